@@ -1,0 +1,16 @@
+#include "applicationinfo.h"
+
+QString ApplicationInfo::name()
+{
+    return QStringLiteral("QJ-energy");
+}
+
+QString ApplicationInfo::version()
+{
+    return QStringLiteral("1.14.2");
+}
+
+QString ApplicationInfo::revision()
+{
+    return QStringLiteral("774");
+}
