@@ -1,0 +1,26 @@
+#ifndef TESTCERTIFICATES_H
+#define TESTCERTIFICATES_H
+
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QString>
+
+// Self-signed leaf certificates made for this test run with openssl, one per
+// common name, cached for the life of the process. Two names give two
+// different certificates, which is what a "the server's certificate changed"
+// case needs.
+class TestCertificates
+{
+public:
+    struct Identity {
+        QSslCertificate certificate;
+        QSslKey privateKey;
+        bool isValid() const { return !certificate.isNull() && !privateKey.isNull(); }
+    };
+
+    // A certificate for commonName, valid for the DNS name commonName and the
+    // addresses 127.0.0.1 and ::1 when commonName is "localhost".
+    static Identity identity(const QString &commonName = QStringLiteral("localhost"));
+};
+
+#endif // TESTCERTIFICATES_H
