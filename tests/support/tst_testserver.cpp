@@ -176,9 +176,13 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped 1 garbage line"));
         Client client(m_server->url("zintu"));
         QVERIFY(client.waitForConnected());
+        QVERIFY(m_server->waitForConnections(1));
+        qsizetype sent = 0;
         for (const QByteArray &data : writes) {
             client.send(data);
-            QTest::qWait(5); // let each write leave on its own
+            sent += data.size();
+            // The server reads each write on its own before the next is sent.
+            QVERIFY(m_server->waitFor([&] { return m_server->receivedBytes(m_server->lastConnectionId()).size() == sent; }));
         }
 
         QVERIFY(m_server->waitForRequests(methods.last(), methods.count(methods.last())));
@@ -192,8 +196,11 @@ private slots:
 
     void recordsIdParamsTokenAndConnection()
     {
+        QSignalSpy connected(m_server.get(), &TestServer::clientConnected);
+        QSignalSpy received(m_server.get(), &TestServer::requestReceived);
         Client client(m_server->url());
         QVERIFY(client.waitForConnected());
+        QTRY_COMPARE(connected.size(), 1);
         client.send(compact({{"id", 7}, {"method", "Integrations.ExecuteAction"},
                              {"params", QVariantMap{{"thingId", "{abc}"}}}, {"token", "secret"}}));
         client.send(compact({{"id", 8}, {"method", "JSONRPC.Version"}}));
@@ -201,6 +208,9 @@ private slots:
 
         const TestServerRequest action = m_server->lastRequest("Integrations.ExecuteAction");
         QVERIFY(action.isValid());
+        QCOMPARE(received.size(), 2);
+        QCOMPARE(received.first().first().value<TestServerRequest>().method, action.method);
+        QCOMPARE(connected.first().first().toInt(), action.connectionId);
         QCOMPARE(action.commandId(), 7);
         QVERIFY(action.hasParams);
         QCOMPARE(action.params.value("thingId").toString(), "{abc}");
@@ -343,9 +353,13 @@ private slots:
         QCOMPARE(first.messages.first(),
                  (QVariantMap{{"notification", "Integrations.ThingRemoved"},
                               {"params", QVariantMap{{"thingId", "{1}"}}}}));
-        QTest::qWait(20);
-        QCOMPARE(first.messages.size(), 1);
-        QCOMPARE(first.bytes, TestServer::frame(first.messages.first()));
+        // A later message to all shows that the one for the second client
+        // did not reach the first.
+        m_server->sendNotification("Tags.TagRemoved");
+        QVERIFY(first.waitForMessages(2));
+        QCOMPARE(first.messages.at(1).value("notification").toString(), "Tags.TagRemoved");
+        QCOMPARE(first.messages.size(), 2);
+        QCOMPARE(first.bytes, TestServer::frame(first.messages.at(0)) + TestServer::frame(first.messages.at(1)));
     }
 
     void deliberateFaultsReachTheClientAsWritten()
