@@ -77,6 +77,8 @@ void TestServerConnection::writeNow(const QByteArray &data)
         m_socket->write(data);
         m_socket->flush();
     } else if (m_webSocket) {
+        // A piece of a split write must not cut a multi-byte character here;
+        // the sample home is plain ASCII.
         m_webSocket->sendTextMessage(QString::fromUtf8(data));
         m_webSocket->flush();
     }
