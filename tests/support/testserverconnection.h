@@ -1,0 +1,59 @@
+#ifndef TESTSERVERCONNECTION_H
+#define TESTSERVERCONNECTION_H
+
+#include "connection/jsonmessagesplitter.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QTcpSocket;
+class QWebSocket;
+
+// One client link of the test server, over a TCP or TLS socket or a
+// WebSocket (text frames). It cuts the incoming stream into messages and
+// keeps the order of outgoing writes, also while a split write is still
+// being written piece by piece.
+class TestServerConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Takes ownership of the socket.
+    TestServerConnection(int id, const QString &scheme, QTcpSocket *socket, QObject *parent);
+    TestServerConnection(int id, const QString &scheme, QWebSocket *socket, QObject *parent);
+
+    int id() const { return m_id; }
+    QString scheme() const { return m_scheme; }
+    QByteArray receivedBytes() const { return m_received; }
+
+    // One socket write, or one WebSocket text frame.
+    void write(const QByteArray &data);
+    // Writes the pieces in order, pieceDelayMs apart.
+    void writePieces(const QList<QByteArray> &pieces, int pieceDelayMs);
+    void close();
+
+signals:
+    void messageReceived(const QByteArray &text);
+    void garbageReceived(int lines);
+    void overflowed();
+    void disconnected();
+
+private:
+    void handleData(const QByteArray &data);
+    void writeNow(const QByteArray &data);
+    void writeNextPiece();
+
+    const int m_id;
+    const QString m_scheme;
+    QPointer<QTcpSocket> m_socket;
+    QPointer<QWebSocket> m_webSocket;
+    JsonMessageSplitter m_splitter;
+    QByteArray m_received;
+    QList<QByteArray> m_queued;
+    QTimer m_pieceTimer;
+};
+
+#endif // TESTSERVERCONNECTION_H
