@@ -17,7 +17,7 @@ int LoggingCategories::rowCount(const QModelIndex &parent) const
 
 QVariant LoggingCategories::data(const QModelIndex &index, int role) const
 {
-    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+    if (!index.isValid() || index.row() >= m_names.count())
         return QVariant();
 
     const QString &name = m_names.at(index.row());
