@@ -5,8 +5,6 @@
 RuleActionParam::RuleActionParam(QObject *parent)
     : QObject(parent)
 {
-    // Whichever way the value changes, the derived flag follows right after.
-    connect(this, &RuleActionParam::valueChanged, this, &RuleActionParam::isValueBasedChanged);
 }
 
 RuleActionParam::RuleActionParam(const QString &paramName, const QVariant &value, QObject *parent)
@@ -36,6 +34,9 @@ void RuleActionParam::setValue(const QVariant &value)
 {
     m_value = value;
     emit valueChanged();
+    // Emitted here rather than through a connection from valueChanged, so
+    // that every listener of valueChanged has run before the flag follows.
+    emit isValueBasedChanged();
 }
 
 QString RuleActionParam::paramName() const
