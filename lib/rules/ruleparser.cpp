@@ -30,6 +30,16 @@ QTime timeValue(const QVariant &text)
     return QTime::fromString(text.toString());
 }
 
+// The id, name and value that parameter conditions and action parameters
+// share; the value is taken unchanged.
+template <typename Param>
+void readParamKeyAndValue(const QVariantMap &map, Param *param)
+{
+    param->setParamTypeId(map.value(QStringLiteral("paramTypeId")).toUuid());
+    param->setParamName(map.value(QStringLiteral("paramName")).toString());
+    param->setValue(map.value(QStringLiteral("value")));
+}
+
 void readRepeatingOption(const QVariantMap &map, RepeatingOption *repeatingOption)
 {
     repeatingOption->setRepeatingMode(enumValue<RepeatingOption::RepeatingMode>(map.value(QStringLiteral("mode"))));
@@ -82,9 +92,7 @@ void RuleParser::parseEventDescriptors(const QVariantList &list, Rule *rule)
         for (const QVariant &paramElement : params) {
             const QVariantMap paramMap = paramElement.toMap();
             auto *param = new ParamDescriptor();
-            param->setParamTypeId(paramMap.value(QStringLiteral("paramTypeId")).toUuid());
-            param->setParamName(paramMap.value(QStringLiteral("paramName")).toString());
-            param->setValue(paramMap.value(QStringLiteral("value")));
+            readParamKeyAndValue(paramMap, param);
             param->setOperatorType(enumValue<ParamDescriptor::ValueOperator>(paramMap.value(QStringLiteral("operator"))));
             descriptor->paramDescriptors()->addParamDescriptor(param);
         }
@@ -126,9 +134,7 @@ RuleAction *RuleParser::parseRuleAction(const QVariantMap &actionMap)
     for (const QVariant &element : params) {
         const QVariantMap paramMap = element.toMap();
         auto *param = new RuleActionParam();
-        param->setParamTypeId(paramMap.value(QStringLiteral("paramTypeId")).toUuid());
-        param->setParamName(paramMap.value(QStringLiteral("paramName")).toString());
-        param->setValue(paramMap.value(QStringLiteral("value")));
+        readParamKeyAndValue(paramMap, param);
         param->setEventTypeId(paramMap.value(QStringLiteral("eventTypeId")).toString());
         param->setEventParamTypeId(paramMap.value(QStringLiteral("eventParamTypeId")).toString());
         param->setStateThingId(paramMap.value(QStringLiteral("stateThingId")).toString());
