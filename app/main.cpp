@@ -1,4 +1,5 @@
 #include "applicationinfo.h"
+#include "connection/networkinformationbackend.h"
 
 #include <QApplication>
 #include <QQmlApplicationEngine>
@@ -8,6 +9,10 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationInfo::name());
     QApplication::setApplicationVersion(ApplicationInfo::version());
+
+    // Before any connection exists; without a backend the program goes on
+    // and treats every bearer as available.
+    loadNetworkInformationBackend();
 
     // The full interface is loaded from the resources once they exist; until
     // then a window says what this is.

@@ -1,0 +1,3 @@
+#include "platformloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcPlatformIntegration, "PlatformIntegration")

@@ -1,0 +1,6 @@
+#include "bluetoothsocketinterface.h"
+
+BluetoothSocketInterface::BluetoothSocketInterface(QObject *parent)
+    : QObject(parent)
+{
+}

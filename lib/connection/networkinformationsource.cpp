@@ -1,0 +1,6 @@
+#include "networkinformationsource.h"
+
+NetworkInformationSource::NetworkInformationSource(QObject *parent)
+    : QObject(parent)
+{
+}

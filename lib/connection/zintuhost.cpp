@@ -1,0 +1,76 @@
+#include "zintuhost.h"
+
+#include <QDebug>
+
+ZintuHost::ZintuHost(QObject *parent)
+    : QObject(parent),
+      m_connections(new Connections(this))
+{
+    connect(m_connections, &Connections::dataChanged, this, &ZintuHost::onConnectionsChanged);
+    connect(m_connections, &Connections::connectionAdded, this, &ZintuHost::onConnectionsChanged);
+    connect(m_connections, &Connections::connectionRemoved, this, &ZintuHost::onConnectionsChanged);
+}
+
+ZintuHost::~ZintuHost()
+{
+    qDebug() << "Deleting host:" << this << m_name;
+}
+
+QUuid ZintuHost::uuid() const
+{
+    return m_uuid;
+}
+
+void ZintuHost::setUuid(const QUuid &uuid)
+{
+    m_uuid = uuid;
+}
+
+QString ZintuHost::name() const
+{
+    return m_name;
+}
+
+void ZintuHost::setName(const QString &name)
+{
+    if (m_name == name)
+        return;
+    m_name = name;
+    emit nameChanged();
+}
+
+QString ZintuHost::version() const
+{
+    return m_version;
+}
+
+void ZintuHost::setVersion(const QString &version)
+{
+    if (m_version == version)
+        return;
+    m_version = version;
+    emit versionChanged();
+}
+
+Connections *ZintuHost::connections() const
+{
+    return m_connections;
+}
+
+bool ZintuHost::online() const
+{
+    return m_online;
+}
+
+void ZintuHost::onConnectionsChanged()
+{
+    emit connectionChanged();
+
+    bool online = false;
+    for (int i = 0; i < m_connections->rowCount() && !online; ++i)
+        online = m_connections->get(i)->online();
+    if (online == m_online)
+        return;
+    m_online = online;
+    emit onlineChanged();
+}

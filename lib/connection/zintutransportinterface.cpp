@@ -1,0 +1,23 @@
+#include "zintutransportinterface.h"
+
+ZintuTransportInterface::ZintuTransportInterface(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ZintuTransportInterface::~ZintuTransportInterface() = default;
+
+void ZintuTransportInterface::ignoreSslErrors(const QList<QSslError> &errors)
+{
+    Q_UNUSED(errors)
+}
+
+bool ZintuTransportInterface::isEncrypted() const
+{
+    return false;
+}
+
+QSslCertificate ZintuTransportInterface::serverCertificate() const
+{
+    return QSslCertificate(QByteArray());
+}

@@ -1,0 +1,58 @@
+#ifndef ZINTUTRANSPORTINTERFACE_H
+#define ZINTUTRANSPORTINTERFACE_H
+
+#include <QAbstractSocket>
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QUrl>
+
+// One link to one server URL, passing raw bytes both ways. A transport serves
+// one attempt: its owner creates it per attempt and deletes it (deferred)
+// once the attempt failed, the link dropped or it is no longer wanted.
+//
+// connect() and disconnect() hide QObject's functions of the same names:
+// a call of disconnect() on a transport always closes the link. Signal
+// connections are made with QObject::connect spelt out.
+class ZintuTransportInterface : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ConnectionState {
+        ConnectionStateDisconnected = 0,
+        ConnectionStateConnecting = 1,
+        ConnectionStateConnected = 2
+    };
+    Q_ENUM(ConnectionState)
+
+    explicit ZintuTransportInterface(QObject *parent = nullptr);
+    ~ZintuTransportInterface() override;
+
+    // False when this transport cannot handle the URL; otherwise an attempt
+    // has started and its outcome is signalled later.
+    virtual bool connect(const QUrl &url) = 0;
+    virtual QUrl url() const = 0;
+    virtual void disconnect() = 0;
+    virtual ConnectionState connectionState() const = 0;
+    virtual void sendData(const QByteArray &data) = 0;
+    // Only effective when called while sslErrors() is being emitted.
+    virtual void ignoreSslErrors(const QList<QSslError> &errors);
+    virtual bool isEncrypted() const;
+    virtual QSslCertificate serverCertificate() const;
+
+signals:
+    // The link is up and data may be sent; on TLS links once the handshake
+    // has completed.
+    void connected();
+    // The link went down, or an attempt ended without a link.
+    void disconnected();
+    void error(QAbstractSocket::SocketError error);
+    void sslErrors(const QList<QSslError> &errors);
+    // Bytes exactly as received; message boundaries are not kept.
+    void dataReady(const QByteArray &data);
+};
+
+#endif // ZINTUTRANSPORTINTERFACE_H

@@ -1,0 +1,45 @@
+#ifndef RULES_H
+#define RULES_H
+
+#include <QUuid>
+
+#include "types/rulelistmodel.h"
+
+class Rule;
+
+// The rules of the connected server, in insertion order. Rows change only
+// through insert, remove and clear, which the rule manager calls.
+class Rules : public RuleListModel
+{
+    Q_OBJECT
+
+public:
+    enum Roles {
+        RoleName = 0,
+        RoleId = 1,
+        RoleEnabled = 2,
+        RoleActive = 3,
+        RoleExecutable = 4
+    };
+
+    explicit Rules(QObject *parent = nullptr);
+
+    QHash<int, QByteArray> roleNames() const override;
+
+    Q_INVOKABLE Rule *get(int index) const;
+    // The first rule in list order with that id, or null.
+    Q_INVOKABLE Rule *getRule(const QUuid &ruleId) const;
+
+    // Appends the rule as given; the list does not look at ids.
+    void insert(Rule *rule);
+    // Removes the first rule with that id; an unknown id changes nothing.
+    void remove(const QUuid &ruleId);
+
+protected:
+    QVariant itemData(QObject *item, int role) const override;
+
+private slots:
+    void ruleChanged();
+};
+
+#endif // RULES_H

@@ -1,0 +1,29 @@
+#ifndef STATEEVALUATORS_H
+#define STATEEVALUATORS_H
+
+#include "types/rulelistmodel.h"
+
+class StateEvaluator;
+
+// The child nodes of a condition node. The user interface uses the list only
+// for its rows and fetches each node with get(), so it has no roles.
+class StateEvaluators : public RuleListModel
+{
+    Q_OBJECT
+
+public:
+    explicit StateEvaluators(QObject *parent = nullptr);
+
+    QHash<int, QByteArray> roleNames() const override;
+
+    Q_INVOKABLE void addStateEvaluator(StateEvaluator *stateEvaluator);
+    Q_INVOKABLE StateEvaluator *get(int index) const;
+    // The node leaves the list without parent and belongs to the caller;
+    // null for a row that does not exist.
+    Q_INVOKABLE StateEvaluator *take(int index);
+    Q_INVOKABLE void remove(int index);
+
+    bool operator==(StateEvaluators *other) const;
+};
+
+#endif // STATEEVALUATORS_H
