@@ -1,12 +1,12 @@
 #include "jsonrpcclient.h"
 
-#include "connection/bluetoothtransport.h"
+#include "connection/bluetoothtransportfactoy.h"
 #include "connection/connection.h"
 #include "connection/connectionloggingcategories.h"
 #include "connection/jsonrpcreply.h"
 #include "connection/secretredaction.h"
-#include "connection/tcpsockettransport.h"
-#include "connection/websockettransport.h"
+#include "connection/tcpsockettransportfactory.h"
+#include "connection/websockettransportfactory.h"
 #include "connection/zintuhost.h"
 
 #include <QCryptographicHash>
@@ -246,6 +246,7 @@ void JsonRpcClient::processNextMessage()
 
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(message, &error);
+    ++m_parsedMessages;
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCWarning(dcJsonRpc()) << "Dropping a message of" << message.size()
                                << "bytes from the server that is no JSON object:" << error.errorString();
@@ -906,6 +907,11 @@ UserInfo::PermissionScopes JsonRpcClient::permissions() const
 QString JsonRpcClient::username() const
 {
     return m_username;
+}
+
+qint64 JsonRpcClient::parsedMessageCount() const
+{
+    return m_parsedMessages;
 }
 
 TokenStore &JsonRpcClient::tokenStore()

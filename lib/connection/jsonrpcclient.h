@@ -95,6 +95,9 @@ public:
     QVariantMap experiences() const;
     UserInfo::PermissionScopes permissions() const;
     QString username() const;
+    // Messages parsed since construction; each complete message is parsed
+    // exactly once, however it was cut into pieces on the way.
+    qint64 parsedMessageCount() const;
 
     TokenStore &tokenStore();
     CertificateStore &certificateStore();
@@ -173,6 +176,7 @@ private:
     JsonMessageSplitter m_splitter;
     QQueue<QByteArray> m_messages;
     bool m_processingScheduled = false;
+    qint64 m_parsedMessages = 0;
 
     int m_commandId = 0;
     QHash<int, JsonRpcReply *> m_pendingRequests;
