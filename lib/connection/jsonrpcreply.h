@@ -1,0 +1,45 @@
+#ifndef JSONRPCREPLY_H
+#define JSONRPCREPLY_H
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+// One request to the server that waits for its reply: who asked, and which of
+// the caller's slots receives the reply.
+class JsonRpcReply : public QObject
+{
+    Q_OBJECT
+
+public:
+    JsonRpcReply(int commandId, const QString &nameSpace, const QString &method, const QVariantMap &params,
+                 QObject *caller, const QString &callback);
+
+    int commandId() const;
+    QString nameSpace() const;
+    QString method() const;
+    // "Namespace.Method"
+    QString fullMethod() const;
+    QVariantMap params() const;
+    QObject *caller() const;
+    QString callback() const;
+
+    // Whether the request went out with a non-empty token. A rejection of a
+    // request that carried no token says nothing about the stored token.
+    bool carriedToken() const;
+    void setCarriedToken(bool carriedToken);
+
+    // The request without its token.
+    QVariantMap requestMap() const;
+
+private:
+    int m_commandId;
+    QString m_nameSpace;
+    QString m_method;
+    QVariantMap m_params;
+    QPointer<QObject> m_caller;
+    QString m_callback;
+    bool m_carriedToken = false;
+};
+
+#endif // JSONRPCREPLY_H
