@@ -140,5 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     client.disconnectFromHost();
     processEvents();
     currentTransport = nullptr;
+    // processEvents() leaves deferred deletions alone; run them so that one
+    // input's objects do not pile up over a long run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
