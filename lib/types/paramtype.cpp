@@ -1,5 +1,7 @@
 #include "types/paramtype.h"
 
+#include "types/metatypetext.h"
+
 ParamType::ParamType(QObject *parent)
     : QObject(parent)
 {
@@ -9,7 +11,7 @@ ParamType::ParamType(const QString &name, QMetaType::Type type, const QVariant &
                      QObject *parent)
     : QObject(parent)
     , m_name(name)
-    , m_type(QString::fromLatin1(QMetaType(type).name()))
+    , m_type(metaTypeText(type))
     , m_defaultValue(defaultValue)
 {
 }

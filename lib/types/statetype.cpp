@@ -1,5 +1,7 @@
 #include "types/statetype.h"
 
+#include "types/metatypetext.h"
+
 StateType::StateType(QObject *parent)
     : QObject(parent)
 {
@@ -16,7 +18,7 @@ void StateType::setDisplayName(const QString &displayName) { m_displayName = dis
 
 QString StateType::type() const { return m_type; }
 void StateType::setType(const QString &type) { m_type = type; }
-void StateType::setType(QMetaType::Type type) { m_type = QString::fromLatin1(QMetaType(type).name()); }
+void StateType::setType(QMetaType::Type type) { m_type = metaTypeText(type); }
 
 int StateType::index() const { return m_index; }
 void StateType::setIndex(int index) { m_index = index; }
