@@ -1,0 +1,3 @@
+#include "things/thingsloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcThingManager, "ThingManager")

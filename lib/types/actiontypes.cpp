@@ -1,0 +1,35 @@
+#include "types/actiontypes.h"
+
+ActionTypes::ActionTypes(QObject *parent)
+    : ObjectList({
+          {0, "id", [](const ActionType *t) { return QVariant(t->id()); }},
+          {1, "name", [](const ActionType *t) { return QVariant(t->name()); }},
+          {2, "displayName", [](const ActionType *t) { return QVariant(t->displayName()); }},
+      }, parent)
+{
+}
+
+QList<ActionType *> ActionTypes::actionTypes() const
+{
+    return items();
+}
+
+ActionType *ActionTypes::getActionType(const QUuid &actionTypeId) const
+{
+    return findFirst([&actionTypeId](const ActionType *t) { return t->id() == actionTypeId; });
+}
+
+ActionType *ActionTypes::findByName(const QString &name) const
+{
+    return findFirstByName(name);
+}
+
+void ActionTypes::addActionType(ActionType *actionType)
+{
+    appendItem(actionType);
+}
+
+void ActionTypes::clearModel()
+{
+    clearItems(Disposal::Keep);
+}

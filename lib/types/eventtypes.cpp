@@ -1,0 +1,35 @@
+#include "types/eventtypes.h"
+
+EventTypes::EventTypes(QObject *parent)
+    : ObjectList({
+          {0, "id", [](const EventType *t) { return QVariant(t->id()); }},
+          {1, "name", [](const EventType *t) { return QVariant(t->name()); }},
+          {2, "displayName", [](const EventType *t) { return QVariant(t->displayName()); }},
+      }, parent)
+{
+}
+
+QList<EventType *> EventTypes::eventTypes() const
+{
+    return items();
+}
+
+EventType *EventTypes::getEventType(const QUuid &eventTypeId) const
+{
+    return findFirst([&eventTypeId](const EventType *t) { return t->id() == eventTypeId; });
+}
+
+EventType *EventTypes::findByName(const QString &name) const
+{
+    return findFirstByName(name);
+}
+
+void EventTypes::addEventType(EventType *eventType)
+{
+    appendItem(eventType);
+}
+
+void EventTypes::clearModel()
+{
+    clearItems(Disposal::Keep);
+}

@@ -1,0 +1,76 @@
+#ifndef OBJECTLIST_H
+#define OBJECTLIST_H
+
+#include "types/objectlistmodel.h"
+
+#include <initializer_list>
+
+// Typed access to a list of T over the contract of ObjectListModelBase. A list
+// derives from ObjectList<T> (or ObjectList<T, ObjectListModelBase> when it
+// has no count), passes its role table, and states its own lookups and its
+// add and clear operations with the helpers below.
+template<typename T, typename Base = ObjectListModel>
+class ObjectList : public Base
+{
+public:
+    // A role read from a T; turned into the untyped role of the base.
+    struct TypedRole
+    {
+        int role;
+        const char *name;
+        std::function<QVariant(const T *item)> value;
+    };
+
+    // The item at that row; null out of range. Hides the untyped get() of the
+    // base for C++ callers; the interface documents use that one.
+    T *get(int index) const { return static_cast<T *>(Base::itemAt(index)); }
+
+    // All items in row order.
+    QList<T *> items() const
+    {
+        QList<T *> result;
+        result.reserve(Base::itemList().count());
+        for (QObject *item : Base::itemList())
+            result.append(static_cast<T *>(item));
+        return result;
+    }
+
+    // The first item in row order for which matches(item) holds, or null.
+    template<typename Predicate>
+    T *findFirst(Predicate matches) const
+    {
+        for (QObject *item : Base::itemList()) {
+            T *typed = static_cast<T *>(item);
+            if (matches(typed))
+                return typed;
+        }
+        return nullptr;
+    }
+
+    // The first item whose name equals name exactly (case-sensitive), or null.
+    T *findFirstByName(const QString &name) const
+    {
+        return findFirst([&name](const T *item) { return item->name() == name; });
+    }
+
+protected:
+    ObjectList(std::initializer_list<TypedRole> roles, QObject *parent)
+        : Base(untyped(roles), parent)
+    {
+    }
+
+private:
+    static QList<ObjectListModelBase::Role> untyped(std::initializer_list<TypedRole> roles)
+    {
+        QList<ObjectListModelBase::Role> result;
+        for (const TypedRole &role : roles) {
+            const auto value = role.value;
+            result.append({role.role, QByteArray(role.name), [value](const QObject *item) {
+                               return value(static_cast<const T *>(item));
+                           }});
+        }
+        return result;
+    }
+};
+
+#endif // OBJECTLIST_H

@@ -1,0 +1,6 @@
+#include "types/objectlistmodel.h"
+
+void ObjectListModel::itemCountChanged()
+{
+    emit countChanged();
+}

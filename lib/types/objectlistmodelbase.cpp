@@ -1,0 +1,115 @@
+#include "types/objectlistmodelbase.h"
+
+#include <utility>
+
+ObjectListModelBase::ObjectListModelBase(const QList<Role> &roles, QObject *parent)
+    : QAbstractListModel(parent)
+{
+    for (const Role &role : roles)
+        m_roles.insert(role.role, role);
+}
+
+int ObjectListModelBase::rowCount(const QModelIndex &parent) const
+{
+    Q_UNUSED(parent)
+    return m_items.count();
+}
+
+QVariant ObjectListModelBase::data(const QModelIndex &index, int role) const
+{
+    const QObject *item = itemAt(index.row());
+    const auto it = m_roles.constFind(role);
+    if (!item || it == m_roles.constEnd())
+        return QVariant();
+    return it->value(item);
+}
+
+QHash<int, QByteArray> ObjectListModelBase::roleNames() const
+{
+    QHash<int, QByteArray> names;
+    for (const Role &role : m_roles)
+        names.insert(role.role, role.name);
+    return names;
+}
+
+QObject *ObjectListModelBase::get(int index) const
+{
+    return itemAt(index);
+}
+
+QObject *ObjectListModelBase::itemAt(int row) const
+{
+    if (row < 0 || row >= m_items.count())
+        return nullptr;
+    return m_items.at(row);
+}
+
+int ObjectListModelBase::rowOf(const QObject *item) const
+{
+    return m_items.indexOf(const_cast<QObject *>(item));
+}
+
+const QList<QObject *> &ObjectListModelBase::itemList() const
+{
+    return m_items;
+}
+
+void ObjectListModelBase::appendItem(QObject *item, Adoption adoption)
+{
+    if (adoption == Adoption::Adopt)
+        item->setParent(this);
+    if (m_rebuilding) {
+        m_items.append(item);
+        return;
+    }
+    beginInsertRows(QModelIndex(), m_items.count(), m_items.count());
+    m_items.append(item);
+    endInsertRows();
+    itemCountChanged();
+}
+
+void ObjectListModelBase::removeItemAt(int row)
+{
+    if (row < 0 || row >= m_items.count())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    m_items.takeAt(row)->deleteLater();
+    endRemoveRows();
+    itemCountChanged();
+}
+
+void ObjectListModelBase::clearItems(Disposal disposal)
+{
+    beginResetModel();
+    dispose(disposal);
+    endResetModel();
+    itemCountChanged();
+}
+
+void ObjectListModelBase::rebuildItems(Disposal disposal, const std::function<void()> &fill)
+{
+    beginResetModel();
+    dispose(disposal);
+    m_rebuilding = true;
+    fill();
+    m_rebuilding = false;
+    endResetModel();
+    itemCountChanged();
+}
+
+void ObjectListModelBase::itemCountChanged()
+{
+}
+
+void ObjectListModelBase::dispose(Disposal disposal)
+{
+    // Taken out of the list first, so that nothing reached from a destructor
+    // finds a half-deleted list.
+    const QList<QObject *> items = std::exchange(m_items, {});
+    for (QObject *item : items) {
+        if (disposal == Disposal::DeleteLater)
+            item->deleteLater();
+        else if (disposal == Disposal::DeleteNow)
+            delete item;
+    }
+}

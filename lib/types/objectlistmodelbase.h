@@ -1,0 +1,73 @@
+#ifndef OBJECTLISTMODELBASE_H
+#define OBJECTLISTMODELBASE_H
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+
+#include <functional>
+
+// The one list-model contract of the program's lists over object pointers:
+// rows in insertion order, roles numbered from 0 (not from Qt::UserRole),
+// get(index) null out of range, and invalid data for unknown rows and roles.
+// A list states only its role table and how it adds and drops items; the
+// typed helpers are in ObjectList<T>. This base has no count property, because
+// one list (Plugins) must not have one; ObjectListModel adds it.
+class ObjectListModelBase : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    // One role of a list: its number, its name for the interface documents,
+    // and how to read it from an item.
+    struct Role
+    {
+        int role;
+        QByteArray name;
+        std::function<QVariant(const QObject *item)> value;
+    };
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // The item at that row; null when the row is negative or not below the count.
+    Q_INVOKABLE QObject *get(int index) const;
+
+protected:
+    // Whether adding an item makes the list its QObject parent.
+    enum class Adoption { Adopt, KeepParent };
+    // What happens to items that leave the list.
+    enum class Disposal { Keep, DeleteLater, DeleteNow };
+
+    ObjectListModelBase(const QList<Role> &roles, QObject *parent);
+
+    QObject *itemAt(int row) const;
+    int rowOf(const QObject *item) const;
+    const QList<QObject *> &itemList() const;
+
+    // Appends a row with the insertion notifications; inside rebuildItems()
+    // the surrounding reset covers it and no row is signalled.
+    void appendItem(QObject *item, Adoption adoption = Adoption::Adopt);
+    // Removes the row; the item is deleted later.
+    void removeItemAt(int row);
+    // Empties the list within a model reset.
+    void clearItems(Disposal disposal);
+    // Replaces the whole content within one model reset: the old items are
+    // disposed of first, then fill() appends the new ones with appendItem().
+    void rebuildItems(Disposal disposal, const std::function<void()> &fill);
+
+    // Called after every change of the number of rows that the list
+    // announces; lists with a count property emit their signal here.
+    virtual void itemCountChanged();
+
+private:
+    void dispose(Disposal disposal);
+
+    QList<QObject *> m_items;
+    QHash<int, Role> m_roles;
+    bool m_rebuilding = false;
+};
+
+#endif // OBJECTLISTMODELBASE_H

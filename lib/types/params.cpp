@@ -1,0 +1,39 @@
+#include "types/params.h"
+
+Params::Params(QObject *parent)
+    : ObjectList({
+          {0, "id", [](const Param *p) { return QVariant(p->paramTypeId()); }},
+          {1, "value", [](const Param *p) { return p->value(); }},
+      }, parent)
+{
+}
+
+QList<Param *> Params::params() const
+{
+    return items();
+}
+
+int Params::count() const
+{
+    return rowCount();
+}
+
+int Params::paramCount() const
+{
+    return rowCount();
+}
+
+Param *Params::getParam(const QUuid &paramTypeId) const
+{
+    return findFirst([&paramTypeId](const Param *p) { return p->paramTypeId() == paramTypeId; });
+}
+
+void Params::addParam(Param *param)
+{
+    appendItem(param);
+}
+
+void Params::clearModel()
+{
+    clearItems(Disposal::Keep);
+}

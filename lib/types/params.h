@@ -1,0 +1,28 @@
+#ifndef PARAMS_H
+#define PARAMS_H
+
+#include "types/objectlist.h"
+#include "types/param.h"
+
+// The parameter or setting values of a thing. Clearing keeps the removed
+// params alive as children of the list.
+class Params : public ObjectList<Param>
+{
+    Q_OBJECT
+
+public:
+    explicit Params(QObject *parent = nullptr);
+
+    QList<Param *> params() const;
+
+    // Both equal the row count, like the count property.
+    Q_INVOKABLE int count() const;
+    Q_INVOKABLE int paramCount() const;
+
+    Q_INVOKABLE Param *getParam(const QUuid &paramTypeId) const;
+
+    Q_INVOKABLE void addParam(Param *param);
+    void clearModel();
+};
+
+#endif // PARAMS_H

@@ -1,0 +1,34 @@
+#include "types/plugins.h"
+
+Plugins::Plugins(QObject *parent)
+    : ObjectList({
+          {0, "name", [](const Plugin *p) { return QVariant(p->name()); }},
+          {1, "pluginId", [](const Plugin *p) { return QVariant(p->pluginId()); }},
+      }, parent)
+{
+}
+
+QList<Plugin *> Plugins::plugins() const
+{
+    return items();
+}
+
+int Plugins::count() const
+{
+    return rowCount();
+}
+
+Plugin *Plugins::getPlugin(const QUuid &pluginId) const
+{
+    return findFirst([&pluginId](const Plugin *p) { return p->pluginId() == pluginId; });
+}
+
+void Plugins::addPlugin(Plugin *plugin)
+{
+    appendItem(plugin, Adoption::KeepParent);
+}
+
+void Plugins::clearModel()
+{
+    clearItems(Disposal::DeleteLater);
+}

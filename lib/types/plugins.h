@@ -1,0 +1,27 @@
+#ifndef PLUGINS_H
+#define PLUGINS_H
+
+#include "types/objectlist.h"
+#include "types/plugin.h"
+
+// The server's plugins. Unlike the other lists it has no count property and
+// announces no count change: adding neither takes ownership (the creator
+// parents the plugin to the list) nor signals, and clearing deletes the
+// plugins later without a signal.
+class Plugins : public ObjectList<Plugin, ObjectListModelBase>
+{
+    Q_OBJECT
+
+public:
+    explicit Plugins(QObject *parent = nullptr);
+
+    QList<Plugin *> plugins() const;
+
+    Q_INVOKABLE int count() const;
+    Q_INVOKABLE Plugin *getPlugin(const QUuid &pluginId) const;
+
+    void addPlugin(Plugin *plugin);
+    void clearModel();
+};
+
+#endif // PLUGINS_H

@@ -1,0 +1,31 @@
+#include "types/states.h"
+
+States::States(QObject *parent)
+    : ObjectList({
+          {0, "value", [](const State *s) { return s->value(); }},
+          {1, "stateTypeId", [](const State *s) { return QVariant(s->stateTypeId().toString()); }},
+      }, parent)
+{
+}
+
+QList<State *> States::states() const
+{
+    return items();
+}
+
+State *States::getState(const QUuid &stateTypeId) const
+{
+    return findFirst([&stateTypeId](const State *s) { return s->stateTypeId() == stateTypeId; });
+}
+
+void States::addState(State *state)
+{
+    appendItem(state);
+    connect(state, &State::valueChanged, this, [this, state]() {
+        const int row = rowOf(state);
+        if (row < 0)
+            return;
+        const QModelIndex changed = index(row);
+        emit dataChanged(changed, changed, {0});
+    });
+}

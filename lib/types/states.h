@@ -1,0 +1,24 @@
+#ifndef STATES_H
+#define STATES_H
+
+#include "types/objectlist.h"
+#include "types/state.h"
+
+// The current state values of a thing. A value change of a state is
+// announced as a data change of its row (role "value"). States are never
+// removed: the list lives and dies with its thing.
+class States : public ObjectList<State>
+{
+    Q_OBJECT
+
+public:
+    explicit States(QObject *parent = nullptr);
+
+    QList<State *> states() const;
+
+    Q_INVOKABLE State *getState(const QUuid &stateTypeId) const;
+
+    void addState(State *state);
+};
+
+#endif // STATES_H

@@ -1,0 +1,49 @@
+#include "types/statetypes.h"
+
+StateTypes::StateTypes(QObject *parent)
+    : ObjectList({
+          {0, "id", [](const StateType *t) { return QVariant(t->id()); }},
+          {1, "name", [](const StateType *t) { return QVariant(t->name()); }},
+          {2, "displayName", [](const StateType *t) { return QVariant(t->displayName()); }},
+          {3, "type", [](const StateType *t) { return QVariant(t->type()); }},
+          {4, "defaultValue", [](const StateType *t) { return t->defaultValue(); }},
+          {5, "unit", [](const StateType *t) { return QVariant(t->unit()); }},
+          {7, "ioType", [](const StateType *t) { return QVariant(t->ioType()); }},
+      }, parent)
+{
+}
+
+QList<StateType *> StateTypes::stateTypes() const
+{
+    return items();
+}
+
+StateType *StateTypes::getStateType(const QUuid &stateTypeId) const
+{
+    return findFirst([&stateTypeId](const StateType *t) { return t->id() == stateTypeId; });
+}
+
+StateType *StateTypes::findByName(const QString &name) const
+{
+    return findFirstByName(name);
+}
+
+QList<StateType *> StateTypes::ioStateTypes(Types::IOType ioType) const
+{
+    QList<StateType *> result;
+    for (StateType *stateType : items()) {
+        if (stateType->ioType() == ioType)
+            result.append(stateType);
+    }
+    return result;
+}
+
+void StateTypes::addStateType(StateType *stateType)
+{
+    appendItem(stateType);
+}
+
+void StateTypes::clearModel()
+{
+    clearItems(Disposal::DeleteLater);
+}

@@ -1,0 +1,25 @@
+#include "types/vendors.h"
+
+Vendors::Vendors(QObject *parent)
+    : ObjectList({
+          {0, "id", [](const Vendor *v) { return QVariant(v->id()); }},
+          {1, "name", [](const Vendor *v) { return QVariant(v->name()); }},
+          {2, "displayName", [](const Vendor *v) { return QVariant(v->displayName()); }},
+      }, parent)
+{
+}
+
+Vendor *Vendors::getVendor(const QUuid &vendorId) const
+{
+    return findFirst([&vendorId](const Vendor *v) { return v->id() == vendorId; });
+}
+
+void Vendors::addVendor(Vendor *vendor)
+{
+    appendItem(vendor);
+}
+
+void Vendors::clearModel()
+{
+    clearItems(Disposal::DeleteLater);
+}

@@ -1,0 +1,491 @@
+#include "types/actiontypes.h"
+#include "types/browseritems.h"
+#include "types/eventtypes.h"
+#include "types/ioconnections.h"
+#include "types/params.h"
+#include "types/paramtypes.h"
+#include "types/plugins.h"
+#include "types/states.h"
+#include "types/statetypes.h"
+#include "types/vendors.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+QUuid idFor(int n)
+{
+    return QUuid(QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')));
+}
+
+// How one list is made, filled and searched, so that one table checks the
+// common contract of every list.
+struct ListFixture
+{
+    std::function<QAbstractItemModel *()> create;
+    // Adds an item whose id (and name) derive from n, returns it.
+    std::function<QObject *(QAbstractItemModel *, int n)> add;
+    // The list's own lookup by the id that derives from n.
+    std::function<QObject *(QAbstractItemModel *, int n)> lookup;
+    // The typed get(index) of C++ callers.
+    std::function<QObject *(QAbstractItemModel *, int index)> get;
+    QHash<int, QByteArray> roles;
+    bool hasCount = true;
+};
+
+template<typename List, typename Item>
+ListFixture fixture(std::function<Item *(int)> make, void (List::*add)(Item *),
+                    std::function<Item *(const List *, int)> lookup, const QHash<int, QByteArray> &roles,
+                    bool hasCount = true)
+{
+    ListFixture f;
+    f.create = []() -> QAbstractItemModel * {
+        if constexpr (std::is_default_constructible_v<List>)
+            return new List();
+        else
+            return new List(idFor(0), QString()); // browsing the root of a thing
+    };
+    f.add = [make, add](QAbstractItemModel *model, int n) {
+        Item *item = make(n);
+        (static_cast<List *>(model)->*add)(item);
+        return item;
+    };
+    f.lookup = [lookup](QAbstractItemModel *model, int n) { return lookup(static_cast<List *>(model), n); };
+    f.get = [](QAbstractItemModel *model, int index) { return static_cast<List *>(model)->get(index); };
+    f.roles = roles;
+    f.hasCount = hasCount;
+    return f;
+}
+
+template<typename T>
+T *named(int n)
+{
+    auto *item = new T();
+    item->setId(idFor(n));
+    item->setName(QStringLiteral("item%1").arg(n));
+    item->setDisplayName(QStringLiteral("Item %1").arg(n));
+    return item;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ListFixture)
+
+class TestListModels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void contract_data()
+    {
+        QTest::addColumn<ListFixture>("list");
+
+        QTest::newRow("ParamTypes") << fixture<ParamTypes, ParamType>(
+                [](int n) {
+                    ParamType *t = named<ParamType>(n);
+                    t->setType("int");
+                    t->setMinValue(0);
+                    t->setMaxValue(10);
+                    return t;
+                },
+                &ParamTypes::addParamType, [](const ParamTypes *l, int n) { return l->getParamType(idFor(n)); },
+                {{0, "name"}, {1, "displayName"}, {2, "id"}, {3, "type"}, {5, "minValue"}, {6, "maxValue"},
+                 {7, "inputType"}, {8, "allowedValues"}, {9, "readOnly"}});
+        QTest::newRow("StateTypes") << fixture<StateTypes, StateType>(
+                [](int n) {
+                    StateType *t = named<StateType>(n);
+                    t->setType("int");
+                    t->setDefaultValue(n);
+                    return t;
+                },
+                &StateTypes::addStateType, [](const StateTypes *l, int n) { return l->getStateType(idFor(n)); },
+                {{0, "id"}, {1, "name"}, {2, "displayName"}, {3, "type"}, {4, "defaultValue"}, {5, "unit"},
+                 {7, "ioType"}});
+        QTest::newRow("EventTypes") << fixture<EventTypes, EventType>(
+                named<EventType>, &EventTypes::addEventType,
+                [](const EventTypes *l, int n) { return l->getEventType(idFor(n)); },
+                {{0, "id"}, {1, "name"}, {2, "displayName"}});
+        QTest::newRow("ActionTypes") << fixture<ActionTypes, ActionType>(
+                named<ActionType>, &ActionTypes::addActionType,
+                [](const ActionTypes *l, int n) { return l->getActionType(idFor(n)); },
+                {{0, "id"}, {1, "name"}, {2, "displayName"}});
+        QTest::newRow("Params") << fixture<Params, Param>(
+                [](int n) { return new Param(idFor(n), n); }, &Params::addParam,
+                [](const Params *l, int n) { return l->getParam(idFor(n)); }, {{0, "id"}, {1, "value"}});
+        QTest::newRow("States") << fixture<States, State>(
+                [](int n) { return new State(idFor(100), idFor(n), n); }, &States::addState,
+                [](const States *l, int n) { return l->getState(idFor(n)); }, {{0, "value"}, {1, "stateTypeId"}});
+        QTest::newRow("Vendors") << fixture<Vendors, Vendor>(
+                [](int n) { return new Vendor(idFor(n), QStringLiteral("vendor%1").arg(n)); }, &Vendors::addVendor,
+                [](const Vendors *l, int n) { return l->getVendor(idFor(n)); },
+                {{0, "id"}, {1, "name"}, {2, "displayName"}});
+        QTest::newRow("Plugins") << fixture<Plugins, Plugin>(
+                [](int n) {
+                    auto *plugin = new Plugin();
+                    plugin->setName(QStringLiteral("plugin%1").arg(n));
+                    plugin->setPluginId(idFor(n));
+                    return plugin;
+                },
+                &Plugins::addPlugin, [](const Plugins *l, int n) { return l->getPlugin(idFor(n)); },
+                {{0, "name"}, {1, "pluginId"}}, false);
+        QTest::newRow("BrowserItems") << fixture<BrowserItems, BrowserItem>(
+                [](int n) {
+                    auto *item = new BrowserItem(idFor(n).toString());
+                    item->setDisplayName(QStringLiteral("Item %1").arg(n));
+                    return item;
+                },
+                &BrowserItems::addBrowserItem,
+                [](const BrowserItems *l, int n) { return l->getBrowserItem(idFor(n).toString()); },
+                {{0, "id"}, {1, "displayName"}, {2, "description"}, {3, "icon"}, {4, "thumbnail"},
+                 {5, "browsable"}, {6, "executable"}, {7, "disabled"}, {8, "actionTypeIds"}, {9, "mediaIcon"}});
+        QTest::newRow("IOConnections") << fixture<IOConnections, IOConnection>(
+                [](int n) { return new IOConnection(idFor(n), idFor(1), idFor(2), idFor(3), idFor(4), false); },
+                &IOConnections::addIOConnection,
+                [](const IOConnections *l, int n) { return l->getIOConnection(idFor(n)); },
+                {{0, "inputThingId"}, {1, "inputStateTypeId"}, {2, "outputThingId"}, {3, "outputStateTypeId"},
+                 {4, "inverted"}});
+    }
+
+    void contract()
+    {
+        QFETCH(ListFixture, list);
+        std::unique_ptr<QAbstractItemModel> model(list.create());
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+        QCOMPARE(model->roleNames(), list.roles);
+        QCOMPARE(model->rowCount(), 0);
+        QVERIFY(!list.get(model.get(), 0));
+
+        // Rows follow insertion order; the second item with id 1 stands after the first.
+        QList<QObject *> added;
+        for (int n : {0, 1, 2, 1})
+            added.append(list.add(model.get(), n));
+        QCOMPARE(model->rowCount(), 4);
+        for (int row = 0; row < added.count(); ++row) {
+            QCOMPARE(list.get(model.get(), row), added.at(row));
+            QCOMPARE(added.at(row)->parent() == model.get(), list.hasCount);
+        }
+
+        // Out of range: null items and invalid data.
+        QVERIFY(!list.get(model.get(), -1));
+        QVERIFY(!list.get(model.get(), 4));
+        QVERIFY(!model->data(model->index(0, 0), 99).isValid());
+        QVERIFY(!model->data(model->index(4, 0), 0).isValid());
+        QVERIFY(!model->data(QModelIndex(), 0).isValid());
+
+        // Lookup by id: the first match in row order, null for an unknown id.
+        QCOMPARE(list.lookup(model.get(), 1), added.at(1));
+        QVERIFY(!list.lookup(model.get(), 7));
+
+        // The interface documents reach get() through the meta-object.
+        // The most derived get(int) is the one they see, whatever item type it returns.
+        const QMetaObject *metaObject = model->metaObject();
+        const QMetaMethod get = metaObject->method(metaObject->indexOfMethod("get(int)"));
+        QVERIFY(get.isValid());
+        QObject *viaMetaObject = nullptr;
+        QVERIFY(get.invoke(model.get(), Qt::DirectConnection, QGenericReturnArgument(get.typeName(), &viaMetaObject),
+                           Q_ARG(int, 2)));
+        QCOMPARE(viaMetaObject, added.at(2));
+
+        // Every role of the table answers for an existing row.
+        for (int role : list.roles.keys())
+            QVERIFY2(model->data(model->index(0, 0), role).isValid(), list.roles.value(role));
+
+        if (!list.hasCount)
+            qDeleteAll(added);
+    }
+
+    void countIsAnnouncedForEveryRow_data()
+    {
+        contract_data();
+    }
+
+    void countIsAnnouncedForEveryRow()
+    {
+        QFETCH(ListFixture, list);
+        std::unique_ptr<QAbstractItemModel> model(list.create());
+        const int countIndex = model->metaObject()->indexOfProperty("count");
+        QCOMPARE(countIndex >= 0, list.hasCount);
+        if (!list.hasCount) {
+            QVERIFY(model->metaObject()->indexOfSignal("countChanged()") < 0);
+            return;
+        }
+        QSignalSpy countChanged(model.get(), SIGNAL(countChanged()));
+        list.add(model.get(), 0);
+        list.add(model.get(), 1);
+        QCOMPARE(countChanged.count(), 2);
+        QCOMPARE(model->property("count").toInt(), 2);
+    }
+
+    void findByNameTakesTheFirstExactName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("row");
+
+        QTest::newRow("first of two equal names") << "twice" << 1;
+        QTest::newRow("empty name is a name") << "" << 0;
+        QTest::newRow("case matters") << "Twice" << -1;
+        QTest::newRow("unknown") << "never" << -1;
+    }
+
+    void findByNameTakesTheFirstExactName()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, row);
+
+        ParamTypes paramTypes;
+        StateTypes stateTypes;
+        EventTypes eventTypes;
+        ActionTypes actionTypes;
+        for (const QString &itemName : {QString(), QStringLiteral("twice"), QStringLiteral("twice")}) {
+            paramTypes.addParamType(new ParamType(itemName, QMetaType::Int, QVariant()));
+            auto *stateType = new StateType();
+            stateType->setName(itemName);
+            stateTypes.addStateType(stateType);
+            auto *eventType = new EventType();
+            eventType->setName(itemName);
+            eventTypes.addEventType(eventType);
+            auto *actionType = new ActionType();
+            actionType->setName(itemName);
+            actionTypes.addActionType(actionType);
+        }
+        QCOMPARE(paramTypes.findByName(name), paramTypes.get(row));
+        QCOMPARE(stateTypes.findByName(name), stateTypes.get(row));
+        QCOMPARE(eventTypes.findByName(name), eventTypes.get(row));
+        QCOMPARE(actionTypes.findByName(name), actionTypes.get(row));
+    }
+
+    void clearingKeepsOrDeletesItemsAsEachListSays_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("countAnnounced");
+
+        QTest::newRow("ParamTypes keep their types") << "ParamTypes" << false << true;
+        QTest::newRow("StateTypes delete theirs later") << "StateTypes" << true << true;
+        QTest::newRow("EventTypes keep theirs") << "EventTypes" << false << true;
+        QTest::newRow("ActionTypes keep theirs") << "ActionTypes" << false << true;
+        QTest::newRow("Params keep their params") << "Params" << false << true;
+        QTest::newRow("Vendors delete theirs later") << "Vendors" << true << true;
+        QTest::newRow("Plugins delete theirs later, silently") << "Plugins" << true << false;
+        QTest::newRow("IOConnections delete theirs later") << "IOConnections" << true << true;
+    }
+
+    void clearingKeepsOrDeletesItemsAsEachListSays()
+    {
+        QFETCH(QString, list);
+        QFETCH(bool, deleted);
+        QFETCH(bool, countAnnounced);
+
+        QAbstractItemModel *model = nullptr;
+        QObject *item = nullptr;
+        std::function<void()> clear;
+        if (list == "ParamTypes") {
+            auto *l = new ParamTypes();
+            l->addParamType(static_cast<ParamType *>(item = new ParamType()));
+            model = l, clear = [l]() { l->clearModel(); };
+        } else if (list == "StateTypes") {
+            auto *l = new StateTypes();
+            l->addStateType(static_cast<StateType *>(item = new StateType()));
+            model = l, clear = [l]() { l->clearModel(); };
+        } else if (list == "EventTypes") {
+            auto *l = new EventTypes();
+            l->addEventType(static_cast<EventType *>(item = new EventType()));
+            model = l, clear = [l]() { l->clearModel(); };
+        } else if (list == "ActionTypes") {
+            auto *l = new ActionTypes();
+            l->addActionType(static_cast<ActionType *>(item = new ActionType()));
+            model = l, clear = [l]() { l->clearModel(); };
+        } else if (list == "Params") {
+            auto *l = new Params();
+            l->addParam(static_cast<Param *>(item = new Param()));
+            model = l, clear = [l]() { l->clearModel(); };
+        } else if (list == "Vendors") {
+            auto *l = new Vendors();
+            l->addVendor(static_cast<Vendor *>(item = new Vendor()));
+            model = l, clear = [l]() { l->clearModel(); };
+        } else if (list == "Plugins") {
+            auto *l = new Plugins();
+            l->addPlugin(static_cast<Plugin *>(item = new Plugin(l)));
+            model = l, clear = [l]() { l->clearModel(); };
+        } else if (list == "IOConnections") {
+            auto *l = new IOConnections();
+            l->addIOConnection(static_cast<IOConnection *>(item = new IOConnection({}, {}, {}, {}, {}, false)));
+            model = l, clear = [l]() { l->clearModel(); };
+        }
+        std::unique_ptr<QAbstractItemModel> owner(model);
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QPointer<QObject> watched(item);
+        QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+        const bool hasCount = model->metaObject()->indexOfSignal("countChanged()") >= 0;
+        std::unique_ptr<QSignalSpy> countChanged(hasCount ? new QSignalSpy(model, SIGNAL(countChanged())) : nullptr);
+
+        clear();
+        QCOMPARE(model->rowCount(), 0);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(countChanged ? countChanged->count() : 0, countAnnounced ? 1 : 0);
+        QVERIFY(watched); // never deleted at once
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(watched.isNull(), deleted);
+        if (!deleted)
+            QCOMPARE(watched->parent(), model);
+    }
+
+    void pluginsAddRowsWithoutAdoptingOrAnnouncing()
+    {
+        Plugins plugins;
+        QAbstractItemModelTester tester(&plugins, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy inserted(&plugins, &QAbstractItemModel::rowsInserted);
+        QObject creator;
+        auto *plugin = new Plugin(&creator);
+        plugins.addPlugin(plugin);
+        plugins.addPlugin(new Plugin(&creator));
+        QCOMPARE(plugin->parent(), &creator);
+        QCOMPARE(inserted.count(), 2);
+        QCOMPARE(plugins.count(), 2);
+        QCOMPARE(plugins.plugins().first(), plugin);
+    }
+
+    void paramsCountThreeWays()
+    {
+        Params params;
+        params.addParam(new Param(idFor(1), 1));
+        params.addParam(new Param(idFor(2), 2));
+        QCOMPARE(params.count(), 2);
+        QCOMPARE(params.paramCount(), 2);
+        QCOMPARE(params.property("count").toInt(), 2);
+    }
+
+    void stateValueChangesAreDataChangesOfTheirRow()
+    {
+        States states;
+        QAbstractItemModelTester tester(&states, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        auto *first = new State(idFor(9), idFor(1), 1);
+        auto *second = new State(idFor(9), idFor(2), 2);
+        states.addState(first);
+        states.addState(second);
+        QSignalSpy dataChanged(&states, &QAbstractItemModel::dataChanged);
+
+        second->setValue(2);
+        QCOMPARE(dataChanged.count(), 0);
+
+        second->setValue(5);
+        QCOMPARE(dataChanged.count(), 1);
+        const auto arguments = dataChanged.takeFirst();
+        QCOMPARE(arguments.at(0).toModelIndex().row(), 1);
+        QCOMPARE(arguments.at(1).toModelIndex().row(), 1);
+        QCOMPARE(arguments.at(2).value<QList<int>>(), QList<int>{0});
+        QCOMPARE(states.data(states.index(1), 0), QVariant(5));
+        QCOMPARE(states.data(states.index(1), 1), QVariant(idFor(2).toString()));
+    }
+
+    void ioConnectionRemovalTakesOnlyAKnownId()
+    {
+        IOConnections connections;
+        QAbstractItemModelTester tester(&connections, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        for (int n : {1, 2, 3})
+            connections.addIOConnection(new IOConnection(idFor(n), idFor(10), idFor(20), idFor(30), idFor(40), n == 2));
+        QSignalSpy countChanged(&connections, &IOConnections::countChanged);
+
+        connections.removeIOConnection(idFor(7));
+        QCOMPARE(countChanged.count(), 0);
+        QCOMPARE(connections.rowCount(), 3);
+
+        QPointer<IOConnection> removed = connections.getIOConnection(idFor(2));
+        connections.removeIOConnection(idFor(2));
+        QCOMPARE(countChanged.count(), 1);
+        QCOMPARE(connections.rowCount(), 2);
+        QCOMPARE(connections.get(0)->id(), idFor(1));
+        QCOMPARE(connections.get(1)->id(), idFor(3));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(removed.isNull());
+    }
+
+    void ioConnectionsAreFoundByTheirFirstFullEnd_data()
+    {
+        QTest::addColumn<bool>("byInput");
+        QTest::addColumn<int>("thing");
+        QTest::addColumn<int>("stateType");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("input, lower row wins") << true << 10 << 20 << 1;
+        QTest::newRow("input thing matches, state type does not") << true << 10 << 21 << -1;
+        QTest::newRow("output") << false << 31 << 40 << 3;
+        QTest::newRow("output ids as input") << true << 30 << 40 << -1;
+    }
+
+    void ioConnectionsAreFoundByTheirFirstFullEnd()
+    {
+        QFETCH(bool, byInput);
+        QFETCH(int, thing);
+        QFETCH(int, stateType);
+        QFETCH(int, expected);
+
+        IOConnections connections;
+        connections.addIOConnection(new IOConnection(idFor(1), idFor(10), idFor(20), idFor(30), idFor(40), false));
+        connections.addIOConnection(new IOConnection(idFor(2), idFor(10), idFor(20), idFor(30), idFor(41), false));
+        connections.addIOConnection(new IOConnection(idFor(3), idFor(11), idFor(20), idFor(31), idFor(40), true));
+        const IOConnection *found = byInput
+                ? connections.findIOConnectionByInput(idFor(thing), idFor(stateType))
+                : connections.findIOConnectionByOutput(idFor(thing), idFor(stateType));
+        QCOMPARE(found ? found->id() : QUuid(), expected < 0 ? QUuid() : idFor(expected));
+    }
+
+    void browserItemsRemoveOnlyTheirOwnItems()
+    {
+        BrowserItems items(idFor(1), QString());
+        QAbstractItemModelTester tester(&items, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QList<BrowserItem *> added;
+        for (const char *id : {"a", "b", "c"}) {
+            added.append(new BrowserItem(id));
+            items.addBrowserItem(added.last());
+        }
+        QSignalSpy countChanged(&items, &BrowserItems::countChanged);
+        BrowserItem stranger("x");
+
+        items.removeItem(&stranger);
+        QCOMPARE(countChanged.count(), 0);
+        QCOMPARE(items.rowCount(), 3);
+
+        items.removeItem(added.first());
+        QCOMPARE(countChanged.count(), 1);
+        QCOMPARE(items.list(), (QList<BrowserItem *>{added.at(1), added.at(2)}));
+    }
+
+    void browserItemsAreBusyOnlyOnce()
+    {
+        BrowserItems items(idFor(1), QStringLiteral("folder"));
+        QCOMPARE(items.thingId(), idFor(1));
+        QCOMPARE(items.itemId(), QStringLiteral("folder"));
+        QSignalSpy busyChanged(&items, &BrowserItems::busyChanged);
+        items.setBusy(true);
+        items.setBusy(true);
+        QCOMPARE(busyChanged.count(), 1);
+    }
+
+    void browserItemSettersAnnounceOnlyChanges()
+    {
+        BrowserItem item(QStringLiteral("entry"));
+        QSignalSpy displayNameChanged(&item, &BrowserItem::displayNameChanged);
+        QSignalSpy actionTypeIdsChanged(&item, &BrowserItem::actionTypeIdsChanged);
+        item.setDisplayName(QString());
+        QCOMPARE(displayNameChanged.count(), 0);
+        item.setDisplayName(QStringLiteral("Entry"));
+        item.setDisplayName(QStringLiteral("Entry"));
+        QCOMPARE(displayNameChanged.count(), 1);
+        item.setActionTypeIds({"a", "b"});
+        item.setActionTypeIds({"a", "b"});
+        QCOMPARE(actionTypeIdsChanged.count(), 1);
+        item.setActionTypeIds({"b", "a"});
+        QCOMPARE(actionTypeIdsChanged.count(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestListModels)
+#include "tst_listmodels.moc"
