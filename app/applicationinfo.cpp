@@ -5,6 +5,11 @@ QString ApplicationInfo::name()
     return QStringLiteral("QJ-energy");
 }
 
+QString ApplicationInfo::organisationName()
+{
+    return QStringLiteral("zintu");
+}
+
 QString ApplicationInfo::version()
 {
     return QStringLiteral("1.14.2");

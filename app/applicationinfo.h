@@ -9,6 +9,8 @@ class ApplicationInfo
 {
 public:
     static QString name();
+    // With the name, places the settings store and the standard locations.
+    static QString organisationName();
     static QString version();
     static QString revision();
 };

@@ -1,30 +1,86 @@
 #include "applicationinfo.h"
-#include "connection/networkinformationbackend.h"
+#include "applicationloggingcategories.h"
+#include "applicationregistration.h"
+#include "applogcontroller.h"
+#include "coreregistration.h"
+#include "networkinformationstartup.h"
+#include "platformhelper.h"
+#include "startup.h"
+#include "startupoptions.h"
+#include "stylecontroller.h"
+#include "systemreport.h"
+#include "translationloader.h"
+
+#include "airconditioning/airconditioningregistration.h"
+#include "energy/energyoverlayregistration.h"
+#include "evdash/evdashregistration.h"
+#include "ngw/ngwregistration.h"
+#include "rfid/rfidregistration.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QNetworkInformation>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlFileSelector>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
+    qputenv("QT_WEBVIEW_PLUGIN", "native");
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationInfo::name());
-    QApplication::setApplicationVersion(ApplicationInfo::version());
+    QApplication::setOrganizationName(ApplicationInfo::organisationName());
 
-    // Before any connection exists; without a backend the program goes on
-    // and treats every bearer as available.
-    loadNetworkInformationBackend();
+    StartupOptions options;
+    options.process(application);
 
-    // The full interface is loaded from the resources once they exist; until
-    // then a window says what this is.
-    QQmlApplicationEngine engine;
-    engine.loadData(QByteArrayLiteral(
-            "import QtQuick\n"
-            "import QtQuick.Controls\n"
-            "ApplicationWindow {\n"
-            "    visible: true; width: 480; height: 320; title: Qt.application.name\n"
-            "    Label { anchors.centerIn: parent; text: Qt.application.name + ' ' + Qt.application.version }\n"
-            "}\n"));
-    if (engine.rootObjects().isEmpty())
+    // From here on every message also reaches the in-app log.
+    AppLogController::instance();
+
+    PlatformHelper *platformHelper = PlatformHelper::instance(true);
+    reportSystem(QApplication::arguments(), platformHelper);
+    Startup::deliverNotificationLaunches(QApplication::arguments(), platformHelper);
+
+    QTranslator qtTranslator;
+    installQtTranslator(&qtTranslator);
+    installApplicationTranslations(&application);
+
+    Zintu::Core::registerQmlTypes();
+    Zintu::AirConditioning::registerQmlTypes();
+    Zintu::EvDash::registerQmlTypes();
+    Zintu::Rfid::registerQmlTypes();
+    Zintu::Ngw::registerQmlTypes();
+
+    // Lives until the process ends, with the singletons it hands out.
+    auto *engine = new QQmlApplicationEngine();
+    engine->addImportPath(QApplication::applicationDirPath() + QStringLiteral("/../experiences/"));
+
+    const std::unique_ptr<StyleController> styleController = Startup::createStyleController(options, platformHelper);
+    const QString style = styleController->currentStyle();
+
+    auto *fileSelector = new QQmlFileSelector(engine);
+    fileSelector->setExtraSelectors({style});
+
+    Startup::loadFonts(style);
+
+    // The loader reports a default backend that does not load; without any
+    // backend every bearer counts as available.
+    if (!loadNetworkInformation())
+        qCWarning(dcApplication) << "No network information backend loaded; treating every bearer as available.";
+
+    registerStyleTypes(style);
+    engine->rootContext()->setContextProperty(QStringLiteral("styleController"), styleController.get());
+    registerApplicationTypes();
+    registerOverlayTypes("Zintu", 1, 0);
+
+    Startup::setRootContextProperties(engine->rootContext(), options);
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/styles/%1/logo.svg").arg(style)));
+
+    if (!Startup::loadRootDocument(engine, Startup::rootDocumentUrl()))
         return 1;
+
     return application.exec();
 }

@@ -3,7 +3,7 @@
 #include "logmessages.h"
 #include "platformhelpergeneric.h"
 #include "platformpermissions.h"
-#include "platformregistration.h"
+#include "applicationregistration.h"
 #include "pushnotifications.h"
 
 #include <QQmlComponent>
@@ -34,7 +34,7 @@ private slots:
         QVERIFY(folder.isValid());
         new PlatformHelperGeneric(folder.filePath(QStringLiteral("no-backlight")), PlatformHelperGeneric::WebView::Skip);
         Zintu::Core::registerQmlTypes();
-        registerPlatformTypes();
+        registerApplicationTypes();
     }
 
     void singletonsAreTheProcessWideObjectsAndOutliveEngines_data()

@@ -133,8 +133,8 @@ private slots:
     {
         QCOMPARE(StyleController::defaultStylesRoot(), QStringLiteral(":/styles"));
         StyleController controller(QStringLiteral("light"));
-        QCOMPARE(controller.currentStyle(),
-                 controller.allStyles().isEmpty() ? QStringLiteral("light") : controller.allStyles().first());
+        QCOMPARE(controller.allStyles(), QStringList({"dark", "light"}));
+        QCOMPARE(controller.currentStyle(), QStringLiteral("light"));
     }
 
     void theSystemFontBecomesTheApplicationFont()

@@ -1,0 +1,4 @@
+#include "applicationloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcApplication, "Application")
+ZINTU_LOGGING_CATEGORY(qml, "qml")

@@ -1,0 +1,35 @@
+#include "applicationregistration.h"
+
+#include "platformhelper.h"
+#include "platformpermissions.h"
+#include "pushnotifications.h"
+
+#include <QtQml>
+
+namespace {
+const char *const uri = "Zintu";
+const char *const utilsUri = "ZintuApp.Utils";
+}
+
+void registerStyleTypes(const QString &style)
+{
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:///styles/%1/Style.qml").arg(style)), uri, 1, 0, "Style");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:///styles/%1/Background.qml").arg(style)), uri, 1, 0, "Background");
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:///ui/Configuration.qml")), uri, 1, 0, "Configuration");
+}
+
+void registerApplicationTypes()
+{
+    // In the order the documents rely on; types join at their place as they
+    // are built (NFC between the permissions and the push notifications, then
+    // the dashboard, the utilities and the configured hosts).
+    qmlRegisterSingletonType<PlatformHelper>(uri, 1, 0, "PlatformHelper", PlatformHelper::platformHelperProvider);
+    qmlRegisterSingletonType<PlatformPermissions>(uri, 1, 0, "PlatformPermissions",
+                                                  PlatformPermissions::qmlProvider);
+    qmlRegisterSingletonType<PushNotifications>(uri, 1, 0, "PushNotifications",
+                                                PushNotifications::pushNotificationsProvider);
+
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:///ui/utils/ZintuUtils.qml")), utilsUri, 1, 0, "ZintuUtils");
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:///ui/utils/AirQualityIndex.qml")), utilsUri, 1, 0,
+                             "AirQualityIndex");
+}

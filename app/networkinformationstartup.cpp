@@ -1,0 +1,8 @@
+#include "networkinformationstartup.h"
+
+#include "connection/networkinformationbackend.h"
+
+bool loadNetworkInformation()
+{
+    return loadNetworkInformationBackend();
+}

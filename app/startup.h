@@ -1,0 +1,54 @@
+#ifndef STARTUP_H
+#define STARTUP_H
+
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+class PlatformHelper;
+class QQmlApplicationEngine;
+class QQmlContext;
+class StartupOptions;
+class StyleController;
+
+// The steps of the program's start-up that decide something; main() calls
+// them in order.
+namespace Startup {
+
+// The "zintuData" items of the launch arguments that start with
+// "zintu://notification" (case-sensitive), in argument order; an argument
+// without the item gives "".
+QStringList notificationLaunchData(const QStringList &arguments);
+// Hands each of them to the platform helper, in order.
+void deliverNotificationLaunches(const QStringList &arguments, PlatformHelper *platformHelper);
+
+// "default-style" when given, else "dark" in the platform's dark mode and
+// "light" otherwise.
+QString defaultStyle(const StartupOptions &options, bool darkMode);
+// The run's style controller, locked to "style" when that is given.
+std::unique_ptr<StyleController> createStyleController(const StartupOptions &options,
+                                                       const PlatformHelper *platformHelper);
+
+// Offers the common fonts and the style's own fonts to the font database.
+// Files that are no fonts are offered too and simply fail.
+void loadFonts(const QString &style);
+
+// The environment asks for the on-screen keyboard: "QT_IM_MODULE" is exactly
+// "qtvirtualkeyboard".
+bool virtualKeyboardRequested();
+
+// Every root-context property but "styleController", which is set before the
+// application's own types are registered.
+void setRootContextProperties(QQmlContext *context, const StartupOptions &options);
+
+// "qrc:/ui/Zintu.qml". Only the program's own tests replace it, through the
+// environment variable "ZINTU_TEST_ROOT_DOCUMENT" (a file path or URL).
+QUrl rootDocumentUrl();
+// Loads the root document; on failure logs a critical message with the
+// engine's errors and returns false.
+bool loadRootDocument(QQmlApplicationEngine *engine, const QUrl &url);
+
+} // namespace Startup
+
+#endif // STARTUP_H

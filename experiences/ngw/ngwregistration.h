@@ -1,0 +1,14 @@
+#ifndef NGWREGISTRATION_H
+#define NGWREGISTRATION_H
+
+namespace Zintu {
+namespace Ngw {
+
+// Registers the types of the network-gateway experience in the module "Zintu.Ngw" 1.0. Called once
+// per process, before the root document loads.
+void registerQmlTypes();
+
+} // namespace Ngw
+} // namespace Zintu
+
+#endif // NGWREGISTRATION_H

@@ -1,0 +1,77 @@
+# Resources of the zintuapp library; included from app/CMakeLists.txt.
+# Everything sits under ":/" by its path below resources/: ":/ui/Zintu.qml",
+# ":/styles/dark/Style.qml", ":/qtquickcontrols2.conf" and so on.
+set(ZINTU_RESOURCES_DIR ${CMAKE_CURRENT_LIST_DIR})
+
+qt_add_resources(zintuapp zintuappresources
+    PREFIX "/"
+    BASE ${ZINTU_RESOURCES_DIR}
+    FILES
+        ${ZINTU_RESOURCES_DIR}/qtquickcontrols2.conf
+        ${ZINTU_RESOURCES_DIR}/ui/Zintu.qml
+        ${ZINTU_RESOURCES_DIR}/ui/Configuration.qml
+        ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
+        ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
+        ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml
+        ${ZINTU_RESOURCES_DIR}/styles/dark/Background.qml
+        ${ZINTU_RESOURCES_DIR}/styles/dark/logo.svg
+        ${ZINTU_RESOURCES_DIR}/styles/dark/logo-wide.svg
+        ${ZINTU_RESOURCES_DIR}/styles/light/Style.qml
+        ${ZINTU_RESOURCES_DIR}/styles/light/Background.qml
+        ${ZINTU_RESOURCES_DIR}/styles/light/logo.svg
+        ${ZINTU_RESOURCES_DIR}/styles/light/logo-wide.svg
+)
+
+# Fonts come from the system's DejaVu package (fonts-dejavu-core) at build
+# time rather than from the repository: the common face under ":/ui/fonts/",
+# the dark style's condensed face with its licence under
+# ":/styles/dark/fonts/". A missing file only leaves the font out; the
+# program then uses the system's fonts.
+set(ZINTU_FONT_DIR /usr/share/fonts/truetype/dejavu)
+set(ZINTU_FONTS
+    "${ZINTU_FONT_DIR}/DejaVuSans.ttf=ui/fonts/DejaVuSans.ttf"
+    "${ZINTU_FONT_DIR}/DejaVuSans-Bold.ttf=ui/fonts/DejaVuSans-Bold.ttf"
+    "${ZINTU_FONT_DIR}/DejaVuSansCondensed.ttf=styles/dark/fonts/DejaVuSansCondensed.ttf"
+    "${ZINTU_FONT_DIR}/DejaVuSansCondensed-Bold.ttf=styles/dark/fonts/DejaVuSansCondensed-Bold.ttf"
+    "/usr/share/doc/fonts-dejavu-core/copyright=styles/dark/fonts/LICENSE.txt"
+)
+set(ZINTU_FONT_FILES "")
+foreach(entry IN LISTS ZINTU_FONTS)
+    string(REPLACE "=" ";" pair "${entry}")
+    list(GET pair 0 file)
+    list(GET pair 1 alias)
+    if(EXISTS "${file}")
+        set_source_files_properties("${file}" PROPERTIES QT_RESOURCE_ALIAS "${alias}")
+        list(APPEND ZINTU_FONT_FILES "${file}")
+    else()
+        message(WARNING "Font file ${file} not found (package fonts-dejavu-core); left out of the resources")
+    endif()
+endforeach()
+if(ZINTU_FONT_FILES)
+    qt_add_resources(zintuapp zintuappfonts PREFIX "/" FILES ${ZINTU_FONT_FILES})
+endif()
+
+# Translation catalogues under ":/translations": "zintu-app" for the
+# application, "overlay" for the energy overlay, each as base.locale.qm,
+# next to their .ts sources. The .ts files are refreshed with lupdate, for
+# example: lupdate app resources/ui -ts resources/translations/zintu-app.*.ts
+set(ZINTU_TRANSLATION_SOURCES "")
+foreach(locale cs de en en_US it ko nl tr vi)
+    list(APPEND ZINTU_TRANSLATION_SOURCES ${ZINTU_RESOURCES_DIR}/translations/zintu-app.${locale}.ts)
+endforeach()
+foreach(locale cs de en en_US)
+    list(APPEND ZINTU_TRANSLATION_SOURCES ${ZINTU_RESOURCES_DIR}/translations/overlay.${locale}.ts)
+endforeach()
+set_source_files_properties(${ZINTU_TRANSLATION_SOURCES} PROPERTIES
+    OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/translations)
+qt_add_lrelease(zintuapp
+    TS_FILES ${ZINTU_TRANSLATION_SOURCES}
+    QM_FILES_OUTPUT_VARIABLE ZINTU_TRANSLATION_CATALOGUES)
+qt_add_resources(zintuapp zintuapptranslations
+    PREFIX "/translations"
+    BASE ${CMAKE_CURRENT_BINARY_DIR}/translations
+    FILES ${ZINTU_TRANSLATION_CATALOGUES})
+qt_add_resources(zintuapp zintuapptranslationsources
+    PREFIX "/translations"
+    BASE ${ZINTU_RESOURCES_DIR}/translations
+    FILES ${ZINTU_TRANSLATION_SOURCES})

@@ -1,0 +1,6 @@
+import QtQuick
+import Zintu 1.0
+
+Rectangle {
+    color: Style.backgroundColor
+}

@@ -1,0 +1,11 @@
+pragma Singleton
+import QtQuick
+
+// Colours and fonts of the light style.
+QtObject {
+    readonly property bool dark: false
+    readonly property color backgroundColor: "#fafafa"
+    readonly property color foregroundColor: "#212121"
+    readonly property color accentColor: "#2e7d32"
+    readonly property string fontFamily: "DejaVu Sans"
+}

@@ -1,0 +1,6 @@
+pragma Singleton
+import QtQuick
+
+// Air-quality bands for the interface's air-quality views.
+QtObject {
+}

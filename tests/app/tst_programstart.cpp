@@ -1,0 +1,297 @@
+// Starts the program itself, offscreen, and checks what it does at start-up
+// from the outside: its command line, its report, the root-context properties
+// its documents see, and its exit on a root document that does not load.
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QString standardOutput;
+    QString standardError;
+};
+
+// Reports what the documents see, whether the real root document loads, and
+// quits.
+const char *const reportingRootDocument = R"(
+import QtQuick
+
+Item {
+    Loader { id: rootDocument; source: "qrc:/ui/Zintu.qml" }
+
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: {
+            console.warn("ROOT-CONTEXT " + JSON.stringify({
+                "styleController": { "currentStyle": styleController.currentStyle, "locked": styleController.locked },
+                "appVersion": appVersion,
+                "appRevision": appRevision,
+                "qtBuildVersion": qtBuildVersion,
+                "qtVersion": qtVersion,
+                "sslLibraryVersion": sslLibraryVersion,
+                "defaultMainViewFilter": defaultMainViewFilter,
+                "kioskMode": kioskMode,
+                "showSplash": showSplash,
+                "autoConnectHost": autoConnectHost,
+                "systemProductType": systemProductType,
+                "useVirtualKeyboard": useVirtualKeyboard,
+                "rootDocumentReady": rootDocument.status === Loader.Ready,
+                "windowTitle": rootDocument.item ? rootDocument.item.title : ""
+            }))
+            Qt.exit(0)
+        }
+    }
+}
+)";
+
+} // namespace
+
+class TestProgramStart : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Each run gets its own home, settings and cache.
+    static Run run(const QStringList &arguments, const QString &rootDocument = QString(),
+                   const QByteArray &imModule = QByteArray())
+    {
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+        environment.remove(QStringLiteral("ZINTU_TEST_ROOT_DOCUMENT"));
+        environment.remove(QStringLiteral("QT_IM_MODULE"));
+        if (!rootDocument.isEmpty())
+            environment.insert(QStringLiteral("ZINTU_TEST_ROOT_DOCUMENT"), rootDocument);
+        if (!imModule.isEmpty())
+            environment.insert(QStringLiteral("QT_IM_MODULE"), QString::fromLatin1(imModule));
+
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(QJENERGY_PROGRAM), arguments);
+        Run result;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitCode();
+        result.exitStatus = process.exitStatus();
+        result.standardOutput = QString::fromUtf8(process.readAllStandardOutput());
+        result.standardError = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    static QJsonObject rootContext(const Run &result)
+    {
+        const QRegularExpression line(QStringLiteral("ROOT-CONTEXT (\\{.*\\})"));
+        const QRegularExpressionMatch match = line.match(result.standardError);
+        return match.hasMatch() ? QJsonDocument::fromJson(match.captured(1).toUtf8()).object() : QJsonObject();
+    }
+
+    QTemporaryDir documents;
+    QString reportingDocument;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(documents.isValid());
+        reportingDocument = documents.filePath(QStringLiteral("Reporting.qml"));
+        QFile file(reportingDocument);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(reportingRootDocument);
+    }
+
+    void helpListsExactlyTheProgramsOptions()
+    {
+        const Run result = run({QStringLiteral("--help")});
+        QCOMPARE(result.exitStatus, QProcess::NormalExit);
+        QCOMPARE(result.exitCode, 0);
+
+        // Option lines start with "-"; wrapped descriptions continue on
+        // lines of their own.
+        QStringList synopses;
+        QStringList descriptions;
+        const QStringList lines = result.standardOutput.split(QLatin1Char('\n'));
+        const int optionsStart = lines.indexOf(QStringLiteral("Options:"));
+        QVERIFY(optionsStart >= 0);
+        for (int i = optionsStart + 1; i < lines.count() && !lines.at(i).isEmpty(); ++i) {
+            const QString line = lines.at(i).trimmed();
+            if (line.startsWith(QLatin1Char('-'))) {
+                const int gap = line.indexOf(QStringLiteral("  "));
+                synopses.append(line.left(gap));
+                descriptions.append(line.mid(gap).trimmed());
+            } else {
+                descriptions.last() += QLatin1Char(' ') + line;
+            }
+        }
+
+        QCOMPARE(synopses, QStringList({
+                                   "-h, --help",
+                                   "--help-all",
+                                   "-c, --connect <host>",
+                                   "-s, --style <style>",
+                                   "-d, --default-style <style>",
+                                   "-v, --default-views <mainviews>",
+                                   "-k, --kiosk",
+                                   "-p, --splash",
+                           }));
+        QCOMPARE(descriptions.mid(2),
+                 QStringList({
+                         "Connect to zintu:core without discovery.",
+                         "Override the style. Style in settings will be disabled.",
+                         "The default style to be used if there is no style explicitly selected by the user yet.",
+                         "The main views enabled by default if there is no configuration done by the user and the "
+                         "style doesn't dictate them, comma separated.",
+                         "Start the application in kiosk mode.",
+                         "Show a splash screen on startup.",
+                 }));
+        QVERIFY(!result.standardOutput.contains(QStringLiteral("Arguments:")));
+    }
+
+    void anUnknownOptionEndsTheProgramWithAnError()
+    {
+        const Run result = run({QStringLiteral("--bogus")}, reportingDocument);
+        QCOMPARE(result.exitStatus, QProcess::NormalExit);
+        QVERIFY(result.exitCode != 0);
+        QVERIFY2(result.standardError.contains(QStringLiteral("Unknown option 'bogus'")), qPrintable(result.standardError));
+        QVERIFY(!result.standardError.contains(QStringLiteral("ROOT-CONTEXT")));
+    }
+
+    void documentsSeeTheRootContextProperties_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("imModule");
+        QTest::addColumn<QJsonObject>("expected");
+
+        QTest::newRow("no options") << QStringList() << QByteArray()
+                                    << QJsonObject({{"defaultMainViewFilter", ""},
+                                                    {"autoConnectHost", ""},
+                                                    {"kioskMode", false},
+                                                    {"showSplash", false},
+                                                    {"useVirtualKeyboard", false},
+                                                    {"styleController", QJsonObject({{"currentStyle", "light"},
+                                                                                     {"locked", false}})}});
+        QTest::newRow("every option")
+                << QStringList({"-c", "127.0.0.1", "-v", "things,energy", "-k", "-p", "-s", "dark", "-d", "light"})
+                << QByteArray("qtvirtualkeyboard")
+                << QJsonObject({{"defaultMainViewFilter", "things,energy"},
+                                {"autoConnectHost", "127.0.0.1"},
+                                {"kioskMode", true},
+                                {"showSplash", true},
+                                {"useVirtualKeyboard", true},
+                                {"styleController", QJsonObject({{"currentStyle", "dark"}, {"locked", true}})}});
+        QTest::newRow("default style") << QStringList({"--default-style", "dark"}) << QByteArray("QtVirtualKeyboard")
+                                       << QJsonObject({{"useVirtualKeyboard", false},
+                                                       {"styleController", QJsonObject({{"currentStyle", "dark"},
+                                                                                        {"locked", false}})}});
+    }
+
+    void documentsSeeTheRootContextProperties()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, imModule);
+        QFETCH(QJsonObject, expected);
+
+        const Run result = run(arguments, reportingDocument, imModule);
+        QCOMPARE(result.exitStatus, QProcess::NormalExit);
+        QCOMPARE(result.exitCode, 0);
+        const QJsonObject properties = rootContext(result);
+        QVERIFY2(!properties.isEmpty(), qPrintable(result.standardError));
+
+        for (auto property = expected.constBegin(); property != expected.constEnd(); ++property)
+            QCOMPARE(properties.value(property.key()), property.value());
+        QCOMPARE(properties.value("appVersion").toString(), QStringLiteral("1.14.2"));
+        QCOMPARE(properties.value("appRevision").toString(), QStringLiteral("774"));
+        QCOMPARE(properties.value("qtBuildVersion").toString(), QStringLiteral(QT_VERSION_STR));
+        QCOMPARE(properties.value("qtVersion").toString(), QString::fromLatin1(qVersion()));
+        QVERIFY(properties.contains("sslLibraryVersion"));
+        QCOMPARE(properties.value("systemProductType").toString(), QSysInfo::productType());
+
+        QVERIFY(properties.value("rootDocumentReady").toBool());
+        QCOMPARE(properties.value("windowTitle").toString(), QStringLiteral("QJ-energy"));
+    }
+
+    void startUpReportsTheSystemInOrder()
+    {
+        const Run result = run({QStringLiteral("--kiosk")}, reportingDocument);
+        QCOMPARE(result.exitCode, 0);
+
+        const QStringList expected = {
+                "Application: --> QJ-energy 1.14.2 ",
+                "Application: Command line: " + QStringLiteral(QJENERGY_PROGRAM) + " --kiosk",
+                "Application: System: Device model:",
+                "Application:   Hostname:",
+                "Application:   Product name:",
+                "Application:   Product type:",
+                "Application:   Product version:",
+                "Application:   Kernel type:",
+                "Application:   Kernel version:",
+                "Application:   Machine uid:",
+                "Application:   CPU architecture:",
+                "Application:   Platform: Device:",
+                "Application:   Platform: Device serial:",
+                "Application:   Platform: Device manufacturer:",
+                "Application: Locale:",
+                "Application: SSL version:",
+                "Application: Screen name:",
+                "Application: Device Pixel Ratio:",
+                "Application: Screen Resolution:",
+                "Application: Unable to load default network information backend.",
+        };
+        int from = 0;
+        for (const QString &line : expected) {
+            const int at = result.standardError.indexOf(line, from);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing or out of order: ") + line));
+            from = at + line.length();
+        }
+    }
+
+    void aRootDocumentThatDoesNotLoadEndsTheProgram_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("syntax error") << QByteArray("import QtQuick\nItem {\n") << "Broken.qml:3";
+        QTest::newRow("unknown type") << QByteArray("import QtQuick\nNoSuchThing {}\n") << "NoSuchThing is not a type";
+        QTest::newRow("missing file") << QByteArray() << "Missing.qml";
+    }
+
+    void aRootDocumentThatDoesNotLoadEndsTheProgram()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QString, error);
+
+        QString path = documents.filePath(QStringLiteral("Missing.qml"));
+        if (!document.isEmpty()) {
+            path = documents.filePath(QStringLiteral("Broken.qml"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(document);
+        }
+
+        const Run result = run({}, path);
+        QCOMPARE(result.exitStatus, QProcess::NormalExit);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.standardError.contains(QStringLiteral("Application: Failed to load the root document")),
+                 qPrintable(result.standardError));
+        QVERIFY2(result.standardError.contains(error), qPrintable(result.standardError));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgramStart)
+
+#include "tst_programstart.moc"
