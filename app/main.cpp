@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QNetworkInformation>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlFileSelector>
@@ -65,10 +64,9 @@ int main(int argc, char *argv[])
 
     Startup::loadFonts(style);
 
-    // The loader reports a default backend that does not load; without any
-    // backend every bearer counts as available.
-    if (!loadNetworkInformation())
-        qCWarning(dcApplication) << "No network information backend loaded; treating every bearer as available.";
+    // The loader reports what it loaded, or that the default backend did not
+    // load; without any backend every bearer counts as available.
+    loadNetworkInformation();
 
     registerStyleTypes(style);
     engine->rootContext()->setContextProperty(QStringLiteral("styleController"), styleController.get());

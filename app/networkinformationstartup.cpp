@@ -1,8 +1,9 @@
 #include "networkinformationstartup.h"
 
+#include "applicationloggingcategories.h"
 #include "connection/networkinformationbackend.h"
 
 bool loadNetworkInformation()
 {
-    return loadNetworkInformationBackend();
+    return loadNetworkInformationBackend(dcApplication());
 }

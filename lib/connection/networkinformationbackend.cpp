@@ -1,35 +1,36 @@
 #include "networkinformationbackend.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QNetworkInformation>
 
 namespace {
 
-void logLoadedBackend(const char *what)
+void logLoadedBackend(const QLoggingCategory &category, const char *what)
 {
     const QNetworkInformation *information = QNetworkInformation::instance();
-    qInfo() << what << information->backendName() << information->supportedFeatures()
+    qCInfo(category) << what << information->backendName() << information->supportedFeatures()
             << information->reachability() << information->transportMedium();
 }
 
 } // namespace
 
-bool loadNetworkInformationBackend()
+bool loadNetworkInformationBackend(const QLoggingCategory &category)
 {
     const QStringList backends = QNetworkInformation::availableBackends();
-    qInfo() << "Available network information backends" << backends;
+    qCInfo(category) << "Available network information backends" << backends;
 
     if (QNetworkInformation::loadDefaultBackend()) {
-        logLoadedBackend("Loaded default network information backend");
+        logLoadedBackend(category, "Loaded default network information backend");
         return true;
     }
-    qWarning() << "Unable to load default network information backend.";
+    qCWarning(category) << "Unable to load default network information backend.";
 
     // A desktop without the platform's network service (no NetworkManager
     // on the bus, say) may still have a generic backend.
     for (const QString &backend : backends) {
         if (QNetworkInformation::loadBackendByName(backend)) {
-            logLoadedBackend("Loaded fallback network information backend");
+            logLoadedBackend(category, "Loaded fallback network information backend");
             return true;
         }
     }

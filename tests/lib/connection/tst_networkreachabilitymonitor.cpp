@@ -1,3 +1,4 @@
+#include "connection/connectionloggingcategories.h"
 #include "connection/networkinformationbackend.h"
 #include "connection/networkreachabilitymonitor.h"
 
@@ -88,7 +89,7 @@ private slots:
     // Last: it loads the application-wide backend for good.
     void startUpLoadsSomeBackendWhereOneWorks()
     {
-        const bool loaded = loadNetworkInformationBackend();
+        const bool loaded = loadNetworkInformationBackend(dcZintuConnection());
         QCOMPARE(loaded, QNetworkInformation::instance() != nullptr);
         if (!loaded)
             QSKIP("No network-information backend can be loaded here");
