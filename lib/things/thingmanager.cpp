@@ -1,5 +1,6 @@
 #include "things/thingmanager.h"
 
+#include "connection/jsonrpcclient.h"
 #include "things/thingsloggingcategories.h"
 
 #include <QMetaEnum>
@@ -8,6 +9,51 @@ ThingManager::ThingManager(JsonRpcClient *jsonRpcClient, QObject *parent)
     : QObject(parent)
     , m_jsonRpcClient(jsonRpcClient)
 {
+    if (m_jsonRpcClient)
+        m_jsonRpcClient->registerNotificationHandler(this, QStringLiteral("Integrations"),
+                                                     QStringLiteral("notificationReceived"));
+}
+
+ThingManager::~ThingManager()
+{
+    if (m_jsonRpcClient)
+        m_jsonRpcClient->unregisterNotificationHandler(this);
+}
+
+bool ThingManager::fetchingData() const
+{
+    return m_fetchingData;
+}
+
+void ThingManager::clear()
+{
+}
+
+void ThingManager::init()
+{
+    m_fetchingData = true;
+    emit fetchingDataChanged();
+    sendCommand(QStringLiteral("Integrations.GetThingClasses"), QVariantMap(), "getThingClassesResponse");
+}
+
+void ThingManager::notificationReceived(const QVariantMap &message)
+{
+    Q_UNUSED(message)
+}
+
+void ThingManager::getThingClassesResponse(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+    Q_UNUSED(params)
+    sendCommand(QStringLiteral("Integrations.GetThings"), QVariantMap(), "getThingsResponse");
+}
+
+void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+    Q_UNUSED(params)
+    m_fetchingData = false;
+    emit fetchingDataChanged();
 }
 
 JsonRpcClient *ThingManager::jsonRpcClient() const
@@ -28,10 +74,11 @@ int ThingManager::executeAction(const QUuid &thingId, const QUuid &actionTypeId,
 
 int ThingManager::sendCommand(const QString &method, const QVariantMap &params, const char *replySlot)
 {
-    Q_UNUSED(params)
-    Q_UNUSED(replySlot)
-    qCWarning(dcThingManager()) << "No JSON-RPC session to send" << method << "over";
-    return -1;
+    if (!m_jsonRpcClient) {
+        qCWarning(dcThingManager()) << "No JSON-RPC session to send" << method << "over";
+        return -1;
+    }
+    return m_jsonRpcClient->sendCommand(method, params, this, QString::fromLatin1(replySlot));
 }
 
 void ThingManager::executeActionResponse(int commandId, const QVariantMap &params)

@@ -4,6 +4,7 @@
 #include "types/thing.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QUuid>
 #include <QVariant>
 
@@ -13,11 +14,21 @@ class JsonRpcClient;
 class ThingManager : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
 
 public:
     explicit ThingManager(JsonRpcClient *jsonRpcClient, QObject *parent = nullptr);
+    ~ThingManager() override;
 
     JsonRpcClient *jsonRpcClient() const;
+
+    // True from construction and from init() until the things have arrived.
+    bool fetchingData() const;
+
+    // Forgets everything fetched from the server.
+    void clear();
+    // Fetches the server's thing classes, then its things.
+    void init();
 
     // Sends "Integrations.ExecuteAction" and returns its command id; the
     // reply comes as executeActionReply with that id.
@@ -25,6 +36,7 @@ public:
                                   const QVariantList &params = QVariantList());
 
 signals:
+    void fetchingDataChanged();
     void executeActionReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
 
 protected:
@@ -33,10 +45,14 @@ protected:
     virtual int sendCommand(const QString &method, const QVariantMap &params, const char *replySlot);
 
 private slots:
+    void notificationReceived(const QVariantMap &message);
+    void getThingClassesResponse(int commandId, const QVariantMap &params);
+    void getThingsResponse(int commandId, const QVariantMap &params);
     void executeActionResponse(int commandId, const QVariantMap &params);
 
 private:
-    JsonRpcClient *m_jsonRpcClient = nullptr;
+    QPointer<JsonRpcClient> m_jsonRpcClient;
+    bool m_fetchingData = true;
 };
 
 #endif // THINGMANAGER_H

@@ -1,5 +1,8 @@
 #include "types/interfaces.h"
 
+#include "connection/jsonrpcclient.h"
+#include "connection/jsonrpcversionsource.h"
+
 #include "types/thingclass.h"
 
 namespace {
@@ -27,14 +30,28 @@ Interfaces::Interfaces(JsonRpcClient *jsonRpcClient, QObject *parent)
           {0, "name", [](const Interface *i) { return QVariant(i->name()); }},
           {1, "displayName", [](const Interface *i) { return QVariant(i->displayName()); }},
       }, parent)
-    , m_jsonRpcClient(jsonRpcClient)
 {
-    rebuild();
+    if (jsonRpcClient)
+        setJsonRpcClient(jsonRpcClient);
+    else
+        rebuild();
 }
 
 JsonRpcClient *Interfaces::jsonRpcClient() const
 {
     return m_jsonRpcClient;
+}
+
+void Interfaces::setJsonRpcClient(JsonRpcClient *jsonRpcClient)
+{
+    if (m_jsonRpcClient == jsonRpcClient && (m_versionSource || !jsonRpcClient))
+        return;
+    m_jsonRpcClient = jsonRpcClient;
+    ProtocolVersionSource *previous = m_versionSource;
+    setVersionSource(jsonRpcClient ? new JsonRpcVersionSource(jsonRpcClient, this) : nullptr);
+    if (previous && previous->parent() == this)
+        previous->deleteLater();
+    emit jsonRpcClientChanged();
 }
 
 ProtocolVersionSource *Interfaces::versionSource() const

@@ -22,13 +22,18 @@ class ThingClass;
 class Interfaces : public ObjectList<Interface, ObjectListModelBase>
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("connection/jsonrpcclient.h")
     Q_PROPERTY(int count READ rowCount NOTIFY interfacesChanged)
+    Q_PROPERTY(JsonRpcClient *jsonRpcClient READ jsonRpcClient WRITE setJsonRpcClient NOTIFY jsonRpcClientChanged)
     Q_PROPERTY(QStringList supportedInterfaces READ supportedInterfaces NOTIFY interfacesChanged)
 
 public:
     explicit Interfaces(JsonRpcClient *jsonRpcClient = nullptr, QObject *parent = nullptr);
 
     JsonRpcClient *jsonRpcClient() const;
+    // Rebuilds at once and whenever that session connects, disconnects or
+    // completes a handshake.
+    void setJsonRpcClient(JsonRpcClient *jsonRpcClient);
 
     // Where the server's protocol version comes from; the catalogue rebuilds
     // at once and on every connectedChanged and handshakeReceived of the
@@ -80,7 +85,7 @@ private:
                       QMetaType::Type type, const QVariant &defaultValue = QVariant(),
                       const QVariant &minValue = QVariant(), const QVariant &maxValue = QVariant());
 
-    JsonRpcClient *m_jsonRpcClient = nullptr;
+    QPointer<JsonRpcClient> m_jsonRpcClient;
     QPointer<ProtocolVersionSource> m_versionSource;
     QMetaObject::Connection m_connectedConnection;
     QMetaObject::Connection m_handshakeConnection;

@@ -1,0 +1,30 @@
+#ifndef SYSTEMCONTROLLER_H
+#define SYSTEMCONTROLLER_H
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+class JsonRpcClient;
+
+// The client of the server's "System" namespace.
+class SystemController : public QObject
+{
+    Q_OBJECT
+
+public:
+    SystemController(JsonRpcClient *client, QObject *parent = nullptr);
+    ~SystemController() override;
+
+    void init();
+
+private slots:
+    void notificationReceived(const QVariantMap &message);
+    void getCapabilitiesResponse(int commandId, const QVariantMap &params);
+    void getSystemInfoResponse(int commandId, const QVariantMap &params);
+
+private:
+    QPointer<JsonRpcClient> m_client;
+};
+
+#endif // SYSTEMCONTROLLER_H
