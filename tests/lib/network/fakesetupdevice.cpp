@@ -198,13 +198,10 @@ void FakeSetupDevice::answerWireless(const QJsonObject &request)
 
     switch (command) {
     case 0: { // GetNetworks
-        if (!networking)
-            return answer(6);
-        if (!wireless)
-            return answer(5);
+        // With its radio off the device sees no networks.
         QJsonArray list;
         for (const Network &network : std::as_const(networks)) {
-            if (!network.hidden)
+            if (!network.hidden && networking && wireless)
                 list.append(accessPointObject(network));
         }
         reply({{"c", 0}, {"p", list}, {"r", 0}});
@@ -217,7 +214,7 @@ void FakeSetupDevice::answerWireless(const QJsonObject &request)
         const QString ssid = parameters.value(QStringLiteral("e")).toString();
         const bool hidden = parameters.value(QStringLiteral("h")).toBool();
         int found = -1;
-        for (int i = 0; i < networks.count(); ++i) {
+        for (int i = 0; i < networks.count() && found < 0; ++i) {
             if (networks.at(i).ssid == ssid && (!networks.at(i).hidden || hidden))
                 found = i;
         }
@@ -244,6 +241,8 @@ void FakeSetupDevice::answerWireless(const QJsonObject &request)
         setNetworkState(2);
         return;
     case 4: // Scan
+        if (!networking)
+            return answer(6);
         return answer(wireless ? 0 : 5);
     case 5: { // GetCurrentConnection
         QJsonObject current{{"e", ""}, {"i", ""}, {"m", ""}, {"p", false}, {"s", 0}};
