@@ -156,7 +156,7 @@ void FakeSetupDevice::receiveWrite(FakeLeService *service, const QBluetoothUuid 
         return;
     }
 
-    // JSON commands arrive in pieces; a line feed ends one.
+    // JSON commands arrive in chunks; a line feed ends one.
     QByteArray &buffer = m_receiveBuffers[characteristic];
     buffer.append(value);
     int end;

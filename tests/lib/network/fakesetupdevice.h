@@ -18,7 +18,7 @@ class FakeLeService;
 // A new server device in set-up mode, as the set-up client sees it over
 // Bluetooth LE: the Device Information service, a network service with
 // one-byte commands and statuses, a wireless service and a system service
-// that take newline-terminated JSON written in pieces and answer with
+// that take newline-terminated JSON written in chunks and answer with
 // notifications. The test scripts what it offers and how it misbehaves, and
 // reads back every byte the client wrote.
 //

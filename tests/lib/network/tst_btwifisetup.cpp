@@ -338,7 +338,7 @@ private slots:
     void repliesAreCutAtEachLineFeed_data()
     {
         QTest::addColumn<int>("notificationSize");
-        QTest::newRow("split in many pieces") << 7;
+        QTest::newRow("split in many notifications") << 7;
         QTest::newRow("one byte each") << 1;
         QTest::newRow("whole replies") << 4096;
     }
