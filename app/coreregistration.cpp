@@ -15,6 +15,14 @@
 #include "types/thingmodel.h"
 #include "types/types.h"
 #include "types/vendors.h"
+#include "network/bluetooth/bluetoothdeviceinfo.h"
+#include "network/bluetooth/bluetoothdeviceinfos.h"
+#include "network/bluetooth/bluetoothdeviceinfosproxy.h"
+#include "network/bluetooth/bluetoothdiscovery.h"
+#include "network/bluetooth/btwifisetup.h"
+#include "network/wirelessaccesspoint.h"
+#include "network/wirelessaccesspoints.h"
+#include "network/wirelessaccesspointsproxy.h"
 
 #include <QtQml>
 
@@ -90,6 +98,21 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<ParamTypes>(uri, 1, 0, "ParamTypes", uncreatable);
     qmlRegisterUncreatableType<ParamType>(uri, 1, 0, "ParamType", uncreatable);
     qmlRegisterUncreatableType<Interface>(uri, 1, 0, "Interface", uncreatable);
+
+    // --- Wi-Fi set-up over Bluetooth LE: access points and device discovery ---
+    qmlRegisterType<BtWiFiSetup>(uri, 1, 0, "BtWiFiSetup");
+    qmlRegisterType<BluetoothDiscovery>(uri, 1, 0, "BluetoothDiscovery");
+    qmlRegisterType<BluetoothDeviceInfosProxy>(uri, 1, 0, "BluetoothDeviceInfosProxy");
+    qmlRegisterType<WirelessAccessPointsProxy>(uri, 1, 0, "WirelessAccessPointsProxy");
+    qmlRegisterUncreatableType<BluetoothDeviceInfo>(uri, 1, 0, "BluetoothDeviceInfo",
+                                                    "Can't create this in QML. Get it from the DeviceInfos.");
+    qmlRegisterUncreatableType<BluetoothDeviceInfos>(uri, 1, 0, "BluetoothDeviceInfos",
+                                                     "Can't create this in QML. Get it from the BluetoothDiscovery.");
+    qmlRegisterUncreatableType<WirelessAccessPoint>(uri, 1, 0, "WirelessAccessPoint",
+                                                    "Can't create this in QML. Get it from the WirelessAccessPoints.");
+    qmlRegisterUncreatableType<WirelessAccessPoints>(uri, 1, 0, "WirelessAccessPoints",
+                                                     "Can't create this in QML. Get it from the Engine instance.");
+    // --- end of Wi-Fi set-up over Bluetooth LE ---
 }
 
 } // namespace Core

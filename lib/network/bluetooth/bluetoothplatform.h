@@ -1,0 +1,32 @@
+#ifndef BLUETOOTHPLATFORM_H
+#define BLUETOOTHPLATFORM_H
+
+#include <QBluetoothAddress>
+#include <QBluetoothDeviceInfo>
+#include <QBluetoothHostInfo>
+#include <QList>
+
+class QObject;
+class BluetoothDeviceScanner;
+class BluetoothLeController;
+class BluetoothLocalAdapter;
+
+// Where the discovery and the Wi-Fi set-up reach Bluetooth. The program uses
+// Qt Bluetooth (QtBluetoothPlatform); tests put a scripted device behind it.
+class BluetoothPlatform
+{
+public:
+    virtual ~BluetoothPlatform() = default;
+
+    // Qt Bluetooth; lives as long as the process.
+    static BluetoothPlatform *system();
+
+    // Whether a local adapter can be opened at all.
+    virtual bool adapterValid() const = 0;
+    virtual QList<QBluetoothHostInfo> adapters() const = 0;
+    virtual BluetoothLocalAdapter *createLocalAdapter(const QBluetoothAddress &address, QObject *parent) = 0;
+    virtual BluetoothDeviceScanner *createDeviceScanner(QObject *parent) = 0;
+    virtual BluetoothLeController *createCentral(const QBluetoothDeviceInfo &device, QObject *parent) = 0;
+};
+
+#endif // BLUETOOTHPLATFORM_H

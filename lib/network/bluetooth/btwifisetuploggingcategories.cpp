@@ -1,0 +1,3 @@
+#include "btwifisetuploggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcBtWiFiSetup, "BtWifi Setup")
