@@ -1,5 +1,7 @@
 #include "applicationregistration.h"
 
+#include "configuredhostsmodel.h"
+#include "configuredhostsproxymodel.h"
 #include "platformhelper.h"
 #include "platformpermissions.h"
 #include "pushnotifications.h"
@@ -32,4 +34,9 @@ void registerApplicationTypes()
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:///ui/utils/ZintuUtils.qml")), utilsUri, 1, 0, "ZintuUtils");
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:///ui/utils/AirQualityIndex.qml")), utilsUri, 1, 0,
                              "AirQualityIndex");
+
+    qmlRegisterType<ConfiguredHostsModel>(uri, 1, 0, "ConfiguredHostsModel");
+    qmlRegisterType<ConfiguredHostsProxyModel>(uri, 1, 0, "ConfiguredHostsProxyModel");
+    qmlRegisterUncreatableType<ConfiguredHost>(uri, 1, 0, "ConfiguredHost",
+                                               QStringLiteral("Get them from ConfiguredHostsModel"));
 }

@@ -78,6 +78,28 @@ void ObjectListModelBase::removeItemAt(int row)
     itemCountChanged();
 }
 
+QObject *ObjectListModelBase::takeItemAt(int row)
+{
+    if (row < 0 || row >= m_items.count())
+        return nullptr;
+    beginRemoveRows(QModelIndex(), row, row);
+    QObject *item = m_items.takeAt(row);
+    endRemoveRows();
+    itemCountChanged();
+    return item;
+}
+
+bool ObjectListModelBase::moveItem(int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= m_items.count() || to >= m_items.count())
+        return false;
+    // Moving down, the row-move announcement names the row after the target.
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+    m_items.move(from, to);
+    endMoveRows();
+    return true;
+}
+
 void ObjectListModelBase::clearItems(Disposal disposal)
 {
     beginResetModel();

@@ -52,6 +52,12 @@ protected:
     void appendItem(QObject *item, Adoption adoption = Adoption::Adopt);
     // Removes the row; the item is deleted later.
     void removeItemAt(int row);
+    // Removes the row and hands the item to the caller, who disposes of it;
+    // null for a row outside the list.
+    QObject *takeItemAt(int row);
+    // Moves one row so that it ends at position to; false when either row is
+    // outside the list or they are equal.
+    bool moveItem(int from, int to);
     // Empties the list within a model reset.
     void clearItems(Disposal disposal);
     // Replaces the whole content within one model reset: the old items are
