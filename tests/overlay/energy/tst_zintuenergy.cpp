@@ -173,8 +173,6 @@ void TestZintuEnergy::firstRequestsFollowTheVersionText()
     QTRY_VERIFY(!fetchingSpy.isEmpty() && !energy.fetchingData());
     // Nothing more comes once the fetch has ended.
     QTRY_COMPARE(session.energyMethods(), methods);
-    const QStringList namespaces = session.server.lastRequest(QStringLiteral("JSONRPC.SetNotificationStatus"))
-                                           .params.value(QStringLiteral("namespaces")).toStringList();
     QTRY_COMPARE(session.server.lastRequest(QStringLiteral("JSONRPC.SetNotificationStatus"))
                          .params.value(QStringLiteral("namespaces")).toStringList().contains(QStringLiteral("ZintuEnergy")),
                  registered);
