@@ -1,12 +1,45 @@
 #include "energyoverlayregistration.h"
 
+#include "energy/chargingaction.h"
+#include "energy/chargingconfigurations.h"
+#include "energy/chargingschedules.h"
+#include "energy/chargingschedulesproxy.h"
+#include "energy/chargingstates.h"
+#include "energy/scoreentries.h"
+#include "energy/spotmarketproviderinfos.h"
+#include "energy/zintuenergy.h"
+#include "energy/zintuenergyutils.h"
+
 #include <QtQml>
 
 void registerOverlayTypes(const char *uri, int versionMajor, int versionMinor)
 {
-    Q_UNUSED(uri)
-    Q_UNUSED(versionMajor)
-    Q_UNUSED(versionMinor)
-    // The overlay's managers and value types join here, in the order the
-    // documents rely on, as they are built.
+    // In the order the documents rely on. The charger panel, the support mail
+    // and the charging sessions join at their places as they are built.
+    qmlRegisterType<ZintuEnergy>(uri, versionMajor, versionMinor, "ZintuEnergy");
+    qmlRegisterUncreatableMetaObject(ZintuEnergyUtils::staticMetaObject, uri, versionMajor, versionMinor,
+                                     "ZintuEnergyUtils", QStringLiteral("Gadget only"));
+    qmlRegisterUncreatableType<ChargingConfiguration>(uri, versionMajor, versionMinor, "ChargingConfiguration",
+                                                      QStringLiteral("Get them from ChargingConfigurations"));
+    qmlRegisterUncreatableType<ChargingConfigurations>(uri, versionMajor, versionMinor, "ChargingConfigurations",
+                                                       QStringLiteral("Get it from ZintuEnergy"));
+    qmlRegisterUncreatableType<ChargingState>(uri, versionMajor, versionMinor, "ChargingState",
+                                              QStringLiteral("Get them from ChargingStates"));
+    qmlRegisterUncreatableType<ChargingStates>(uri, versionMajor, versionMinor, "ChargingStates",
+                                               QStringLiteral("Get them from ZintuEnergy "));
+    qmlRegisterUncreatableType<SpotMarketProviderInfo>(uri, versionMajor, versionMinor, "SpotMarketProviderInfo",
+                                                       QStringLiteral("Get them from SpotMarketProviderInfos"));
+    qmlRegisterUncreatableType<SpotMarketProviderInfos>(uri, versionMajor, versionMinor, "SpotMarketProviderInfos",
+                                                        QStringLiteral("Get them from ZintuEnergy"));
+    qmlRegisterUncreatableType<ScoreEntry>(uri, versionMajor, versionMinor, "ScoreEntry",
+                                           QStringLiteral("Get them from ScoreEntries"));
+    qmlRegisterUncreatableType<ScoreEntries>(uri, versionMajor, versionMinor, "ScoreEntries",
+                                             QStringLiteral("Get them from ZintuEnergy"));
+    qmlRegisterUncreatableType<ChargingSchedule>(uri, versionMajor, versionMinor, "ChargingSchedule",
+                                                 QStringLiteral("Get them from ChargingSchedules"));
+    qmlRegisterUncreatableType<ChargingSchedules>(uri, versionMajor, versionMinor, "ChargingSchedules",
+                                                  QStringLiteral("Get them from ZintuEnergy"));
+    qmlRegisterType<ChargingSchedulesProxy>(uri, versionMajor, versionMinor, "ChargingSchedulesProxy");
+    qmlRegisterUncreatableMetaObject(ChargingAction::staticMetaObject, uri, versionMajor, versionMinor,
+                                     "ChargingAction", QStringLiteral("Get them from ChargingSchedule"));
 }

@@ -1,0 +1,3 @@
+#include "energy/energyloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcZintuEnergy, "ZintuEnergy")

@@ -1,0 +1,89 @@
+#include "energy/scoreentries.h"
+
+#include "energy/chargingschedules.h"
+
+#include <algorithm>
+
+ScoreEntries::ScoreEntries(QObject *parent)
+    : ObjectList({
+          {0, "start", [](const ScoreEntry *e) { return QVariant(e->startDateTime()); }},
+          {1, "end", [](const ScoreEntry *e) { return QVariant(e->endDateTime()); }},
+          {2, "value", [](const ScoreEntry *e) { return QVariant(e->value()); }},
+          {3, "weighting", [](const ScoreEntry *e) { return QVariant(e->weighting()); }},
+          {4, "linearWeighting", [](const ScoreEntry *e) { return QVariant(e->linearWeighting()); }},
+          {5, "ranking", [](const ScoreEntry *e) { return QVariant(e->ranking()); }},
+      }, parent)
+{
+}
+
+ScoreEntry *ScoreEntries::get(int index) const
+{
+    return ObjectList::get(index);
+}
+
+ScoreEntry *ScoreEntries::getByStart(const QDateTime &startDateTime) const
+{
+    return findFirst([&startDateTime](const ScoreEntry *e) { return e->startDateTime() == startDateTime; });
+}
+
+QList<ScoreEntry *> ScoreEntries::entries() const
+{
+    return items();
+}
+
+ScoreEntry *ScoreEntries::getEarliest() const
+{
+    ScoreEntry *earliest = nullptr;
+    for (ScoreEntry *entry : items()) {
+        if (!earliest || ChargingSchedules::isEarlier(entry->startDateTime(), earliest->startDateTime()))
+            earliest = entry;
+    }
+    return earliest;
+}
+
+ScoreEntry *ScoreEntries::getLatest() const
+{
+    ScoreEntry *latest = nullptr;
+    for (ScoreEntry *entry : items()) {
+        if (!latest || ChargingSchedules::isEarlier(latest->endDateTime(), entry->endDateTime()))
+            latest = entry;
+    }
+    return latest;
+}
+
+void ScoreEntries::addScoreEntry(ScoreEntry *entry)
+{
+    appendItem(entry);
+    const auto announce = [this, entry](int role) {
+        const int row = rowOf(entry);
+        if (row >= 0)
+            emit dataChanged(index(row), index(row), {role});
+    };
+    connect(entry, &ScoreEntry::valueChanged, this, [announce]() { announce(2); });
+    connect(entry, &ScoreEntry::weightingChanged, this, [announce]() { announce(3); });
+    connect(entry, &ScoreEntry::linearWeightingChanged, this, [announce]() { announce(4); });
+    connect(entry, &ScoreEntry::rankingChanged, this, [announce]() { announce(5); });
+}
+
+void ScoreEntries::removeScoreEntry(ScoreEntry *entry)
+{
+    removeItemAt(rowOf(entry));
+}
+
+void ScoreEntries::clear()
+{
+    clearItems(Disposal::DeleteLater);
+}
+
+void ScoreEntries::updateLinearWeighting()
+{
+    QList<ScoreEntry *> sorted = items();
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const ScoreEntry *a, const ScoreEntry *b) { return a->weighting() > b->weighting(); });
+    const int count = int(sorted.count());
+    for (int i = 1; i <= count; ++i) {
+        ScoreEntry *entry = sorted.at(i - 1);
+        entry->setLinearWeighting(1.0 - double(i) / double(count));
+        entry->setRanking(uint(i));
+    }
+}

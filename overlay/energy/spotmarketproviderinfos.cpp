@@ -1,0 +1,26 @@
+#include "energy/spotmarketproviderinfos.h"
+
+SpotMarketProviderInfos::SpotMarketProviderInfos(QObject *parent)
+    : ObjectList({
+          {0, "name", [](const SpotMarketProviderInfo *p) { return QVariant(p->name()); }},
+          {1, "providerId", [](const SpotMarketProviderInfo *p) { return QVariant(p->providerId()); }},
+          {2, "country", [](const SpotMarketProviderInfo *p) { return QVariant(p->country()); }},
+          {3, "website", [](const SpotMarketProviderInfo *p) { return QVariant(p->website()); }},
+      }, parent)
+{
+}
+
+SpotMarketProviderInfo *SpotMarketProviderInfos::getSpotMarketProviderInfo(const QUuid &providerId) const
+{
+    return findFirst([&providerId](const SpotMarketProviderInfo *p) { return p->providerId() == providerId; });
+}
+
+void SpotMarketProviderInfos::addSpotMarketProviderInfo(SpotMarketProviderInfo *provider)
+{
+    appendItem(provider);
+}
+
+void SpotMarketProviderInfos::clear()
+{
+    clearItems(Disposal::DeleteLater);
+}

@@ -1,0 +1,613 @@
+// The overlay manager as a whole: the engine binding, the version-gated first
+// fetch, the household settings and the notification dispatch. Charging,
+// schedules and the spot market are in the other zintuenergy*.cpp files.
+
+#include "energy/zintuenergy.h"
+
+#include "energy/commandchannel.h"
+#include "energy/energyloggingcategories.h"
+#include "energy/energywire.h"
+
+#include "connection/engine.h"
+#include "connection/jsonrpcclient.h"
+#include "things/thingmanager.h"
+#include "types/thing.h"
+
+#include <QtMath>
+
+using EnergyWire::indentedJson;
+
+namespace {
+const QString experienceName = QStringLiteral("ZintuEnergy");
+
+ZintuEnergy::EnergyError energyErrorOf(const QVariantMap &params)
+{
+    return ZintuEnergy::EnergyError(
+            EnergyWire::enumValue<ZintuEnergy::EnergyError>(params.value(QStringLiteral("energyError"))));
+}
+
+// A phase power limit that the server can mean: a number, not negative.
+bool readPhasePowerLimit(const QVariant &value, double *limit)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok || !qIsFinite(number) || number < 0)
+        return false;
+    *limit = number;
+    return true;
+}
+}
+
+ZintuEnergy::ZintuEnergy(QObject *parent)
+    : QObject(parent),
+      m_chargingStates(new ChargingStates(this)),
+      m_chargingConfigurations(new ChargingConfigurations(this)),
+      m_chargingSchedules(new ChargingSchedules(this)),
+      m_availableSpotMarketProviders(new SpotMarketProviderInfos(this)),
+      m_spotMarketScoreEntries(new ScoreEntries(this))
+{
+    connect(this, &ZintuEnergy::fetchingDataChanged, this, [this]() {
+        if (!m_fetchingData)
+            qCDebug(dcZintuEnergy()) << "--> Fetching data finished. Zintu energy initialized...";
+    });
+}
+
+ZintuEnergy::~ZintuEnergy()
+{
+    if (m_engine)
+        m_engine->jsonRpcClient()->unregisterNotificationHandler(this);
+}
+
+Engine *ZintuEnergy::engine() const
+{
+    return m_engine;
+}
+
+void ZintuEnergy::setEngine(Engine *engine)
+{
+    if (m_engine == engine)
+        return;
+
+    if (m_engine) {
+        qCritical() << "Already have an engine:" << m_engine;
+        m_engine->jsonRpcClient()->unregisterNotificationHandler(this);
+    }
+    disconnect(m_thingRemovedConnection);
+    if (m_channel) {
+        m_channel->close();
+        m_channel->deleteLater();
+        m_channel = nullptr;
+    }
+    resetServerData();
+
+    m_engine = engine;
+    emit engineChanged();
+    if (!engine)
+        return;
+
+    JsonRpcClient *client = engine->jsonRpcClient();
+    m_channel = new CommandChannel(client, this);
+
+    if (!client->experiences().contains(experienceName)) {
+        // Nothing to fetch: the documents tell the missing feature from the
+        // session's experiences, not from an endless fetch.
+        qCInfo(dcZintuEnergy()) << "The server has no" << experienceName << "experience";
+        m_fetchingData = false;
+        emit fetchingDataChanged();
+    } else {
+        m_fetchingData = true;
+        emit fetchingDataChanged();
+        qCInfo(dcZintuEnergy()) << "Energy manager version:" << zintuEnergyVersion();
+        if (!versionAtLeast("0.4")) {
+            setFetchingData(false);
+            emit fetchingDataChanged();
+            return;
+        }
+        client->registerNotificationHandler(this, QStringLiteral("Energy"), QStringLiteral("notificationReceived"));
+        client->registerNotificationHandler(this, experienceName, QStringLiteral("notificationReceived"));
+
+        sendFetch(QStringLiteral("Energy.GetRootMeter"), "getRootMeterResponse");
+        sendFetch(QStringLiteral("ZintuEnergy.GetPhasePowerLimit"), "getPhasePowerLimitResponse");
+        sendFetch(QStringLiteral("ZintuEnergy.GetAcquisitionTolerance"), "getAcquisitionToleranceResponse");
+        if (versionAtLeast("0.6")) {
+            sendFetch(QStringLiteral("ZintuEnergy.GetAvailableSpotMarketProviders"),
+                      "getAvailableSpotMarketProvidersResponse");
+            sendFetch(QStringLiteral("ZintuEnergy.GetChargingSchedules"), "getChargingSchedulesResponse");
+        }
+        if (versionAtLeast("1.1")) {
+            sendFetch(QStringLiteral("ZintuEnergy.GetBatteryLevelLimits"), "getBatteryLevelLimitsResponse");
+        } else if (versionAtLeast("0.7")) {
+            sendFetch(QStringLiteral("ZintuEnergy.GetBatteryLevelConsideration"),
+                      "getBatteryLevelConsiderationResponse");
+        }
+        if (!versionAtLeast("1.0")) {
+            sendFetch(QStringLiteral("ZintuEnergy.GetChargingInfos"), "getChargingInfosResponse");
+            sendFetch(QStringLiteral("ZintuEnergy.GetLockOnUnplug"), "getLockOnUnplugResponse");
+        } else {
+            sendFetch(QStringLiteral("ZintuEnergy.GetChargingConfigurations"), "getChargingConfigurationsResponse");
+            sendFetch(QStringLiteral("ZintuEnergy.GetChargingStates"), "getChargingStatesResponse");
+        }
+    }
+
+    // The thing manager announces removed things once the things work is in;
+    // until then there is nothing to follow.
+    ThingManager *thingManager = engine->thingManager();
+    if (thingManager && thingManager->metaObject()->indexOfSignal("thingRemoved(Thing*)") >= 0) {
+        m_thingRemovedConnection = connect(thingManager, SIGNAL(thingRemoved(Thing*)), this,
+                                           SLOT(onThingRemoved(Thing*)));
+    }
+}
+
+void ZintuEnergy::resetServerData()
+{
+    m_pendingFetchRequests.clear();
+    m_pendingChargingRequests.clear();
+    m_unconfirmedChanges.clear();
+
+    m_chargingConfigurations->clear();
+    m_chargingStates->clear();
+    m_chargingSchedules->clear();
+    m_availableSpotMarketProviders->clear();
+    m_spotMarketScoreEntries->clear();
+
+    if (!m_rootMeterThingId.isNull())
+        applyRootMeterThingId(QUuid());
+    if (m_phasePowerLimit != 0.0) {
+        m_phasePowerLimit = 0.0;
+        emit phasePowerLimitChanged();
+    }
+    if (m_acquisitionTolerance != 0.5) {
+        m_acquisitionTolerance = 0.5;
+        emit acquisitionToleranceChanged();
+    }
+    if (m_lockOnUnplug)
+        applyLockOnUnplug(false);
+    if (m_batteryLevelLowerLimit != 0.9 || m_batteryLevelUpperLimit != 1.0)
+        applyBatteryLevelLimits(0.9, 1.0);
+    if (m_spotMarketEnabled || m_spotMarketAvailable || !m_spotMarketProviderId.isNull())
+        updateSpotMarketConfiguration(QVariantMap());
+    if (m_schedulerPlanStartDateTime.isValid()) {
+        m_schedulerPlanStartDateTime = QDateTime();
+        emit schedulerPlanStartDateTimeChanged();
+    }
+    if (m_schedulerPlanEndDateTime.isValid()) {
+        m_schedulerPlanEndDateTime = QDateTime();
+        emit schedulerPlanEndDateTimeChanged();
+    }
+    if (m_schedulerPlanHoursCount != 0) {
+        m_schedulerPlanHoursCount = 0;
+        emit schedulerPlanHoursCountChanged();
+    }
+}
+
+bool ZintuEnergy::fetchingData() const
+{
+    return m_fetchingData;
+}
+
+void ZintuEnergy::setFetchingData(bool fetchingData)
+{
+    m_fetchingData = fetchingData;
+}
+
+QString ZintuEnergy::zintuEnergyVersion() const
+{
+    if (!m_engine)
+        return QString();
+    return m_engine->jsonRpcClient()->experiences().value(experienceName).toString();
+}
+
+bool ZintuEnergy::versionAtLeast(const char *literal) const
+{
+    // Text, not numbers: the server's versions have always been compared so,
+    // and "0.10" orders below "0.4".
+    return QString::compare(zintuEnergyVersion(), QLatin1String(literal), Qt::CaseSensitive) >= 0;
+}
+
+ZintuEnergy::WireGeneration ZintuEnergy::generationByVersion() const
+{
+    return versionAtLeast("1.0") ? WireGeneration::ChargingConfiguration : WireGeneration::ChargingInfo;
+}
+
+int ZintuEnergy::send(const QString &method, const QVariantMap &params, const char *replySlot)
+{
+    if (!m_engine || !m_channel) {
+        qCWarning(dcZintuEnergy()) << "Cannot send" << method << "without an engine";
+        return -1;
+    }
+    return m_channel->send(method, params, replySlot);
+}
+
+int ZintuEnergy::sendFetch(const QString &method, const char *replySlot)
+{
+    const int commandId = send(method, QVariantMap(), replySlot);
+    if (commandId >= 0)
+        m_pendingFetchRequests.append(commandId);
+    return commandId;
+}
+
+bool ZintuEnergy::replyFailed() const
+{
+    return m_channel && m_channel->replyFailed();
+}
+
+void ZintuEnergy::verifyFetchingDataFinished(int commandId)
+{
+    if (commandId >= 0)
+        m_pendingFetchRequests.removeAll(commandId);
+    if (m_pendingFetchRequests.isEmpty() && m_fetchingData) {
+        m_fetchingData = false;
+        emit fetchingDataChanged();
+    }
+}
+
+QUuid ZintuEnergy::rootMeterThingId() const
+{
+    return m_rootMeterThingId;
+}
+
+double ZintuEnergy::phasePowerLimit() const
+{
+    return m_phasePowerLimit;
+}
+
+double ZintuEnergy::acquisitionTolerance() const
+{
+    return m_acquisitionTolerance;
+}
+
+bool ZintuEnergy::lockOnUnplug() const
+{
+    return m_lockOnUnplug;
+}
+
+double ZintuEnergy::batteryLevelConsideration() const
+{
+    return m_batteryLevelLowerLimit;
+}
+
+double ZintuEnergy::batteryLevelLowerLimit() const
+{
+    return m_batteryLevelLowerLimit;
+}
+
+double ZintuEnergy::batteryLevelUpperLimit() const
+{
+    return m_batteryLevelUpperLimit;
+}
+
+ChargingStates *ZintuEnergy::chargingStates() const
+{
+    return m_chargingStates;
+}
+
+ChargingConfigurations *ZintuEnergy::chargingConfigurations() const
+{
+    return m_chargingConfigurations;
+}
+
+ChargingSchedules *ZintuEnergy::chargingSchedules() const
+{
+    return m_chargingSchedules;
+}
+
+// --- Household setters
+
+int ZintuEnergy::setRootMeterThingId(const QUuid &rootMeterThingId)
+{
+    qCDebug(dcZintuEnergy()) << "Setting root meter" << rootMeterThingId;
+    return send(QStringLiteral("Energy.SetRootMeter"), {{QStringLiteral("rootMeterThingId"), rootMeterThingId}},
+                "setRootMeterResponse");
+}
+
+int ZintuEnergy::setPhasePowerLimit(double limit)
+{
+    double checked = 0;
+    if (!readPhasePowerLimit(limit, &checked)) {
+        qCWarning(dcZintuEnergy()) << "Refusing the phase power limit" << limit;
+        return -1;
+    }
+    const QVariantMap params = {{QStringLiteral("phasePowerLimit"), checked}};
+    qCDebug(dcZintuEnergy()) << "Setting phase power limit:" << params;
+    return send(QStringLiteral("ZintuEnergy.SetPhasePowerLimit"), params, "setPhasePowerLimitResponse");
+}
+
+int ZintuEnergy::refreshPhasePowerLimit()
+{
+    return send(QStringLiteral("ZintuEnergy.GetPhasePowerLimit"), QVariantMap(), "getPhasePowerLimitResponse");
+}
+
+int ZintuEnergy::setAcquisitionTolerance(double acquisitionTolerance)
+{
+    return send(QStringLiteral("ZintuEnergy.SetAcquisitionTolerance"),
+                {{QStringLiteral("acquisitionTolerance"), acquisitionTolerance}}, "setAcquisitionToleranceResponse");
+}
+
+int ZintuEnergy::setBatteryLevelConsideration(double batteryLevelConsideration)
+{
+    if (!versionAtLeast("1.1")) {
+        return send(QStringLiteral("ZintuEnergy.SetBatteryLevelConsideration"),
+                    {{QStringLiteral("batteryLevelConsideration"), batteryLevelConsideration}},
+                    "setBatteryLevelConsiderationResponse");
+    }
+    return send(QStringLiteral("ZintuEnergy.SetBatteryLevelLimits"),
+                {{QStringLiteral("batteryLevelLowerLimit"), batteryLevelConsideration},
+                 {QStringLiteral("batteryLevelUpperLimit"), m_batteryLevelUpperLimit}},
+                "setBatteryLevelConsiderationResponse");
+}
+
+int ZintuEnergy::setBatteryLevelLimits(double batteryLevelLowerLimit, double batteryLevelUpperLimit)
+{
+    return send(QStringLiteral("ZintuEnergy.SetBatteryLevelLimits"),
+                {{QStringLiteral("batteryLevelLowerLimit"), batteryLevelLowerLimit},
+                 {QStringLiteral("batteryLevelUpperLimit"), batteryLevelUpperLimit}},
+                "setBatteryLevelLimitsResponse");
+}
+
+int ZintuEnergy::setLockOnUnplug(bool lockOnUnplug)
+{
+    return send(QStringLiteral("ZintuEnergy.SetLockOnUnplug"), {{QStringLiteral("lockOnUnplug"), lockOnUnplug}},
+                "setLockOnUnplugResponse");
+}
+
+// --- Applying household values
+
+void ZintuEnergy::applyRootMeterThingId(const QUuid &rootMeterThingId)
+{
+    m_rootMeterThingId = rootMeterThingId;
+    emit rootMeterThingIdChanged();
+}
+
+void ZintuEnergy::applyPhasePowerLimit(const QVariant &value)
+{
+    double limit = 0;
+    if (!readPhasePowerLimit(value, &limit)) {
+        qCWarning(dcZintuEnergy()) << "Ignoring the phase power limit" << value;
+        return;
+    }
+    m_phasePowerLimit = limit;
+    emit phasePowerLimitChanged();
+}
+
+void ZintuEnergy::applyBatteryLevelLimits(double lower, double upper)
+{
+    m_batteryLevelLowerLimit = lower;
+    m_batteryLevelUpperLimit = upper;
+    emit batteryLevelConsiderationChanged();
+    emit batteryLevelLimitsChanged();
+}
+
+void ZintuEnergy::applyLockOnUnplug(bool lockOnUnplug)
+{
+    m_lockOnUnplug = lockOnUnplug;
+    emit lockOnUnplugChanged();
+}
+
+// --- Household replies. An error reply carries no values: the held ones stay.
+
+void ZintuEnergy::getRootMeterResponse(int commandId, const QVariantMap &params)
+{
+    if (!replyFailed())
+        applyRootMeterThingId(params.value(QStringLiteral("rootMeterThingId")).toUuid());
+    verifyFetchingDataFinished(commandId);
+}
+
+void ZintuEnergy::getPhasePowerLimitResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZintuEnergy()).noquote() << "Get phase power limit response" << indentedJson(params);
+    double limit = 0;
+    const bool stored = !replyFailed() && readPhasePowerLimit(params.value(QStringLiteral("phasePowerLimit")), &limit);
+    if (stored) {
+        m_phasePowerLimit = limit;
+        emit phasePowerLimitChanged();
+    }
+    emit phasePowerLimitRefreshReply(commandId, stored);
+    verifyFetchingDataFinished(commandId);
+}
+
+void ZintuEnergy::getAcquisitionToleranceResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZintuEnergy()).noquote() << "Acquisition tolerance:" << indentedJson(params);
+    if (!replyFailed()) {
+        m_acquisitionTolerance = params.value(QStringLiteral("acquisitionTolerance")).toDouble();
+        emit acquisitionToleranceChanged();
+    }
+    verifyFetchingDataFinished(commandId);
+}
+
+void ZintuEnergy::getBatteryLevelConsiderationResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZintuEnergy()).noquote() << "Battery level consideration:" << indentedJson(params);
+    if (!replyFailed())
+        applyBatteryLevelLimits(params.value(QStringLiteral("batteryLevelConsideration")).toDouble(),
+                                m_batteryLevelUpperLimit);
+    verifyFetchingDataFinished(commandId);
+}
+
+void ZintuEnergy::getBatteryLevelLimitsResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZintuEnergy()).noquote() << "Battery level limits:" << indentedJson(params);
+    if (!replyFailed())
+        applyBatteryLevelLimits(params.value(QStringLiteral("batteryLevelLowerLimit")).toDouble(),
+                                params.value(QStringLiteral("batteryLevelUpperLimit")).toDouble());
+    verifyFetchingDataFinished(commandId);
+}
+
+void ZintuEnergy::getLockOnUnplugResponse(int commandId, const QVariantMap &params)
+{
+    if (!replyFailed())
+        applyLockOnUnplug(params.value(QStringLiteral("lockOnUnplug")).toBool());
+    verifyFetchingDataFinished(commandId);
+}
+
+void ZintuEnergy::setRootMeterResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZintuEnergy()) << "Set root meter reply:" << params;
+    emit setRootMeterReply(commandId, energyErrorOf(params));
+}
+
+void ZintuEnergy::setPhasePowerLimitResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZintuEnergy()) << "Set phase power limit respone:" << params;
+    emit setPhasePowerLimitReply(commandId, energyErrorOf(params));
+}
+
+void ZintuEnergy::setAcquisitionToleranceResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZintuEnergy()) << "Set acquisition tolerance response:" << params;
+    emit setAcquisitionToleranceReply(commandId, energyErrorOf(params));
+}
+
+void ZintuEnergy::setBatteryLevelConsiderationResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZintuEnergy()) << "Set battery level consideration response data:" << params;
+    emit setBatteryLevelConsiderationReply(commandId, energyErrorOf(params));
+}
+
+void ZintuEnergy::setBatteryLevelLimitsResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZintuEnergy()) << "Set battery level limits response data:" << params;
+    emit setBatteryLevelLimitsReply(commandId, energyErrorOf(params));
+}
+
+void ZintuEnergy::setLockOnUnplugResponse(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+    qCDebug(dcZintuEnergy()).noquote() << "SetLockOnUnplugResponse:" << indentedJson(params);
+}
+
+void ZintuEnergy::setSpotMarketConfigurationResponse(int commandId, const QVariantMap &params)
+{
+    emit setSpotMarketConfigurationReply(commandId, energyErrorOf(params));
+}
+
+void ZintuEnergy::handleChargingReply(int commandId, const QVariantMap &params)
+{
+    const auto it = m_pendingChargingRequests.constFind(commandId);
+    if (it == m_pendingChargingRequests.constEnd())
+        return;
+    const ChargingRequestKind kind = *it;
+    m_pendingChargingRequests.erase(it);
+
+    const EnergyError energyError = energyErrorOf(params);
+    if (replyFailed() || energyError != EnergyErrorNoError)
+        m_unconfirmedChanges.replyFailed(commandId);
+    else
+        m_unconfirmedChanges.replySucceeded(commandId);
+
+    switch (kind) {
+    case ChargingRequestKind::CarAssignment:
+        emit assignCarReply(commandId, energyError);
+        break;
+    case ChargingRequestKind::ChargingMode:
+        emit setChargingModeReply(commandId, energyError);
+        break;
+    case ChargingRequestKind::SpotMarketSettings:
+        emit setChargerSpotMarketSettingsReply(commandId, energyError);
+        break;
+    case ChargingRequestKind::DischargeFloorSettings:
+        emit setChargerDischargeFloorSettingsReply(commandId, energyError);
+        break;
+    case ChargingRequestKind::LockOnUnplugSettings:
+        emit setLockOnUnplugSettingsReply(commandId, energyError);
+        break;
+    case ChargingRequestKind::StopOnTargetSettings:
+        emit setStopOnTargetPercentageSettingsReply(commandId, energyError);
+        break;
+    case ChargingRequestKind::TargetPercentageSettings:
+        emit setTargetPercentageSettingsReply(commandId, energyError);
+        break;
+    }
+}
+
+void ZintuEnergy::setChargingConfigurationResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZintuEnergy()).noquote() << "setChargingConfigurationResponse:" << indentedJson(params);
+    handleChargingReply(commandId, params);
+}
+
+void ZintuEnergy::setChargingInfoResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZintuEnergy()).noquote() << "setChargingInfoResponse:" << indentedJson(params);
+    handleChargingReply(commandId, params);
+}
+
+void ZintuEnergy::onThingRemoved(Thing *thing)
+{
+    if (thing && thing->id() == m_rootMeterThingId)
+        applyRootMeterThingId(QUuid());
+}
+
+// --- Notifications of both namespaces
+
+void ZintuEnergy::notificationReceived(const QVariantMap &data)
+{
+    const QString notification = data.value(QStringLiteral("notification")).toString();
+    const QVariantMap params = data.value(QStringLiteral("params")).toMap();
+
+    if (notification == QLatin1String("Energy.PowerBalanceChanged")
+        || notification == QLatin1String("Energy.ThingPowerLogEntryAdded")
+        || notification == QLatin1String("Energy.PowerBalanceLogEntryAdded")) {
+        return;
+    }
+    if (notification == QLatin1String("Energy.RootMeterChanged")) {
+        applyRootMeterThingId(params.value(QStringLiteral("rootMeterThingId")).toUuid());
+    } else if (notification == QLatin1String("ZintuEnergy.PhasePowerLimitChanged")) {
+        applyPhasePowerLimit(params.value(QStringLiteral("phasePowerLimit")));
+    } else if (notification == QLatin1String("ZintuEnergy.AcquisitionToleranceChanged")) {
+        m_acquisitionTolerance = params.value(QStringLiteral("acquisitionTolerance")).toDouble();
+        emit acquisitionToleranceChanged();
+    } else if (notification == QLatin1String("ZintuEnergy.BatteryLevelConsiderationChanged")) {
+        applyBatteryLevelLimits(params.value(QStringLiteral("batteryLevelConsideration")).toDouble(),
+                                m_batteryLevelUpperLimit);
+    } else if (notification == QLatin1String("ZintuEnergy.BatteryLevelLimitsChanged")) {
+        applyBatteryLevelLimits(params.value(QStringLiteral("batteryLevelLowerLimit")).toDouble(),
+                                params.value(QStringLiteral("batteryLevelUpperLimit")).toDouble());
+    } else if (notification == QLatin1String("ZintuEnergy.ChargingInfoAdded")) {
+        addOrUpdateChargingConfiguration(params.value(QStringLiteral("chargingInfo")).toMap(),
+                                         WireGeneration::ChargingInfo);
+    } else if (notification == QLatin1String("ZintuEnergy.ChargingInfoRemoved")) {
+        m_chargingConfigurations->removeChargingConfiguration(params.value(QStringLiteral("evChargerThingId")).toUuid());
+    } else if (notification == QLatin1String("ZintuEnergy.ChargingInfoChanged")) {
+        qCDebug(dcZintuEnergy()).noquote() << "Charging info changed:" << indentedJson(data);
+        changeChargingConfiguration(params.value(QStringLiteral("chargingInfo")).toMap(), WireGeneration::ChargingInfo);
+    } else if (notification == QLatin1String("ZintuEnergy.LockOnUnplugChanged")) {
+        qCDebug(dcZintuEnergy()).noquote() << "Lock on unplug changed:" << indentedJson(data);
+        applyLockOnUnplug(params.value(QStringLiteral("lockOnUnplug")).toBool());
+    } else if (notification == QLatin1String("ZintuEnergy.ChargingConfigurationAdded")) {
+        addOrUpdateChargingConfiguration(params.value(QStringLiteral("chargingConfiguration")).toMap(),
+                                         WireGeneration::ChargingConfiguration);
+    } else if (notification == QLatin1String("ZintuEnergy.ChargingConfigurationRemoved")) {
+        m_chargingConfigurations->removeChargingConfiguration(params.value(QStringLiteral("evChargerThingId")).toUuid());
+    } else if (notification == QLatin1String("ZintuEnergy.ChargingConfigurationChanged")) {
+        qCDebug(dcZintuEnergy()).noquote() << "Charging configuration changed:" << indentedJson(data);
+        changeChargingConfiguration(params.value(QStringLiteral("chargingConfiguration")).toMap(),
+                                    WireGeneration::ChargingConfiguration);
+    } else if (notification == QLatin1String("ZintuEnergy.ChargingStateAdded")) {
+        qCDebug(dcZintuEnergy()).noquote() << "Charging state added:" << indentedJson(data);
+        addOrUpdateChargingState(params.value(QStringLiteral("chargingState")).toMap());
+    } else if (notification == QLatin1String("ZintuEnergy.ChargingStateRemoved")) {
+        m_chargingStates->removeChargingState(params.value(QStringLiteral("evChargerThingId")).toUuid());
+    } else if (notification == QLatin1String("ZintuEnergy.ChargingStateChanged")) {
+        qCDebug(dcZintuEnergy()).noquote() << "Charging state changed:" << indentedJson(data);
+        const QVariantMap object = params.value(QStringLiteral("chargingState")).toMap();
+        ChargingState *state =
+                m_chargingStates->getChargingState(object.value(QStringLiteral("evChargerId")).toUuid());
+        if (state)
+            updateChargingState(state, object);
+        else
+            qCWarning(dcZintuEnergy())
+                    << "Received a charging state changed notification for a charging state we don't know";
+    } else if (notification == QLatin1String("ZintuEnergy.SpotMarketConfigurationChanged")) {
+        qCDebug(dcZintuEnergy()).noquote() << "Spot market configuration changed:" << indentedJson(data);
+        updateSpotMarketConfiguration(params);
+    } else if (notification == QLatin1String("ZintuEnergy.SpotMarketScoreEntriesChanged")) {
+        qCDebug(dcZintuEnergy()).noquote() << "Spot market score entries changed:" << indentedJson(data);
+        updateScoreEntries(params);
+    } else if (notification == QLatin1String("ZintuEnergy.ChargingSchedulesChanged")) {
+        qCDebug(dcZintuEnergy()).noquote() << "Charging schedules changed:" << indentedJson(data);
+        updateChargingSchedules(params);
+    } else {
+        qCDebug(dcZintuEnergy()).noquote() << "Unhandled energy notification received:" << indentedJson(data);
+    }
+}
