@@ -112,14 +112,14 @@ int RuleManager::sendRule(Request request, Rule *rule, const QString &method, co
                           const char *logText)
 {
     if (!rule) {
-        qCWarning(dcRuleManager()) << "Not sending" << method << "without a rule";
+        qCWarning(dcRuleManager()).noquote() << "Not sending" << method << "without a rule";
         return -1;
     }
     RulePacker packer;
     const std::optional<QVariantMap> params = packer.packRule(rule);
     if (!params) {
-        qCWarning(dcRuleManager()) << "Not sending" << method << "for rule" << rule->id() << rule->name() << ":"
-                                   << packer.errorString();
+        qCWarning(dcRuleManager()).noquote() << "Not sending" << method << "for rule" << rule->id().toString()
+                                             << rule->name() << ":" << packer.errorString();
         return -1;
     }
     qCDebug(dcRuleManager()).noquote() << logText << indentedJson(*params);
