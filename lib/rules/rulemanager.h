@@ -3,40 +3,119 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QHash>
+#include <QUuid>
 #include <QVariantMap>
 
 class JsonRpcClient;
+class Rule;
 class Rules;
 
-// The client of the server's "Rules" namespace.
+// The client of the server's rule engine, the "Rules" namespace. It mirrors
+// the server's rules in `rules`, which changes only with the fetch after
+// connecting and with the server's notifications; the requests that add,
+// edit, remove and run rules leave it alone and report through their reply
+// signals.
 class RuleManager : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("types/rules.h")
+    Q_MOC_INCLUDE("types/rule.h")
     Q_PROPERTY(Rules *rules READ rules CONSTANT)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
 
 public:
+    // The server's key names under "ruleError", letter for letter. A key that
+    // is missing or unknown reads as -1, hence the fixed underlying type.
+    enum RuleError : int {
+        RuleErrorNoError = 0,
+        RuleErrorInvalidRuleId = 1,
+        RuleErrorRuleNotFound = 2,
+        RuleErrorThingNotFound = 3,
+        RuleErrorEventTypeNotFound = 4,
+        RuleErrorStateTypeNotFound = 5,
+        RuleErrorActionTypeNotFound = 6,
+        RuleErrorInvalidParameter = 7,
+        RuleErrorInvalidRuleFormat = 8,
+        RuleErrorMissingParameter = 9,
+        RuleErrorInvalidRuleActionParameter = 10,
+        RuleErrorInvalidStateEvaluatorValue = 11,
+        RuleErrorTypesNotMatching = 12,
+        RuleErrorNotExecutable = 13,
+        RuleErrorInvalidTimeDescriptor = 14,
+        RuleErrorInvalidRepeatingOption = 15,
+        RuleErrorInvalidCalendarItem = 16,
+        RuleErrorInvalidTimeEventItem = 17,
+        RuleErrorContainsEventBasesAction = 18,
+        RuleErrorNoExitActions = 19,
+        RuleErrorInterfaceNotFound = 20
+    };
+    Q_ENUM(RuleError)
+
     RuleManager(JsonRpcClient *client, QObject *parent = nullptr);
     ~RuleManager() override;
 
     Rules *rules() const;
+    // True from init() until the rule list and the details of every rule
+    // have arrived (or their requests have failed).
     bool fetchingData() const;
 
+    // For the engine: clear() empties the rule list on every change of the
+    // connection, init() starts the fetch once the things are known.
     void clear();
     void init();
 
+    // A new, empty rule for editing, owned by the manager and never listed;
+    // its null id makes it go out without "ruleId".
+    Q_INVOKABLE Rule *createNewRule();
+
+    // Each request returns its command id; addRule and editRule return -1,
+    // sending nothing, for a rule that cannot be written without changing
+    // its meaning (an operator read from the server as unknown).
+    Q_INVOKABLE int addRule(const QVariantMap &params);
+    Q_INVOKABLE int addRule(Rule *rule);
+    Q_INVOKABLE int editRule(Rule *rule);
+    Q_INVOKABLE int removeRule(const QUuid &ruleId);
+    // The id is sent as given. The server's reply is only logged.
+    Q_INVOKABLE int executeActions(const QString &ruleId);
+
 signals:
     void fetchingDataChanged();
+    void addRuleReply(int commandId, RuleManager::RuleError ruleError, const QUuid &ruleId);
+    void editRuleReply(int commandId, RuleManager::RuleError ruleError);
+    void removeRuleReply(int commandId, RuleManager::RuleError ruleError);
 
 private slots:
+    // The client calls these by name.
     void handleRulesNotification(const QVariantMap &message);
     void getRulesResponse(int commandId, const QVariantMap &params);
+    void getRuleDetailsResponse(int commandId, const QVariantMap &params);
+    void addRuleResponse(int commandId, const QVariantMap &params);
+    void editRuleResponse(int commandId, const QVariantMap &params);
+    void removeRuleResponse(int commandId, const QVariantMap &params);
+    void executeRuleActionsResponse(int commandId, const QVariantMap &params);
+
+    void onCommandFailed(int commandId, const QString &error);
 
 private:
+    // The requests whose end the manager waits for: the fetch, and those
+    // with a reply signal.
+    enum class Request { GetRules, GetRuleDetails, AddRule, EditRule, RemoveRule };
+
+    int send(Request request, const QString &method, const QVariantMap &params, const QString &callback);
+    // Sends a packed rule; -1 when the rule cannot be packed.
+    int sendRule(Request request, Rule *rule, const QString &method, const QString &callback, const char *logText);
+    // A request that ended without a reply (the link went down).
+    void requestFailed(int commandId);
+    // Ends the fetch once nothing of it is pending any more.
+    void finishFetchIfDone();
+    // Gives a listed rule the name and flags that the server reported.
+    static void setRuleHeader(Rule *rule, const QVariantMap &ruleMap);
+
     QPointer<JsonRpcClient> m_client;
     Rules *m_rules = nullptr;
     bool m_fetchingData = false;
+    QHash<int, Request> m_pendingRequests;
 };
 
 #endif // RULEMANAGER_H

@@ -28,6 +28,19 @@ private slots:
         QTest::newRow("BrowserItems") << "BrowserItems" << "Can't create this in QML. Get it from ThingManager.";
         QTest::newRow("IOConnection") << "IOConnection" << "Get it from IOConnections";
         QTest::newRow("Interface") << "Interface" << "Uncreatable";
+        QTest::newRow("RuleManager") << "RuleManager" << "Get it from the Engine";
+        QTest::newRow("Rules") << "Rules" << "Get it from RuleManager";
+        QTest::newRow("Rule") << "Rule" << "Get it from Rules";
+        QTest::newRow("RuleActions") << "RuleActions" << "Get them from the rule";
+        QTest::newRow("RuleAction") << "RuleAction" << "Get it from RuleActions";
+        QTest::newRow("RuleActionParams") << "RuleActionParams" << "Get it from RuleActions";
+        QTest::newRow("RuleActionParam") << "RuleActionParam" << "Get it from RuleActionParams";
+        QTest::newRow("EventDescriptors") << "EventDescriptors" << "Get them from rules";
+        QTest::newRow("EventDescriptor") << "EventDescriptor" << "Get them from rules";
+        for (const char *type : {"ParamDescriptor", "ParamDescriptors", "StateDescriptor", "StateEvaluator",
+                                 "StateEvaluators", "TimeDescriptor", "TimeEventItems", "TimeEventItem",
+                                 "RepeatingOption", "CalendarItems", "CalendarItem"})
+            QTest::newRow(type) << QString::fromLatin1(type) << "Uncreatable";
     }
 
     void uncreatableTypesGiveTheirReason()
@@ -58,6 +71,19 @@ private slots:
         component.setData(QStringLiteral("import Zintu 1.0\n%1 {}\n").arg(type).toUtf8(), QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
+    }
+
+    void ruleErrorsAreReadableByName()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import Zintu 1.0\n"
+                          "Param { property int noError: RuleManager.RuleErrorNoError;"
+                          " property int bases: RuleManager.RuleErrorContainsEventBasesAction }\n", QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("noError").toInt(), 0);
+        QCOMPARE(object->property("bases").toInt(), 18);
     }
 
     void singletons()

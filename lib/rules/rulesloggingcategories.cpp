@@ -1,0 +1,3 @@
+#include "rules/rulesloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcRuleManager, "RuleManager")
