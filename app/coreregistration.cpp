@@ -1,6 +1,12 @@
 #include "coreregistration.h"
 
 #include "applogcontroller.h"
+#include "fieldbus/modbus/modbusrtumanager.h"
+#include "fieldbus/modbus/modbusrtumaster.h"
+#include "fieldbus/modbus/modbusrtumasters.h"
+#include "fieldbus/serialport.h"
+#include "fieldbus/serialports.h"
+#include "fieldbus/serialportsproxy.h"
 #include "logmessages.h"
 #include "things/thingmanager.h"
 #include "types/browseritems.h"
@@ -83,6 +89,17 @@ void registerQmlTypes()
     qmlRegisterType<IOOutputConnectionWatcher>(uri, 1, 0, "IOOutputConnectionWatcher");
     qmlRegisterUncreatableType<IOConnections>(uri, 1, 0, "IOConnections", QStringLiteral("Get it from ThingManager"));
     qmlRegisterUncreatableType<IOConnection>(uri, 1, 0, "IOConnection", QStringLiteral("Get it from IOConnections"));
+
+    // Modbus RTU masters and the serial ports they use.
+    qmlRegisterType<ModbusRtuManager>(uri, 1, 0, "ModbusRtuManager");
+    qmlRegisterUncreatableType<ModbusRtuMaster>(uri, 1, 0, "ModbusRtuMaster",
+                                                QStringLiteral("Get it from the ModbusRtuMasters"));
+    qmlRegisterUncreatableType<ModbusRtuMasters>(uri, 1, 0, "ModbusRtuMasters",
+                                                 QStringLiteral("Get it from the ModbusRtuManager"));
+    qmlRegisterType<SerialPortsProxy>(uri, 1, 0, "SerialPortsProxy");
+    qmlRegisterUncreatableType<SerialPort>(uri, 1, 0, "SerialPort", QStringLiteral("Get it from the SerialPorts"));
+    qmlRegisterUncreatableType<SerialPorts>(uri, 1, 0, "SerialPorts",
+                                            QStringLiteral("Get it from the apropriate manager object."));
 
     // Rule types and the interface catalogue. ParamTypes and ParamType come
     // again here; this later registration is the one in effect.

@@ -78,6 +78,18 @@ void ObjectListModelBase::removeItemAt(int row)
     itemCountChanged();
 }
 
+void ObjectListModelBase::replaceItemAt(int row, QObject *item, Adoption adoption)
+{
+    if (row < 0 || row >= m_items.count())
+        return;
+    if (adoption == Adoption::Adopt)
+        item->setParent(this);
+    QObject *previous = std::exchange(m_items[row], item);
+    if (previous != item)
+        previous->deleteLater();
+    emit dataChanged(index(row), index(row));
+}
+
 void ObjectListModelBase::clearItems(Disposal disposal)
 {
     beginResetModel();

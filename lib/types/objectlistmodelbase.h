@@ -52,6 +52,9 @@ protected:
     void appendItem(QObject *item, Adoption adoption = Adoption::Adopt);
     // Removes the row; the item is deleted later.
     void removeItemAt(int row);
+    // Puts item in place of the one at row, which is deleted later; the row
+    // reports a change of all its roles.
+    void replaceItemAt(int row, QObject *item, Adoption adoption = Adoption::Adopt);
     // Empties the list within a model reset.
     void clearItems(Disposal disposal);
     // Replaces the whole content within one model reset: the old items are
