@@ -58,6 +58,15 @@ struct Session
                 && QTest::qWaitFor([this, &request]() { return answered.contains(request.commandId()); }, 5000);
     }
 
+    // True once everything the client sent so far has reached the server: a
+    // probe sent now arrives after it.
+    bool settle()
+    {
+        const int probes = server.requestCount(QStringLiteral("JSONRPC.Version"));
+        engine->jsonRpcClient()->sendCommand(QStringLiteral("JSONRPC.Version"));
+        return server.waitForRequests(QStringLiteral("JSONRPC.Version"), probes + 1);
+    }
+
     QStringList notificationNamespaces() const
     {
         return server.lastRequest(QStringLiteral("JSONRPC.SetNotificationStatus"))
@@ -171,6 +180,7 @@ private slots:
         manager.setEngine(session.engine.get());
         QVERIFY(session.server.waitForRequest("ModbusRtu.GetModbusRtuMasters"));
         QVERIFY(session.waitForReply("ModbusRtu.GetModbusRtuMasters"));
+        QVERIFY(session.settle());
 
         QCOMPARE(session.server.requestCount("ModbusRtu.GetSerialPorts"), 0);
         QVERIFY(!manager.supported());
@@ -213,6 +223,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, qPrintable(notSupportedWarning));
         manager.setEngine(session.engine.get());
         QTRY_COMPARE(failed.count(), 1);
+        QVERIFY(session.settle());
         QVERIFY(!manager.supported());
         QCOMPARE(supported.count(), 0);
         QCOMPARE(session.server.requestCount("ModbusRtu.GetSerialPorts"), 0);
@@ -608,8 +619,11 @@ private slots:
         QCOMPARE(supported.count(), 1);
         // Only the subscription without "ModbusRtu" goes out.
         QTRY_VERIFY(!session.notificationNamespaces().contains(QStringLiteral("ModbusRtu")));
-        for (const TestServerRequest &request : session.server.requests().mid(requests))
-            QCOMPARE(request.method, QStringLiteral("JSONRPC.SetNotificationStatus"));
+        QVERIFY(session.settle());
+        for (const TestServerRequest &request : session.server.requests().mid(requests)) {
+            if (request.method != QLatin1String("JSONRPC.Version"))
+                QCOMPARE(request.method, QStringLiteral("JSONRPC.SetNotificationStatus"));
+        }
 
         manager.setEngine(nullptr);
         QCOMPARE(engineChanged.count(), 1);
@@ -676,6 +690,7 @@ private slots:
                                                                  {"modbusUuid", QUuid::createUuid()}}));
         QVERIFY(first.waitForReply(held.at(0)));
         QVERIFY(first.waitForReply(held.at(1)));
+        QVERIFY(first.settle());
 
         QCOMPARE(manager.modbusRtuMasters()->get(0)->baudrate(), 19200);
         QCOMPARE(manager.modbusRtuMasters()->rowCount(), 1);
