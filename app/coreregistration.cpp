@@ -1,6 +1,12 @@
 #include "coreregistration.h"
 
 #include "applogcontroller.h"
+#include "fieldbus/modbus/modbusrtumanager.h"
+#include "fieldbus/modbus/modbusrtumaster.h"
+#include "fieldbus/modbus/modbusrtumasters.h"
+#include "fieldbus/serialport.h"
+#include "fieldbus/serialports.h"
+#include "fieldbus/serialportsproxy.h"
 #include "logmessages.h"
 #include "rules/rulemanager.h"
 #include "types/calendaritem.h"
@@ -142,6 +148,19 @@ void registerQmlTypes()
     // The parameter types again, after the thing and rule types, and the
     // interface catalogue; this later registration of ParamTypes and
     // ParamType is the one in effect.
+    // Modbus RTU masters and the serial ports they use.
+    qmlRegisterType<ModbusRtuManager>(uri, 1, 0, "ModbusRtuManager");
+    qmlRegisterUncreatableType<ModbusRtuMaster>(uri, 1, 0, "ModbusRtuMaster",
+                                                QStringLiteral("Get it from the ModbusRtuMasters"));
+    qmlRegisterUncreatableType<ModbusRtuMasters>(uri, 1, 0, "ModbusRtuMasters",
+                                                 QStringLiteral("Get it from the ModbusRtuManager"));
+    qmlRegisterType<SerialPortsProxy>(uri, 1, 0, "SerialPortsProxy");
+    qmlRegisterUncreatableType<SerialPort>(uri, 1, 0, "SerialPort", QStringLiteral("Get it from the SerialPorts"));
+    qmlRegisterUncreatableType<SerialPorts>(uri, 1, 0, "SerialPorts",
+                                            QStringLiteral("Get it from the apropriate manager object."));
+
+    // Rule types and the interface catalogue. ParamTypes and ParamType come
+    // again here; this later registration is the one in effect.
     const QString uncreatable = QStringLiteral("Uncreatable");
     qmlRegisterUncreatableType<ParamTypes>(uri, 1, 0, "ParamTypes", uncreatable);
     qmlRegisterUncreatableType<ParamType>(uri, 1, 0, "ParamType", uncreatable);

@@ -100,6 +100,18 @@ bool ObjectListModelBase::moveItem(int from, int to)
     return true;
 }
 
+void ObjectListModelBase::replaceItemAt(int row, QObject *item, Adoption adoption)
+{
+    if (row < 0 || row >= m_items.count())
+        return;
+    if (adoption == Adoption::Adopt)
+        item->setParent(this);
+    QObject *previous = std::exchange(m_items[row], item);
+    if (previous != item)
+        previous->deleteLater();
+    emit dataChanged(index(row), index(row));
+}
+
 void ObjectListModelBase::clearItems(Disposal disposal)
 {
     beginResetModel();

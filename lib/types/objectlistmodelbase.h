@@ -58,6 +58,9 @@ protected:
     // Moves one row so that it ends at position to; false when either row is
     // outside the list or they are equal.
     bool moveItem(int from, int to);
+    // Puts item in place of the one at row, which is deleted later; the row
+    // reports a change of all its roles.
+    void replaceItemAt(int row, QObject *item, Adoption adoption = Adoption::Adopt);
     // Empties the list within a model reset.
     void clearItems(Disposal disposal);
     // Replaces the whole content within one model reset: the old items are

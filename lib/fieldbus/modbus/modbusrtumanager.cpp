@@ -1,0 +1,314 @@
+#include "fieldbus/modbus/modbusrtumanager.h"
+
+#include "connection/engine.h"
+#include "connection/jsonrpcclient.h"
+#include "fieldbus/modbus/modbusrtumaster.h"
+#include "fieldbus/modbus/modbusrtumasters.h"
+#include "fieldbus/replyrelay.h"
+#include "fieldbus/serialports.h"
+
+#include <QDebug>
+#include <QMetaEnum>
+
+#include <memory>
+
+namespace {
+
+const QString noError = QStringLiteral("ModbusRtuErrorNoError");
+
+// Line settings travel as their key names; a value without one as "".
+template<typename Enum>
+QString keyName(Enum value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(value));
+}
+
+// Copies the server's view of a master into the listed one, field by field,
+// so that only real changes are announced.
+void copyValues(ModbusRtuMaster *target, const ModbusRtuMaster *source)
+{
+    target->setSerialPort(source->serialPort());
+    target->setBaudrate(source->baudrate());
+    target->setParity(source->parity());
+    target->setDataBits(source->dataBits());
+    target->setStopBits(source->stopBits());
+    target->setNumberOfRetries(source->numberOfRetries());
+    target->setTimeout(source->timeout());
+    target->setConnected(source->connected());
+}
+
+} // namespace
+
+ModbusRtuManager::ModbusRtuManager(QObject *parent)
+    : QObject(parent),
+      m_serialPorts(new SerialPorts(this)),
+      m_modbusRtuMasters(new ModbusRtuMasters(this))
+{
+    // The interface passes the line settings to the request methods.
+    qRegisterMetaType<SerialPort::SerialPortParity>();
+    qRegisterMetaType<SerialPort::SerialPortDataBits>();
+    qRegisterMetaType<SerialPort::SerialPortStopBits>();
+}
+
+ModbusRtuManager::~ModbusRtuManager()
+{
+    if (m_engine)
+        m_engine->jsonRpcClient()->unregisterNotificationHandler(this);
+}
+
+Engine *ModbusRtuManager::engine() const
+{
+    return m_engine;
+}
+
+void ModbusRtuManager::setEngine(Engine *engine)
+{
+    if (m_engine == engine)
+        return;
+    leaveEngine();
+    m_engine = engine;
+    if (engine) {
+        m_engineDestroyed = connect(engine, &QObject::destroyed, this, &ModbusRtuManager::onEngineDestroyed);
+        m_replies = new ReplyRelay(this);
+    }
+    emit engineChanged();
+    if (engine)
+        init();
+}
+
+SerialPorts *ModbusRtuManager::serialPorts() const
+{
+    return m_serialPorts;
+}
+
+ModbusRtuMasters *ModbusRtuManager::modbusRtuMasters() const
+{
+    return m_modbusRtuMasters;
+}
+
+bool ModbusRtuManager::supported() const
+{
+    return m_supported;
+}
+
+int ModbusRtuManager::addModbusRtuMaster(const QString &serialPort, int baudrate, SerialPort::SerialPortParity parity,
+                                         SerialPort::SerialPortDataBits dataBits,
+                                         SerialPort::SerialPortStopBits stopBits, int numberOfRetries, int timeout)
+{
+    return sendRequest(QStringLiteral("ModbusRtu.AddModbusRtuMaster"),
+                       lineSettings(serialPort, baudrate, parity, dataBits, stopBits, numberOfRetries, timeout),
+                       "addModbusRtuMasterResponse");
+}
+
+int ModbusRtuManager::reconfigureModbusRtuMaster(const QUuid &modbusUuid, const QString &serialPort, int baudrate,
+                                                 SerialPort::SerialPortParity parity,
+                                                 SerialPort::SerialPortDataBits dataBits,
+                                                 SerialPort::SerialPortStopBits stopBits, int numberOfRetries,
+                                                 int timeout)
+{
+    QVariantMap params = lineSettings(serialPort, baudrate, parity, dataBits, stopBits, numberOfRetries, timeout);
+    params.insert(QStringLiteral("modbusUuid"), modbusUuid.toString());
+    return sendRequest(QStringLiteral("ModbusRtu.ReconfigureModbusRtuMaster"), params,
+                       "reconfigureModbusRtuMasterResponse");
+}
+
+int ModbusRtuManager::removeModbusRtuMaster(const QUuid &modbusUuid)
+{
+    QVariantMap params;
+    params.insert(QStringLiteral("modbusUuid"), modbusUuid.toString());
+    return sendRequest(QStringLiteral("ModbusRtu.RemoveModbusRtuMaster"), params, "removeModbusRtuMasterResponse");
+}
+
+ModbusRtuMaster *ModbusRtuManager::unpackModbusRtuMaster(const QVariantMap &modbusRtuMasterMap)
+{
+    auto *modbusRtuMaster = new ModbusRtuMaster(this);
+    modbusRtuMaster->setModbusUuid(modbusRtuMasterMap.value(QStringLiteral("modbusUuid")).toUuid());
+    modbusRtuMaster->setConnected(modbusRtuMasterMap.value(QStringLiteral("connected")).toBool());
+    modbusRtuMaster->setSerialPort(modbusRtuMasterMap.value(QStringLiteral("serialPort")).toString());
+    modbusRtuMaster->setBaudrate(modbusRtuMasterMap.value(QStringLiteral("baudrate")).toInt());
+    modbusRtuMaster->setParity(
+            SerialPort::stringToSerialPortParity(modbusRtuMasterMap.value(QStringLiteral("parity")).toString()));
+    modbusRtuMaster->setStopBits(
+            SerialPort::stringToSerialPortStopBits(modbusRtuMasterMap.value(QStringLiteral("stopBits")).toString()));
+    modbusRtuMaster->setDataBits(
+            SerialPort::stringToSerialPortDataBits(modbusRtuMasterMap.value(QStringLiteral("dataBits")).toString()));
+    modbusRtuMaster->setNumberOfRetries(modbusRtuMasterMap.value(QStringLiteral("numberOfRetries")).toUInt());
+    modbusRtuMaster->setTimeout(modbusRtuMasterMap.value(QStringLiteral("timeout")).toUInt());
+    return modbusRtuMaster;
+}
+
+void ModbusRtuManager::notificationReceived(const QVariantMap &notification)
+{
+    const QString name = notification.value(QStringLiteral("notification")).toString();
+    const QVariantMap params = notification.value(QStringLiteral("params")).toMap();
+    qDebug() << "Received notification" << name << notification;
+
+    if (name == QLatin1String("ModbusRtu.SerialPortAdded")) {
+        addOrUpdateSerialPort(params.value(QStringLiteral("serialPort")).toMap());
+    } else if (name == QLatin1String("ModbusRtu.SerialPortRemoved")) {
+        const std::unique_ptr<SerialPort> removed(
+                SerialPort::unpackSerialPort(params.value(QStringLiteral("serialPort")).toMap(), nullptr));
+        m_serialPorts->removeSerialPort(removed->systemLocation());
+    } else if (name == QLatin1String("ModbusRtu.ModbusRtuMasterAdded")) {
+        addOrUpdateMaster(params.value(QStringLiteral("modbusRtuMaster")).toMap());
+    } else if (name == QLatin1String("ModbusRtu.ModbusRtuMasterRemoved")) {
+        m_modbusRtuMasters->removeModbusRtuMaster(params.value(QStringLiteral("modbusUuid")).toUuid());
+    } else if (name == QLatin1String("ModbusRtu.ModbusRtuMasterChanged")) {
+        updateMaster(params.value(QStringLiteral("modbusRtuMaster")).toMap());
+    }
+}
+
+void ModbusRtuManager::getModbusRtuMastersResponse(int commandId, const QVariantMap &params)
+{
+    qDebug() << "Get modbus RTU masters response" << commandId << params;
+    const QVariant error = params.value(QStringLiteral("modbusError"));
+    if (error.toString() != noError) {
+        qWarning() << "Modbus is not supported on this platform";
+        // Only the server's own answer says anything about support; a
+        // request that failed on the way leaves it as it was.
+        if (error.isValid())
+            setSupported(false);
+        return;
+    }
+
+    // Announced on every successful listing, also when it was already true.
+    m_supported = true;
+    emit supportedChanged(true);
+
+    m_modbusRtuMasters->clear();
+    const QVariantList modbusRtuMasters = params.value(QStringLiteral("modbusRtuMasters")).toList();
+    for (const QVariant &modbusRtuMaster : modbusRtuMasters)
+        m_modbusRtuMasters->addModbusRtuMaster(unpackModbusRtuMaster(modbusRtuMaster.toMap()));
+
+    sendRequest(QStringLiteral("ModbusRtu.GetSerialPorts"), QVariantMap(), "getSerialPortsResponse");
+}
+
+void ModbusRtuManager::getSerialPortsResponse(int commandId, const QVariantMap &params)
+{
+    qDebug() << "Get serial ports response" << commandId << params;
+    m_serialPorts->clear();
+    const QVariantList serialPorts = params.value(QStringLiteral("serialPorts")).toList();
+    for (const QVariant &serialPort : serialPorts)
+        m_serialPorts->addSerialPort(SerialPort::unpackSerialPort(serialPort.toMap(), m_serialPorts));
+}
+
+void ModbusRtuManager::addModbusRtuMasterResponse(int commandId, const QVariantMap &params)
+{
+    qDebug() << "Add modbus RTU master response" << commandId << params;
+    emit addModbusRtuMasterReply(commandId, params.value(QStringLiteral("modbusError")).toString(),
+                                 params.value(QStringLiteral("modbusUuid")).toUuid());
+}
+
+void ModbusRtuManager::removeModbusRtuMasterResponse(int commandId, const QVariantMap &params)
+{
+    qDebug() << "Remove modbus RTU master response" << commandId << params;
+    emit removeModbusRtuMasterReply(commandId, params.value(QStringLiteral("modbusError")).toString());
+}
+
+void ModbusRtuManager::reconfigureModbusRtuMasterResponse(int commandId, const QVariantMap &params)
+{
+    qDebug() << "Reconfigure modbus RTU master response" << commandId << params;
+    emit reconfigureModbusRtuMasterReply(commandId, params.value(QStringLiteral("modbusError")).toString());
+}
+
+void ModbusRtuManager::init()
+{
+    m_serialPorts->clear();
+    m_modbusRtuMasters->clear();
+    m_engine->jsonRpcClient()->registerNotificationHandler(this, QStringLiteral("ModbusRtu"),
+                                                           QStringLiteral("notificationReceived"));
+    sendRequest(QStringLiteral("ModbusRtu.GetModbusRtuMasters"), QVariantMap(), "getModbusRtuMastersResponse");
+}
+
+void ModbusRtuManager::leaveEngine()
+{
+    if (m_engine) {
+        disconnect(m_engineDestroyed);
+        m_engine->jsonRpcClient()->unregisterNotificationHandler(this);
+    }
+    if (m_replies) {
+        m_replies->retire();
+        m_replies = nullptr;
+    }
+    // What the previous server supported says nothing about the next one.
+    setSupported(false);
+}
+
+void ModbusRtuManager::onEngineDestroyed()
+{
+    // The engine and its client are gone: nothing to unregister from. The
+    // lists stay as they were, as with an engine set to null.
+    m_engine = nullptr;
+    leaveEngine();
+    emit engineChanged();
+}
+
+void ModbusRtuManager::setSupported(bool supported)
+{
+    if (m_supported == supported)
+        return;
+    m_supported = supported;
+    emit supportedChanged(supported);
+}
+
+int ModbusRtuManager::sendRequest(const QString &method, const QVariantMap &params, const char *replyMethod)
+{
+    if (!m_engine) {
+        qWarning() << "No engine set on the Modbus RTU manager. Not sending" << method;
+        return -1;
+    }
+    return m_replies->send(m_engine->jsonRpcClient(), method, params, replyMethod);
+}
+
+QVariantMap ModbusRtuManager::lineSettings(const QString &serialPort, int baudrate,
+                                           SerialPort::SerialPortParity parity,
+                                           SerialPort::SerialPortDataBits dataBits,
+                                           SerialPort::SerialPortStopBits stopBits, int numberOfRetries,
+                                           int timeout) const
+{
+    QVariantMap params;
+    params.insert(QStringLiteral("serialPort"), serialPort);
+    params.insert(QStringLiteral("baudrate"), baudrate);
+    params.insert(QStringLiteral("parity"), keyName(parity));
+    params.insert(QStringLiteral("dataBits"), keyName(dataBits));
+    params.insert(QStringLiteral("stopBits"), keyName(stopBits));
+    params.insert(QStringLiteral("numberOfRetries"), numberOfRetries);
+    params.insert(QStringLiteral("timeout"), timeout);
+    return params;
+}
+
+void ModbusRtuManager::addOrUpdateSerialPort(const QVariantMap &serialPortMap)
+{
+    SerialPort *serialPort = SerialPort::unpackSerialPort(serialPortMap, m_serialPorts);
+    // A port the list already holds is replaced, never listed twice.
+    if (!m_serialPorts->replaceSerialPort(serialPort))
+        m_serialPorts->addSerialPort(serialPort);
+}
+
+void ModbusRtuManager::addOrUpdateMaster(const QVariantMap &modbusRtuMasterMap)
+{
+    ModbusRtuMaster *modbusRtuMaster = unpackModbusRtuMaster(modbusRtuMasterMap);
+    ModbusRtuMaster *listed = m_modbusRtuMasters->getModbusRtuMaster(modbusRtuMaster->modbusUuid());
+    if (!listed) {
+        m_modbusRtuMasters->addModbusRtuMaster(modbusRtuMaster);
+        return;
+    }
+    // A master the list already holds is updated, never listed twice.
+    qDebug() << "Modbus master added that is listed already. Updating" << listed;
+    copyValues(listed, modbusRtuMaster);
+    modbusRtuMaster->deleteLater();
+}
+
+void ModbusRtuManager::updateMaster(const QVariantMap &modbusRtuMasterMap)
+{
+    ModbusRtuMaster *modbusRtuMaster = unpackModbusRtuMaster(modbusRtuMasterMap);
+    qDebug() << "Modbus master changed" << modbusRtuMaster;
+    ModbusRtuMaster *listed = m_modbusRtuMasters->getModbusRtuMaster(modbusRtuMaster->modbusUuid());
+    if (listed) {
+        qDebug() << "Update modbus values" << listed;
+        copyValues(listed, modbusRtuMaster);
+    } else {
+        qWarning() << "Got modbus changed signal but there is no such modbus interface. Ignoring notification";
+    }
+    modbusRtuMaster->deleteLater();
+}

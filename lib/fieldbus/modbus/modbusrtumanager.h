@@ -1,0 +1,102 @@
+#ifndef MODBUSRTUMANAGER_H
+#define MODBUSRTUMANAGER_H
+
+#include "fieldbus/serialport.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QUuid>
+#include <QVariantMap>
+
+class Engine;
+class ModbusRtuMaster;
+class ModbusRtuMasters;
+class ReplyRelay;
+class SerialPorts;
+
+// The client of the server's "ModbusRtu" namespace: lists the Modbus RTU
+// masters and the serial ports free for new ones, adds, reconfigures and
+// removes masters, and keeps both lists current from the notifications.
+//
+// It starts over only when it is given another engine, not when the
+// connection comes back. The engine is held weakly: a manager that outlives
+// its engine forgets it and keeps its lists.
+class ModbusRtuManager : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("connection/engine.h")
+    Q_MOC_INCLUDE("fieldbus/serialports.h")
+    Q_MOC_INCLUDE("fieldbus/modbus/modbusrtumasters.h")
+    Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(SerialPorts *serialPorts READ serialPorts CONSTANT)
+    Q_PROPERTY(ModbusRtuMasters *modbusRtuMasters READ modbusRtuMasters CONSTANT)
+    Q_PROPERTY(bool supported READ supported NOTIFY supportedChanged)
+
+public:
+    explicit ModbusRtuManager(QObject *parent = nullptr);
+    ~ModbusRtuManager() override;
+
+    Engine *engine() const;
+    void setEngine(Engine *engine);
+
+    // The ports the server offers for new masters.
+    SerialPorts *serialPorts() const;
+    ModbusRtuMasters *modbusRtuMasters() const;
+
+    // Whether the server drives Modbus RTU; false until the server says so
+    // and again after every change of engine.
+    bool supported() const;
+
+    // Each request returns its command id, which the matching reply signal
+    // carries; -1, with nothing sent, without an engine.
+    Q_INVOKABLE int addModbusRtuMaster(const QString &serialPort, int baudrate, SerialPort::SerialPortParity parity,
+                                       SerialPort::SerialPortDataBits dataBits,
+                                       SerialPort::SerialPortStopBits stopBits, int numberOfRetries, int timeout);
+    Q_INVOKABLE int reconfigureModbusRtuMaster(const QUuid &modbusUuid, const QString &serialPort, int baudrate,
+                                               SerialPort::SerialPortParity parity,
+                                               SerialPort::SerialPortDataBits dataBits,
+                                               SerialPort::SerialPortStopBits stopBits, int numberOfRetries,
+                                               int timeout);
+    Q_INVOKABLE int removeModbusRtuMaster(const QUuid &modbusUuid);
+
+    // A new master with this manager as parent from the server's master map.
+    ModbusRtuMaster *unpackModbusRtuMaster(const QVariantMap &modbusRtuMasterMap);
+
+signals:
+    void engineChanged();
+    void supportedChanged(bool supported);
+    // error is the server's "modbusError" key, "ModbusRtuErrorNoError" on success.
+    void addModbusRtuMasterReply(int commandId, const QString &error, const QUuid &modbusUuid);
+    void removeModbusRtuMasterReply(int commandId, const QString &error);
+    void reconfigureModbusRtuMasterReply(int commandId, const QString &error);
+
+private:
+    Q_INVOKABLE void notificationReceived(const QVariantMap &notification);
+    Q_INVOKABLE void getModbusRtuMastersResponse(int commandId, const QVariantMap &params);
+    Q_INVOKABLE void getSerialPortsResponse(int commandId, const QVariantMap &params);
+    Q_INVOKABLE void addModbusRtuMasterResponse(int commandId, const QVariantMap &params);
+    Q_INVOKABLE void removeModbusRtuMasterResponse(int commandId, const QVariantMap &params);
+    Q_INVOKABLE void reconfigureModbusRtuMasterResponse(int commandId, const QVariantMap &params);
+
+    void init();
+    void leaveEngine();
+    void onEngineDestroyed();
+    void setSupported(bool supported);
+    int sendRequest(const QString &method, const QVariantMap &params, const char *replyMethod);
+    QVariantMap lineSettings(const QString &serialPort, int baudrate, SerialPort::SerialPortParity parity,
+                             SerialPort::SerialPortDataBits dataBits, SerialPort::SerialPortStopBits stopBits,
+                             int numberOfRetries, int timeout) const;
+    void addOrUpdateSerialPort(const QVariantMap &serialPortMap);
+    void addOrUpdateMaster(const QVariantMap &modbusRtuMasterMap);
+    void updateMaster(const QVariantMap &modbusRtuMasterMap);
+
+    QPointer<Engine> m_engine;
+    QMetaObject::Connection m_engineDestroyed;
+    // Made anew for each engine, so that replies meant for a previous one are dropped.
+    ReplyRelay *m_replies = nullptr;
+    SerialPorts *m_serialPorts = nullptr;
+    ModbusRtuMasters *m_modbusRtuMasters = nullptr;
+    bool m_supported = false;
+};
+
+#endif // MODBUSRTUMANAGER_H

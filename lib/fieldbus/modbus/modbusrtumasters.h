@@ -1,0 +1,47 @@
+#ifndef MODBUSRTUMASTERS_H
+#define MODBUSRTUMASTERS_H
+
+#include "fieldbus/modbus/modbusrtumaster.h"
+#include "types/objectlist.h"
+
+#include <QUuid>
+
+// The Modbus RTU masters of a server. Each change of a listed master is
+// announced as a change of its one role; masters that leave the list are
+// deleted later.
+class ModbusRtuMasters : public ObjectList<ModbusRtuMaster>
+{
+    Q_OBJECT
+
+public:
+    enum Roles {
+        RoleUuid = 0,
+        RoleSerialPort = 1,
+        RoleBaudrate = 2,
+        RoleParity = 3,
+        RoleDataBits = 4,
+        RoleStopBits = 5,
+        RoleNumberOfRetries = 6,
+        RoleTimeout = 7,
+        RoleConnected = 8
+    };
+    Q_ENUM(Roles)
+
+    explicit ModbusRtuMasters(QObject *parent = nullptr);
+
+    // Takes ownership and appends.
+    void addModbusRtuMaster(ModbusRtuMaster *modbusRtuMaster);
+    // Removes the first master with that uuid.
+    void removeModbusRtuMaster(const QUuid &modbusUuid);
+    void clear();
+
+    QList<ModbusRtuMaster *> modbusRtuMasters() const;
+
+    // The first master with that uuid, or null.
+    Q_INVOKABLE ModbusRtuMaster *getModbusRtuMaster(const QUuid &modbusUuid) const;
+
+private:
+    void announceChange(const ModbusRtuMaster *modbusRtuMaster, int role);
+};
+
+#endif // MODBUSRTUMASTERS_H
