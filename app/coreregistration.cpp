@@ -28,7 +28,12 @@
 #include "types/timedescriptor.h"
 #include "types/timeeventitem.h"
 #include "types/timeeventitems.h"
+#include "connection/engine.h"
+#include "connection/jsonrpcclient.h"
+#include "connection/zintuconnection.h"
+#include "things/thingclasses.h"
 #include "things/thingmanager.h"
+#include "things/things.h"
 #include "types/browseritems.h"
 #include "types/interfaces.h"
 #include "types/ioconnections.h"
@@ -86,6 +91,11 @@ void registerQmlTypes()
         return new Interfaces();
     });
 
+    // The engine: one per server session, with its client and managers.
+    qmlRegisterType<Engine>(uri, 1, 0, "Engine");
+    qmlRegisterUncreatableType<JsonRpcClient>(uri, 1, 0, "JsonRpcClient", getItFrom("the Engine"));
+    qmlRegisterUncreatableType<ZintuConnection>(uri, 1, 0, "ZintuConnection", getItFrom("the Engine"));
+
     // The engine's managers.
     qmlRegisterUncreatableType<ThingManager>(uri, 1, 0, "ThingManager", getItFrom("the Engine"));
 
@@ -108,7 +118,9 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<Vendor>(uri, 1, 0, "Vendor", getItFrom("the Vendors"));
     qmlRegisterUncreatableType<Vendors>(uri, 1, 0, "Vendors", getItFrom("the ThingManager"));
     qmlRegisterUncreatableType<Thing>(uri, 1, 0, "Thing", getItFrom("the Things"));
+    qmlRegisterUncreatableType<Things>(uri, 1, 0, "Things", getItFrom("the ThingManager"));
     qmlRegisterUncreatableType<ThingClass>(uri, 1, 0, "ThingClass", getItFrom("the ThingClasses"));
+    qmlRegisterUncreatableType<ThingClasses>(uri, 1, 0, "ThingClasses", getItFrom("the ThingManager"));
     qmlRegisterUncreatableType<Plugin>(uri, 1, 0, "Plugin", getItFrom("the Plugins"));
     qmlRegisterUncreatableType<Plugins>(uri, 1, 0, "Plugins", getItFrom("the ThingManager"));
 

@@ -17,22 +17,35 @@ bool SecretRedaction::isSecretKey(const QString &key)
 
 QVariantMap SecretRedaction::redacted(const QVariantMap &map)
 {
-    QVariantMap result;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-        result.insert(it.key(), isSecretKey(it.key()) ? QVariant(mark()) : redacted(it.value()));
-    return result;
+    return redacted(QVariant(map)).toMap();
 }
 
 QVariant SecretRedaction::redacted(const QVariant &value)
 {
-    if (value.metaType().id() == QMetaType::QVariantMap)
-        return redacted(value.toMap());
+    return redacted(value, [](const QUuid &) { return false; });
+}
+
+QVariant SecretRedaction::redacted(const QVariant &value, const std::function<bool(const QUuid &)> &isSecretParam)
+{
+    if (value.metaType().id() == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        const QString valueKey = QStringLiteral("value");
+        const auto paramTypeId = map.constFind(QStringLiteral("paramTypeId"));
+        const bool secretParam = paramTypeId != map.constEnd() && map.contains(valueKey)
+                && isSecretParam(paramTypeId->toUuid());
+        QVariantMap result;
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+            const bool secret = isSecretKey(it.key()) || (secretParam && it.key() == valueKey);
+            result.insert(it.key(), secret ? QVariant(mark()) : redacted(it.value(), isSecretParam));
+        }
+        return result;
+    }
     if (value.metaType().id() == QMetaType::QVariantList) {
         QVariantList list;
         const QVariantList source = value.toList();
         list.reserve(source.count());
         for (const QVariant &item : source)
-            list.append(redacted(item));
+            list.append(redacted(item, isSecretParam));
         return list;
     }
     return value;

@@ -1,8 +1,11 @@
 #ifndef SECRETREDACTION_H
 #define SECRETREDACTION_H
 
+#include <QUuid>
 #include <QVariant>
 #include <QVariantMap>
+
+#include <functional>
 
 // Every map that may hold a password or a token passes through here before it
 // reaches a log line: the log goes to files, the in-app view and exports.
@@ -13,6 +16,10 @@ public:
     // replaced by a mark.
     static QVariantMap redacted(const QVariantMap &map);
     static QVariant redacted(const QVariant &value);
+    // As above, and also the "value" of every parameter map ({"paramTypeId",
+    // "value"}) whose parameter type isSecretParam names, such as the params
+    // of password input.
+    static QVariant redacted(const QVariant &value, const std::function<bool(const QUuid &)> &isSecretParam);
 
     // True for keys such as "password", "newPassword", "token", "secret".
     static bool isSecretKey(const QString &key);

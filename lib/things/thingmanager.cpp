@@ -1,12 +1,87 @@
 #include "things/thingmanager.h"
 
 #include "connection/jsonrpcclient.h"
+#include "connection/secretredaction.h"
+#include "things/thingclasses.h"
+#include "things/thingclassreader.h"
+#include "things/thingreader.h"
+#include "things/things.h"
 #include "things/thingsloggingcategories.h"
+#include "types/browseritem.h"
+#include "types/browseritems.h"
+#include "types/ioconnections.h"
+#include "types/plugins.h"
+#include "types/vendors.h"
+#include "types/wireenum.h"
 
-#include <QMetaEnum>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+
+namespace {
+
+// Messages of the default category, built only when they pass the filter.
+const QLoggingCategory &defaultLog()
+{
+    return *QLoggingCategory::defaultCategory();
+}
+
+QVariantList listOf(const QVariantMap &map, const char *key)
+{
+    return map.value(QLatin1String(key)).toList();
+}
+
+QUuid uuidOf(const QVariantMap &map, const char *key)
+{
+    return map.value(QLatin1String(key)).toUuid();
+}
+
+IOConnection *unpackIOConnection(const QVariantMap &map)
+{
+    return new IOConnection(uuidOf(map, "id"), uuidOf(map, "inputThingId"), uuidOf(map, "inputStateTypeId"),
+                            uuidOf(map, "outputThingId"), uuidOf(map, "outputStateTypeId"),
+                            map.value(QStringLiteral("inverted")).toBool());
+}
+
+Thing::ThingError thingErrorOf(const QVariantMap &params)
+{
+    return WireEnum::fromKey<Thing::ThingError>(params.value(QStringLiteral("thingError")).toString());
+}
+
+void fillBrowserItem(BrowserItem *item, const QVariantMap &map)
+{
+    item->setDisplayName(map.value(QStringLiteral("displayName")).toString());
+    item->setDescription(map.value(QStringLiteral("description")).toString());
+    item->setIcon(map.value(QStringLiteral("icon")).toString());
+    item->setThumbnail(map.value(QStringLiteral("thumbnail")).toString());
+    item->setExecutable(map.value(QStringLiteral("executable")).toBool());
+    item->setBrowsable(map.value(QStringLiteral("browsable")).toBool());
+    item->setDisabled(map.value(QStringLiteral("disabled")).toBool());
+    item->setActionTypeIds(map.value(QStringLiteral("actionTypeIds")).toStringList());
+    item->setMediaIcon(map.value(QStringLiteral("mediaIcon")).toString());
+}
+
+// The first fetch stores states of these types with the value type they name;
+// notifications and other types keep the value as the JSON parser made it.
+QVariant convertedStateValue(const QString &type, const QVariant &value)
+{
+    if (type == QLatin1String("Bool"))
+        return value.toBool();
+    if (type == QLatin1String("Double"))
+        return value.toDouble();
+    if (type == QLatin1String("Int"))
+        return value.toInt();
+    return value;
+}
+
+} // namespace
 
 ThingManager::ThingManager(JsonRpcClient *jsonRpcClient, QObject *parent)
     : QObject(parent)
+    , m_vendors(new Vendors(this))
+    , m_plugins(new Plugins(this))
+    , m_things(new Things(this))
+    , m_thingClasses(new ThingClasses(this))
+    , m_ioConnections(new IOConnections(this))
     , m_jsonRpcClient(jsonRpcClient)
 {
     if (m_jsonRpcClient)
@@ -20,46 +95,355 @@ ThingManager::~ThingManager()
         m_jsonRpcClient->unregisterNotificationHandler(this);
 }
 
-bool ThingManager::fetchingData() const
-{
-    return m_fetchingData;
-}
+JsonRpcClient *ThingManager::jsonRpcClient() const { return m_jsonRpcClient; }
+Vendors *ThingManager::vendors() const { return m_vendors; }
+Plugins *ThingManager::plugins() const { return m_plugins; }
+Things *ThingManager::things() const { return m_things; }
+ThingClasses *ThingManager::thingClasses() const { return m_thingClasses; }
+IOConnections *ThingManager::ioConnections() const { return m_ioConnections; }
+bool ThingManager::fetchingData() const { return m_fetchingData; }
 
 void ThingManager::clear()
 {
+    m_things->clearModel();
+    m_thingClasses->clearModel();
+    m_vendors->clearModel();
+    m_plugins->clearModel();
+    m_ioConnections->clearModel();
+    m_secretParamTypeIds.clear();
 }
 
 void ThingManager::init()
 {
+    m_fetchStart.start();
+    // Announced also when it was true already; the engine starts nothing on it.
     m_fetchingData = true;
     emit fetchingDataChanged();
     sendCommand(QStringLiteral("Integrations.GetThingClasses"), QVariantMap(), "getThingClassesResponse");
 }
 
-void ThingManager::notificationReceived(const QVariantMap &message)
+int ThingManager::sendCommand(const QString &method, const QVariantMap &params, const char *replySlot)
 {
-    Q_UNUSED(message)
+    if (!m_jsonRpcClient) {
+        qCWarning(dcThingManager()) << "No JSON-RPC session to send" << method << "over";
+        return -1;
+    }
+    return m_jsonRpcClient->sendCommand(method, params, this, QString::fromLatin1(replySlot));
 }
+
+void ThingManager::setFetchingData(bool fetchingData)
+{
+    m_fetchingData = fetchingData;
+    emit fetchingDataChanged();
+}
+
+void ThingManager::collectSecretParamTypes(const ThingClass *thingClass)
+{
+    const auto collect = [this](const ParamTypes *paramTypes) {
+        if (!paramTypes)
+            return;
+        for (const ParamType *paramType : paramTypes->items()) {
+            if (paramType->inputType() == Types::InputTypePassword)
+                m_secretParamTypeIds.insert(paramType->id());
+        }
+    };
+    collect(thingClass->paramTypes());
+    collect(thingClass->settingsTypes());
+    collect(thingClass->discoveryParamTypes());
+    for (const ActionTypes *actionTypes : {thingClass->actionTypes(), thingClass->browserItemActionTypes()}) {
+        if (!actionTypes)
+            continue;
+        for (const ActionType *actionType : actionTypes->items())
+            collect(actionType->paramTypes());
+    }
+    if (thingClass->eventTypes()) {
+        for (const EventType *eventType : thingClass->eventTypes()->items())
+            collect(eventType->paramTypes());
+    }
+}
+
+QByteArray ThingManager::loggable(const QVariant &data, bool allParamsSecret) const
+{
+    const QVariant redacted = SecretRedaction::redacted(data, [this, allParamsSecret](const QUuid &paramTypeId) {
+        return allParamsSecret || m_secretParamTypeIds.contains(paramTypeId);
+    });
+    return QJsonDocument::fromVariant(redacted).toJson(QJsonDocument::Indented);
+}
+
+// --- First fetch
 
 void ThingManager::getThingClassesResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    Q_UNUSED(params)
+    // qCDebug builds its message only when the category lets it through:
+    // the dump serialises the whole reply.
+    qCDebug(dcThingManager()).noquote() << "GetThingClasses response:" << loggable(params);
+    const auto thingClasses = params.constFind(QStringLiteral("thingClasses"));
+    if (thingClasses != params.constEnd()) {
+        for (const QVariant &entry : thingClasses->toList()) {
+            ThingClass *thingClass = ThingClassReader::unpackThingClass(entry.toMap());
+            collectSecretParamTypes(thingClass);
+            m_thingClasses->addThingClass(thingClass);
+        }
+    }
     sendCommand(QStringLiteral("Integrations.GetThings"), QVariantMap(), "getThingsResponse");
+}
+
+QVariantMap ThingManager::withStateValuesConverted(const QVariantMap &thingMap) const
+{
+    const ThingClass *thingClass = m_thingClasses->getThingClass(uuidOf(thingMap, "thingClassId"));
+    const StateTypes *stateTypes = thingClass ? thingClass->stateTypes() : nullptr;
+    if (!stateTypes)
+        return thingMap;
+    // Converted in the map, before the thing is read: a state compares an
+    // integer with a double of the same value as equal and would keep the
+    // value as it came.
+    QVariantList states = listOf(thingMap, "states");
+    bool converted = false;
+    for (QVariant &entry : states) {
+        const QVariantMap stateMap = entry.toMap();
+        const StateType *stateType = stateTypes->getStateType(uuidOf(stateMap, "stateTypeId"));
+        if (!stateType) {
+            qWarning() << "Can't find a statetype for this state";
+            continue;
+        }
+        const QVariant value = stateMap.value(QStringLiteral("value"));
+        const QVariant typed = convertedStateValue(stateType->type(), value);
+        if (typed.metaType() == value.metaType())
+            continue;
+        QVariantMap convertedMap = stateMap;
+        convertedMap.insert(QStringLiteral("value"), typed);
+        entry = convertedMap;
+        converted = true;
+    }
+    if (!converted)
+        return thingMap;
+    QVariantMap result = thingMap;
+    result.insert(QStringLiteral("states"), states);
+    return result;
 }
 
 void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    Q_UNUSED(params)
-    m_fetchingData = false;
-    emit fetchingDataChanged();
+    const auto thingMaps = params.constFind(QStringLiteral("things"));
+    if (thingMaps != params.constEnd()) {
+        QList<Thing *> newThings;
+        // A thing may already be listed (a ThingAdded notification came
+        // first) or come twice; it is updated then, never listed twice.
+        QHash<QUuid, Thing *> newById;
+        for (const QVariant &entry : thingMaps->toList()) {
+            const QVariantMap thingMap = entry.toMap();
+            const QUuid thingId = uuidOf(thingMap, "id");
+            Thing *known = m_things->getThing(thingId);
+            if (!known)
+                known = newById.value(thingId);
+            Thing *thing = ThingReader::unpackThing(this, withStateValuesConverted(thingMap), m_thingClasses, known);
+            if (!thing) {
+                qWarning() << "Error unpacking thing" << thingMap.value(QStringLiteral("name")).toString();
+                continue;
+            }
+            if (!known) {
+                newThings.append(thing);
+                newById.insert(thingId, thing);
+            }
+        }
+        m_things->addThings(newThings);
+    }
+    qDebug() << "Initializing thing manager took" << m_fetchStart.elapsed() << "ms";
+
+    // The engine starts the other managers on this, before the rest of the
+    // chain goes out.
+    setFetchingData(false);
+    sendCommand(QStringLiteral("Integrations.GetIOConnections"), QVariantMap(), "getIOConnectionsResponse");
+    sendCommand(QStringLiteral("Integrations.GetPlugins"), QVariantMap(), "getPluginsResponse");
 }
 
-JsonRpcClient *ThingManager::jsonRpcClient() const
+void ThingManager::getIOConnectionsResponse(int commandId, const QVariantMap &params)
 {
-    return m_jsonRpcClient;
+    Q_UNUSED(commandId)
+    for (const QVariant &entry : listOf(params, "ioConnections"))
+        m_ioConnections->addIOConnection(unpackIOConnection(entry.toMap()));
 }
+
+void ThingManager::getPluginsResponse(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+    const auto plugins = params.constFind(QStringLiteral("plugins"));
+    if (plugins != params.constEnd()) {
+        for (const QVariant &entry : plugins->toList())
+            m_plugins->addPlugin(ThingClassReader::unpackPlugin(entry.toMap(), m_plugins));
+    }
+    sendCommand(QStringLiteral("Integrations.GetVendors"), QVariantMap(), "getVendorsResponse");
+}
+
+void ThingManager::getVendorsResponse(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+    const auto vendors = params.constFind(QStringLiteral("vendors"));
+    if (vendors == params.constEnd())
+        return;
+    for (const QVariant &entry : vendors->toList())
+        m_vendors->addVendor(ThingClassReader::unpackVendor(entry.toMap()));
+}
+
+// --- Notifications
+
+void ThingManager::notificationReceived(const QVariantMap &data)
+{
+    qCDebug(dcThingManager()).noquote() << "ThingManager notifications received:" << loggable(data);
+    const QString notification = data.value(QStringLiteral("notification")).toString();
+    const QVariantMap params = data.value(QStringLiteral("params")).toMap();
+
+    if (notification == QLatin1String("Integrations.StateChanged"))
+        handleStateChanged(params);
+    else if (notification == QLatin1String("Integrations.ThingAdded"))
+        handleThingAdded(params, data);
+    else if (notification == QLatin1String("Integrations.ThingRemoved"))
+        handleThingRemoved(params);
+    else if (notification == QLatin1String("Integrations.ThingChanged"))
+        handleThingChanged(params, data);
+    else if (notification == QLatin1String("Integrations.ThingSettingChanged"))
+        handleThingSettingChanged(params);
+    else if (notification == QLatin1String("Integrations.EventTriggered"))
+        handleEventTriggered(params, data);
+    else if (notification == QLatin1String("Integrations.IOConnectionAdded"))
+        handleIOConnectionAdded(params);
+    else if (notification == QLatin1String("Integrations.IOConnectionRemoved"))
+        handleIOConnectionRemoved(params);
+    else
+        qWarning() << "ThingManager unhandled thing notification received" << notification;
+}
+
+void ThingManager::handleStateChanged(const QVariantMap &params)
+{
+    Thing *thing = m_things->getThing(uuidOf(params, "thingId"));
+    if (!thing) {
+        // During the first fetch the thing may simply not be listed yet.
+        if (!m_fetchingData)
+            qCWarning(dcThingManager()) << "Thing state change notification received for an unknown thing";
+        return;
+    }
+    const QUuid stateTypeId = uuidOf(params, "stateTypeId");
+    State *state = thing->state(stateTypeId);
+    if (!state) {
+        qCWarning(dcThingManager()) << "Thing" << thing->name() << "has no state" << stateTypeId
+                                    << "- state change skipped";
+        return;
+    }
+    const QVariant value = params.value(QStringLiteral("value"));
+    state->setValue(value);
+    // The presence of a limit counts, also with a null value.
+    const auto minValue = params.constFind(QStringLiteral("minValue"));
+    if (minValue != params.constEnd())
+        state->setMinValue(*minValue);
+    const auto maxValue = params.constFind(QStringLiteral("maxValue"));
+    if (maxValue != params.constEnd())
+        state->setMaxValue(*maxValue);
+    const auto possibleValues = params.constFind(QStringLiteral("possibleValues"));
+    if (possibleValues != params.constEnd())
+        state->setPossibleValues(possibleValues->toList());
+    emit thingStateChanged(thing->id(), stateTypeId, value);
+}
+
+void ThingManager::handleThingAdded(const QVariantMap &params, const QVariantMap &message)
+{
+    const QVariantMap thingMap = params.value(QStringLiteral("thing")).toMap();
+    // A thing that is listed already (the fetch or an earlier notification
+    // brought it) is updated, so that one id never has two entries.
+    Thing *known = m_things->getThing(uuidOf(thingMap, "id"));
+    Thing *thing = ThingReader::unpackThing(this, thingMap, m_thingClasses, known);
+    if (!thing) {
+        // The class is unknown, so which params hold passwords is too.
+        qWarning().noquote() << "Cannot parse thing json:" << loggable(message, true);
+        return;
+    }
+    if (known) {
+        qCDebug(dcThingManager()) << "Thing" << thing->name() << thing->id() << "is listed already; updated";
+        return;
+    }
+    qCInfo(dcThingManager()) << "A new thing has been added" << thing->name() << thing->id();
+    m_things->addThing(thing);
+    emit thingAdded(thing);
+}
+
+void ThingManager::handleThingRemoved(const QVariantMap &params)
+{
+    Thing *thing = m_things->getThing(uuidOf(params, "thingId"));
+    if (!thing) {
+        qWarning() << "Received a ThingRemoved notification for a thing we don't know!";
+        return;
+    }
+    m_things->removeThing(thing);
+    emit thingRemoved(thing);
+    thing->deleteLater();
+}
+
+void ThingManager::handleThingChanged(const QVariantMap &params, const QVariantMap &message)
+{
+    const QVariantMap thingMap = params.value(QStringLiteral("thing")).toMap();
+    const QUuid thingId = uuidOf(thingMap, "id");
+    qCDebug(dcThingManager()).noquote() << "Thing changed notification" << thingId.toString() << loggable(params);
+    Thing *thing = m_things->getThing(thingId);
+    if (!thing) {
+        qWarning() << "Received a thing changed notification for a thing we don't know";
+        return;
+    }
+    if (!ThingReader::unpackThing(this, thingMap, m_thingClasses, thing))
+        qWarning().noquote() << "Error parsing thing changed notification" << loggable(message, true);
+}
+
+void ThingManager::handleThingSettingChanged(const QVariantMap &params)
+{
+    const QUuid thingId = uuidOf(params, "thingId");
+    const QUuid paramTypeId = uuidOf(params, "paramTypeId");
+    Thing *thing = m_things->getThing(thingId);
+    if (!thing) {
+        qWarning() << "Thing settings changed notification for a thing we don't know" << thingId.toString();
+        return;
+    }
+    Param *setting = thing->settings() ? thing->settings()->getParam(paramTypeId) : nullptr;
+    if (!setting) {
+        qWarning() << "Thing" << thing->name() << thing->id().toString() << "does not have a setting of id"
+                   << paramTypeId;
+        return;
+    }
+    setting->setValue(params.value(QStringLiteral("value")));
+}
+
+void ThingManager::handleEventTriggered(const QVariantMap &params, const QVariantMap &message)
+{
+    const QVariantMap event = params.value(QStringLiteral("event")).toMap();
+    const QUuid thingId = uuidOf(event, "thingId");
+    const QUuid eventTypeId = uuidOf(event, "eventTypeId");
+    Thing *thing = m_things->getThing(thingId);
+    if (!thing) {
+        if (!m_fetchingData)
+            qCWarning(dcThingManager()).noquote() << "received an event from a thing we don't know..."
+                                                  << thingId.toString() << loggable(message);
+        return;
+    }
+    qCDebug(dcThingManager()).noquote() << "Event received" << thingId.toString() << eventTypeId.toString()
+                                            << loggable(event);
+    emit thing->eventTriggered(eventTypeId, listOf(event, "params"));
+}
+
+void ThingManager::handleIOConnectionAdded(const QVariantMap &params)
+{
+    m_ioConnections->addIOConnection(unpackIOConnection(params.value(QStringLiteral("ioConnection")).toMap()));
+}
+
+void ThingManager::handleIOConnectionRemoved(const QVariantMap &params)
+{
+    const QUuid ioConnectionId = uuidOf(params, "ioConnectionId");
+    if (!m_ioConnections->getIOConnection(ioConnectionId)) {
+        qWarning() << "Received an IO connection removed event for an IO connection we don't know.";
+        return;
+    }
+    m_ioConnections->removeIOConnection(ioConnectionId);
+}
+
+// --- Actions and browsing
 
 int ThingManager::executeAction(const QUuid &thingId, const QUuid &actionTypeId, const QVariantList &params)
 {
@@ -72,21 +456,144 @@ int ThingManager::executeAction(const QUuid &thingId, const QUuid &actionTypeId,
     return sendCommand(QStringLiteral("Integrations.ExecuteAction"), request, "executeActionResponse");
 }
 
-int ThingManager::sendCommand(const QString &method, const QVariantMap &params, const char *replySlot)
-{
-    if (!m_jsonRpcClient) {
-        qCWarning(dcThingManager()) << "No JSON-RPC session to send" << method << "over";
-        return -1;
-    }
-    return m_jsonRpcClient->sendCommand(method, params, this, QString::fromLatin1(replySlot));
-}
-
 void ThingManager::executeActionResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcThingManager()) << "Execute Action response" << params;
-    // A key that names no error converts to -1.
-    const QByteArray errorKey = params.value(QStringLiteral("thingError")).toString().toUtf8();
-    const auto thingError = static_cast<Thing::ThingError>(
-            QMetaEnum::fromType<Thing::ThingError>().keyToValue(errorKey.constData()));
-    emit executeActionReply(commandId, thingError, params.value(QStringLiteral("displayMessage")).toString());
+    qCDebug(dcThingManager()).noquote() << "Execute Action response" << loggable(params);
+    emit executeActionReply(commandId, thingErrorOf(params), params.value(QStringLiteral("displayMessage")).toString());
+}
+
+BrowserItems *ThingManager::browseThing(const QUuid &thingId, const QString &itemId)
+{
+    auto *browserItems = new BrowserItems(thingId, itemId);
+    sendBrowseRequest(browserItems);
+    return browserItems;
+}
+
+void ThingManager::refreshBrowserItems(BrowserItems *browserItems)
+{
+    if (!browserItems) {
+        qCWarning(dcThingManager()) << "No browser items to refresh";
+        return;
+    }
+    sendBrowseRequest(browserItems);
+}
+
+int ThingManager::sendBrowseRequest(BrowserItems *browserItems)
+{
+    const QVariantMap request{
+        {QStringLiteral("thingId"), browserItems->thingId().toString()},
+        {QStringLiteral("itemId"), browserItems->itemId()},
+    };
+    const int commandId = sendCommand(QStringLiteral("Integrations.BrowseThing"), request, "browseThingResponse");
+    browserItems->setBusy(true);
+    m_pendingBrowseRequests.insert(commandId, browserItems);
+    return commandId;
+}
+
+void ThingManager::browseThingResponse(int commandId, const QVariantMap &params)
+{
+    const auto pending = m_pendingBrowseRequests.find(commandId);
+    if (pending == m_pendingBrowseRequests.end()) {
+        qWarning() << "Received a browsing reply for an id we don't know.";
+        return;
+    }
+    const QPointer<BrowserItems> browserItems = pending.value();
+    m_pendingBrowseRequests.erase(pending);
+    if (!browserItems) {
+        qDebug() << "BrowserItems model seems to have disappeared. Discarding browsing result.";
+        return;
+    }
+
+    // A failed browse says nothing about the content: the rows stay.
+    const auto items = params.constFind(QStringLiteral("items"));
+    const auto thingError = params.constFind(QStringLiteral("thingError"));
+    if (items == params.constEnd()
+        || (thingError != params.constEnd() && thingError->toString() != QLatin1String("ThingErrorNoError"))) {
+        qCWarning(dcThingManager()) << "Browsing" << browserItems->thingId() << browserItems->itemId() << "failed:"
+                                    << params.value(QStringLiteral("thingError")).toString();
+        browserItems->setBusy(false);
+        return;
+    }
+
+    QList<BrowserItem *> leftovers = browserItems->list();
+    for (const QVariant &entry : items->toList()) {
+        const QVariantMap itemMap = entry.toMap();
+        const QString itemId = itemMap.value(QStringLiteral("id")).toString();
+        BrowserItem *item = browserItems->getBrowserItem(itemId);
+        if (!item) {
+            item = new BrowserItem(itemId);
+            browserItems->addBrowserItem(item);
+        }
+        fillBrowserItem(item, itemMap);
+        leftovers.removeOne(item);
+    }
+    for (BrowserItem *item : qAsConst(leftovers))
+        browserItems->removeItem(item);
+    browserItems->setBusy(false);
+}
+
+BrowserItem *ThingManager::browserItem(const QUuid &thingId, const QString &itemId)
+{
+    const QVariantMap request{
+        {QStringLiteral("thingId"), thingId.toString()},
+        {QStringLiteral("itemId"), itemId},
+    };
+    const int commandId = sendCommand(QStringLiteral("Integrations.GetBrowserItem"), request, "browserItemResponse");
+    auto *item = new BrowserItem(itemId);
+    m_pendingBrowserItemRequests.insert(commandId, item);
+    return item;
+}
+
+void ThingManager::browserItemResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(defaultLog).noquote() << "Browser item details response:" << loggable(params);
+    const auto pending = m_pendingBrowserItemRequests.find(commandId);
+    if (pending == m_pendingBrowserItemRequests.end()) {
+        qWarning() << "Received a browser item details reply for an id we don't know.";
+        return;
+    }
+    const QPointer<BrowserItem> item = pending.value();
+    m_pendingBrowserItemRequests.erase(pending);
+    if (!item) {
+        qDebug() << "BrowserItem seems to have disappeared. Discarding browser item details result.";
+        return;
+    }
+    fillBrowserItem(item, params.value(QStringLiteral("item")).toMap());
+}
+
+int ThingManager::executeBrowserItem(const QUuid &thingId, const QString &itemId)
+{
+    const QVariantMap request{
+        {QStringLiteral("thingId"), thingId},
+        {QStringLiteral("itemId"), itemId},
+    };
+    return sendCommand(QStringLiteral("Integrations.ExecuteBrowserItem"), request, "executeBrowserItemResponse");
+}
+
+void ThingManager::executeBrowserItemResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(defaultLog).noquote() << "Execute Browser Item finished" << loggable(params);
+    emit executeBrowserItemReply(commandId, thingErrorOf(params),
+                                 params.value(QStringLiteral("displayMessage")).toString());
+}
+
+int ThingManager::executeBrowserItemAction(const QUuid &thingId, const QString &itemId, const QUuid &actionTypeId,
+                                           const QVariantList &params)
+{
+    const QVariantMap request{
+        {QStringLiteral("thingId"), thingId},
+        {QStringLiteral("itemId"), itemId},
+        {QStringLiteral("actionTypeId"), actionTypeId},
+        {QStringLiteral("params"), params},
+    };
+    qCDebug(defaultLog).noquote() << "params:" << loggable(params);
+    return sendCommand(QStringLiteral("Integrations.ExecuteBrowserItemAction"), request,
+                       "executeBrowserItemActionResponse");
+}
+
+void ThingManager::executeBrowserItemActionResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(defaultLog).noquote() << "Execute Browser Item Action finished" << loggable(params);
+    emit executeBrowserItemActionReply(commandId, thingErrorOf(params),
+                                       params.value(QStringLiteral("displayMessage")).toString());
 }

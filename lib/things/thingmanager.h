@@ -3,17 +3,43 @@
 
 #include "types/thing.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QUuid>
 #include <QVariant>
 
+class BrowserItem;
+class BrowserItems;
+class IOConnections;
 class JsonRpcClient;
+class Plugins;
+class ThingClasses;
+class Things;
+class Vendors;
 
-// The client of the server's "Integrations" namespace for one session.
+// The client of the server's "Integrations" namespace for one session: it
+// fetches the server's thing classes, things, IO connections, plugins and
+// vendors after each connection, keeps them current from the notifications,
+// and runs and browses things. Its five lists live as long as the manager;
+// clear() empties them in place.
 class ThingManager : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("things/thingclasses.h")
+    Q_MOC_INCLUDE("things/things.h")
+    Q_MOC_INCLUDE("types/browseritem.h")
+    Q_MOC_INCLUDE("types/browseritems.h")
+    Q_MOC_INCLUDE("types/ioconnections.h")
+    Q_MOC_INCLUDE("types/plugins.h")
+    Q_MOC_INCLUDE("types/vendors.h")
+    Q_PROPERTY(Vendors *vendors READ vendors CONSTANT)
+    Q_PROPERTY(Plugins *plugins READ plugins CONSTANT)
+    Q_PROPERTY(Things *things READ things CONSTANT)
+    Q_PROPERTY(ThingClasses *thingClasses READ thingClasses CONSTANT)
+    Q_PROPERTY(IOConnections *ioConnections READ ioConnections CONSTANT)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
 
 public:
@@ -22,22 +48,53 @@ public:
 
     JsonRpcClient *jsonRpcClient() const;
 
-    // True from construction and from init() until the things have arrived.
+    Vendors *vendors() const;
+    Plugins *plugins() const;
+    Things *things() const;
+    ThingClasses *thingClasses() const;
+    IOConnections *ioConnections() const;
+
+    // True from construction and from init() until the things have arrived;
+    // IO connections, plugins and vendors may still be on their way then.
     bool fetchingData() const;
 
-    // Forgets everything fetched from the server.
+    // Empties the five lists; called by the engine on every connection change.
     void clear();
-    // Fetches the server's thing classes, then its things.
+    // Fetches thing classes, then things (the fetch counts as done here),
+    // then IO connections and plugins, then vendors.
     void init();
 
     // Sends "Integrations.ExecuteAction" and returns its command id; the
-    // reply comes as executeActionReply with that id.
+    // reply comes as executeActionReply with that id. Each param is a map
+    // {"paramTypeId", "value"}.
     Q_INVOKABLE int executeAction(const QUuid &thingId, const QUuid &actionTypeId,
                                   const QVariantList &params = QVariantList());
 
+    // Browsing returns a list that the caller owns; it stays busy until the
+    // reply has been merged into it.
+    Q_INVOKABLE BrowserItems *browseThing(const QUuid &thingId, const QString &itemId = QString());
+    Q_INVOKABLE void refreshBrowserItems(BrowserItems *browserItems);
+    // An item that the caller owns, filled when the reply arrives.
+    Q_INVOKABLE BrowserItem *browserItem(const QUuid &thingId, const QString &itemId);
+    Q_INVOKABLE int executeBrowserItem(const QUuid &thingId, const QString &itemId);
+    Q_INVOKABLE int executeBrowserItemAction(const QUuid &thingId, const QString &itemId,
+                                             const QUuid &actionTypeId,
+                                             const QVariantList &params = QVariantList());
+
 signals:
     void fetchingDataChanged();
+    void thingStateChanged(const QUuid &thingId, const QUuid &stateTypeId, const QVariant &value);
+    void thingAdded(Thing *thing);
+    // The thing is deleted only once control returns to the event loop.
+    void thingRemoved(Thing *thing);
+    // Declared for the interface documents; events reach them through
+    // Thing::eventTriggered of the thing concerned.
+    void eventTriggered(const QUuid &thingId, const QUuid &eventTypeId, const QVariantMap &params);
+    void notificationReceived(const QString &thingId, const QString &eventTypeId, const QVariantList &params);
+
     void executeActionReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
+    void executeBrowserItemReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
+    void executeBrowserItemActionReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
 
 protected:
     // Sends one request over the session, naming the slot of this object that
@@ -45,14 +102,52 @@ protected:
     virtual int sendCommand(const QString &method, const QVariantMap &params, const char *replySlot);
 
 private slots:
-    void notificationReceived(const QVariantMap &message);
+    void notificationReceived(const QVariantMap &data);
+
     void getThingClassesResponse(int commandId, const QVariantMap &params);
     void getThingsResponse(int commandId, const QVariantMap &params);
+    void getIOConnectionsResponse(int commandId, const QVariantMap &params);
+    void getPluginsResponse(int commandId, const QVariantMap &params);
+    void getVendorsResponse(int commandId, const QVariantMap &params);
+
     void executeActionResponse(int commandId, const QVariantMap &params);
+    void browseThingResponse(int commandId, const QVariantMap &params);
+    void browserItemResponse(int commandId, const QVariantMap &params);
+    void executeBrowserItemResponse(int commandId, const QVariantMap &params);
+    void executeBrowserItemActionResponse(int commandId, const QVariantMap &params);
 
 private:
-    QPointer<JsonRpcClient> m_jsonRpcClient;
+    void handleStateChanged(const QVariantMap &params);
+    void handleThingAdded(const QVariantMap &params, const QVariantMap &message);
+    void handleThingRemoved(const QVariantMap &params);
+    void handleThingChanged(const QVariantMap &params, const QVariantMap &message);
+    void handleThingSettingChanged(const QVariantMap &params);
+    void handleEventTriggered(const QVariantMap &params, const QVariantMap &message);
+    void handleIOConnectionAdded(const QVariantMap &params);
+    void handleIOConnectionRemoved(const QVariantMap &params);
+
+    // The thing map with the values of "Bool", "Double" and "Int" states
+    // converted to their types.
+    QVariantMap withStateValuesConverted(const QVariantMap &thingMap) const;
+    int sendBrowseRequest(BrowserItems *browserItems);
+    void setFetchingData(bool fetchingData);
+    // Remembers the param types whose values must stay out of the log.
+    void collectSecretParamTypes(const ThingClass *thingClass);
+    // The data as indented JSON, with secret param values and secret keys
+    // replaced; with allParamsSecret every param value is.
+    QByteArray loggable(const QVariant &data, bool allParamsSecret = false) const;
+
+    Vendors *m_vendors = nullptr;
+    Plugins *m_plugins = nullptr;
+    Things *m_things = nullptr;
+    ThingClasses *m_thingClasses = nullptr;
+    IOConnections *m_ioConnections = nullptr;
     bool m_fetchingData = true;
+    QPointer<JsonRpcClient> m_jsonRpcClient;
+    QHash<int, QPointer<BrowserItems>> m_pendingBrowseRequests;
+    QHash<int, QPointer<BrowserItem>> m_pendingBrowserItemRequests;
+    QElapsedTimer m_fetchStart;
+    QSet<QUuid> m_secretParamTypeIds;
 };
 
 #endif // THINGMANAGER_H

@@ -68,6 +68,24 @@ void ObjectListModelBase::appendItem(QObject *item, Adoption adoption)
     itemCountChanged();
 }
 
+void ObjectListModelBase::appendItems(const QList<QObject *> &items, Adoption adoption)
+{
+    if (items.isEmpty())
+        return;
+    if (adoption == Adoption::Adopt) {
+        for (QObject *item : items)
+            item->setParent(this);
+    }
+    if (m_rebuilding) {
+        m_items.append(items);
+        return;
+    }
+    beginInsertRows(QModelIndex(), m_items.count(), m_items.count() + items.count() - 1);
+    m_items.append(items);
+    endInsertRows();
+    itemCountChanged();
+}
+
 void ObjectListModelBase::removeItemAt(int row)
 {
     if (row < 0 || row >= m_items.count())

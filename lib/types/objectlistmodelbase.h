@@ -50,6 +50,9 @@ protected:
     // Appends a row with the insertion notifications; inside rebuildItems()
     // the surrounding reset covers it and no row is signalled.
     void appendItem(QObject *item, Adoption adoption = Adoption::Adopt);
+    // Appends all items as one insertion of rows and one count change; an
+    // empty list changes nothing.
+    void appendItems(const QList<QObject *> &items, Adoption adoption = Adoption::Adopt);
     // Removes the row; the item is deleted later.
     void removeItemAt(int row);
     // Removes the row and hands the item to the caller, who disposes of it;

@@ -24,6 +24,10 @@ private slots:
         QTest::newRow("the later ParamType registration wins") << "ParamType" << "Uncreatable";
         QTest::newRow("ParamTypes too") << "ParamTypes" << "Uncreatable";
         QTest::newRow("ThingManager") << "ThingManager" << "Can't create this in QML. Get it from the Engine.";
+        QTest::newRow("JsonRpcClient") << "JsonRpcClient" << "Can't create this in QML. Get it from the Engine.";
+        QTest::newRow("ZintuConnection") << "ZintuConnection" << "Can't create this in QML. Get it from the Engine.";
+        QTest::newRow("Things") << "Things" << "Can't create this in QML. Get it from the ThingManager.";
+        QTest::newRow("ThingClasses") << "ThingClasses" << "Can't create this in QML. Get it from the ThingManager.";
         QTest::newRow("StateTypes") << "StateTypes" << "Can't create this in QML. Get it from the ThingClass.";
         QTest::newRow("BrowserItems") << "BrowserItems" << "Can't create this in QML. Get it from ThingManager.";
         QTest::newRow("IOConnection") << "IOConnection" << "Get it from IOConnections";
@@ -58,7 +62,7 @@ private slots:
     void creatableTypesAreMade_data()
     {
         QTest::addColumn<QString>("type");
-        for (const char *type : {"ThingModel", "StateTypesProxy", "Param", "IOInputConnectionWatcher",
+        for (const char *type : {"Engine", "ThingModel", "StateTypesProxy", "Param", "IOInputConnectionWatcher",
                                  "IOOutputConnectionWatcher"})
             QTest::newRow(type) << QString::fromLatin1(type);
     }

@@ -1,0 +1,247 @@
+// Measures the handshake and first fetch of a generated home against the test
+// server over loopback TCP: from connecting to the thing manager's
+// fetchingData turning false. Beside it, in the same run, the time that
+// QJsonDocument::fromJson alone takes for the same reply bytes, and that plus
+// the conversion to a variant map.
+//
+//     bench_firstfetch [runs]
+
+#include "connection/engine.h"
+#include "connection/jsonrpcclient.h"
+#include "connection/zintuhost.h"
+#include "connection/zintuhosts.h"
+#include "things/thingmanager.h"
+#include "things/things.h"
+
+#include "testserver.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+
+const QUuid nameSpace("{6ba7b811-9dad-11d1-80b4-00c04fd430c8}");
+
+QString id(const QString &name)
+{
+    return QUuid::createUuidV5(nameSpace, name).toString();
+}
+
+QVariantMap paramType(const QString &idName, const QString &name, const QString &type, int index)
+{
+    return {{"id", id(idName)}, {"name", name}, {"displayName", name}, {"type", type}, {"index", index},
+            {"defaultValue", 0}, {"inputType", "InputTypeTextLine"}, {"unit", "UnitNone"}};
+}
+
+const QStringList stateValueTypes{"Bool", "Double", "Int", "QString", "Double"};
+
+QVariant stateValue(const QString &type, int seed)
+{
+    if (type == QLatin1String("Bool"))
+        return seed % 2 == 0;
+    if (type == QLatin1String("Double"))
+        return seed * 0.25;
+    if (type == QLatin1String("Int"))
+        return seed;
+    return QStringLiteral("value %1").arg(seed);
+}
+
+// Classes of about 15 state, 15 event and 8 action types and 5 params;
+// things with 5 params and 15 states each.
+struct GeneratedHome
+{
+    QVariantList thingClasses;
+    QVariantList things;
+
+    GeneratedHome(int classCount, int thingCount)
+    {
+        for (int c = 0; c < classCount; ++c) {
+            const QString prefix = QStringLiteral("class%1").arg(c);
+            QVariantList paramTypes, stateTypes, eventTypes, actionTypes;
+            for (int p = 0; p < 5; ++p)
+                paramTypes << paramType(prefix + "param" + QString::number(p), "param" + QString::number(p),
+                                        "QString", p);
+            for (int s = 0; s < 15; ++s) {
+                const QString name = "state" + QString::number(s);
+                const QString type = stateValueTypes.at(s % stateValueTypes.count());
+                stateTypes << QVariantMap{{"id", id(prefix + name)}, {"name", name}, {"displayName", name},
+                                          {"type", type}, {"index", s}, {"defaultValue", stateValue(type, 0)},
+                                          {"unit", "UnitNone"}, {"minValue", 0}, {"maxValue", 100}};
+                eventTypes << QVariantMap{{"id", id(prefix + name)}, {"name", name}, {"displayName", name},
+                                          {"index", s}, {"paramTypes", QVariantList{
+                                              paramType(prefix + name + "eventparam", name, type, 0)}}};
+                if (s < 8)
+                    actionTypes << QVariantMap{{"id", id(prefix + name)}, {"name", name}, {"displayName", name},
+                                               {"index", s}, {"paramTypes", QVariantList{
+                                                   paramType(prefix + name + "actionparam", name, type, 0)}}};
+            }
+            thingClasses << QVariantMap{{"id", id(prefix)}, {"name", prefix}, {"displayName", prefix},
+                                        {"vendorId", id("vendor")}, {"interfaces", QStringList{"connectable"}},
+                                        {"createMethods", QStringList{"CreateMethodUser"}},
+                                        {"setupMethod", "SetupMethodJustAdd"}, {"paramTypes", paramTypes},
+                                        {"settingsTypes", QVariantList()}, {"stateTypes", stateTypes},
+                                        {"eventTypes", eventTypes}, {"actionTypes", actionTypes}};
+        }
+        for (int t = 0; t < thingCount; ++t) {
+            const int c = t % classCount;
+            const QString prefix = QStringLiteral("class%1").arg(c);
+            QVariantList params, states;
+            for (int p = 0; p < 5; ++p)
+                params << QVariantMap{{"paramTypeId", id(prefix + "param" + QString::number(p))},
+                                      {"value", QStringLiteral("thing %1 param %2").arg(t).arg(p)}};
+            for (int s = 0; s < 15; ++s)
+                states << QVariantMap{{"stateTypeId", id(prefix + "state" + QString::number(s))},
+                                      {"value", stateValue(stateValueTypes.at(s % stateValueTypes.count()), t + s)}};
+            things << QVariantMap{{"id", id(QStringLiteral("thing%1").arg(t))}, {"thingClassId", id(prefix)},
+                                  {"name", QStringLiteral("Thing %1").arg(t)},
+                                  {"setupStatus", "ThingSetupStatusComplete"}, {"params", params},
+                                  {"settings", QVariantList()}, {"states", states}};
+        }
+    }
+};
+
+// A reply whose "params" are serialised once; only the id is put in per request.
+struct SerialisedReply
+{
+    QByteArray params;
+
+    explicit SerialisedReply(const QVariantMap &replyParams)
+        : params(QJsonDocument::fromVariant(replyParams).toJson(QJsonDocument::Compact))
+    {
+    }
+
+    QByteArray message(int id) const
+    {
+        QByteArray data;
+        data.reserve(params.size() + 64);
+        data += "{\"id\":" + QByteArray::number(id) + ",\"status\":\"success\",\"params\":";
+        data += params;
+        data += "}\n";
+        return data;
+    }
+};
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const int n = int(values.size());
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+struct Result
+{
+    int things = 0;
+    qsizetype bytes = 0;
+    double fetchMs = 0;
+    double parseMs = 0;
+    double parseAndMapMs = 0;
+};
+
+Result measure(int classCount, int thingCount, int runs, bool inPieces)
+{
+    const GeneratedHome home(classCount, thingCount);
+    const SerialisedReply classesReply({{"thingClasses", home.thingClasses}});
+    const SerialisedReply thingsReply({{"things", home.things}});
+    const int pieceSize = 64 * 1024;
+
+    TestServer server;
+    server.setPieceDelay(0);
+    server.listen();
+    const auto rawReply = [inPieces, pieceSize](const SerialisedReply &reply, int commandId) {
+        const QByteArray data = reply.message(commandId);
+        TestServerReply raw = TestServerReply::raw(data);
+        if (inPieces)
+            raw = raw.splitInto(int((data.size() + pieceSize - 1) / pieceSize));
+        return raw;
+    };
+    server.setHandler("Integrations.GetThingClasses", [&](const TestServerRequest &request) {
+        return rawReply(classesReply, request.commandId());
+    });
+    server.setHandler("Integrations.GetThings", [&](const TestServerRequest &request) {
+        return rawReply(thingsReply, request.commandId());
+    });
+
+    Result result;
+    result.things = thingCount;
+    result.bytes = classesReply.params.size() + thingsReply.params.size();
+
+    QList<double> fetches;
+    ZintuHosts hosts;
+    for (int run = 0; run < runs; ++run) {
+        Engine engine;
+        ZintuHost *host = hosts.createLanHost(QStringLiteral("bench"), server.url(QStringLiteral("zintu")));
+        host->setUuid(server.serverUuid());
+        QElapsedTimer clock;
+        double elapsed = -1;
+        QObject::connect(engine.thingManager(), &ThingManager::fetchingDataChanged, [&]() {
+            if (!engine.thingManager()->fetchingData())
+                elapsed = clock.nsecsElapsed() / 1e6;
+        });
+        clock.start();
+        engine.jsonRpcClient()->connectToHost(host);
+        server.waitFor([&]() { return elapsed >= 0; }, 600000);
+        if (engine.thingManager()->things()->rowCount() != thingCount)
+            qFatal("Fetched %d things, expected %d", engine.thingManager()->things()->rowCount(), thingCount);
+        fetches << elapsed;
+        engine.jsonRpcClient()->disconnectFromHost();
+        server.waitForNoConnections();
+    }
+    result.fetchMs = median(fetches);
+
+    const QList<QByteArray> messages{classesReply.message(3), thingsReply.message(4)};
+    QList<double> parses, parsesAndMaps;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        for (const QByteArray &message : messages) {
+            const QJsonDocument document = QJsonDocument::fromJson(message);
+            if (!document.isObject())
+                qFatal("Reply does not parse");
+        }
+        parses << clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        qsizetype keys = 0;
+        for (const QByteArray &message : messages)
+            keys += QJsonDocument::fromJson(message).toVariant().toMap().size();
+        parsesAndMaps << clock.nsecsElapsed() / 1e6;
+        if (keys == 0)
+            qFatal("Reply has no keys");
+    }
+    result.parseMs = median(parses);
+    result.parseAndMapMs = median(parsesAndMaps);
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // As the application runs by default: warnings and worse.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 5;
+
+    QTextStream out(stdout);
+    out << "things  pieces  reply MB  first fetch ms  fromJson ms  +toMap ms  fetch/fromJson  fetch/(+toMap)\n";
+    QList<Result> results;
+    for (const auto &[things, pieces] : {std::pair{1000, false}, std::pair{10000, false}, std::pair{1000, true},
+                                         std::pair{10000, true}}) {
+        const Result r = measure(150, things, runs, pieces);
+        results << r;
+        out << QString::asprintf("%6d  %6s  %8.1f  %14.1f  %11.1f  %9.1f  %14.2f  %14.2f\n", r.things,
+                                 pieces ? "64KiB" : "whole", r.bytes / 1e6, r.fetchMs, r.parseMs, r.parseAndMapMs,
+                                 r.fetchMs / r.parseMs, r.fetchMs / r.parseAndMapMs);
+        out.flush();
+    }
+    out << QString::asprintf("growth 1000 -> 10000 things: %.2f (whole), %.2f (64 KiB pieces)\n",
+                             results.at(1).fetchMs / results.at(0).fetchMs,
+                             results.at(3).fetchMs / results.at(2).fetchMs);
+    return 0;
+}

@@ -1,0 +1,39 @@
+#ifndef THINGCLASSREADER_H
+#define THINGCLASSREADER_H
+
+#include "types/thingclass.h"
+#include "types/types.h"
+
+#include <QVariantMap>
+
+class ActionType;
+class EventType;
+class ParamType;
+class Plugin;
+class StateType;
+class Vendor;
+
+// Turns the server's descriptions of thing classes, vendors and plugins into
+// objects. Every map yields an object: a missing key reads as an empty value,
+// and all seven type lists of a class exist, possibly empty.
+class ThingClassReader
+{
+public:
+    // New, without parent; the caller takes ownership.
+    static ThingClass *unpackThingClass(const QVariantMap &thingClassMap);
+    static Vendor *unpackVendor(const QVariantMap &vendorMap);
+    static Plugin *unpackPlugin(const QVariantMap &pluginMap, QObject *parent);
+
+    static ParamType *unpackParamType(const QVariantMap &paramTypeMap, QObject *parent);
+    static StateType *unpackStateType(const QVariantMap &stateTypeMap, QObject *parent);
+    static EventType *unpackEventType(const QVariantMap &eventTypeMap, QObject *parent);
+    static ActionType *unpackActionType(const QVariantMap &actionTypeMap, QObject *parent);
+
+    // Unknown names give the first value of the enum.
+    static ThingClass::SetupMethod stringToSetupMethod(const QString &setupMethod);
+    static Types::InputType stringToInputType(const QString &inputType);
+    // Unknown names give -1, which is no unit.
+    static Types::Unit stringToUnit(const QString &unit);
+};
+
+#endif // THINGCLASSREADER_H

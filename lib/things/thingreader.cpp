@@ -1,0 +1,115 @@
+#include "things/thingreader.h"
+
+#include "things/paramwireform.h"
+#include "things/thingclasses.h"
+#include "types/thing.h"
+#include "types/wireenum.h"
+
+#include <QDebug>
+
+namespace {
+
+QList<QUuid> uuidList(const QVariant &value)
+{
+    const QVariantList entries = value.toList();
+    QList<QUuid> result;
+    result.reserve(entries.count());
+    for (const QVariant &entry : entries)
+        result.append(entry.toUuid());
+    return result;
+}
+
+// Merges the maps into the list: a param of a known type id is updated, any
+// other is appended.
+void mergeParams(Params *params, const QVariantList &maps)
+{
+    for (const QVariant &entry : maps) {
+        const QVariantMap map = entry.toMap();
+        Param *param = params->getParam(map.value(QStringLiteral("paramTypeId")).toUuid());
+        if (!param) {
+            param = new Param();
+            params->addParam(param);
+        }
+        ParamWireForm::unpackParam(map, param);
+    }
+}
+
+void mergeStates(Thing *thing, States *states, const QVariantList &maps)
+{
+    const StateTypes *stateTypes = thing->thingClass() ? thing->thingClass()->stateTypes() : nullptr;
+    for (const QVariant &entry : maps) {
+        const QVariantMap map = entry.toMap();
+        const QUuid stateTypeId = map.value(QStringLiteral("stateTypeId")).toUuid();
+        const QVariant value = map.value(QStringLiteral("value"));
+        State *state = states->getState(stateTypeId);
+        if (state) {
+            state->setValue(value);
+        } else {
+            state = new State(thing->id(), stateTypeId, value, states);
+            states->addState(state);
+        }
+
+        // The map's own limits win; the class's state type fills the gaps. A
+        // state that the class does not describe keeps only what the map says.
+        const StateType *stateType = stateTypes ? stateTypes->getStateType(stateTypeId) : nullptr;
+        const auto minValue = map.constFind(QStringLiteral("minValue"));
+        if (minValue != map.constEnd())
+            state->setMinValue(*minValue);
+        else if (stateType)
+            state->setMinValue(stateType->minValue());
+        const auto maxValue = map.constFind(QStringLiteral("maxValue"));
+        if (maxValue != map.constEnd())
+            state->setMaxValue(*maxValue);
+        else if (stateType)
+            state->setMaxValue(stateType->maxValue());
+        const auto possibleValues = map.constFind(QStringLiteral("possibleValues"));
+        if (possibleValues != map.constEnd())
+            state->setPossibleValues(possibleValues->toList());
+        else if (stateType)
+            state->setPossibleValues(stateType->possibleValues());
+    }
+}
+
+} // namespace
+
+Thing *ThingReader::unpackThing(ThingManager *thingManager, const QVariantMap &thingMap,
+                                ThingClasses *thingClasses, Thing *thing)
+{
+    ThingClass *thingClass = thingClasses->getThingClass(thingMap.value(QStringLiteral("thingClassId")).toUuid());
+    if (!thingClass) {
+        qWarning() << "Cannot find a thing class for this thing";
+        return nullptr;
+    }
+    if (!thing)
+        thing = new Thing(thingManager, thingClass, thingMap.value(QStringLiteral("parentId")).toUuid(), nullptr);
+
+    thing->setName(thingMap.value(QStringLiteral("name")).toString());
+    thing->setId(thingMap.value(QStringLiteral("id")).toUuid());
+
+    const auto setupStatus = thingMap.constFind(QStringLiteral("setupStatus"));
+    if (setupStatus != thingMap.constEnd()) {
+        const auto status = WireEnum::fromKey<Thing::ThingSetupStatus>(setupStatus->toString());
+        if (int(status) != -1)
+            thing->setSetupStatus(status, thingMap.value(QStringLiteral("setupDisplayMessage")).toString());
+    } else {
+        const bool complete = thingMap.value(QStringLiteral("setupComplete")).toBool();
+        thing->setSetupStatus(complete ? Thing::ThingSetupStatusComplete : Thing::ThingSetupStatusNone, QString());
+    }
+
+    Params *params = thing->params() ? thing->params() : new Params(thing);
+    mergeParams(params, thingMap.value(QStringLiteral("params")).toList());
+    thing->setParams(params);
+
+    Params *settings = thing->settings() ? thing->settings() : new Params(thing);
+    mergeParams(settings, thingMap.value(QStringLiteral("settings")).toList());
+    thing->setSettings(settings);
+
+    States *states = thing->states() ? thing->states() : new States(thing);
+    mergeStates(thing, states, thingMap.value(QStringLiteral("states")).toList());
+    thing->setStates(states);
+
+    thing->setLoggedStateTypeIds(uuidList(thingMap.value(QStringLiteral("loggedStateTypeIds"))));
+    thing->setLoggedEventTypeIds(uuidList(thingMap.value(QStringLiteral("loggedEventTypeIds"))));
+    thing->setLoggedActionTypeIds(uuidList(thingMap.value(QStringLiteral("loggedActionTypeIds"))));
+    return thing;
+}

@@ -1,0 +1,24 @@
+#ifndef THINGREADER_H
+#define THINGREADER_H
+
+#include <QVariantMap>
+
+class Thing;
+class ThingClasses;
+class ThingManager;
+
+// Turns the server's map of one thing into a Thing, or merges it into the
+// thing the client already holds.
+class ThingReader
+{
+public:
+    // With thing null, builds a new thing (no parent) of the class that
+    // "thingClassId" names in thingClasses; otherwise updates that thing in
+    // place, keeping its class and parent id. Params, settings and states are
+    // merged: entries the map mentions are updated or appended, none is
+    // removed. Null, with nothing changed, when the class is not known.
+    static Thing *unpackThing(ThingManager *thingManager, const QVariantMap &thingMap,
+                              ThingClasses *thingClasses, Thing *thing);
+};
+
+#endif // THINGREADER_H

@@ -1,0 +1,111 @@
+#include "things/things.h"
+
+#include <QDebug>
+
+namespace {
+
+QString firstInterface(const Thing *thing)
+{
+    const ThingClass *thingClass = thing->thingClass();
+    return thingClass && !thingClass->interfaces().isEmpty() ? thingClass->interfaces().constFirst() : QString();
+}
+
+} // namespace
+
+Things::Things(QObject *parent)
+    : ObjectList({
+          {RoleName, "name", [](const Thing *t) { return QVariant(t->name()); }},
+          {RoleId, "id", [](const Thing *t) { return QVariant(t->id().toString()); }},
+          {RoleParentId, "parentId", [](const Thing *t) { return QVariant(t->parentId().toString()); }},
+          {RoleThingClass, "thingClassId", [](const Thing *t) { return QVariant(t->thingClassId().toString()); }},
+          {RoleSetupStatus, "setupStatus", [](const Thing *t) { return QVariant(int(t->setupStatus())); }},
+          {RoleSetupDisplayMessage, "setupDisplayMessage",
+           [](const Thing *t) { return QVariant(t->setupDisplayMessage()); }},
+          {RoleInterfaces, "interfaces", [](const Thing *t) {
+               return QVariant(t->thingClass() ? t->thingClass()->interfaces() : QStringList());
+           }},
+          {RoleBaseInterface, "baseInterface", [](const Thing *t) {
+               return QVariant(t->thingClass() ? t->thingClass()->baseInterface() : QString());
+           }},
+          {RoleMainInterface, "mainInterface", [](const Thing *t) { return QVariant(firstInterface(t)); }},
+      }, parent)
+{
+}
+
+Thing *Things::get(int index) const
+{
+    return ObjectList::get(index);
+}
+
+Thing *Things::getThing(const QUuid &thingId) const
+{
+    return m_byId.value(thingId);
+}
+
+int Things::indexOf(Thing *thing) const
+{
+    return rowOf(thing);
+}
+
+QList<Thing *> Things::devices() const
+{
+    return items();
+}
+
+void Things::addThing(Thing *thing)
+{
+    addThings({thing});
+}
+
+void Things::addThings(const QList<Thing *> &things)
+{
+    if (things.isEmpty())
+        return;
+    QList<QObject *> rows;
+    rows.reserve(things.count());
+    for (Thing *thing : things) {
+        rows.append(thing);
+        m_byId.insert(thing->id(), thing);
+        connect(thing, &Thing::nameChanged, this, [this, thing]() { announceRow(thing, {RoleName}); });
+        connect(thing, &Thing::setupStatusChanged, this, [this, thing]() {
+            announceRow(thing, {RoleSetupStatus, RoleSetupDisplayMessage});
+        });
+        if (thing->states())
+            connect(thing->states(), &States::dataChanged, thing, [this, thing]() { announceRow(thing, {}); });
+    }
+    appendItems(rows);
+    // Only now: a receiver that looks the thing up finds its row.
+    for (Thing *thing : things)
+        emit thingAdded(thing);
+}
+
+void Things::removeThing(Thing *thing)
+{
+    const int row = rowOf(thing);
+    if (row < 0)
+        return;
+    qDebug() << "Removed thing" << thing->name();
+    const auto it = m_byId.constFind(thing->id());
+    if (it != m_byId.constEnd() && it.value() == thing)
+        m_byId.erase(it);
+    disconnect(thing, nullptr, this, nullptr);
+    removeItemAt(row);
+    emit thingRemoved(thing);
+}
+
+void Things::clearModel()
+{
+    m_byId.clear();
+    for (Thing *thing : items())
+        disconnect(thing, nullptr, this, nullptr);
+    clearItems(Disposal::DeleteLater);
+}
+
+void Things::announceRow(Thing *thing, const QList<int> &roles)
+{
+    const int row = rowOf(thing);
+    if (row < 0)
+        return;
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, roles);
+}

@@ -1,0 +1,157 @@
+#include "enginefixture.h"
+
+#include "admin/systemcontroller.h"
+#include "admin/transfersmanager.h"
+#include "admin/zintuconfiguration.h"
+#include "logs/logmanager.h"
+#include "rules/rulemanager.h"
+#include "scripts/scriptmanager.h"
+#include "things/tagsmanager.h"
+#include "things/thingclasses.h"
+#include "types/interfaces.h"
+#include "types/ioconnections.h"
+#include "types/plugins.h"
+#include "types/rules.h"
+#include "types/vendors.h"
+
+#include <QAbstractItemModelTester>
+#include <QtTest>
+
+namespace {
+
+// What goes on the wire from the Hello to the vendors, at a protocol version.
+QStringList firstFetch(const QString &protocolVersion)
+{
+    const QVersionNumber version = QVersionNumber::fromString(protocolVersion);
+    QStringList methods{"JSONRPC.Hello", "JSONRPC.SetNotificationStatus", "Integrations.GetThingClasses",
+                        "Integrations.GetThings", "Tags.GetTags", "Rules.GetRules", "Scripts.GetScripts",
+                        "Configuration.GetConfigurations", "Configuration.GetMqttServerConfigurations",
+                        "Configuration.GetMqttPolicies"};
+    if (version >= QVersionNumber(9, 0))
+        methods << "Configuration.GetBackupFiles";
+    if (version >= QVersionNumber(2, 0))
+        methods << "System.GetCapabilities";
+    if (version >= QVersionNumber(5, 5))
+        methods << "System.GetSystemInfo";
+    methods << "Integrations.GetIOConnections" << "Integrations.GetPlugins" << "Integrations.GetVendors";
+    return methods;
+}
+
+} // namespace
+
+class TestEngine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theEngineBuildsItsPartsInOrder()
+    {
+        Engine engine;
+        QStringList classes;
+        for (const QObject *child : engine.children())
+            classes << QString::fromLatin1(child->metaObject()->className());
+        QCOMPARE(classes, (QStringList{"JsonRpcClient", "Interfaces", "ThingManager", "RuleManager", "ScriptManager",
+                                       "LogManager", "TagsManager", "ZintuConfiguration", "SystemController",
+                                       "TransfersManager"}));
+        QVERIFY(engine.logManager());
+        QVERIFY(engine.thingManager()->fetchingData());
+    }
+
+    void theFirstFetchGoesOutInItsOrder_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("protocolVersion");
+
+        for (const QString &scheme : TestServer::schemes())
+            QTest::newRow(qPrintable(scheme)) << scheme << "8.4";
+        QTest::newRow("backups from 9.0") << "zintu" << "9.0";
+        QTest::newRow("no system information below 5.5") << "zintu" << "5.4";
+    }
+
+    void theFirstFetchGoesOutInItsOrder()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QString, protocolVersion);
+        EngineFixture fixture;
+        fixture.server.setHelloValue("protocol version", protocolVersion);
+        ThingManager *thingManager = fixture.thingManager();
+        new QAbstractItemModelTester(thingManager->things(), QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                     thingManager);
+        new QAbstractItemModelTester(thingManager->thingClasses(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest, thingManager);
+        QList<bool> fetching;
+        connect(thingManager, &ThingManager::fetchingDataChanged, this,
+                [&]() { fetching.append(thingManager->fetchingData()); });
+
+        QVERIFY(fixture.connectAndFetch(scheme));
+
+        // A first TLS contact pins the certificate with a Hello of its own.
+        QStringList methods = fixture.server.methods();
+        if (methods.count("JSONRPC.Hello") == 2 && (scheme == "zintus" || scheme == "wss"))
+            methods.removeOne("JSONRPC.Hello");
+        QCOMPARE(methods, firstFetch(protocolVersion));
+        for (const TestServerRequest &request : fixture.server.requests()) {
+            if (request.method.startsWith("Integrations."))
+                QVERIFY2(!request.hasParams, qPrintable(request.method));
+        }
+        QCOMPARE(fetching, (QList<bool>{true, false}));
+        QCOMPARE(thingManager->thingClasses()->rowCount(), 4);
+        QCOMPARE(thingManager->things()->rowCount(), 4);
+        QCOMPARE(thingManager->plugins()->rowCount(), 2);
+        QCOMPARE(thingManager->vendors()->rowCount(), 4);
+        QTRY_COMPARE(thingManager->ioConnections()->rowCount(), 1);
+    }
+
+    void aDisconnectEmptiesTheListsAndTheReconnectFetchesAgain()
+    {
+        EngineFixture fixture;
+        QVERIFY(fixture.connectAndFetch());
+        ThingManager *thingManager = fixture.thingManager();
+        QTRY_COMPARE(thingManager->ioConnections()->rowCount(), 1);
+        QSignalSpy rulesReset(fixture.engine->ruleManager()->rules(), &QAbstractItemModel::modelReset);
+        ThingClasses *classes = thingManager->thingClasses();
+        fixture.server.clearRequests();
+
+        fixture.server.closeConnections();
+        QTRY_VERIFY(!fixture.engine->jsonRpcClient()->connected());
+        QCOMPARE(thingManager->things()->rowCount(), 0);
+        QCOMPARE(thingManager->thingClasses()->rowCount(), 0);
+        QCOMPARE(thingManager->vendors()->rowCount(), 0);
+        QCOMPARE(thingManager->plugins()->rowCount(), 0);
+        QCOMPARE(thingManager->ioConnections()->rowCount(), 0);
+        QCOMPARE(rulesReset.count(), 1);
+        QVERIFY(!thingManager->fetchingData());
+
+        // The connection manager reconnects by itself.
+        QTRY_COMPARE_WITH_TIMEOUT(thingManager->vendors()->rowCount(), 4, 10000);
+        QCOMPARE(fixture.server.methods(), firstFetch("8.4"));
+        QCOMPARE(thingManager->things()->rowCount(), 4);
+        QCOMPARE(thingManager->thingClasses(), classes);
+    }
+
+    void nothingIsFetchedWhileSetupOrLoginIsPending_data()
+    {
+        QTest::addColumn<QString>("flag");
+        QTest::newRow("initial setup") << "initialSetupRequired";
+        QTest::newRow("login") << "authenticationRequired";
+    }
+
+    void nothingIsFetchedWhileSetupOrLoginIsPending()
+    {
+        QFETCH(QString, flag);
+        EngineFixture fixture;
+        fixture.server.setHelloValue(flag, true);
+        fixture.server.setHelloValue("authenticated", false);
+        JsonRpcClient *client = fixture.engine->jsonRpcClient();
+        fixture.connectTo();
+        QTRY_VERIFY(client->property(qPrintable(flag)).toBool());
+        QVERIFY(fixture.sync());
+
+        QCOMPARE(fixture.server.methods(), (QStringList{"JSONRPC.Hello", "Test.Sync"}));
+        QVERIFY(!client->connected());
+        QCOMPARE(fixture.thingManager()->things()->rowCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestEngine)
+#include "tst_engine.moc"
