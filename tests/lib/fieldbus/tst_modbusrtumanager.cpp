@@ -620,10 +620,10 @@ private slots:
         // Only the subscription without "ModbusRtu" goes out.
         QTRY_VERIFY(!session.notificationNamespaces().contains(QStringLiteral("ModbusRtu")));
         QVERIFY(session.settle());
-        for (const TestServerRequest &request : session.server.requests().mid(requests)) {
-            if (request.method != QLatin1String("JSONRPC.Version"))
-                QCOMPARE(request.method, QStringLiteral("JSONRPC.SetNotificationStatus"));
-        }
+        // The engine's own managers may still be fetching; the manager
+        // itself sends nothing.
+        for (const TestServerRequest &request : session.server.requests().mid(requests))
+            QVERIFY2(!request.method.startsWith(QLatin1String("ModbusRtu.")), qPrintable(request.method));
 
         manager.setEngine(nullptr);
         QCOMPARE(engineChanged.count(), 1);
