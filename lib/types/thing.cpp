@@ -1,5 +1,7 @@
 #include "types/thing.h"
 
+#include "connection/secretredaction.h"
+
 #include "things/thingmanager.h"
 #include "things/thingsloggingcategories.h"
 #include "types/assignchanged.h"
@@ -233,16 +235,21 @@ QDebug operator<<(QDebug debug, const Thing *thing)
     if (!thingClass)
         return debug;
 
-    const auto paramValue = [](const Params *params) {
-        return [params](const QUuid &id, QVariant *value) {
+    // Passwords never reach a log line.
+    const auto paramValue = [](const Params *params, const ParamTypes *types) {
+        return [params, types](const QUuid &id, QVariant *value) {
             const Param *param = params ? params->getParam(id) : nullptr;
-            if (param)
-                *value = param->value();
-            return param != nullptr;
+            if (!param)
+                return false;
+            const ParamType *type = types ? types->getParamType(id) : nullptr;
+            const bool secret = type && type->inputType() == Types::InputTypePassword;
+            *value = secret ? QVariant(SecretRedaction::mark()) : param->value();
+            return true;
         };
     };
-    writeValues(debug, "  Param ", thingClass->paramTypes(), paramValue(thing->params()), true);
-    writeValues(debug, "  Setting ", thingClass->settingsTypes(), paramValue(thing->settings()), true);
+    writeValues(debug, "  Param ", thingClass->paramTypes(), paramValue(thing->params(), thingClass->paramTypes()), true);
+    writeValues(debug, "  Setting ", thingClass->settingsTypes(),
+                paramValue(thing->settings(), thingClass->settingsTypes()), true);
     writeValues(debug, "  State ", thingClass->stateTypes(), [thing](const QUuid &id, QVariant *value) {
         const State *state = thing->state(id);
         if (state)

@@ -321,6 +321,18 @@ private slots:
                 // the stream, back in its spacing mode, ends with a blank
                 " "));
     }
+
+    void debugFormHidesPasswords()
+    {
+        RecordingThingManager manager;
+        ThingClass *thingClass = lampClass(&manager);
+        thingClass->paramTypes()->getParamType(addressParamId)->setInputType(Types::InputTypePassword);
+        Thing *thing = lamp(&manager, thingClass, QUuid::createUuid());
+        QString text;
+        QDebug(&text) << thing;
+        QVERIFY(!text.contains(QStringLiteral("10.0.0.7")));
+        QVERIFY(text.contains(QStringLiteral("\"address\" = QVariant(QString, \"<redacted>\")")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestThing)
