@@ -2,6 +2,9 @@
 
 #include "applogcontroller.h"
 #include "logmessages.h"
+#include "logs/logentry.h"
+#include "logs/newlogentry.h"
+#include "logs/newlogsmodel.h"
 #include "things/thingmanager.h"
 #include "types/browseritems.h"
 #include "types/interfaces.h"
@@ -83,6 +86,11 @@ void registerQmlTypes()
     qmlRegisterType<IOOutputConnectionWatcher>(uri, 1, 0, "IOOutputConnectionWatcher");
     qmlRegisterUncreatableType<IOConnections>(uri, 1, 0, "IOConnections", QStringLiteral("Get it from ThingManager"));
     qmlRegisterUncreatableType<IOConnection>(uri, 1, 0, "IOConnection", QStringLiteral("Get it from IOConnections"));
+
+    // Server logs.
+    qmlRegisterType<NewLogsModel>(uri, 1, 0, "NewLogsModel");
+    qmlRegisterUncreatableType<LogEntry>(uri, 1, 0, "LogEntry", QStringLiteral("Get them from LogsModel"));
+    qmlRegisterUncreatableType<NewLogEntry>(uri, 1, 0, "NewLogEntry", QStringLiteral("Get them from NewLogsModel"));
 
     // Rule types and the interface catalogue. ParamTypes and ParamType come
     // again here; this later registration is the one in effect.

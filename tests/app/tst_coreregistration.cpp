@@ -28,6 +28,8 @@ private slots:
         QTest::newRow("BrowserItems") << "BrowserItems" << "Can't create this in QML. Get it from ThingManager.";
         QTest::newRow("IOConnection") << "IOConnection" << "Get it from IOConnections";
         QTest::newRow("Interface") << "Interface" << "Uncreatable";
+        QTest::newRow("LogEntry") << "LogEntry" << "Get them from LogsModel";
+        QTest::newRow("NewLogEntry") << "NewLogEntry" << "Get them from NewLogsModel";
     }
 
     void uncreatableTypesGiveTheirReason()
@@ -46,7 +48,7 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         for (const char *type : {"ThingModel", "StateTypesProxy", "Param", "IOInputConnectionWatcher",
-                                 "IOOutputConnectionWatcher"})
+                                 "IOOutputConnectionWatcher", "NewLogsModel"})
             QTest::newRow(type) << QString::fromLatin1(type);
     }
 
