@@ -194,8 +194,8 @@ QHash<int, QByteArray> NewLogsModel::roleNames() const
 
 void NewLogsModel::fetchMore(const QModelIndex &parent)
 {
-    Q_UNUSED(parent)
-    if (m_engine && m_completed)
+    // Views ask only while canFetchMore() holds; others may ask any time.
+    if (m_engine && m_completed && canFetchMore(parent))
         fetchLogs();
 }
 
