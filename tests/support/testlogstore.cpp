@@ -60,33 +60,36 @@ QVariantList TestLogStore::query(const QVariantMap &params) const
     const bool hasEnd = params.contains(QStringLiteral("endTime"));
     const qint64 startTime = params.value(QStringLiteral("startTime")).toLongLong();
     const qint64 endTime = params.value(QStringLiteral("endTime")).toLongLong();
+    const bool descending = params.value(QStringLiteral("sortOrder")).toString() == QLatin1String("DescendingOrder");
 
-    QList<Entry> selected;
+    const int minutes = sampleMinutes(params.value(QStringLiteral("sampleRate")).toString());
+    if (minutes > 0 && hasStart && hasEnd) {
+        QVariantList samples = resampled(sources, startTime, endTime, minutes);
+        if (descending)
+            std::reverse(samples.begin(), samples.end());
+        return samples;
+    }
+
+    QList<const Entry *> selected;
     for (const Entry &entry : m_entries) {
         if (!sources.isEmpty() && !sources.contains(entry.source))
             continue;
         if ((hasStart && entry.timestamp < startTime) || (hasEnd && entry.timestamp > endTime))
             continue;
-        selected.append(entry);
+        selected.append(&entry);
     }
-
-    const int minutes = sampleMinutes(params.value(QStringLiteral("sampleRate")).toString());
-    QVariantList result;
-    if (minutes > 0 && hasStart && hasEnd) {
-        result = resampled(sources, startTime, endTime, minutes);
-    } else {
-        for (const Entry &entry : qAsConst(selected))
-            result.append(entry.toMap());
-    }
-
-    if (params.value(QStringLiteral("sortOrder")).toString() == QLatin1String("DescendingOrder"))
-        std::reverse(result.begin(), result.end());
-
+    if (descending)
+        std::reverse(selected.begin(), selected.end());
     if (params.contains(QStringLiteral("limit"))) {
         const int offset = qMax(0, params.value(QStringLiteral("offset")).toInt());
         const int limit = qMax(0, params.value(QStringLiteral("limit")).toInt());
-        result = result.mid(offset, limit);
+        selected = selected.mid(offset, limit);
     }
+
+    QVariantList result;
+    result.reserve(selected.count());
+    for (const Entry *entry : qAsConst(selected))
+        result.append(entry->toMap());
     return result;
 }
 
