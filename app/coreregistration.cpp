@@ -32,6 +32,9 @@
 #include "connection/jsonrpcclient.h"
 #include "connection/zintuconnection.h"
 #include "things/thingclasses.h"
+#include "logs/logentry.h"
+#include "logs/newlogentry.h"
+#include "logs/newlogsmodel.h"
 #include "things/thingmanager.h"
 #include "things/things.h"
 #include "types/browseritems.h"
@@ -170,6 +173,10 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<SerialPort>(uri, 1, 0, "SerialPort", QStringLiteral("Get it from the SerialPorts"));
     qmlRegisterUncreatableType<SerialPorts>(uri, 1, 0, "SerialPorts",
                                             QStringLiteral("Get it from the apropriate manager object."));
+    // Server logs.
+    qmlRegisterType<NewLogsModel>(uri, 1, 0, "NewLogsModel");
+    qmlRegisterUncreatableType<LogEntry>(uri, 1, 0, "LogEntry", QStringLiteral("Get them from LogsModel"));
+    qmlRegisterUncreatableType<NewLogEntry>(uri, 1, 0, "NewLogEntry", QStringLiteral("Get them from NewLogsModel"));
 
     // Rule types and the interface catalogue. ParamTypes and ParamType come
     // again here; this later registration is the one in effect.

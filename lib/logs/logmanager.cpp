@@ -2,9 +2,9 @@
 
 #include "connection/jsonrpcclient.h"
 
-LogManager::LogManager(JsonRpcClient *client, QObject *parent)
+LogManager::LogManager(JsonRpcClient *jsonRpcClient, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_client(jsonRpcClient)
 {
     m_client->registerNotificationHandler(this, QStringLiteral("Logging"), QStringLiteral("notificationReceived"));
 }
@@ -15,7 +15,9 @@ LogManager::~LogManager()
         m_client->unregisterNotificationHandler(this);
 }
 
-void LogManager::notificationReceived(const QVariantMap &message)
+void LogManager::notificationReceived(const QVariantMap &data)
 {
-    Q_UNUSED(message)
+    // Every notification of the namespace carries one entry, whatever its name.
+    const QVariantMap params = data.value(QStringLiteral("params")).toMap();
+    emit logEntryReceived(params.value(QStringLiteral("logEntry")).toMap());
 }

@@ -45,6 +45,8 @@ private slots:
                                  "StateEvaluators", "TimeDescriptor", "TimeEventItems", "TimeEventItem",
                                  "RepeatingOption", "CalendarItems", "CalendarItem"})
             QTest::newRow(type) << QString::fromLatin1(type) << "Uncreatable";
+        QTest::newRow("LogEntry") << "LogEntry" << "Get them from LogsModel";
+        QTest::newRow("NewLogEntry") << "NewLogEntry" << "Get them from NewLogsModel";
     }
 
     void uncreatableTypesGiveTheirReason()
@@ -63,7 +65,7 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         for (const char *type : {"Engine", "ThingModel", "StateTypesProxy", "Param", "IOInputConnectionWatcher",
-                                 "IOOutputConnectionWatcher"})
+                                 "IOOutputConnectionWatcher", "NewLogsModel"})
             QTest::newRow(type) << QString::fromLatin1(type);
     }
 

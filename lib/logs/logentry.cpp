@@ -1,0 +1,96 @@
+#include "logentry.h"
+
+#include <QMetaEnum>
+
+namespace {
+
+template<typename Enum>
+Enum enumFromKey(const QVariant &key)
+{
+    bool ok = false;
+    const int value = QMetaEnum::fromType<Enum>().keyToValue(key.toString().toLatin1().constData(), &ok);
+    return static_cast<Enum>(ok ? value : -1);
+}
+
+} // namespace
+
+LogEntry::LogEntry(const QDateTime &timestamp, const QVariant &value, const QUuid &thingId, const QUuid &typeId,
+                   LoggingSource source, LoggingEventType loggingEventType, const QString &errorCode,
+                   QObject *parent)
+    : QObject(parent)
+    , m_timestamp(timestamp)
+    , m_value(value)
+    , m_thingId(thingId)
+    , m_typeId(typeId)
+    , m_source(source)
+    , m_loggingEventType(loggingEventType)
+    , m_errorCode(errorCode)
+{
+}
+
+LogEntry *LogEntry::fromMap(const QVariantMap &map, QObject *parent)
+{
+    const QDateTime timestamp = QDateTime::fromMSecsSinceEpoch(map.value(QStringLiteral("timestamp")).toLongLong());
+    const auto eventType = enumFromKey<LoggingEventType>(map.value(QStringLiteral("eventType")));
+    const QVariant value = eventType == LoggingEventTypeActiveChange
+            ? QVariant(map.value(QStringLiteral("active")).toBool())
+            : map.value(QStringLiteral("value"));
+    return new LogEntry(timestamp, value, map.value(QStringLiteral("thingId")).toUuid(),
+                        map.value(QStringLiteral("typeId")).toUuid(),
+                        enumFromKey<LoggingSource>(map.value(QStringLiteral("source"))), eventType,
+                        map.value(QStringLiteral("errorCode")).toString(), parent);
+}
+
+QDateTime LogEntry::timestamp() const
+{
+    return m_timestamp;
+}
+
+QVariant LogEntry::value() const
+{
+    return m_value;
+}
+
+QUuid LogEntry::thingId() const
+{
+    return m_thingId;
+}
+
+QUuid LogEntry::typeId() const
+{
+    return m_typeId;
+}
+
+LogEntry::LoggingSource LogEntry::source() const
+{
+    return m_source;
+}
+
+LogEntry::LoggingEventType LogEntry::loggingEventType() const
+{
+    return m_loggingEventType;
+}
+
+QString LogEntry::errorCode() const
+{
+    return m_errorCode;
+}
+
+QString LogEntry::timeString() const
+{
+    return m_timestamp.time().toString(QStringLiteral("hh:mm"));
+}
+
+QString LogEntry::dayString() const
+{
+    static const char *const days[] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+    const int day = m_timestamp.date().dayOfWeek();
+    if (day < 1 || day > 7)
+        return QStringLiteral("--");
+    return QString::fromLatin1(days[day - 1]);
+}
+
+QString LogEntry::dateString() const
+{
+    return m_timestamp.date().toString(QStringLiteral("dd.MM."));
+}

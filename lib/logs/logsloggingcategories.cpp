@@ -1,0 +1,3 @@
+#include "logsloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcLogEngine, "LogEngine")

@@ -1,0 +1,85 @@
+#ifndef TESTLOGSTORE_H
+#define TESTLOGSTORE_H
+
+#include "testserverrequest.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QVariantMap>
+
+class TestServer;
+
+// The server's log in the newer format, for the test server: entries of
+// named sources ("core", "state-<thing id>-<state name>", ...), each with a
+// timestamp in milliseconds since the epoch and a map of values.
+//
+// install() makes it answer "Logging.GetLogEntries" on a TestServer the way
+// the server does in its three modes:
+//   - "sampleRate" given: resampled over ["startTime", "endTime"], one entry
+//     per source and sample, stamped with the sample's start and carrying
+//     the values of the source's latest entry up to the sample's end (a
+//     simple stand-in for the server's resampling; samples before a source's
+//     first entry are left out);
+//   - "startTime" and "endTime" without a sample rate: every entry in that
+//     window;
+//   - "limit": the page of that many entries from "offset" on (0 when
+//     absent), of the entries up to "endTime" when given.
+// Only entries of the listed "sources" count (all when the list is empty);
+// bounds are inclusive; "sortOrder" "DescendingOrder" lists newest first,
+// anything else oldest first. "columns" and "filter" are not applied.
+//
+// logEntry() adds an entry and announces it live with a "Logging"
+// notification whose "logEntry" carries it. With holdReplies() on, requests
+// are answered only by releaseHeldReplies(), from the entries as they are
+// then, which lets a test log entries while a request is pending.
+class TestLogStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Entry
+    {
+        QString source;
+        qint64 timestamp = 0;
+        QVariantMap values;
+
+        QVariantMap toMap() const;
+    };
+
+    explicit TestLogStore(QObject *parent = nullptr);
+
+    void install(TestServer *server);
+
+    // Adds entries without announcing them.
+    void addEntry(const Entry &entry);
+    void addEntries(const QList<Entry> &entries);
+    // Adds an entry and sends it as a live "Logging" notification.
+    void logEntry(const Entry &entry);
+    // All entries, oldest first.
+    QList<Entry> entries() const { return m_entries; }
+    int count() const { return int(m_entries.count()); }
+
+    // The "logEntries" that a request with these params gets.
+    QVariantList query(const QVariantMap &params) const;
+
+    void holdReplies(bool hold);
+    int heldReplyCount() const { return int(m_held.count()); }
+    void releaseHeldReplies();
+
+    // The length of a sample in minutes for a "sampleRate" key name; 0 for
+    // "SampleRateAny" and unknown names.
+    static int sampleMinutes(const QString &sampleRate);
+
+private:
+    QVariantList resampled(const QSet<QString> &sources, qint64 startTime, qint64 endTime, int minutes) const;
+
+    QPointer<TestServer> m_server;
+    QList<Entry> m_entries;
+    bool m_hold = false;
+    QList<TestServerRequest> m_held;
+};
+
+#endif // TESTLOGSTORE_H
