@@ -4,132 +4,69 @@
 
 #include <QDebug>
 
-WirelessAccessPoints::WirelessAccessPoints(QObject *parent) : QAbstractListModel(parent) {}
-
-int WirelessAccessPoints::rowCount(const QModelIndex &parent) const
+WirelessAccessPoints::WirelessAccessPoints(QObject *parent)
+    : ObjectList({
+          {RoleSsid, "ssid", [](const WirelessAccessPoint *p) { return QVariant(p->ssid()); }},
+          {RoleMacAddress, "macAddress", [](const WirelessAccessPoint *p) { return QVariant(p->macAddress()); }},
+          {RoleHostAddress, "hostAddress", [](const WirelessAccessPoint *p) { return QVariant(p->hostAddress()); }},
+          {RoleSignalStrength, "signalStrength",
+           [](const WirelessAccessPoint *p) { return QVariant(p->signalStrength()); }},
+          {RoleProtected, "protected", [](const WirelessAccessPoint *p) { return QVariant(p->isProtected()); }},
+          {RoleFrequency, "frequency", [](const WirelessAccessPoint *p) { return QVariant(p->frequency()); }},
+      }, parent)
 {
-    return parent.isValid() ? 0 : m_wirelessAccessPoints.count();
-}
-
-QVariant WirelessAccessPoints::data(const QModelIndex &index, int role) const
-{
-    if (index.row() < 0 || index.row() >= m_wirelessAccessPoints.count())
-        return QVariant();
-
-    const WirelessAccessPoint *accessPoint = m_wirelessAccessPoints.at(index.row());
-    switch (role) {
-    case RoleSsid:
-        return accessPoint->ssid();
-    case RoleMacAddress:
-        return accessPoint->macAddress();
-    case RoleHostAddress:
-        return accessPoint->hostAddress();
-    case RoleSignalStrength:
-        return accessPoint->signalStrength();
-    case RoleProtected:
-        return accessPoint->isProtected();
-    case RoleFrequency:
-        return accessPoint->frequency();
-    }
-    return QVariant();
-}
-
-QHash<int, QByteArray> WirelessAccessPoints::roleNames() const
-{
-    return {
-            {RoleSsid, "ssid"},
-            {RoleMacAddress, "macAddress"},
-            {RoleHostAddress, "hostAddress"},
-            {RoleSignalStrength, "signalStrength"},
-            {RoleProtected, "protected"},
-            {RoleFrequency, "frequency"},
-    };
 }
 
 QList<WirelessAccessPoint *> WirelessAccessPoints::wirelessAccessPoints() const
 {
-    return m_wirelessAccessPoints;
+    return items();
 }
 
 void WirelessAccessPoints::setWirelessAccessPoints(const QList<WirelessAccessPoint *> &wirelessAccessPoints)
 {
-    beginResetModel();
-    for (WirelessAccessPoint *accessPoint : std::as_const(m_wirelessAccessPoints)) {
-        accessPoint->disconnect(this);
-        accessPoint->deleteLater();
-    }
-    m_wirelessAccessPoints = wirelessAccessPoints;
-    endResetModel();
-    emit countChanged();
+    unwatchAll();
+    rebuildItems(Disposal::DeleteLater, [this, &wirelessAccessPoints]() {
+        for (WirelessAccessPoint *accessPoint : wirelessAccessPoints)
+            appendItem(accessPoint, Adoption::KeepParent);
+    });
 }
 
 void WirelessAccessPoints::addWirelessAccessPoint(WirelessAccessPoint *accessPoint)
 {
-    accessPoint->setParent(this);
-    const int row = m_wirelessAccessPoints.count();
-    beginInsertRows(QModelIndex(), row, row);
-    m_wirelessAccessPoints.append(accessPoint);
-    endInsertRows();
-    qDebug() << "WirelessAccessPoints: access point added" << accessPoint->ssid() << accessPoint->macAddress();
-
     connect(accessPoint, &WirelessAccessPoint::signalStrengthChanged, this,
-            [this, accessPoint]() { rowChanged(accessPoint, RoleSignalStrength); });
+            [this, accessPoint]() { announceItemChange(accessPoint, {RoleSignalStrength}); });
     connect(accessPoint, &WirelessAccessPoint::hostAddressChanged, this,
-            [this, accessPoint]() { rowChanged(accessPoint, RoleHostAddress); });
-    emit countChanged();
+            [this, accessPoint]() { announceItemChange(accessPoint, {RoleHostAddress}); });
+    appendItem(accessPoint);
+    qDebug() << "WirelessAccessPoints: access point added" << accessPoint->ssid() << accessPoint->macAddress();
 }
 
 void WirelessAccessPoints::removeWirelessAccessPoint(WirelessAccessPoint *accessPoint)
 {
-    const int row = m_wirelessAccessPoints.indexOf(accessPoint);
-    if (row < 0)
+    if (!takeItemAt(rowOf(accessPoint)))
         return;
-    beginRemoveRows(QModelIndex(), row, row);
-    m_wirelessAccessPoints.removeAt(row);
-    endRemoveRows();
     accessPoint->disconnect(this);
     qDebug() << "WirelessAccessPoints: access point removed" << accessPoint->ssid() << accessPoint->macAddress();
-    emit countChanged();
 }
 
 void WirelessAccessPoints::clearModel()
 {
-    beginResetModel();
-    for (WirelessAccessPoint *accessPoint : std::as_const(m_wirelessAccessPoints)) {
-        accessPoint->disconnect(this);
-        accessPoint->deleteLater();
-    }
-    m_wirelessAccessPoints.clear();
-    endResetModel();
-    emit countChanged();
+    unwatchAll();
+    clearItems(Disposal::DeleteLater);
 }
 
 WirelessAccessPoint *WirelessAccessPoints::get(int index) const
 {
-    if (index < 0 || index >= m_wirelessAccessPoints.count())
-        return nullptr;
-    return m_wirelessAccessPoints.at(index);
+    return ObjectList::get(index);
 }
 
 WirelessAccessPoint *WirelessAccessPoints::getAccessPoint(const QString &ssid) const
 {
-    for (WirelessAccessPoint *accessPoint : m_wirelessAccessPoints) {
-        if (accessPoint->ssid() == ssid)
-            return accessPoint;
-    }
-    return nullptr;
+    return findFirst([&ssid](const WirelessAccessPoint *p) { return p->ssid() == ssid; });
 }
 
-int WirelessAccessPoints::count() const
+void WirelessAccessPoints::unwatchAll()
 {
-    return m_wirelessAccessPoints.count();
-}
-
-void WirelessAccessPoints::rowChanged(WirelessAccessPoint *accessPoint, int role)
-{
-    const int row = m_wirelessAccessPoints.indexOf(accessPoint);
-    if (row < 0)
-        return;
-    const QModelIndex changed = index(row);
-    emit dataChanged(changed, changed, {role});
+    for (WirelessAccessPoint *accessPoint : items())
+        accessPoint->disconnect(this);
 }

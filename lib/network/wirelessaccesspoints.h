@@ -1,18 +1,18 @@
 #ifndef WIRELESSACCESSPOINTS_H
 #define WIRELESSACCESSPOINTS_H
 
-#include <QAbstractListModel>
+#include "types/objectlist.h"
+
 #include <QList>
 
 class WirelessAccessPoint;
 
 // The access points one owner (a wireless network device or the Bluetooth
 // set-up) has seen, in the order they were added. The list owns its points.
-class WirelessAccessPoints : public QAbstractListModel
+class WirelessAccessPoints : public ObjectList<WirelessAccessPoint>
 {
     Q_OBJECT
     Q_MOC_INCLUDE("network/wirelessaccesspoint.h")
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Role {
@@ -27,10 +27,6 @@ public:
 
     explicit WirelessAccessPoints(QObject *parent = nullptr);
 
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
     QList<WirelessAccessPoint *> wirelessAccessPoints() const;
     // Takes the given points over as they are: not re-parented, not watched.
     void setWirelessAccessPoints(const QList<WirelessAccessPoint *> &wirelessAccessPoints);
@@ -43,15 +39,8 @@ public:
     Q_INVOKABLE WirelessAccessPoint *get(int index) const;
     Q_INVOKABLE WirelessAccessPoint *getAccessPoint(const QString &ssid) const;
 
-    int count() const;
-
-signals:
-    void countChanged();
-
 private:
-    void rowChanged(WirelessAccessPoint *accessPoint, int role);
-
-    QList<WirelessAccessPoint *> m_wirelessAccessPoints;
+    void unwatchAll();
 };
 
 #endif // WIRELESSACCESSPOINTS_H

@@ -66,12 +66,12 @@ void Things::addThings(const QList<Thing *> &things)
     for (Thing *thing : things) {
         rows.append(thing);
         m_byId.insert(thing->id(), thing);
-        connect(thing, &Thing::nameChanged, this, [this, thing]() { announceRow(thing, {RoleName}); });
+        connect(thing, &Thing::nameChanged, this, [this, thing]() { announceItemChange(thing, {RoleName}); });
         connect(thing, &Thing::setupStatusChanged, this, [this, thing]() {
-            announceRow(thing, {RoleSetupStatus, RoleSetupDisplayMessage});
+            announceItemChange(thing, {RoleSetupStatus, RoleSetupDisplayMessage});
         });
         if (thing->states())
-            connect(thing->states(), &States::dataChanged, thing, [this, thing]() { announceRow(thing, {}); });
+            connect(thing->states(), &States::dataChanged, thing, [this, thing]() { announceItemChange(thing, {}); });
     }
     appendItems(rows);
     // Only now: a receiver that looks the thing up finds its row.
@@ -99,13 +99,4 @@ void Things::clearModel()
     for (Thing *thing : items())
         disconnect(thing, nullptr, this, nullptr);
     clearItems(Disposal::DeleteLater);
-}
-
-void Things::announceRow(Thing *thing, const QList<int> &roles)
-{
-    const int row = rowOf(thing);
-    if (row < 0)
-        return;
-    const QModelIndex changed = index(row);
-    emit dataChanged(changed, changed, roles);
 }

@@ -50,8 +50,6 @@ signals:
     void thingRemoved(Thing *thing);
 
 private:
-    void announceRow(Thing *thing, const QList<int> &roles);
-
     // Lookups by id happen for every notification and every thing of a fetch.
     QHash<QUuid, Thing *> m_byId;
 };

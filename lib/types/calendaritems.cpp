@@ -4,7 +4,7 @@
 #include "types/calendaritem.h"
 
 CalendarItems::CalendarItems(QObject *parent)
-    : RuleListModel(parent)
+    : ObjectList({}, parent)
 {
 }
 
@@ -15,12 +15,17 @@ void CalendarItems::addCalendarItem(CalendarItem *calendarItem)
 
 void CalendarItems::removeCalendarItem(int index)
 {
-    removeItem(index);
+    removeItemAt(index);
+}
+
+void CalendarItems::clear()
+{
+    clearItems(Disposal::DeleteLater);
 }
 
 CalendarItem *CalendarItems::get(int index) const
 {
-    return static_cast<CalendarItem *>(itemAt(index));
+    return ObjectList::get(index);
 }
 
 CalendarItem *CalendarItems::createNewCalendarItem() const

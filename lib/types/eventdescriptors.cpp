@@ -4,30 +4,16 @@
 #include "types/rulefields.h"
 
 EventDescriptors::EventDescriptors(QObject *parent)
-    : RuleListModel(parent)
+    : ObjectList({
+          {RoleThingId, "thingId", [](const EventDescriptor *d) { return QVariant(d->thingId()); }},
+          {RoleEventTypeId, "eventId", [](const EventDescriptor *d) { return QVariant(d->eventTypeId()); }},
+      }, parent)
 {
-}
-
-QHash<int, QByteArray> EventDescriptors::roleNames() const
-{
-    return {{RoleThingId, "thingId"}, {RoleEventTypeId, "eventId"}};
-}
-
-QVariant EventDescriptors::itemData(QObject *item, int role) const
-{
-    auto *descriptor = static_cast<EventDescriptor *>(item);
-    switch (role) {
-    case RoleThingId:
-        return descriptor->thingId();
-    case RoleEventTypeId:
-        return descriptor->eventTypeId();
-    }
-    return QVariant();
 }
 
 EventDescriptor *EventDescriptors::get(int index) const
 {
-    return static_cast<EventDescriptor *>(itemAt(index));
+    return ObjectList::get(index);
 }
 
 EventDescriptor *EventDescriptors::createNewEventDescriptor()
@@ -42,7 +28,12 @@ void EventDescriptors::addEventDescriptor(EventDescriptor *eventDescriptor)
 
 void EventDescriptors::removeEventDescriptor(int index)
 {
-    removeItem(index);
+    removeItemAt(index);
+}
+
+void EventDescriptors::clear()
+{
+    clearItems(Disposal::DeleteLater);
 }
 
 bool EventDescriptors::operator==(EventDescriptors *other) const

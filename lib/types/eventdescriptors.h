@@ -1,12 +1,12 @@
 #ifndef EVENTDESCRIPTORS_H
 #define EVENTDESCRIPTORS_H
 
-#include "types/rulelistmodel.h"
+#include "types/objectlist.h"
 
 class EventDescriptor;
 
 // The events that trigger one rule.
-class EventDescriptors : public RuleListModel
+class EventDescriptors : public ObjectList<EventDescriptor>
 {
     Q_OBJECT
 
@@ -18,8 +18,6 @@ public:
 
     explicit EventDescriptors(QObject *parent = nullptr);
 
-    QHash<int, QByteArray> roleNames() const override;
-
     Q_INVOKABLE EventDescriptor *get(int index) const;
     // A new, empty descriptor owned by the list but not a row of it: it
     // becomes one with addEventDescriptor, or dies with the list.
@@ -27,11 +25,10 @@ public:
     Q_INVOKABLE void addEventDescriptor(EventDescriptor *eventDescriptor);
     // Ignores a row that does not exist.
     Q_INVOKABLE void removeEventDescriptor(int index);
+    // Empties the list; the descriptors are deleted later.
+    void clear();
 
     bool operator==(EventDescriptors *other) const;
-
-protected:
-    QVariant itemData(QObject *item, int role) const override;
 };
 
 #endif // EVENTDESCRIPTORS_H

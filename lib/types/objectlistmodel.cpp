@@ -1,5 +1,10 @@
 #include "types/objectlistmodel.h"
 
+int ObjectListModel::count() const
+{
+    return rowCount();
+}
+
 void ObjectListModel::itemCountChanged()
 {
     emit countChanged();

@@ -8,7 +8,10 @@
 class ObjectListModel : public ObjectListModelBase
 {
     Q_OBJECT
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    int count() const;
 
 signals:
     void countChanged();

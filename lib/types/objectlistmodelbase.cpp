@@ -11,8 +11,8 @@ ObjectListModelBase::ObjectListModelBase(const QList<Role> &roles, QObject *pare
 
 int ObjectListModelBase::rowCount(const QModelIndex &parent) const
 {
-    Q_UNUSED(parent)
-    return m_items.count();
+    // A flat list: only the invisible root has rows.
+    return parent.isValid() ? 0 : m_items.count();
 }
 
 QVariant ObjectListModelBase::data(const QModelIndex &index, int role) const
@@ -147,6 +147,16 @@ void ObjectListModelBase::rebuildItems(Disposal disposal, const std::function<vo
     m_rebuilding = false;
     endResetModel();
     itemCountChanged();
+}
+
+bool ObjectListModelBase::announceItemChange(const QObject *item, const QList<int> &roles)
+{
+    const int row = rowOf(item);
+    if (row < 0)
+        return false;
+    const QModelIndex changed = index(row);
+    emit dataChanged(changed, changed, roles);
+    return true;
 }
 
 void ObjectListModelBase::itemCountChanged()

@@ -64,11 +64,16 @@ protected:
     // Puts item in place of the one at row, which is deleted later; the row
     // reports a change of all its roles.
     void replaceItemAt(int row, QObject *item, Adoption adoption = Adoption::Adopt);
-    // Empties the list within a model reset.
+    // Empties the list within a model reset; the count change is announced
+    // also when the list was empty.
     void clearItems(Disposal disposal);
     // Replaces the whole content within one model reset: the old items are
     // disposed of first, then fill() appends the new ones with appendItem().
     void rebuildItems(Disposal disposal, const std::function<void()> &fill);
+
+    // Announces a change of the given roles (all roles for an empty list) of
+    // the item's row; false when the item is not in the list.
+    bool announceItemChange(const QObject *item, const QList<int> &roles);
 
     // Called after every change of the number of rows that the list
     // announces; lists with a count property emit their signal here.

@@ -4,32 +4,18 @@
 #include "types/rulefields.h"
 
 ParamDescriptors::ParamDescriptors(QObject *parent)
-    : RuleListModel(parent)
+    : ObjectList({
+          {RoleId, "id", [](const ParamDescriptor *d) { return QVariant(d->paramTypeId()); }},
+          {RoleValue, "value", [](const ParamDescriptor *d) { return d->value(); }},
+          {RoleOperator, "operator",
+           [](const ParamDescriptor *d) { return QVariant(static_cast<int>(d->operatorType())); }},
+      }, parent)
 {
-}
-
-QHash<int, QByteArray> ParamDescriptors::roleNames() const
-{
-    return {{RoleId, "id"}, {RoleValue, "value"}, {RoleOperator, "operator"}};
-}
-
-QVariant ParamDescriptors::itemData(QObject *item, int role) const
-{
-    auto *descriptor = static_cast<ParamDescriptor *>(item);
-    switch (role) {
-    case RoleId:
-        return descriptor->paramTypeId();
-    case RoleValue:
-        return descriptor->value();
-    case RoleOperator:
-        return static_cast<int>(descriptor->operatorType());
-    }
-    return QVariant();
 }
 
 ParamDescriptor *ParamDescriptors::get(int index) const
 {
-    return static_cast<ParamDescriptor *>(itemAt(index));
+    return ObjectList::get(index);
 }
 
 void ParamDescriptors::setParamDescriptor(const QUuid &paramTypeId, const QVariant &value,
@@ -72,7 +58,7 @@ void ParamDescriptors::applyCondition(ParamDescriptor *descriptor, const QVarian
 
 void ParamDescriptors::clear()
 {
-    RuleListModel::clear();
+    clearItems(Disposal::DeleteLater);
 }
 
 ParamDescriptor *ParamDescriptors::getParamDescriptor(const QUuid &paramTypeId) const

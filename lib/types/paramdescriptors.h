@@ -4,12 +4,12 @@
 #include <QUuid>
 #include <QVariant>
 
-#include "types/rulelistmodel.h"
+#include "types/objectlist.h"
 
 class ParamDescriptor;
 
 // The parameter conditions of one event descriptor.
-class ParamDescriptors : public RuleListModel
+class ParamDescriptors : public ObjectList<ParamDescriptor>
 {
     Q_OBJECT
 
@@ -35,8 +35,6 @@ public:
 
     explicit ParamDescriptors(QObject *parent = nullptr);
 
-    QHash<int, QByteArray> roleNames() const override;
-
     Q_INVOKABLE ParamDescriptor *get(int index) const;
 
     // Sets value and operator of the descriptor of that parameter, adding
@@ -58,9 +56,6 @@ public:
     void addParamDescriptor(ParamDescriptor *paramDescriptor);
 
     bool operator==(ParamDescriptors *other) const;
-
-protected:
-    QVariant itemData(QObject *item, int role) const override;
 
 private:
     // Writes value and operator, then appends a descriptor not yet listed.

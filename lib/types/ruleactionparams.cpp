@@ -4,32 +4,14 @@
 #include "types/rulefields.h"
 
 RuleActionParams::RuleActionParams(QObject *parent)
-    : RuleListModel(parent)
+    : ObjectList({
+          {RoleParamTypeId, "paramTypeId", [](const RuleActionParam *p) { return QVariant(p->paramTypeId()); }},
+          {RoleValue, "value", [](const RuleActionParam *p) { return p->value(); }},
+          {RoleEventTypeId, "eventTypeId", [](const RuleActionParam *p) { return QVariant(p->eventTypeId()); }},
+          {RoleEventParamTypeId, "eventParamTypeId",
+           [](const RuleActionParam *p) { return QVariant(p->eventParamTypeId()); }},
+      }, parent)
 {
-}
-
-QHash<int, QByteArray> RuleActionParams::roleNames() const
-{
-    return {{RoleParamTypeId, "paramTypeId"},
-            {RoleValue, "value"},
-            {RoleEventTypeId, "eventTypeId"},
-            {RoleEventParamTypeId, "eventParamTypeId"}};
-}
-
-QVariant RuleActionParams::itemData(QObject *item, int role) const
-{
-    auto *param = static_cast<RuleActionParam *>(item);
-    switch (role) {
-    case RoleParamTypeId:
-        return param->paramTypeId();
-    case RoleValue:
-        return param->value();
-    case RoleEventTypeId:
-        return param->eventTypeId();
-    case RoleEventParamTypeId:
-        return param->eventParamTypeId();
-    }
-    return QVariant();
 }
 
 void RuleActionParams::setRuleActionParam(const QUuid &paramTypeId, const QVariant &value)
@@ -90,7 +72,7 @@ void RuleActionParams::setRuleActionParamStateByName(const QString &paramName, c
 
 RuleActionParam *RuleActionParams::get(int index) const
 {
-    return static_cast<RuleActionParam *>(itemAt(index));
+    return ObjectList::get(index);
 }
 
 RuleActionParam *RuleActionParams::getParam(const QUuid &paramTypeId) const
@@ -111,7 +93,7 @@ bool RuleActionParams::hasRuleActionParam(const QUuid &paramTypeId) const
 
 void RuleActionParams::clear()
 {
-    RuleListModel::clear();
+    clearItems(Disposal::DeleteLater);
 }
 
 void RuleActionParams::addRuleActionParam(RuleActionParam *ruleActionParam)

@@ -5,7 +5,7 @@
 #include <QUuid>
 #include <QVariant>
 
-#include "types/rulelistmodel.h"
+#include "types/objectlist.h"
 
 class RuleActionParam;
 
@@ -15,7 +15,7 @@ class RuleActionParam;
 // append a new one holding the key. An empty key (null id, empty name) names
 // no parameter: such a call is refused rather than writing into the first
 // parameter that was keyed the other way.
-class RuleActionParams : public RuleListModel
+class RuleActionParams : public ObjectList<RuleActionParam>
 {
     Q_OBJECT
 
@@ -29,8 +29,6 @@ public:
     Q_ENUM(Roles)
 
     explicit RuleActionParams(QObject *parent = nullptr);
-
-    QHash<int, QByteArray> roleNames() const override;
 
     Q_INVOKABLE void setRuleActionParam(const QUuid &paramTypeId, const QVariant &value);
     Q_INVOKABLE void setRuleActionParamByName(const QString &paramName, const QVariant &value);
@@ -52,9 +50,6 @@ public:
     void addRuleActionParam(RuleActionParam *ruleActionParam);
 
     bool operator==(RuleActionParams *other) const;
-
-protected:
-    QVariant itemData(QObject *item, int role) const override;
 
 private:
     RuleActionParam *getParamByName(const QString &paramName) const;

@@ -4,7 +4,7 @@
 #include "types/ruleaction.h"
 
 RuleActions::RuleActions(QObject *parent)
-    : RuleListModel(parent)
+    : ObjectList({}, parent)
 {
 }
 
@@ -15,12 +15,17 @@ void RuleActions::addRuleAction(RuleAction *ruleAction)
 
 void RuleActions::removeRuleAction(int index)
 {
-    removeItem(index);
+    removeItemAt(index);
+}
+
+void RuleActions::clear()
+{
+    clearItems(Disposal::DeleteLater);
 }
 
 RuleAction *RuleActions::get(int index) const
 {
-    return static_cast<RuleAction *>(itemAt(index));
+    return ObjectList::get(index);
 }
 
 RuleAction *RuleActions::createNewRuleAction() const

@@ -3,49 +3,24 @@
 #include "types/rule.h"
 
 Rules::Rules(QObject *parent)
-    : RuleListModel(parent)
+    : ObjectList({
+          {RoleName, "name", [](const Rule *r) { return QVariant(r->name()); }},
+          {RoleId, "id", [](const Rule *r) { return QVariant(r->id()); }},
+          {RoleEnabled, "enabled", [](const Rule *r) { return QVariant(r->enabled()); }},
+          {RoleActive, "active", [](const Rule *r) { return QVariant(r->active()); }},
+          {RoleExecutable, "executable", [](const Rule *r) { return QVariant(r->executable()); }},
+      }, parent)
 {
-}
-
-QHash<int, QByteArray> Rules::roleNames() const
-{
-    return {{RoleName, "name"},
-            {RoleId, "id"},
-            {RoleEnabled, "enabled"},
-            {RoleActive, "active"},
-            {RoleExecutable, "executable"}};
-}
-
-QVariant Rules::itemData(QObject *item, int role) const
-{
-    auto *rule = static_cast<Rule *>(item);
-    switch (role) {
-    case RoleName:
-        return rule->name();
-    case RoleId:
-        return rule->id();
-    case RoleEnabled:
-        return rule->enabled();
-    case RoleActive:
-        return rule->active();
-    case RoleExecutable:
-        return rule->executable();
-    }
-    return QVariant();
 }
 
 Rule *Rules::get(int index) const
 {
-    return static_cast<Rule *>(itemAt(index));
+    return ObjectList::get(index);
 }
 
 Rule *Rules::getRule(const QUuid &ruleId) const
 {
-    for (int row = 0; row < count(); ++row) {
-        if (get(row)->id() == ruleId)
-            return get(row);
-    }
-    return nullptr;
+    return findFirst([&ruleId](const Rule *r) { return r->id() == ruleId; });
 }
 
 void Rules::insert(Rule *rule)
@@ -59,12 +34,12 @@ void Rules::insert(Rule *rule)
 
 void Rules::remove(const QUuid &ruleId)
 {
-    for (int row = 0; row < count(); ++row) {
-        if (get(row)->id() == ruleId) {
-            removeItem(row);
-            return;
-        }
-    }
+    removeItemAt(rowOf(getRule(ruleId)));
+}
+
+void Rules::clear()
+{
+    clearItems(Disposal::DeleteLater);
 }
 
 void Rules::ruleChanged()
@@ -73,6 +48,6 @@ void Rules::ruleChanged()
     if (!rule)
         return;
     // Whichever flag changed, the row's four changeable roles are announced.
-    if (!itemChanged(rule, {RoleActive, RoleEnabled, RoleName, RoleExecutable}))
+    if (!announceItemChange(rule, {RoleActive, RoleEnabled, RoleName, RoleExecutable}))
         qDebug() << "Rule not found in list. Discarding changed event.";
 }

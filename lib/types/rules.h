@@ -3,13 +3,13 @@
 
 #include <QUuid>
 
-#include "types/rulelistmodel.h"
+#include "types/objectlist.h"
 
 class Rule;
 
 // The rules of the connected server, in insertion order. Rows change only
 // through insert, remove and clear, which the rule manager calls.
-class Rules : public RuleListModel
+class Rules : public ObjectList<Rule>
 {
     Q_OBJECT
 
@@ -24,8 +24,6 @@ public:
 
     explicit Rules(QObject *parent = nullptr);
 
-    QHash<int, QByteArray> roleNames() const override;
-
     Q_INVOKABLE Rule *get(int index) const;
     // The first rule in list order with that id, or null.
     Q_INVOKABLE Rule *getRule(const QUuid &ruleId) const;
@@ -34,9 +32,8 @@ public:
     void insert(Rule *rule);
     // Removes the first rule with that id; an unknown id changes nothing.
     void remove(const QUuid &ruleId);
-
-protected:
-    QVariant itemData(QObject *item, int role) const override;
+    // Empties the list; the rules are deleted later.
+    void clear();
 
 private slots:
     void ruleChanged();

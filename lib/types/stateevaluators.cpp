@@ -4,13 +4,8 @@
 #include "types/stateevaluator.h"
 
 StateEvaluators::StateEvaluators(QObject *parent)
-    : RuleListModel(parent)
+    : ObjectList({}, parent)
 {
-}
-
-QHash<int, QByteArray> StateEvaluators::roleNames() const
-{
-    return {};
 }
 
 void StateEvaluators::addStateEvaluator(StateEvaluator *stateEvaluator)
@@ -20,17 +15,25 @@ void StateEvaluators::addStateEvaluator(StateEvaluator *stateEvaluator)
 
 StateEvaluator *StateEvaluators::get(int index) const
 {
-    return static_cast<StateEvaluator *>(itemAt(index));
+    return ObjectList::get(index);
 }
 
 StateEvaluator *StateEvaluators::take(int index)
 {
-    return static_cast<StateEvaluator *>(takeItem(index));
+    auto *node = static_cast<StateEvaluator *>(takeItemAt(index));
+    if (node)
+        node->setParent(nullptr);
+    return node;
 }
 
 void StateEvaluators::remove(int index)
 {
-    removeItem(index);
+    removeItemAt(index);
+}
+
+void StateEvaluators::clear()
+{
+    clearItems(Disposal::DeleteLater);
 }
 
 bool StateEvaluators::operator==(StateEvaluators *other) const

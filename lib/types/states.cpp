@@ -21,11 +21,5 @@ State *States::getState(const QUuid &stateTypeId) const
 void States::addState(State *state)
 {
     appendItem(state);
-    connect(state, &State::valueChanged, this, [this, state]() {
-        const int row = rowOf(state);
-        if (row < 0)
-            return;
-        const QModelIndex changed = index(row);
-        emit dataChanged(changed, changed, {0});
-    });
+    connect(state, &State::valueChanged, this, [this, state]() { announceItemChange(state, {0}); });
 }

@@ -4,7 +4,7 @@
 #include "types/timeeventitem.h"
 
 TimeEventItems::TimeEventItems(QObject *parent)
-    : RuleListModel(parent)
+    : ObjectList({}, parent)
 {
 }
 
@@ -15,12 +15,17 @@ void TimeEventItems::addTimeEventItem(TimeEventItem *timeEventItem)
 
 void TimeEventItems::removeTimeEventItem(int index)
 {
-    removeItem(index);
+    removeItemAt(index);
+}
+
+void TimeEventItems::clear()
+{
+    clearItems(Disposal::DeleteLater);
 }
 
 TimeEventItem *TimeEventItems::get(int index) const
 {
-    return static_cast<TimeEventItem *>(itemAt(index));
+    return ObjectList::get(index);
 }
 
 TimeEventItem *TimeEventItems::createNewTimeEventItem() const

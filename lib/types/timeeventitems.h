@@ -1,13 +1,13 @@
 #ifndef TIMEEVENTITEMS_H
 #define TIMEEVENTITEMS_H
 
-#include "types/rulelistmodel.h"
+#include "types/objectlist.h"
 
 class TimeEventItem;
 
 // The time-event items of a rule's time descriptor. No roles: views fetch
 // each item with get().
-class TimeEventItems : public RuleListModel
+class TimeEventItems : public ObjectList<TimeEventItem>
 {
     Q_OBJECT
 
@@ -17,6 +17,8 @@ public:
     Q_INVOKABLE void addTimeEventItem(TimeEventItem *timeEventItem);
     // Ignores a row that does not exist.
     Q_INVOKABLE void removeTimeEventItem(int index);
+    // Empties the list; the items are deleted later.
+    void clear();
     Q_INVOKABLE TimeEventItem *get(int index) const;
     // A new item with defaults and without parent; not added to the list.
     Q_INVOKABLE TimeEventItem *createNewTimeEventItem() const;

@@ -4,10 +4,10 @@
 
 #include "energy/zintuenergy.h"
 
-#include "energy/commandchannel.h"
 #include "energy/energyloggingcategories.h"
 #include "energy/energywire.h"
 
+#include "connection/commandchannel.h"
 #include "connection/engine.h"
 #include "connection/jsonrpcclient.h"
 #include "things/thingmanager.h"
@@ -74,8 +74,7 @@ void ZintuEnergy::setEngine(Engine *engine)
     }
     disconnect(m_thingRemovedConnection);
     if (m_channel) {
-        m_channel->close();
-        m_channel->deleteLater();
+        m_channel->retire();
         m_channel = nullptr;
     }
     resetServerData();
@@ -86,7 +85,7 @@ void ZintuEnergy::setEngine(Engine *engine)
         return;
 
     JsonRpcClient *client = engine->jsonRpcClient();
-    m_channel = new CommandChannel(client, this);
+    m_channel = new CommandChannel(client, this, CommandChannel::LostRequests::DeliveredAsFailed);
 
     if (!client->experiences().contains(experienceName)) {
         // Nothing to fetch: the documents tell the missing feature from the

@@ -1,10 +1,10 @@
 #include "fieldbus/modbus/modbusrtumanager.h"
 
+#include "connection/commandchannel.h"
 #include "connection/engine.h"
 #include "connection/jsonrpcclient.h"
 #include "fieldbus/modbus/modbusrtumaster.h"
 #include "fieldbus/modbus/modbusrtumasters.h"
-#include "fieldbus/replyrelay.h"
 #include "fieldbus/serialports.h"
 
 #include <QDebug>
@@ -69,7 +69,7 @@ void ModbusRtuManager::setEngine(Engine *engine)
     m_engine = engine;
     if (engine) {
         m_engineDestroyed = connect(engine, &QObject::destroyed, this, &ModbusRtuManager::onEngineDestroyed);
-        m_replies = new ReplyRelay(this);
+        m_replies = new CommandChannel(engine->jsonRpcClient(), this);
     }
     emit engineChanged();
     if (engine)
@@ -257,7 +257,7 @@ int ModbusRtuManager::sendRequest(const QString &method, const QVariantMap &para
         qWarning() << "No engine set on the Modbus RTU manager. Not sending" << method;
         return -1;
     }
-    return m_replies->send(m_engine->jsonRpcClient(), method, params, replyMethod);
+    return m_replies->send(method, params, replyMethod);
 }
 
 QVariantMap ModbusRtuManager::lineSettings(const QString &serialPort, int baudrate,

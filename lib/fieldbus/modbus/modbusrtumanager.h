@@ -8,10 +8,10 @@
 #include <QUuid>
 #include <QVariantMap>
 
+class CommandChannel;
 class Engine;
 class ModbusRtuMaster;
 class ModbusRtuMasters;
-class ReplyRelay;
 class SerialPorts;
 
 // The client of the server's "ModbusRtu" namespace: lists the Modbus RTU
@@ -93,7 +93,7 @@ private:
     QPointer<Engine> m_engine;
     QMetaObject::Connection m_engineDestroyed;
     // Made anew for each engine, so that replies meant for a previous one are dropped.
-    ReplyRelay *m_replies = nullptr;
+    CommandChannel *m_replies = nullptr;
     SerialPorts *m_serialPorts = nullptr;
     ModbusRtuMasters *m_modbusRtuMasters = nullptr;
     bool m_supported = false;

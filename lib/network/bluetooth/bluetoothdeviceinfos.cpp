@@ -4,86 +4,40 @@
 
 #include <QDebug>
 
-BluetoothDeviceInfos::BluetoothDeviceInfos(QObject *parent) : QAbstractListModel(parent) {}
+BluetoothDeviceInfos::BluetoothDeviceInfos(QObject *parent)
+    : ObjectList({
+          {BluetoothDeviceInfoRoleName, "name", [](const BluetoothDeviceInfo *d) { return QVariant(d->name()); }},
+          {BluetoothDeviceInfoRoleAddress, "address",
+           [](const BluetoothDeviceInfo *d) { return QVariant(d->address()); }},
+          {BluetoothDeviceInfoRoleLe, "lowEnergy",
+           [](const BluetoothDeviceInfo *d) { return QVariant(d->isLowEnergy()); }},
+          {BluetoothDeviceInfoRoleSignalStrength, "signalStrength",
+           [](const BluetoothDeviceInfo *d) { return QVariant(d->signalStrength()); }},
+      }, parent)
+{
+}
 
 QList<BluetoothDeviceInfo *> BluetoothDeviceInfos::deviceInfos() const
 {
-    return m_deviceInfos;
-}
-
-int BluetoothDeviceInfos::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : m_deviceInfos.count();
-}
-
-QVariant BluetoothDeviceInfos::data(const QModelIndex &index, int role) const
-{
-    if (index.row() < 0 || index.row() >= m_deviceInfos.count())
-        return QVariant();
-
-    const BluetoothDeviceInfo *deviceInfo = m_deviceInfos.at(index.row());
-    switch (role) {
-    case BluetoothDeviceInfoRoleName:
-        return deviceInfo->name();
-    case BluetoothDeviceInfoRoleAddress:
-        return deviceInfo->address();
-    case BluetoothDeviceInfoRoleLe:
-        return deviceInfo->isLowEnergy();
-    case BluetoothDeviceInfoRoleSignalStrength:
-        return deviceInfo->signalStrength();
-    }
-    return QVariant();
-}
-
-QHash<int, QByteArray> BluetoothDeviceInfos::roleNames() const
-{
-    return {
-            {BluetoothDeviceInfoRoleName, "name"},
-            {BluetoothDeviceInfoRoleAddress, "address"},
-            {BluetoothDeviceInfoRoleLe, "lowEnergy"},
-            {BluetoothDeviceInfoRoleSignalStrength, "signalStrength"},
-    };
-}
-
-int BluetoothDeviceInfos::count() const
-{
-    return m_deviceInfos.count();
+    return items();
 }
 
 BluetoothDeviceInfo *BluetoothDeviceInfos::get(int index) const
 {
-    if (index < 0 || index >= m_deviceInfos.count())
-        return nullptr;
-    return m_deviceInfos.at(index);
+    return ObjectList::get(index);
 }
 
 void BluetoothDeviceInfos::clearModel()
 {
-    beginResetModel();
-    for (BluetoothDeviceInfo *deviceInfo : std::as_const(m_deviceInfos)) {
+    for (BluetoothDeviceInfo *deviceInfo : items())
         deviceInfo->disconnect(this);
-        deviceInfo->deleteLater();
-    }
-    m_deviceInfos.clear();
-    endResetModel();
-    emit countChanged();
+    clearItems(Disposal::DeleteLater);
 }
 
 void BluetoothDeviceInfos::addBluetoothDeviceInfo(BluetoothDeviceInfo *deviceInfo)
 {
     qDebug() << "Adding device" << deviceInfo->name();
-    deviceInfo->setParent(this);
-    const int row = m_deviceInfos.count();
-    beginInsertRows(QModelIndex(), row, row);
-    m_deviceInfos.append(deviceInfo);
-    endInsertRows();
-
-    connect(deviceInfo, &BluetoothDeviceInfo::deviceChanged, this, [this, deviceInfo]() {
-        const int changedRow = m_deviceInfos.indexOf(deviceInfo);
-        if (changedRow < 0)
-            return;
-        const QModelIndex changed = index(changedRow);
-        emit dataChanged(changed, changed);
-    });
-    emit countChanged();
+    connect(deviceInfo, &BluetoothDeviceInfo::deviceChanged, this,
+            [this, deviceInfo]() { announceItemChange(deviceInfo, {}); });
+    appendItem(deviceInfo);
 }

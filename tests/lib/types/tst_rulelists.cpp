@@ -18,10 +18,11 @@ namespace {
 // its users do.
 struct ListCase
 {
-    std::function<RuleListModel *()> create;
-    std::function<QObject *(RuleListModel *)> add;
-    std::function<void(RuleListModel *, int)> remove;
-    std::function<QObject *(RuleListModel *, int)> get;
+    std::function<ObjectListModel *()> create;
+    std::function<QObject *(ObjectListModel *)> add;
+    std::function<void(ObjectListModel *, int)> remove;
+    std::function<QObject *(ObjectListModel *, int)> get;
+    std::function<void(ObjectListModel *)> clear;
 };
 
 template <typename List, typename Item>
@@ -29,13 +30,14 @@ ListCase listCase(void (List::*add)(Item *), void (List::*remove)(int))
 {
     return ListCase{
         [] { return new List; },
-        [add](RuleListModel *list) {
+        [add](ObjectListModel *list) {
             auto *item = new Item;
             (static_cast<List *>(list)->*add)(item);
             return static_cast<QObject *>(item);
         },
-        [remove](RuleListModel *list, int row) { (static_cast<List *>(list)->*remove)(row); },
-        [](RuleListModel *list, int row) { return static_cast<QObject *>(static_cast<List *>(list)->get(row)); },
+        [remove](ObjectListModel *list, int row) { (static_cast<List *>(list)->*remove)(row); },
+        [](ObjectListModel *list, int row) { return static_cast<QObject *>(static_cast<List *>(list)->get(row)); },
+        [](ObjectListModel *list) { static_cast<List *>(list)->clear(); },
     };
 }
 
@@ -43,17 +45,18 @@ ListCase rulesCase()
 {
     return ListCase{
         [] { return new Rules; },
-        [](RuleListModel *list) {
+        [](ObjectListModel *list) {
             auto *rule = new Rule(QUuid::createUuid());
             static_cast<Rules *>(list)->insert(rule);
             return static_cast<QObject *>(rule);
         },
-        [](RuleListModel *list, int row) {
+        [](ObjectListModel *list, int row) {
             auto *rules = static_cast<Rules *>(list);
             if (Rule *rule = rules->get(row))
                 rules->remove(rule->id());
         },
-        [](RuleListModel *list, int row) { return static_cast<QObject *>(static_cast<Rules *>(list)->get(row)); },
+        [](ObjectListModel *list, int row) { return static_cast<QObject *>(static_cast<Rules *>(list)->get(row)); },
+        [](ObjectListModel *list) { static_cast<Rules *>(list)->clear(); },
     };
 }
 
@@ -62,9 +65,9 @@ template <typename List, typename Item>
 ListCase clearedListCase(void (List::*add)(Item *))
 {
     ListCase c = listCase<List, Item>(add, nullptr);
-    c.remove = [](RuleListModel *list, int row) {
+    c.remove = [](ObjectListModel *list, int row) {
         if (row >= 0 && row < list->count())
-            list->clear();
+            static_cast<List *>(list)->clear();
     };
     return c;
 }
@@ -96,9 +99,9 @@ private slots:
     void everyListKeepsTheListContract()
     {
         QFETCH(ListCase, list);
-        std::unique_ptr<RuleListModel> model(list.create());
+        std::unique_ptr<ObjectListModel> model(list.create());
         QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        QSignalSpy counts(model.get(), &RuleListModel::countChanged);
+        QSignalSpy counts(model.get(), &ObjectListModel::countChanged);
 
         QObject *first = list.add(model.get());
         QObject *second = list.add(model.get());
@@ -123,9 +126,9 @@ private slots:
         QCOMPARE(counts.count(), 3);
         QTRY_VERIFY(removed.isNull());
 
-        model->clear();
+        list.clear(model.get());
         QCOMPARE(model->count(), 0);
-        model->clear();
+        list.clear(model.get());
         QCOMPARE(counts.count(), 5);
     }
 

@@ -1,13 +1,14 @@
-#include "energy/commandchannel.h"
+#include "connection/commandchannel.h"
 
 #include "connection/jsonrpcclient.h"
 
-#include <utility>
+#include <QMetaObject>
 
-CommandChannel::CommandChannel(JsonRpcClient *client, QObject *receiver)
+CommandChannel::CommandChannel(JsonRpcClient *client, QObject *receiver, LostRequests lostRequests)
     : QObject(receiver),
       m_client(client),
-      m_receiver(receiver)
+      m_receiver(receiver),
+      m_lostRequests(lostRequests)
 {
     if (client)
         connect(client, &JsonRpcClient::commandFailed, this, &CommandChannel::onCommandFailed);
@@ -20,13 +21,14 @@ JsonRpcClient *CommandChannel::client() const
     return m_client;
 }
 
-int CommandChannel::send(const QString &method, const QVariantMap &params, const char *replySlot)
+int CommandChannel::send(const QString &method, const QVariantMap &params, const char *replyMethod)
 {
     if (!m_client || !m_receiver)
         return -1;
     const int commandId = m_client->sendCommand(method, params, this, QStringLiteral("replyReceived"));
+    // A reply from the cache comes queued, so it cannot overtake this entry.
     if (commandId >= 0)
-        m_pending.insert(commandId, {QByteArray(replySlot), false});
+        m_pending.insert(commandId, {QByteArray(replyMethod), false});
     return commandId;
 }
 
@@ -35,12 +37,13 @@ bool CommandChannel::replyFailed() const
     return m_replyFailed;
 }
 
-void CommandChannel::close()
+void CommandChannel::retire()
 {
     m_receiver = nullptr;
     m_pending.clear();
     if (m_client)
         disconnect(m_client, nullptr, this, nullptr);
+    deleteLater();
 }
 
 void CommandChannel::replyReceived(int commandId, const QVariantMap &params)
@@ -56,9 +59,16 @@ void CommandChannel::onCommandFailed(int commandId, const QString &error)
         return;
     it->failed = true;
     // An error reply reaches replyReceived right after this signal; a request
-    // lost with the link never does, and is delivered as failed from here.
+    // lost with the link never does, and is settled from here.
     QMetaObject::invokeMethod(
-            this, [this, commandId]() { deliver(commandId, QVariantMap()); }, Qt::QueuedConnection);
+            this,
+            [this, commandId]() {
+                if (m_lostRequests == LostRequests::DeliveredAsFailed)
+                    deliver(commandId, QVariantMap());
+                else
+                    m_pending.remove(commandId);
+            },
+            Qt::QueuedConnection);
 }
 
 void CommandChannel::deliver(int commandId, const QVariantMap &params)
@@ -71,7 +81,7 @@ void CommandChannel::deliver(int commandId, const QVariantMap &params)
     if (!m_receiver)
         return;
     m_replyFailed = pending.failed;
-    QMetaObject::invokeMethod(m_receiver, pending.replySlot.constData(), Qt::DirectConnection,
+    QMetaObject::invokeMethod(m_receiver, pending.replyMethod.constData(), Qt::DirectConnection,
                               Q_ARG(int, commandId), Q_ARG(QVariantMap, params));
     m_replyFailed = false;
 }

@@ -1,0 +1,75 @@
+#ifndef COMMANDCHANNEL_H
+#define COMMANDCHANNEL_H
+
+#include <QByteArray>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+
+class JsonRpcClient;
+
+// The requests of one object over one engine's JSON-RPC client. The object
+// sends through the channel and receives each reply in the invokable method
+// it named, called with (int commandId, QVariantMap params), as the client
+// does it.
+//
+// Because the client calls back the channel and not the object, retiring the
+// channel when the object leaves the engine drops every reply still to come
+// from it, even where two clients number their requests alike. An object
+// makes one channel per engine and retires it when it moves on.
+//
+// During a reply method, replyFailed() tells whether the client reported the
+// request as failed: an error reply, or, where the channel delivers them, a
+// request lost with the link, which then reaches its method with empty params.
+class CommandChannel : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What becomes of a request the client gives up on without a reply (the
+    // link dropped, or there was none).
+    enum class LostRequests {
+        Dropped,            // its reply method is never called
+        DeliveredAsFailed,  // its reply method is called with empty params
+    };
+
+    // The channel is a child of the receiver.
+    CommandChannel(JsonRpcClient *client, QObject *receiver, LostRequests lostRequests = LostRequests::Dropped);
+    ~CommandChannel() override;
+
+    JsonRpcClient *client() const;
+
+    // Sends "Namespace.Method" and returns the command id; -1 when the
+    // channel is retired or its client is gone.
+    int send(const QString &method, const QVariantMap &params, const char *replyMethod);
+
+    // Whether the reply being handled reports a failure.
+    bool replyFailed() const;
+
+    // Drops all replies still to come, sends nothing more and deletes the
+    // channel later, so that it may be retired from within one of its own
+    // replies.
+    void retire();
+
+private slots:
+    void replyReceived(int commandId, const QVariantMap &params);
+    void onCommandFailed(int commandId, const QString &error);
+
+private:
+    void deliver(int commandId, const QVariantMap &params);
+
+    struct Pending
+    {
+        QByteArray replyMethod;
+        bool failed = false;
+    };
+
+    QPointer<JsonRpcClient> m_client;
+    QPointer<QObject> m_receiver;
+    LostRequests m_lostRequests;
+    QHash<int, Pending> m_pending;
+    bool m_replyFailed = false;
+};
+
+#endif // COMMANDCHANNEL_H
