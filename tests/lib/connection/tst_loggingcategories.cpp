@@ -17,7 +17,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const char *name : {"JsonRpc", "ZintuConnection", "TcpTransport", "Discovery", "UPnP",
-                                 "ZeroConf", "BluetoothDiscovery", "TunnelProxyRemoteConnection"})
+                                 "ZeroConf", "BluetoothDiscovery", "TunnelProxyRemoteConnection",
+                                 // Components elsewhere in the library, whose objects this
+                                 // program never references.
+                                 "ThingManager", "RuleManager", "LogEngine",
+                                 // The application library and the energy overlay.
+                                 "Application", "PlatformIntegration", "ZintuEnergy"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
