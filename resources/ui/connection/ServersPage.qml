@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// An empty slot: the servers reached before, and a field for the address
+// of another one.
+Page {
+    id: page
+    objectName: "serversPage"
+
+    property Item hostView: null
+
+    header: PageHeader {
+        title: qsTr("Connect to a server")
+        onMenuClicked: page.hostView.menuRequested()
+    }
+
+    function connectAddress() {
+        var text = addressField.text
+        if (!page.hostView.hostCache.urlFromAddress(text).toString()) {
+            addressError.text = qsTr("Enter an address like zintus://192.168.0.10:2222, ws://server:4444 or host:port.")
+            return
+        }
+        addressError.text = ""
+        page.hostView.connectToAddress(text)
+    }
+
+    CenteredForm {
+        anchors.fill: parent
+        heading: Configuration.appName
+        iconSource: "qrc:/ui/icons/server.svg"
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Known servers")
+            font.bold: true
+            visible: knownList.count > 0
+        }
+
+        Frame {
+            Layout.fillWidth: true
+            visible: knownList.count > 0
+            padding: 0
+            background: Rectangle {
+                color: Style.tileColor
+                radius: 6
+                border.color: Qt.rgba(0.5, 0.5, 0.5, 0.3)
+            }
+
+            ListView {
+                id: knownList
+                objectName: "knownServersList"
+                width: parent.width
+                implicitHeight: contentHeight
+                interactive: false
+                model: page.hostView.hostCache.zintuHosts
+                delegate: ItemDelegate {
+                    id: knownDelegate
+                    width: knownList.width
+                    readonly property var host: page.hostView.hostCache.zintuHosts.get(index)
+                    icon.source: "qrc:/ui/icons/server.svg"
+                    contentItem: ColumnLayout {
+                        spacing: 2
+                        Label {
+                            Layout.fillWidth: true
+                            leftPadding: 36
+                            text: model.name.length > 0 ? model.name : qsTr("Unnamed server")
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            leftPadding: 36
+                            text: knownDelegate.host && knownDelegate.host.connections.count > 0
+                                  ? knownDelegate.host.connections.get(0).url.toString() : ""
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: Style.secondaryColor
+                            font.pixelSize: 12
+                        }
+                    }
+                    onClicked: page.hostView.connectToHost(host)
+                }
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            text: qsTr("Server address")
+            font.bold: true
+        }
+
+        TextField {
+            id: addressField
+            objectName: "addressField"
+            Layout.fillWidth: true
+            placeholderText: qsTr("zintus://192.168.0.10:2222")
+            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+            selectByMouse: true
+            onAccepted: page.connectAddress()
+        }
+
+        Label {
+            id: addressError
+            objectName: "addressError"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            wrapMode: Text.WordWrap
+            color: Style.errorColor
+        }
+
+        Button {
+            objectName: "connectButton"
+            Layout.fillWidth: true
+            text: qsTr("Connect")
+            highlighted: true
+            enabled: addressField.text.trim().length > 0
+            onClicked: page.connectAddress()
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("A zintu://, zintus://, ws:// or wss:// address. Host and port alone connect encrypted (zintus://).")
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            font.pixelSize: 12
+        }
+    }
+}
