@@ -20,6 +20,7 @@ ApplicationWindow {
     Material.theme: Style.dark ? Material.Dark : Material.Light
     Material.accent: Style.accentColor
     Material.primary: Style.accentColor
+    Material.background: Style.backgroundColor
     font.family: Style.fontFamily
 
     background: Background {}

@@ -28,6 +28,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QtQuickTest/quicktest.h>
 #include <QSet>
 #include <QtTest>
 
@@ -78,9 +79,13 @@ private:
     // null when there is none.
     QObject *find(const QString &name, QObject *within = nullptr) const
     {
-        // Rows of a rebuilt list linger until their deferred deletion, which
-        // needs a turn of the event loop.
+        // A list drops the items of removed rows when it is next polished,
+        // and they go at the following turn of the event loop.
+        const QPointer<QObject> guarded = within;
+        QQuickTest::qWaitForPolish(m_window);
         QTest::qWait(1);
+        if (within && !guarded)
+            return nullptr;
         QList<QObject *> found;
         QSet<QObject *> seen;
         collect(within ? within : m_window, name, found, seen);
@@ -303,6 +308,18 @@ private slots:
                                        .value(QStringLiteral("chargingMode")).toString();
         QCOMPARE(stored, modes.at(wanted));
         set(QStringLiteral("sectionTabs"), "currentIndex", 0);
+    }
+
+    void theDrawerListsTheConfiguredServers()
+    {
+        QObject *drawer = find(QStringLiteral("serversDrawer"));
+        QVERIFY(drawer);
+        QVERIFY(QMetaObject::invokeMethod(drawer, "open"));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QCOMPARE(find(QStringLiteral("configuredHostsList"))->property("count").toInt(), 1);
+        shoot(QStringLiteral("configured-servers"));
+        QVERIFY(QMetaObject::invokeMethod(drawer, "close"));
+        QTRY_VERIFY(!drawer->property("visible").toBool());
     }
 
     void leavingShowsTheKnownServersAndPickingOneConnectsAgain()

@@ -24,17 +24,12 @@ Flickable {
         y: Math.max(32, (flickable.height - implicitHeight) / 2)
         spacing: 16
 
-        // A button only for its tinted icon; it does nothing.
-        ToolButton {
+        TintedIcon {
             Layout.alignment: Qt.AlignHCenter
             visible: flickable.iconSource.length > 0
-            icon.source: flickable.iconSource
-            icon.width: 56
-            icon.height: 56
-            icon.color: Style.accentColor
-            hoverEnabled: false
-            focusPolicy: Qt.NoFocus
-            background: Item {}
+            source: flickable.iconSource
+            size: 56
+            color: Style.accentColor
         }
         Label {
             Layout.fillWidth: true

@@ -61,19 +61,23 @@ Page {
                     id: knownDelegate
                     width: knownList.width
                     readonly property var host: page.hostView.hostCache.zintuHosts.get(index)
-                    icon.source: "qrc:/ui/icons/server.svg"
-                    contentItem: ColumnLayout {
+                    contentItem: RowLayout {
+                      spacing: 12
+                      TintedIcon {
+                        source: "qrc:/ui/icons/server.svg"
+                        color: Style.accentColor
+                      }
+                      ColumnLayout {
+                        Layout.fillWidth: true
                         spacing: 2
                         Label {
                             Layout.fillWidth: true
-                            leftPadding: 36
                             text: model.name.length > 0 ? model.name : qsTr("Unnamed server")
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                         }
                         Label {
                             Layout.fillWidth: true
-                            leftPadding: 36
                             text: knownDelegate.host && knownDelegate.host.connections.count > 0
                                   ? knownDelegate.host.connections.get(0).url.toString() : ""
                             textFormat: Text.PlainText
@@ -81,6 +85,7 @@ Page {
                             color: Style.secondaryColor
                             font.pixelSize: 12
                         }
+                      }
                     }
                     onClicked: page.hostView.connectToHost(host)
                 }

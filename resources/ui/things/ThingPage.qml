@@ -150,8 +150,20 @@ Item {
             id: actionDelegate
             objectName: "actionRow_" + (actionType ? actionType.name : "")
             readonly property ActionType actionType: page.thing ? page.thing.thingClass.actionTypes.getActionType(parent.rowId) : null
-            text: actionType ? actionType.displayName : ""
-            icon.source: "qrc:/ui/icons/more.svg"
+            contentItem: RowLayout {
+                Label {
+                    Layout.fillWidth: true
+                    text: actionDelegate.actionType ? actionDelegate.actionType.displayName : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                }
+                Label {
+                    text: actionDelegate.actionType && actionDelegate.actionType.paramTypes.count > 0 ? qsTr("Set…") : qsTr("Run")
+                    color: Style.accentColor
+                    font.bold: true
+                    font.capitalization: Font.AllUppercase
+                }
+            }
             onClicked: {
                 if (actionType.paramTypes.count === 0) {
                     page.execute(actionType.id, [], actionType.displayName)

@@ -40,9 +40,29 @@ Item {
                 return a.group === qsTr("Other") ? 1 : (b.group === qsTr("Other") ? -1 : a.group.localeCompare(b.group))
             return a.name.localeCompare(b.name)
         })
-        shownThings.clear()
-        for (var j = 0; j < rows.length; ++j)
-            shownThings.append(rows[j])
+        // Merged into the shown rows rather than replacing them, so that
+        // rows that stay keep their items.
+        var wanted = {}
+        for (var w = 0; w < rows.length; ++w)
+            wanted[rows[w].thingId] = true
+        for (var j = 0; j < rows.length; ++j) {
+            while (j < shownThings.count && !wanted[shownThings.get(j).thingId])
+                shownThings.remove(j)
+            if (j < shownThings.count && shownThings.get(j).thingId === rows[j].thingId) {
+                if (shownThings.get(j).name !== rows[j].name || shownThings.get(j).group !== rows[j].group)
+                    shownThings.set(j, rows[j])
+                continue
+            }
+            for (var k = j + 1; k < shownThings.count; ++k) {
+                if (shownThings.get(k).thingId === rows[j].thingId) {
+                    shownThings.remove(k)
+                    break
+                }
+            }
+            shownThings.insert(j, rows[j])
+        }
+        if (shownThings.count > rows.length)
+            shownThings.remove(rows.length, shownThings.count - rows.length)
     }
 
     Component.onCompleted: rebuild()
@@ -71,13 +91,11 @@ Item {
             selectByMouse: true
             onTextChanged: page.rebuild()
 
-            ToolButton {
+            TintedIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                x: 0
-                icon.source: "qrc:/ui/icons/search.svg"
-                icon.color: Style.secondaryColor
-                enabled: false
-                background: Item {}
+                x: 6
+                source: "qrc:/ui/icons/search.svg"
+                color: Style.secondaryColor
             }
         }
 
@@ -145,14 +163,27 @@ Item {
                     }
                     Repeater {
                         model: thingDelegate.summaryTypes
-                        delegate: Label {
-                            objectName: "summaryValue_" + modelData.name
+                        delegate: ColumnLayout {
+                            id: summary
                             readonly property State state: thingDelegate.thing ? thingDelegate.thing.state(modelData.id) : null
-                            text: state ? formatter.stateText(modelData, state.value) : ""
-                            textFormat: Text.PlainText
-                            color: Style.secondaryColor
-                            horizontalAlignment: Text.AlignRight
-                            Layout.minimumWidth: 64
+                            // A thing that reported no value yet shows none.
+                            visible: state !== null
+                            spacing: 0
+                            Layout.minimumWidth: 72
+                            Label {
+                                objectName: "summaryValue_" + modelData.name
+                                Layout.alignment: Qt.AlignRight
+                                text: summary.state ? formatter.stateText(modelData, summary.state.value) : ""
+                                textFormat: Text.PlainText
+                                font.pixelSize: 15
+                            }
+                            Label {
+                                Layout.alignment: Qt.AlignRight
+                                text: modelData.displayName
+                                textFormat: Text.PlainText
+                                color: Style.secondaryColor
+                                font.pixelSize: 11
+                            }
                         }
                     }
                 }

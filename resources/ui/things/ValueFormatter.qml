@@ -4,11 +4,15 @@ import Zintu 1.0
 // Turns a state or param value into the text shown beside its name: the
 // unit system's value and unit, yes/no for flags, plain text otherwise.
 QtObject {
-    function format(type, unit, value) {
+    // Flags read "On"/"Off" where they switch something, else "Yes"/"No".
+    function format(type, unit, value, name) {
         if (value === undefined || value === null)
             return "–"
-        if (type === "bool" || type === "Bool")
-            return value ? qsTr("On") : qsTr("Off")
+        if (type === "bool" || type === "Bool") {
+            if (name === "power" || name === "heatingOn")
+                return value ? qsTr("On") : qsTr("Off")
+            return value ? qsTr("Yes") : qsTr("No")
+        }
         var uiValue = Types.toUiValue(value, unit)
         var unitText = Types.toUiUnit(unit)
         if (typeof uiValue === "number") {
@@ -23,7 +27,7 @@ QtObject {
     function stateText(stateType, value) {
         if (!stateType)
             return ""
-        return format(stateType.type, stateType.unit, value)
+        return format(stateType.type, stateType.unit, value, stateType.name)
     }
 
     // The state types a list row shows for a thing: the ones that say most
