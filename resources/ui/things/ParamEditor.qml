@@ -61,6 +61,7 @@ Item {
     Component {
         id: choiceEditor
         ComboBox {
+            objectName: "choiceEditor"
             model: editor.listedValues
             currentIndex: editor.listedValues.indexOf(editor.currentValue)
             onActivated: function(index) { editor.commit(editor.listedValues[index]) }
