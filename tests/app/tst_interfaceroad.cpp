@@ -30,6 +30,7 @@
 #include <QQuickWindow>
 #include <QtQuickTest/quicktest.h>
 #include <QSet>
+#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -206,6 +207,8 @@ private slots:
         set(QStringLiteral("loginPassword"), "text", password);
         click(find(QStringLiteral("loginButton")));
         QTRY_COMPARE(page(), QStringLiteral("main"));
+        // The documents keep their settings in the server's own group.
+        QCOMPARE(QSettings().value(m_server.serverUuid().toString() + QStringLiteral("/username")).toString(), username);
 
         QObject *list = nullptr;
         QTRY_VERIFY((list = find(QStringLiteral("thingsList"))));
@@ -426,6 +429,26 @@ private slots:
         shoot(QStringLiteral("refused"));
         click(find(QStringLiteral("cancelConnectingButton")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
+    }
+
+    void aRestartConnectsToTheSavedServerAgain()
+    {
+        // Connected to the server again, as the program was left.
+        click(find(QStringLiteral("knownServersList"))->property("contentItem").value<QQuickItem *>()->childItems().value(1));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+
+        // A new root document reads the configured hosts and the host cache
+        // from the settings, as at the next start without the connect option.
+        delete m_window;
+        m_engine->rootContext()->setContextProperty(QStringLiteral("autoConnectHost"), QString());
+        const int hellos = m_server.requestCount(QStringLiteral("JSONRPC.Hello"));
+        QVERIFY(Startup::loadRootDocument(m_engine.get(), Startup::rootDocumentUrl()));
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constLast());
+        QVERIFY(m_window);
+        m_hostView = find(QStringLiteral("hostView0"));
+        QVERIFY(m_hostView);
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QVERIFY(m_server.requestCount(QStringLiteral("JSONRPC.Hello")) > hellos);
     }
 };
 
