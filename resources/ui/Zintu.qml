@@ -58,5 +58,29 @@ ApplicationWindow {
         objectName: "serversDrawer"
         height: root.height
         configuredHosts: configuredHosts
+        onRemoveRequested: function(index, name) {
+            removeDialog.hostIndex = index
+            removeDialog.hostName = name
+            removeDialog.open()
+        }
+    }
+
+    Dialog {
+        id: removeDialog
+        objectName: "removeServerDialog"
+        property int hostIndex: -1
+        property string hostName: ""
+        anchors.centerIn: parent
+        width: Math.min(400, root.width - 32)
+        modal: true
+        title: qsTr("Remove server")
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        Label {
+            width: removeDialog.availableWidth
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: qsTr("Remove %1? Its login, pinned certificate and settings on this device are forgotten.").arg(removeDialog.hostName)
+        }
+        onAccepted: configuredHosts.removeHost(hostIndex)
     }
 }

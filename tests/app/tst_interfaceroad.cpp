@@ -128,6 +128,21 @@ private:
         QVERIFY(image.save(QDir(directory).filePath(testStyle() + QLatin1Char('-') + name + QStringLiteral(".png"))));
     }
 
+    // The row of the known server with that uuid on the servers page.
+    QObject *knownServerRow(const QUuid &uuid)
+    {
+        auto *list = qobject_cast<QQuickItem *>(find(QStringLiteral("knownServersList")));
+        if (!list)
+            return nullptr;
+        const QList<QQuickItem *> rows = list->property("contentItem").value<QQuickItem *>()->childItems();
+        for (QQuickItem *row : rows) {
+            auto *host = row->property("host").value<QObject *>();
+            if (row->isVisible() && host && host->property("uuid").toUuid() == uuid)
+                return row;
+        }
+        return nullptr;
+    }
+
     void openThing(const QString &name)
     {
         QObject *row = nullptr;
@@ -266,6 +281,29 @@ private slots:
         shoot(QStringLiteral("thing"));
     }
 
+    void anActionWithParamsAsksForThemWithTypedControls()
+    {
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("actionRow_alert"))));
+        click(row);
+        QObject *dialog = find(QStringLiteral("actionDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QObject *mode = find(QStringLiteral("actionParam_alertMode"), dialog);
+        QVERIFY(mode);
+        // Listed values are offered as a choice.
+        QVERIFY(find(QStringLiteral("choiceEditor"), mode));
+        QVERIFY(QMetaObject::invokeMethod(mode, "commit", Q_ARG(QVariant, QStringLiteral("long"))));
+        const int before = m_server.requestCount(QStringLiteral("Integrations.ExecuteAction"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QVERIFY(m_server.waitForRequests(QStringLiteral("Integrations.ExecuteAction"), before + 1));
+        const QVariantList params = m_server.lastRequest(QStringLiteral("Integrations.ExecuteAction"))
+                                            .params.value(QStringLiteral("params")).toList();
+        QCOMPARE(params.size(), 1);
+        QCOMPARE(params.first().toMap().value(QStringLiteral("value")).toString(), QStringLiteral("long"));
+        QVERIFY(!QUuid(params.first().toMap().value(QStringLiteral("paramTypeId")).toString()).isNull());
+    }
+
     void aFailedActionIsShown()
     {
         // Only the next call fails.
@@ -336,10 +374,9 @@ private slots:
 
         // The token from the login is kept: no second login.
         QVERIFY(TokenStore().token(m_server.serverUuid().toString()).size() > 0);
-        auto *list = qobject_cast<QQuickItem *>(known);
-        QObject *delegate = nullptr;
-        QTRY_VERIFY((delegate = list->property("contentItem").value<QQuickItem *>()->childItems().value(0)));
-        click(delegate);
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = knownServerRow(m_server.serverUuid())));
+        click(row);
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
@@ -380,6 +417,14 @@ private slots:
         QCOMPARE(dialog->property("fingerprint").toString(), expected);
         shoot(QStringLiteral("certificate"));
 
+        // Declining stays disconnected and pins nothing.
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(page(), QStringLiteral("servers"));
+        QVERIFY(CertificateStore().load(m_server.serverUuid()) != other.certificate.toPem());
+
+        click(find(QStringLiteral("connectButton")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QCOMPARE(CertificateStore().load(m_server.serverUuid()), other.certificate.toPem());
@@ -391,9 +436,9 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         const QVariant uuid = m_server.helloParams().value(QStringLiteral("uuid"));
         m_server.setHelloValue(QStringLiteral("uuid"), QUuid::createUuid().toString());
-        QObject *known = find(QStringLiteral("knownServersList"));
-        auto *list = qobject_cast<QQuickItem *>(known);
-        click(list->property("contentItem").value<QQuickItem *>()->childItems().value(0));
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = knownServerRow(uuid.toUuid())));
+        click(row);
         QTRY_COMPARE(page(), QStringLiteral("problem"));
         QVERIFY(find(QStringLiteral("problemText"))->property("text").toString().contains(QStringLiteral("not the one")));
         shoot(QStringLiteral("problem"));
@@ -431,10 +476,69 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }
 
+    void aNewServerAsksForItsFirstUserWhoIsThenSignedIn()
+    {
+        TestServer fresh;
+        DemoHome home(fresh);
+        home.requireLogin(QStringLiteral("first"), QStringLiteral("pass"));
+        fresh.setHelloValue(QStringLiteral("name"), QStringLiteral("New home"));
+        fresh.setHelloValue(QStringLiteral("initialSetupRequired"), true);
+        fresh.setReply(QStringLiteral("JSONRPC.CreateUser"),
+                       TestServerReply::success({{QStringLiteral("error"), QStringLiteral("UserErrorNoError")}}));
+        QVERIFY(fresh.listen());
+
+        set(QStringLiteral("addressField"), "text", fresh.url(QStringLiteral("zintu")).toString());
+        click(find(QStringLiteral("connectButton")));
+        QTRY_COMPARE(page(), QStringLiteral("setup"));
+        shoot(QStringLiteral("setup"));
+        set(QStringLiteral("setupUsername"), "text", QStringLiteral("first"));
+        set(QStringLiteral("setupPassword"), "text", QStringLiteral("pass"));
+        set(QStringLiteral("setupPasswordConfirmation"), "text", QStringLiteral("pass"));
+        fresh.setHelloValue(QStringLiteral("initialSetupRequired"), false);
+        click(find(QStringLiteral("createUserButton")));
+        QVERIFY(fresh.waitForRequest(QStringLiteral("JSONRPC.Authenticate")));
+        QCOMPARE(fresh.lastRequest(QStringLiteral("JSONRPC.CreateUser")).params.value(QStringLiteral("username")),
+                 QVariant(QStringLiteral("first")));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("leaveServerItem")), "triggered"));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+    }
+
+    void theButtonOnTheServerSignsIn()
+    {
+        TestServer guarded;
+        DemoHome home(guarded);
+        home.requireLogin(QStringLiteral("nobody"), QStringLiteral("unknown"));
+        guarded.setHelloValue(QStringLiteral("name"), QStringLiteral("Guarded home"));
+        guarded.setHelloValue(QStringLiteral("pushButtonAuthAvailable"), true);
+        guarded.setReply(QStringLiteral("JSONRPC.RequestPushButtonAuth"),
+                         TestServerReply::success({{QStringLiteral("success"), true},
+                                                   {QStringLiteral("transactionId"), 7}}));
+        QVERIFY(guarded.listen());
+
+        set(QStringLiteral("addressField"), "text", guarded.url(QStringLiteral("zintu")).toString());
+        click(find(QStringLiteral("connectButton")));
+        QTRY_COMPARE(page(), QStringLiteral("pushbutton"));
+        QVERIFY(guarded.waitForRequest(QStringLiteral("JSONRPC.RequestPushButtonAuth")));
+        shoot(QStringLiteral("pushbutton"));
+        // Someone pressed the button.
+        guarded.sendNotification(QStringLiteral("JSONRPC.PushButtonAuthFinished"),
+                                 {{QStringLiteral("transactionId"), 7},
+                                  {QStringLiteral("success"), true},
+                                  {QStringLiteral("token"), DemoHome::demoToken()}});
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("leaveServerItem")), "triggered"));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+    }
+
     void aRestartConnectsToTheSavedServerAgain()
     {
         // Connected to the server again, as the program was left.
-        click(find(QStringLiteral("knownServersList"))->property("contentItem").value<QQuickItem *>()->childItems().value(1));
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = knownServerRow(m_server.serverUuid())));
+        click(row);
         QTRY_COMPARE(page(), QStringLiteral("main"));
 
         // A new root document reads the configured hosts and the host cache
@@ -449,6 +553,27 @@ private slots:
         QVERIFY(m_hostView);
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QVERIFY(m_server.requestCount(QStringLiteral("JSONRPC.Hello")) > hellos);
+    }
+
+    void removingTheServerInTheDrawerForgetsItsLoginAndCertificate()
+    {
+        const QString uuid = m_server.serverUuid().toString();
+        QVERIFY(!TokenStore().token(uuid).isEmpty());
+        QVERIFY(!CertificateStore().load(m_server.serverUuid()).isEmpty());
+
+        QObject *drawer = find(QStringLiteral("serversDrawer"));
+        QVERIFY(QMetaObject::invokeMethod(drawer, "open"));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        click(find(QStringLiteral("removeServer0")));
+        QObject *confirmation = find(QStringLiteral("removeServerDialog"));
+        QTRY_VERIFY(confirmation->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(confirmation, "accept"));
+
+        // What removal forgets in detail is covered by tst_configuredhosts.
+        QTRY_VERIFY(TokenStore().token(uuid).isEmpty());
+        QVERIFY(CertificateStore().load(m_server.serverUuid()).isEmpty());
+        // The list is never empty: an empty slot takes the place.
+        QCOMPARE(find(QStringLiteral("configuredHostsList"))->property("count").toInt(), 1);
     }
 };
 

@@ -59,7 +59,11 @@ Item {
         client.connectToHost(host)
     }
 
+    // The address last typed, offered again when the servers page returns.
+    property string lastAddress: ""
+
     function connectToAddress(address) {
+        lastAddress = address
         connectToHost(hostCache.createHostForAddress(address))
     }
 

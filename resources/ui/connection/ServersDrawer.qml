@@ -12,6 +12,9 @@ Drawer {
 
     property ConfiguredHostsModel configuredHosts: null
 
+    // The person asked to remove a slot; the window confirms it first.
+    signal removeRequested(int index, string name)
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -64,11 +67,8 @@ Drawer {
                         icon.source: "qrc:/ui/icons/delete.svg"
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Remove this server")
-                        onClicked: {
-                            removeDialog.hostIndex = index
-                            removeDialog.hostName = serverDelegate.empty ? qsTr("this connection") : serverDelegate.host.name
-                            removeDialog.open()
-                        }
+                        onClicked: drawer.removeRequested(index, serverDelegate.empty ? qsTr("this connection")
+                                                                                      : serverDelegate.host.name)
                     }
                 }
                 onClicked: {
@@ -91,24 +91,5 @@ Drawer {
                 drawer.close()
             }
         }
-    }
-
-    Dialog {
-        id: removeDialog
-        objectName: "removeServerDialog"
-        property int hostIndex: -1
-        property string hostName: ""
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        title: qsTr("Remove server")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        Label {
-            width: Math.min(320, drawer.width)
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: qsTr("Remove %1? Its login, pinned certificate and settings on this device are forgotten.").arg(removeDialog.hostName)
-        }
-        onAccepted: drawer.configuredHosts.removeHost(hostIndex)
     }
 }

@@ -18,6 +18,22 @@ Page {
         onMenuClicked: page.hostView.menuRequested()
     }
 
+    // A server is offered once, by the first host that knows its identity
+    // and still has a way to reach it; typed addresses that never answered
+    // are left out.
+    function offered(index) {
+        var hosts = page.hostView.hostCache.zintuHosts
+        var host = hosts.get(index)
+        if (!host || host.connections.count === 0 || String(host.uuid) === "{00000000-0000-0000-0000-000000000000}")
+            return false
+        for (var i = 0; i < index; ++i) {
+            var earlier = hosts.get(i)
+            if (earlier.connections.count > 0 && String(earlier.uuid) === String(host.uuid))
+                return false
+        }
+        return true
+    }
+
     function connectAddress() {
         var text = addressField.text
         if (!page.hostView.hostCache.urlFromAddress(text).toString()) {
@@ -41,8 +57,9 @@ Page {
         }
 
         Frame {
+            id: knownFrame
             Layout.fillWidth: true
-            visible: knownList.count > 0
+            visible: knownList.contentHeight > 0
             padding: 0
             background: Rectangle {
                 color: Style.tileColor
@@ -61,6 +78,8 @@ Page {
                     id: knownDelegate
                     width: knownList.width
                     readonly property var host: page.hostView.hostCache.zintuHosts.get(index)
+                    visible: page.offered(index)
+                    height: visible ? implicitHeight : 0
                     contentItem: RowLayout {
                       spacing: 12
                       TintedIcon {
@@ -103,6 +122,7 @@ Page {
             id: addressField
             objectName: "addressField"
             Layout.fillWidth: true
+            text: page.hostView.lastAddress
             placeholderText: qsTr("zintus://192.168.0.10:2222")
             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
             selectByMouse: true

@@ -154,6 +154,7 @@ Frame {
         Label {
             objectName: "chargingStateText"
             Layout.fillWidth: true
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             text: card.chargingState ? card.stateText(card.chargingState.mode)
                                        + (card.waitingText(card.chargingState.waitingReason).length > 0
@@ -208,6 +209,7 @@ Frame {
             Label {
                 objectName: "endTimeText"
                 Layout.fillWidth: true
+                textFormat: Text.PlainText
                 text: card.configuration && card.configuration.chargingMode === ZintuEnergyUtils.ChargingModeEcoWithTargetTime
                       && card.configuration.endDateTime
                       ? new Date(card.configuration.endDateTime).toLocaleString(Qt.locale(), Locale.ShortFormat)

@@ -16,7 +16,6 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 32 : 420, 420)
     modal: true
-    title: actionType ? actionType.displayName : ""
     standardButtons: Dialog.Ok | Dialog.Cancel
 
     onAccepted: {
@@ -27,6 +26,17 @@ Dialog {
                 params.push({"paramTypeId": editor.paramType.id, "value": editor.currentValue})
         }
         executeRequested(actionType, params)
+    }
+
+    // The action's name comes from the server: plain text only.
+    header: Label {
+        text: dialog.actionType ? dialog.actionType.displayName : ""
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        padding: 24
+        bottomPadding: 0
+        font.bold: true
+        font.pixelSize: 20
     }
 
     ColumnLayout {

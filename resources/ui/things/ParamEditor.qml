@@ -61,8 +61,20 @@ Item {
     Component {
         id: choiceEditor
         ComboBox {
+            id: choice
             objectName: "choiceEditor"
             model: editor.listedValues
+            // Listed values come from the server: plain text only.
+            delegate: MenuItem {
+                width: choice.popup.width
+                highlighted: choice.highlightedIndex === index
+                contentItem: Label {
+                    text: modelData
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    verticalAlignment: Text.AlignVCenter
+                }
+            }
             currentIndex: editor.listedValues.indexOf(editor.currentValue)
             onActivated: function(index) { editor.commit(editor.listedValues[index]) }
         }
