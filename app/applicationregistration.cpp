@@ -1,7 +1,9 @@
 #include "applicationregistration.h"
 
 #include "configuredhostsmodel.h"
+#include "certificatefingerprint.h"
 #include "configuredhostsproxymodel.h"
+#include "hostcache.h"
 #include "platformhelper.h"
 #include "platformpermissions.h"
 #include "pushnotifications.h"
@@ -39,4 +41,12 @@ void registerApplicationTypes()
     qmlRegisterType<ConfiguredHostsProxyModel>(uri, 1, 0, "ConfiguredHostsProxyModel");
     qmlRegisterUncreatableType<ConfiguredHost>(uri, 1, 0, "ConfiguredHost",
                                                QStringLiteral("Get them from ConfiguredHostsModel"));
+
+    // The servers reached before and the hosts made from typed addresses, and
+    // the certificate dialog's fingerprint.
+    qmlRegisterType<HostCache>(uri, 1, 0, "HostCache");
+    qmlRegisterSingletonType<CertificateFingerprint>(uri, 1, 0, "CertificateFingerprint",
+                                                     [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                         return new CertificateFingerprint();
+                                                     });
 }

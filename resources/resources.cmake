@@ -10,6 +10,39 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/qtquickcontrols2.conf
         ${ZINTU_RESOURCES_DIR}/ui/Zintu.qml
         ${ZINTU_RESOURCES_DIR}/ui/Configuration.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/CertificateDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectingPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/HostView.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/LoginPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/ProblemPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/PushButtonPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/ServerMainView.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/ServersDrawer.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/ServersPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/SetupPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/ActionDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/ParamEditor.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/ThingPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/ThingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/ValueFormatter.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/TintedIcon.qml
+        ${ZINTU_RESOURCES_DIR}/ui/icons/add.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/back.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/charger.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/delete.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/lock.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/logout.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/menu.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/more.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/search.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/server.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/things.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml

@@ -7,5 +7,8 @@ QtObject {
     readonly property color backgroundColor: "#1d2127"
     readonly property color foregroundColor: "#eceff1"
     readonly property color accentColor: "#66bb6a"
+    readonly property color tileColor: "#262b33"
+    readonly property color secondaryColor: "#9aa4ad"
+    readonly property color errorColor: "#ef9a9a"
     readonly property string fontFamily: "DejaVu Sans Condensed"
 }

@@ -7,5 +7,8 @@ QtObject {
     readonly property color backgroundColor: "#fafafa"
     readonly property color foregroundColor: "#212121"
     readonly property color accentColor: "#2e7d32"
+    readonly property color tileColor: "#ffffff"
+    readonly property color secondaryColor: "#5f6b73"
+    readonly property color errorColor: "#c62828"
     readonly property string fontFamily: "DejaVu Sans"
 }

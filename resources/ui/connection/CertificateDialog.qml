@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+
+// The server presented another certificate than the one pinned for it. The
+// client has disconnected; accepting pins the new one and connects again.
+Dialog {
+    id: dialog
+
+    property string serverUuid: ""
+    property var issuerInfo: ({})
+    property var pem: ""
+
+    readonly property string fingerprint: CertificateFingerprint.sha256(pem)
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 32 : 520, 520)
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    title: qsTr("The server's certificate has changed")
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "rejectCertificateButton"
+            text: qsTr("Don't connect")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "acceptCertificateButton"
+            text: qsTr("Trust and connect")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 12
+
+        Label {
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            text: qsTr("This can happen after the server was reinstalled. It can also mean that someone is listening in. Compare the fingerprint with the one shown on the server before you trust it.")
+        }
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: 12
+            rowSpacing: 4
+
+            Repeater {
+                model: Object.keys(dialog.issuerInfo).filter(function(key) { return key !== "fingerprint" })
+                delegate: Label {
+                    Layout.row: index
+                    Layout.column: 0
+                    text: modelData
+                    textFormat: Text.PlainText
+                    font.bold: true
+                }
+            }
+            Repeater {
+                model: Object.keys(dialog.issuerInfo).filter(function(key) { return key !== "fingerprint" })
+                delegate: Label {
+                    Layout.row: index
+                    Layout.column: 1
+                    Layout.fillWidth: true
+                    text: String(dialog.issuerInfo[modelData])
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WrapAnywhere
+                }
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("SHA-256 fingerprint")
+            font.bold: true
+        }
+        Label {
+            objectName: "certificateFingerprint"
+            Layout.fillWidth: true
+            text: dialog.fingerprint
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAnywhere
+            font.family: "DejaVu Sans Mono"
+        }
+    }
+}

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+
+// The EV chargers of the server with how each charges: mode, target, end
+// time and the share bought on the spot market, changed through the energy
+// experience with the server's answer shown.
+Item {
+    id: page
+    objectName: "chargersPage"
+
+    property Engine engine: null
+    readonly property Things things: engine ? engine.thingManager.things : null
+    property string title: ""
+
+    ZintuEnergy {
+        id: zintuEnergy
+        objectName: "zintuEnergy"
+        engine: page.engine
+    }
+
+    property var chargers: []
+
+    function rebuild() {
+        var list = []
+        for (var i = 0; things && i < things.count; ++i) {
+            var thing = things.get(i)
+            if (thing.thingClass && thing.thingClass.interfaces.indexOf("evcharger") >= 0)
+                list.push(thing)
+        }
+        list.sort(function(a, b) { return a.name.localeCompare(b.name) })
+        chargers = list
+    }
+
+    Component.onCompleted: rebuild()
+    Connections {
+        target: page.things
+        function onCountChanged() { page.rebuild() }
+    }
+
+    readonly property bool experienceAvailable: engine && engine.jsonRpcClient.experiences["ZintuEnergy"] !== undefined
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width - 24, 720)
+            x: (parent.width - width) / 2
+            y: 12
+            spacing: 12
+
+            Label {
+                Layout.fillWidth: true
+                visible: !page.experienceAvailable || page.chargers.length === 0
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                color: Style.secondaryColor
+                text: !page.experienceAvailable ? qsTr("This server does not manage EV charging.")
+                      : zintuEnergy.fetchingData ? qsTr("Loading chargers…") : qsTr("This server has no EV chargers.")
+            }
+
+            BusyIndicator {
+                Layout.alignment: Qt.AlignHCenter
+                visible: running
+                running: page.experienceAvailable && zintuEnergy.fetchingData
+            }
+
+            Repeater {
+                model: page.experienceAvailable && !zintuEnergy.fetchingData ? page.chargers : []
+                delegate: ChargerCard {
+                    Layout.fillWidth: true
+                    objectName: "chargerCard_" + modelData.name
+                    thing: modelData
+                    energy: zintuEnergy
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,212 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// One thing: its states (writable ones with a control that executes the
+// state's set action), its actions and its events.
+Item {
+    id: page
+    objectName: "thingPage"
+
+    property Thing thing: null
+    property Engine engine: null
+    readonly property string title: thing ? thing.name : ""
+
+    // Command ids of this page's actions, and the last answer shown.
+    property var pendingCommands: ({})
+    property string answerText: ""
+    property bool answerIsError: false
+
+    ValueFormatter {
+        id: formatter
+    }
+
+    function execute(actionTypeId, params, label) {
+        var commandId = engine.thingManager.executeAction(thing.id, actionTypeId, params)
+        var pending = pendingCommands
+        pending[commandId] = label
+        pendingCommands = pending
+        answerIsError = false
+        answerText = qsTr("Sending “%1”…").arg(label)
+    }
+
+    // A writable state is set by the action that carries the state's id,
+    // with one param of that id.
+    function setState(stateType, value) {
+        execute(stateType.id, [{"paramTypeId": stateType.id, "value": value}], stateType.displayName)
+    }
+
+    Connections {
+        target: page.engine ? page.engine.thingManager : null
+        function onExecuteActionReply(commandId, thingError, displayMessage) {
+            if (page.pendingCommands[commandId] === undefined)
+                return
+            var label = page.pendingCommands[commandId]
+            var pending = page.pendingCommands
+            delete pending[commandId]
+            page.pendingCommands = pending
+            if (thingError === Thing.ThingErrorNoError) {
+                page.answerIsError = false
+                page.answerText = qsTr("“%1” done.").arg(label)
+            } else {
+                page.answerIsError = true
+                page.answerText = qsTr("“%1” failed: %2").arg(label).arg(formatter.thingErrorText(thingError, displayMessage))
+            }
+        }
+    }
+
+    ThingModel {
+        id: thingModel
+        thing: page.thing
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Banner {
+            objectName: "actionAnswer"
+            Layout.fillWidth: true
+            Layout.margins: 12
+            text: page.answerText
+            error: page.answerIsError
+        }
+
+        ListView {
+            id: rows
+            objectName: "thingModelList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: thingModel
+            ScrollBar.vertical: ScrollBar {}
+
+            section.property: "type"
+            section.delegate: Label {
+                width: rows.width
+                topPadding: 16
+                bottomPadding: 4
+                leftPadding: 16
+                font.bold: true
+                font.pixelSize: 13
+                color: Style.accentColor
+                text: Number(section) === ThingModel.TypeStateType ? qsTr("States")
+                      : Number(section) === ThingModel.TypeActionType ? qsTr("Actions") : qsTr("Events")
+            }
+
+            delegate: Loader {
+                width: rows.width
+                readonly property string rowId: model.id
+                readonly property string rowDisplayName: model.displayName
+                readonly property bool rowWritable: model.writable
+                sourceComponent: model.type === ThingModel.TypeStateType ? stateRow
+                               : model.type === ThingModel.TypeActionType ? actionRow : eventRow
+            }
+        }
+    }
+
+    Component {
+        id: stateRow
+        ItemDelegate {
+            id: stateDelegate
+            objectName: "stateRow_" + (stateType ? stateType.name : "")
+            readonly property StateType stateType: page.thing ? page.thing.thingClass.stateTypes.getStateType(parent.rowId) : null
+            readonly property State state: page.thing && stateType ? page.thing.state(stateType.id) : null
+            readonly property bool writable: parent.rowWritable
+            hoverEnabled: false
+            contentItem: RowLayout {
+                spacing: 12
+                Label {
+                    Layout.fillWidth: true
+                    text: stateDelegate.stateType ? stateDelegate.stateType.displayName : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                }
+                Label {
+                    objectName: "stateValue"
+                    text: stateDelegate.state ? formatter.stateText(stateDelegate.stateType, stateDelegate.state.value) : ""
+                    textFormat: Text.PlainText
+                    color: Style.secondaryColor
+                }
+                ParamEditor {
+                    objectName: "stateEditor"
+                    visible: stateDelegate.writable
+                    Layout.preferredWidth: 200
+                    paramType: stateDelegate.stateType
+                    value: stateDelegate.state ? stateDelegate.state.value : undefined
+                    live: true
+                    onEdited: function(newValue) { page.setState(stateDelegate.stateType, newValue) }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: actionRow
+        ItemDelegate {
+            id: actionDelegate
+            objectName: "actionRow_" + (actionType ? actionType.name : "")
+            readonly property ActionType actionType: page.thing ? page.thing.thingClass.actionTypes.getActionType(parent.rowId) : null
+            contentItem: RowLayout {
+                Label {
+                    Layout.fillWidth: true
+                    text: actionDelegate.actionType ? actionDelegate.actionType.displayName : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                }
+                Label {
+                    text: actionDelegate.actionType && actionDelegate.actionType.paramTypes.count > 0 ? qsTr("Set…") : qsTr("Run")
+                    color: Style.accentColor
+                    font.bold: true
+                    font.capitalization: Font.AllUppercase
+                }
+            }
+            onClicked: {
+                if (actionType.paramTypes.count === 0) {
+                    page.execute(actionType.id, [], actionType.displayName)
+                } else {
+                    actionDialog.actionType = actionType
+                    actionDialog.open()
+                }
+            }
+        }
+    }
+
+    Component {
+        id: eventRow
+        ItemDelegate {
+            id: eventDelegate
+            readonly property EventType eventType: page.thing ? page.thing.thingClass.eventTypes.getEventType(parent.rowId) : null
+            property string lastSeen: ""
+            hoverEnabled: false
+            contentItem: RowLayout {
+                Label {
+                    Layout.fillWidth: true
+                    text: eventDelegate.eventType ? eventDelegate.eventType.displayName : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                }
+                Label {
+                    text: eventDelegate.lastSeen.length > 0 ? qsTr("last at %1").arg(eventDelegate.lastSeen) : qsTr("not seen yet")
+                    color: Style.secondaryColor
+                }
+            }
+            Connections {
+                target: page.thing
+                function onEventTriggered(eventTypeId, params) {
+                    if (eventDelegate.eventType && String(eventTypeId) === String(eventDelegate.eventType.id))
+                        eventDelegate.lastSeen = new Date().toLocaleTimeString(Qt.locale(), Locale.ShortFormat)
+                }
+            }
+        }
+    }
+
+    ActionDialog {
+        id: actionDialog
+        objectName: "actionDialog"
+        onExecuteRequested: function(actionType, params) { page.execute(actionType.id, params, actionType.displayName) }
+    }
+}

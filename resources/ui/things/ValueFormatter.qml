@@ -1,0 +1,87 @@
+import QtQuick
+import Zintu 1.0
+
+// Turns a state or param value into the text shown beside its name: the
+// unit system's value and unit, yes/no for flags, plain text otherwise.
+QtObject {
+    // Flags read "On"/"Off" where they switch something, else "Yes"/"No".
+    function format(type, unit, value, name) {
+        if (value === undefined || value === null)
+            return "–"
+        if (type === "bool" || type === "Bool") {
+            if (name === "power" || name === "heatingOn")
+                return value ? qsTr("On") : qsTr("Off")
+            return value ? qsTr("Yes") : qsTr("No")
+        }
+        var uiValue = Types.toUiValue(value, unit)
+        var unitText = Types.toUiUnit(unit)
+        if (typeof uiValue === "number") {
+            var digits = Number.isInteger(uiValue) ? 0 : (Math.abs(uiValue) >= 100 ? 0 : (Math.abs(uiValue) >= 10 ? 1 : 2))
+            var text = Number(uiValue).toLocaleString(Qt.locale(), "f", digits)
+            return unitText.length > 0 ? text + " " + unitText : text
+        }
+        var plain = String(uiValue)
+        return unitText.length > 0 ? plain + " " + unitText : plain
+    }
+
+    function stateText(stateType, value) {
+        if (!stateType)
+            return ""
+        return format(stateType.type, stateType.unit, value, stateType.name)
+    }
+
+    // The state types a list row shows for a thing: the ones that say most
+    // about it, at most three.
+    function summaryStateTypes(thing) {
+        if (!thing || !thing.thingClass)
+            return []
+        var preferred = ["currentPower", "temperature", "targetTemperature", "brightness", "power", "charging",
+                         "pluggedIn", "batteryLevel"]
+        var stateTypes = thing.thingClass.stateTypes
+        var chosen = []
+        for (var i = 0; i < preferred.length && chosen.length < 3; ++i) {
+            var stateType = stateTypes.findByName(preferred[i])
+            if (stateType)
+                chosen.push(stateType)
+        }
+        for (var j = 0; j < stateTypes.count && chosen.length < 2; ++j) {
+            var other = stateTypes.get(j)
+            if (chosen.indexOf(other) < 0 && other.name !== "connected")
+                chosen.push(other)
+        }
+        return chosen
+    }
+
+    // The group a thing is listed under, from the interfaces of its class.
+    function groupOf(thing) {
+        var interfaces = thing && thing.thingClass ? thing.thingClass.interfaces : []
+        function has(name) { return interfaces.indexOf(name) >= 0 }
+        if (has("evcharger"))
+            return qsTr("Chargers")
+        if (has("energymeter") || has("smartmeterproducer") || has("energystorage") || has("solarinverter"))
+            return qsTr("Energy")
+        if (has("light") || has("dimmablelight") || has("colorlight"))
+            return qsTr("Lights")
+        if (has("thermostat") || has("temperaturesensor") || has("heating") || has("airconditioner"))
+            return qsTr("Climate")
+        if (has("electricvehicle"))
+            return qsTr("Vehicles")
+        return qsTr("Other")
+    }
+
+    function thingErrorText(thingError, displayMessage) {
+        if (displayMessage && displayMessage.length > 0)
+            return displayMessage
+        switch (thingError) {
+        case Thing.ThingErrorThingNotFound: return qsTr("The thing no longer exists.")
+        case Thing.ThingErrorActionTypeNotFound: return qsTr("The thing does not know this action.")
+        case Thing.ThingErrorMissingParameter: return qsTr("A value is missing.")
+        case Thing.ThingErrorInvalidParameter: return qsTr("A value is not valid.")
+        case Thing.ThingErrorHardwareNotAvailable: return qsTr("The device is not reachable.")
+        case Thing.ThingErrorHardwareFailure: return qsTr("The device reported a failure.")
+        case Thing.ThingErrorAuthenticationFailure: return qsTr("The device refused the login.")
+        case Thing.ThingErrorTimeout: return qsTr("The device did not answer in time.")
+        }
+        return qsTr("The action failed (error %1).").arg(thingError)
+    }
+}

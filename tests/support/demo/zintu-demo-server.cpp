@@ -1,0 +1,53 @@
+// A stand-in server with the sample home and its chargers, for trying the
+// program without a server of one's own. It listens on loopback only and
+// prints the URL to connect to as its first line on standard output.
+
+#include "demohome.h"
+#include "testserver.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("zintu-demo-server"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Serves the sample home on 127.0.0.1."));
+    parser.addHelpOption();
+    const QCommandLineOption schemeOption(QStringLiteral("scheme"),
+                                          QStringLiteral("The URL to print: zintu (default), zintus, ws or wss."),
+                                          QStringLiteral("scheme"), QStringLiteral("zintu"));
+    const QCommandLineOption loginOption(QStringLiteral("login"),
+                                         QStringLiteral("Ask for a login with these credentials."),
+                                         QStringLiteral("user:password"));
+    parser.addOption(schemeOption);
+    parser.addOption(loginOption);
+    parser.process(application);
+
+    if (!TestServer::schemes().contains(parser.value(schemeOption)))
+        parser.showHelp(1);
+
+    TestServer server;
+    // The same server on every start, so that the program finds it again.
+    server.setHelloValue(QStringLiteral("uuid"), QStringLiteral("{5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42}"));
+    server.setHelloValue(QStringLiteral("name"), QStringLiteral("Demo home"));
+    DemoHome home(server);
+    if (parser.isSet(loginOption)) {
+        const QString credentials = parser.value(loginOption);
+        const int colon = credentials.indexOf(QLatin1Char(':'));
+        if (colon <= 0)
+            parser.showHelp(1);
+        home.requireLogin(credentials.left(colon), credentials.mid(colon + 1));
+    }
+    if (!server.listen()) {
+        QTextStream(stderr) << "Could not listen on 127.0.0.1\n";
+        return 1;
+    }
+
+    QTextStream out(stdout);
+    out << server.url(parser.value(schemeOption)).toString() << Qt::endl;
+    return application.exec();
+}

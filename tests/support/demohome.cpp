@@ -1,0 +1,90 @@
+#include "demohome.h"
+
+#include "testserver.h"
+
+namespace {
+
+const QString noError = QStringLiteral("ThingErrorNoError");
+
+QVariantMap findById(const QVariantList &list, const QString &id)
+{
+    const QUuid wanted(id);
+    for (const QVariant &entry : list) {
+        const QVariantMap map = entry.toMap();
+        if (QUuid(map.value(QStringLiteral("id")).toString()) == wanted)
+            return map;
+    }
+    return {};
+}
+
+QVariantMap thingError(const QString &error)
+{
+    return {{QStringLiteral("thingError"), error}};
+}
+
+} // namespace
+
+DemoHome::DemoHome(TestServer &server)
+    : m_server(server)
+    , m_energy(server)
+{
+    m_energy.install(QStringLiteral("1.1"));
+    installActions();
+}
+
+void DemoHome::requireLogin(const QString &username, const QString &password)
+{
+    m_server.setHelloValue(QStringLiteral("authenticationRequired"), true);
+    m_server.setHandler(QStringLiteral("JSONRPC.Hello"), [this](const TestServerRequest &request) {
+        QVariantMap params = m_server.helloParams();
+        const bool authenticated = request.hasToken && request.token == demoToken();
+        params.insert(QStringLiteral("authenticated"), authenticated);
+        if (!authenticated) {
+            params.remove(QStringLiteral("username"));
+            params.remove(QStringLiteral("permissionScopes"));
+        }
+        return TestServerReply::success(params);
+    });
+    m_server.setHandler(QStringLiteral("JSONRPC.Authenticate"),
+                        [username, password](const TestServerRequest &request) {
+                            if (request.params.value(QStringLiteral("username")) != username
+                                || request.params.value(QStringLiteral("password")) != password) {
+                                return TestServerReply::success({{QStringLiteral("success"), false}});
+                            }
+                            return TestServerReply::success({
+                                    {QStringLiteral("success"), true},
+                                    {QStringLiteral("token"), demoToken()},
+                                    {QStringLiteral("username"), username},
+                                    {QStringLiteral("scopes"), QStringList{QStringLiteral("PermissionScopeAdmin")}},
+                            });
+                        });
+}
+
+void DemoHome::installActions()
+{
+    m_server.setHandler(QStringLiteral("Integrations.ExecuteAction"), [this](const TestServerRequest &request) {
+        const QString thingId = request.params.value(QStringLiteral("thingId")).toString();
+        const QString actionTypeId = request.params.value(QStringLiteral("actionTypeId")).toString();
+        SampleHome &home = m_server.home();
+        const QVariantMap thing = findById(home.things, thingId);
+        if (thing.isEmpty())
+            return TestServerReply::success(thingError(QStringLiteral("ThingErrorThingNotFound")));
+        const QVariantMap thingClass = findById(home.thingClasses, thing.value(QStringLiteral("thingClassId")).toString());
+        if (findById(thingClass.value(QStringLiteral("actionTypes")).toList(), actionTypeId).isEmpty())
+            return TestServerReply::success(thingError(QStringLiteral("ThingErrorActionTypeNotFound")));
+
+        const QVariantMap stateType = findById(thingClass.value(QStringLiteral("stateTypes")).toList(), actionTypeId);
+        if (stateType.isEmpty())
+            return TestServerReply::success(thingError(noError));
+        const QVariantList params = request.params.value(QStringLiteral("params")).toList();
+        for (const QVariant &param : params) {
+            const QVariantMap map = param.toMap();
+            if (QUuid(map.value(QStringLiteral("paramTypeId")).toString()) != QUuid(actionTypeId))
+                continue;
+            m_server.changeState(thing.value(QStringLiteral("name")).toString(),
+                                 stateType.value(QStringLiteral("name")).toString(), map.value(QStringLiteral("value")));
+            break;
+        }
+        return TestServerReply::success(thingError(noError));
+    });
+}

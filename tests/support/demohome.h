@@ -1,0 +1,40 @@
+#ifndef DEMOHOME_H
+#define DEMOHOME_H
+
+#include "energyhome.h"
+
+#include <QString>
+
+class TestServer;
+
+// The sample home as a running server shows it to the interface: the energy
+// side with its chargers, actions that change the states they set, and
+// optionally a login. Used by the demo server and the interface's tests.
+//
+// Executing an action whose id is that of a state type (a writable state's
+// set action) stores the value of its param of the same id and announces it
+// with "Integrations.StateChanged", as the server does; other actions of a
+// known thing succeed without effect. An unknown thing is answered
+// "ThingErrorThingNotFound", an unknown action "ThingErrorActionTypeNotFound".
+class DemoHome
+{
+public:
+    explicit DemoHome(TestServer &server);
+
+    // Asks for a login with these credentials: the handshake reports the
+    // session unauthenticated unless it carries the token that a successful
+    // "JSONRPC.Authenticate" handed out.
+    void requireLogin(const QString &username, const QString &password);
+
+    EnergyHome &energy() { return m_energy; }
+
+    static QString demoToken() { return QStringLiteral("demo-session-token"); }
+
+private:
+    void installActions();
+
+    TestServer &m_server;
+    EnergyHome m_energy;
+};
+
+#endif // DEMOHOME_H
