@@ -4,8 +4,10 @@
 #include <QSslServer>
 #include <QUrlQuery>
 #include <QUuid>
+#include <QWebSocket>
+#include <QWebSocketServer>
 
-FakeTunnelProxy::FakeTunnelProxy(const TestCertificates::Identity &identity, QObject *parent)
+FakeTunnelProxy::FakeTunnelProxy(const TestCertificates::Identity &identity, Kind kind, QObject *parent)
     : QObject(parent)
 {
     helloResponse = {{"status", "success"},
@@ -13,6 +15,22 @@ FakeTunnelProxy::FakeTunnelProxy(const TestCertificates::Identity &identity, QOb
                                             {"version", "0.9"}, {"apiVersion", "0.3"}}}};
     registrationResponse = {{"status", "success"},
                             {"params", QVariantMap{{"tunnelProxyError", "TunnelProxyErrorNoError"}}}};
+
+    if (kind == Kind::WebSocket) {
+        m_webSocketServer = new QWebSocketServer(QStringLiteral("fake proxy"), QWebSocketServer::NonSecureMode, this);
+        connect(m_webSocketServer, &QWebSocketServer::newConnection, this, [this]() {
+            while (QWebSocket *socket = m_webSocketServer->nextPendingConnection()) {
+                auto *link = new Link;
+                link->webSocket = socket;
+                link->origin = socket->origin();
+                m_links.append(link);
+                connect(socket, &QWebSocket::textMessageReceived, this,
+                        [this, link](const QString &message) { handleData(link, message.toUtf8()); });
+            }
+        });
+        m_webSocketServer->listen(QHostAddress::LocalHost);
+        return;
+    }
 
     if (identity.isValid()) {
         auto *sslServer = new QSslServer(this);
@@ -31,7 +49,7 @@ FakeTunnelProxy::FakeTunnelProxy(const TestCertificates::Identity &identity, QOb
             auto *link = new Link;
             link->socket = socket;
             m_links.append(link);
-            connect(socket, &QTcpSocket::readyRead, this, [this, link]() { handleData(link); });
+            connect(socket, &QTcpSocket::readyRead, this, [this, link]() { handleData(link, link->socket->readAll()); });
         }
     });
     m_server->listen(QHostAddress::LocalHost);
@@ -43,6 +61,8 @@ FakeTunnelProxy::~FakeTunnelProxy()
     for (Link *link : qAsConst(m_links)) {
         if (link->socket)
             link->socket->disconnect(this);
+        if (link->webSocket)
+            link->webSocket->disconnect(this);
         if (link->relay)
             link->relay->disconnect(this);
     }
@@ -51,7 +71,7 @@ FakeTunnelProxy::~FakeTunnelProxy()
 
 quint16 FakeTunnelProxy::port() const
 {
-    return m_server->serverPort();
+    return m_webSocketServer ? m_webSocketServer->serverPort() : m_server->serverPort();
 }
 
 QUrl FakeTunnelProxy::url(const QString &scheme, const QUuid &serverUuid) const
@@ -77,8 +97,8 @@ QByteArray FakeTunnelProxy::passedThrough(int index) const
 
 void FakeTunnelProxy::send(const QByteArray &data, int index)
 {
-    if (index < m_links.size() && m_links.at(index)->socket)
-        m_links.at(index)->socket->write(data);
+    if (index < m_links.size())
+        write(m_links.at(index), data);
 }
 
 void FakeTunnelProxy::closeLinks()
@@ -86,12 +106,22 @@ void FakeTunnelProxy::closeLinks()
     for (Link *link : qAsConst(m_links)) {
         if (link->socket)
             link->socket->disconnectFromHost();
+        if (link->webSocket)
+            link->webSocket->close();
     }
 }
 
-void FakeTunnelProxy::handleData(Link *link)
+void FakeTunnelProxy::write(Link *link, const QByteArray &data)
 {
-    link->buffer += link->socket->readAll();
+    if (link->socket)
+        link->socket->write(data);
+    else if (link->webSocket)
+        link->webSocket->sendTextMessage(QString::fromUtf8(data));
+}
+
+void FakeTunnelProxy::handleData(Link *link, const QByteArray &data)
+{
+    link->buffer += data;
     while (!link->tunnelled) {
         const qsizetype end = link->buffer.indexOf('\n');
         if (end < 0)
@@ -101,14 +131,14 @@ void FakeTunnelProxy::handleData(Link *link)
         handleRequest(link, QJsonDocument::fromJson(line).toVariant().toMap());
     }
 
-    const QByteArray data = std::exchange(link->buffer, QByteArray());
-    if (data.isEmpty())
+    const QByteArray tunnelled = std::exchange(link->buffer, QByteArray());
+    if (tunnelled.isEmpty())
         return;
-    link->passedThrough += data;
+    link->passedThrough += tunnelled;
     if (link->relay && link->relay->state() == QAbstractSocket::ConnectedState)
-        link->relay->write(data);
+        link->relay->write(tunnelled);
     else
-        link->pendingForRelay += data;
+        link->pendingForRelay += tunnelled;
 }
 
 void FakeTunnelProxy::handleRequest(Link *link, const QVariantMap &request)
@@ -136,7 +166,7 @@ void FakeTunnelProxy::handleRequest(Link *link, const QVariantMap &request)
                     == QLatin1String("TunnelProxyErrorNoError");
     if (accepted)
         data += sentAfterRegistration;
-    link->socket->write(data);
+    write(link, data);
     if (accepted)
         openTunnel(link);
 }
@@ -153,14 +183,12 @@ void FakeTunnelProxy::openTunnel(Link *link)
     connect(relay, &QTcpSocket::connected, this, [link, relay]() {
         relay->write(std::exchange(link->pendingForRelay, QByteArray()));
     });
-    connect(relay, &QTcpSocket::readyRead, this, [link, relay]() {
-        if (link->socket)
-            link->socket->write(relay->readAll());
-    });
+    connect(relay, &QTcpSocket::readyRead, this, [this, link, relay]() { write(link, relay->readAll()); });
     connect(relay, &QTcpSocket::disconnected, this, [link]() {
         if (link->socket)
             link->socket->disconnectFromHost();
     });
-    connect(link->socket, &QTcpSocket::disconnected, relay, &QTcpSocket::disconnectFromHost);
+    if (link->socket)
+        connect(link->socket, &QTcpSocket::disconnected, relay, &QTcpSocket::disconnectFromHost);
     relay->connectToHost(coreServer.host(), quint16(coreServer.port()));
 }

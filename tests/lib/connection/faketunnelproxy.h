@@ -12,9 +12,11 @@
 #include <QVariantMap>
 
 class QTcpServer;
+class QWebSocket;
+class QWebSocketServer;
 
 // A stand-in for the remote tunnel-proxy server, on 127.0.0.1, plain TCP or
-// TLS. It speaks the proxy's own conversation as the client sees it: each
+// TLS, or a WebSocket (text messages) with Kind::WebSocket. It speaks the proxy's own conversation as the client sees it: each
 // request is one compact JSON line; "RemoteProxy.Hello" and
 // "TunnelProxy.RegisterClient" are answered with helloResponse and
 // registrationResponse (their "id" filled in). Once it has accepted a
@@ -26,8 +28,12 @@ class FakeTunnelProxy : public QObject
     Q_OBJECT
 
 public:
+    enum class Kind { Socket, WebSocket };
+
     struct Link {
         QPointer<QTcpSocket> socket;
+        QPointer<QWebSocket> webSocket;
+        QString origin; // of a WebSocket link
         QPointer<QTcpSocket> relay;
         QByteArray buffer;
         QByteArray pendingForRelay;
@@ -38,7 +44,7 @@ public:
 
     // With a valid identity the proxy speaks TLS.
     explicit FakeTunnelProxy(const TestCertificates::Identity &identity = TestCertificates::Identity(),
-                             QObject *parent = nullptr);
+                             Kind kind = Kind::Socket, QObject *parent = nullptr);
     ~FakeTunnelProxy() override;
 
     quint16 port() const;
@@ -65,11 +71,13 @@ signals:
     void tunnelOpened();
 
 private:
-    void handleData(Link *link);
+    void handleData(Link *link, const QByteArray &data);
+    void write(Link *link, const QByteArray &data);
     void handleRequest(Link *link, const QVariantMap &request);
     void openTunnel(Link *link);
 
     QTcpServer *m_server = nullptr;
+    QWebSocketServer *m_webSocketServer = nullptr;
     QList<Link *> m_links;
 };
 

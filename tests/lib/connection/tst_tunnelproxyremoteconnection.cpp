@@ -96,6 +96,30 @@ private slots:
         QTRY_COMPARE(joined(data), fromServer);
     }
 
+    void aWebSocketProxyCarriesTheSameConversation()
+    {
+        FakeTunnelProxy proxy(TestCertificates::Identity(), FakeTunnelProxy::Kind::WebSocket);
+        TunnelProxyRemoteConnection connection(m_clientUuid, "QJ-energy",
+                                               TunnelProxyRemoteConnection::ConnectionTypeWebSocket);
+        QSignalSpy remoteConnected(&connection, &TunnelProxyRemoteConnection::remoteConnectedChanged);
+        QSignalSpy data(&connection, &TunnelProxyRemoteConnection::dataReady);
+
+        connection.connectServer(proxyUrl(proxy, "ws"), m_serverUuid);
+
+        QVERIFY(remoteConnected.wait());
+        QCOMPARE(proxy.link(0).origin, "libzintu-remoteproxyclient");
+        QCOMPARE(proxy.requests().value(0), QVariantMap({{"id", 0}, {"method", "RemoteProxy.Hello"}}));
+        QCOMPARE(proxy.requests().value(1).value("params").toMap().value("serverUuid").toString(), m_serverUuid.toString());
+        QVERIFY(connection.sendData("{\"id\":1}\n"));
+        QTRY_COMPARE(proxy.passedThrough(), QByteArray("{\"id\":1}\n"));
+        proxy.send("{\"id\":1,\"status\":\"success\"}\n");
+        QTRY_COMPARE(joined(data), QByteArray("{\"id\":1,\"status\":\"success\"}\n"));
+
+        proxy.closeLinks();
+        QTRY_COMPARE(connection.state(), TunnelProxyRemoteConnection::StateDisconnected);
+        QCOMPARE(remoteConnected.count(), 2);
+    }
+
     void theServersFirstBytesInTheRegistrationReadArePassedUp()
     {
         FakeTunnelProxy proxy;
