@@ -129,7 +129,9 @@ bool JsonRpcClient::processDataPacket(const QByteArray &data, bool mayBeIncomple
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError) {
-        if (mayBeIncomplete)
+        // A complete value followed by more bytes can never become valid;
+        // any other error may still be healed by the bytes still to come.
+        if (mayBeIncomplete && error.error != QJsonParseError::GarbageAtEnd)
             return false;
         qCWarning(dcRemoteProxyClientJsonRpc()) << "Invalid JSON data recived" << error.errorString();
         return true;

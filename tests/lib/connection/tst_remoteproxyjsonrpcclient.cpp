@@ -160,6 +160,19 @@ private slots:
         QCOMPARE(hello->response().value("status").toString(), "success");
     }
 
+    void twoMessagesWithoutALineFeedBetweenThemAreOneInvalidMessage()
+    {
+        FakeProxyConnection connection;
+        JsonRpcClient client(&connection);
+        QSignalSpy finished(client.callHello(), &JsonReply::finished);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid JSON data recived"));
+        client.processData(R"({"id":0,"status":"success"}{"id":1,"status":"success"})");
+
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(client.takeBufferedData(), QByteArray());
+    }
+
     void anErrorResponseIsStillDelivered()
     {
         FakeProxyConnection connection;
