@@ -97,7 +97,7 @@ void JsonRpcClient::processData(const QByteArray &data)
     }
 
     // A buffer that ends a message is taken whole. With a line feed after
-    // the "}" the message is complete; without one it may only be a piece
+    // the "}" the message is complete; without one it may only be a chunk
     // that happens to end in "}", which stays until more arrives.
     const bool terminated = m_dataBuffer.endsWith("}\n") || m_dataBuffer.endsWith("}\r\n");
     if (terminated || m_dataBuffer.endsWith('}')) {

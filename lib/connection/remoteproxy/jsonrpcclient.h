@@ -52,7 +52,7 @@ signals:
 private:
     JsonReply *call(const QString &nameSpace, const QString &method, const QVariantMap &params = {},
                     bool framed = false);
-    // False when the message did not parse and may only be a first piece
+    // False when the message did not parse and may only be a first chunk
     // (mayBeIncomplete); the caller keeps it for the next bytes.
     bool processDataPacket(const QByteArray &data, bool mayBeIncomplete);
     void processNotification(const QVariantMap &message);

@@ -97,12 +97,12 @@ private slots:
         QCOMPARE(params, QVariantMap({{"serverName", "core"}, {"serverUuid", serverUuid.toString()}}));
     }
 
-    // Responses to the requests with ids 0 and 1, in whatever pieces the
+    // Responses to the requests with ids 0 and 1, in whatever chunks the
     // proxy's bytes arrive.
     void responsesAreDeliveredOnceComplete_data()
     {
-        QTest::addColumn<QList<QByteArray>>("pieces");
-        QTest::addColumn<QList<int>>("finishedAfterPiece");
+        QTest::addColumn<QList<QByteArray>>("chunks");
+        QTest::addColumn<QList<int>>("finishedAfterChunk");
 
         const QByteArray first = R"({"id":0,"params":{"name":"proxy"},"status":"success"})";
         const QByteArray second = R"({"id":1,"params":{},"status":"success"})";
@@ -111,9 +111,9 @@ private slots:
         QTest::newRow("without line feeds") << QList<QByteArray>{first, second} << QList<int>{0, 1};
         QTest::newRow("split inside a string") << QList<QByteArray>{first.left(20), first.mid(20) + '\n' + second + '\n'}
                                                << QList<int>{1, 1};
-        // The first piece ends in "}" although the message goes on.
+        // The first chunk ends in "}" although the message goes on.
         const qsizetype innerEnd = first.indexOf('}') + 1;
-        QTest::newRow("first piece ends in a brace")
+        QTest::newRow("first chunk ends in a brace")
                 << QList<QByteArray>{first.left(innerEnd), first.mid(innerEnd) + '\n', second + '\n'} << QList<int>{1, 2};
         QTest::newRow("second begins in the first read")
                 << QList<QByteArray>{first + '\n' + second.left(10), second.mid(10) + '\n'} << QList<int>{0, 1};
@@ -121,27 +121,27 @@ private slots:
 
     void responsesAreDeliveredOnceComplete()
     {
-        QFETCH(QList<QByteArray>, pieces);
-        QFETCH(QList<int>, finishedAfterPiece);
+        QFETCH(QList<QByteArray>, chunks);
+        QFETCH(QList<int>, finishedAfterChunk);
         FakeProxyConnection connection;
         JsonRpcClient client(&connection);
         JsonReply *hello = client.callHello();
         JsonReply *registration = client.callRegisterClient(QUuid::createUuid(), "c", QUuid::createUuid());
         QList<int> finishedIds;
-        int piece = -1;
+        int chunk = -1;
         QList<int> finishedAt;
         for (JsonReply *reply : {hello, registration}) {
             connect(reply, &JsonReply::finished, this, [&, reply]() {
                 finishedIds.append(reply->commandId());
-                finishedAt.append(piece);
+                finishedAt.append(chunk);
             });
         }
 
-        for (piece = 0; piece < pieces.size(); ++piece)
-            client.processData(pieces.at(piece));
+        for (chunk = 0; chunk < chunks.size(); ++chunk)
+            client.processData(chunks.at(chunk));
 
         QCOMPARE(finishedIds, QList<int>({0, 1}));
-        QCOMPARE(finishedAt, finishedAfterPiece);
+        QCOMPARE(finishedAt, finishedAfterChunk);
         QCOMPARE(hello->response().value("params").toMap().value("name").toString(), "proxy");
         QCOMPARE(client.takeBufferedData(), QByteArray());
     }
