@@ -6,6 +6,7 @@
 #include "connection/jsonrpcreply.h"
 #include "connection/secretredaction.h"
 #include "connection/tcpsockettransportfactory.h"
+#include "connection/tunnelproxytransportfactory.h"
 #include "connection/websockettransportfactory.h"
 #include "connection/zintuhost.h"
 
@@ -39,6 +40,7 @@ JsonRpcClient::JsonRpcClient(QObject *parent)
     m_connection->registerTransport(new TcpSocketTransportFactory());
     m_connection->registerTransport(new WebsocketTransportFactory());
     m_connection->registerTransport(new BluetoothTransportFactoy());
+    m_connection->registerTransport(new TunnelProxyTransportFactory());
 
     connect(m_connection, &ZintuConnection::availableBearerTypesChanged, this, &JsonRpcClient::availableBearerTypesChanged);
     connect(m_connection, &ZintuConnection::connectionStatusChanged, this, &JsonRpcClient::connectionStatusChanged);

@@ -1,4 +1,5 @@
 #include "connection/connectionloggingcategories.h"
+#include "connection/remoteproxy/remoteproxyloggingcategories.h"
 
 #include <QCoreApplication>
 #include <QtTest>
@@ -44,6 +45,18 @@ private slots:
     {
         QFETCH(QString, name);
         QVERIFY(!zintuLoggingCategories().contains(name));
+    }
+
+    void theTunnelProxyLibrarysCategoriesStayOutOnceUsed()
+    {
+        const QStringList before = zintuLoggingCategories();
+        for (const QLoggingCategory *category :
+             {&dcTunnelProxyRemoteConnection(), &dcRemoteProxyClientTcpSocket(), &dcRemoteProxyClientJsonRpc(),
+              &dcRemoteProxyClientJsonRpcTraffic(), &dcRemoteProxyClientWebSocket()})
+            QVERIFY(category->isWarningEnabled());
+        QCOMPARE(zintuLoggingCategories(), before);
+        QCOMPARE(before.count("TunnelProxyRemoteConnection"), 1);
+        QVERIFY(!before.contains("RemoteProxyClientJsonRpc"));
     }
 
     void categoriesStartWithEveryMessageTypeEnabled()

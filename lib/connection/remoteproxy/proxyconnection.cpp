@@ -1,0 +1,35 @@
+#include "proxyconnection.h"
+
+namespace remoteproxyclient {
+
+ProxyConnection::ProxyConnection(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ProxyConnection::~ProxyConnection() = default;
+
+QUrl ProxyConnection::serverUrl() const
+{
+    return m_serverUrl;
+}
+
+bool ProxyConnection::connected() const
+{
+    return m_connected;
+}
+
+void ProxyConnection::setServerUrl(const QUrl &serverUrl)
+{
+    m_serverUrl = serverUrl;
+}
+
+void ProxyConnection::setConnected(bool connected)
+{
+    if (m_connected == connected)
+        return;
+    m_connected = connected;
+    emit connectedChanged(m_connected);
+}
+
+} // namespace remoteproxyclient
