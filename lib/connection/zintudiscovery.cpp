@@ -2,6 +2,7 @@
 
 #include "connection/connectionloggingcategories.h"
 #include "connection/discoverybackend.h"
+#include "connection/upnpdiscovery.h"
 #include "connection/zintuhosts.h"
 
 #include <QSettings>
@@ -15,6 +16,7 @@ const QString cacheGroup = QStringLiteral("HostCache");
 ZintuDiscovery::Backends ZintuDiscovery::platformBackends()
 {
     Backends backends;
+    backends.upnp = [](ZintuHosts *hosts, QObject *parent) { return new UpnpDiscovery(hosts, parent); };
     return backends;
 }
 
