@@ -3,6 +3,7 @@
 #include "connection/connectionloggingcategories.h"
 #include "connection/discoverybackend.h"
 #include "connection/upnpdiscovery.h"
+#include "connection/zeroconfdiscovery.h"
 #include "connection/zintuhosts.h"
 
 #include <QSettings>
@@ -17,6 +18,7 @@ ZintuDiscovery::Backends ZintuDiscovery::platformBackends()
 {
     Backends backends;
     backends.upnp = [](ZintuHosts *hosts, QObject *parent) { return new UpnpDiscovery(hosts, parent); };
+    backends.zeroconf = [](ZintuHosts *hosts, QObject *parent) { return new ZeroconfDiscovery(hosts, parent); };
     return backends;
 }
 
