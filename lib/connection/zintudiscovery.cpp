@@ -1,6 +1,7 @@
 #include "zintudiscovery.h"
 
 #include "connection/connectionloggingcategories.h"
+#include "connection/bluetoothservicediscovery.h"
 #include "connection/discoverybackend.h"
 #include "connection/upnpdiscovery.h"
 #include "connection/zeroconfdiscovery.h"
@@ -19,6 +20,9 @@ ZintuDiscovery::Backends ZintuDiscovery::platformBackends()
     Backends backends;
     backends.upnp = [](ZintuHosts *hosts, QObject *parent) { return new UpnpDiscovery(hosts, parent); };
     backends.zeroconf = [](ZintuHosts *hosts, QObject *parent) { return new ZeroconfDiscovery(hosts, parent); };
+    backends.bluetooth = [](ZintuHosts *hosts, QObject *parent) {
+        return new BluetoothServiceDiscovery(hosts, parent);
+    };
     return backends;
 }
 
