@@ -33,6 +33,7 @@
 #include "connection/zintuconnection.h"
 #include "connection/zintudiscovery.h"
 #include "connection/zintuhosts.h"
+#include "connection/zintuhostsfiltermodel.h"
 #include "things/thingclasses.h"
 #include "logs/logentry.h"
 #include "logs/newlogentry.h"
@@ -204,6 +205,7 @@ void registerQmlTypes()
 
     // --- Host discovery: the known hosts and their connections ---
     qmlRegisterType<ZintuDiscovery>(uri, 1, 0, "ZintuDiscovery");
+    qmlRegisterType<ZintuHostsFilterModel>(uri, 1, 0, "ZintuHostsFilterModel");
     qmlRegisterUncreatableType<ZintuHosts>(uri, 1, 0, "ZintuHosts", getItFrom("ZintuDiscovery"));
     qmlRegisterUncreatableType<ZintuHost>(uri, 1, 0, "ZintuHost", getItFrom("ZintuHosts"));
     qmlRegisterUncreatableType<Connection>(uri, 1, 0, "Connection", getItFrom("ZintuHost"));
