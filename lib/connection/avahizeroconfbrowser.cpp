@@ -18,6 +18,10 @@ AvahiZeroconfBrowser::~AvahiZeroconfBrowser()
 
 void AvahiZeroconfBrowser::release()
 {
+    for (AvahiServiceResolver *resolver : std::as_const(m_resolvers))
+        avahi_service_resolver_free(resolver);
+    m_resolvers.clear();
+    m_services.clear();
     if (m_browser)
         avahi_service_browser_free(m_browser);
     m_browser = nullptr;
@@ -75,16 +79,26 @@ void AvahiZeroconfBrowser::browseCallback(AvahiServiceBrowser *, AvahiIfIndex in
 {
     auto *self = static_cast<AvahiZeroconfBrowser *>(userdata);
     switch (event) {
-    case AVAHI_BROWSER_NEW:
+    case AVAHI_BROWSER_NEW: {
+        const QString key = serviceKey(interface, protocol, name, type, domain);
+        if (self->m_resolvers.contains(key))
+            break;
         // The resolver keeps following the service and reports changes.
-        if (!avahi_service_resolver_new(self->m_client, interface, protocol, name, type, domain, AVAHI_PROTO_INET,
-                                        AvahiLookupFlags(0), resolveCallback, self)) {
+        AvahiServiceResolver *resolver = avahi_service_resolver_new(self->m_client, interface, protocol, name, type,
+                                                                    domain, AVAHI_PROTO_INET, AvahiLookupFlags(0),
+                                                                    resolveCallback, self);
+        if (resolver)
+            self->m_resolvers.insert(key, resolver);
+        else
             qCWarning(dcZeroConf()) << "Cannot resolve service" << name
                                     << avahi_strerror(avahi_client_errno(self->m_client));
-        }
         break;
+    }
     case AVAHI_BROWSER_REMOVE: {
-        ZeroconfService service = self->m_services.take(serviceKey(interface, protocol, name, type, domain));
+        const QString key = serviceKey(interface, protocol, name, type, domain);
+        if (AvahiServiceResolver *resolver = self->m_resolvers.take(key))
+            avahi_service_resolver_free(resolver);
+        ZeroconfService service = self->m_services.take(key);
         service.name = QString::fromUtf8(name);
         service.type = QString::fromUtf8(type);
         emit self->serviceRemoved(service);
@@ -106,8 +120,10 @@ void AvahiZeroconfBrowser::resolveCallback(AvahiServiceResolver *resolver, Avahi
                                            AvahiLookupResultFlags, void *userdata)
 {
     auto *self = static_cast<AvahiZeroconfBrowser *>(userdata);
+    const QString key = serviceKey(interface, protocol, name, type, domain);
     if (event != AVAHI_RESOLVER_FOUND) {
         qCDebug(dcZeroConf()) << "Cannot resolve service" << name;
+        self->m_resolvers.remove(key);
         avahi_service_resolver_free(resolver);
         return;
     }
@@ -130,7 +146,6 @@ void AvahiZeroconfBrowser::resolveCallback(AvahiServiceResolver *resolver, Avahi
             avahi_free(value);
         }
     }
-    const QString key = serviceKey(interface, protocol, name, type, domain);
     const bool known = self->m_services.contains(key);
     self->m_services.insert(key, service);
     if (known)

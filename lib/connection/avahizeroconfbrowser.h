@@ -38,8 +38,10 @@ private:
     AvahiPollAdapter m_poll;
     AvahiClient *m_client = nullptr;
     AvahiServiceBrowser *m_browser = nullptr;
-    // Resolved services by interface, protocol, name, type and domain.
+    // Resolved services and the resolvers that follow them, by interface,
+    // protocol, name, type and domain.
     QHash<QString, ZeroconfService> m_services;
+    QHash<QString, AvahiServiceResolver *> m_resolvers;
 };
 
 #endif // AVAHIZEROCONFBROWSER_H
