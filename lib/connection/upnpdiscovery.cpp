@@ -6,6 +6,7 @@
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QUdpSocket>
 #include <QXmlStreamReader>
@@ -123,6 +124,10 @@ UpnpDiscovery::UpnpDiscovery(ZintuHosts *hosts, const QList<QHostAddress> &local
     , m_networkAccessManager(new QNetworkAccessManager(this))
 {
     connect(m_networkAccessManager, &QNetworkAccessManager::finished, this, &UpnpDiscovery::networkReplyFinished);
+    // The description comes from the answering host itself: not through a
+    // proxy, and not from wherever a redirect points.
+    m_networkAccessManager->setProxy(QNetworkProxy::NoProxy);
+    m_networkAccessManager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     m_repeatTimer.setInterval(500);
     connect(&m_repeatTimer, &QTimer::timeout, this, &UpnpDiscovery::writeDiscoveryPacket);
     bindSockets(localAddresses);

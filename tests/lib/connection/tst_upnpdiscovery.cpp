@@ -237,6 +237,8 @@ private slots:
 
         QTest::newRow("not found") << QByteArray("404 Not Found") << description(QUuid::createUuid().toString(), {"zintu://127.0.0.1:2222"});
         QTest::newRow("no uuid") << QByteArray("200 OK") << description(QString(), {"zintu://127.0.0.1:2222"});
+        QTest::newRow("redirect elsewhere") << QByteArray("302 Found\r\nLocation: http://192.0.2.1/desc.xml")
+                                            << description(QUuid::createUuid().toString(), {"zintu://127.0.0.1:2222"});
     }
 
     void unusableDescriptionsAddNoHost()
