@@ -31,6 +31,9 @@
 #include "connection/engine.h"
 #include "connection/jsonrpcclient.h"
 #include "connection/zintuconnection.h"
+#include "connection/zintudiscovery.h"
+#include "connection/zintuhosts.h"
+#include "connection/zintuhostsfiltermodel.h"
 #include "things/thingclasses.h"
 #include "logs/logentry.h"
 #include "logs/newlogentry.h"
@@ -199,6 +202,14 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<WirelessAccessPoints>(uri, 1, 0, "WirelessAccessPoints",
                                                      "Can't create this in QML. Get it from the Engine instance.");
     // --- end of Wi-Fi set-up over Bluetooth LE ---
+
+    // --- Host discovery: the known hosts and their connections ---
+    qmlRegisterType<ZintuDiscovery>(uri, 1, 0, "ZintuDiscovery");
+    qmlRegisterType<ZintuHostsFilterModel>(uri, 1, 0, "ZintuHostsFilterModel");
+    qmlRegisterUncreatableType<ZintuHosts>(uri, 1, 0, "ZintuHosts", getItFrom("ZintuDiscovery"));
+    qmlRegisterUncreatableType<ZintuHost>(uri, 1, 0, "ZintuHost", getItFrom("ZintuHosts"));
+    qmlRegisterUncreatableType<Connection>(uri, 1, 0, "Connection", getItFrom("ZintuHost"));
+    // --- end of host discovery ---
 }
 
 } // namespace Core

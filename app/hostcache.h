@@ -4,24 +4,28 @@
 #include <QObject>
 #include <QUrl>
 
+class ZintuDiscovery;
 class ZintuHost;
 class ZintuHosts;
 
-// The servers the program has reached before, kept in the settings group
-// "HostCache" so that a configured host finds its server again after a
-// restart, and the hosts made from addresses the user typed or gave on the
-// command line. This is the cache half of host discovery only: it searches
-// the network for nothing.
+// The known servers for the interface: the hosts of its discovery (which keeps
+// the settings group "HostCache" so that a configured host finds its server
+// again after a restart), and the hosts made from addresses the user typed or
+// gave on the command line. The discovery searches the network only while its
+// "discovering" is set.
 class HostCache : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("connection/zintuhosts.h")
+    Q_MOC_INCLUDE("connection/zintudiscovery.h")
     Q_PROPERTY(ZintuHosts *zintuHosts READ zintuHosts CONSTANT)
+    Q_PROPERTY(ZintuDiscovery *discovery READ discovery CONSTANT)
 
 public:
     explicit HostCache(QObject *parent = nullptr);
 
     ZintuHosts *zintuHosts() const;
+    ZintuDiscovery *discovery() const;
 
     // The URL of an address as the user may type it: a zintu://, zintus://,
     // ws:// or wss:// URL, or a bare host and port, which means zintus://.
@@ -41,8 +45,7 @@ public:
     Q_INVOKABLE void cacheHost(ZintuHost *host);
 
 private:
-    void loadFromDisk();
-
+    ZintuDiscovery *m_discovery = nullptr;
     ZintuHosts *m_hosts = nullptr;
 };
 

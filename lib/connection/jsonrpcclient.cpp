@@ -37,6 +37,18 @@ JsonRpcClient::JsonRpcClient(QObject *parent)
     : QObject(parent)
     , m_connection(new ZintuConnection(this))
 {
+    initialize();
+}
+
+JsonRpcClient::JsonRpcClient(NetworkInformationSource *source, QObject *parent)
+    : QObject(parent)
+    , m_connection(new ZintuConnection(source, this))
+{
+    initialize();
+}
+
+void JsonRpcClient::initialize()
+{
     m_connection->registerTransport(new TcpSocketTransportFactory());
     m_connection->registerTransport(new WebsocketTransportFactory());
     m_connection->registerTransport(new BluetoothTransportFactoy());

@@ -19,6 +19,7 @@
 
 class Connection;
 class JsonRpcReply;
+class NetworkInformationSource;
 class ZintuHost;
 
 // The JSON-RPC endpoint of the main connection to one server. Every manager
@@ -50,6 +51,8 @@ class JsonRpcClient : public QObject
 
 public:
     explicit JsonRpcClient(QObject *parent = nullptr);
+    // Reads the available bearers from source, and takes ownership of it.
+    explicit JsonRpcClient(NetworkInformationSource *source, QObject *parent = nullptr);
     ~JsonRpcClient() override;
 
     // Sends a request, or answers it from the reply cache, and returns its
@@ -144,6 +147,7 @@ private slots:
     void processNextMessage();
 
 private:
+    void initialize();
     enum class Framing { Compact, Indented };
 
     struct Registration {

@@ -247,7 +247,11 @@ void ZintuConnection::connectInternal(Connection *connection)
 
 bool ZintuConnection::isConnectionBearerAvailable(Connection::BearerType connectionBearerType) const
 {
-    const BearerTypes bearers = availableBearerTypes();
+    return isConnectionBearerAvailable(connectionBearerType, availableBearerTypes());
+}
+
+bool ZintuConnection::isConnectionBearerAvailable(Connection::BearerType connectionBearerType, BearerTypes bearers)
+{
     switch (connectionBearerType) {
     case Connection::BearerTypeLan:
         return bearers & (BearerTypeEthernet | BearerTypeWiFi);

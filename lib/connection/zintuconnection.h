@@ -65,6 +65,10 @@ public:
     Q_ENUM(ConnectionStatus)
 
     explicit ZintuConnection(QObject *parent = nullptr);
+    // Whether a connection of that bearer can be reached over the device's
+    // available bearers.
+    static bool isConnectionBearerAvailable(Connection::BearerType connectionBearerType, BearerTypes available);
+
     // Reads the available bearers from source, and takes ownership of it.
     explicit ZintuConnection(NetworkInformationSource *source, QObject *parent = nullptr);
     ~ZintuConnection() override;
