@@ -4,7 +4,10 @@
 // QJsonDocument::fromJson alone takes for the same reply bytes, and that plus
 // the conversion to a variant map.
 //
-//     bench_firstfetch [runs]
+//     bench_firstfetch [runs] [--only THINGS]
+//
+// With --only, just that many things with whole writes are measured (for a
+// profiler, e.g. `valgrind --tool=callgrind bench_firstfetch 1 --only 1000`).
 
 #include "connection/engine.h"
 #include "connection/jsonrpcclient.h"
@@ -226,13 +229,17 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     // As the application runs by default: warnings and worse.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
-    const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 5;
+    const QStringList arguments = app.arguments();
+    const int runs = arguments.size() > 1 ? arguments.at(1).toInt() : 5;
+    const qsizetype only = arguments.indexOf(QStringLiteral("--only"));
+    QList<std::pair<int, bool>> configurations{{1000, false}, {10000, false}, {1000, true}, {10000, true}};
+    if (only > 0 && only + 1 < arguments.size())
+        configurations = {{arguments.at(only + 1).toInt(), false}};
 
     QTextStream out(stdout);
     out << "things  pieces  reply MB  first fetch ms  fromJson ms  +toMap ms  fetch/fromJson  fetch/(+toMap)\n";
     QList<Result> results;
-    for (const auto &[things, pieces] : {std::pair{1000, false}, std::pair{10000, false}, std::pair{1000, true},
-                                         std::pair{10000, true}}) {
+    for (const auto &[things, pieces] : configurations) {
         const Result r = measure(150, things, runs, pieces);
         results << r;
         out << QString::asprintf("%6d  %6s  %8.1f  %14.1f  %11.1f  %9.1f  %14.2f  %14.2f\n", r.things,
@@ -240,6 +247,8 @@ int main(int argc, char *argv[])
                                  r.fetchMs / r.parseMs, r.fetchMs / r.parseAndMapMs);
         out.flush();
     }
+    if (results.size() < 4)
+        return 0;
     out << QString::asprintf("growth 1000 -> 10000 things: %.2f (whole), %.2f (64 KiB pieces)\n",
                              results.at(1).fetchMs / results.at(0).fetchMs,
                              results.at(3).fetchMs / results.at(2).fetchMs);

@@ -1,5 +1,7 @@
 #include "connection/jsonmessagesplitter.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isWhitespace(char c)
@@ -49,33 +51,30 @@ QList<QByteArray> JsonMessageSplitter::append(const QByteArray &data)
                 m_mode = Mode::BetweenMessages;
             break;
 
-        case Mode::InMessage:
-            if (m_buffer.size() + (i - start) + 1 > m_maximumSize) {
-                overflow();
-                return messages;
-            }
-            if (m_inString) {
-                if (m_escaped)
-                    m_escaped = false;
-                else if (c == '\\')
-                    m_escaped = true;
-                else if (c == '"')
-                    m_inString = false;
-            } else if (c == '"') {
-                m_inString = true;
-            } else if (c == '{' || c == '[') {
-                ++m_depth;
-            } else if ((c == '}' || c == ']') && --m_depth == 0) {
-                if (m_buffer.isEmpty()) {
-                    messages.append(data.mid(start, i - start + 1));
-                } else {
-                    m_buffer.append(bytes + start, i - start + 1);
-                    messages.append(m_buffer);
-                    m_buffer.clear();
+        case Mode::InMessage: {
+            // Bytes from the first one that would make the message too long.
+            const qsizetype limit = std::min(size, start + (m_maximumSize - m_buffer.size()));
+            const qsizetype end = scanMessage(bytes, i, limit);
+            if (end == limit) {
+                if (limit < size) {
+                    overflow();
+                    return messages;
                 }
-                m_mode = Mode::BetweenMessages;
+                // The message goes on beyond these bytes: buffered below.
+                i = size - 1;
+                break;
             }
+            if (m_buffer.isEmpty()) {
+                messages.append(data.mid(start, end - start + 1));
+            } else {
+                m_buffer.append(bytes + start, end - start + 1);
+                messages.append(m_buffer);
+                m_buffer.clear();
+            }
+            m_mode = Mode::BetweenMessages;
+            i = end;
             break;
+        }
 
         case Mode::Overflowed:
             break;
@@ -85,6 +84,37 @@ QList<QByteArray> JsonMessageSplitter::append(const QByteArray &data)
     if (m_mode == Mode::InMessage)
         m_buffer.append(bytes + start, size - start);
     return messages;
+}
+
+qsizetype JsonMessageSplitter::scanMessage(const char *bytes, qsizetype from, qsizetype to)
+{
+    // Most bytes are inside messages: the scan state is kept in locals here,
+    // which the compiler holds in registers, and stored once at the end.
+    int depth = m_depth;
+    bool inString = m_inString;
+    bool escaped = m_escaped;
+    qsizetype i = from;
+    for (; i < to; ++i) {
+        const char c = bytes[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            break;
+        }
+    }
+    m_depth = depth;
+    m_inString = inString;
+    m_escaped = escaped;
+    return i;
 }
 
 int JsonMessageSplitter::takeDroppedGarbageCount()

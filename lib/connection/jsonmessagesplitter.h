@@ -57,6 +57,9 @@ public:
 private:
     enum class Mode { BetweenMessages, InMessage, InGarbage, Overflowed };
 
+    // Scans bytes[from, to) of a message; the index of its closing byte, or
+    // to when it does not end there.
+    qsizetype scanMessage(const char *bytes, qsizetype from, qsizetype to);
     void overflow();
 
     const qsizetype m_maximumSize;

@@ -250,27 +250,37 @@ void JsonRpcClient::processNextMessage()
     if (m_messages.isEmpty())
         return;
 
-    const QByteArray message = m_messages.dequeue();
+    const std::optional<QVariantMap> map = parseMessage(m_messages.dequeue());
     // One message per pass of the event loop: a handler may send, connect or
     // disconnect, and must not be re-entered by the next message.
     if (!m_messages.isEmpty()) {
         m_processingScheduled = true;
         QMetaObject::invokeMethod(this, &JsonRpcClient::processNextMessage, Qt::QueuedConnection);
     }
+    if (!map)
+        return;
+    if (map->contains(QStringLiteral("notification")))
+        handleNotification(*map);
+    else
+        handleReply(*map);
+}
 
+std::optional<QVariantMap> JsonRpcClient::parseMessage(QByteArray message)
+{
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(message, &error);
     ++m_parsedMessages;
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCWarning(dcJsonRpc()) << "Dropping a message of" << message.size()
                                << "bytes from the server that is no JSON object:" << error.errorString();
-        return;
+        return std::nullopt;
     }
-    const QVariantMap map = document.toVariant().toMap();
-    if (map.contains(QStringLiteral("notification")))
-        handleNotification(map);
-    else
-        handleReply(map);
+    // The text goes first and the parsed document with this call, before the
+    // map is handled: a large reply's memory is then given back while little
+    // else has been freed, which keeps the allocator from sweeping all the
+    // small blocks freed since (measured on the first fetch).
+    message = QByteArray();
+    return document.toVariant().toMap();
 }
 
 void JsonRpcClient::handleNotification(const QVariantMap &message)

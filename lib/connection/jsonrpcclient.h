@@ -17,6 +17,8 @@
 #include <QVariantMap>
 #include <QVersionNumber>
 
+#include <optional>
+
 class Connection;
 class JsonRpcReply;
 class NetworkInformationSource;
@@ -149,6 +151,9 @@ private slots:
 private:
     void initialize();
     enum class Framing { Compact, Indented };
+
+    // The message as a map; nothing, with a warning, when it is no JSON object.
+    std::optional<QVariantMap> parseMessage(QByteArray message);
 
     struct Registration {
         QString nameSpace;

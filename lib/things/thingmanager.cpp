@@ -60,19 +60,6 @@ void fillBrowserItem(BrowserItem *item, const QVariantMap &map)
     item->setMediaIcon(map.value(QStringLiteral("mediaIcon")).toString());
 }
 
-// The first fetch stores states of these types with the value type they name;
-// notifications and other types keep the value as the JSON parser made it.
-QVariant convertedStateValue(const QString &type, const QVariant &value)
-{
-    if (type == QLatin1String("Bool"))
-        return value.toBool();
-    if (type == QLatin1String("Double"))
-        return value.toDouble();
-    if (type == QLatin1String("Int"))
-        return value.toInt();
-    return value;
-}
-
 } // namespace
 
 ThingManager::ThingManager(JsonRpcClient *jsonRpcClient, QObject *parent)
@@ -189,40 +176,6 @@ void ThingManager::getThingClassesResponse(int commandId, const QVariantMap &par
     sendCommand(QStringLiteral("Integrations.GetThings"), QVariantMap(), "getThingsResponse");
 }
 
-QVariantMap ThingManager::withStateValuesConverted(const QVariantMap &thingMap) const
-{
-    const ThingClass *thingClass = m_thingClasses->getThingClass(uuidOf(thingMap, "thingClassId"));
-    const StateTypes *stateTypes = thingClass ? thingClass->stateTypes() : nullptr;
-    if (!stateTypes)
-        return thingMap;
-    // Converted in the map, before the thing is read: a state compares an
-    // integer with a double of the same value as equal and would keep the
-    // value as it came.
-    QVariantList states = listOf(thingMap, "states");
-    bool converted = false;
-    for (QVariant &entry : states) {
-        const QVariantMap stateMap = entry.toMap();
-        const StateType *stateType = stateTypes->getStateType(uuidOf(stateMap, "stateTypeId"));
-        if (!stateType) {
-            qWarning() << "Can't find a statetype for this state";
-            continue;
-        }
-        const QVariant value = stateMap.value(QStringLiteral("value"));
-        const QVariant typed = convertedStateValue(stateType->type(), value);
-        if (typed.metaType() == value.metaType())
-            continue;
-        QVariantMap convertedMap = stateMap;
-        convertedMap.insert(QStringLiteral("value"), typed);
-        entry = convertedMap;
-        converted = true;
-    }
-    if (!converted)
-        return thingMap;
-    QVariantMap result = thingMap;
-    result.insert(QStringLiteral("states"), states);
-    return result;
-}
-
 void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
@@ -238,7 +191,10 @@ void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
             Thing *known = m_things->getThing(thingId);
             if (!known)
                 known = newById.value(thingId);
-            Thing *thing = ThingReader::unpackThing(this, withStateValuesConverted(thingMap), m_thingClasses, known);
+            // The first fetch stores state values with the type their state
+            // types name; notifications keep them as they came.
+            Thing *thing = ThingReader::unpackThing(this, thingMap, m_thingClasses, known,
+                                                    ThingReader::StateValues::Typed);
             if (!thing) {
                 qWarning() << "Error unpacking thing" << thingMap.value(QStringLiteral("name")).toString();
                 continue;

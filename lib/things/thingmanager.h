@@ -126,9 +126,6 @@ private:
     void handleIOConnectionAdded(const QVariantMap &params);
     void handleIOConnectionRemoved(const QVariantMap &params);
 
-    // The thing map with the values of "Bool", "Double" and "Int" states
-    // converted to their types.
-    QVariantMap withStateValuesConverted(const QVariantMap &thingMap) const;
     int sendBrowseRequest(BrowserItems *browserItems);
     void setFetchingData(bool fetchingData);
     // Remembers the param types whose values must stay out of the log.

@@ -34,13 +34,41 @@ void mergeParams(Params *params, const QVariantList &maps)
     }
 }
 
-void mergeStates(Thing *thing, States *states, const QVariantList &maps)
+QVariant convertedStateValue(const QString &type, const QVariant &value)
+{
+    if (type == QLatin1String("Bool"))
+        return value.toBool();
+    if (type == QLatin1String("Double"))
+        return value.toDouble();
+    if (type == QLatin1String("Int"))
+        return value.toInt();
+    return value;
+}
+
+// The value as its state type names it, for states of valueTypes; with no
+// valueTypes, as it came.
+QVariant stateValue(const StateTypes *valueTypes, const QUuid &stateTypeId, const QVariant &value)
+{
+    if (!valueTypes)
+        return value;
+    const StateType *stateType = valueTypes->getStateType(stateTypeId);
+    if (!stateType) {
+        qWarning() << "Can't find a statetype for this state";
+        return value;
+    }
+    // Converted before it is stored: a state compares an integer with a
+    // double of the same value as equal and would keep the value as it came.
+    const QVariant typed = convertedStateValue(stateType->type(), value);
+    return typed.metaType() == value.metaType() ? value : typed;
+}
+
+void mergeStates(Thing *thing, States *states, const QVariantList &maps, const StateTypes *valueTypes)
 {
     const StateTypes *stateTypes = thing->thingClass() ? thing->thingClass()->stateTypes() : nullptr;
     for (const QVariant &entry : maps) {
         const QVariantMap map = entry.toMap();
         const QUuid stateTypeId = map.value(QStringLiteral("stateTypeId")).toUuid();
-        const QVariant value = map.value(QStringLiteral("value"));
+        const QVariant value = stateValue(valueTypes, stateTypeId, map.value(QStringLiteral("value")));
         State *state = states->getState(stateTypeId);
         if (state) {
             state->setValue(value);
@@ -73,7 +101,7 @@ void mergeStates(Thing *thing, States *states, const QVariantList &maps)
 } // namespace
 
 Thing *ThingReader::unpackThing(ThingManager *thingManager, const QVariantMap &thingMap,
-                                ThingClasses *thingClasses, Thing *thing)
+                                ThingClasses *thingClasses, Thing *thing, StateValues stateValues)
 {
     ThingClass *thingClass = thingClasses->getThingClass(thingMap.value(QStringLiteral("thingClassId")).toUuid());
     if (!thingClass) {
@@ -105,7 +133,8 @@ Thing *ThingReader::unpackThing(ThingManager *thingManager, const QVariantMap &t
     thing->setSettings(settings);
 
     States *states = thing->states() ? thing->states() : new States(thing);
-    mergeStates(thing, states, thingMap.value(QStringLiteral("states")).toList());
+    mergeStates(thing, states, thingMap.value(QStringLiteral("states")).toList(),
+                stateValues == StateValues::Typed ? thingClass->stateTypes() : nullptr);
     thing->setStates(states);
 
     thing->setLoggedStateTypeIds(uuidList(thingMap.value(QStringLiteral("loggedStateTypeIds"))));

@@ -17,8 +17,15 @@ public:
     // place, keeping its class and parent id. Params, settings and states are
     // merged: entries the map mentions are updated or appended, none is
     // removed. Null, with nothing changed, when the class is not known.
+    //
+    // State values are kept as the JSON parser made them, or, with
+    // StateValues::Typed (the first fetch), the values of "Bool", "Double" and
+    // "Int" states of the map's class are converted to that type first; a
+    // state whose type that class lacks is warned about and kept as it came.
+    enum class StateValues { AsParsed, Typed };
     static Thing *unpackThing(ThingManager *thingManager, const QVariantMap &thingMap,
-                              ThingClasses *thingClasses, Thing *thing);
+                              ThingClasses *thingClasses, Thing *thing,
+                              StateValues stateValues = StateValues::AsParsed);
 };
 
 #endif // THINGREADER_H

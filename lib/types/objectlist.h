@@ -13,12 +13,14 @@ template<typename T, typename Base = ObjectListModel>
 class ObjectList : public Base
 {
 public:
-    // A role read from a T; turned into the untyped role of the base.
+    // A role read from a T; turned into the untyped role of the base. The
+    // reader is a plain function (a lambda without captures), which the
+    // untyped role holds without an allocation of its own.
     struct TypedRole
     {
         int role;
         const char *name;
-        std::function<QVariant(const T *item)> value;
+        QVariant (*value)(const T *item);
     };
 
     // The item at that row; null out of range. Hides the untyped get() of the
@@ -63,9 +65,10 @@ private:
     static QList<ObjectListModelBase::Role> untyped(std::initializer_list<TypedRole> roles)
     {
         QList<ObjectListModelBase::Role> result;
+        result.reserve(qsizetype(roles.size()));
         for (const TypedRole &role : roles) {
             const auto value = role.value;
-            result.append({role.role, QByteArray(role.name), [value](const QObject *item) {
+            result.append({role.role, role.name, [value](const QObject *item) {
                                return value(static_cast<const T *>(item));
                            }});
         }

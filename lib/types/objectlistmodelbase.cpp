@@ -4,9 +4,8 @@
 
 ObjectListModelBase::ObjectListModelBase(const QList<Role> &roles, QObject *parent)
     : QAbstractListModel(parent)
+    , m_roles(roles)
 {
-    for (const Role &role : roles)
-        m_roles.insert(role.role, role);
 }
 
 int ObjectListModelBase::rowCount(const QModelIndex &parent) const
@@ -18,17 +17,20 @@ int ObjectListModelBase::rowCount(const QModelIndex &parent) const
 QVariant ObjectListModelBase::data(const QModelIndex &index, int role) const
 {
     const QObject *item = itemAt(index.row());
-    const auto it = m_roles.constFind(role);
-    if (!item || it == m_roles.constEnd())
+    if (!item)
         return QVariant();
-    return it->value(item);
+    for (const Role &entry : m_roles) {
+        if (entry.role == role)
+            return entry.value(item);
+    }
+    return QVariant();
 }
 
 QHash<int, QByteArray> ObjectListModelBase::roleNames() const
 {
     QHash<int, QByteArray> names;
     for (const Role &role : m_roles)
-        names.insert(role.role, role.name);
+        names.insert(role.role, QByteArray(role.name));
     return names;
 }
 

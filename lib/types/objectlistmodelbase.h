@@ -19,12 +19,12 @@ class ObjectListModelBase : public QAbstractListModel
     Q_OBJECT
 
 public:
-    // One role of a list: its number, its name for the interface documents,
-    // and how to read it from an item.
+    // One role of a list: its number, its name for the interface documents
+    // (static text), and how to read it from an item.
     struct Role
     {
         int role;
-        QByteArray name;
+        const char *name;
         std::function<QVariant(const QObject *item)> value;
     };
 
@@ -83,7 +83,10 @@ private:
     void dispose(Disposal disposal);
 
     QList<QObject *> m_items;
-    QHash<int, Role> m_roles;
+    // A handful of roles, searched in order. Lists are made by the thousand
+    // (every thing has its params and states), so the table is kept small:
+    // no hash and no allocation per role.
+    QList<Role> m_roles;
     bool m_rebuilding = false;
 };
 

@@ -1,6 +1,7 @@
 #ifndef WIREENUM_H
 #define WIREENUM_H
 
+#include <QHash>
 #include <QMetaEnum>
 #include <QString>
 
@@ -13,13 +14,15 @@ namespace WireEnum {
 template<typename Enum>
 Enum fromKey(const QString &key)
 {
-    const QMetaEnum metaEnum = QMetaEnum::fromType<Enum>();
-    const QByteArray latin1 = key.toLatin1();
-    for (int i = 0; i < metaEnum.keyCount(); ++i) {
-        if (latin1 == metaEnum.key(i))
-            return static_cast<Enum>(metaEnum.value(i));
-    }
-    return static_cast<Enum>(-1);
+    // Built once per enum: readers look a key up for every item a reply lists.
+    static const QHash<QString, int> values = [] {
+        const QMetaEnum metaEnum = QMetaEnum::fromType<Enum>();
+        QHash<QString, int> result;
+        for (int i = 0; i < metaEnum.keyCount(); ++i)
+            result.insert(QString::fromLatin1(metaEnum.key(i)), metaEnum.value(i));
+        return result;
+    }();
+    return static_cast<Enum>(values.value(key, -1));
 }
 
 // The value of that key, or the enum's first value for any other text.

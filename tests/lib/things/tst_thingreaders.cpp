@@ -330,6 +330,40 @@ private slots:
         QVERIFY(stray->possibleValues().isEmpty());
     }
 
+    void typedStateValuesFollowTheirStateTypeAndOthersStayAsTheyCame_data()
+    {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<QVariant>("power");
+        QTest::addColumn<QVariant>("level");
+
+        QTest::newRow("typed") << true << QVariant(true) << QVariant(3);
+        QTest::newRow("as parsed") << false << QVariant("true") << QVariant(3.0);
+    }
+
+    void typedStateValuesFollowTheirStateTypeAndOthersStayAsTheyCame()
+    {
+        QFETCH(bool, typed);
+        QFETCH(QVariant, power);
+        QFETCH(QVariant, level);
+        const QUuid strayId = QUuid::createUuid();
+        QVariantMap map = thingMap();
+        map["states"] = QVariantList{
+            QVariantMap{{"stateTypeId", powerId.toString()}, {"value", "true"}},
+            QVariantMap{{"stateTypeId", levelId.toString()}, {"value", 3.0}},
+            QVariantMap{{"stateTypeId", strayId.toString()}, {"value", 1.5}},
+        };
+        if (typed)
+            QTest::ignoreMessage(QtWarningMsg, "Can't find a statetype for this state");
+        std::unique_ptr<Thing> thing(ThingReader::unpackThing(
+                nullptr, map, m_classes, nullptr,
+                typed ? ThingReader::StateValues::Typed : ThingReader::StateValues::AsParsed));
+        for (const auto &[id, expected] : {std::pair{powerId, power}, std::pair{levelId, level}}) {
+            QCOMPARE(thing->state(id)->value().metaType(), expected.metaType());
+            QCOMPARE(thing->state(id)->value(), expected);
+        }
+        QCOMPARE(thing->state(strayId)->value(), QVariant(1.5));
+    }
+
     void aParamSurvivesPackingAndUnpacking()
     {
         Param original(portId, 5);
