@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QProcess>
+#include <QSslServer>
 #include <QTemporaryDir>
 
 namespace {
@@ -48,4 +49,22 @@ TestCertificates::Identity TestCertificates::identity(const QString &commonName)
     if (identity.isValid())
         cache.insert(commonName, identity);
     return identity;
+}
+
+QSslConfiguration TestCertificates::Identity::serverConfiguration() const
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(certificate);
+    configuration.setPrivateKey(privateKey);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return configuration;
+}
+
+QTcpServer *TestCertificates::createServer(const Identity &identity, QObject *parent)
+{
+    if (!identity.isValid())
+        return new QTcpServer(parent);
+    auto *server = new QSslServer(parent);
+    server->setSslConfiguration(identity.serverConfiguration());
+    return server;
 }

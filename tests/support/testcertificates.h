@@ -2,8 +2,12 @@
 #define TESTCERTIFICATES_H
 
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QString>
+
+class QObject;
+class QTcpServer;
 
 // Self-signed leaf certificates made for this test run with openssl, one per
 // common name, cached for the life of the process. Two names give two
@@ -16,7 +20,14 @@ public:
         QSslCertificate certificate;
         QSslKey privateKey;
         bool isValid() const { return !certificate.isNull() && !privateKey.isNull(); }
+        // What a test server presents: this certificate and key, no client
+        // certificate asked for.
+        QSslConfiguration serverConfiguration() const;
     };
+
+    // A TLS server presenting identity, or a plain TCP server when the
+    // identity is not valid; not yet listening.
+    static QTcpServer *createServer(const Identity &identity, QObject *parent);
 
     // A certificate for commonName, valid for the DNS name commonName and the
     // addresses 127.0.0.1 and ::1 when commonName is "localhost".

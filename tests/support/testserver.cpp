@@ -24,15 +24,6 @@ const QString schemeTls = QStringLiteral("zintus");
 const QString schemeWebSocket = QStringLiteral("ws");
 const QString schemeSecureWebSocket = QStringLiteral("wss");
 
-QSslConfiguration serverConfiguration(const TestCertificates::Identity &identity)
-{
-    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.setLocalCertificate(identity.certificate);
-    configuration.setPrivateKey(identity.privateKey);
-    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-    return configuration;
-}
-
 QVariantMap defaultHelloParams()
 {
     return {
@@ -93,7 +84,7 @@ bool TestServer::listen(const QHostAddress &address)
     });
 
     m_sslServer = new QSslServer(this);
-    m_sslServer->setSslConfiguration(serverConfiguration(m_identity));
+    m_sslServer->setSslConfiguration(m_identity.serverConfiguration());
     connect(m_sslServer, &QTcpServer::pendingConnectionAvailable, this, [this] {
         while (QTcpSocket *socket = m_sslServer->nextPendingConnection())
             addConnection(new TestServerConnection(++m_lastConnectionId, schemeTls, socket, this));
@@ -104,7 +95,7 @@ bool TestServer::listen(const QHostAddress &address)
 
     m_webSocketServer = new QWebSocketServer(QStringLiteral("zintu test server"), QWebSocketServer::NonSecureMode, this);
     m_secureWebSocketServer = new QWebSocketServer(QStringLiteral("zintu test server"), QWebSocketServer::SecureMode, this);
-    m_secureWebSocketServer->setSslConfiguration(serverConfiguration(m_identity));
+    m_secureWebSocketServer->setSslConfiguration(m_identity.serverConfiguration());
     for (QWebSocketServer *server : {m_webSocketServer, m_secureWebSocketServer}) {
         const QString scheme = server == m_webSocketServer ? schemeWebSocket : schemeSecureWebSocket;
         connect(server, &QWebSocketServer::newConnection, this, [this, server, scheme] {
@@ -166,9 +157,9 @@ void TestServer::applyIdentity()
 {
     // Both servers read their configuration for every new connection.
     if (m_sslServer)
-        m_sslServer->setSslConfiguration(serverConfiguration(m_identity));
+        m_sslServer->setSslConfiguration(m_identity.serverConfiguration());
     if (m_secureWebSocketServer)
-        m_secureWebSocketServer->setSslConfiguration(serverConfiguration(m_identity));
+        m_secureWebSocketServer->setSslConfiguration(m_identity.serverConfiguration());
 }
 
 QList<int> TestServer::connectionIds() const

@@ -32,17 +32,7 @@ FakeTunnelProxy::FakeTunnelProxy(const TestCertificates::Identity &identity, Kin
         return;
     }
 
-    if (identity.isValid()) {
-        auto *sslServer = new QSslServer(this);
-        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-        configuration.setLocalCertificate(identity.certificate);
-        configuration.setPrivateKey(identity.privateKey);
-        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-        sslServer->setSslConfiguration(configuration);
-        m_server = sslServer;
-    } else {
-        m_server = new QTcpServer(this);
-    }
+    m_server = TestCertificates::createServer(identity, this);
 
     connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this]() {
         while (QTcpSocket *socket = m_server->nextPendingConnection()) {

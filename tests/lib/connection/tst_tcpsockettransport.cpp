@@ -14,17 +14,7 @@ class EchoServer : public QObject
 public:
     explicit EchoServer(const TestCertificates::Identity &identity = TestCertificates::Identity())
     {
-        if (identity.isValid()) {
-            auto *sslServer = new QSslServer(this);
-            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-            configuration.setLocalCertificate(identity.certificate);
-            configuration.setPrivateKey(identity.privateKey);
-            configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-            sslServer->setSslConfiguration(configuration);
-            m_server = sslServer;
-        } else {
-            m_server = new QTcpServer(this);
-        }
+        m_server = TestCertificates::createServer(identity, this);
         // QSslServer hands out the socket once it has begun the handshake.
         connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this]() {
             while (QTcpSocket *socket = m_server->nextPendingConnection()) {

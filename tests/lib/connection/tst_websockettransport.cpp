@@ -18,11 +18,7 @@ public:
     {
         if (secure) {
             const TestCertificates::Identity identity = TestCertificates::identity(QStringLiteral("localhost"));
-            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-            configuration.setLocalCertificate(identity.certificate);
-            configuration.setPrivateKey(identity.privateKey);
-            configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-            m_server.setSslConfiguration(configuration);
+            m_server.setSslConfiguration(identity.serverConfiguration());
         }
         connect(&m_server, &QWebSocketServer::newConnection, this, [this]() {
             while (QWebSocket *socket = m_server.nextPendingConnection()) {

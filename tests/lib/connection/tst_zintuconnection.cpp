@@ -96,17 +96,7 @@ class LoopbackServer : public QObject
 public:
     explicit LoopbackServer(const TestCertificates::Identity &identity = TestCertificates::Identity())
     {
-        if (identity.isValid()) {
-            auto *sslServer = new QSslServer(this);
-            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-            configuration.setLocalCertificate(identity.certificate);
-            configuration.setPrivateKey(identity.privateKey);
-            configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-            sslServer->setSslConfiguration(configuration);
-            server = sslServer;
-        } else {
-            server = new QTcpServer(this);
-        }
+        server = TestCertificates::createServer(identity, this);
         connect(server, &QTcpServer::pendingConnectionAvailable, this, [this]() {
             while (QTcpSocket *socket = server->nextPendingConnection())
                 sockets.append(socket);
