@@ -9,10 +9,10 @@
 // With --only, just that many things with whole writes are measured (for a
 // profiler, e.g. `valgrind --tool=callgrind bench_firstfetch 1 --only 1000`).
 
-#include "connection/engine.h"
-#include "connection/jsonrpcclient.h"
-#include "connection/zintuhost.h"
-#include "connection/zintuhosts.h"
+#include "engine/engine.h"
+#include "connection/session/jsonrpcclient.h"
+#include "connection/hosts/zintuhost.h"
+#include "connection/hosts/zintuhosts.h"
 #include "things/thingmanager.h"
 #include "things/things.h"
 

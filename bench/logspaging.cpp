@@ -8,10 +8,10 @@
 //
 //     bench_logspaging [entries]      (default 100000)
 
-#include "connection/engine.h"
-#include "connection/jsonrpcclient.h"
-#include "connection/zintuhost.h"
-#include "connection/zintuhosts.h"
+#include "engine/engine.h"
+#include "connection/session/jsonrpcclient.h"
+#include "connection/hosts/zintuhost.h"
+#include "connection/hosts/zintuhosts.h"
 #include "logs/newlogsmodel.h"
 
 #include "testlogstore.h"

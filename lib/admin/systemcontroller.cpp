@@ -1,6 +1,6 @@
 #include "systemcontroller.h"
 
-#include "connection/jsonrpcclient.h"
+#include "connection/session/jsonrpcclient.h"
 
 SystemController::SystemController(JsonRpcClient *client, QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #include "transfersmanager.h"
 
-#include "connection/jsonrpcclient.h"
+#include "connection/session/jsonrpcclient.h"
 
 TransfersManager::TransfersManager(JsonRpcClient *client, QObject *parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
 #include "zintuconfiguration.h"
 
 #include "admin/transfersmanager.h"
-#include "connection/jsonrpcclient.h"
+#include "connection/session/jsonrpcclient.h"
 
 ZintuConfiguration::ZintuConfiguration(JsonRpcClient *client, QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #include "logmanager.h"
 
-#include "connection/jsonrpcclient.h"
+#include "connection/session/jsonrpcclient.h"
 
 LogManager::LogManager(JsonRpcClient *jsonRpcClient, QObject *parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
 #ifndef LOGSLOGGINGCATEGORIES_H
 #define LOGSLOGGINGCATEGORIES_H
 
-#include "connection/zintuloggingcategories.h"
+#include "core/zintuloggingcategories.h"
 
 // The category of the log manager and the log models.
 Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcLogEngine)

@@ -1,6 +1,6 @@
 #include "logsrequest.h"
 
-#include "connection/jsonrpcclient.h"
+#include "connection/session/jsonrpcclient.h"
 
 LogsRequest::LogsRequest(JsonRpcClient *client, QObject *parent)
     : QObject(parent)

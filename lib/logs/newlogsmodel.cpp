@@ -1,10 +1,10 @@
 #include "newlogsmodel.h"
 
-#include "connection/engine.h"
+#include "engine/engine.h"
 #include "logs/logmanager.h"
 #include "logs/logsloggingcategories.h"
 #include "logs/logsrequest.h"
-#include "types/assignchanged.h"
+#include "core/assignchanged.h"
 
 #include <QJsonDocument>
 #include <QMetaEnum>

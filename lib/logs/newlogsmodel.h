@@ -32,7 +32,7 @@ class NewLogsModel : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
-    Q_MOC_INCLUDE("connection/engine.h")
+    Q_MOC_INCLUDE("engine/engine.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(QString source READ source WRITE setSource NOTIFY sourcesChanged)
     Q_PROPERTY(QStringList sources READ sources WRITE setSources NOTIFY sourcesChanged)

@@ -1,6 +1,6 @@
 #include "rules/rulemanager.h"
 
-#include "connection/jsonrpcclient.h"
+#include "connection/session/jsonrpcclient.h"
 #include "rules/rulepacker.h"
 #include "rules/ruleparser.h"
 #include "rules/rulesloggingcategories.h"

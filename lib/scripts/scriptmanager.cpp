@@ -1,7 +1,7 @@
 #include "scriptmanager.h"
 
-#include "connection/jsonrpcclient.h"
-#include "connection/zintuloggingcategories.h"
+#include "connection/session/jsonrpcclient.h"
+#include "core/zintuloggingcategories.h"
 
 Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcScripts)
 ZINTU_LOGGING_CATEGORY(dcScripts, "Scripts")

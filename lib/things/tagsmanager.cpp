@@ -1,7 +1,7 @@
 #include "tagsmanager.h"
 
-#include "connection/jsonrpcclient.h"
-#include "connection/zintuloggingcategories.h"
+#include "connection/session/jsonrpcclient.h"
+#include "core/zintuloggingcategories.h"
 
 Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcTags)
 ZINTU_LOGGING_CATEGORY(dcTags, "Tags")

@@ -1,6 +1,6 @@
 #include "things/thingclassreader.h"
 
-#include "types/wireenum.h"
+#include "core/wireenum.h"
 #include "types/actiontype.h"
 #include "types/eventtype.h"
 #include "types/paramtype.h"

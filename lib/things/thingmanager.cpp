@@ -1,7 +1,7 @@
 #include "things/thingmanager.h"
 
-#include "connection/jsonrpcclient.h"
-#include "connection/secretredaction.h"
+#include "connection/session/jsonrpcclient.h"
+#include "core/secretredaction.h"
 #include "things/thingclasses.h"
 #include "things/thingclassreader.h"
 #include "things/thingreader.h"
@@ -12,7 +12,7 @@
 #include "types/ioconnections.h"
 #include "types/plugins.h"
 #include "types/vendors.h"
-#include "types/wireenum.h"
+#include "core/wireenum.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>

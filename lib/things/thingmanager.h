@@ -1,7 +1,7 @@
 #ifndef THINGMANAGER_H
 #define THINGMANAGER_H
 
-#include "types/thing.h"
+#include "things/thing.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -2,8 +2,8 @@
 
 #include "things/paramwireform.h"
 #include "things/thingclasses.h"
-#include "types/thing.h"
-#include "types/wireenum.h"
+#include "things/thing.h"
+#include "core/wireenum.h"
 
 #include <QDebug>
 

@@ -2,7 +2,7 @@
 #define THINGS_H
 
 #include "types/objectlist.h"
-#include "types/thing.h"
+#include "things/thing.h"
 
 #include <QHash>
 #include <QUuid>

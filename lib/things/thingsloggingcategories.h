@@ -1,7 +1,7 @@
 #ifndef THINGSLOGGINGCATEGORIES_H
 #define THINGSLOGGINGCATEGORIES_H
 
-#include "connection/zintuloggingcategories.h"
+#include "core/zintuloggingcategories.h"
 
 // The thing manager, and the things and groups that log on its behalf.
 Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcThingManager)

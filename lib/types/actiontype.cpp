@@ -1,6 +1,6 @@
 #include "types/actiontype.h"
 
-#include "types/ownedlists.h"
+#include "core/ownedlists.h"
 
 ActionType::ActionType(QObject *parent)
     : QObject(parent)

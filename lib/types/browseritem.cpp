@@ -1,6 +1,6 @@
 #include "types/browseritem.h"
 
-#include "types/assignchanged.h"
+#include "core/assignchanged.h"
 
 BrowserItem::BrowserItem(const QString &id, QObject *parent)
     : QObject(parent)

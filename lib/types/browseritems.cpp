@@ -1,6 +1,6 @@
 #include "types/browseritems.h"
 
-#include "types/assignchanged.h"
+#include "core/assignchanged.h"
 
 BrowserItems::BrowserItems(const QUuid &thingId, const QString &itemId, QObject *parent)
     : ObjectList({

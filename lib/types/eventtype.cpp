@@ -1,6 +1,6 @@
 #include "types/eventtype.h"
 
-#include "types/ownedlists.h"
+#include "core/ownedlists.h"
 
 EventType::EventType(QObject *parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
 #include "types/interfaces.h"
 
-#include "connection/jsonrpcclient.h"
-#include "connection/jsonrpcversionsource.h"
+#include "connection/session/jsonrpcclient.h"
+#include "types/jsonrpcversionsource.h"
 
 #include "types/thingclass.h"
 

@@ -22,7 +22,7 @@ class ThingClass;
 class Interfaces : public ObjectList<Interface, ObjectListModelBase>
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("connection/jsonrpcclient.h")
+    Q_MOC_INCLUDE("connection/session/jsonrpcclient.h")
     Q_PROPERTY(int count READ rowCount NOTIFY interfacesChanged)
     Q_PROPERTY(JsonRpcClient *jsonRpcClient READ jsonRpcClient WRITE setJsonRpcClient NOTIFY jsonRpcClientChanged)
     Q_PROPERTY(QStringList supportedInterfaces READ supportedInterfaces NOTIFY interfacesChanged)

@@ -1,6 +1,6 @@
 #include "types/ioinputconnectionwatcher.h"
 
-#include "types/assignchanged.h"
+#include "core/assignchanged.h"
 
 IOInputConnectionWatcher::IOInputConnectionWatcher(QObject *parent)
     : IOConnectionWatcher(parent)

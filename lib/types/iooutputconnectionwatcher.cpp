@@ -1,6 +1,6 @@
 #include "types/iooutputconnectionwatcher.h"
 
-#include "types/assignchanged.h"
+#include "core/assignchanged.h"
 
 IOOutputConnectionWatcher::IOOutputConnectionWatcher(QObject *parent)
     : IOConnectionWatcher(parent)

@@ -1,6 +1,6 @@
 #include "types/paramtype.h"
 
-#include "types/metatypetext.h"
+#include "core/metatypetext.h"
 
 ParamType::ParamType(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #include "types/state.h"
 
-#include "types/assignchanged.h"
+#include "core/assignchanged.h"
 
 State::State(const QUuid &thingId, const QUuid &stateTypeId, const QVariant &value, QObject *parent)
     : QObject(parent)

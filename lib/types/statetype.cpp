@@ -1,6 +1,6 @@
 #include "types/statetype.h"
 
-#include "types/metatypetext.h"
+#include "core/metatypetext.h"
 
 StateType::StateType(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #include "types/thingclass.h"
 
-#include "types/ownedlists.h"
+#include "core/ownedlists.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "energy/chargingaction.h"
+#include "overlay/energy/chargingaction.h"
 
 ChargingAction::ChargingAction(bool chargingEnabled, double maxChargingCurrent, ChargingActionIssuer issuer)
     : m_chargingEnabled(chargingEnabled),

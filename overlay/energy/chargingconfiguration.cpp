@@ -1,6 +1,6 @@
-#include "energy/chargingconfiguration.h"
+#include "overlay/energy/chargingconfiguration.h"
 
-#include "types/assignchanged.h"
+#include "core/assignchanged.h"
 
 ChargingConfiguration::ChargingConfiguration(const QUuid &evChargerThingId, QObject *parent)
     : QObject(parent),

@@ -1,7 +1,7 @@
 #ifndef CHARGINGCONFIGURATION_H
 #define CHARGINGCONFIGURATION_H
 
-#include "energy/zintuenergyutils.h"
+#include "overlay/energy/zintuenergyutils.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "energy/chargingconfigurations.h"
+#include "overlay/energy/chargingconfigurations.h"
 
 #include <QDebug>
 

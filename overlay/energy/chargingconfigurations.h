@@ -1,7 +1,7 @@
 #ifndef CHARGINGCONFIGURATIONS_H
 #define CHARGINGCONFIGURATIONS_H
 
-#include "energy/chargingconfiguration.h"
+#include "overlay/energy/chargingconfiguration.h"
 #include "types/objectlist.h"
 
 // The charging configurations of the server's chargers, one per charger.

@@ -1,6 +1,6 @@
-#include "energy/chargingschedule.h"
+#include "overlay/energy/chargingschedule.h"
 
-#include "types/assignchanged.h"
+#include "core/assignchanged.h"
 
 ChargingSchedule::ChargingSchedule(QObject *parent)
     : QObject(parent)

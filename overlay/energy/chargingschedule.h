@@ -1,7 +1,7 @@
 #ifndef CHARGINGSCHEDULE_H
 #define CHARGINGSCHEDULE_H
 
-#include "energy/chargingaction.h"
+#include "overlay/energy/chargingaction.h"
 
 #include <QDateTime>
 #include <QObject>

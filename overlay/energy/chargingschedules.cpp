@@ -1,6 +1,6 @@
-#include "energy/chargingschedules.h"
+#include "overlay/energy/chargingschedules.h"
 
-#include "energy/energyloggingcategories.h"
+#include "overlay/energy/energyloggingcategories.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #ifndef CHARGINGSCHEDULES_H
 #define CHARGINGSCHEDULES_H
 
-#include "energy/chargingschedule.h"
+#include "overlay/energy/chargingschedule.h"
 #include "types/objectlist.h"
 
 // The server's planned charging windows of all chargers, in the order of

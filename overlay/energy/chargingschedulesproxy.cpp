@@ -1,4 +1,4 @@
-#include "energy/chargingschedulesproxy.h"
+#include "overlay/energy/chargingschedulesproxy.h"
 
 ChargingSchedulesProxy::ChargingSchedulesProxy(QObject *parent)
     : QSortFilterProxyModel(parent)

@@ -1,7 +1,7 @@
 #ifndef CHARGINGSCHEDULESPROXY_H
 #define CHARGINGSCHEDULESPROXY_H
 
-#include "energy/chargingschedules.h"
+#include "overlay/energy/chargingschedules.h"
 
 #include <QPointer>
 #include <QSortFilterProxyModel>

@@ -1,6 +1,6 @@
-#include "energy/chargingstate.h"
+#include "overlay/energy/chargingstate.h"
 
-#include "types/assignchanged.h"
+#include "core/assignchanged.h"
 
 namespace {
 // Fractions compare fuzzily; shifted by one so that 0.0 and a tiny fraction

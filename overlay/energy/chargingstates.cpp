@@ -1,4 +1,4 @@
-#include "energy/chargingstates.h"
+#include "overlay/energy/chargingstates.h"
 
 ChargingStates::ChargingStates(QObject *parent)
     : ObjectList({

@@ -1,7 +1,7 @@
 #ifndef CHARGINGSTATES_H
 #define CHARGINGSTATES_H
 
-#include "energy/chargingstate.h"
+#include "overlay/energy/chargingstate.h"
 #include "types/objectlist.h"
 
 // The live charging states of the server's chargers, one per charger. Every

@@ -1,4 +1,4 @@
-#include "energy/energyclock.h"
+#include "overlay/energy/energyclock.h"
 
 namespace {
 EnergyClock::Clock &clockStorage()

@@ -1,3 +1,3 @@
-#include "energy/energyloggingcategories.h"
+#include "overlay/energy/energyloggingcategories.h"
 
 ZINTU_LOGGING_CATEGORY(dcZintuEnergy, "ZintuEnergy")

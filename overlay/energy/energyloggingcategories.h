@@ -1,7 +1,7 @@
 #ifndef ENERGYLOGGINGCATEGORIES_H
 #define ENERGYLOGGINGCATEGORIES_H
 
-#include "connection/zintuloggingcategories.h"
+#include "core/zintuloggingcategories.h"
 
 // The energy overlay manager and the charging objects it keeps.
 Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcZintuEnergy)

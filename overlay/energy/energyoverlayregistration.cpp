@@ -1,14 +1,14 @@
 #include "energyoverlayregistration.h"
 
-#include "energy/chargingaction.h"
-#include "energy/chargingconfigurations.h"
-#include "energy/chargingschedules.h"
-#include "energy/chargingschedulesproxy.h"
-#include "energy/chargingstates.h"
-#include "energy/scoreentries.h"
-#include "energy/spotmarketproviderinfos.h"
-#include "energy/zintuenergy.h"
-#include "energy/zintuenergyutils.h"
+#include "overlay/energy/chargingaction.h"
+#include "overlay/energy/chargingconfigurations.h"
+#include "overlay/energy/chargingschedules.h"
+#include "overlay/energy/chargingschedulesproxy.h"
+#include "overlay/energy/chargingstates.h"
+#include "overlay/energy/scoreentries.h"
+#include "overlay/energy/spotmarketproviderinfos.h"
+#include "overlay/energy/zintuenergy.h"
+#include "overlay/energy/zintuenergyutils.h"
 
 #include <QtQml>
 

@@ -1,4 +1,4 @@
-#include "energy/energywire.h"
+#include "overlay/energy/energywire.h"
 
 #include <QJsonDocument>
 

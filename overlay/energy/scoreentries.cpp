@@ -1,6 +1,6 @@
-#include "energy/scoreentries.h"
+#include "overlay/energy/scoreentries.h"
 
-#include "energy/chargingschedules.h"
+#include "overlay/energy/chargingschedules.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #ifndef SCOREENTRIES_H
 #define SCOREENTRIES_H
 
-#include "energy/scoreentry.h"
+#include "overlay/energy/scoreentry.h"
 #include "types/objectlist.h"
 
 // The spot-market periods in the order they arrived, at most one per start.

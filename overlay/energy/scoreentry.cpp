@@ -1,6 +1,6 @@
-#include "energy/scoreentry.h"
+#include "overlay/energy/scoreentry.h"
 
-#include "types/assignchanged.h"
+#include "core/assignchanged.h"
 
 ScoreEntry::ScoreEntry(const QDateTime &startDateTime, const QDateTime &endDateTime, double value,
                        double weighting, QObject *parent)

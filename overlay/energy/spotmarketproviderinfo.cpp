@@ -1,4 +1,4 @@
-#include "energy/spotmarketproviderinfo.h"
+#include "overlay/energy/spotmarketproviderinfo.h"
 
 #include <QLocale>
 #include <QVariantMap>

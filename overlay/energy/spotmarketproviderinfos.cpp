@@ -1,4 +1,4 @@
-#include "energy/spotmarketproviderinfos.h"
+#include "overlay/energy/spotmarketproviderinfos.h"
 
 SpotMarketProviderInfos::SpotMarketProviderInfos(QObject *parent)
     : ObjectList({

@@ -1,7 +1,7 @@
 #ifndef SPOTMARKETPROVIDERINFOS_H
 #define SPOTMARKETPROVIDERINFOS_H
 
-#include "energy/spotmarketproviderinfo.h"
+#include "overlay/energy/spotmarketproviderinfo.h"
 #include "types/objectlist.h"
 
 // The spot-market providers of the server, in the order it lists them.

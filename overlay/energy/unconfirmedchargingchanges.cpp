@@ -1,4 +1,4 @@
-#include "energy/unconfirmedchargingchanges.h"
+#include "overlay/energy/unconfirmedchargingchanges.h"
 
 #include <QJsonValue>
 

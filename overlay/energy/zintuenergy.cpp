@@ -2,16 +2,16 @@
 // fetch, the household settings and the notification dispatch. Charging,
 // schedules and the spot market are in the other zintuenergy*.cpp files.
 
-#include "energy/zintuenergy.h"
+#include "overlay/energy/zintuenergy.h"
 
-#include "energy/energyloggingcategories.h"
-#include "energy/energywire.h"
+#include "overlay/energy/energyloggingcategories.h"
+#include "overlay/energy/energywire.h"
 
-#include "connection/commandchannel.h"
-#include "connection/engine.h"
-#include "connection/jsonrpcclient.h"
+#include "connection/session/commandchannel.h"
+#include "engine/engine.h"
+#include "connection/session/jsonrpcclient.h"
 #include "things/thingmanager.h"
-#include "types/thing.h"
+#include "things/thing.h"
 
 #include <QtMath>
 

@@ -1,12 +1,12 @@
 #ifndef ZINTUENERGY_H
 #define ZINTUENERGY_H
 
-#include "energy/chargingconfigurations.h"
-#include "energy/chargingschedules.h"
-#include "energy/chargingstates.h"
-#include "energy/scoreentries.h"
-#include "energy/spotmarketproviderinfos.h"
-#include "energy/unconfirmedchargingchanges.h"
+#include "overlay/energy/chargingconfigurations.h"
+#include "overlay/energy/chargingschedules.h"
+#include "overlay/energy/chargingstates.h"
+#include "overlay/energy/scoreentries.h"
+#include "overlay/energy/spotmarketproviderinfos.h"
+#include "overlay/energy/unconfirmedchargingchanges.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -33,7 +33,7 @@ class Thing;
 class ZintuEnergy : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("connection/engine.h")
+    Q_MOC_INCLUDE("engine/engine.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
     Q_PROPERTY(QUuid rootMeterThingId READ rootMeterThingId NOTIFY rootMeterThingIdChanged)

@@ -1,13 +1,13 @@
 // The chargers' configurations in both wire generations, their states, and
 // the requests that change a charger's configuration.
 
-#include "energy/zintuenergy.h"
+#include "overlay/energy/zintuenergy.h"
 
-#include "energy/energyclock.h"
-#include "energy/energyloggingcategories.h"
-#include "energy/energywire.h"
+#include "overlay/energy/energyclock.h"
+#include "overlay/energy/energyloggingcategories.h"
+#include "overlay/energy/energywire.h"
 
-#include "connection/engine.h"
+#include "engine/engine.h"
 
 #include <QSet>
 #include <QVersionNumber>

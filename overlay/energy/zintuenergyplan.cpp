@@ -1,13 +1,13 @@
 // The spot market and the charging schedules with the scheduler plan built
 // over both.
 
-#include "energy/zintuenergy.h"
+#include "overlay/energy/zintuenergy.h"
 
-#include "energy/energyclock.h"
-#include "energy/energyloggingcategories.h"
-#include "energy/energywire.h"
+#include "overlay/energy/energyclock.h"
+#include "overlay/energy/energyloggingcategories.h"
+#include "overlay/energy/energywire.h"
 
-#include "connection/engine.h"
+#include "engine/engine.h"
 
 using EnergyWire::indentedJson;
 

@@ -10,18 +10,18 @@
 // named after the style (ZINTU_TEST_STYLE, "light" by default) and the page;
 // scripts/screenshots runs this under Xvfb for both styles.
 
-#include "applicationinfo.h"
-#include "applicationregistration.h"
-#include "coreregistration.h"
+#include "startup/applicationinfo.h"
+#include "registration/applicationregistration.h"
+#include "registration/coreregistration.h"
 #include "demohome.h"
-#include "energy/energyoverlayregistration.h"
-#include "startup.h"
-#include "startupoptions.h"
-#include "stylecontroller.h"
+#include "overlay/energy/energyoverlayregistration.h"
+#include "startup/startup.h"
+#include "startup/startupoptions.h"
+#include "startup/stylecontroller.h"
 #include "testserver.h"
 
-#include "connection/certificatestore.h"
-#include "connection/tokenstore.h"
+#include "connection/session/certificatestore.h"
+#include "connection/session/tokenstore.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>

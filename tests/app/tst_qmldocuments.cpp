@@ -1,10 +1,10 @@
 // Runs the QML tests in qmldocuments/ over parts of the interface documents,
 // with the types registered as the program registers them.
 
-#include "applicationregistration.h"
-#include "coreregistration.h"
+#include "registration/applicationregistration.h"
+#include "registration/coreregistration.h"
 
-#include "energy/energyoverlayregistration.h"
+#include "overlay/energy/energyoverlayregistration.h"
 
 #include <QtQuickTest>
 

@@ -5,12 +5,12 @@
 // taken from a small generator seeded with it); the rest is the byte stream
 // that the server would send.
 
-#include "connection/jsonrpcclient.h"
-#include "connection/zintuconnection.h"
-#include "connection/zintuhost.h"
-#include "connection/zintuhosts.h"
-#include "connection/zintutransportinterface.h"
-#include "connection/zintutransportinterfacefactory.h"
+#include "connection/session/jsonrpcclient.h"
+#include "connection/transport/zintuconnection.h"
+#include "connection/hosts/zintuhost.h"
+#include "connection/hosts/zintuhosts.h"
+#include "connection/transport/zintutransportinterface.h"
+#include "connection/transport/zintutransportinterfacefactory.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #ifndef TESTSERVERCONNECTION_H
 #define TESTSERVERCONNECTION_H
 
-#include "connection/jsonmessagesplitter.h"
+#include "connection/session/jsonmessagesplitter.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "testserver.h"
 
-#include "connection/jsonmessagesplitter.h"
+#include "connection/session/jsonmessagesplitter.h"
 
 #include <QJsonDocument>
 #include <QSslSocket>

@@ -1,8 +1,8 @@
 #include "fieldbus/modbus/modbusrtumanager.h"
 
-#include "connection/commandchannel.h"
-#include "connection/engine.h"
-#include "connection/jsonrpcclient.h"
+#include "connection/session/commandchannel.h"
+#include "engine/engine.h"
+#include "connection/session/jsonrpcclient.h"
 #include "fieldbus/modbus/modbusrtumaster.h"
 #include "fieldbus/modbus/modbusrtumasters.h"
 #include "fieldbus/serialports.h"

@@ -24,7 +24,7 @@ class SerialPorts;
 class ModbusRtuManager : public QObject
 {
     Q_OBJECT
-    Q_MOC_INCLUDE("connection/engine.h")
+    Q_MOC_INCLUDE("engine/engine.h")
     Q_MOC_INCLUDE("fieldbus/serialports.h")
     Q_MOC_INCLUDE("fieldbus/modbus/modbusrtumasters.h")
     Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)

@@ -1,6 +1,6 @@
 #include "fieldbus/modbus/modbusrtumaster.h"
 
-#include "types/assignchanged.h"
+#include "core/assignchanged.h"
 
 ModbusRtuMaster::ModbusRtuMaster(QObject *parent)
     : QObject(parent)

@@ -1,10 +1,10 @@
 #ifndef CONNECTEDENGINE_H
 #define CONNECTEDENGINE_H
 
-#include "connection/engine.h"
-#include "connection/jsonrpcclient.h"
-#include "connection/zintuhost.h"
-#include "connection/zintuhosts.h"
+#include "engine/engine.h"
+#include "connection/session/jsonrpcclient.h"
+#include "connection/hosts/zintuhost.h"
+#include "connection/hosts/zintuhosts.h"
 
 #include "testlogstore.h"
 #include "testserver.h"

@@ -1,9 +1,9 @@
 #include "fakebluetoothplatform.h"
 
-#include "network/bluetooth/bluetoothdeviceinfo.h"
-#include "network/bluetooth/bluetoothdeviceinfos.h"
-#include "network/bluetooth/bluetoothdeviceinfosproxy.h"
-#include "network/bluetooth/bluetoothdiscovery.h"
+#include "network/bluetoothdeviceinfo.h"
+#include "network/bluetoothdeviceinfos.h"
+#include "network/bluetoothdeviceinfosproxy.h"
+#include "network/bluetoothdiscovery.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

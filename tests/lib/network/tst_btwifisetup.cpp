@@ -1,9 +1,9 @@
 #include "fakebluetoothplatform.h"
 #include "fakesetupdevice.h"
 
-#include "connection/zintuloggingcategories.h"
-#include "network/bluetooth/bluetoothdeviceinfo.h"
-#include "network/bluetooth/btwifisetup.h"
+#include "core/zintuloggingcategories.h"
+#include "network/bluetoothdeviceinfo.h"
+#include "network/btwifisetup.h"
 #include "network/wirelessaccesspoint.h"
 #include "network/wirelessaccesspoints.h"
 #include "network/wirelessaccesspointsproxy.h"

@@ -1,7 +1,7 @@
-#include "coreregistration.h"
+#include "registration/coreregistration.h"
 
-#include "network/bluetooth/bluetoothdiscovery.h"
-#include "network/bluetooth/btwifisetup.h"
+#include "network/bluetoothdiscovery.h"
+#include "network/btwifisetup.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -4,7 +4,7 @@
 #include "things/thingreader.h"
 #include "types/param.h"
 #include "types/plugin.h"
-#include "types/thing.h"
+#include "things/thing.h"
 #include "types/vendor.h"
 
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
 #include "things/thingmanager.h"
-#include "types/thing.h"
+#include "things/thing.h"
 #include "types/thingclass.h"
 
 #include <QSignalSpy>

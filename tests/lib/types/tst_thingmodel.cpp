@@ -2,7 +2,7 @@
 #include "types/ioinputconnectionwatcher.h"
 #include "types/iooutputconnectionwatcher.h"
 #include "types/statetypesproxy.h"
-#include "types/thingmodel.h"
+#include "things/thingmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

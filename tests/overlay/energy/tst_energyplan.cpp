@@ -2,9 +2,9 @@
 // the server's notifications would feed them, at a fixed local time in a time
 // zone with daylight saving.
 
-#include "energy/chargingschedulesproxy.h"
-#include "energy/energyclock.h"
-#include "energy/zintuenergy.h"
+#include "overlay/energy/chargingschedulesproxy.h"
+#include "overlay/energy/energyclock.h"
+#include "overlay/energy/zintuenergy.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -3,15 +3,15 @@
 // the spot market, the chargers' configurations and states and the requests
 // that change them.
 
-#include "energy/energyclock.h"
-#include "energy/zintuenergy.h"
+#include "overlay/energy/energyclock.h"
+#include "overlay/energy/zintuenergy.h"
 
 #include "energyhome.h"
 #include "testserver.h"
 
-#include "connection/engine.h"
-#include "connection/jsonrpcclient.h"
-#include "connection/zintuhosts.h"
+#include "engine/engine.h"
+#include "connection/session/jsonrpcclient.h"
+#include "connection/hosts/zintuhosts.h"
 #include "things/thingmanager.h"
 
 #include <QAbstractItemModelTester>

@@ -1,4 +1,0 @@
-#include "applicationloggingcategories.h"
-
-ZINTU_LOGGING_CATEGORY(dcApplication, "Application")
-ZINTU_LOGGING_CATEGORY(qml, "qml")

@@ -1,0 +1,52 @@
+#ifndef HOSTCACHE_H
+#define HOSTCACHE_H
+
+#include <QObject>
+#include <QUrl>
+
+class ZintuDiscovery;
+class ZintuHost;
+class ZintuHosts;
+
+// The known servers for the interface: the hosts of its discovery (which keeps
+// the settings group "HostCache" so that a configured host finds its server
+// again after a restart), and the hosts made from addresses the user typed or
+// gave on the command line. The discovery searches the network only while its
+// "discovering" is set.
+class HostCache : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("connection/hosts/zintuhosts.h")
+    Q_MOC_INCLUDE("connection/discovery/zintudiscovery.h")
+    Q_PROPERTY(ZintuHosts *zintuHosts READ zintuHosts CONSTANT)
+    Q_PROPERTY(ZintuDiscovery *discovery READ discovery CONSTANT)
+
+public:
+    explicit HostCache(QObject *parent = nullptr);
+
+    ZintuHosts *zintuHosts() const;
+    ZintuDiscovery *discovery() const;
+
+    // The URL of an address as the user may type it: a zintu://, zintus://,
+    // ws:// or wss:// URL, or a bare host and port, which means zintus://.
+    // Invalid for anything else, and for an address without port.
+    Q_INVOKABLE static QUrl urlFromAddress(const QString &address);
+
+    // A new host for a typed address: reached over the internet unless the
+    // address is this machine's. Null for an address urlFromAddress rejects.
+    Q_INVOKABLE ZintuHost *createHostForAddress(const QString &address);
+    // A new host for the address of the "connect" option, a local network one.
+    Q_INVOKABLE ZintuHost *createLanHost(const QString &address);
+
+    Q_INVOKABLE ZintuHost *find(const QUuid &uuid) const;
+
+    // Replaces the cached entry of the host with its name and the best
+    // connection per bearer kind. A host without uuid is not cached.
+    Q_INVOKABLE void cacheHost(ZintuHost *host);
+
+private:
+    ZintuDiscovery *m_discovery = nullptr;
+    ZintuHosts *m_hosts = nullptr;
+};
+
+#endif // HOSTCACHE_H

@@ -1,0 +1,90 @@
+#ifndef APPLOGCONTROLLER_H
+#define APPLOGCONTROLLER_H
+
+#include <QDateTime>
+#include <QFile>
+#include <QMap>
+#include <QObject>
+#include <QStringList>
+
+class LoggingCategories;
+Q_MOC_INCLUDE("logcapture/loggingcategories.h")
+class QQmlEngine;
+class QJSEngine;
+
+// Captures the application's own log: one level per logging category, turned
+// into Qt's filter rules; every message that passes goes on to the handler
+// that was installed before (the platform log), to the in-app log views
+// through messageAdded() and, while file logging is enabled, to a rotated log
+// file in the cache location.
+//
+// One controller per process, created by instance() and never destroyed. Its
+// message handler may be called on any thread; everything else runs on the
+// controller's (the GUI) thread.
+class AppLogController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(LoggingCategories *loggingCategories READ loggingCategories CONSTANT)
+
+public:
+    // A higher value lets more through.
+    enum LogLevel {
+        LogLevelCritical = 0,
+        LogLevelWarning = 1,
+        LogLevelInfo = 2,
+        LogLevelDebug = 3
+    };
+    Q_ENUM(LogLevel)
+
+    static AppLogController *instance();
+    static QObject *appLogControllerProvider(QQmlEngine *engine, QJSEngine *scriptEngine);
+
+    static LogLevel qtMsgTypeToLogLevel(QtMsgType type);
+    static QtMsgType logLevelToQtMsgType(LogLevel level);
+
+    // The levels stored in the settings for the given category names; names
+    // without a stored level get LogLevelWarning, and "Application" gets
+    // LogLevelInfo while the user has never set it.
+    static QMap<QString, LogLevel> storedLogLevels(const QStringList &categories);
+    // Qt's filter rules for the given categories at the given levels.
+    static QString filterRules(const QStringList &categories, const QMap<QString, LogLevel> &levels);
+
+    bool enabled() const;
+    void setEnabled(bool enabled);
+
+    LoggingCategories *loggingCategories() const;
+
+    LogLevel logLevel(const QString &category) const;
+    Q_INVOKABLE void setLogLevel(const QString &category, AppLogController::LogLevel logLevel);
+
+    Q_INVOKABLE QString logPath() const;
+    Q_INVOKABLE QString currentLogFile() const;
+    Q_INVOKABLE QStringList logFiles() const;
+    // Writes all log files into one text file for sharing; returns its path,
+    // or an empty string when it cannot be written.
+    Q_INVOKABLE QString exportLogs();
+
+signals:
+    void enabledChanged();
+    void categoryChanged(const QString &category, AppLogController::LogLevel level);
+    void messageAdded(const QDateTime &timestamp, const QString &category, const QString &message,
+                      AppLogController::LogLevel level);
+
+private:
+    explicit AppLogController(QObject *parent = nullptr);
+
+    // Reached only through the message handler.
+    Q_INVOKABLE void append(const QString &category, const QString &message,
+                            AppLogController::LogLevel level);
+
+    void applyFilterRules();
+    void openLogFile();
+    QString exportFile() const;
+
+    QMap<QString, LogLevel> m_levels;
+    QFile m_logFile;
+    LoggingCategories *m_loggingCategories = nullptr;
+};
+
+#endif // APPLOGCONTROLLER_H

@@ -1,9 +1,0 @@
-#include "networkinformationstartup.h"
-
-#include "applicationloggingcategories.h"
-#include "connection/networkinformationbackend.h"
-
-bool loadNetworkInformation()
-{
-    return loadNetworkInformationBackend(dcApplication());
-}

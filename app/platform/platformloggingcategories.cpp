@@ -1,0 +1,3 @@
+#include "platform/platformloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcPlatformIntegration, "PlatformIntegration")

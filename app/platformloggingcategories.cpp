@@ -1,3 +1,0 @@
-#include "platformloggingcategories.h"
-
-ZINTU_LOGGING_CATEGORY(dcPlatformIntegration, "PlatformIntegration")

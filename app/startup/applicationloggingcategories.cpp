@@ -1,0 +1,4 @@
+#include "startup/applicationloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcApplication, "Application")
+ZINTU_LOGGING_CATEGORY(qml, "qml")

@@ -1,0 +1,9 @@
+#include "startup/networkinformationstartup.h"
+
+#include "startup/applicationloggingcategories.h"
+#include "connection/transport/networkinformationbackend.h"
+
+bool loadNetworkInformation()
+{
+    return loadNetworkInformationBackend(dcApplication());
+}

@@ -1,0 +1,125 @@
+#include "startup/startup.h"
+
+#include "startup/applicationinfo.h"
+#include "startup/applicationloggingcategories.h"
+#include "platform/platformhelper.h"
+#include "startup/startupoptions.h"
+#include "startup/stylecontroller.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFontDatabase>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlError>
+#include <QSslSocket>
+#include <QSysInfo>
+#include <QUrlQuery>
+
+namespace Startup {
+
+QStringList notificationLaunchData(const QStringList &arguments)
+{
+    QStringList data;
+    for (const QString &argument : arguments) {
+        if (!argument.startsWith(QLatin1String("zintu://notification"), Qt::CaseSensitive))
+            continue;
+        // Fully decoded: the item carries JSON, and the display form would
+        // keep characters such as ':' percent-encoded.
+        data.append(QUrlQuery(QUrl(argument)).queryItemValue(QStringLiteral("zintuData"), QUrl::FullyDecoded));
+    }
+    return data;
+}
+
+void deliverNotificationLaunches(const QStringList &arguments, PlatformHelper *platformHelper)
+{
+    const QStringList data = notificationLaunchData(arguments);
+    for (const QString &item : data)
+        platformHelper->notificationActionReceived(item);
+}
+
+QString defaultStyle(const StartupOptions &options, bool darkMode)
+{
+    if (options.defaultStyleGiven())
+        return options.defaultStyle();
+    return darkMode ? QStringLiteral("dark") : QStringLiteral("light");
+}
+
+std::unique_ptr<StyleController> createStyleController(const StartupOptions &options,
+                                                       const PlatformHelper *platformHelper)
+{
+    auto controller = std::make_unique<StyleController>(defaultStyle(options, platformHelper->darkModeEnabled()));
+    if (options.styleGiven()) {
+        qCInfo(dcApplication) << "Setting style to" << options.style();
+        controller->lockToStyle(options.style());
+    }
+    return controller;
+}
+
+void loadFonts(const QString &style)
+{
+    QDirIterator common(QStringLiteral(":/ui/fonts/"), QDir::Files);
+    while (common.hasNext())
+        QFontDatabase::addApplicationFont(common.next());
+
+    QDirIterator styleFonts(QStringLiteral(":/styles/%1/fonts/").arg(style), QDir::Files);
+    while (styleFonts.hasNext()) {
+        const QString path = styleFonts.next();
+        qCDebug(dcApplication) << "Adding style font:" << path;
+        QFontDatabase::addApplicationFont(path);
+    }
+}
+
+bool virtualKeyboardRequested()
+{
+    return qgetenv("QT_IM_MODULE") == QByteArrayLiteral("qtvirtualkeyboard");
+}
+
+void setRootContextProperties(QQmlContext *context, const StartupOptions &options)
+{
+    context->setContextProperty(QStringLiteral("appVersion"), ApplicationInfo::version());
+    context->setContextProperty(QStringLiteral("appRevision"), ApplicationInfo::revision());
+    context->setContextProperty(QStringLiteral("qtBuildVersion"), QStringLiteral(QT_VERSION_STR));
+    context->setContextProperty(QStringLiteral("qtVersion"), QString::fromLatin1(qVersion()));
+    context->setContextProperty(QStringLiteral("sslLibraryVersion"), QSslSocket::sslLibraryVersionString());
+    context->setContextProperty(QStringLiteral("defaultMainViewFilter"), options.defaultViews());
+    context->setContextProperty(QStringLiteral("kioskMode"), options.kiosk());
+    context->setContextProperty(QStringLiteral("showSplash"), options.splash());
+    context->setContextProperty(QStringLiteral("autoConnectHost"), options.connectHost());
+    context->setContextProperty(QStringLiteral("systemProductType"), QSysInfo::productType());
+    context->setContextProperty(QStringLiteral("useVirtualKeyboard"), virtualKeyboardRequested());
+}
+
+QUrl rootDocumentUrl()
+{
+    const QString testDocument = qEnvironmentVariable("ZINTU_TEST_ROOT_DOCUMENT");
+    if (!testDocument.isEmpty())
+        return QUrl::fromUserInput(testDocument, QDir::currentPath(), QUrl::AssumeLocalFile);
+    return QUrl(QStringLiteral("qrc:/ui/Zintu.qml"));
+}
+
+bool loadRootDocument(QQmlApplicationEngine *engine, const QUrl &url)
+{
+    // Qt reports load errors as warnings of the default category, which the
+    // log capture lets through only when critical; collect them to report
+    // them here.
+    QList<QQmlError> errors;
+    const QMetaObject::Connection collecting = QObject::connect(
+            engine, &QQmlEngine::warnings, engine, [&errors](const QList<QQmlError> &warnings) {
+                errors.append(warnings);
+            });
+    engine->load(url);
+    QObject::disconnect(collecting);
+
+    if (!engine->rootObjects().isEmpty())
+        return true;
+
+    QStringList messages;
+    for (const QQmlError &error : qAsConst(errors))
+        messages.append(error.toString());
+    qCCritical(dcApplication).noquote() << "Failed to load the root document" << url.toString() << '\n'
+                                        << messages.join(QLatin1Char('\n'));
+    return false;
+}
+
+} // namespace Startup

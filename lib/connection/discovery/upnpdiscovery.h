@@ -1,0 +1,90 @@
+#ifndef UPNPDISCOVERY_H
+#define UPNPDISCOVERY_H
+
+#include "connection/discovery/discoverybackend.h"
+
+#include <QAbstractSocket>
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QTimer>
+#include <QUrl>
+#include <QUuid>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QUdpSocket;
+class ZintuHosts;
+
+// Finds servers through SSDP: while it runs it sends a search every 500 ms
+// from one socket per local IPv4 address, fetches the device description of
+// each answering server once per run and adds the server with its connections
+// to the hosts list. Answers are datagrams anyone on the network can send, so
+// a description is fetched only from the sender itself and only connections
+// on the sender's address are taken.
+class UpnpDiscovery : public DiscoveryBackend
+{
+    Q_OBJECT
+
+public:
+    // What a search answer says.
+    struct Answer
+    {
+        bool fromServer = false; // a SERVER line names this product
+        QUrl location;           // where its device description is
+    };
+    // What a device description says.
+    struct Description
+    {
+        QString name;
+        QString version;
+        QUuid uuid;
+        QList<QUrl> urls; // connection URLs, in document order
+    };
+
+    static QByteArray searchRequest();
+    static Answer parseAnswer(const QByteArray &datagram);
+    static Description parseDescription(const QByteArray &document);
+    // A description is fetched only over http(s) from the host that answered.
+    static bool isAcceptableLocation(const QUrl &location, const QHostAddress &sender);
+    // A connection must lead to the host that answered, with a scheme the
+    // client speaks.
+    static bool isAcceptableConnectionUrl(const QUrl &url, const QHostAddress &sender);
+
+    // Searches on every multicast-capable IPv4 interface address, sending to
+    // the SSDP group.
+    explicit UpnpDiscovery(ZintuHosts *hosts, QObject *parent = nullptr);
+    // Searches from the given local addresses and sends to the given target.
+    UpnpDiscovery(ZintuHosts *hosts, const QList<QHostAddress> &localAddresses, const QHostAddress &target,
+                  quint16 targetPort, QObject *parent = nullptr);
+
+    bool available() const;
+    bool discovering() const override;
+    void discover() override;
+    void stopDiscovery() override;
+
+signals:
+    void discoveringChanged();
+
+private slots:
+    void writeDiscoveryPacket();
+    void readData();
+    void error(QAbstractSocket::SocketError socketError);
+    void networkReplyFinished(QNetworkReply *reply);
+
+private:
+    void bindSockets(const QList<QHostAddress> &localAddresses);
+    void processAnswer(const QByteArray &datagram, const QHostAddress &sender);
+    void addDescription(const Description &description, const QHostAddress &sender);
+
+    ZintuHosts *m_hosts = nullptr;
+    QHostAddress m_target;
+    quint16 m_targetPort = 0;
+    QHash<QHostAddress, QUdpSocket *> m_sockets;
+    QNetworkAccessManager *m_networkAccessManager = nullptr;
+    QTimer m_repeatTimer;
+    QHash<QNetworkReply *, QHostAddress> m_runningReplies;
+    QList<QUrl> m_foundLocations;
+};
+
+#endif // UPNPDISCOVERY_H

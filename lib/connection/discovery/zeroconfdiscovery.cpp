@@ -1,0 +1,128 @@
+#include "zeroconfdiscovery.h"
+
+#include "connection/discovery/avahizeroconfbrowser.h"
+#include "connection/discovery/discoveryloggingcategories.h"
+#include "connection/hosts/zintuhosts.h"
+
+namespace {
+
+const QString jsonRpcType = QStringLiteral("_jsonrpc._tcp");
+const QString webSocketType = QStringLiteral("_ws._tcp");
+
+} // namespace
+
+ZeroconfDiscovery::Announcement ZeroconfDiscovery::readAnnouncement(const ZeroconfService &service)
+{
+    Announcement announcement;
+    announcement.uuid = QUuid(QString::fromUtf8(service.txt.value("uuid")));
+    announcement.name = QString::fromUtf8(service.txt.value("name"));
+    announcement.version = QString::fromUtf8(service.txt.value("serverVersion"));
+    announcement.sslEnabled = service.txt.value("sslEnabled") == "true";
+
+    // Arrival and removal use the same test, so a type reported with a
+    // suffix still finds its connection when it goes.
+    QString scheme;
+    if (service.type.startsWith(jsonRpcType))
+        scheme = announcement.sslEnabled ? QStringLiteral("zintus") : QStringLiteral("zintu");
+    else if (service.type.startsWith(webSocketType))
+        scheme = announcement.sslEnabled ? QStringLiteral("wss") : QStringLiteral("ws");
+    announcement.url.setScheme(scheme);
+    announcement.url.setHost(service.ip.toString());
+    announcement.url.setPort(service.port);
+    return announcement;
+}
+
+ZeroconfDiscovery::ZeroconfDiscovery(ZintuHosts *hosts, QObject *parent)
+    : ZeroconfDiscovery(hosts, [](QObject *browserParent) { return new AvahiZeroconfBrowser(browserParent); },
+                        parent)
+{
+}
+
+ZeroconfDiscovery::ZeroconfDiscovery(ZintuHosts *hosts, const BrowserFactory &browserFactory, QObject *parent)
+    : DiscoveryBackend(parent)
+    , m_hosts(hosts)
+{
+    m_jsonRpcBrowser = startBrowser(browserFactory, jsonRpcType);
+    m_webSocketBrowser = startBrowser(browserFactory, webSocketType);
+}
+
+ZeroconfDiscovery::~ZeroconfDiscovery()
+{
+    qCInfo(dcZeroConf()) << "Shutting down service browsers";
+}
+
+ZeroconfBrowser *ZeroconfDiscovery::startBrowser(const BrowserFactory &browserFactory, const QString &type)
+{
+    ZeroconfBrowser *browser = browserFactory(this);
+    connect(browser, &ZeroconfBrowser::serviceAdded, this, &ZeroconfDiscovery::serviceEntryAdded);
+    connect(browser, &ZeroconfBrowser::serviceUpdated, this, &ZeroconfDiscovery::serviceEntryAdded);
+    connect(browser, &ZeroconfBrowser::serviceRemoved, this, &ZeroconfDiscovery::serviceEntryRemoved);
+    browser->startBrowser(type);
+    qCInfo(dcZeroConf()).noquote() << "Created service browser for" << type + QLatin1Char(':')
+                                   << browser->browserExists();
+    return browser;
+}
+
+bool ZeroconfDiscovery::available() const
+{
+    return (m_jsonRpcBrowser && m_jsonRpcBrowser->browserExists())
+            || (m_webSocketBrowser && m_webSocketBrowser->browserExists());
+}
+
+bool ZeroconfDiscovery::discovering() const
+{
+    return available();
+}
+
+void ZeroconfDiscovery::serviceEntryAdded(const ZeroconfService &entry)
+{
+    const Announcement announcement = readAnnouncement(entry);
+    // Without a uuid in its record a service cannot be told apart from other
+    // servers'; all such would be mixed into one host.
+    if (!entry.name.startsWith(QLatin1String("zintu")) || entry.ip.isNull()
+        || entry.ip.toString().startsWith(QLatin1String("fe80")) || announcement.uuid.isNull()) {
+        qCDebug(dcZeroConf()) << "Skipping service entry:" << entry << entry.ip << entry.txt << entry.type;
+        return;
+    }
+    qCDebug(dcZeroConf()) << "Service discovered" << entry.type << entry.name << " IP:" << entry.ip.toString()
+                          << entry.txt;
+    qCDebug(dcZeroConf()) << "Service entry added" << announcement.name << announcement.uuid
+                          << announcement.sslEnabled;
+
+    ZintuHost *host = m_hosts->find(announcement.uuid);
+    if (!host) {
+        host = new ZintuHost(m_hosts);
+        host->setUuid(announcement.uuid);
+        qCInfo(dcZeroConf()) << "Adding new host:" << announcement.name << announcement.uuid;
+        m_hosts->addHost(host);
+    }
+    host->setName(announcement.name);
+    host->setVersion(announcement.version);
+
+    if (Connection *connection = host->connections()->find(announcement.url)) {
+        qCInfo(dcZeroConf()) << "Setting connection online:" << host->name() << announcement.url.toString();
+        connection->setOnline(true);
+        return;
+    }
+    qCInfo(dcZeroConf()) << "Adding new connection to host:" << host->name() << announcement.url.toString();
+    const Connection::BearerType bearerType = entry.ip.isLoopback() ? Connection::BearerTypeLoopback
+                                                                    : Connection::BearerTypeLan;
+    auto *connection = new Connection(announcement.url, bearerType, announcement.sslEnabled, QStringLiteral("mDNS"));
+    connection->setOnline(true);
+    host->connections()->addConnection(connection);
+}
+
+void ZeroconfDiscovery::serviceEntryRemoved(const ZeroconfService &entry)
+{
+    if (!entry.name.startsWith(QLatin1String("zintu")) || entry.ip.isNull())
+        return;
+    const Announcement announcement = readAnnouncement(entry);
+    qCDebug(dcZeroConf()) << "Service entry removed" << entry.name;
+    ZintuHost *host = m_hosts->find(announcement.uuid);
+    if (!host)
+        return;
+    if (Connection *connection = host->connections()->find(announcement.url)) {
+        qCInfo(dcZeroConf()) << "Setting connection offline:" << host->name() << announcement.url.toString();
+        connection->setOnline(false);
+    }
+}

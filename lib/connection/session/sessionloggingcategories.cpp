@@ -1,0 +1,3 @@
+#include "connection/session/sessionloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcJsonRpc, "JsonRpc")

@@ -1,0 +1,41 @@
+#ifndef NETWORKREACHABILITYMONITOR_H
+#define NETWORKREACHABILITYMONITOR_H
+
+#include "connection/transport/zintuconnection.h"
+
+#include <QNetworkInformation>
+#include <QObject>
+
+class NetworkInformationSource;
+
+// Tells which kinds of network this device can use right now. Re-evaluates
+// on every change of reachability, transport medium and application state.
+class NetworkReachabilityMonitor : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(ZintuConnection::BearerTypes availableBearerTypes READ availableBearerTypes NOTIFY availableBearerTypesChanged)
+
+public:
+    // Reads the application-wide network information.
+    explicit NetworkReachabilityMonitor(QObject *parent = nullptr);
+    // Reads source, and takes ownership of it.
+    explicit NetworkReachabilityMonitor(NetworkInformationSource *source, QObject *parent = nullptr);
+
+    ZintuConnection::BearerTypes availableBearerTypes() const;
+
+    static ZintuConnection::BearerType qBearerTypeToZintuBearerType(QNetworkInformation::TransportMedium medium);
+
+signals:
+    void availableBearerTypesChanged();
+    // An evaluation finished, whether or not the set changed.
+    void availableBearerTypesUpdated();
+
+private slots:
+    void updateActiveBearers();
+
+private:
+    NetworkInformationSource *m_source = nullptr;
+    ZintuConnection::BearerTypes m_availableBearerTypes = ZintuConnection::BearerTypeNone;
+};
+
+#endif // NETWORKREACHABILITYMONITOR_H

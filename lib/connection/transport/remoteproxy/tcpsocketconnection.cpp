@@ -1,0 +1,104 @@
+#include "tcpsocketconnection.h"
+
+#include "connection/transport/remoteproxy/remoteproxyloggingcategories.h"
+
+namespace remoteproxyclient {
+
+TcpSocketConnection::TcpSocketConnection(QObject *parent)
+    : ProxyConnection(parent)
+    , m_tcpSocket(new QSslSocket(this))
+{
+    connect(m_tcpSocket, &QSslSocket::disconnected, this, &TcpSocketConnection::onDisconnected);
+    connect(m_tcpSocket, &QSslSocket::encrypted, this, &TcpSocketConnection::onEncrypted);
+    connect(m_tcpSocket, &QSslSocket::readyRead, this, &TcpSocketConnection::onReadyRead);
+    connect(m_tcpSocket, &QSslSocket::stateChanged, this, &TcpSocketConnection::onStateChanged);
+    connect(m_tcpSocket, &QSslSocket::errorOccurred, this, &TcpSocketConnection::onError);
+    connect(m_tcpSocket, &QSslSocket::sslErrors, this, &TcpSocketConnection::sslErrors);
+}
+
+TcpSocketConnection::~TcpSocketConnection()
+{
+    qCDebug(dcRemoteProxyClientTcpSocket()) << "Delete socket connection";
+    // Closing emits the socket's last state changes; nobody is left to hear
+    // them while this object is being destroyed.
+    m_tcpSocket->disconnect(this);
+    m_tcpSocket->close();
+}
+
+void TcpSocketConnection::sendData(const QByteArray &data)
+{
+    m_tcpSocket->write(data);
+}
+
+void TcpSocketConnection::ignoreSslErrors()
+{
+    m_tcpSocket->ignoreSslErrors();
+}
+
+void TcpSocketConnection::ignoreSslErrors(const QList<QSslError> &errors)
+{
+    m_tcpSocket->ignoreSslErrors(errors);
+}
+
+void TcpSocketConnection::connectServer(const QUrl &serverUrl)
+{
+    setServerUrl(serverUrl);
+    const QString host = serverUrl.host(QUrl::FullyDecoded);
+    const auto port = static_cast<quint16>(serverUrl.port());
+    if (serverUrl.scheme() != QLatin1String("tcp")) {
+        m_encrypted = true;
+        qCDebug(dcRemoteProxyClientTcpSocket()) << "Connecting encrypted to" << QStringLiteral("%1:%2").arg(host).arg(port);
+        m_tcpSocket->connectToHostEncrypted(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    } else {
+        m_encrypted = false;
+        qCDebug(dcRemoteProxyClientTcpSocket()) << "Connecting to" << serverUrl.toString();
+        // By name, so that a proxy given by its host name is looked up.
+        m_tcpSocket->connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    }
+}
+
+void TcpSocketConnection::disconnectServer()
+{
+    qCDebug(dcRemoteProxyClientTcpSocket()) << "Disconnecting from" << serverUrl().toString();
+    m_tcpSocket->disconnectFromHost();
+    m_tcpSocket->close();
+    m_tcpSocket->abort();
+}
+
+void TcpSocketConnection::onDisconnected()
+{
+    qCDebug(dcRemoteProxyClientTcpSocket()) << "Disconnected from" << serverUrl().toString();
+    setConnected(false);
+}
+
+void TcpSocketConnection::onEncrypted()
+{
+    qCDebug(dcRemoteProxyClientTcpSocket()) << "Connection encrypted";
+    setConnected(true);
+}
+
+void TcpSocketConnection::onError(QAbstractSocket::SocketError error)
+{
+    qCWarning(dcRemoteProxyClientTcpSocket()) << "Socket error occurred" << error << m_tcpSocket->errorString();
+    emit errorOccurred(error);
+}
+
+void TcpSocketConnection::onStateChanged(QAbstractSocket::SocketState state)
+{
+    qCDebug(dcRemoteProxyClientTcpSocket()) << "Socket state changed" << state;
+    if (state == QAbstractSocket::ConnectedState) {
+        qCDebug(dcRemoteProxyClientTcpSocket()) << "Connected with" << serverUrl().toString();
+        if (!m_encrypted)
+            setConnected(true);
+    } else {
+        setConnected(false);
+    }
+    emit stateChanged(state);
+}
+
+void TcpSocketConnection::onReadyRead()
+{
+    emit dataReceived(m_tcpSocket->readAll());
+}
+
+} // namespace remoteproxyclient

@@ -1,0 +1,88 @@
+#include "websocketconnection.h"
+
+#include "connection/transport/remoteproxy/remoteproxyloggingcategories.h"
+
+#include <QWebSocket>
+
+namespace remoteproxyclient {
+
+WebSocketConnection::WebSocketConnection(QObject *parent)
+    : ProxyConnection(parent)
+    , m_webSocket(new QWebSocket(QStringLiteral("libzintu-remoteproxyclient"), QWebSocketProtocol::Version13, this))
+{
+    connect(m_webSocket, &QWebSocket::disconnected, this, &WebSocketConnection::onDisconnected);
+    connect(m_webSocket, &QWebSocket::textMessageReceived, this, &WebSocketConnection::onTextMessageReceived);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    connect(m_webSocket, &QWebSocket::errorOccurred, this, &WebSocketConnection::onError);
+#else
+    connect(m_webSocket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error),
+            this, &WebSocketConnection::onError);
+#endif
+    connect(m_webSocket, &QWebSocket::stateChanged, this, &WebSocketConnection::onStateChanged);
+    connect(m_webSocket, &QWebSocket::sslErrors, this, &WebSocketConnection::sslErrors);
+}
+
+WebSocketConnection::~WebSocketConnection()
+{
+    m_webSocket->disconnect(this);
+    m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+}
+
+void WebSocketConnection::sendData(const QByteArray &data)
+{
+    m_webSocket->sendTextMessage(QString::fromUtf8(data));
+}
+
+void WebSocketConnection::ignoreSslErrors()
+{
+    m_webSocket->ignoreSslErrors();
+}
+
+void WebSocketConnection::ignoreSslErrors(const QList<QSslError> &errors)
+{
+    m_webSocket->ignoreSslErrors(errors);
+}
+
+void WebSocketConnection::connectServer(const QUrl &serverUrl)
+{
+    if (connected())
+        m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+    setServerUrl(serverUrl);
+    qCDebug(dcRemoteProxyClientWebSocket()) << "Connecting to" << serverUrl.toString();
+    m_webSocket->open(serverUrl);
+}
+
+void WebSocketConnection::disconnectServer()
+{
+    qCDebug(dcRemoteProxyClientWebSocket()) << "Disconnecting from" << serverUrl().toString();
+    m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+}
+
+void WebSocketConnection::onDisconnected()
+{
+    qCDebug(dcRemoteProxyClientWebSocket()) << "Disconnected from" << m_webSocket->requestUrl().toString()
+                                            << m_webSocket->closeReason();
+    setConnected(false);
+}
+
+void WebSocketConnection::onError(QAbstractSocket::SocketError error)
+{
+    qCDebug(dcRemoteProxyClientWebSocket()) << "Socket error occurred" << error << m_webSocket->errorString();
+    emit errorOccurred(error);
+}
+
+void WebSocketConnection::onStateChanged(QAbstractSocket::SocketState state)
+{
+    qCDebug(dcRemoteProxyClientWebSocket()) << "Socket state changed" << state;
+    if (state == QAbstractSocket::ConnectedState)
+        qCDebug(dcRemoteProxyClientWebSocket()) << "Connected with" << m_webSocket->requestUrl().toString();
+    setConnected(state == QAbstractSocket::ConnectedState);
+    emit stateChanged(state);
+}
+
+void WebSocketConnection::onTextMessageReceived(const QString &message)
+{
+    emit dataReceived(message.toUtf8());
+}
+
+} // namespace remoteproxyclient

@@ -1,0 +1,144 @@
+#include "tcpsockettransport.h"
+
+#include "connection/transport/transportloggingcategories.h"
+
+namespace {
+
+bool isSecureUrl(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("zintus");
+}
+
+} // namespace
+
+TcpSocketTransport::TcpSocketTransport(QObject *parent)
+    : ZintuTransportInterface(parent)
+{
+    QObject::connect(&m_socket, &QSslSocket::connected, this, &TcpSocketTransport::onConnected);
+    QObject::connect(&m_socket, &QSslSocket::encrypted, this, &TcpSocketTransport::onEncrypted);
+    QObject::connect(&m_socket, &QSslSocket::sslErrors, this, &TcpSocketTransport::sslErrors);
+    QObject::connect(&m_socket, &QSslSocket::readyRead, this, &TcpSocketTransport::socketReadyRead);
+    QObject::connect(&m_socket, &QSslSocket::errorOccurred, this, &TcpSocketTransport::error);
+    QObject::connect(&m_socket, &QSslSocket::stateChanged, this, &TcpSocketTransport::onSocketStateChanged);
+}
+
+TcpSocketTransport::~TcpSocketTransport()
+{
+    // The socket dies after this object's own parts and aborts an open link
+    // on its way out; its last signals must not reach a half-destroyed
+    // transport.
+    m_socket.disconnect(this);
+}
+
+bool TcpSocketTransport::connect(const QUrl &url)
+{
+    m_url = url;
+    const bool secure = isSecureUrl(url);
+    if (!secure && url.scheme() != QLatin1String("zintu")) {
+        qCWarning(dcTcpTransport) << "TCP socket: Unsupported scheme" << url.scheme();
+        return false;
+    }
+
+    // Without a port there is nothing to connect to. The attempt still
+    // starts and fails like an unreachable host, after the caller has
+    // returned, so that an owner racing several attempts sees it end.
+    if (url.port() < 0) {
+        qCWarning(dcTcpTransport) << "TCP socket: Cannot connect, the URL has no port:" << url.toString();
+        failQueued(QAbstractSocket::HostNotFoundError);
+        return true;
+    }
+
+    const QString host = url.host(QUrl::FullyDecoded);
+    const auto port = static_cast<quint16>(url.port());
+    if (secure) {
+        qCDebug(dcTcpTransport) << "TCP socket connecting to" << host << port;
+        m_socket.connectToHostEncrypted(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    } else {
+        m_socket.connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
+    }
+    return true;
+}
+
+QUrl TcpSocketTransport::url() const
+{
+    return m_url;
+}
+
+void TcpSocketTransport::disconnect()
+{
+    qCDebug(dcTcpTransport) << "closing socket";
+    m_socket.disconnectFromHost();
+    m_socket.close();
+    m_socket.abort();
+}
+
+ZintuTransportInterface::ConnectionState TcpSocketTransport::connectionState() const
+{
+    switch (m_socket.state()) {
+    case QAbstractSocket::HostLookupState:
+    case QAbstractSocket::ConnectingState:
+        return ConnectionStateConnecting;
+    case QAbstractSocket::ConnectedState:
+        // A TLS link carries nothing until its handshake is done.
+        if (isSecureUrl(m_url) && !m_socket.isEncrypted())
+            return ConnectionStateConnecting;
+        return ConnectionStateConnected;
+    default:
+        return ConnectionStateDisconnected;
+    }
+}
+
+void TcpSocketTransport::sendData(const QByteArray &data)
+{
+    if (m_socket.write(data) < data.size())
+        qWarning() << "Error writing data to socket.";
+}
+
+void TcpSocketTransport::ignoreSslErrors(const QList<QSslError> &errors)
+{
+    m_socket.ignoreSslErrors(errors);
+}
+
+bool TcpSocketTransport::isEncrypted() const
+{
+    return m_socket.isEncrypted();
+}
+
+QSslCertificate TcpSocketTransport::serverCertificate() const
+{
+    return m_socket.peerCertificate();
+}
+
+void TcpSocketTransport::onConnected()
+{
+    if (isSecureUrl(m_url))
+        return;
+    qCDebug(dcTcpTransport) << "TCP socket connected";
+    emit connected();
+}
+
+void TcpSocketTransport::onEncrypted()
+{
+    qDebug() << "TCP socket encrypted";
+    emit connected();
+}
+
+void TcpSocketTransport::socketReadyRead()
+{
+    emit dataReady(m_socket.readAll());
+}
+
+void TcpSocketTransport::onSocketStateChanged(QAbstractSocket::SocketState state)
+{
+    qCDebug(dcTcpTransport) << "Socket state changed -->" << state;
+    if (state == QAbstractSocket::UnconnectedState)
+        emit disconnected();
+}
+
+void TcpSocketTransport::failQueued(QAbstractSocket::SocketError socketError)
+{
+    QMetaObject::invokeMethod(this, [this, socketError]() {
+        emit error(socketError);
+        emit disconnected();
+    }, Qt::QueuedConnection);
+}

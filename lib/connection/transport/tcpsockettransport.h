@@ -1,0 +1,39 @@
+#ifndef TCPSOCKETTRANSPORT_H
+#define TCPSOCKETTRANSPORT_H
+
+#include "connection/transport/zintutransportinterface.h"
+
+#include <QSslSocket>
+
+// TCP link to a server's JSON-RPC port: plain for "zintu", TLS for "zintus".
+class TcpSocketTransport : public ZintuTransportInterface
+{
+    Q_OBJECT
+
+public:
+    explicit TcpSocketTransport(QObject *parent = nullptr);
+    ~TcpSocketTransport() override;
+
+    bool connect(const QUrl &url) override;
+    QUrl url() const override;
+    void disconnect() override;
+    ConnectionState connectionState() const override;
+    void sendData(const QByteArray &data) override;
+    void ignoreSslErrors(const QList<QSslError> &errors) override;
+    bool isEncrypted() const override;
+    QSslCertificate serverCertificate() const override;
+
+private slots:
+    void onConnected();
+    void onEncrypted();
+    void socketReadyRead();
+    void onSocketStateChanged(QAbstractSocket::SocketState state);
+
+private:
+    void failQueued(QAbstractSocket::SocketError error);
+
+    QSslSocket m_socket;
+    QUrl m_url;
+};
+
+#endif // TCPSOCKETTRANSPORT_H

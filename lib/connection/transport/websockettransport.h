@@ -1,0 +1,34 @@
+#ifndef WEBSOCKETTRANSPORT_H
+#define WEBSOCKETTRANSPORT_H
+
+#include "connection/transport/zintutransportinterface.h"
+
+class QWebSocket;
+
+// Link to a server's WebSocket interface ("ws", or "wss" over TLS). Every
+// sendData() is one text frame; every received text frame is one dataReady().
+class WebsocketTransport : public ZintuTransportInterface
+{
+    Q_OBJECT
+
+public:
+    explicit WebsocketTransport(QObject *parent = nullptr);
+
+    bool connect(const QUrl &url) override;
+    QUrl url() const override;
+    void disconnect() override;
+    ConnectionState connectionState() const override;
+    void sendData(const QByteArray &data) override;
+    void ignoreSslErrors(const QList<QSslError> &errors) override;
+    bool isEncrypted() const override;
+    QSslCertificate serverCertificate() const override;
+
+private slots:
+    void onTextMessageReceived(const QString &data);
+
+private:
+    QUrl m_url;
+    QWebSocket *m_socket = nullptr;
+};
+
+#endif // WEBSOCKETTRANSPORT_H

@@ -1,0 +1,548 @@
+#include "zintuconnection.h"
+
+#include "connection/transport/transportloggingcategories.h"
+#include "connection/transport/networkreachabilitymonitor.h"
+#include "connection/hosts/zintuhost.h"
+#include "connection/transport/zintutransportinterface.h"
+#include "connection/transport/zintutransportinterfacefactory.h"
+
+#include <QGuiApplication>
+#include <QSet>
+
+ZintuConnection::ZintuConnection(QObject *parent)
+    : QObject(parent),
+      m_reachabilityMonitor(new NetworkReachabilityMonitor(this))
+{
+    initialize();
+}
+
+ZintuConnection::ZintuConnection(NetworkInformationSource *source, QObject *parent)
+    : QObject(parent),
+      m_reachabilityMonitor(new NetworkReachabilityMonitor(source, this))
+{
+    initialize();
+}
+
+void ZintuConnection::initialize()
+{
+    connect(m_reachabilityMonitor, &NetworkReachabilityMonitor::availableBearerTypesChanged,
+            this, &ZintuConnection::availableBearerTypesChanged);
+    connect(m_reachabilityMonitor, &NetworkReachabilityMonitor::availableBearerTypesUpdated,
+            this, &ZintuConnection::onAvailableBearerTypesUpdated);
+
+    if (qGuiApp) {
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged,
+                this, &ZintuConnection::onApplicationStateChanged);
+    }
+
+    m_reconnectTimer.setInterval(500);
+    m_reconnectTimer.setSingleShot(true);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &ZintuConnection::onReconnectTimeout);
+}
+
+ZintuConnection::~ZintuConnection()
+{
+    // One factory may serve several schemes.
+    const QList<ZintuTransportInterfaceFactory *> factories = m_transportFactories.values();
+    qDeleteAll(QSet<ZintuTransportInterfaceFactory *>(factories.cbegin(), factories.cend()));
+}
+
+void ZintuConnection::registerTransport(ZintuTransportInterfaceFactory *factory)
+{
+    const QStringList schemes = factory->supportedSchemes();
+    for (const QString &scheme : schemes) {
+        ZintuTransportInterfaceFactory *previous = m_transportFactories.value(scheme);
+        m_transportFactories.insert(scheme, factory);
+        // A replaced factory that serves no scheme any more is ours to delete.
+        const QList<ZintuTransportInterfaceFactory *> remaining = m_transportFactories.values();
+        if (previous && previous != factory && !remaining.contains(previous))
+            delete previous;
+    }
+}
+
+void ZintuConnection::connectToHost(ZintuHost *host, Connection *connection)
+{
+    if (!host)
+        return;
+    setPreferredConnection(connection);
+    setCurrentHost(host);
+}
+
+void ZintuConnection::disconnectFromHost()
+{
+    setCurrentHost(nullptr);
+}
+
+bool ZintuConnection::connected() const
+{
+    return m_currentHost && m_currentTransport
+            && m_currentTransport->connectionState() == ZintuTransportInterface::ConnectionStateConnected;
+}
+
+ZintuHost *ZintuConnection::currentHost() const
+{
+    return m_currentHost;
+}
+
+void ZintuConnection::setCurrentHost(ZintuHost *host)
+{
+    if (host == m_currentHost)
+        return;
+
+    if (host && m_preferredConnection) {
+        if (host->connections()->find(m_preferredConnection->url())) {
+            qCInfo(dcZintuConnection) << "Setting preferred connection to" << m_preferredConnection->url().toString();
+        } else {
+            qCWarning(dcZintuConnection) << "Connection" << m_preferredConnection.data() << "is not a candidate for"
+                                         << host->name() << "Not setting preferred connection.";
+            setPreferredConnection(nullptr);
+        }
+    }
+
+    discardAllTransports();
+
+    if (m_currentHost)
+        QObject::disconnect(m_currentHost, nullptr, this, nullptr);
+    m_currentHost = host;
+    emit currentHostChanged();
+
+    if (!host) {
+        qCInfo(dcZintuConnection) << "Current host cleared. Not connecting.";
+        return;
+    }
+
+    qCInfo(dcZintuConnection) << "Zintu host set to:" << host->name() << host->uuid();
+    connect(host, &ZintuHost::connectionChanged, this, &ZintuConnection::hostConnectionsUpdated);
+    connect(host, &QObject::destroyed, this, &ZintuConnection::onCurrentHostDestroyed);
+    setConnectionStatus(ConnectionStatusConnecting);
+    connectInternal(host);
+}
+
+Connection *ZintuConnection::currentConnection() const
+{
+    if (!m_currentHost || !m_currentTransport)
+        return nullptr;
+    const int index = candidateIndex(m_currentTransport);
+    return index < 0 ? nullptr : m_candidates.at(index).connection.data();
+}
+
+ZintuConnection::BearerTypes ZintuConnection::availableBearerTypes() const
+{
+    return m_reachabilityMonitor->availableBearerTypes();
+}
+
+ZintuConnection::ConnectionStatus ZintuConnection::connectionStatus() const
+{
+    return m_connectionStatus;
+}
+
+void ZintuConnection::sendData(const QByteArray &data)
+{
+    if (!connected()) {
+        qCWarning(dcZintuConnection) << "Connection: Not connected. Cannot send.";
+        return;
+    }
+    m_currentTransport->sendData(data);
+}
+
+bool ZintuConnection::isEncrypted() const
+{
+    return m_currentTransport && m_currentTransport->isEncrypted();
+}
+
+QSslCertificate ZintuConnection::sslCertificate() const
+{
+    return m_currentTransport ? m_currentTransport->serverCertificate() : QSslCertificate(QByteArray());
+}
+
+void ZintuConnection::connectInternal(ZintuHost *host)
+{
+    if (m_preferredConnection) {
+        if (isConnectionBearerAvailable(m_preferredConnection->bearerType())) {
+            qCInfo(dcZintuConnection) << "Preferred connection is set. Using" << m_preferredConnection->url().toString();
+            connectInternal(m_preferredConnection.data());
+            return;
+        }
+        qCWarning(dcZintuConnection) << "Preferred connection set but no bearer available for it.";
+    }
+
+    Connections *connections = host->connections();
+    const BearerTypes bearers = availableBearerTypes();
+    if (Connection *loopback = connections->bestMatch(Connection::BearerTypeLoopback)) {
+        qCDebug(dcZintuConnection) << "Best candidate Loopback connection:" << loopback->url().toString();
+        connectInternal(loopback);
+    } else if (bearers.testFlag(BearerTypeWiFi) || bearers.testFlag(BearerTypeEthernet)) {
+        if (Connection *lanOrWan = connections->bestMatch(Connection::BearerTypeLan | Connection::BearerTypeWan)) {
+            qCDebug(dcZintuConnection) << "Best candidate LAN/WAN connection:" << lanOrWan->url().toString();
+            connectInternal(lanOrWan);
+        } else {
+            qCDebug(dcZintuConnection) << "No available LAN/WAN connection to" << host->name();
+        }
+    } else if (bearers.testFlag(BearerTypeMobileData)) {
+        if (Connection *wan = connections->bestMatch(Connection::BearerTypeWan)) {
+            qCDebug(dcZintuConnection) << "Best candidate WAN connection:" << wan->url().toString();
+            connectInternal(wan);
+        } else {
+            qCDebug(dcZintuConnection) << "No available WAN connection to" << host->name();
+        }
+    }
+
+    // The tunnel proxy is tried whatever the local bearers say.
+    if (Connection *cloud = connections->bestMatch(Connection::BearerTypeCloud)) {
+        qCDebug(dcZintuConnection) << "Best candidate Cloud connection:" << cloud->url().toString();
+        connectInternal(cloud);
+    } else {
+        qCDebug(dcZintuConnection) << "No available Cloud connection to" << host->name();
+    }
+
+    if (m_candidates.isEmpty()) {
+        qCWarning(dcZintuConnection) << "No available bearers available for host:" << host->name() << host->uuid();
+        setConnectionStatus(ConnectionStatusNoBearerAvailable);
+    } else {
+        setConnectionStatus(ConnectionStatusConnecting);
+    }
+}
+
+void ZintuConnection::connectInternal(Connection *connection)
+{
+    const QString scheme = connection->url().scheme();
+    ZintuTransportInterfaceFactory *factory = m_transportFactories.value(scheme);
+    if (!factory) {
+        qCCritical(dcZintuConnection) << "Cannot connect to urls of scheme" << scheme
+                                      << "Supported schemes are" << m_transportFactories.keys();
+        return;
+    }
+    if (hasCandidateFor(connection)) {
+        qCInfo(dcZintuConnection) << "Already have a connection (or connection attempt) for"
+                                  << connection->url().toString();
+        return;
+    }
+
+    ZintuTransportInterface *transport = factory->createTransport(this);
+    // Direct: ignoreSslErrors() only works inside the sslErrors emission.
+    connect(transport, &ZintuTransportInterface::sslErrors, this,
+            [this, transport](const QList<QSslError> &errors) { onSslErrors(transport, errors); });
+    connect(transport, &ZintuTransportInterface::error, this,
+            [this, transport](QAbstractSocket::SocketError error) { onError(transport, error); });
+    connect(transport, &ZintuTransportInterface::connected, this,
+            [this, transport]() { onConnected(transport); });
+    connect(transport, &ZintuTransportInterface::disconnected, this,
+            [this, transport]() { onDisconnected(transport); });
+    // Queued, with the transport as context: data never re-enters a
+    // transport, and data still queued when it is deleted goes with it.
+    connect(transport, &ZintuTransportInterface::dataReady, transport,
+            [this, transport](const QByteArray &data) { onDataAvailable(transport, data); },
+            Qt::QueuedConnection);
+    // A connection removed from its host while in use leaves the current
+    // connection empty; tell the readers.
+    connect(connection, &QObject::destroyed, transport, [this, transport]() {
+        if (transport == m_currentTransport)
+            emit currentConnectionChanged();
+    });
+
+    m_candidates.append({transport, connection});
+    qCInfo(dcZintuConnection) << "Connecting to:" << connection->url().toString() << transport << connection;
+    transport->connect(connection->url());
+}
+
+bool ZintuConnection::isConnectionBearerAvailable(Connection::BearerType connectionBearerType) const
+{
+    return isConnectionBearerAvailable(connectionBearerType, availableBearerTypes());
+}
+
+bool ZintuConnection::isConnectionBearerAvailable(Connection::BearerType connectionBearerType, BearerTypes bearers)
+{
+    switch (connectionBearerType) {
+    case Connection::BearerTypeLan:
+        return bearers & (BearerTypeEthernet | BearerTypeWiFi);
+    case Connection::BearerTypeWan:
+    case Connection::BearerTypeCloud:
+        return bearers & (BearerTypeEthernet | BearerTypeWiFi | BearerTypeMobileData);
+    case Connection::BearerTypeBluetooth:
+        return bearers.testFlag(BearerTypeBluetooth);
+    case Connection::BearerTypeLoopback:
+    case Connection::BearerTypeUnknown:
+        return true;
+    case Connection::BearerTypeNone:
+        break;
+    }
+    return false;
+}
+
+int ZintuConnection::candidateIndex(const ZintuTransportInterface *transport) const
+{
+    for (int i = 0; i < m_candidates.count(); ++i) {
+        if (m_candidates.at(i).transport == transport)
+            return i;
+    }
+    return -1;
+}
+
+bool ZintuConnection::hasCandidateFor(const Connection *connection) const
+{
+    for (const Candidate &candidate : m_candidates) {
+        if (candidate.connection == connection)
+            return true;
+    }
+    return false;
+}
+
+void ZintuConnection::discardCandidate(ZintuTransportInterface *transport)
+{
+    const int index = candidateIndex(transport);
+    if (index < 0)
+        return;
+    m_candidates.removeAt(index);
+    transport->deleteLater();
+}
+
+void ZintuConnection::discardAllTransports()
+{
+    if (m_currentTransport) {
+        m_currentTransport = nullptr;
+        emit currentConnectionChanged();
+        emit connectedChanged(false);
+    }
+    const QList<Candidate> candidates = std::exchange(m_candidates, {});
+    for (const Candidate &candidate : candidates)
+        candidate.transport->deleteLater();
+}
+
+void ZintuConnection::setConnectionStatus(ConnectionStatus status)
+{
+    // Announced on every setting, also an unchanged one: a new attempt after
+    // a failure reads as news to the user interface.
+    m_connectionStatus = status;
+    emit connectionStatusChanged();
+}
+
+void ZintuConnection::setPreferredConnection(Connection *connection)
+{
+    QObject::disconnect(m_preferredConnectionWatch);
+    m_preferredConnection = connection;
+    if (!connection)
+        return;
+    m_preferredConnectionWatch = connect(connection, &QObject::destroyed, this, [this]() {
+        qCWarning(dcZintuConnection) << "Unsetting preferred connection as it was destroyed.";
+        m_preferredConnection.clear();
+    });
+}
+
+void ZintuConnection::startReconnectTimer()
+{
+    if (!m_reconnectTimer.isActive())
+        m_reconnectTimer.start();
+}
+
+void ZintuConnection::onSslErrors(ZintuTransportInterface *transport, const QList<QSslError> &errors)
+{
+    qCDebug(dcZintuConnection) << "SSL errors for url:" << transport->url().toString();
+    QList<QSslError> ignoredErrors;
+    for (const QSslError &error : errors) {
+        qDebug() << error.errorString();
+        switch (error.error()) {
+        case QSslError::HostNameMismatch:
+            qCInfo(dcZintuConnection) << "Ignoring host mismatch on certificate.";
+            ignoredErrors.append(error);
+            break;
+        // Only the server's own certificate may be self-signed; a
+        // self-signed certificate further up a chain is not accepted.
+        case QSslError::SelfSignedCertificate:
+        case QSslError::CertificateUntrusted:
+            qCInfo(dcZintuConnection) << "Ignoring self signed certificate.";
+            ignoredErrors.append(error);
+            break;
+        default:
+            qCCritical(dcZintuConnection) << "SSL Error:" << error.errorString() << error.certificate();
+            break;
+        }
+    }
+    // The server's identity is checked afterwards by certificate pinning.
+    if (ignoredErrors == errors)
+        transport->ignoreSslErrors(ignoredErrors);
+}
+
+void ZintuConnection::onError(ZintuTransportInterface *transport, QAbstractSocket::SocketError error)
+{
+    const ConnectionStatus status = statusForSocketError(error);
+
+    if (transport == m_currentTransport) {
+        qCCritical(dcZintuConnection) << "Current transport failed:" << error;
+        setConnectionStatus(status);
+        return;
+    }
+    if (m_currentTransport)
+        return;
+
+    const ConnectionStatus previousStatus = m_connectionStatus;
+    discardCandidate(transport);
+    qCWarning(dcZintuConnection) << "A transport error happened for" << transport->url().toString() << error
+                                 << "(Still trying on" << m_candidates.count() << "connections)";
+    for (const Candidate &candidate : std::as_const(m_candidates)) {
+        qCDebug(dcZintuConnection) << "Connection candidate:"
+                                   << (candidate.connection ? candidate.connection->url().toString() : QString());
+    }
+    if (previousStatus != ConnectionStatusSslUntrusted)
+        startReconnectTimer();
+    if (m_candidates.isEmpty())
+        setConnectionStatus(status);
+}
+
+void ZintuConnection::onConnected(ZintuTransportInterface *transport)
+{
+    // A transport already discarded (a new host was set, say) may still
+    // report its link before it is deleted.
+    if (candidateIndex(transport) < 0)
+        return;
+
+    if (m_currentTransport) {
+        if (transport == m_currentTransport)
+            return;
+        qCInfo(dcZintuConnection) << "Dropping successfully established alternative connection to"
+                                  << transport->url().toString() << "again...";
+        discardCandidate(transport);
+        return;
+    }
+
+    m_currentTransport = transport;
+    qCInfo(dcZintuConnection) << "Connected to" << (m_currentHost ? m_currentHost->name() : QString())
+                              << "via" << transport->url().toString() << (transport->isEncrypted() ? "true" : "false");
+    emit currentConnectionChanged();
+    emit connectedChanged(true);
+}
+
+void ZintuConnection::onDisconnected(ZintuTransportInterface *transport)
+{
+    qCInfo(dcZintuConnection) << "Disconnected from" << transport->url().toString();
+
+    if (transport != m_currentTransport) {
+        qCDebug(dcZintuConnection) << "An inactive transport for url" << transport->url().toString()
+                                   << "disconnected... Cleaning up...";
+        discardCandidate(transport);
+        qCDebug(dcZintuConnection) << "Current transport:" << m_currentTransport
+                                   << "Remaining connections:" << m_candidates.count()
+                                   << "Current host:" << m_currentHost.data();
+        if (!m_currentTransport && m_candidates.isEmpty() && m_currentHost) {
+            qCInfo(dcZintuConnection) << "Last connection dropped.";
+            startReconnectTimer();
+        }
+        return;
+    }
+
+    discardCandidate(transport);
+    m_currentTransport = nullptr;
+
+    ZintuTransportInterface *alternative = nullptr;
+    for (const Candidate &candidate : std::as_const(m_candidates)) {
+        if (candidate.transport->connectionState() == ZintuTransportInterface::ConnectionStateConnected) {
+            alternative = candidate.transport;
+            break;
+        }
+    }
+
+    // The link above goes down in every case: another transport is another
+    // server session, which needs its own handshake and certificate check.
+    emit currentConnectionChanged();
+    emit connectedChanged(false);
+
+    // The receivers above may have changed the host or the race.
+    if (alternative && m_currentHost && !m_currentTransport && candidateIndex(alternative) >= 0) {
+        qCInfo(dcZintuConnection) << "Alternative connection is still up. Roaming to:" << alternative->url().toString();
+        m_currentTransport = alternative;
+        emit currentConnectionChanged();
+        emit connectedChanged(true);
+    } else {
+        qCInfo(dcZintuConnection) << "Disconnected.";
+    }
+
+    if (!m_currentHost || m_connectionStatus == ConnectionStatusSslUntrusted)
+        return;
+    if (!m_reconnectTimer.isActive()) {
+        qCInfo(dcZintuConnection) << "Trying to reconnect after disconnect...";
+        m_reconnectTimer.start();
+    }
+}
+
+void ZintuConnection::onDataAvailable(ZintuTransportInterface *transport, const QByteArray &data)
+{
+    if (transport != m_currentTransport) {
+        qCDebug(dcZintuConnection) << "Received data from a transport that is not the current one:"
+                                   << transport->url().toString();
+        return;
+    }
+    emit dataAvailable(data);
+}
+
+void ZintuConnection::onApplicationStateChanged(Qt::ApplicationState state)
+{
+    qCDebug(dcZintuConnection) << "Application state changed to:" << state;
+    if (state != Qt::ApplicationActive)
+        return;
+    // Attempts that were started in the background may hang on a network
+    // that has gone; closing them lets the race start afresh.
+    const QList<Candidate> candidates = m_candidates;
+    for (const Candidate &candidate : candidates) {
+        if (candidate.transport != m_currentTransport && candidateIndex(candidate.transport) >= 0)
+            candidate.transport->disconnect();
+    }
+}
+
+void ZintuConnection::onReconnectTimeout()
+{
+    if (!m_currentHost || m_currentTransport)
+        return;
+    qCInfo(dcZintuConnection) << "Reconnecting...";
+    connectInternal(m_currentHost);
+}
+
+void ZintuConnection::onAvailableBearerTypesUpdated()
+{
+    if (!m_currentHost) {
+        qCInfo(dcZintuConnection) << "No current host... Nothing to do...";
+        return;
+    }
+    if (m_currentTransport)
+        return;
+    qCInfo(dcZintuConnection) << "There's a host but no connection. Trying to connect now...";
+    connectInternal(m_currentHost);
+}
+
+void ZintuConnection::hostConnectionsUpdated()
+{
+    if (m_currentTransport || !m_currentHost)
+        return;
+    qCInfo(dcZintuConnection) << "Possible connections for host" << m_currentHost->name() << "updated.";
+    connectInternal(m_currentHost);
+}
+
+void ZintuConnection::onCurrentHostDestroyed()
+{
+    // The guarded pointer is already empty here; the host's connections go
+    // with it, so nothing of the race may stay.
+    discardAllTransports();
+    emit currentHostChanged();
+    qCInfo(dcZintuConnection) << "Current host cleared. Not connecting.";
+}
+
+ZintuConnection::ConnectionStatus ZintuConnection::statusForSocketError(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return ConnectionStatusConnectionRefused;
+    case QAbstractSocket::RemoteHostClosedError:
+        return ConnectionStatusRemoteHostClosed;
+    case QAbstractSocket::HostNotFoundError:
+        return ConnectionStatusHostNotFound;
+    case QAbstractSocket::SocketTimeoutError:
+        return ConnectionStatusTimeout;
+    case QAbstractSocket::NetworkError:
+        return ConnectionStatusBearerFailed;
+    case QAbstractSocket::SslHandshakeFailedError:
+        return ConnectionStatusSslUntrusted;
+    case QAbstractSocket::SslInternalError:
+    case QAbstractSocket::SslInvalidUserDataError:
+        return ConnectionStatusSslError;
+    default:
+        return ConnectionStatusUnknownError;
+    }
+}

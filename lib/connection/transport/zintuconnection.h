@@ -1,0 +1,157 @@
+#ifndef ZINTUCONNECTION_H
+#define ZINTUCONNECTION_H
+
+#include "connection/hosts/connection.h"
+#include "connection/hosts/zintuhost.h"
+
+#include <QAbstractSocket>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QTimer>
+
+class NetworkInformationSource;
+class NetworkReachabilityMonitor;
+class ZintuTransportInterface;
+class ZintuTransportInterfaceFactory;
+
+// Turns "connect to this host" into one working transport: picks the host's
+// connections worth trying for the bearers available now, races a transport
+// for each, keeps the first that connects, moves to another live transport
+// when the current one drops, and retries 500 ms after the last one failed.
+class ZintuConnection : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    Q_PROPERTY(ZintuHost *currentHost READ currentHost WRITE setCurrentHost NOTIFY currentHostChanged)
+    Q_PROPERTY(Connection *currentConnection READ currentConnection NOTIFY currentConnectionChanged)
+    Q_PROPERTY(BearerTypes availableBearerTypes READ availableBearerTypes NOTIFY availableBearerTypesChanged)
+    Q_PROPERTY(ConnectionStatus connectionStatus READ connectionStatus NOTIFY connectionStatusChanged)
+
+public:
+    // The kinds of network this device has available (not the kind of one
+    // connection, which is Connection::BearerType).
+    enum BearerType {
+        BearerTypeNone = 0,
+        BearerTypeEthernet = 1,
+        BearerTypeWiFi = 2,
+        BearerTypeMobileData = 4,
+        BearerTypeBluetooth = 8,
+        BearerTypeAll = 15
+    };
+    Q_ENUM(BearerType)
+    Q_DECLARE_FLAGS(BearerTypes, BearerType)
+    Q_FLAG(BearerTypes)
+
+    enum ConnectionStatus {
+        ConnectionStatusUnconnected = 0,
+        ConnectionStatusConnecting,
+        ConnectionStatusNoBearerAvailable,
+        ConnectionStatusBearerFailed,
+        ConnectionStatusHostNotFound,
+        ConnectionStatusConnectionRefused,
+        ConnectionStatusRemoteHostClosed,
+        ConnectionStatusTimeout,
+        ConnectionStatusSslError,
+        ConnectionStatusSslUntrusted,
+        ConnectionStatusUnknownError,
+        // Declared for the user interface; whether a link is up is told by
+        // connected.
+        ConnectionStatusConnected
+    };
+    Q_ENUM(ConnectionStatus)
+
+    explicit ZintuConnection(QObject *parent = nullptr);
+    // Whether a connection of that bearer can be reached over the device's
+    // available bearers.
+    static bool isConnectionBearerAvailable(Connection::BearerType connectionBearerType, BearerTypes available);
+
+    // Reads the available bearers from source, and takes ownership of it.
+    explicit ZintuConnection(NetworkInformationSource *source, QObject *parent = nullptr);
+    ~ZintuConnection() override;
+
+    // Takes ownership; the factory serves each of its schemes, replacing an
+    // earlier factory for the same scheme.
+    void registerTransport(ZintuTransportInterfaceFactory *factory);
+
+    // connection, when given, is the only one tried while its bearer is
+    // available.
+    Q_INVOKABLE void connectToHost(ZintuHost *host, Connection *connection = nullptr);
+    Q_INVOKABLE void disconnectFromHost();
+
+    bool connected() const;
+    ZintuHost *currentHost() const;
+    void setCurrentHost(ZintuHost *host);
+    Connection *currentConnection() const;
+    BearerTypes availableBearerTypes() const;
+    ConnectionStatus connectionStatus() const;
+
+    void sendData(const QByteArray &data);
+    bool isEncrypted() const;
+    QSslCertificate sslCertificate() const;
+
+signals:
+    void availableBearerTypesChanged();
+    // Declared for the user interface; pinning belongs to the JSON-RPC client.
+    void verifyConnectionCertificate(const QString &url, const QStringList &issuerInfo,
+                                     const QByteArray &fingerprint, const QByteArray &pem);
+    void currentHostChanged();
+    void connectedChanged(bool connected);
+    void connectionStatusChanged();
+    void currentConnectionChanged();
+    // Emitted from the event loop, never from inside a transport.
+    void dataAvailable(const QByteArray &data);
+
+private:
+    struct Candidate {
+        ZintuTransportInterface *transport = nullptr;
+        QPointer<Connection> connection;
+    };
+
+    void initialize();
+    void connectInternal(ZintuHost *host);
+    void connectInternal(Connection *connection);
+    bool isConnectionBearerAvailable(Connection::BearerType connectionBearerType) const;
+
+    int candidateIndex(const ZintuTransportInterface *transport) const;
+    bool hasCandidateFor(const Connection *connection) const;
+    // Takes the transport out of the race and deletes it later; nothing when
+    // it is not (or no longer) a candidate.
+    void discardCandidate(ZintuTransportInterface *transport);
+    void discardAllTransports();
+    void setConnectionStatus(ConnectionStatus status);
+    void setPreferredConnection(Connection *connection);
+    void startReconnectTimer();
+
+    void onSslErrors(ZintuTransportInterface *transport, const QList<QSslError> &errors);
+    void onError(ZintuTransportInterface *transport, QAbstractSocket::SocketError error);
+    void onConnected(ZintuTransportInterface *transport);
+    void onDisconnected(ZintuTransportInterface *transport);
+    void onDataAvailable(ZintuTransportInterface *transport, const QByteArray &data);
+    void onApplicationStateChanged(Qt::ApplicationState state);
+    void onReconnectTimeout();
+    void onAvailableBearerTypesUpdated();
+    void hostConnectionsUpdated();
+    void onCurrentHostDestroyed();
+
+    static ConnectionStatus statusForSocketError(QAbstractSocket::SocketError error);
+
+    ConnectionStatus m_connectionStatus = ConnectionStatusUnconnected;
+    NetworkReachabilityMonitor *m_reachabilityMonitor = nullptr;
+    QHash<QString, ZintuTransportInterfaceFactory *> m_transportFactories;
+    // Every transport created and not yet discarded, the current one
+    // included, in the order they were started.
+    QList<Candidate> m_candidates;
+    ZintuTransportInterface *m_currentTransport = nullptr;
+    QPointer<ZintuHost> m_currentHost;
+    QPointer<Connection> m_preferredConnection;
+    QMetaObject::Connection m_preferredConnectionWatch;
+    QTimer m_reconnectTimer;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ZintuConnection::BearerTypes)
+
+#endif // ZINTUCONNECTION_H

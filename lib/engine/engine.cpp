@@ -1,0 +1,130 @@
+#include "engine.h"
+
+#include "admin/systemcontroller.h"
+#include "admin/transfersmanager.h"
+#include "admin/zintuconfiguration.h"
+#include "connection/session/jsonrpcclient.h"
+#include "logs/logmanager.h"
+#include "rules/rulemanager.h"
+#include "scripts/scriptmanager.h"
+#include "things/tagsmanager.h"
+#include "things/thingmanager.h"
+#include "types/interfaces.h"
+
+#include <QDebug>
+
+Engine::Engine(QObject *parent)
+    : QObject(parent)
+    , m_jsonRpcClient(new JsonRpcClient(this))
+    , m_interfaces(new Interfaces(m_jsonRpcClient, this))
+    , m_thingManager(new ThingManager(m_jsonRpcClient, this))
+    , m_ruleManager(new RuleManager(m_jsonRpcClient, this))
+    , m_scriptManager(new ScriptManager(m_jsonRpcClient, this))
+    , m_logManager(new LogManager(m_jsonRpcClient, this))
+    , m_tagsManager(new TagsManager(m_jsonRpcClient, this))
+    , m_zintuConfiguration(new ZintuConfiguration(m_jsonRpcClient, this))
+    , m_systemController(new SystemController(m_jsonRpcClient, this))
+    , m_transfersManager(new TransfersManager(m_jsonRpcClient, this))
+{
+    m_zintuConfiguration->setTransfersManager(m_transfersManager);
+
+    connect(m_jsonRpcClient, &JsonRpcClient::connectedChanged, this, &Engine::onConnectedChanged);
+    // Direct: the other managers are started before the thing manager goes
+    // on with its own chain of requests.
+    connect(m_thingManager, &ThingManager::fetchingDataChanged, this, &Engine::onThingManagerFetchingChanged,
+            Qt::DirectConnection);
+}
+
+Engine::~Engine()
+{
+    // Managers go first, newest first, while the client they unregister from
+    // is still whole; the client, closing its connection, goes last and
+    // reaches no half-destroyed engine.
+    disconnect(m_jsonRpcClient, nullptr, this, nullptr);
+    delete m_transfersManager;
+    delete m_systemController;
+    delete m_zintuConfiguration;
+    delete m_tagsManager;
+    delete m_logManager;
+    delete m_scriptManager;
+    delete m_ruleManager;
+    delete m_thingManager;
+    delete m_interfaces;
+    delete m_jsonRpcClient;
+}
+
+ThingManager *Engine::thingManager() const
+{
+    return m_thingManager;
+}
+
+RuleManager *Engine::ruleManager() const
+{
+    return m_ruleManager;
+}
+
+ScriptManager *Engine::scriptManager() const
+{
+    return m_scriptManager;
+}
+
+TagsManager *Engine::tagsManager() const
+{
+    return m_tagsManager;
+}
+
+JsonRpcClient *Engine::jsonRpcClient() const
+{
+    return m_jsonRpcClient;
+}
+
+Interfaces *Engine::interfaces() const
+{
+    return m_interfaces;
+}
+
+ZintuConfiguration *Engine::zintuConfiguration() const
+{
+    return m_zintuConfiguration;
+}
+
+SystemController *Engine::systemController() const
+{
+    return m_systemController;
+}
+
+TransfersManager *Engine::transfersManager() const
+{
+    return m_transfersManager;
+}
+
+LogManager *Engine::logManager() const
+{
+    return m_logManager;
+}
+
+void Engine::onConnectedChanged()
+{
+    qDebug() << "Engine: connected changed:" << m_jsonRpcClient->connected();
+    m_thingManager->clear();
+    m_ruleManager->clear();
+    m_tagsManager->clear();
+
+    if (!m_jsonRpcClient->connected())
+        return;
+    qDebug() << "Engine: inital setup required:" << m_jsonRpcClient->initialSetupRequired()
+             << "auth required:" << m_jsonRpcClient->authenticationRequired();
+    if (!m_jsonRpcClient->initialSetupRequired() && !m_jsonRpcClient->authenticationRequired())
+        m_thingManager->init();
+}
+
+void Engine::onThingManagerFetchingChanged()
+{
+    if (m_thingManager->fetchingData())
+        return;
+    m_tagsManager->init();
+    m_ruleManager->init();
+    m_scriptManager->init();
+    m_zintuConfiguration->init();
+    m_systemController->init();
+}

@@ -1,0 +1,77 @@
+#ifndef ENGINE_H
+#define ENGINE_H
+
+#include <QObject>
+
+class Interfaces;
+class JsonRpcClient;
+class LogManager;
+class RuleManager;
+class ScriptManager;
+class SystemController;
+class TagsManager;
+class ThingManager;
+class TransfersManager;
+class ZintuConfiguration;
+
+// The root of one server session. Everything that belongs to one server
+// connection is a child of the engine and dies with it; the engine starts the
+// first fetch once the session is connected, and the other managers once the
+// things have arrived.
+class Engine : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("admin/systemcontroller.h")
+    Q_MOC_INCLUDE("admin/transfersmanager.h")
+    Q_MOC_INCLUDE("admin/zintuconfiguration.h")
+    Q_MOC_INCLUDE("connection/session/jsonrpcclient.h")
+    Q_MOC_INCLUDE("rules/rulemanager.h")
+    Q_MOC_INCLUDE("scripts/scriptmanager.h")
+    Q_MOC_INCLUDE("things/tagsmanager.h")
+    Q_MOC_INCLUDE("things/thingmanager.h")
+    Q_MOC_INCLUDE("types/interfaces.h")
+    Q_PROPERTY(ThingManager *thingManager READ thingManager CONSTANT)
+    Q_PROPERTY(RuleManager *ruleManager READ ruleManager CONSTANT)
+    Q_PROPERTY(ScriptManager *scriptManager READ scriptManager CONSTANT)
+    Q_PROPERTY(TagsManager *tagsManager READ tagsManager CONSTANT)
+    Q_PROPERTY(JsonRpcClient *jsonRpcClient READ jsonRpcClient CONSTANT)
+    Q_PROPERTY(Interfaces *interfaces READ interfaces CONSTANT)
+    Q_PROPERTY(ZintuConfiguration *zintuConfiguration READ zintuConfiguration CONSTANT)
+    Q_PROPERTY(SystemController *systemController READ systemController CONSTANT)
+    Q_PROPERTY(TransfersManager *transfersManager READ transfersManager CONSTANT)
+
+public:
+    explicit Engine(QObject *parent = nullptr);
+    ~Engine() override;
+
+    ThingManager *thingManager() const;
+    RuleManager *ruleManager() const;
+    ScriptManager *scriptManager() const;
+    TagsManager *tagsManager() const;
+    JsonRpcClient *jsonRpcClient() const;
+    Interfaces *interfaces() const;
+    ZintuConfiguration *zintuConfiguration() const;
+    SystemController *systemController() const;
+    TransfersManager *transfersManager() const;
+    LogManager *logManager() const;
+
+private slots:
+    void onConnectedChanged();
+    void onThingManagerFetchingChanged();
+
+private:
+    // In the order of construction, which is the order the managers
+    // register their notification namespaces in.
+    JsonRpcClient *m_jsonRpcClient = nullptr;
+    Interfaces *m_interfaces = nullptr;
+    ThingManager *m_thingManager = nullptr;
+    RuleManager *m_ruleManager = nullptr;
+    ScriptManager *m_scriptManager = nullptr;
+    LogManager *m_logManager = nullptr;
+    TagsManager *m_tagsManager = nullptr;
+    ZintuConfiguration *m_zintuConfiguration = nullptr;
+    SystemController *m_systemController = nullptr;
+    TransfersManager *m_transfersManager = nullptr;
+};
+
+#endif // ENGINE_H

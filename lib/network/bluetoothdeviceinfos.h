@@ -1,0 +1,36 @@
+#ifndef BLUETOOTHDEVICEINFOS_H
+#define BLUETOOTHDEVICEINFOS_H
+
+#include "types/objectlist.h"
+
+#include <QList>
+
+class BluetoothDeviceInfo;
+
+// The Bluetooth devices found so far, in the order they were found. The list
+// owns its entries.
+class BluetoothDeviceInfos : public ObjectList<BluetoothDeviceInfo>
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("network/bluetoothdeviceinfo.h")
+
+public:
+    enum BluetoothDeviceInfoRole {
+        BluetoothDeviceInfoRoleName = 0,
+        BluetoothDeviceInfoRoleAddress = 1,
+        BluetoothDeviceInfoRoleLe = 2,
+        BluetoothDeviceInfoRoleSignalStrength = 3,
+    };
+    Q_ENUM(BluetoothDeviceInfoRole)
+
+    explicit BluetoothDeviceInfos(QObject *parent = nullptr);
+
+    QList<BluetoothDeviceInfo *> deviceInfos() const;
+
+    Q_INVOKABLE BluetoothDeviceInfo *get(int index) const;
+    Q_INVOKABLE void clearModel();
+
+    void addBluetoothDeviceInfo(BluetoothDeviceInfo *deviceInfo);
+};
+
+#endif // BLUETOOTHDEVICEINFOS_H

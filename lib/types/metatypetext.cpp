@@ -1,6 +1,0 @@
-#include "types/metatypetext.h"
-
-QString metaTypeText(QMetaType::Type type)
-{
-    return QString::fromLatin1(QMetaType(type).name());
-}

@@ -1,0 +1,213 @@
+#include "platform/platformhelper.h"
+#include "startup/startup.h"
+#include "startup/startupoptions.h"
+#include "startup/stylecontroller.h"
+#include "startup/systemreport.h"
+#include "startup/translationloader.h"
+
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+// The platform's dark mode as a test sets it; everything else is the
+// generic helper's.
+class TestPlatformHelper : public PlatformHelper
+{
+public:
+    bool darkMode = false;
+    bool darkModeEnabled() const override { return darkMode; }
+};
+
+QByteArray launchArgument(const QByteArray &json)
+{
+    return "zintu://notification?zintuData=" + QUrl::toPercentEncoding(json);
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestPlatformHelper platformHelper;
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+    }
+
+    void theStyleFollowsOptionsSettingAndDarkMode_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("darkMode");
+        QTest::addColumn<QString>("defaultStyle");
+        QTest::addColumn<QString>("currentStyle");
+        QTest::addColumn<bool>("locked");
+
+        QTest::newRow("no options, light platform") << QStringList() << "" << false << "light" << "light" << false;
+        QTest::newRow("no options, dark platform") << QStringList() << "" << true << "dark" << "dark" << false;
+        QTest::newRow("default-style beats dark mode")
+                << QStringList({"-d", "light"}) << "" << true << "light" << "light" << false;
+        QTest::newRow("the user's choice beats the default")
+                << QStringList({"-d", "light"}) << "dark" << false << "light" << "dark" << false;
+        QTest::newRow("style locks, default-style stays the default")
+                << QStringList({"--style", "light", "--default-style", "dark"}) << "" << false << "dark" << "light"
+                << true;
+        QTest::newRow("style beats the user's choice")
+                << QStringList({"-s", "dark"}) << "light" << false << "light" << "dark" << true;
+    }
+
+    void theStyleFollowsOptionsSettingAndDarkMode()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, stored);
+        QFETCH(QString, currentStyle);
+        QFETCH(bool, locked);
+        QFETCH(bool, darkMode);
+        platformHelper.darkMode = darkMode;
+        if (!stored.isEmpty())
+            QSettings().setValue(QStringLiteral("style"), stored);
+
+        StartupOptions options;
+        QVERIFY(options.parse(QStringList({"qj-energy"}) + arguments));
+        if (locked)
+            QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("Setting style to \"%1\"").arg(currentStyle)));
+
+        QTEST(Startup::defaultStyle(options, darkMode), "defaultStyle");
+        const std::unique_ptr<StyleController> controller = Startup::createStyleController(options, &platformHelper);
+        QCOMPARE(controller->currentStyle(), currentStyle);
+        QCOMPARE(controller->locked(), locked);
+    }
+
+    void notificationLaunchDataIsTakenFromMatchingArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("data");
+
+        QTest::newRow("in argument order")
+                << QStringList({"qj-energy", "zintu://notification?zintuData=A", "--kiosk",
+                                "zintu://notification?zintuData=B"})
+                << QStringList({"A", "B"});
+        QTest::newRow("the prefix is case-sensitive")
+                << QStringList({"qj-energy", "ZINTU://notification?zintuData=A", "zintu://Notification?zintuData=B"})
+                << QStringList();
+        QTest::newRow("without the item: empty")
+                << QStringList({"qj-energy", "zintu://notification?other=1"}) << QStringList({""});
+        QTest::newRow("percent-encoded JSON is decoded")
+                << QStringList({QString::fromLatin1(launchArgument(R"({"data":"open=a&b=c"})"))})
+                << QStringList({R"({"data":"open=a&b=c"})"});
+    }
+
+    void notificationLaunchDataIsTakenFromMatchingArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QTEST(Startup::notificationLaunchData(arguments), "data");
+    }
+
+    void notificationLaunchesReachThePlatformHelperInOrder()
+    {
+        // The helper keeps its pending actions unordered; the action that
+        // each change adds tells the order of arrival.
+        QStringList received;
+        QVariantList seen = platformHelper.pendingNotificationActions();
+        connect(&platformHelper, &PlatformHelper::pendingNotificationActionsChanged, this, [&]() {
+            const QVariantList pending = platformHelper.pendingNotificationActions();
+            for (const QVariant &action : pending) {
+                if (!seen.contains(action))
+                    received.append(action.toMap().value(QStringLiteral("dataMap")).toMap().value("open").toString());
+            }
+            seen = pending;
+        });
+
+        Startup::deliverNotificationLaunches(
+                {"qj-energy", QString::fromLatin1(launchArgument(R"({"data":"open=first"})")),
+                 QString::fromLatin1(launchArgument(R"({"data":"open=ignored"})")).toUpper(),
+                 QString::fromLatin1(launchArgument(R"({"data":"open=second"})"))},
+                &platformHelper);
+
+        QCOMPARE(received, QStringList({"first", "second"}));
+        disconnect(&platformHelper, nullptr, this, nullptr);
+    }
+
+    void theVirtualKeyboardNeedsTheExactModuleName_data()
+    {
+        QTest::addColumn<QByteArray>("imModule");
+        QTest::addColumn<bool>("unset");
+        QTest::addColumn<bool>("requested");
+
+        QTest::newRow("exact name") << QByteArray("qtvirtualkeyboard") << false << true;
+        QTest::newRow("a further character") << QByteArray("qtvirtualkeyboard2") << false << false;
+        QTest::newRow("capitals") << QByteArray("QtVirtualKeyboard") << false << false;
+        QTest::newRow("another module") << QByteArray("ibus") << false << false;
+        QTest::newRow("empty") << QByteArray() << false << false;
+        QTest::newRow("unset") << QByteArray() << true << false;
+    }
+
+    void theVirtualKeyboardNeedsTheExactModuleName()
+    {
+        QFETCH(QByteArray, imModule);
+        QFETCH(bool, unset);
+        const QByteArray previous = qgetenv("QT_IM_MODULE");
+        const bool wasSet = qEnvironmentVariableIsSet("QT_IM_MODULE");
+        if (unset)
+            qunsetenv("QT_IM_MODULE");
+        else
+            qputenv("QT_IM_MODULE", imModule);
+
+        const bool requested = Startup::virtualKeyboardRequested();
+
+        if (wasSet)
+            qputenv("QT_IM_MODULE", previous);
+        else
+            qunsetenv("QT_IM_MODULE");
+        QTEST(requested, "requested");
+    }
+
+    void withoutAScreenTheReportSaysSo()
+    {
+        QTest::ignoreMessage(QtInfoMsg, "No primary screen");
+        reportScreen(nullptr);
+    }
+
+    void catalogueLoadingFollowsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("loaded");
+
+        QTest::newRow("a shipped locale") << "en_US" << QStringList({"zintu-app", "overlay"});
+        QTest::newRow("the language of a country's locale") << "de_AT" << QStringList({"zintu-app", "overlay"});
+        QTest::newRow("a language only the application has") << "ko_KR" << QStringList({"zintu-app"});
+        QTest::newRow("a language nothing has") << "fr_FR" << QStringList();
+    }
+
+    void catalogueLoadingFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, loaded);
+        QLocale::setDefault(QLocale(locale));
+
+        // A base that fails is tried, and reported, once per file.
+        const QMap<QString, int> files = {{QStringLiteral("zintu-app"), 9}, {QStringLiteral("overlay"), 4}};
+        for (auto file = files.cbegin(); file != files.cend(); ++file) {
+            const QByteArray message = (loaded.contains(file.key()) ? QStringLiteral("Loaded translation \"%1\"")
+                                                                    : QStringLiteral("Failed to load translation \"%1\""))
+                                               .arg(file.key())
+                                               .toUtf8();
+            for (int i = 0; i < (loaded.contains(file.key()) ? 1 : file.value()); ++i)
+                QTest::ignoreMessage(QtInfoMsg, message.constData());
+        }
+
+        const QStringList installed = installApplicationTranslations(QCoreApplication::instance());
+
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(installed, loaded);
+    }
+};
+
+QTEST_MAIN(TestStartup)
+
+#include "tst_startup.moc"

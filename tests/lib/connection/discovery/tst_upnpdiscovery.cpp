@@ -1,0 +1,282 @@
+// SSDP discovery: which answers count, what a device description yields, and
+// the whole road from a search to a host, all on the loopback interface (the
+// search goes to a test socket, never to the multicast group).
+
+#include "connection/discovery/upnpdiscovery.h"
+#include "connection/hosts/zintuhosts.h"
+
+#include <QAbstractItemModelTester>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <QtTest>
+
+namespace {
+
+const QHostAddress loopback(QHostAddress::LocalHost);
+
+// Serves one document over HTTP and counts the requests for it.
+class DescriptionServer : public QObject
+{
+public:
+    DescriptionServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this]() {
+            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
+                    m_buffers[socket] += socket->readAll();
+                    if (!m_buffers[socket].contains("\r\n\r\n"))
+                        return;
+                    ++requests;
+                    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: "
+                                  + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        m_server.listen(loopback);
+    }
+
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/desc.xml").arg(m_server.serverPort())); }
+
+    QByteArray status = "200 OK";
+    QByteArray body;
+    int requests = 0;
+
+private:
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_buffers;
+};
+
+QByteArray answer(const QUrl &location)
+{
+    return "HTTP/1.1 200 OK\r\nCACHE-CONTROL: max-age=1900\r\nSERVER: Linux/5.10 UPnP/1.0 zintu/1.14\r\n"
+           "LOCATION: " + location.toEncoded() + "\r\nST: upnp:rootdevice\r\n\r\n";
+}
+
+QByteArray description(const QString &udn, const QStringList &urls)
+{
+    QByteArray document = "<?xml version=\"1.0\"?><root><device><friendlyName>Cellar</friendlyName>"
+                          "<modelNumber>1.14.2</modelNumber>";
+    if (!udn.isEmpty())
+        document += "<UDN>uuid:" + udn.toUtf8() + "</UDN>";
+    for (const QString &url : urls)
+        document += "<zintuRpcURL>" + url.toUtf8() + "</zintuRpcURL>";
+    document += "<serviceList><service><SCPDURL>/scpd.xml</SCPDURL></service></serviceList></device></root>";
+    return document;
+}
+
+} // namespace
+
+class TestUpnpDiscovery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theSearchRequestIsTheFixedSsdpQuery()
+    {
+        const QByteArray request = UpnpDiscovery::searchRequest();
+        QCOMPARE(request.size(), 91);
+        QVERIFY(request.startsWith("M-SEARCH * HTTP/1.1\r\nHOST:239.255.255.250:1900\r\nMAN:\"ssdp:discover\"\r\n"));
+        QVERIFY(request.endsWith("ST: ssdp:all\r\n\r\n"));
+    }
+
+    void onlyAnswersOfThisProductsServersCount_data()
+    {
+        QTest::addColumn<QByteArray>("datagram");
+        QTest::addColumn<bool>("fromServer");
+        QTest::addColumn<QString>("location");
+
+        QTest::newRow("server answer") << QByteArray("HTTP/1.1 200 OK\r\nSERVER: x zintu/1\r\nLOCATION: http://10.0.0.2:80/d.xml\r\n\r\n")
+                                       << true << "http://10.0.0.2:80/d.xml";
+        QTest::newRow("key in lower case") << QByteArray("HTTP/1.1 200 OK\r\nserver: zintu\r\nlocation:http://10.0.0.2/d\r\n")
+                                           << true << "http://10.0.0.2/d";
+        QTest::newRow("product word capitalised") << QByteArray("HTTP/1.1 200 OK\r\nSERVER: Zintu\r\nLOCATION: http://10.0.0.2/d\r\n")
+                                                  << false << "http://10.0.0.2/d";
+        QTest::newRow("product word elsewhere") << QByteArray("HTTP/1.1 200 OK\r\nUSN: zintu\r\nSERVER: other\r\n")
+                                                << false << "";
+        QTest::newRow("not an answer") << QByteArray("NOTIFY * HTTP/1.1\r\nSERVER: zintu\r\nLOCATION: http://10.0.0.2/d\r\n")
+                                       << false << "";
+        QTest::newRow("later location wins") << QByteArray("HTTP/1.1 200 OK\r\nSERVER: zintu\r\nLOCATION: http://a/1\r\nLOCATION: http://b/2\r\n")
+                                             << true << "http://b/2";
+    }
+
+    void onlyAnswersOfThisProductsServersCount()
+    {
+        QFETCH(QByteArray, datagram);
+        QFETCH(bool, fromServer);
+        QFETCH(QString, location);
+        const UpnpDiscovery::Answer parsed = UpnpDiscovery::parseAnswer(datagram);
+        QCOMPARE(parsed.fromServer, fromServer);
+        QCOMPARE(parsed.location.toString(), location);
+    }
+
+    void descriptionsAreFetchedOnlyOverHttpFromTheSender_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<bool>("acceptable");
+
+        QTest::newRow("http from sender") << "http://192.168.0.2:8080/desc.xml" << true;
+        QTest::newRow("https from sender") << "https://192.168.0.2/desc.xml" << true;
+        QTest::newRow("another host") << "http://192.168.0.3/desc.xml" << false;
+        QTest::newRow("a host name") << "http://server.local/desc.xml" << false;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("resource") << "qrc:/ui/Zintu.qml" << false;
+        QTest::newRow("missing") << "" << false;
+    }
+
+    void descriptionsAreFetchedOnlyOverHttpFromTheSender()
+    {
+        QFETCH(QString, location);
+        QFETCH(bool, acceptable);
+        QCOMPARE(UpnpDiscovery::isAcceptableLocation(QUrl(location), QHostAddress(QStringLiteral("192.168.0.2"))),
+                 acceptable);
+    }
+
+    void connectionsAreTakenOnlyOnTheSendersAddress_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("acceptable");
+
+        QTest::newRow("TCP") << "zintu://192.168.0.2:2222" << true;
+        QTest::newRow("TLS") << "zintus://192.168.0.2:2223" << true;
+        QTest::newRow("WebSocket") << "ws://192.168.0.2:4444" << true;
+        QTest::newRow("secure WebSocket") << "wss://192.168.0.2:4445" << true;
+        QTest::newRow("another host") << "zintus://203.0.113.9:2223" << false;
+        QTest::newRow("relative path") << "/scpd.xml" << false;
+        QTest::newRow("other scheme") << "http://192.168.0.2:80" << false;
+    }
+
+    void connectionsAreTakenOnlyOnTheSendersAddress()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, acceptable);
+        QCOMPARE(UpnpDiscovery::isAcceptableConnectionUrl(QUrl(url), QHostAddress(QStringLiteral("192.168.0.2"))),
+                 acceptable);
+    }
+
+    void aDescriptionGivesNameVersionUuidAndConnectionUrls()
+    {
+        const QUuid uuid = QUuid::createUuid();
+        QByteArray document = description(uuid.toString(QUuid::WithoutBraces), {"zintus://10.0.0.2:2223"});
+        document.replace("</device>", "<websocketURL>wss://10.0.0.2:4445</websocketURL>"
+                                      "<qozRpcURL>zintu://10.0.0.2:2222</qozRpcURL>"
+                                      "<friendlyName>Attic</friendlyName></device>");
+        const UpnpDiscovery::Description parsed = UpnpDiscovery::parseDescription(document);
+        QCOMPARE(parsed.name, QStringLiteral("Attic"));
+        QCOMPARE(parsed.version, QStringLiteral("1.14.2"));
+        QCOMPARE(parsed.uuid, uuid);
+        // The service's control document is no connection.
+        QCOMPARE(parsed.urls, QList<QUrl>({QUrl("zintus://10.0.0.2:2223"), QUrl("wss://10.0.0.2:4445"),
+                                           QUrl("zintu://10.0.0.2:2222")}));
+    }
+
+    void anAnswerLeadsToAHostWithTheSendersConnectionsOncePerRun()
+    {
+        const QUuid uuid = QUuid::createUuid();
+        DescriptionServer server;
+        server.body = description(uuid.toString(), {"zintus://127.0.0.1:2223", "ws://127.0.0.1:4444",
+                                                    "zintus://127.0.0.1:2223", "zintu://192.0.2.7:2222"});
+        QUdpSocket peer;
+        QVERIFY(peer.bind(loopback, 0));
+        ZintuHosts hosts;
+        QAbstractItemModelTester tester(&hosts);
+        UpnpDiscovery discovery(&hosts, {loopback}, loopback, peer.localPort());
+        QVERIFY(discovery.available());
+
+        discovery.discover();
+        QVERIFY(discovery.discovering());
+        QTRY_VERIFY(peer.hasPendingDatagrams());
+        QHostAddress from;
+        quint16 fromPort = 0;
+        QByteArray search(int(peer.pendingDatagramSize()), 0);
+        peer.readDatagram(search.data(), search.size(), &from, &fromPort);
+        QCOMPARE(search, UpnpDiscovery::searchRequest());
+
+        peer.writeDatagram(answer(server.url()), from, fromPort);
+        QTRY_COMPARE(hosts.rowCount(), 1);
+        ZintuHost *host = hosts.get(0);
+        QCOMPARE(host->uuid(), uuid);
+        QCOMPARE(host->name(), QStringLiteral("Cellar"));
+        QCOMPARE(host->version(), QStringLiteral("1.14.2"));
+        QCOMPARE(host->connections()->rowCount(), 2);
+        Connection *tls = host->connections()->get(0);
+        QCOMPARE(tls->url(), QUrl("zintus://127.0.0.1:2223"));
+        QCOMPARE(tls->bearerType(), Connection::BearerTypeLoopback);
+        QVERIFY(tls->secure());
+        QVERIFY(tls->online());
+        QCOMPARE(tls->displayName(), QStringLiteral("UPnP"));
+        QVERIFY(!host->connections()->get(1)->secure());
+
+        // Answers repeat every search; the description is fetched once a run.
+        // The answer with another location shows when the repeat was read.
+        peer.writeDatagram(answer(server.url()), from, fromPort);
+        QUrl otherLocation = server.url();
+        otherLocation.setPath(QStringLiteral("/other.xml"));
+        peer.writeDatagram(answer(otherLocation), from, fromPort);
+        QTRY_COMPARE(server.requests, 2);
+
+        discovery.stopDiscovery();
+        QVERIFY(!discovery.discovering());
+        tls->setOnline(false);
+        discovery.discover();
+        peer.writeDatagram(answer(server.url()), from, fromPort);
+        QTRY_COMPARE(server.requests, 3);
+        QTRY_VERIFY(tls->online());
+        QCOMPARE(hosts.rowCount(), 1);
+        discovery.stopDiscovery();
+    }
+
+    void unusableDescriptionsAddNoHost_data()
+    {
+        QTest::addColumn<QByteArray>("status");
+        QTest::addColumn<QByteArray>("body");
+
+        QTest::newRow("not found") << QByteArray("404 Not Found") << description(QUuid::createUuid().toString(), {"zintu://127.0.0.1:2222"});
+        QTest::newRow("no uuid") << QByteArray("200 OK") << description(QString(), {"zintu://127.0.0.1:2222"});
+        QTest::newRow("redirect elsewhere") << QByteArray("302 Found\r\nLocation: http://192.0.2.1/desc.xml")
+                                            << description(QUuid::createUuid().toString(), {"zintu://127.0.0.1:2222"});
+    }
+
+    void unusableDescriptionsAddNoHost()
+    {
+        QFETCH(QByteArray, status);
+        QFETCH(QByteArray, body);
+        DescriptionServer server;
+        server.status = status;
+        server.body = body;
+        QUdpSocket peer;
+        QVERIFY(peer.bind(loopback, 0));
+        ZintuHosts hosts;
+        UpnpDiscovery discovery(&hosts, {loopback}, loopback, peer.localPort());
+        discovery.discover();
+        QTRY_VERIFY(peer.hasPendingDatagrams());
+        QHostAddress from;
+        quint16 fromPort = 0;
+        QByteArray search(int(peer.pendingDatagramSize()), 0);
+        peer.readDatagram(search.data(), search.size(), &from, &fromPort);
+        // Also an answer naming another host's description is never fetched.
+        peer.writeDatagram(answer(QUrl(QStringLiteral("http://192.0.2.1:1/desc.xml"))), from, fromPort);
+        peer.writeDatagram(answer(server.url()), from, fromPort);
+        QTRY_COMPARE(server.requests, 1);
+        // The reply is gone once it has been handled.
+        QTRY_VERIFY(discovery.findChildren<QNetworkReply *>().isEmpty());
+        QCOMPARE(hosts.rowCount(), 0);
+        discovery.stopDiscovery();
+    }
+
+    void withoutAnyAddressDiscoveryDoesNotStart()
+    {
+        ZintuHosts hosts;
+        UpnpDiscovery discovery(&hosts, {}, loopback, 9);
+        QVERIFY(!discovery.available());
+        discovery.discover();
+        QVERIFY(!discovery.discovering());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpnpDiscovery)
+#include "tst_upnpdiscovery.moc"

@@ -1,0 +1,195 @@
+#include "connection/session/jsonmessagesplitter.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+using ByteArrays = QList<QByteArray>;
+
+namespace {
+
+const QByteArray compactHello = "{\"id\":1,\"method\":\"JSONRPC.Hello\",\"params\":{\"locale\":\"de_DE\"},\"token\":\"\"}";
+const QByteArray indentedAuthenticate = QJsonDocument(QJsonObject{
+        {"id", 2}, {"method", "JSONRPC.Authenticate"},
+        {"params", QJsonObject{{"username", "anna"}, {"password", "se}cr{et"}}}}).toJson(QJsonDocument::Indented);
+const QByteArray notification = "{\"notification\":\"Integrations.StateChanged\",\"params\":{\"value\":21.5}}";
+
+} // namespace
+
+class TestJsonMessageSplitter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cutsMessagesAtTheEndOfEachTopLevelValue_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<ByteArrays>("messages");
+        QTest::addColumn<int>("garbage");
+        QTest::addColumn<qsizetype>("buffered");
+
+        const QByteArray indentedWithoutBreak = indentedAuthenticate.trimmed();
+
+        QTest::newRow("compact with line break") << compactHello + "\n" << ByteArrays{compactHello} << 0 << qsizetype(0);
+        QTest::newRow("compact with CR LF") << compactHello + "\r\n" << ByteArrays{compactHello} << 0 << qsizetype(0);
+        QTest::newRow("no trailing line break") << compactHello << ByteArrays{compactHello} << 0 << qsizetype(0);
+        QTest::newRow("indented ends with its own line break")
+                << indentedAuthenticate << ByteArrays{indentedWithoutBreak} << 0 << qsizetype(0);
+        QTest::newRow("indented then compact")
+                << indentedAuthenticate + compactHello + "\n"
+                << ByteArrays{indentedWithoutBreak, compactHello} << 0 << qsizetype(0);
+        QTest::newRow("coalesced in one chunk")
+                << compactHello + "\n" + notification + "\n" + compactHello + "\n"
+                << ByteArrays{compactHello, notification, compactHello} << 0 << qsizetype(0);
+        QTest::newRow("back to back without separator")
+                << compactHello + notification << ByteArrays{compactHello, notification} << 0 << qsizetype(0);
+        QTest::newRow("whitespace between messages")
+                << " \n\t" + compactHello + "\n\n  \r\n" + notification
+                << ByteArrays{compactHello, notification} << 0 << qsizetype(0);
+        QTest::newRow("top-level array") << QByteArray("[1,[2],{\"a\":[]}]\n")
+                                         << ByteArrays{"[1,[2],{\"a\":[]}]"} << 0 << qsizetype(0);
+
+        const QByteArray tricky = "{\"a\":\"}{\",\"b\":\"\\\"}\",\"c\":\"\\\\\",\"d\":\"\\\\\\\"{\",\"e\":[\"]\"]}";
+        QTest::newRow("braces, quotes and backslashes in strings")
+                << tricky + "\n" + compactHello + "\n" << ByteArrays{tricky, compactHello} << 0 << qsizetype(0);
+
+        QTest::newRow("garbage line before a message")
+                << "HTTP/1.1 400 Bad Request\n" + compactHello + "\n" << ByteArrays{compactHello} << 1 << qsizetype(0);
+        QTest::newRow("garbage lines between messages")
+                << compactHello + "\nnot json\nnull\n" + notification + "\n"
+                << ByteArrays{compactHello, notification} << 2 << qsizetype(0);
+        QTest::newRow("garbage right after a message")
+                << compactHello + "xyz {\"no\":1}\n" + notification << ByteArrays{compactHello, notification} << 1
+                << qsizetype(0);
+        QTest::newRow("balanced but invalid JSON is still a message")
+                << QByteArray("{this is not json}\n") << ByteArrays{"{this is not json}"} << 0 << qsizetype(0);
+        QTest::newRow("incomplete tail is kept")
+                << compactHello + "\n{\"id\":3,\"method\"" << ByteArrays{compactHello} << 0 << qsizetype(16);
+        QTest::newRow("unterminated string keeps the tail")
+                << QByteArray("{\"a\":\"}}}") << ByteArrays{} << 0 << qsizetype(9);
+    }
+
+    void cutsMessagesAtTheEndOfEachTopLevelValue()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(ByteArrays, messages);
+        QFETCH(int, garbage);
+        QFETCH(qsizetype, buffered);
+
+        JsonMessageSplitter splitter;
+        QCOMPARE(splitter.append(input), messages);
+        QCOMPARE(splitter.takeDroppedGarbageCount(), garbage);
+        QCOMPARE(splitter.takeDroppedGarbageCount(), 0);
+        QCOMPARE(splitter.bufferedSize(), buffered);
+        QVERIFY(!splitter.overflowed());
+    }
+
+    void givesTheSameMessagesWhereverTheStreamIsCut_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<ByteArrays>("messages");
+
+        QTest::newRow("compact") << compactHello + "\n" << ByteArrays{compactHello};
+        QTest::newRow("indented then notification")
+                << indentedAuthenticate + notification + "\r\n"
+                << ByteArrays{indentedAuthenticate.trimmed(), notification};
+        QTest::newRow("escapes and garbage")
+                << QByteArray("junk\n{\"a\":\"\\\\\",\"b\":\"\\\"}\"}\n[\"]\"]")
+                << ByteArrays{"{\"a\":\"\\\\\",\"b\":\"\\\"}\"}", "[\"]\"]"};
+    }
+
+    void givesTheSameMessagesWhereverTheStreamIsCut()
+    {
+        QFETCH(QByteArray, stream);
+        QFETCH(ByteArrays, messages);
+
+        for (qsizetype cut = 0; cut <= stream.size(); ++cut) {
+            JsonMessageSplitter splitter;
+            ByteArrays received = splitter.append(stream.left(cut));
+            received += splitter.append(stream.mid(cut));
+            QVERIFY2(received == messages, qPrintable(QStringLiteral("cut at %1").arg(cut)));
+            QCOMPARE(splitter.bufferedSize(), 0);
+        }
+
+        // And byte by byte.
+        JsonMessageSplitter splitter;
+        ByteArrays received;
+        for (char c : stream)
+            received += splitter.append(QByteArray(1, c));
+        QCOMPARE(received, messages);
+    }
+
+    void anUnfinishedMessageBeyondTheBoundOverflows()
+    {
+        JsonMessageSplitter splitter(64);
+        QCOMPARE(splitter.append(compactHello.left(40)), ByteArrays{});
+        QVERIFY(!splitter.overflowed());
+
+        QCOMPARE(splitter.append(QByteArray(30, 'x')), ByteArrays{});
+        QVERIFY(splitter.overflowed());
+        QCOMPARE(splitter.bufferedSize(), 0);
+
+        // The framing is lost: nothing more comes out until the caller clears.
+        QCOMPARE(splitter.append("{}\n"), ByteArrays{});
+        splitter.clear();
+        QVERIFY(!splitter.overflowed());
+        QCOMPARE(splitter.append("{}\n"), ByteArrays{"{}"});
+    }
+
+    void messagesUpToTheBoundPassAndOneBeyondItOverflows()
+    {
+        const QByteArray exact = "{\"k\":\"" + QByteArray(56, 'v') + "\"}"; // 64 bytes
+        QCOMPARE(exact.size(), 64);
+
+        JsonMessageSplitter splitter(64);
+        QCOMPARE(splitter.append(exact + "\n" + exact + "\n"), (ByteArrays{exact, exact}));
+        QVERIFY(!splitter.overflowed());
+
+        const QByteArray tooLong = "{\"k\":\"" + QByteArray(57, 'v') + "\"}";
+        QCOMPARE(splitter.append(exact + "\n" + tooLong + "\n"), ByteArrays{exact});
+        QVERIFY(splitter.overflowed());
+    }
+
+    void garbageWithoutLineBreakIsNotBuffered()
+    {
+        JsonMessageSplitter splitter(16);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(splitter.append(QByteArray(100, 'g')), ByteArrays{});
+        QCOMPARE(splitter.bufferedSize(), 0);
+        QVERIFY(!splitter.overflowed());
+        QCOMPARE(splitter.append("\n{}"), ByteArrays{"{}"});
+        QCOMPARE(splitter.takeDroppedGarbageCount(), 1);
+    }
+
+    void aLargeMessageInSmallPiecesIsScannedOnce()
+    {
+        // A 16 MB message such as a big GetThingClasses reply, followed by a
+        // small one, arriving in 64 KiB pieces.
+        QByteArray large = "{\"thingClasses\":[";
+        const QByteArray element = "{\"id\":\"{0f2e1c4a-8a4e-4a43-9c84-2f0c8d6a1f11}\",\"name\":\"x\\\"}{\",\"n\":[1,2,3]},";
+        while (large.size() < 16 * 1024 * 1024)
+            large += element;
+        large.chop(1);
+        large += "]}";
+        const QByteArray stream = large + "\n" + compactHello + "\n";
+
+        JsonMessageSplitter splitter;
+        ByteArrays received;
+        constexpr qsizetype piece = 64 * 1024;
+        qsizetype maximumBuffered = 0;
+        for (qsizetype offset = 0; offset < stream.size(); offset += piece) {
+            received += splitter.append(stream.mid(offset, piece));
+            maximumBuffered = qMax(maximumBuffered, splitter.bufferedSize());
+        }
+
+        QCOMPARE(received.size(), 2);
+        QVERIFY(received.at(0) == large);
+        QCOMPARE(received.at(1), compactHello);
+        QCOMPARE(splitter.scannedBytes(), stream.size());
+        QVERIFY(maximumBuffered <= large.size());
+        QCOMPARE(splitter.bufferedSize(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJsonMessageSplitter)
+#include "tst_jsonmessagesplitter.moc"

@@ -1,0 +1,784 @@
+#include "connection/session/certificatestore.h"
+#include "connection/hosts/connection.h"
+#include "connection/hosts/connections.h"
+#include "connection/session/jsonrpcclient.h"
+#include "connection/session/replycache.h"
+#include "connection/hosts/zintuhost.h"
+#include "connection/hosts/zintuhosts.h"
+
+#include "testserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+// Receives replies and notifications the way managers do: by slot name.
+class Receiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Reply {
+        int commandId;
+        QVariantMap params;
+    };
+    QList<Reply> replies;
+    QList<QVariantMap> notifications;
+    QStringList *order = nullptr;
+    QString name;
+
+public slots:
+    void onReply(int commandId, const QVariantMap &params) { replies.append({commandId, params}); }
+    void onNotification(const QVariantMap &message)
+    {
+        notifications.append(message);
+        if (order)
+            order->append(name);
+    }
+    void onOtherNotification(const QVariantMap &message)
+    {
+        notifications.append(message);
+        if (order)
+            order->append(name + QStringLiteral(" (other slot)"));
+    }
+};
+
+class TestJsonRpcClient : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestServer *m_server = nullptr;
+    ZintuHosts *m_hosts = nullptr;
+    JsonRpcClient *m_client = nullptr;
+    ZintuHost *m_host = nullptr;
+
+    // A host of the test server, with or without its uuid known.
+    ZintuHost *addHost(const QString &scheme, bool knownUuid = true)
+    {
+        ZintuHost *host = m_hosts->createLanHost(QStringLiteral("Test server"), m_server->url(scheme));
+        if (knownUuid)
+            host->setUuid(m_server->serverUuid());
+        return host;
+    }
+
+    bool connectTo(const QString &scheme = QStringLiteral("zintu"), bool knownUuid = true)
+    {
+        m_host = addHost(scheme, knownUuid);
+        m_client->connectToHost(m_host);
+        return QTest::qWaitFor([this]() { return m_client->connected(); }, 5000);
+    }
+
+    static void clearFolder(const QString &path) { QDir(path).removeRecursively(); }
+
+private slots:
+    void init()
+    {
+        QFile::remove(TokenStore::defaultFilePath());
+        clearFolder(CertificateStore::defaultFolder());
+        clearFolder(ReplyCache::defaultFolder());
+        m_server = new TestServer(this);
+        QVERIFY(m_server->listen());
+        m_hosts = new ZintuHosts(this);
+        m_client = new JsonRpcClient(this);
+        m_host = nullptr;
+    }
+
+    void cleanup()
+    {
+        delete m_client;
+        delete m_hosts;
+        delete m_server;
+        m_client = nullptr;
+        m_hosts = nullptr;
+        m_server = nullptr;
+    }
+
+    void handshakeCompletesOverEveryTransport_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        for (const QString &scheme : TestServer::schemes())
+            QTest::newRow(scheme.toLatin1()) << scheme;
+    }
+
+    void handshakeCompletesOverEveryTransport()
+    {
+        QFETCH(QString, scheme);
+        QSignalSpy handshake(m_client, &JsonRpcClient::handshakeReceived);
+        QVERIFY(connectTo(scheme));
+        QCOMPARE(handshake.count(), 1);
+        QCOMPARE(m_server->methods(),
+                 (QStringList{"JSONRPC.Hello", "JSONRPC.SetNotificationStatus"}));
+        QCOMPARE(m_client->jsonRpcVersion(), QStringLiteral("8.4"));
+        QCOMPARE(m_client->serverName(), m_server->helloParams().value("name").toString());
+        QCOMPARE(m_client->permissions(), UserInfo::PermissionScopes(UserInfo::PermissionScopeAdmin));
+        QCOMPARE(m_client->experiences().value("Energy").toString(), QStringLiteral("1.2"));
+    }
+
+    void requestWireForm()
+    {
+        QVERIFY(connectTo());
+        const TestServerRequest hello = m_server->lastRequest("JSONRPC.Hello");
+        QCOMPARE(hello.commandId(), 1);
+        QVERIFY(hello.hasToken);
+        QVERIFY(hello.token.isEmpty());
+        QCOMPARE(hello.params.value("locale").toString(), QLocale::system().name());
+        QVERIFY(!hello.isIndented());
+
+        const TestServerRequest notifications = m_server->lastRequest("JSONRPC.SetNotificationStatus");
+        QCOMPARE(notifications.commandId(), 2);
+        QCOMPARE(notifications.params.value("namespaces").toStringList(), (QStringList{"JSONRPC", "Users"}));
+
+        const int id = m_client->sendCommand("Integrations.GetThings", nullptr, QString());
+        QCOMPARE(id, 3);
+        QVERIFY(m_server->waitForRequest("Integrations.GetThings"));
+        const TestServerRequest request = m_server->lastRequest("Integrations.GetThings");
+        QVERIFY(!request.hasParams);
+        QVERIFY(request.hasToken);
+        QVERIFY(request.text.endsWith('}'));
+        QVERIFY(!request.text.contains('\n'));
+
+        const QUuid thingId = QUuid::createUuid();
+        m_client->sendCommand("Integrations.GetThings", {{"thingId", thingId}}, nullptr, QString());
+        QVERIFY(m_server->waitForRequests("Integrations.GetThings", 2));
+        QCOMPARE(m_server->lastRequest().params.value("thingId").toString(), thingId.toString(QUuid::WithoutBraces));
+    }
+
+    void loginRequestsAreIndentedWithoutToken_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::newRow("authenticate") << QStringLiteral("JSONRPC.Authenticate");
+        QTest::newRow("create user") << QStringLiteral("JSONRPC.CreateUser");
+        QTest::newRow("push button") << QStringLiteral("JSONRPC.RequestPushButtonAuth");
+    }
+
+    void loginRequestsAreIndentedWithoutToken()
+    {
+        QFETCH(QString, method);
+        m_server->setHelloValue("initialSetupRequired", true);
+        m_host = addHost("zintu");
+        m_client->connectToHost(m_host);
+        QTRY_VERIFY(m_client->initialSetupRequired());
+
+        if (method == QLatin1String("JSONRPC.Authenticate"))
+            m_client->authenticate("anna", "s3cret", "desk");
+        else if (method == QLatin1String("JSONRPC.CreateUser"))
+            m_client->createUser("anna", "s3cret", "Anna", "anna@example.org");
+        else
+            m_client->requestPushButtonAuth("desk");
+
+        QVERIFY(m_server->waitForRequest(method));
+        const TestServerRequest request = m_server->lastRequest(method);
+        QVERIFY(request.isIndented());
+        QVERIFY(!request.hasToken);
+        QVERIFY(m_server->invalidMessageCount() == 0);
+    }
+
+    void coalescedAndSplitMessagesAreEachHandledOnce()
+    {
+        QVERIFY(connectTo());
+        Receiver receiver;
+        m_client->registerNotificationHandler(&receiver, "Tags", "onNotification");
+        QTRY_COMPARE(m_server->requestCount("JSONRPC.SetNotificationStatus"), 2);
+
+        m_server->setReply("Tags.GetTags", TestServerReply::success({{"tags", QVariantList{1, 2}}})
+                                                   .coalescedWith(QVariantMap{{"notification", "Tags.TagAdded"},
+                                                                              {"params", QVariantMap{{"n", 1}}}})
+                                                   .splitInto(5));
+        const int id = m_client->sendCommand("Tags.GetTags", &receiver, "onReply");
+        QTRY_COMPARE(receiver.replies.count(), 1);
+        QCOMPARE(receiver.replies.first().commandId, id);
+        QCOMPARE(receiver.replies.first().params.value("tags").toList().count(), 2);
+        QTRY_COMPARE(receiver.notifications.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(receiver.replies.count(), 1);
+        QCOMPARE(receiver.notifications.count(), 1);
+    }
+
+    void aLargeReplyInSmallPiecesIsParsedOnce()
+    {
+        QVERIFY(connectTo());
+        QVariantList things;
+        for (int i = 0; i < 20000; ++i)
+            things.append(QVariantMap{{"id", QUuid::createUuid()}, {"name", QStringLiteral("Thing ") + QString::number(i)}});
+        m_server->setPieceDelay(0);
+        m_server->setReply("Integrations.GetThings", TestServerReply::success({{"things", things}}).splitInto(200));
+
+        Receiver receiver;
+        const qint64 parsedBefore = m_client->parsedMessageCount();
+        m_client->sendCommand("Integrations.GetThings", &receiver, "onReply");
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.replies.count(), 1, 20000);
+        QCOMPARE(receiver.replies.first().params.value("things").toList().count(), 20000);
+        QCOMPARE(m_client->parsedMessageCount() - parsedBefore, 1);
+    }
+
+    void invalidMessagesDoNotHoldUpTheFollowingOnes()
+    {
+        QVERIFY(connectTo());
+        Receiver receiver;
+        m_client->registerNotificationHandler(&receiver, "Tags", "onNotification");
+
+        m_server->sendInvalidJson();
+        m_server->sendGarbageLine();
+        m_server->sendNotification("Tags.TagAdded", {{"n", 1}});
+        QTRY_COMPARE(receiver.notifications.count(), 1);
+
+        m_server->sendRaw("{\"notification\": \"Tags.TagAdded\", \"params\": {\"n\": 2}}\n{not json}\n"
+                          "{\"notification\": \"Tags.TagAdded\", \"params\": {\"n\": 3}}\n");
+        QTRY_COMPARE(receiver.notifications.count(), 3);
+        QCOMPARE(receiver.notifications.last().value("params").toMap().value("n").toInt(), 3);
+        QVERIFY(m_client->connected());
+    }
+
+    void notificationsReachEveryHandlerNewestFirst()
+    {
+        QStringList order;
+        Receiver first;
+        first.name = "first";
+        first.order = &order;
+        Receiver second;
+        second.name = "second";
+        second.order = &order;
+        m_client->registerNotificationHandler(&first, "Tags", "onNotification");
+        m_client->registerNotificationHandler(&second, "Tags", "onNotification");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("already registered for namespace"));
+        m_client->registerNotificationHandler(&second, "Tags", "onNotification");
+        // One object in two namespaces: the later slot name serves both.
+        m_client->registerNotificationHandler(&first, "Rules", "onOtherNotification");
+        QVERIFY(connectTo());
+        QCOMPARE(m_server->lastRequest("JSONRPC.SetNotificationStatus").params.value("namespaces").toStringList(),
+                 (QStringList{"JSONRPC", "Tags", "Tags", "Rules", "Users"}));
+
+        m_server->sendNotification("Tags.TagAdded");
+        QTRY_COMPARE(order.count(), 2);
+        QCOMPARE(order, (QStringList{"second", "first (other slot)"}));
+
+        order.clear();
+        m_server->sendNotification("Rules.RuleAdded");
+        QTRY_COMPARE(order, QStringList{"first (other slot)"});
+    }
+
+    void aDestroyedHandlerIsForgotten()
+    {
+        QVERIFY(connectTo());
+        auto *doomed = new Receiver;
+        Receiver survivor;
+        m_client->registerNotificationHandler(doomed, "Tags", "onNotification");
+        m_client->registerNotificationHandler(&survivor, "Tags", "onNotification");
+        delete doomed;
+        m_server->sendNotification("Tags.TagAdded");
+        QTRY_COMPARE(survivor.notifications.count(), 1);
+    }
+
+    void userChangedUpdatesOnlyTheSessionUser_data()
+    {
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<int>("permissions");
+        QTest::newRow("session user") << QStringLiteral("tester") << 1;
+        QTest::newRow("another user") << QStringLiteral("someone") << 65535;
+    }
+
+    void userChangedUpdatesOnlyTheSessionUser()
+    {
+        QFETCH(QString, username);
+        QFETCH(int, permissions);
+        QVERIFY(connectTo());
+        Receiver users;
+        m_client->registerNotificationHandler(&users, "Users", "onNotification");
+        m_server->sendNotification("Users.UserChanged",
+                                   {{"userInfo", QVariantMap{{"username", username},
+                                                             {"scopes", QStringList{"PermissionScopeControlThings"}}}}});
+        QTRY_COMPARE(users.notifications.count(), 1);
+        QCOMPARE(static_cast<int>(m_client->permissions()), permissions);
+    }
+
+    void errorRepliesFailTheCommandThenReachTheCaller()
+    {
+        QVERIFY(connectTo());
+        m_server->setReply("Rules.GetRules", TestServerReply::error("No such thing", {{"ruleError", "RuleErrorRuleNotFound"}}));
+        Receiver receiver;
+        QSignalSpy failed(m_client, &JsonRpcClient::commandFailed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("An error happened in the JSONRPC layer"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request was:"));
+        const int id = m_client->sendCommand("Rules.GetRules", &receiver, "onReply");
+        QTRY_COMPARE(receiver.replies.count(), 1);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(0).toInt(), id);
+        QCOMPARE(failed.first().at(1).toString(), QStringLiteral("No such thing"));
+        QCOMPARE(receiver.replies.first().params.value("ruleError").toString(), QStringLiteral("RuleErrorRuleNotFound"));
+    }
+
+    void aFailedRequestIsLoggedWithoutSecrets()
+    {
+        m_server->setHelloValue("initialSetupRequired", true);
+        m_host = addHost("zintu");
+        m_client->connectToHost(m_host);
+        QTRY_VERIFY(m_client->initialSetupRequired());
+        m_server->setReply("JSONRPC.CreateUser", TestServerReply::error("Bad"));
+
+        QStringList logged;
+        static QStringList *sink = nullptr;
+        sink = &logged;
+        const QtMessageHandler previous = qInstallMessageHandler(
+                [](QtMsgType, const QMessageLogContext &, const QString &message) { sink->append(message); });
+        m_client->createUser("anna", "s3cret-password", "Anna", "a@example.org");
+        QTRY_VERIFY(logged.join('\n').contains("Request was:"));
+        qInstallMessageHandler(previous);
+        QVERIFY(!logged.join('\n').contains("s3cret-password"));
+        QVERIFY(logged.join('\n').contains("anna"));
+    }
+
+    void anUnauthorizedReplyAsksForLoginAgain()
+    {
+        TokenStore().addToken(m_server->serverUuid().toString(), "stale-token");
+        m_server->setHelloValue("authenticationRequired", true);
+        QVERIFY(connectTo());
+        QCOMPARE(m_server->lastRequest("JSONRPC.Hello").token, QStringLiteral("stale-token"));
+        QVERIFY(m_client->authenticated());
+
+        m_server->setReply("Rules.GetRules", TestServerReply::unauthorized());
+        QSignalSpy required(m_client, &JsonRpcClient::authenticationRequiredChanged);
+        Receiver receiver;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Something's off with the token"));
+        m_client->sendCommand("Rules.GetRules", &receiver, "onReply");
+        QTRY_COMPARE(receiver.replies.count(), 1);
+        QVERIFY(required.count() >= 1);
+        QVERIFY(m_client->authenticationRequired());
+        QVERIFY(!m_client->authenticated());
+        QVERIFY(TokenStore().tokenExists(m_server->serverUuid().toString()));
+        QVERIFY(TokenStore().token(m_server->serverUuid().toString()).isEmpty());
+    }
+
+    void versionWindow_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<QString>("limit");
+
+        QTest::newRow("4.6 below minimum") << "4.6" << false << "4.6" << "5.0";
+        QTest::newRow("5.0 accepted") << "5.0" << true << "" << "";
+        QTest::newRow("10.99 accepted") << "10.99" << true << "" << "";
+        QTest::newRow("11.0 above maximum") << "11.0" << false << "11.0" << "10.x";
+        QTest::newRow("35 reads as 0.35") << "35" << false << "0.35" << "5.0";
+    }
+
+    void versionWindow()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, accepted);
+        QFETCH(QString, reported);
+        QFETCH(QString, limit);
+
+        m_server->setHelloValue("protocol version", version);
+        QSignalSpy minimum(m_client, &JsonRpcClient::invalidMinimumVersion);
+        QSignalSpy maximum(m_client, &JsonRpcClient::invalidMaximumVersion);
+        m_host = addHost("zintu");
+        m_client->connectToHost(m_host);
+        if (accepted) {
+            QTRY_VERIFY(m_client->connected());
+            QCOMPARE(minimum.count() + maximum.count(), 0);
+            return;
+        }
+        QTRY_COMPARE(minimum.count() + maximum.count(), 1);
+        const QList<QVariant> arguments = minimum.isEmpty() ? maximum.first() : minimum.first();
+        QCOMPARE(arguments.at(0).toString(), reported);
+        QCOMPARE(arguments.at(1).toString(), limit);
+        QTest::qWait(100);
+        QVERIFY(!m_client->connected());
+        QCOMPARE(m_server->requestCount("JSONRPC.SetNotificationStatus"), 0);
+    }
+
+    void ensureServerVersion_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<QString>("required");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("equal") << "5.9" << "5.9" << true;
+        QTest::newRow("5.10 above 5.9") << "5.9" << "5.10" << false;
+        QTest::newRow("lower required") << "8.4" << "3.1" << true;
+        QTest::newRow("prefix compares lower") << "5.1" << "5.1.0" << false;
+        QTest::newRow("major above") << "10.0" << "9.9" << true;
+    }
+
+    void ensureServerVersion()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(QString, required);
+        QFETCH(bool, result);
+        QVERIFY(!m_client->ensureServerVersion("1.0"));
+        m_server->setHelloValue("protocol version", protocol);
+        QVERIFY(connectTo());
+        QCOMPARE(m_client->ensureServerVersion(required), result);
+        m_client->disconnectFromHost();
+        QTRY_VERIFY(!m_client->connected());
+        QCOMPARE(m_client->ensureServerVersion(required), result);
+    }
+
+    void aServerWithAnotherUuidIsReported()
+    {
+        m_host = addHost("zintu", false);
+        m_host->setUuid(QUuid::createUuid());
+        QSignalSpy invalid(m_client, &JsonRpcClient::invalidServerUuid);
+        m_client->connectToHost(m_host);
+        QTRY_COMPARE(invalid.count(), 1);
+        QCOMPARE(invalid.first().at(0).toUuid(), m_server->serverUuid());
+        QTest::qWait(100);
+        QVERIFY(!m_client->connected());
+    }
+
+    void aHostWithoutUuidAdoptsTheServersAndSendsTheTokenAfterwards()
+    {
+        TokenStore().addToken(m_server->serverUuid().toString(), "known-token");
+        QVERIFY(connectTo("zintu", false));
+        QCOMPARE(m_host->uuid(), m_server->serverUuid());
+        const QList<TestServerRequest> hellos = m_server->requests("JSONRPC.Hello");
+        QCOMPARE(hellos.count(), 2);
+        QCOMPARE(hellos.at(0).token, QString());
+        QCOMPARE(hellos.at(1).token, QStringLiteral("known-token"));
+        QCOMPARE(hellos.at(1).commandId(), hellos.at(0).commandId() + 1);
+    }
+
+    void certificatePinning()
+    {
+        const QString uuid = m_server->serverUuid().toString();
+        TokenStore().addToken(uuid, "tls-token");
+        QSignalSpy pinned(m_client, &JsonRpcClient::newSslCertificate);
+
+        // First use: no token until the certificate is pinned.
+        QVERIFY(connectTo("zintus"));
+        QCOMPARE(pinned.count(), 1);
+        QList<TestServerRequest> hellos = m_server->requests("JSONRPC.Hello");
+        QCOMPARE(hellos.count(), 2);
+        QCOMPARE(hellos.at(0).token, QString());
+        QCOMPARE(hellos.at(1).token, QStringLiteral("tls-token"));
+        QVERIFY(QFile::exists(CertificateStore().filePath(m_server->serverUuid())));
+
+        // The same certificate again: trusted, the first Hello carries the token.
+        m_client->disconnectFromHost();
+        QTRY_VERIFY(!m_client->connected());
+        m_server->clearRequests();
+        m_client->connectToHost(m_host);
+        QTRY_VERIFY(m_client->connected());
+        hellos = m_server->requests("JSONRPC.Hello");
+        QCOMPARE(hellos.count(), 1);
+        QCOMPARE(hellos.at(0).token, QStringLiteral("tls-token"));
+        QCOMPARE(pinned.count(), 1);
+
+        // Another certificate: no token, the client disconnects and asks.
+        m_client->disconnectFromHost();
+        QTRY_VERIFY(!m_client->connected());
+        m_server->clearRequests();
+        m_server->setIdentity(TestCertificates::identity(QStringLiteral("other.example")));
+        QSignalSpy verify(m_client, &JsonRpcClient::verifyConnectionCertificate);
+        m_client->connectToHost(m_host);
+        QTRY_COMPARE(verify.count(), 1);
+        QCOMPARE(verify.first().at(0).toString(), m_server->serverUuid().toString(QUuid::WithBraces));
+        QVERIFY(verify.first().at(1).toMap().value("fingerprint").toByteArray().contains(':'));
+        const QByteArray newPem = verify.first().at(2).toByteArray();
+        QCOMPARE(newPem, m_server->identity().certificate.toPem());
+        hellos = m_server->requests("JSONRPC.Hello");
+        QCOMPARE(hellos.count(), 1);
+        QCOMPARE(hellos.at(0).token, QString());
+        QVERIFY(!m_client->connected());
+        QCOMPARE(m_client->currentHost(), nullptr);
+        QVERIFY(TokenStore().token(uuid) == "tls-token");
+
+        // Accepted by the user: the next connection succeeds with the token.
+        m_client->acceptCertificate(m_server->serverUuid(), newPem);
+        m_server->clearRequests();
+        m_client->connectToHost(m_host);
+        QTRY_VERIFY(m_client->connected());
+        QCOMPARE(m_server->lastRequest("JSONRPC.Hello").token, QStringLiteral("tls-token"));
+    }
+
+    void initialSetupThenCreateUserThenLogin_data()
+    {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<bool>("sendsDisplayName");
+        QTest::addColumn<int>("permissions");
+        QTest::newRow("5.x") << "5.8" << false << 65535;
+        QTest::newRow("6.x") << "6.2" << true << 17;
+    }
+
+    void initialSetupThenCreateUserThenLogin()
+    {
+        QFETCH(QString, protocol);
+        QFETCH(bool, sendsDisplayName);
+        QFETCH(int, permissions);
+
+        m_server->setHelloValue("protocol version", protocol);
+        m_server->setHelloValue("initialSetupRequired", true);
+        m_server->setHelloValue("authenticationRequired", true);
+        m_server->setReply("JSONRPC.CreateUser", TestServerReply::success({{"error", "UserErrorNoError"}}));
+        m_server->setReply("JSONRPC.Authenticate",
+                           TestServerReply::success({{"success", true}, {"token", "fresh-token"}, {"username", "anna"},
+                                                     {"scopes", QStringList{"PermissionScopeControlThings",
+                                                                            "PermissionScopeExecuteRules"}}}));
+        QSignalSpy setup(m_client, &JsonRpcClient::initialSetupRequiredChanged);
+        m_host = addHost("zintu");
+        m_client->connectToHost(m_host);
+        QTRY_VERIFY(m_client->initialSetupRequired());
+        QTest::qWait(50);
+        QCOMPARE(m_server->requestCount("JSONRPC.SetNotificationStatus"), 0);
+        QVERIFY(!m_client->connected());
+
+        QSignalSpy created(m_client, &JsonRpcClient::createUserSucceeded);
+        m_client->createUser("anna", "pw", "Anna", "anna@example.org");
+        QTRY_COMPARE(created.count(), 1);
+        QVERIFY(!m_client->initialSetupRequired());
+        QCOMPARE(m_server->lastRequest("JSONRPC.CreateUser").params.contains("displayName"), sendsDisplayName);
+
+        m_client->authenticate("anna", "pw", "desk");
+        QTRY_VERIFY(m_client->connected());
+        QVERIFY(m_client->authenticated());
+        QVERIFY(!m_client->authenticationRequired());
+        QCOMPARE(static_cast<int>(m_client->permissions()), permissions);
+        QCOMPARE(TokenStore().token(m_server->serverUuid().toString()), QByteArray("fresh-token"));
+        QCOMPARE(m_client->username(), QStringLiteral("anna"));
+
+        const int id = m_client->sendCommand("Integrations.GetThings", nullptr, QString());
+        Q_UNUSED(id)
+        QVERIFY(m_server->waitForRequest("Integrations.GetThings"));
+        QCOMPARE(m_server->lastRequest("Integrations.GetThings").token, QStringLiteral("fresh-token"));
+    }
+
+    void failedLoginAndFailedUserCreation()
+    {
+        m_server->setHelloValue("authenticationRequired", true);
+        m_server->setReply("JSONRPC.Authenticate", TestServerReply::success({{"success", false}}));
+        m_server->setReply("JSONRPC.CreateUser", TestServerReply::success({{"error", "UserErrorDuplicateUserId"}}));
+        m_host = addHost("zintu");
+        m_client->connectToHost(m_host);
+        QTRY_VERIFY(m_client->authenticationRequired());
+
+        QSignalSpy failed(m_client, &JsonRpcClient::authenticationFailed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Authentication failed"));
+        m_client->authenticate("anna", "wrong", "desk");
+        QTRY_COMPARE(failed.count(), 1);
+        QVERIFY(!m_client->connected());
+
+        QSignalSpy createFailed(m_client, &JsonRpcClient::createUserFailed);
+        m_client->createUser("anna", "pw");
+        QTRY_COMPARE(createFailed.count(), 1);
+        QCOMPARE(createFailed.first().at(0).toString(), QStringLiteral("UserErrorDuplicateUserId"));
+    }
+
+    void pushButtonAuthentication_data()
+    {
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<bool>("otherTransactionFirst");
+        QTest::newRow("success") << true << false;
+        QTest::newRow("failure") << false << false;
+        QTest::newRow("another transaction is ignored") << true << true;
+    }
+
+    void pushButtonAuthentication()
+    {
+        QFETCH(bool, success);
+        QFETCH(bool, otherTransactionFirst);
+
+        m_server->setHelloValue("initialSetupRequired", true);
+        m_server->setHelloValue("pushButtonAuthAvailable", true);
+        m_server->setReply("JSONRPC.RequestPushButtonAuth",
+                           TestServerReply::success({{"success", true}, {"transactionId", 7}}));
+        m_host = addHost("zintu");
+        m_client->connectToHost(m_host);
+        QTRY_VERIFY(m_client->initialSetupRequired());
+        QVERIFY(m_client->pushButtonAuthAvailable());
+
+        m_client->requestPushButtonAuth("desk");
+        QVERIFY(m_server->waitForRequest("JSONRPC.RequestPushButtonAuth"));
+        QTest::qWait(50);
+
+        QSignalSpy failed(m_client, &JsonRpcClient::pushButtonAuthFailed);
+        QSignalSpy setup(m_client, &JsonRpcClient::initialSetupRequiredChanged);
+        QSignalSpy authenticated(m_client, &JsonRpcClient::authenticatedChanged);
+        if (otherTransactionFirst) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not what we're waiting for"));
+            m_server->sendNotification("JSONRPC.PushButtonAuthFinished",
+                                       {{"transactionId", 8}, {"success", true}, {"token", "wrong"}});
+        }
+        m_server->sendNotification("JSONRPC.PushButtonAuthFinished",
+                                   {{"transactionId", 7}, {"success", success}, {"token", "button-token"}});
+        if (!success) {
+            QTRY_COMPARE(failed.count(), 1);
+            QVERIFY(m_client->initialSetupRequired());
+            return;
+        }
+        QTRY_VERIFY(m_client->connected());
+        QVERIFY(!m_client->initialSetupRequired());
+        QVERIFY(setup.count() >= 1);
+        QVERIFY(m_client->authenticated());
+        QCOMPARE(authenticated.count(), 1);
+        QCOMPARE(TokenStore().token(m_server->serverUuid().toString()), QByteArray("button-token"));
+    }
+
+    void notificationStatusWaitsForAReadySession()
+    {
+        m_server->setHelloValue("authenticationRequired", true);
+        m_host = addHost("zintu");
+        m_client->connectToHost(m_host);
+        QTRY_VERIFY(m_client->authenticationRequired());
+        Receiver receiver;
+        m_client->registerNotificationHandler(&receiver, "Tags", "onNotification");
+        QTest::qWait(50);
+        QCOMPARE(m_server->requestCount("JSONRPC.SetNotificationStatus"), 0);
+        QVERIFY(!m_client->connected());
+    }
+
+    void anUnauthorizedNotificationReplyDoesNotConnect()
+    {
+        m_server->setReply("JSONRPC.SetNotificationStatus", TestServerReply::unauthorized());
+        m_host = addHost("zintu");
+        m_client->connectToHost(m_host);
+        QVERIFY(m_server->waitForRequest("JSONRPC.SetNotificationStatus"));
+        QTest::qWait(100);
+        QVERIFY(!m_client->connected());
+    }
+
+    void replyCache()
+    {
+        m_server->setHelloValue("cacheHashes", QVariantList{QVariantMap{{"method", "Integrations.GetThingClasses"},
+                                                                        {"hash", "abc123"}},
+                                                            QVariantMap{{"method", "Integrations.GetVendors"},
+                                                                        {"hash", "../../escape"}},
+                                                            QVariantMap{{"method", "Rules.GetRules"},
+                                                                        {"hash", "r1"}}});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Not caching \"Integrations.GetVendors\""));
+        QVERIFY(connectTo());
+        Receiver receiver;
+
+        // A miss goes to the server and fills the cache.
+        m_client->sendCommand("Integrations.GetThingClasses", &receiver, "onReply");
+        QTRY_COMPARE(receiver.replies.count(), 1);
+        QCOMPARE(m_server->requestCount("Integrations.GetThingClasses"), 1);
+
+        // A hit is answered through the event loop, with the id returned.
+        const int id = m_client->sendCommand("Integrations.GetThingClasses", &receiver, "onReply");
+        QCOMPARE(receiver.replies.count(), 1);
+        QTRY_COMPARE(receiver.replies.count(), 2);
+        QCOMPARE(receiver.replies.last().commandId, id);
+        QCOMPARE(receiver.replies.last().params, receiver.replies.first().params);
+        QCOMPARE(m_server->requestCount("Integrations.GetThingClasses"), 1);
+
+        // An error reply is not cached.
+        m_server->setReply("Rules.GetRules", 1, TestServerReply::error("busy"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("An error happened"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request was:"));
+        m_client->sendCommand("Rules.GetRules", &receiver, "onReply");
+        QTRY_COMPARE(receiver.replies.count(), 3);
+        m_client->sendCommand("Rules.GetRules", &receiver, "onReply");
+        QTRY_COMPARE(receiver.replies.count(), 4);
+        QCOMPARE(m_server->requestCount("Rules.GetRules"), 2);
+
+        // A hostile hash keeps its method out of the cache and out of the file system.
+        m_client->sendCommand("Integrations.GetVendors", &receiver, "onReply");
+        m_client->sendCommand("Integrations.GetVendors", &receiver, "onReply");
+        QTRY_COMPARE(receiver.replies.count(), 6);
+        QCOMPARE(m_server->requestCount("Integrations.GetVendors"), 2);
+        QDir cache(ReplyCache::defaultFolder());
+        for (const QString &name : cache.entryList(QDir::Files))
+            QVERIFY2(!name.contains("GetVendors"), qPrintable(name));
+        QVERIFY(!QFile::exists(ReplyCache::defaultFolder() + "/../../escape.cache"));
+
+        // A new hash misses once and makes a new file.
+        m_client->disconnectFromHost();
+        QTRY_VERIFY(!m_client->connected());
+        m_server->setHelloValue("cacheHashes", QVariantList{QVariantMap{{"method", "Integrations.GetThingClasses"},
+                                                                        {"hash", "def456"}}});
+        m_client->connectToHost(m_host);
+        QTRY_VERIFY(m_client->connected());
+        m_client->sendCommand("Integrations.GetThingClasses", &receiver, "onReply");
+        QTRY_COMPARE(m_server->requestCount("Integrations.GetThingClasses"), 2);
+        QTRY_COMPARE(cache.entryList({"Integrations.GetThingClasses-*"}, QDir::Files).count(), 2);
+    }
+
+    void pendingRequestsFailWhenTheLinkDrops()
+    {
+        QVERIFY(connectTo());
+        m_server->setReply("Rules.GetRules", TestServerReply::none());
+        Receiver receiver;
+        QSignalSpy failed(m_client, &JsonRpcClient::commandFailed);
+        const int id = m_client->sendCommand("Rules.GetRules", &receiver, "onReply");
+        QVERIFY(m_server->waitForRequest("Rules.GetRules"));
+        m_server->closeConnections();
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(0).toInt(), id);
+        QVERIFY(receiver.replies.isEmpty());
+
+        // Ids go on counting after the reconnection.
+        QTRY_VERIFY(m_client->connected());
+        const int next = m_client->sendCommand("Rules.GetRules", &receiver, "onReply");
+        QVERIFY(next > id + 1);
+    }
+
+    void requestsWithoutALinkFailAfterReturningTheirId()
+    {
+        QSignalSpy failed(m_client, &JsonRpcClient::commandFailed);
+        const int id = m_client->sendCommand("Rules.GetRules", nullptr, QString());
+        QCOMPARE(failed.count(), 0);
+        QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(0).toInt(), id);
+    }
+
+    void aFailedHelloIsRetriedOnceWithoutLocale()
+    {
+        m_server->setReply("JSONRPC.Hello", 1, TestServerReply::error("Unknown locale"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("An error happened in the JSONRPC layer"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request was:"));
+        QVERIFY(connectTo());
+        const QList<TestServerRequest> hellos = m_server->requests("JSONRPC.Hello");
+        QCOMPARE(hellos.count(), 2);
+        QVERIFY(hellos.at(0).hasParams);
+        QVERIFY(!hellos.at(1).hasParams);
+        QCOMPARE(hellos.at(1).commandId(), 2);
+        QCOMPARE(m_host->name(), m_server->helloParams().value("name").toString());
+    }
+
+    void aSecondFailedHelloEndsTheAttempt()
+    {
+        m_server->setReply("JSONRPC.Hello", TestServerReply::error("Broken"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("An error happened in the JSONRPC layer"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request was:"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("An error happened in the JSONRPC layer"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request was:"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hello call failed again"));
+        QSignalSpy invalid(m_client, &JsonRpcClient::invalidServerUuid);
+        m_host = addHost("zintu");
+        m_client->connectToHost(m_host);
+        QTRY_COMPARE(m_client->currentHost(), nullptr);
+        QTest::qWait(700);
+        QCOMPARE(m_server->requestCount("JSONRPC.Hello"), 2);
+        QCOMPARE(invalid.count(), 0);
+        QVERIFY(!m_client->connected());
+    }
+
+    void flagsAreClearedWithSignalsOnDisconnect()
+    {
+        m_server->setHelloValue("initialSetupRequired", true);
+        m_host = addHost("zintu");
+        m_client->connectToHost(m_host);
+        QTRY_VERIFY(m_client->initialSetupRequired());
+        QSignalSpy setup(m_client, &JsonRpcClient::initialSetupRequiredChanged);
+        m_client->disconnectFromHost();
+        QTRY_VERIFY(!m_client->initialSetupRequired());
+        QCOMPARE(setup.count(), 1);
+    }
+
+    void serverQtVersionIsAskedFor()
+    {
+        m_server->setReply("JSONRPC.Version", TestServerReply::success({{"qtVersion", "6.4.2"}, {"qtBuildVersion", "6.4.2"}}));
+        QVERIFY(connectTo());
+        QSignalSpy changed(m_client, &JsonRpcClient::serverQtVersionChanged);
+        QCOMPARE(m_client->serverQtVersion(), QString());
+        QTRY_COMPARE(changed.count(), 1);
+        QCOMPARE(m_client->serverQtVersion(), QStringLiteral("6.4.2"));
+        QCOMPARE(m_client->serverQtBuildVersion(), QStringLiteral("6.4.2"));
+    }
+};
+
+QTEST_MAIN(TestJsonRpcClient)
+#include "tst_jsonrpcclient.moc"

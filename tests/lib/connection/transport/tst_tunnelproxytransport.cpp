@@ -1,0 +1,192 @@
+#include "connection/session/jsonrpcclient.h"
+#include "connection/transport/tunnelproxytransport.h"
+#include "connection/transport/tunnelproxytransportfactory.h"
+#include "connection/hosts/zintuhost.h"
+#include "connection/hosts/zintuhosts.h"
+
+#include "faketunnelproxy.h"
+#include "testcertificates.h"
+#include "testserver.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QtTest>
+
+class TestTunnelProxyTransport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QUuid m_serverUuid = QUuid::createUuid();
+
+private slots:
+    void initTestCase()
+    {
+        // A "tunnels" proxy must be trusted by the system; in this process the
+        // test certificate is.
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.addCaCertificate(TestCertificates::identity().certificate);
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    }
+
+    void theFactoryServesTunnelSchemes()
+    {
+        TunnelProxyTransportFactory factory;
+        QCOMPARE(factory.supportedSchemes(), QStringList({"tunnel", "tunnels"}));
+        std::unique_ptr<ZintuTransportInterface> transport(factory.createTransport(this));
+        QVERIFY(qobject_cast<TunnelProxyTransport *>(transport.get()));
+        QCOMPARE(transport->parent(), this);
+    }
+
+    void aTransportIsConnectedOnceTheProxyAcceptsItsRegistration_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("uuidForm");
+        QTest::newRow("tunnel") << "tunnel" << "plain";
+        QTest::newRow("tunnels") << "tunnels" << "plain";
+        QTest::newRow("uuid in braces") << "tunnel" << "braces";
+        QTest::newRow("uuid in braces, percent-encoded") << "tunnel" << "encoded";
+    }
+
+    void aTransportIsConnectedOnceTheProxyAcceptsItsRegistration()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QString, uuidForm);
+        FakeTunnelProxy proxy(scheme == "tunnels" ? TestCertificates::identity() : TestCertificates::Identity());
+        proxy.answerRegistration = false;
+        TunnelProxyTransport transport;
+        QSignalSpy connected(&transport, &ZintuTransportInterface::connected);
+        QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
+        QSignalSpy errors(&transport, &ZintuTransportInterface::error);
+        QSignalSpy requests(&proxy, &FakeTunnelProxy::requestReceived);
+
+        QString uuid = m_serverUuid.toString(QUuid::WithoutBraces);
+        if (uuidForm == "braces")
+            uuid = m_serverUuid.toString();
+        else if (uuidForm == "encoded")
+            uuid = QString::fromLatin1(QUrl::toPercentEncoding(m_serverUuid.toString()));
+        const QUrl url(QStringLiteral("%1://127.0.0.1:%2?uuid=%3").arg(scheme).arg(proxy.port()).arg(uuid));
+
+        QVERIFY(transport.connect(url));
+        QCOMPARE(transport.url(), url);
+        QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateConnecting);
+        QTRY_COMPARE(requests.count(), 2);
+        QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateConnecting);
+        QCOMPARE(connected.count(), 0);
+
+        const QVariantMap registration = proxy.requests().value(1);
+        QCOMPARE(registration.value("method").toString(), "TunnelProxy.RegisterClient");
+        const QVariantMap params = registration.value("params").toMap();
+        QCOMPARE(params.value("serverUuid").toString(), m_serverUuid.toString());
+        QCOMPARE(params.value("clientUuid").toString(), transport.clientUuid().toString(QUuid::WithoutBraces));
+        QCOMPARE(params.value("clientName").toString(), QCoreApplication::applicationName());
+
+        proxy.answerRegistration = true;
+        proxy.send(QJsonDocument::fromVariant(QVariantMap{{"id", 1}, {"status", "success"},
+                                                          {"params", QVariantMap{{"tunnelProxyError", "TunnelProxyErrorNoError"}}}})
+                           .toJson(QJsonDocument::Compact) + '\n');
+        QVERIFY(connected.wait());
+        QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateConnected);
+        // Even over TLS the proxy, not the server, ends the encryption.
+        QVERIFY(!transport.isEncrypted());
+        QVERIFY(transport.serverCertificate().isNull());
+
+        transport.disconnect();
+        QTRY_VERIFY(disconnected.count() >= 1);
+        QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateDisconnected);
+        QCOMPARE(errors.count(), 0);
+    }
+
+    void aFailedAttemptEndsWithDisconnectedOnly_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("nobody listens") << "closed port";
+        QTest::newRow("untrusted proxy certificate") << "untrusted";
+        QTest::newRow("registration refused") << "refused";
+    }
+
+    void aFailedAttemptEndsWithDisconnectedOnly()
+    {
+        QFETCH(QString, failure);
+        std::unique_ptr<FakeTunnelProxy> proxy;
+        QUrl url;
+        if (failure == "closed port") {
+            QTcpServer server;
+            server.listen(QHostAddress::LocalHost);
+            url = QUrl(QStringLiteral("tunnel://127.0.0.1:%1?uuid=%2").arg(server.serverPort()).arg(m_serverUuid.toString()));
+        } else if (failure == "untrusted") {
+            proxy.reset(new FakeTunnelProxy(TestCertificates::identity("untrusted.example")));
+            url = proxy->url("tunnels", m_serverUuid);
+            QTest::ignoreMessage(QtWarningMsg, "Remote tunnel proxy server SSL errors occurred:");
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^  --> "));
+        } else {
+            proxy.reset(new FakeTunnelProxy);
+            proxy->registrationResponse = {{"status", "success"},
+                                           {"params", QVariantMap{{"tunnelProxyError", "TunnelProxyErrorServerNotFound"}}}};
+            url = proxy->url("tunnel", m_serverUuid);
+        }
+        TunnelProxyTransport transport;
+        QSignalSpy connected(&transport, &ZintuTransportInterface::connected);
+        QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
+        QSignalSpy errors(&transport, &ZintuTransportInterface::error);
+        QSignalSpy sslErrors(&transport, &ZintuTransportInterface::sslErrors);
+
+        QVERIFY(transport.connect(url));
+
+        QVERIFY(disconnected.wait());
+        QCOMPARE(connected.count(), 0);
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(sslErrors.count(), 0);
+        QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateDisconnected);
+    }
+
+    void dataSentBeforeTheTunnelStandsIsDropped()
+    {
+        TunnelProxyTransport transport;
+        QTest::ignoreMessage(QtWarningMsg, "Could not send data. Not connected.");
+        transport.sendData("{\"id\":1}\n");
+        QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateDisconnected);
+    }
+
+    void eachTransportRegistersUnderItsOwnClientUuid()
+    {
+        TunnelProxyTransport first;
+        TunnelProxyTransport second;
+        QVERIFY(!first.clientUuid().isNull());
+        QVERIFY(first.clientUuid() != second.clientUuid());
+    }
+
+    void aJsonRpcClientCompletesItsHandshakeThroughTheProxy_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("tunnel") << "tunnel";
+        QTest::newRow("tunnels") << "tunnels";
+    }
+
+    void aJsonRpcClientCompletesItsHandshakeThroughTheProxy()
+    {
+        QFETCH(QString, scheme);
+        TestServer server;
+        QVERIFY(server.listen());
+        FakeTunnelProxy proxy(scheme == "tunnels" ? TestCertificates::identity() : TestCertificates::Identity());
+        proxy.coreServer = server.url("zintu");
+
+        JsonRpcClient client;
+        ZintuHosts hosts;
+        ZintuHost *host = hosts.createCloudHost("Remote", proxy.url(scheme, server.serverUuid()));
+        host->setUuid(server.serverUuid());
+        client.connectToHost(host);
+
+        QTRY_VERIFY_WITH_TIMEOUT(client.connected(), 10000);
+        QCOMPARE(proxy.linkCount(), 1);
+        QCOMPARE(proxy.requests().value(1).value("params").toMap().value("serverUuid").toString(),
+                 server.serverUuid().toString());
+        QVERIFY(server.methods().contains("JSONRPC.Hello"));
+        QVERIFY(server.methods().contains("JSONRPC.SetNotificationStatus"));
+    }
+};
+
+QTEST_MAIN(TestTunnelProxyTransport)
+#include "tst_tunnelproxytransport.moc"

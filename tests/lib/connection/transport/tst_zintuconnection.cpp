@@ -1,0 +1,624 @@
+#include "connection/transport/tcpsockettransportfactory.h"
+#include "connection/transport/websockettransportfactory.h"
+#include "connection/transport/zintuconnection.h"
+
+#include "fakenetworkinformationsource.h"
+#include "faketransport.h"
+#include "testcertificates.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSslServer>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <QtTest>
+
+using Reachability = QNetworkInformation::Reachability;
+using Medium = QNetworkInformation::TransportMedium;
+
+Q_DECLARE_METATYPE(QList<QSslError::SslError>)
+
+namespace {
+
+// A manager on a scripted network, racing fake transports for the schemes
+// "fake" and "fakes", towards one host.
+struct Fixture
+{
+    explicit Fixture(Medium medium, Reachability reachability = Reachability::Online)
+        : source(new FakeNetworkInformationSource(reachability, medium)),
+          manager(source)
+    {
+        manager.registerTransport(new FakeTransportFactory(&log));
+    }
+
+    Connection *add(const QString &name, Connection::BearerType bearerType, const QString &scheme = "fake")
+    {
+        auto *connection = new Connection(QUrl(scheme + "://" + name + ":1"), bearerType, scheme.endsWith('s'), name);
+        connection->setManual(true);
+        host.connections()->addConnection(connection);
+        return connection;
+    }
+
+    FakeTransportLog log;
+    ZintuHost host;
+    FakeNetworkInformationSource *source;
+    ZintuConnection manager;
+};
+
+// Records the order of the manager's signals for as long as it lives.
+std::shared_ptr<QStringList> recordSignals(ZintuConnection *manager)
+{
+    auto events = std::make_shared<QStringList>();
+    QObject::connect(manager, &ZintuConnection::currentConnectionChanged, manager,
+                     [events]() { events->append("currentConnection"); });
+    QObject::connect(manager, &ZintuConnection::connectedChanged, manager,
+                     [events](bool connected) { events->append(connected ? "connected" : "disconnected"); });
+    QObject::connect(manager, &ZintuConnection::currentHostChanged, manager,
+                     [events]() { events->append("currentHost"); });
+    return events;
+}
+
+quint16 closedPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return server.serverPort();
+}
+
+// A self-signed certificate for localhost that is only good for client
+// authentication: a fault that the manager does not accept.
+TestCertificates::Identity clientOnlyIdentity()
+{
+    QTemporaryDir folder;
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
+                              "-subj", "/CN=localhost", "-addext", "subjectAltName=DNS:localhost,IP:127.0.0.1",
+                              "-addext", "extendedKeyUsage=clientAuth",
+                              "-keyout", folder.filePath("key.pem"), "-out", folder.filePath("certificate.pem")});
+    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
+        return TestCertificates::Identity();
+    QFile key(folder.filePath("key.pem"));
+    QFile certificate(folder.filePath("certificate.pem"));
+    if (!key.open(QIODevice::ReadOnly) || !certificate.open(QIODevice::ReadOnly))
+        return TestCertificates::Identity();
+    TestCertificates::Identity identity;
+    identity.certificate = QSslCertificate(certificate.readAll());
+    identity.privateKey = QSslKey(key.readAll(), QSsl::Rsa);
+    return identity;
+}
+
+// Plain TCP or TLS on loopback; keeps every accepted socket.
+class LoopbackServer : public QObject
+{
+public:
+    explicit LoopbackServer(const TestCertificates::Identity &identity = TestCertificates::Identity())
+    {
+        server = TestCertificates::createServer(identity, this);
+        connect(server, &QTcpServer::pendingConnectionAvailable, this, [this]() {
+            while (QTcpSocket *socket = server->nextPendingConnection())
+                sockets.append(socket);
+        });
+        server->listen(QHostAddress::LocalHost);
+    }
+
+    QTcpServer *server = nullptr;
+    QList<QPointer<QTcpSocket>> sockets;
+};
+
+} // namespace
+
+class TestZintuConnection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<QAbstractSocket::SocketError>();
+    }
+
+    void candidatesFollowTheAvailableBearers_data()
+    {
+        QTest::addColumn<Medium>("medium");
+        QTest::addColumn<Reachability>("reachability");
+        QTest::addColumn<bool>("withCloud");
+        QTest::addColumn<bool>("withLoopback");
+        QTest::addColumn<QStringList>("started");
+        QTest::addColumn<ZintuConnection::ConnectionStatus>("status");
+
+        const auto connecting = ZintuConnection::ConnectionStatusConnecting;
+        QTest::newRow("Wi-Fi: the better of LAN and WAN, and the cloud")
+                << Medium::WiFi << Reachability::Online << true << false << QStringList({"lan", "cloud"}) << connecting;
+        QTest::newRow("Ethernet, local network only")
+                << Medium::Ethernet << Reachability::Local << true << false << QStringList({"lan", "cloud"}) << connecting;
+        QTest::newRow("mobile data only: WAN, not LAN")
+                << Medium::Cellular << Reachability::Online << true << false << QStringList({"wan", "cloud"}) << connecting;
+        QTest::newRow("no bearer: the cloud is always tried")
+                << Medium::WiFi << Reachability::Disconnected << true << false << QStringList({"cloud"}) << connecting;
+        QTest::newRow("no bearer and no cloud: nothing to try")
+                << Medium::WiFi << Reachability::Disconnected << false << false << QStringList()
+                << ZintuConnection::ConnectionStatusNoBearerAvailable;
+        QTest::newRow("loopback first, whatever the bearers")
+                << Medium::Cellular << Reachability::Disconnected << true << true
+                << QStringList({"loopback", "cloud"}) << connecting;
+        QTest::newRow("unknown medium counts as every bearer")
+                << Medium::Unknown << Reachability::Online << false << false << QStringList({"lan"}) << connecting;
+    }
+
+    void candidatesFollowTheAvailableBearers()
+    {
+        QFETCH(Medium, medium);
+        QFETCH(Reachability, reachability);
+        QFETCH(bool, withCloud);
+        QFETCH(bool, withLoopback);
+        QFETCH(QStringList, started);
+        QFETCH(ZintuConnection::ConnectionStatus, status);
+
+        Fixture fixture(medium, reachability);
+        fixture.add("wan", Connection::BearerTypeWan);
+        fixture.add("lan", Connection::BearerTypeLan);
+        fixture.add("bluetooth", Connection::BearerTypeBluetooth);
+        if (withCloud)
+            fixture.add("cloud", Connection::BearerTypeCloud, "fakes");
+        if (withLoopback)
+            fixture.add("loopback", Connection::BearerTypeLoopback);
+
+        QSignalSpy hostChanged(&fixture.manager, &ZintuConnection::currentHostChanged);
+        fixture.manager.connectToHost(&fixture.host);
+        QCOMPARE(hostChanged.count(), 1);
+        QCOMPARE(fixture.manager.currentHost(), &fixture.host);
+        QCOMPARE(fixture.log.startedHosts(), started);
+        QCOMPARE(fixture.manager.connectionStatus(), status);
+        QVERIFY(!fixture.manager.connected());
+        QCOMPARE(fixture.manager.currentConnection(), nullptr);
+    }
+
+    void theFirstConnectedWinsAndLaterOnesAreDropped()
+    {
+        Fixture fixture(Medium::WiFi);
+        Connection *lan = fixture.add("lan", Connection::BearerTypeLan);
+        fixture.add("cloud", Connection::BearerTypeCloud, "fakes");
+        QSignalSpy connected(&fixture.manager, &ZintuConnection::connectedChanged);
+        QSignalSpy data(&fixture.manager, &ZintuConnection::dataAvailable);
+        fixture.manager.connectToHost(&fixture.host);
+
+        fixture.log.latest("lan")->succeed();
+        QCOMPARE(connected.count(), 1);
+        QCOMPARE(connected.at(0).at(0).toBool(), true);
+        QVERIFY(fixture.manager.connected());
+        QCOMPARE(fixture.manager.currentConnection(), lan);
+        QCOMPARE(fixture.manager.connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
+        QVERIFY(!fixture.manager.isEncrypted());
+
+        QPointer<FakeTransport> cloud = fixture.log.latest("cloud");
+        cloud->succeed();
+        // Whatever it sends before it is gone is not the session's.
+        cloud->receive("from the loser");
+        QCOMPARE(connected.count(), 1);
+        QCOMPARE(fixture.manager.currentConnection(), lan);
+        QTRY_VERIFY(!cloud);
+        QCOMPARE(data.count(), 0);
+
+        fixture.log.latest("lan")->receive("from the winner");
+        QCOMPARE(data.count(), 0);
+        QTRY_COMPARE(data.count(), 1);
+        QCOMPARE(data.at(0).at(0).toByteArray(), QByteArray("from the winner"));
+    }
+
+    void dataIsSentOnlyOverAConnectedCurrentTransport()
+    {
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        fixture.manager.connectToHost(&fixture.host);
+        FakeTransport *lan = fixture.log.latest("lan");
+
+        QTest::ignoreMessage(QtWarningMsg, "Connection: Not connected. Cannot send.");
+        fixture.manager.sendData("during the race");
+        QVERIFY(lan->sent.isEmpty());
+
+        lan->succeed();
+        fixture.manager.sendData("request");
+        QCOMPARE(lan->sent, QList<QByteArray>({"request"}));
+    }
+
+    void aPreferredConnectionIsTheOnlyOneTried()
+    {
+        Fixture fixture(Medium::Bluetooth);
+        fixture.add("lan", Connection::BearerTypeLan);
+        fixture.add("cloud", Connection::BearerTypeCloud, "fakes");
+        Connection *bluetooth = fixture.add("bluetooth", Connection::BearerTypeBluetooth);
+        fixture.manager.connectToHost(&fixture.host, bluetooth);
+        QCOMPARE(fixture.log.startedHosts(), QStringList({"bluetooth"}));
+        QCOMPARE(fixture.manager.connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
+    }
+
+    void aPreferredConnectionWithoutItsBearerFallsBackToTheOrdinaryChoice()
+    {
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        Connection *bluetooth = fixture.add("bluetooth", Connection::BearerTypeBluetooth);
+        QTest::ignoreMessage(QtWarningMsg, "Preferred connection set but no bearer available for it.");
+        fixture.manager.connectToHost(&fixture.host, bluetooth);
+        QCOMPARE(fixture.log.startedHosts(), QStringList({"lan"}));
+    }
+
+    void aPreferredConnectionOfAnotherHostIsNotUsed()
+    {
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        Connection stranger(QUrl("fake://stranger:1"), Connection::BearerTypeLan, false, "stranger");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not a candidate for .* Not setting preferred connection.$"));
+        fixture.manager.connectToHost(&fixture.host, &stranger);
+        QCOMPARE(fixture.log.startedHosts(), QStringList({"lan"}));
+    }
+
+    void aPreferredConnectionWithoutTransportIsNotTried()
+    {
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        Connection *other = fixture.add("other", Connection::BearerTypeLan, "nope");
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Cannot connect to urls of scheme \"nope\" Supported schemes are"));
+        fixture.manager.connectToHost(&fixture.host, other);
+        QCOMPARE(fixture.log.startedHosts(), QStringList());
+        QCOMPARE(fixture.manager.connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
+    }
+
+    void aDestroyedPreferredConnectionIsForgotten()
+    {
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        Connection *bluetooth = fixture.add("bluetooth", Connection::BearerTypeBluetooth);
+        QTest::ignoreMessage(QtWarningMsg, "Preferred connection set but no bearer available for it.");
+        fixture.manager.connectToHost(&fixture.host, bluetooth);
+        QTest::ignoreMessage(QtWarningMsg, "Unsetting preferred connection as it was destroyed.");
+        QSignalSpy destroyed(bluetooth, &QObject::destroyed);
+        fixture.host.connections()->removeConnection(bluetooth);
+        QVERIFY(destroyed.wait());
+        fixture.manager.disconnectFromHost();
+        fixture.manager.connectToHost(&fixture.host);
+        QCOMPARE(fixture.log.startedHosts(), QStringList({"lan", "lan"}));
+    }
+
+    void roamingToAnotherLiveTransportIsANewSession()
+    {
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        Connection *cloud = fixture.add("cloud", Connection::BearerTypeCloud, "fakes");
+        fixture.manager.connectToHost(&fixture.host);
+        fixture.log.latest("lan")->succeed();
+        // The cloud link is up but still in its handshake.
+        fixture.log.latest("cloud")->setConnectedQuietly();
+
+        const std::shared_ptr<QStringList> events = recordSignals(&fixture.manager);
+        QSignalSpy connected(&fixture.manager, &ZintuConnection::connectedChanged);
+        fixture.log.latest("lan")->drop();
+
+        // The client sees the old link go and the new one come, so that it
+        // runs its handshake and certificate check again.
+        QCOMPARE(*events, QStringList({"currentConnection", "disconnected", "currentConnection", "connected"}));
+        QVERIFY(fixture.manager.connected());
+        QCOMPARE(fixture.manager.currentConnection(), cloud);
+        QVERIFY(fixture.manager.isEncrypted());
+
+        // Its own connected signal later changes nothing.
+        fixture.log.latest("cloud")->succeed();
+        QCOMPARE(connected.count(), 2);
+    }
+
+    void aDroppedLinkIsRetried500msLater()
+    {
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        fixture.manager.connectToHost(&fixture.host);
+        fixture.log.latest("lan")->succeed();
+        QSignalSpy connected(&fixture.manager, &ZintuConnection::connectedChanged);
+        QSignalSpy started(&fixture.log, &FakeTransportLog::started);
+
+        fixture.log.latest("lan")->drop();
+        QCOMPARE(connected.count(), 1);
+        QCOMPARE(connected.at(0).at(0).toBool(), false);
+        QCOMPARE(fixture.manager.currentConnection(), nullptr);
+        QCOMPARE(started.count(), 0);
+
+        QVERIFY(started.wait());
+        QCOMPARE(fixture.log.startedHosts(), QStringList({"lan", "lan"}));
+        fixture.log.latest("lan")->succeed();
+        QVERIFY(fixture.manager.connected());
+    }
+
+    void theLastFailedAttemptSetsTheStatus_data()
+    {
+        QTest::addColumn<QAbstractSocket::SocketError>("error");
+        QTest::addColumn<ZintuConnection::ConnectionStatus>("status");
+
+        QTest::newRow("refused") << QAbstractSocket::ConnectionRefusedError << ZintuConnection::ConnectionStatusConnectionRefused;
+        QTest::newRow("remote closed") << QAbstractSocket::RemoteHostClosedError << ZintuConnection::ConnectionStatusRemoteHostClosed;
+        QTest::newRow("host not found") << QAbstractSocket::HostNotFoundError << ZintuConnection::ConnectionStatusHostNotFound;
+        QTest::newRow("timeout") << QAbstractSocket::SocketTimeoutError << ZintuConnection::ConnectionStatusTimeout;
+        QTest::newRow("network") << QAbstractSocket::NetworkError << ZintuConnection::ConnectionStatusBearerFailed;
+        QTest::newRow("TLS handshake") << QAbstractSocket::SslHandshakeFailedError << ZintuConnection::ConnectionStatusSslUntrusted;
+        QTest::newRow("TLS internal") << QAbstractSocket::SslInternalError << ZintuConnection::ConnectionStatusSslError;
+        QTest::newRow("TLS user data") << QAbstractSocket::SslInvalidUserDataError << ZintuConnection::ConnectionStatusSslError;
+        QTest::newRow("proxy") << QAbstractSocket::ProxyConnectionRefusedError << ZintuConnection::ConnectionStatusUnknownError;
+        QTest::newRow("unknown") << QAbstractSocket::UnknownSocketError << ZintuConnection::ConnectionStatusUnknownError;
+    }
+
+    void theLastFailedAttemptSetsTheStatus()
+    {
+        QFETCH(QAbstractSocket::SocketError, error);
+        QFETCH(ZintuConnection::ConnectionStatus, status);
+
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        fixture.add("cloud", Connection::BearerTypeCloud, "fakes");
+        fixture.manager.connectToHost(&fixture.host);
+
+        fixture.log.latest("lan")->fail(QAbstractSocket::ConnectionRefusedError);
+        QCOMPARE(fixture.manager.connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
+        fixture.log.latest("cloud")->fail(error);
+        QCOMPARE(fixture.manager.connectionStatus(), status);
+    }
+
+    void theCurrentTransportFailingSetsTheStatus()
+    {
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        fixture.manager.connectToHost(&fixture.host);
+        fixture.log.latest("lan")->succeed();
+        QSignalSpy connected(&fixture.manager, &ZintuConnection::connectedChanged);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Current transport failed:"));
+        fixture.log.latest("lan")->fail(QAbstractSocket::NetworkError);
+        QCOMPARE(fixture.manager.connectionStatus(), ZintuConnection::ConnectionStatusBearerFailed);
+        QCOMPARE(connected.count(), 1);
+        QVERIFY(!fixture.manager.connected());
+    }
+
+    void certificateFaultsAreAcceptedOnlyWhenAllAreKnown_data()
+    {
+        QTest::addColumn<QList<QSslError::SslError>>("errors");
+        QTest::addColumn<bool>("accepted");
+
+        using Errors = QList<QSslError::SslError>;
+        QTest::newRow("self-signed") << Errors({QSslError::SelfSignedCertificate}) << true;
+        QTest::newRow("untrusted") << Errors({QSslError::CertificateUntrusted}) << true;
+        QTest::newRow("host name mismatch") << Errors({QSslError::HostNameMismatch}) << true;
+        QTest::newRow("self-signed for another host") << Errors({QSslError::SelfSignedCertificate, QSslError::HostNameMismatch}) << true;
+        QTest::newRow("self-signed further up the chain") << Errors({QSslError::SelfSignedCertificateInChain}) << false;
+        QTest::newRow("expired") << Errors({QSslError::CertificateExpired}) << false;
+        QTest::newRow("self-signed and expired") << Errors({QSslError::SelfSignedCertificate, QSslError::CertificateExpired}) << false;
+        QTest::newRow("revoked") << Errors({QSslError::CertificateRevoked}) << false;
+    }
+
+    void certificateFaultsAreAcceptedOnlyWhenAllAreKnown()
+    {
+        QFETCH(QList<QSslError::SslError>, errors);
+        QFETCH(bool, accepted);
+
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan, "fakes");
+        fixture.manager.connectToHost(&fixture.host);
+        QList<QSslError> sslErrors;
+        for (QSslError::SslError error : errors)
+            sslErrors.append(QSslError(error));
+        fixture.log.latest("lan")->reportSslErrors(sslErrors);
+        QCOMPARE(fixture.log.latest("lan")->ignoredErrors, accepted ? sslErrors : QList<QSslError>());
+    }
+
+    void disconnectingFromTheHostEndsTheSession()
+    {
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        fixture.manager.connectToHost(&fixture.host);
+        QPointer<FakeTransport> lan = fixture.log.latest("lan");
+        lan->succeed();
+
+        const std::shared_ptr<QStringList> events = recordSignals(&fixture.manager);
+        fixture.manager.disconnectFromHost();
+        QCOMPARE(*events, QStringList({"currentConnection", "disconnected", "currentHost"}));
+        QCOMPARE(fixture.manager.currentHost(), nullptr);
+        QTRY_VERIFY(!lan);
+    }
+
+    void aDestroyedCurrentHostLeavesNothingBehind()
+    {
+        Fixture fixture(Medium::WiFi);
+        auto *host = new ZintuHost();
+        host->connections()->addConnection(QUrl("fake://lan:1"), Connection::BearerTypeLan, false, "lan", true);
+        fixture.manager.connectToHost(host);
+        QPointer<FakeTransport> lan = fixture.log.latest("lan");
+        lan->succeed();
+        QSignalSpy hostChanged(&fixture.manager, &ZintuConnection::currentHostChanged);
+        QSignalSpy connected(&fixture.manager, &ZintuConnection::connectedChanged);
+
+        delete host;
+        QCOMPARE(hostChanged.count(), 1);
+        QCOMPARE(connected.count(), 1);
+        QCOMPARE(fixture.manager.currentHost(), nullptr);
+        QCOMPARE(fixture.manager.currentConnection(), nullptr);
+        QTRY_VERIFY(!lan);
+    }
+
+    void removingTheCurrentConnectionFromItsHostIsAnnounced()
+    {
+        Fixture fixture(Medium::WiFi);
+        Connection *lan = fixture.add("lan", Connection::BearerTypeLan);
+        fixture.manager.connectToHost(&fixture.host);
+        fixture.log.latest("lan")->succeed();
+        QSignalSpy currentConnection(&fixture.manager, &ZintuConnection::currentConnectionChanged);
+        fixture.host.connections()->removeConnection(lan);
+        QTRY_COMPARE(currentConnection.count(), 1);
+        QCOMPARE(fixture.manager.currentConnection(), nullptr);
+    }
+
+    void newBearersRetryAHostWithoutConnection()
+    {
+        Fixture fixture(Medium::WiFi, Reachability::Disconnected);
+        fixture.add("lan", Connection::BearerTypeLan);
+        fixture.manager.connectToHost(&fixture.host);
+        QCOMPARE(fixture.manager.connectionStatus(), ZintuConnection::ConnectionStatusNoBearerAvailable);
+        QSignalSpy bearers(&fixture.manager, &ZintuConnection::availableBearerTypesChanged);
+
+        fixture.source->setReachability(Reachability::Online);
+        QCOMPARE(bearers.count(), 1);
+        QCOMPARE(fixture.manager.availableBearerTypes(), ZintuConnection::BearerTypes(ZintuConnection::BearerTypeWiFi));
+        QCOMPARE(fixture.log.startedHosts(), QStringList({"lan"}));
+        QCOMPARE(fixture.manager.connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
+    }
+
+    void aConnectionFoundDuringTheRaceJoinsIt()
+    {
+        Fixture fixture(Medium::WiFi);
+        fixture.add("cloud", Connection::BearerTypeCloud, "fakes");
+        fixture.manager.connectToHost(&fixture.host);
+        QCOMPARE(fixture.log.startedHosts(), QStringList({"cloud"}));
+        fixture.add("lan", Connection::BearerTypeLan);
+        QCOMPARE(fixture.log.startedHosts(), QStringList({"cloud", "lan"}));
+    }
+
+    void comingToTheForegroundRestartsPendingAttempts()
+    {
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        fixture.add("cloud", Connection::BearerTypeCloud, "fakes");
+        fixture.manager.connectToHost(&fixture.host);
+        FakeTransport *lan = fixture.log.latest("lan");
+        FakeTransport *cloud = fixture.log.latest("cloud");
+        lan->succeed();
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(lan->disconnectCalls, 0);
+        QCOMPARE(cloud->disconnectCalls, 1);
+        QVERIFY(fixture.manager.connected());
+    }
+
+    // Real links on loopback from here on.
+
+    void theRaceOnLoopbackKeepsTheFirstLink()
+    {
+        LoopbackServer tcp;
+        QWebSocketServer webSocketServer("cloud", QWebSocketServer::NonSecureMode);
+        QVERIFY(webSocketServer.listen(QHostAddress::LocalHost));
+        QList<QPointer<QWebSocket>> webSockets;
+        connect(&webSocketServer, &QWebSocketServer::newConnection, this, [&]() {
+            while (QWebSocket *socket = webSocketServer.nextPendingConnection())
+                webSockets.append(socket);
+        });
+
+        ZintuHost host;
+        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(tcp.server->serverPort())),
+                                          Connection::BearerTypeLan, false, "lan", true);
+        host.connections()->addConnection(webSocketServer.serverUrl(), Connection::BearerTypeCloud, false, "cloud", true);
+        ZintuConnection manager(new FakeNetworkInformationSource(Reachability::Online, Medium::Ethernet));
+        manager.registerTransport(new TcpSocketTransportFactory());
+        manager.registerTransport(new WebsocketTransportFactory());
+        QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
+
+        manager.connectToHost(&host);
+        QVERIFY(connected.wait());
+        QTRY_COMPARE(tcp.sockets.count(), 1);
+        QTRY_COMPARE(webSockets.count(), 1);
+        // The loser's link is closed by the client.
+        const bool tcpWon = manager.currentConnection() == host.connections()->get(0);
+        if (tcpWon)
+            QTRY_VERIFY(!webSockets.first() || webSockets.first()->state() == QAbstractSocket::UnconnectedState);
+        else
+            QTRY_VERIFY(!tcp.sockets.first() || tcp.sockets.first()->state() == QAbstractSocket::UnconnectedState);
+        QCOMPARE(connected.count(), 1);
+        QVERIFY(manager.connected());
+        qDeleteAll(webSockets);
+    }
+
+    void afterTheServerClosesTheLinkTheManagerReconnects()
+    {
+        LoopbackServer server;
+        ZintuHost host;
+        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(server.server->serverPort())),
+                                          Connection::BearerTypeLan, false, "lan", true);
+        ZintuConnection manager(new FakeNetworkInformationSource(Reachability::Online, Medium::WiFi));
+        manager.registerTransport(new TcpSocketTransportFactory());
+        QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
+        manager.connectToHost(&host);
+        QVERIFY(connected.wait());
+        QTRY_COMPARE(server.sockets.count(), 1);
+
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Current transport failed:"));
+        server.sockets.first()->disconnectFromHost();
+        QTRY_COMPARE(connected.count(), 2);
+        QCOMPARE(connected.at(1).at(0).toBool(), false);
+        QCOMPARE(manager.connectionStatus(), ZintuConnection::ConnectionStatusRemoteHostClosed);
+
+        QTRY_COMPARE(connected.count(), 3);
+        QCOMPARE(connected.at(2).at(0).toBool(), true);
+        QCOMPARE(server.sockets.count(), 2);
+    }
+
+    void failingLinksOnLoopbackSetTheStatus_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<ZintuConnection::ConnectionStatus>("status");
+        QTest::newRow("refused port") << QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(closedPort()))
+                                      << ZintuConnection::ConnectionStatusConnectionRefused;
+        QTest::newRow("no port") << QUrl("zintu://127.0.0.1") << ZintuConnection::ConnectionStatusHostNotFound;
+        QTest::newRow("no port, TLS") << QUrl("zintus://127.0.0.1") << ZintuConnection::ConnectionStatusHostNotFound;
+    }
+
+    void failingLinksOnLoopbackSetTheStatus()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(ZintuConnection::ConnectionStatus, status);
+        ZintuHost host;
+        host.connections()->addConnection(url, Connection::BearerTypeLan, false, "lan", true);
+        ZintuConnection manager(new FakeNetworkInformationSource(Reachability::Online, Medium::WiFi));
+        manager.registerTransport(new TcpSocketTransportFactory());
+        manager.connectToHost(&host);
+        QTRY_COMPARE(manager.connectionStatus(), status);
+        QVERIFY(!manager.connected());
+    }
+
+    void tlsCertificatesOnLoopback_data()
+    {
+        QTest::addColumn<QString>("certificate");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("self-signed") << "localhost" << "localhost" << true;
+        QTest::newRow("host name mismatch") << "another.example" << "127.0.0.1" << true;
+        QTest::newRow("not meant for servers") << "client-only" << "localhost" << false;
+    }
+
+    void tlsCertificatesOnLoopback()
+    {
+        QFETCH(QString, certificate);
+        QFETCH(QString, host);
+        QFETCH(bool, accepted);
+        const TestCertificates::Identity identity = certificate == "client-only"
+                ? clientOnlyIdentity() : TestCertificates::identity(certificate);
+        QVERIFY(identity.isValid());
+        LoopbackServer server(identity);
+
+        ZintuHost zintuHost;
+        zintuHost.connections()->addConnection(QUrl(QStringLiteral("zintus://%1:%2").arg(host).arg(server.server->serverPort())),
+                                               Connection::BearerTypeLan, true, "lan", true);
+        ZintuConnection manager(new FakeNetworkInformationSource(Reachability::Online, Medium::WiFi));
+        manager.registerTransport(new TcpSocketTransportFactory());
+        QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
+        QSignalSpy status(&manager, &ZintuConnection::connectionStatusChanged);
+        manager.connectToHost(&zintuHost);
+
+        if (accepted) {
+            QVERIFY(connected.wait());
+            QVERIFY(manager.isEncrypted());
+            QCOMPARE(manager.sslCertificate(), identity.certificate);
+        } else {
+            QTRY_COMPARE(manager.connectionStatus(), ZintuConnection::ConnectionStatusSslUntrusted);
+            QCOMPARE(connected.count(), 0);
+        }
+    }
+};
+
+// With Qt GUI linked this runs a QGuiApplication, whose application state
+// the manager follows.
+QTEST_MAIN(TestZintuConnection)
+
+#include "tst_zintuconnection.moc"

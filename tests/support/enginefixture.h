@@ -1,0 +1,81 @@
+#ifndef ENGINEFIXTURE_H
+#define ENGINEFIXTURE_H
+
+#include "connection/session/certificatestore.h"
+#include "engine/engine.h"
+#include "connection/session/jsonrpcclient.h"
+#include "connection/session/replycache.h"
+#include "connection/session/tokenstore.h"
+#include "connection/hosts/zintuhost.h"
+#include "connection/hosts/zintuhosts.h"
+#include "things/thingmanager.h"
+#include "things/things.h"
+#include "types/vendors.h"
+
+#include "testserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+// An engine connected to a fresh test server, with no token, pinned
+// certificate or cached reply left from an earlier test.
+struct EngineFixture
+{
+    EngineFixture()
+    {
+        QFile::remove(TokenStore::defaultFilePath());
+        QDir(CertificateStore::defaultFolder()).removeRecursively();
+        QDir(ReplyCache::defaultFolder()).removeRecursively();
+        server.listen();
+    }
+
+    ~EngineFixture()
+    {
+        delete engine;
+    }
+
+    // Starts connecting; the host knows the server's uuid.
+    void connectTo(const QString &scheme = QStringLiteral("zintu"))
+    {
+        host = hosts.createLanHost(QStringLiteral("Test server"), server.url(scheme));
+        host->setUuid(server.serverUuid());
+        engine->jsonRpcClient()->connectToHost(host);
+    }
+
+    // Connects and waits until the vendors, the end of the first fetch, are in.
+    bool connectAndFetch(const QString &scheme = QStringLiteral("zintu"))
+    {
+        connectTo(scheme);
+        return QTest::qWaitFor([this]() { return thingManager()->vendors()->rowCount() > 0; }, 10000);
+    }
+
+    // Returns once everything that the server sent before the answer to this
+    // round trip has been handled by the client.
+    bool sync()
+    {
+        QSignalSpy replies(engine->jsonRpcClient(), &JsonRpcClient::responseReceived);
+        const int commandId = engine->jsonRpcClient()->sendCommand(QStringLiteral("Test.Sync"));
+        return QTest::qWaitFor([&]() {
+            for (const QList<QVariant> &reply : qAsConst(replies)) {
+                if (reply.at(0).toInt() == commandId)
+                    return true;
+            }
+            return false;
+        }, 5000);
+    }
+
+    ThingManager *thingManager() const { return engine->thingManager(); }
+    Thing *thing(const QString &name) const
+    {
+        return thingManager()->things()->getThing(server.home().thingId(name));
+    }
+
+    TestServer server;
+    ZintuHosts hosts;
+    ZintuHost *host = nullptr;
+    Engine *engine = new Engine();
+};
+
+#endif // ENGINEFIXTURE_H
