@@ -23,12 +23,21 @@ JsonRpcClient *CommandChannel::client() const
 
 int CommandChannel::send(const QString &method, const QVariantMap &params, const char *replyMethod)
 {
+    const QByteArray name(replyMethod);
+    return send(method, params, [name](QObject *receiver, int commandId, const QVariantMap &params) {
+        QMetaObject::invokeMethod(receiver, name.constData(), Qt::DirectConnection, Q_ARG(int, commandId),
+                                  Q_ARG(QVariantMap, params));
+    });
+}
+
+int CommandChannel::send(const QString &method, const QVariantMap &params, ReplyFunction replyFunction)
+{
     if (!m_client || !m_receiver)
         return -1;
     const int commandId = m_client->sendCommand(method, params, this, QStringLiteral("replyReceived"));
     // A reply from the cache comes queued, so it cannot overtake this entry.
     if (commandId >= 0)
-        m_pending.insert(commandId, {QByteArray(replyMethod), false});
+        m_pending.insert(commandId, {std::move(replyFunction), false});
     return commandId;
 }
 
@@ -81,7 +90,6 @@ void CommandChannel::deliver(int commandId, const QVariantMap &params)
     if (!m_receiver)
         return;
     m_replyFailed = pending.failed;
-    QMetaObject::invokeMethod(m_receiver, pending.replyMethod.constData(), Qt::DirectConnection,
-                              Q_ARG(int, commandId), Q_ARG(QVariantMap, params));
+    pending.reply(m_receiver, commandId, params);
     m_replyFailed = false;
 }

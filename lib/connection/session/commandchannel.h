@@ -7,6 +7,9 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include <functional>
+#include <type_traits>
+
 class JsonRpcClient;
 
 // The requests of one object over one engine's JSON-RPC client. The object
@@ -20,8 +23,9 @@ class JsonRpcClient;
 // makes one channel per engine and retires it when it moves on.
 //
 // During a reply method, replyFailed() tells whether the client reported the
-// request as failed: an error reply, or, where the channel delivers them, a
-// request lost with the link, which then reaches its method with empty params.
+// request as failed: an error reply, or a request lost with the link, which
+// then reaches its method with empty params. A caller whose request was lost
+// hears of it this way like of any other failure.
 class CommandChannel : public QObject
 {
     Q_OBJECT
@@ -35,7 +39,8 @@ public:
     };
 
     // The channel is a child of the receiver.
-    CommandChannel(JsonRpcClient *client, QObject *receiver, LostRequests lostRequests = LostRequests::Dropped);
+    CommandChannel(JsonRpcClient *client, QObject *receiver,
+                   LostRequests lostRequests = LostRequests::DeliveredAsFailed);
     ~CommandChannel() override;
 
     JsonRpcClient *client() const;
@@ -43,6 +48,18 @@ public:
     // Sends "Namespace.Method" and returns the command id; -1 when the
     // channel is retired or its client is gone.
     int send(const QString &method, const QVariantMap &params, const char *replyMethod);
+    // The same with the reply method as a member of the receiver's class, so
+    // that the compiler checks it.
+    template<typename Receiver>
+    int send(const QString &method, const QVariantMap &params,
+             void (Receiver::*replyMethod)(int, const QVariantMap &))
+    {
+        static_assert(std::is_base_of_v<QObject, Receiver>, "the receiver is a QObject");
+        Q_ASSERT(qobject_cast<Receiver *>(m_receiver.data()));
+        return send(method, params, [replyMethod](QObject *receiver, int commandId, const QVariantMap &params) {
+            (static_cast<Receiver *>(receiver)->*replyMethod)(commandId, params);
+        });
+    }
 
     // Whether the reply being handled reports a failure.
     bool replyFailed() const;
@@ -57,11 +74,13 @@ private slots:
     void onCommandFailed(int commandId, const QString &error);
 
 private:
+    using ReplyFunction = std::function<void(QObject *receiver, int commandId, const QVariantMap &params)>;
+    int send(const QString &method, const QVariantMap &params, ReplyFunction replyFunction);
     void deliver(int commandId, const QVariantMap &params);
 
     struct Pending
     {
-        QByteArray replyMethod;
+        ReplyFunction reply;
         bool failed = false;
     };
 
