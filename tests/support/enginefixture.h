@@ -39,9 +39,23 @@ struct EngineFixture
     // Starts connecting; the host knows the server's uuid.
     void connectTo(const QString &scheme = QStringLiteral("zintu"))
     {
-        host = hosts.createLanHost(QStringLiteral("Test server"), server.url(scheme));
-        host->setUuid(server.serverUuid());
-        engine->jsonRpcClient()->connectToHost(host);
+        host = startConnecting(engine, scheme);
+    }
+
+    // Connects and waits until the session is up (the first fetch may still
+    // be running).
+    bool connect(const QString &scheme = QStringLiteral("zintu"))
+    {
+        connectTo(scheme);
+        return QTest::qWaitFor([this]() { return engine->jsonRpcClient()->connected(); }, 10000);
+    }
+
+    // Connects one more engine to the same server, and waits until its
+    // session is up.
+    bool connectAnother(Engine *other, const QString &scheme = QStringLiteral("zintu"))
+    {
+        startConnecting(other, scheme);
+        return QTest::qWaitFor([other]() { return other->jsonRpcClient()->connected(); }, 10000);
     }
 
     // Connects and waits until the vendors, the end of the first fetch, are in.
@@ -70,6 +84,14 @@ struct EngineFixture
     Thing *thing(const QString &name) const
     {
         return thingManager()->things()->getThing(server.home().thingId(name));
+    }
+
+    ZintuHost *startConnecting(Engine *target, const QString &scheme)
+    {
+        ZintuHost *newHost = hosts.createLanHost(QStringLiteral("Test server"), server.url(scheme));
+        newHost->setUuid(server.serverUuid());
+        target->jsonRpcClient()->connectToHost(newHost);
+        return newHost;
     }
 
     TestServer server;
