@@ -2,9 +2,9 @@
 
 #include "bluetooth/bluetoothservicescanner.h"
 #include "connection/discovery/discoveryloggingcategories.h"
+#include "core/wireenum.h"
 
 #include <QBluetoothDeviceInfo>
-#include <QMetaEnum>
 
 BluetoothServiceDiscovery::BluetoothServiceDiscovery(ZintuHosts *hosts, QObject *parent)
     : BluetoothServiceDiscovery(hosts, new PlatformBluetoothServiceScanner, parent)
@@ -83,8 +83,7 @@ void BluetoothServiceDiscovery::setDiscovering(const bool &discovering)
 
 void BluetoothServiceDiscovery::onHostModeChanged(QBluetoothLocalDevice::HostMode mode)
 {
-    qCDebug(dcBluetoothDiscovery()) << "Bluetooth host mode changed"
-                                    << QMetaEnum::fromType<QBluetoothLocalDevice::HostMode>().valueToKey(mode);
+    qCDebug(dcBluetoothDiscovery()).noquote() << "Bluetooth host mode changed" << WireEnum::toKey(mode);
     if (mode != QBluetoothLocalDevice::HostPoweredOff) {
         if (m_wanted) {
             qCDebug(dcBluetoothDiscovery()) << "BluetoothServiceDiscovery: Bluetooth device available. Starting discovery.";

@@ -5,8 +5,7 @@
 #include "connection/transport/remoteproxy/remoteproxyloggingcategories.h"
 #include "connection/transport/remoteproxy/tcpsocketconnection.h"
 #include "connection/transport/remoteproxy/websocketconnection.h"
-
-#include <QMetaEnum>
+#include "core/wireenum.h"
 
 namespace remoteproxyclient {
 
@@ -293,7 +292,7 @@ void TunnelProxyRemoteConnection::setState(State state)
 
     const bool wasRemoteConnected = remoteConnected();
     m_state = state;
-    qCDebug(dcTunnelProxyRemoteConnection()) << "State changed" << QMetaEnum::fromType<State>().valueToKey(state);
+    qCDebug(dcTunnelProxyRemoteConnection()).noquote() << "State changed" << WireEnum::toKey(state);
     emit stateChanged(m_state);
     if (wasRemoteConnected != remoteConnected())
         emit remoteConnectedChanged(remoteConnected());
