@@ -32,50 +32,39 @@ class TestWireEnum : public QObject
 private slots:
     void aTextReadsAsAValueOnlyWhenItIsExactlyAKey_data()
     {
+        QTest::addColumn<bool>("scoped");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("value");
         QTest::addColumn<int>("valueOrFirst");
 
-        QTest::newRow("a key") << "ColourGreen" << 5 << 5;
-        QTest::newRow("the first key") << "ColourRed" << 2 << 2;
-        QTest::newRow("an unknown key") << "ColourPurple" << -1 << 2;
-        QTest::newRow("a qualified name") << "Sample::ColourGreen" << -1 << 2;
-        QTest::newRow("another case") << "colourgreen" << -1 << 2;
-        QTest::newRow("a key with a blank") << "ColourGreen " << -1 << 2;
-        QTest::newRow("the value as a number") << "5" << -1 << 2;
-        QTest::newRow("an empty text") << "" << -1 << 2;
-        QTest::newRow("a null text") << QString() << -1 << 2;
+        QTest::newRow("a key") << false << "ColourGreen" << 5 << 5;
+        QTest::newRow("the first key") << false << "ColourRed" << 2 << 2;
+        QTest::newRow("an unknown key") << false << "ColourPurple" << -1 << 2;
+        QTest::newRow("a qualified name") << false << "Sample::ColourGreen" << -1 << 2;
+        QTest::newRow("another case") << false << "colourgreen" << -1 << 2;
+        QTest::newRow("a key with a blank") << false << "ColourGreen " << -1 << 2;
+        QTest::newRow("the value as a number") << false << "5" << -1 << 2;
+        QTest::newRow("an empty text") << false << "" << -1 << 2;
+        QTest::newRow("a null text") << false << QString() << -1 << 2;
+        QTest::newRow("a key of a scoped enum") << true << "Square" << 4 << 4;
+        QTest::newRow("a qualified name of a scoped enum") << true << "Sample::Shape::Square" << -1 << 1;
+        QTest::newRow("an empty text for a scoped enum") << true << "" << -1 << 1;
     }
 
     void aTextReadsAsAValueOnlyWhenItIsExactlyAKey()
     {
+        QFETCH(bool, scoped);
         QFETCH(QString, text);
         QFETCH(int, value);
         QFETCH(int, valueOrFirst);
 
-        QCOMPARE(int(WireEnum::fromKey<Sample::Colour>(text)), value);
-        QCOMPARE(int(WireEnum::fromKeyOrFirst<Sample::Colour>(text)), valueOrFirst);
-    }
-
-    void aScopedEnumReadsTheSameWay_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("valueOrFirst");
-
-        QTest::newRow("a key") << "Square" << 4 << 4;
-        QTest::newRow("a qualified name") << "Sample::Shape::Square" << -1 << 1;
-        QTest::newRow("an empty text") << "" << -1 << 1;
-    }
-
-    void aScopedEnumReadsTheSameWay()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, value);
-        QFETCH(int, valueOrFirst);
-
-        QCOMPARE(int(WireEnum::fromKey<Sample::Shape>(text)), value);
-        QCOMPARE(int(WireEnum::fromKeyOrFirst<Sample::Shape>(text)), valueOrFirst);
+        if (scoped) {
+            QCOMPARE(int(WireEnum::fromKey<Sample::Shape>(text)), value);
+            QCOMPARE(int(WireEnum::fromKeyOrFirst<Sample::Shape>(text)), valueOrFirst);
+        } else {
+            QCOMPARE(int(WireEnum::fromKey<Sample::Colour>(text)), value);
+            QCOMPARE(int(WireEnum::fromKeyOrFirst<Sample::Colour>(text)), valueOrFirst);
+        }
     }
 
     void aValueWritesAsItsKey_data()
