@@ -3,11 +3,11 @@
 #include "startup/applicationinfo.h"
 #include "startup/applicationloggingcategories.h"
 #include "platform/platformhelper.h"
+#include "core/wireenum.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QMetaEnum>
 #include <QScreen>
 #include <QSslSocket>
 #include <QSysInfo>
@@ -31,7 +31,7 @@ void reportSystem(const QStringList &arguments, const PlatformHelper *platformHe
     qCInfo(dcApplication).noquote() << "  Platform: Device serial:" << platformHelper->deviceSerial();
     qCInfo(dcApplication).noquote() << "  Platform: Device manufacturer:" << platformHelper->deviceManufacturer();
     qCInfo(dcApplication).noquote() << "Locale:" << locale << locale.name()
-                                    << QMetaEnum::fromType<QLocale::Language>().valueToKey(locale.language());
+                                    << WireEnum::toKey(locale.language());
     qCInfo(dcApplication).noquote() << "SSL version:" << QSslSocket::sslLibraryVersionString();
     reportScreen(QGuiApplication::primaryScreen());
 }

@@ -10,9 +10,12 @@ class QObject;
 class BluetoothDeviceScanner;
 class BluetoothLeController;
 class BluetoothLocalAdapter;
+class BluetoothRfcommSocket;
+class BluetoothServiceScanner;
 
-// Where the discovery and the Wi-Fi set-up reach Bluetooth. The program uses
-// Qt Bluetooth (QtBluetoothPlatform); tests put a scripted device behind it.
+// Where the program reaches Bluetooth: the device and service discoveries,
+// the Wi-Fi set-up and the Bluetooth transport. The program uses Qt Bluetooth
+// (QtBluetoothPlatform); tests put scripted devices behind it.
 class BluetoothPlatform
 {
 public:
@@ -26,7 +29,10 @@ public:
     virtual QList<QBluetoothHostInfo> adapters() const = 0;
     virtual BluetoothLocalAdapter *createLocalAdapter(const QBluetoothAddress &address, QObject *parent) = 0;
     virtual BluetoothDeviceScanner *createDeviceScanner(QObject *parent) = 0;
+    // A service scan on the adapter with that address.
+    virtual BluetoothServiceScanner *createServiceScanner(const QBluetoothAddress &adapter, QObject *parent) = 0;
     virtual BluetoothLeController *createCentral(const QBluetoothDeviceInfo &device, QObject *parent) = 0;
+    virtual BluetoothRfcommSocket *createRfcommSocket(QObject *parent) = 0;
 };
 
 #endif // BLUETOOTHPLATFORM_H

@@ -4,9 +4,13 @@
 #include "bluetooth/bluetoothlecontroller.h"
 #include "bluetooth/bluetoothleservice.h"
 #include "bluetooth/bluetoothlocaladapter.h"
+#include "bluetooth/bluetoothrfcommsocket.h"
+#include "bluetooth/bluetoothservicescanner.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>
+#include <QBluetoothServiceDiscoveryAgent>
+#include <QBluetoothSocket>
 #include <QLowEnergyController>
 #include <QLowEnergyService>
 
@@ -55,6 +59,26 @@ public:
 
 private:
     QBluetoothDeviceDiscoveryAgent *m_agent;
+};
+
+class QtServiceScanner : public BluetoothServiceScanner
+{
+public:
+    QtServiceScanner(const QBluetoothAddress &adapter, QObject *parent)
+        : BluetoothServiceScanner(parent), m_agent(new QBluetoothServiceDiscoveryAgent(adapter, this))
+    {
+        connect(m_agent, &QBluetoothServiceDiscoveryAgent::serviceDiscovered, this,
+                &BluetoothServiceScanner::serviceDiscovered);
+        connect(m_agent, &QBluetoothServiceDiscoveryAgent::finished, this, &BluetoothServiceScanner::finished);
+    }
+
+    void setUuidFilter(const QBluetoothUuid &uuid) override { m_agent->setUuidFilter(uuid); }
+    void start() override { m_agent->start(QBluetoothServiceDiscoveryAgent::FullDiscovery); }
+    void stop() override { m_agent->stop(); }
+    QList<QBluetoothServiceInfo> discoveredServices() const override { return m_agent->discoveredServices(); }
+
+private:
+    QBluetoothServiceDiscoveryAgent *m_agent;
 };
 
 class QtLeService : public BluetoothLeService
@@ -142,6 +166,40 @@ private:
     QLowEnergyController *m_controller;
 };
 
+class QtRfcommSocket : public BluetoothRfcommSocket
+{
+public:
+    explicit QtRfcommSocket(QObject *parent)
+        : BluetoothRfcommSocket(parent), m_socket(new QBluetoothSocket(QBluetoothServiceInfo::RfcommProtocol, this))
+    {
+        connect(m_socket, &QBluetoothSocket::connected, this, &BluetoothRfcommSocket::connected);
+        connect(m_socket, &QBluetoothSocket::disconnected, this, &BluetoothRfcommSocket::disconnected);
+        connect(m_socket, &QBluetoothSocket::readyRead, this, &BluetoothRfcommSocket::readyRead);
+        connect(m_socket, &QBluetoothSocket::stateChanged, this, &BluetoothRfcommSocket::stateChanged);
+        connect(m_socket, &QBluetoothSocket::errorOccurred, this, &BluetoothRfcommSocket::errorOccurred);
+    }
+
+    void connectToService(const QBluetoothAddress &address, const QBluetoothUuid &uuid) override
+    {
+        m_socket->connectToService(address, uuid, QIODevice::ReadWrite);
+    }
+    void connectToService(const QBluetoothServiceInfo &service) override
+    {
+        m_socket->connectToService(service, QIODevice::ReadWrite);
+    }
+    void close() override { m_socket->close(); }
+    bool isOpen() const override { return m_socket->isOpen(); }
+    QBluetoothSocket::SocketState state() const override { return m_socket->state(); }
+    qint64 write(const QByteArray &data) override { return m_socket->write(data); }
+    QByteArray readAll() override { return m_socket->readAll(); }
+    QString peerName() const override { return m_socket->peerName(); }
+    QBluetoothAddress peerAddress() const override { return m_socket->peerAddress(); }
+    QString errorString() const override { return m_socket->errorString(); }
+
+private:
+    QBluetoothSocket *m_socket;
+};
+
 } // namespace
 
 bool QtBluetoothPlatform::adapterValid() const
@@ -164,7 +222,18 @@ BluetoothDeviceScanner *QtBluetoothPlatform::createDeviceScanner(QObject *parent
     return new QtDeviceScanner(parent);
 }
 
+BluetoothServiceScanner *QtBluetoothPlatform::createServiceScanner(const QBluetoothAddress &adapter,
+                                                                   QObject *parent)
+{
+    return new QtServiceScanner(adapter, parent);
+}
+
 BluetoothLeController *QtBluetoothPlatform::createCentral(const QBluetoothDeviceInfo &device, QObject *parent)
 {
     return new QtLeController(device, parent);
+}
+
+BluetoothRfcommSocket *QtBluetoothPlatform::createRfcommSocket(QObject *parent)
+{
+    return new QtRfcommSocket(parent);
 }

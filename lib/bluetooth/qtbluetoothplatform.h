@@ -4,7 +4,7 @@
 #include "bluetooth/bluetoothplatform.h"
 
 // Bluetooth through the Qt Bluetooth module. The wrappers only forward; all
-// decisions stay with the discovery and the Wi-Fi set-up.
+// decisions stay with the discoveries, the Wi-Fi set-up and the transport.
 class QtBluetoothPlatform : public BluetoothPlatform
 {
 public:
@@ -12,7 +12,9 @@ public:
     QList<QBluetoothHostInfo> adapters() const override;
     BluetoothLocalAdapter *createLocalAdapter(const QBluetoothAddress &address, QObject *parent) override;
     BluetoothDeviceScanner *createDeviceScanner(QObject *parent) override;
+    BluetoothServiceScanner *createServiceScanner(const QBluetoothAddress &adapter, QObject *parent) override;
     BluetoothLeController *createCentral(const QBluetoothDeviceInfo &device, QObject *parent) override;
+    BluetoothRfcommSocket *createRfcommSocket(QObject *parent) override;
 };
 
 #endif // QTBLUETOOTHPLATFORM_H

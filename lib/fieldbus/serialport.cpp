@@ -1,23 +1,6 @@
 #include "fieldbus/serialport.h"
 
-#include <initializer_list>
-#include <utility>
-
-namespace {
-
-// The converters accept only the listed names, so that neither the Unknown
-// keys nor the scoped forms that QMetaEnum::keyToValue() takes slip through.
-template<typename Enum>
-Enum lookUp(const QString &text, std::initializer_list<std::pair<const char *, Enum>> table, Enum unknown)
-{
-    for (const auto &entry : table) {
-        if (text == QLatin1String(entry.first))
-            return entry.second;
-    }
-    return unknown;
-}
-
-} // namespace
+#include "core/wireenum.h"
 
 SerialPort::SerialPort(const QString &systemLocation, const QString &manufacturer, const QString &description,
                        const QString &serialNumber, QObject *parent)
@@ -57,32 +40,19 @@ SerialPort *SerialPort::unpackSerialPort(const QVariantMap &serialPortMap, QObje
                           serialPortMap.value(QStringLiteral("serialNumber")).toString(), parent);
 }
 
+// The Unknown keys are -1 themselves, so they read as any other text that
+// is no setting.
 SerialPort::SerialPortParity SerialPort::stringToSerialPortParity(const QString &parity)
 {
-    return lookUp(parity,
-                  {{"SerialPortParityNoParity", SerialPortParityNoParity},
-                   {"SerialPortParityEvenParity", SerialPortParityEvenParity},
-                   {"SerialPortParityOddParity", SerialPortParityOddParity},
-                   {"SerialPortParitySpaceParity", SerialPortParitySpaceParity},
-                   {"SerialPortParityMarkParity", SerialPortParityMarkParity}},
-                  SerialPortParityUnknownParity);
+    return WireEnum::fromKey<SerialPortParity>(parity);
 }
 
 SerialPort::SerialPortDataBits SerialPort::stringToSerialPortDataBits(const QString &dataBits)
 {
-    return lookUp(dataBits,
-                  {{"SerialPortDataBitsData5", SerialPortDataBitsData5},
-                   {"SerialPortDataBitsData6", SerialPortDataBitsData6},
-                   {"SerialPortDataBitsData7", SerialPortDataBitsData7},
-                   {"SerialPortDataBitsData8", SerialPortDataBitsData8}},
-                  SerialPortDataBitsUnknownDataBits);
+    return WireEnum::fromKey<SerialPortDataBits>(dataBits);
 }
 
 SerialPort::SerialPortStopBits SerialPort::stringToSerialPortStopBits(const QString &stopBits)
 {
-    return lookUp(stopBits,
-                  {{"SerialPortStopBitsOneStop", SerialPortStopBitsOneStop},
-                   {"SerialPortStopBitsOneAndHalfStop", SerialPortStopBitsOneAndHalfStop},
-                   {"SerialPortStopBitsTwoStop", SerialPortStopBitsTwoStop}},
-                  SerialPortStopBitsUnknownStopBits);
+    return WireEnum::fromKey<SerialPortStopBits>(stopBits);
 }

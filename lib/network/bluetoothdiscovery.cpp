@@ -1,23 +1,12 @@
 #include "bluetoothdiscovery.h"
 
 #include "connection/discovery/discoveryloggingcategories.h"
+#include "core/wireenum.h"
 #include "network/bluetoothdeviceinfo.h"
 #include "network/bluetoothdeviceinfos.h"
 #include "bluetooth/bluetoothdevicescanner.h"
 #include "bluetooth/bluetoothlocaladapter.h"
 #include "bluetooth/bluetoothplatform.h"
-
-#include <QMetaEnum>
-
-namespace {
-
-template<typename Enum>
-const char *keyName(Enum value)
-{
-    return QMetaEnum::fromType<Enum>().valueToKey(int(value));
-}
-
-} // namespace
 
 BluetoothDiscovery::BluetoothDiscovery(QObject *parent) : BluetoothDiscovery(BluetoothPlatform::system(), parent) {}
 
@@ -163,14 +152,14 @@ void BluetoothDiscovery::discoveryCancelled()
 
 void BluetoothDiscovery::onError(QBluetoothDeviceDiscoveryAgent::Error error)
 {
-    qCWarning(dcBluetoothDiscovery()) << "Discovery error:" << keyName(error)
+    qCWarning(dcBluetoothDiscovery()) << "Discovery error:" << qUtf8Printable(WireEnum::toKey(error))
                                       << (m_discoveryAgent ? m_discoveryAgent->errorString() : QString());
     emit discoveringChanged();
 }
 
 void BluetoothDiscovery::onBluetoothHostModeChanged(QBluetoothLocalDevice::HostMode hostMode)
 {
-    qCDebug(dcBluetoothDiscovery()) << "Host mode changed" << keyName(hostMode);
+    qCDebug(dcBluetoothDiscovery()).noquote() << "Host mode changed" << WireEnum::toKey(hostMode);
 
     if (hostMode == QBluetoothLocalDevice::HostPoweredOff) {
         if (m_discoveryAgent) {

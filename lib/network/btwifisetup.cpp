@@ -1,5 +1,6 @@
 #include "btwifisetup.h"
 
+#include "core/wireenum.h"
 #include "network/bluetoothdeviceinfo.h"
 #include "bluetooth/bluetoothlecontroller.h"
 #include "bluetooth/bluetoothleservice.h"
@@ -11,7 +12,6 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMetaEnum>
 
 namespace {
 
@@ -41,12 +41,6 @@ const QBluetoothUuid systemResponseCharacteristicUuid(QStringLiteral("e081fed2-f
 // Attribute writes of the set-up device take at most this many bytes.
 constexpr int chunkSize = 20;
 
-template<typename Enum>
-const char *keyName(Enum value)
-{
-    return QMetaEnum::fromType<Enum>().valueToKey(int(value));
-}
-
 // All bytes as one big-endian unsigned number; empty reads as 0.
 quint64 numericValue(const QByteArray &value)
 {
@@ -69,7 +63,7 @@ BtWiFiSetup::BtWiFiSetup(BluetoothPlatform *platform, QObject *parent)
     connect(&m_currentConnectionRetryTimer, &QTimer::timeout, this, &BtWiFiSetup::loadCurrentConnection);
 
     connect(this, &BtWiFiSetup::bluetoothStatusChanged, this, [](BluetoothStatus status) {
-        qCDebug(dcBtWiFiSetup()) << "Bluetooth status changed" << keyName(status);
+        qCDebug(dcBtWiFiSetup()).noquote() << "Bluetooth status changed" << WireEnum::toKey(status);
     });
 }
 
@@ -121,7 +115,7 @@ void BtWiFiSetup::connectToDevice(const BluetoothDeviceInfo *device)
     }, Qt::QueuedConnection);
     connect(m_controller, &BluetoothLeController::stateChanged, this,
             [](QLowEnergyController::ControllerState state) {
-                qCInfo(dcBtWiFiSetup()) << "Bluetooth constroller state changed" << keyName(state);
+                qCInfo(dcBtWiFiSetup()).noquote() << "Bluetooth constroller state changed" << WireEnum::toKey(state);
             });
     connect(m_controller, &BluetoothLeController::disconnected, this, [this, link]() {
         if (link == m_link && m_controller)
@@ -146,7 +140,7 @@ void BtWiFiSetup::disconnectFromDevice()
 void BtWiFiSetup::connectDeviceToWiFi(const QString &ssid, const QString &password, bool hidden)
 {
     if (m_bluetoothStatus != BluetoothStatusConnectedToBluetooth && m_bluetoothStatus != BluetoothStatusLoaded) {
-        qCWarning(dcBtWiFiSetup()) << "Cannot connect to wifi in state" << keyName(m_bluetoothStatus);
+        qCWarning(dcBtWiFiSetup()).noquote() << "Cannot connect to wifi in state" << WireEnum::toKey(m_bluetoothStatus);
         return;
     }
     QVariantMap parameters;
@@ -160,7 +154,8 @@ void BtWiFiSetup::connectDeviceToWiFi(const QString &ssid, const QString &passwo
 void BtWiFiSetup::disconnectDeviceFromWiFi()
 {
     if (!linked()) {
-        qCWarning(dcBtWiFiSetup()) << "Cannot disconnect from wifi in state" << keyName(m_bluetoothStatus);
+        qCWarning(dcBtWiFiSetup()).noquote() << "Cannot disconnect from wifi in state"
+                                             << WireEnum::toKey(m_bluetoothStatus);
         return;
     }
     sendWirelessCommand(WirelessServiceCommandDisconnect);
@@ -169,7 +164,8 @@ void BtWiFiSetup::disconnectDeviceFromWiFi()
 void BtWiFiSetup::scanWiFi()
 {
     if (!linked()) {
-        qCWarning(dcBtWiFiSetup()) << "Cannot scan for wifi networks in state" << keyName(m_bluetoothStatus);
+        qCWarning(dcBtWiFiSetup()).noquote() << "Cannot scan for wifi networks in state"
+                                             << WireEnum::toKey(m_bluetoothStatus);
         return;
     }
     sendWirelessCommand(WirelessServiceCommandScan);
@@ -181,7 +177,7 @@ bool BtWiFiSetup::pressPushButton()
         qCWarning(dcBtWiFiSetup()) << "System service not available. Cannot perform push button pairing";
         return false;
     }
-    qCDebug(dcBtWiFiSetup()) << "Sending" << keyName(SystemServiceCommandPushAuthentication);
+    qCDebug(dcBtWiFiSetup()).noquote() << "Sending" << WireEnum::toKey(SystemServiceCommandPushAuthentication);
     QVariantMap request;
     request.insert(QStringLiteral("c"), int(SystemServiceCommandPushAuthentication));
     if (!streamData(m_systemService, systemCommandCharacteristicUuid, request)) {
@@ -244,7 +240,8 @@ bool BtWiFiSetup::networkingEnabled() const
 void BtWiFiSetup::setNetworkingEnabled(bool networkingEnabled)
 {
     if (!linked()) {
-        qCWarning(dcBtWiFiSetup()) << "Cannot switch networking in state" << keyName(m_bluetoothStatus);
+        qCWarning(dcBtWiFiSetup()).noquote() << "Cannot switch networking in state"
+                                             << WireEnum::toKey(m_bluetoothStatus);
         return;
     }
     writeNetworkCommand(networkingEnabled ? NetworkServiceCommandEnableNetworking
@@ -259,7 +256,7 @@ bool BtWiFiSetup::wirelessEnabled() const
 void BtWiFiSetup::setWirelessEnabled(bool wirelessEnabled)
 {
     if (!linked()) {
-        qCWarning(dcBtWiFiSetup()) << "Cannot switch wireless in state" << keyName(m_bluetoothStatus);
+        qCWarning(dcBtWiFiSetup()).noquote() << "Cannot switch wireless in state" << WireEnum::toKey(m_bluetoothStatus);
         return;
     }
     writeNetworkCommand(wirelessEnabled ? NetworkServiceCommandEnableWireless : NetworkServiceCommandDisableWireless);
@@ -332,7 +329,7 @@ void BtWiFiSetup::onControllerDisconnected()
 
 void BtWiFiSetup::onControllerError(QLowEnergyController::Error error)
 {
-    qCWarning(dcBtWiFiSetup()) << "Bluetooth error:" << keyName(error);
+    qCWarning(dcBtWiFiSetup()).noquote() << "Bluetooth error:" << WireEnum::toKey(error);
     emit bluetoothConnectionError();
 }
 
@@ -498,7 +495,7 @@ void BtWiFiSetup::onSystemServiceStateChanged(QLowEnergyService::ServiceState st
 void BtWiFiSetup::onServiceError(BluetoothLeService *service, QLowEnergyService::ServiceError error)
 {
     if (error != QLowEnergyService::CharacteristicWriteError) {
-        qCWarning(dcBtWiFiSetup()) << "Bluetooth service error:" << keyName(error);
+        qCWarning(dcBtWiFiSetup()).noquote() << "Bluetooth service error:" << WireEnum::toKey(error);
         return;
     }
     if (service == m_wirelessService) {
@@ -517,7 +514,7 @@ void BtWiFiSetup::onServiceError(BluetoothLeService *service, QLowEnergyService:
 void BtWiFiSetup::processWirelessStatus(const QByteArray &value)
 {
     m_wirelessStatus = WirelessStatus(numericValue(value));
-    qCDebug(dcBtWiFiSetup()) << "Wireless status changed" << keyName(m_wirelessStatus);
+    qCDebug(dcBtWiFiSetup()).noquote() << "Wireless status changed" << WireEnum::toKey(m_wirelessStatus);
     emit wirelessStatusChanged();
 
     if (m_wirelessStatus == WirelessStatusActivated)
@@ -535,7 +532,7 @@ void BtWiFiSetup::processWirelessStatus(const QByteArray &value)
 void BtWiFiSetup::processNetworkStatus(const QByteArray &value)
 {
     m_networkStatus = NetworkStatus(numericValue(value));
-    qCDebug(dcBtWiFiSetup()) << "Network status changed:" << keyName(m_networkStatus);
+    qCDebug(dcBtWiFiSetup()).noquote() << "Network status changed:" << WireEnum::toKey(m_networkStatus);
     emit networkStatusChanged();
 
     if (m_networkStatus == NetworkStatusLocal || m_networkStatus == NetworkStatusConnectedSite
@@ -596,12 +593,13 @@ void BtWiFiSetup::processWiFiPacket(const QVariantMap &data)
     replyArrived(command);
 
     if (response != WirelessServiceResponseSuccess) {
-        qCWarning(dcBtWiFiSetup()) << "Error in wifi command" << keyName(command) << ":" << keyName(response);
+        qCWarning(dcBtWiFiSetup()).noquote() << "Error in wifi command"
+                                             << WireEnum::toKey(command) << ":" << WireEnum::toKey(response);
         emit wifiSetupError();
         return;
     }
 
-    qCDebug(dcBtWiFiSetup()) << "command reply:" << keyName(command);
+    qCDebug(dcBtWiFiSetup()).noquote() << "command reply:" << WireEnum::toKey(command);
     switch (command) {
     case WirelessServiceCommandGetNetworks: {
         const QVariantList networks = data.value(QStringLiteral("p")).toList();
@@ -715,11 +713,12 @@ bool BtWiFiSetup::streamData(BluetoothLeService *service, const QBluetoothUuid &
 void BtWiFiSetup::sendWirelessCommand(WirelessServiceCommand command, const QVariantMap &parameters)
 {
     if (!m_wirelessService) {
-        qCWarning(dcBtWiFiSetup()) << "Wireless service not available. Cannot send" << keyName(command);
+        qCWarning(dcBtWiFiSetup()).noquote() << "Wireless service not available. Cannot send"
+                                             << WireEnum::toKey(command);
         return;
     }
     // The request is never logged: a Connect request holds the password.
-    qCDebug(dcBtWiFiSetup()) << "Sending" << keyName(command);
+    qCDebug(dcBtWiFiSetup()).noquote() << "Sending" << WireEnum::toKey(command);
     QVariantMap request;
     request.insert(QStringLiteral("c"), int(command));
     if (!parameters.isEmpty())
@@ -735,10 +734,11 @@ void BtWiFiSetup::sendWirelessCommand(WirelessServiceCommand command, const QVar
 void BtWiFiSetup::writeNetworkCommand(NetworkServiceCommand command)
 {
     if (!m_networkService) {
-        qCWarning(dcBtWiFiSetup()) << "Network service not available. Cannot send" << keyName(command);
+        qCWarning(dcBtWiFiSetup()).noquote() << "Network service not available. Cannot send"
+                                             << WireEnum::toKey(command);
         return;
     }
-    qCDebug(dcBtWiFiSetup()) << "Sending" << keyName(command);
+    qCDebug(dcBtWiFiSetup()).noquote() << "Sending" << WireEnum::toKey(command);
     if (!m_networkService->writeCharacteristic(networkCommandCharacteristicUuid, QByteArray(1, char(command))))
         writeFailed("network command");
 }
@@ -789,9 +789,9 @@ void BtWiFiSetup::onReplyTimeout()
     bool overdue = false;
     for (int i = m_pendingReplies.count() - 1; i >= 0; --i) {
         if (m_pendingReplies.at(i).deadline.hasExpired()) {
-            qCWarning(dcBtWiFiSetup()) << "No reply to"
-                                       << keyName(WirelessServiceCommand(m_pendingReplies.at(i).command))
-                                       << "within" << m_replyTimeout << "ms";
+            qCWarning(dcBtWiFiSetup()).noquote() << "No reply to"
+                                                 << WireEnum::toKey(WirelessServiceCommand(m_pendingReplies.at(i).command))
+                                                 << "within" << m_replyTimeout << "ms";
             m_pendingReplies.removeAt(i);
             overdue = true;
         }

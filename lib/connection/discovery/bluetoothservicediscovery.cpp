@@ -1,27 +1,35 @@
 #include "bluetoothservicediscovery.h"
 
+#include "bluetooth/bluetoothlocaladapter.h"
+#include "bluetooth/bluetoothplatform.h"
 #include "bluetooth/bluetoothservicescanner.h"
 #include "connection/discovery/discoveryloggingcategories.h"
+#include "core/wireenum.h"
 
 #include <QBluetoothDeviceInfo>
-#include <QMetaEnum>
 
 BluetoothServiceDiscovery::BluetoothServiceDiscovery(ZintuHosts *hosts, QObject *parent)
-    : BluetoothServiceDiscovery(hosts, new PlatformBluetoothServiceScanner, parent)
+    : BluetoothServiceDiscovery(hosts, BluetoothPlatform::system(), parent)
 {
 }
 
-BluetoothServiceDiscovery::BluetoothServiceDiscovery(ZintuHosts *hosts, BluetoothServiceScanner *scanner,
-                                                     QObject *parent)
+BluetoothServiceDiscovery::BluetoothServiceDiscovery(ZintuHosts *hosts, BluetoothPlatform *platform, QObject *parent)
     : DiscoveryBackend(parent)
     , m_hosts(hosts)
-    , m_scanner(scanner)
 {
-    m_scanner->setParent(this);
-    connect(m_scanner, &BluetoothServiceScanner::hostModeChanged, this, &BluetoothServiceDiscovery::onHostModeChanged);
-    connect(m_scanner, &BluetoothServiceScanner::serviceDiscovered, this,
-            &BluetoothServiceDiscovery::onServiceDiscovered);
-    connect(m_scanner, &BluetoothServiceScanner::finished, this, &BluetoothServiceDiscovery::onServiceDiscoveryFinished);
+    const QList<QBluetoothHostInfo> adapters = platform->adapterValid() ? platform->adapters()
+                                                                        : QList<QBluetoothHostInfo>();
+    if (!adapters.isEmpty()) {
+        const QBluetoothAddress address = adapters.first().address();
+        m_adapter = platform->createLocalAdapter(address, this);
+        m_scanner = platform->createServiceScanner(address, this);
+        connect(m_adapter, &BluetoothLocalAdapter::hostModeStateChanged, this,
+                &BluetoothServiceDiscovery::onHostModeChanged);
+        connect(m_scanner, &BluetoothServiceScanner::serviceDiscovered, this,
+                &BluetoothServiceDiscovery::onServiceDiscovered);
+        connect(m_scanner, &BluetoothServiceScanner::finished, this,
+                &BluetoothServiceDiscovery::onServiceDiscoveryFinished);
+    }
 
     // Some adapters need a moment between scans. A stop within that moment
     // cancels the start.
@@ -45,7 +53,7 @@ bool BluetoothServiceDiscovery::discovering() const
 
 bool BluetoothServiceDiscovery::available() const
 {
-    return m_scanner->adapterAvailable();
+    return m_adapter && m_adapter->hostMode() != QBluetoothLocalDevice::HostPoweredOff;
 }
 
 void BluetoothServiceDiscovery::discover()
@@ -70,7 +78,8 @@ void BluetoothServiceDiscovery::stopDiscovery()
     m_startTimer.stop();
     if (m_discovering)
         setDiscovering(false);
-    m_scanner->stop();
+    if (m_scanner)
+        m_scanner->stop();
 }
 
 void BluetoothServiceDiscovery::setDiscovering(const bool &discovering)
@@ -83,8 +92,7 @@ void BluetoothServiceDiscovery::setDiscovering(const bool &discovering)
 
 void BluetoothServiceDiscovery::onHostModeChanged(QBluetoothLocalDevice::HostMode mode)
 {
-    qCDebug(dcBluetoothDiscovery()) << "Bluetooth host mode changed"
-                                    << QMetaEnum::fromType<QBluetoothLocalDevice::HostMode>().valueToKey(mode);
+    qCDebug(dcBluetoothDiscovery()).noquote() << "Bluetooth host mode changed" << WireEnum::toKey(mode);
     if (mode != QBluetoothLocalDevice::HostPoweredOff) {
         if (m_wanted) {
             qCDebug(dcBluetoothDiscovery()) << "BluetoothServiceDiscovery: Bluetooth device available. Starting discovery.";

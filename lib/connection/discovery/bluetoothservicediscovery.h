@@ -8,6 +8,8 @@
 #include <QBluetoothUuid>
 #include <QTimer>
 
+class BluetoothLocalAdapter;
+class BluetoothPlatform;
 class BluetoothServiceScanner;
 class ZintuHosts;
 
@@ -19,10 +21,10 @@ class BluetoothServiceDiscovery : public DiscoveryBackend
     Q_OBJECT
 
 public:
-    // Scans on the machine's default adapter.
+    // Scans with Qt Bluetooth.
     explicit BluetoothServiceDiscovery(ZintuHosts *hosts, QObject *parent = nullptr);
-    // Takes ownership of the scanner.
-    BluetoothServiceDiscovery(ZintuHosts *hosts, BluetoothServiceScanner *scanner, QObject *parent = nullptr);
+    // Scans on the platform's first adapter.
+    BluetoothServiceDiscovery(ZintuHosts *hosts, BluetoothPlatform *platform, QObject *parent = nullptr);
 
     static QBluetoothUuid serviceUuid();
 
@@ -43,6 +45,8 @@ private:
     void setDiscovering(const bool &discovering);
 
     ZintuHosts *m_hosts = nullptr;
+    // Both null when the machine has no adapter.
+    BluetoothLocalAdapter *m_adapter = nullptr;
     BluetoothServiceScanner *m_scanner = nullptr;
     QTimer m_startTimer;
     bool m_wanted = false;

@@ -2,8 +2,8 @@
 
 #include "connection/discovery/discoveryloggingcategories.h"
 #include "connection/hosts/zintuhosts.h"
+#include "core/wireenum.h"
 
-#include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>
 #include <QNetworkProxy>
@@ -237,7 +237,7 @@ void UpnpDiscovery::networkReplyFinished(QNetworkReply *reply)
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status != 200) {
         qCWarning(dcUPnP()) << "UPnP: Error fetching discovery data:" << status
-                            << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error())
+                            << qUtf8Printable(WireEnum::toKey(reply->error()))
                             << reply->errorString();
         return;
     }

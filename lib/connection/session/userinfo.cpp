@@ -1,6 +1,6 @@
 #include "userinfo.h"
 
-#include <QMetaEnum>
+#include "core/wireenum.h"
 
 UserInfo::UserInfo(QObject *parent)
     : QObject(parent)
@@ -97,29 +97,10 @@ void UserInfo::allowThingId(const QUuid &thingId, bool allowed)
 
 QStringList UserInfo::scopesToList(PermissionScopes scopes)
 {
-    const QMetaEnum metaEnum = QMetaEnum::fromType<PermissionScopes>();
-    const int value = static_cast<int>(scopes);
-    QStringList list;
-    for (int i = 0; i < metaEnum.keyCount(); ++i) {
-        const int keyValue = metaEnum.value(i);
-        // The empty scope only names an empty set; every other key is named
-        // when all of its bits are present.
-        const bool included = keyValue == 0 ? value == 0 : (value & keyValue) == keyValue;
-        if (included)
-            list.append(QString::fromLatin1(metaEnum.key(i)));
-    }
-    return list;
+    return WireEnum::toKeys(scopes);
 }
 
 UserInfo::PermissionScopes UserInfo::listToScopes(const QStringList &list)
 {
-    const QMetaEnum metaEnum = QMetaEnum::fromType<PermissionScopes>();
-    PermissionScopes scopes = PermissionScopeNone;
-    // Exact key names only: keyToValue() of a flags enum would also take
-    // "A|B" combinations, which are no key.
-    for (int i = 0; i < metaEnum.keyCount(); ++i) {
-        if (list.contains(QLatin1String(metaEnum.key(i))))
-            scopes |= static_cast<PermissionScope>(metaEnum.value(i));
-    }
-    return scopes;
+    return WireEnum::fromKeys<PermissionScopes>(list);
 }

@@ -1,27 +1,27 @@
 #include "bluetoothtransport.h"
 
-#include "bluetooth/rfcommsocket.h"
+#include "bluetooth/bluetoothplatform.h"
+#include "bluetooth/bluetoothrfcommsocket.h"
 
 #include <QDebug>
 #include <QUrlQuery>
 
 BluetoothTransport::BluetoothTransport(QObject *parent)
-    : BluetoothTransport(new RfcommSocket(), parent)
+    : BluetoothTransport(BluetoothPlatform::system(), parent)
 {
 }
 
-BluetoothTransport::BluetoothTransport(BluetoothSocketInterface *socket, QObject *parent)
+BluetoothTransport::BluetoothTransport(BluetoothPlatform *platform, QObject *parent)
     : ZintuTransportInterface(parent),
-      m_socket(socket)
+      m_socket(platform->createRfcommSocket(this))
 {
-    m_socket->setParent(this);
-    QObject::connect(m_socket, &BluetoothSocketInterface::connected, this, &BluetoothTransport::onConnected);
-    QObject::connect(m_socket, &BluetoothSocketInterface::disconnected, this, &BluetoothTransport::onDisconnected);
-    QObject::connect(m_socket, &BluetoothSocketInterface::readyRead, this, &BluetoothTransport::onDataReady);
-    QObject::connect(m_socket, &BluetoothSocketInterface::stateChanged, this, &BluetoothTransport::onStateChanged);
+    QObject::connect(m_socket, &BluetoothRfcommSocket::connected, this, &BluetoothTransport::onConnected);
+    QObject::connect(m_socket, &BluetoothRfcommSocket::disconnected, this, &BluetoothTransport::onDisconnected);
+    QObject::connect(m_socket, &BluetoothRfcommSocket::readyRead, this, &BluetoothTransport::onDataReady);
+    QObject::connect(m_socket, &BluetoothRfcommSocket::stateChanged, this, &BluetoothTransport::onStateChanged);
     // Queued: the socket may fail inside connectToService(), and the owner
     // must see the failure after connect() has returned.
-    QObject::connect(m_socket, &BluetoothSocketInterface::errorOccurred, this, &BluetoothTransport::onError,
+    QObject::connect(m_socket, &BluetoothRfcommSocket::errorOccurred, this, &BluetoothTransport::onError,
             Qt::QueuedConnection);
 }
 

@@ -6,7 +6,8 @@
 #include <QBluetoothServiceInfo>
 #include <QBluetoothSocket>
 
-class BluetoothSocketInterface;
+class BluetoothPlatform;
+class BluetoothRfcommSocket;
 
 // Link to a server's RFCOMM service. URL form:
 // rfcom://?mac=AA:BB:CC:DD:EE:FF&name=<device name, for the log only>.
@@ -15,9 +16,10 @@ class BluetoothTransport : public ZintuTransportInterface
     Q_OBJECT
 
 public:
+    // Over Qt Bluetooth.
     explicit BluetoothTransport(QObject *parent = nullptr);
-    // Takes ownership of socket.
-    explicit BluetoothTransport(BluetoothSocketInterface *socket, QObject *parent = nullptr);
+    // Over the socket that the platform makes.
+    explicit BluetoothTransport(BluetoothPlatform *platform, QObject *parent = nullptr);
     ~BluetoothTransport() override;
 
     static QBluetoothUuid serviceUuid();
@@ -43,7 +45,7 @@ private:
 
     QUrl m_url;
     QBluetoothServiceInfo m_service;
-    BluetoothSocketInterface *m_socket = nullptr;
+    BluetoothRfcommSocket *m_socket = nullptr;
     // Whether disconnected() has been emitted for the current attempt, so
     // that an error and the socket's own disconnect end it only once.
     bool m_attemptEnded = true;

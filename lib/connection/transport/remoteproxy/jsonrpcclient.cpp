@@ -4,6 +4,7 @@
 #include "connection/transport/remoteproxy/proxyconnection.h"
 #include "connection/transport/remoteproxy/remoteproxyloggingcategories.h"
 #include "connection/transport/remoteproxy/slipdataprocessor.h"
+#include "core/loggablejson.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -63,6 +64,7 @@ JsonReply *JsonRpcClient::callPing(quint32 timestamp)
 
 void JsonRpcClient::sendRequest(const QVariantMap &request, bool framed)
 {
+    qCDebug(dcRemoteProxyClientJsonRpcTraffic()).noquote() << "Sending" << loggableJson(request);
     QByteArray data = QJsonDocument::fromVariant(request).toJson(QJsonDocument::Compact) + '\n';
     if (framed) {
         SlipDataProcessor::Frame frame;
@@ -70,7 +72,6 @@ void JsonRpcClient::sendRequest(const QVariantMap &request, bool framed)
         frame.data = data;
         data = SlipDataProcessor::serializeData(SlipDataProcessor::buildFrame(frame));
     }
-    qCDebug(dcRemoteProxyClientJsonRpcTraffic()) << "Sending" << qUtf8Printable(QString::fromUtf8(data));
     m_connection->sendData(data);
 }
 
@@ -83,7 +84,9 @@ QByteArray JsonRpcClient::takeBufferedData()
 
 void JsonRpcClient::processData(const QByteArray &data)
 {
-    qCDebug(dcRemoteProxyClientJsonRpcTraffic()) << "Received data:" << qUtf8Printable(QString::fromUtf8(data));
+    // Sizes only: the bytes may already be the server's stream. Each message
+    // is logged once it is whole.
+    qCDebug(dcRemoteProxyClientJsonRpcTraffic()) << "Received" << data.size() << "bytes";
     m_dataBuffer.append(data);
 
     // A slot behind a reply may take the buffer (the tunnel stands and the
@@ -138,8 +141,7 @@ bool JsonRpcClient::processDataPacket(const QByteArray &data, bool mayBeIncomple
     }
 
     const QVariantMap message = document.toVariant().toMap();
-    qCDebug(dcRemoteProxyClientJsonRpcTraffic()) << "Data received"
-                                                 << qUtf8Printable(QString::fromUtf8(document.toJson(QJsonDocument::Compact)));
+    qCDebug(dcRemoteProxyClientJsonRpcTraffic()).noquote() << "Data received" << loggableJson(message);
 
     // A notification carries no id; reading a missing id as 0 would hand it
     // to the first request.
@@ -157,8 +159,8 @@ bool JsonRpcClient::processDataPacket(const QByteArray &data, bool mayBeIncomple
     if (!reply)
         return true;
 
-    qCDebug(dcRemoteProxyClientJsonRpcTraffic()) << qUtf8Printable(QStringLiteral("Got response for %1.%2: %3")
-            .arg(reply->nameSpace(), reply->method(), QString::fromUtf8(document.toJson(QJsonDocument::Indented))));
+    qCDebug(dcRemoteProxyClientJsonRpcTraffic()).noquote()
+            << QStringLiteral("Got response for %1.%2").arg(reply->nameSpace(), reply->method());
     if (message.value(QStringLiteral("status")).toString() == QLatin1String("error"))
         qCWarning(dcRemoteProxyClientJsonRpc()) << "Api error happend" << message.value(QStringLiteral("error")).toString();
 

@@ -5,8 +5,8 @@
 #include "connection/transport/remoteproxy/remoteproxyloggingcategories.h"
 #include "connection/transport/remoteproxy/tcpsocketconnection.h"
 #include "connection/transport/remoteproxy/websocketconnection.h"
-
-#include <QMetaEnum>
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
 
 namespace remoteproxyclient {
 
@@ -208,7 +208,8 @@ void TunnelProxyRemoteConnection::onHelloFinished()
         return;
 
     const QVariantMap response = reply->response();
-    qCDebug(dcTunnelProxyRemoteConnection()) << "Hello response ready" << reply->commandId() << response;
+    qCDebug(dcTunnelProxyRemoteConnection()).noquote() << "Hello response ready" << reply->commandId()
+                                                       << loggableJson(response);
 
     if (response.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
         qCWarning(dcTunnelProxyRemoteConnection()) << "Could not get initial information from proxy server.";
@@ -235,7 +236,8 @@ void TunnelProxyRemoteConnection::onClientRegistrationFinished()
         return;
 
     const QVariantMap response = reply->response();
-    qCDebug(dcTunnelProxyRemoteConnection()) << "RegisterClient response ready" << reply->commandId() << response;
+    qCDebug(dcTunnelProxyRemoteConnection()).noquote() << "RegisterClient response ready" << reply->commandId()
+                                                       << loggableJson(response);
 
     if (response.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
         qCWarning(dcTunnelProxyRemoteConnection()) << "JSON RPC error. Failed to register as tunnel client on the remote proxy server.";
@@ -293,7 +295,7 @@ void TunnelProxyRemoteConnection::setState(State state)
 
     const bool wasRemoteConnected = remoteConnected();
     m_state = state;
-    qCDebug(dcTunnelProxyRemoteConnection()) << "State changed" << QMetaEnum::fromType<State>().valueToKey(state);
+    qCDebug(dcTunnelProxyRemoteConnection()).noquote() << "State changed" << WireEnum::toKey(state);
     emit stateChanged(m_state);
     if (wasRemoteConnected != remoteConnected())
         emit remoteConnectedChanged(remoteConnected());

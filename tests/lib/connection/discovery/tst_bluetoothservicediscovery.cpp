@@ -1,40 +1,17 @@
 // The Bluetooth service scan: when scans start, repeat and stop, and that what
-// it finds stays in the log. The scanner is a fake (there is no adapter here);
-// the real one is only checked for refusing to start without an adapter.
+// it finds stays in the log. The adapter and the scan are the fake platform's
+// (there is no adapter here); the real platform is only checked for refusing
+// to start without an adapter.
 
 #include "connection/discovery/bluetoothservicediscovery.h"
-#include "bluetooth/bluetoothservicescanner.h"
 #include "connection/hosts/zintuhosts.h"
+
+#include "fakebluetoothplatform.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-// An adapter that is there or not, and counts the scans asked of it.
-class FakeScanner : public BluetoothServiceScanner
-{
-    Q_OBJECT
-
-public:
-    bool adapterAvailable() const override { return powered; }
-    void setUuidFilter(const QBluetoothUuid &uuid) override { filter = uuid; }
-    void start() override { ++starts; }
-    void stop() override { ++stops; }
-    QList<QBluetoothServiceInfo> discoveredServices() const override { return services; }
-
-    void switchPower(bool on)
-    {
-        powered = on;
-        emit hostModeChanged(on ? QBluetoothLocalDevice::HostConnectable : QBluetoothLocalDevice::HostPoweredOff);
-    }
-
-    bool powered = true;
-    QBluetoothUuid filter;
-    int starts = 0;
-    int stops = 0;
-    QList<QBluetoothServiceInfo> services;
-};
 
 QBluetoothServiceInfo serviceWithClasses(const QList<QBluetoothUuid> &classes)
 {
@@ -54,12 +31,63 @@ class TestBluetoothServiceDiscovery : public QObject
 {
     Q_OBJECT
 
+private:
+    FakeBluetoothPlatform platform;
+
+    void switchPower(bool on)
+    {
+        platform.adapter->setHostMode(on ? QBluetoothLocalDevice::HostConnectable
+                                         : QBluetoothLocalDevice::HostPoweredOff);
+    }
+
 private slots:
+    void init()
+    {
+        platform = FakeBluetoothPlatform();
+        platform.hostInfos = {QBluetoothHostInfo()};
+    }
+
+    void theScanRunsOnTheFirstAdapter()
+    {
+        QBluetoothHostInfo first;
+        first.setAddress(QBluetoothAddress(QStringLiteral("00:1A:7D:DA:71:01")));
+        QBluetoothHostInfo second;
+        second.setAddress(QBluetoothAddress(QStringLiteral("00:1A:7D:DA:71:02")));
+        platform.hostInfos = {first, second};
+        ZintuHosts hosts;
+        BluetoothServiceDiscovery discovery(&hosts, &platform);
+        QCOMPARE(platform.serviceScanner->adapter, first.address());
+        QCOMPARE(platform.serviceScanner->parent(), &discovery);
+        QCOMPARE(platform.adapter->parent(), &discovery);
+    }
+
+    void withoutAnAdapterNoScanStarts_data()
+    {
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("no adapter can be opened") << false;
+        QTest::newRow("no adapter is listed") << true;
+    }
+
+    void withoutAnAdapterNoScanStarts()
+    {
+        QFETCH(bool, valid);
+        platform.valid = valid;
+        platform.hostInfos.clear();
+        ZintuHosts hosts;
+        BluetoothServiceDiscovery discovery(&hosts, &platform);
+        QVERIFY(!discovery.available());
+        QVERIFY(!platform.serviceScanner);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Bluetooth device not available"));
+        discovery.discover();
+        QVERIFY(!discovery.discovering());
+        discovery.stopDiscovery();
+    }
+
     void aScanStartsShortlyAfterDiscoverAndOnlyOnce()
     {
         ZintuHosts hosts;
-        auto *scanner = new FakeScanner;
-        BluetoothServiceDiscovery discovery(&hosts, scanner);
+        BluetoothServiceDiscovery discovery(&hosts, &platform);
+        FakeServiceScanner *scanner = platform.serviceScanner;
         QSignalSpy changed(&discovery, &BluetoothServiceDiscovery::discoveringChanged);
 
         discovery.discover();
@@ -75,16 +103,16 @@ private slots:
     void stoppingBeforeTheScanStartsCancelsIt()
     {
         ZintuHosts hosts;
-        auto *scanner = new FakeScanner;
-        BluetoothServiceDiscovery discovery(&hosts, scanner);
+        BluetoothServiceDiscovery discovery(&hosts, &platform);
+        FakeServiceScanner *scanner = platform.serviceScanner;
         discovery.discover();
         discovery.stopDiscovery();
         QVERIFY(!discovery.discovering());
 
         // A scan requested later starts later: once it has, the cancelled one
         // would have started too.
-        auto *laterScanner = new FakeScanner;
-        BluetoothServiceDiscovery later(&hosts, laterScanner);
+        BluetoothServiceDiscovery later(&hosts, &platform);
+        FakeServiceScanner *laterScanner = platform.serviceScanner;
         later.discover();
         QTRY_COMPARE(laterScanner->starts, 1);
         QCOMPARE(scanner->starts, 0);
@@ -94,52 +122,51 @@ private slots:
     void aFinishedScanIsRepeatedWhileWanted()
     {
         ZintuHosts hosts;
-        auto *scanner = new FakeScanner;
+        BluetoothServiceDiscovery discovery(&hosts, &platform);
+        FakeServiceScanner *scanner = platform.serviceScanner;
         scanner->services = {serviceWithClasses({BluetoothServiceDiscovery::serviceUuid()}),
                              serviceWithClasses({QBluetoothUuid(QBluetoothUuid::ServiceClassUuid::SerialPort),
                                                  BluetoothServiceDiscovery::serviceUuid()})};
-        BluetoothServiceDiscovery discovery(&hosts, scanner);
         QSignalSpy changed(&discovery, &BluetoothServiceDiscovery::discoveringChanged);
         discovery.discover();
         QTRY_COMPARE(scanner->starts, 1);
 
-        emit scanner->finished();
+        scanner->finish();
         QCOMPARE(changed.count(), 3); // true, false, and true again
         QVERIFY(discovery.discovering());
         QTRY_COMPARE(scanner->starts, 2);
         // What a scan finds is only logged.
         QCOMPARE(hosts.rowCount(), 0);
 
-        scanner->powered = false;
-        emit scanner->finished();
+        switchPower(false);
+        scanner->finish();
         QVERIFY(!discovery.discovering());
     }
 
     void aScanWaitsForTheAdapterToBeSwitchedOn()
     {
         ZintuHosts hosts;
-        auto *scanner = new FakeScanner;
-        scanner->powered = false;
-        BluetoothServiceDiscovery discovery(&hosts, scanner);
+        platform.initialHostMode = QBluetoothLocalDevice::HostPoweredOff;
+        BluetoothServiceDiscovery discovery(&hosts, &platform);
+        FakeServiceScanner *scanner = platform.serviceScanner;
         QVERIFY(!discovery.available());
         discovery.discover();
         QVERIFY(!discovery.discovering());
 
-        scanner->switchPower(true);
+        switchPower(true);
         QVERIFY(discovery.discovering());
         QTRY_COMPARE(scanner->starts, 1);
 
-        scanner->switchPower(false);
+        switchPower(false);
         QCOMPARE(scanner->stops, 1);
     }
 
     void switchingTheAdapterOnStartsNothingUnlessWanted()
     {
         ZintuHosts hosts;
-        auto *scanner = new FakeScanner;
-        scanner->powered = false;
-        BluetoothServiceDiscovery discovery(&hosts, scanner);
-        scanner->switchPower(true);
+        platform.initialHostMode = QBluetoothLocalDevice::HostPoweredOff;
+        BluetoothServiceDiscovery discovery(&hosts, &platform);
+        switchPower(true);
         QVERIFY(!discovery.discovering());
     }
 

@@ -1,91 +1,19 @@
-#include "bluetooth/bluetoothsocketinterface.h"
 #include "connection/transport/bluetoothtransport.h"
 #include "connection/transport/bluetoothtransportfactoy.h"
+
+#include "fakebluetoothplatform.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-// Stands in for the RFCOMM socket on machines without an adapter; behaves as
-// the Qt socket does towards its user and records what it was asked.
-class FakeBluetoothSocket : public BluetoothSocketInterface
-{
-public:
-    void connectToService(const QBluetoothAddress &address, const QBluetoothUuid &uuid) override
-    {
-        requestedAddress = address;
-        requestedUuid = uuid;
-        setState(QBluetoothSocket::SocketState::ServiceLookupState);
-    }
-    void connectToService(const QBluetoothServiceInfo &service) override
-    {
-        requestedService = service;
-        setState(QBluetoothSocket::SocketState::ConnectingState);
-    }
-    void close() override
-    {
-        ++closeCalls;
-        if (m_state == QBluetoothSocket::SocketState::UnconnectedState)
-            return;
-        const bool wasConnected = m_state == QBluetoothSocket::SocketState::ConnectedState;
-        setState(QBluetoothSocket::SocketState::UnconnectedState);
-        if (wasConnected)
-            emit disconnected();
-    }
-    bool isOpen() const override { return m_state != QBluetoothSocket::SocketState::UnconnectedState; }
-    QBluetoothSocket::SocketState state() const override { return m_state; }
-    qint64 write(const QByteArray &data) override
-    {
-        written += data;
-        return data.size();
-    }
-    QByteArray readAll() override { return std::exchange(incoming, {}); }
-    QString peerName() const override { return QStringLiteral("zintu-box"); }
-    QBluetoothAddress peerAddress() const override { return requestedAddress; }
-    QString errorString() const override { return QStringLiteral("scripted failure"); }
-
-    void linkUp()
-    {
-        setState(QBluetoothSocket::SocketState::ConnectedState);
-        emit connected();
-    }
-    void receive(const QByteArray &data)
-    {
-        incoming += data;
-        emit readyRead();
-    }
-    void fail(QBluetoothSocket::SocketError error)
-    {
-        // The Qt socket reports the error and falls back to unconnected
-        // without a disconnected() when no link had been up.
-        const bool wasConnected = m_state == QBluetoothSocket::SocketState::ConnectedState;
-        emit errorOccurred(error);
-        setState(QBluetoothSocket::SocketState::UnconnectedState);
-        if (wasConnected)
-            emit disconnected();
-    }
-
-    QBluetoothAddress requestedAddress;
-    QBluetoothUuid requestedUuid;
-    QBluetoothServiceInfo requestedService;
-    QByteArray written;
-    QByteArray incoming;
-    int closeCalls = 0;
-
-private:
-    void setState(QBluetoothSocket::SocketState state)
-    {
-        if (m_state == state)
-            return;
-        m_state = state;
-        emit stateChanged(state);
-    }
-
-    QBluetoothSocket::SocketState m_state = QBluetoothSocket::SocketState::UnconnectedState;
-};
-
+// The RFCOMM socket comes from the fake platform: this machine has no
+// adapter.
 class TestBluetoothTransport : public QObject
 {
     Q_OBJECT
+
+private:
+    FakeBluetoothPlatform platform;
 
 private slots:
     void theFactoryServesRfcom()
@@ -98,10 +26,22 @@ private slots:
         QVERIFY(transport->serverCertificate().isNull());
     }
 
+    void theFactorysTransportsUseItsPlatform()
+    {
+        BluetoothTransportFactoy factory(&platform);
+        std::unique_ptr<ZintuTransportInterface> transport(factory.createTransport());
+        QVERIFY(platform.socket);
+        QCOMPARE(platform.socket->parent(), transport.get());
+        transport->connect(QUrl("rfcom://?mac=00:1A:7D:DA:71:13"));
+        QCOMPARE(platform.socket->requestedAddress, QBluetoothAddress(QStringLiteral("00:1A:7D:DA:71:13")));
+        transport.reset();
+        QVERIFY(!platform.socket);
+    }
+
     void otherSchemesAreRefusedAndNotStored()
     {
-        auto *socket = new FakeBluetoothSocket();
-        BluetoothTransport transport(socket);
+        BluetoothTransport transport(&platform);
+        FakeRfcommSocket *socket = platform.socket;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^BluetoothInterface: Cannot connect. Invalid scheme in url"));
         QVERIFY(!transport.connect(QUrl("zintu://127.0.0.1:2222")));
         QVERIFY(transport.url().isEmpty());
@@ -122,8 +62,8 @@ private slots:
     {
         QFETCH(QUrl, url);
         QFETCH(QString, address);
-        auto *socket = new FakeBluetoothSocket();
-        BluetoothTransport transport(socket);
+        BluetoothTransport transport(&platform);
+        FakeRfcommSocket *socket = platform.socket;
         QVERIFY(transport.connect(url));
         QCOMPARE(transport.url(), url);
         QCOMPARE(socket->requestedAddress, QBluetoothAddress(address));
@@ -133,8 +73,8 @@ private slots:
 
     void aLinkCarriesBytesBothWaysAndLogsOnlySizes()
     {
-        auto *socket = new FakeBluetoothSocket();
-        BluetoothTransport transport(socket);
+        BluetoothTransport transport(&platform);
+        FakeRfcommSocket *socket = platform.socket;
         QSignalSpy connected(&transport, &ZintuTransportInterface::connected);
         QSignalSpy data(&transport, &ZintuTransportInterface::dataReady);
         QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
@@ -179,8 +119,8 @@ private slots:
     {
         QFETCH(QBluetoothSocket::SocketError, socketError);
         QFETCH(QAbstractSocket::SocketError, error);
-        auto *socket = new FakeBluetoothSocket();
-        BluetoothTransport transport(socket);
+        BluetoothTransport transport(&platform);
+        FakeRfcommSocket *socket = platform.socket;
         QSignalSpy errors(&transport, &ZintuTransportInterface::error);
         QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
         QList<QByteArray> order;
@@ -200,8 +140,8 @@ private slots:
 
     void aLostLinkEndsOnce()
     {
-        auto *socket = new FakeBluetoothSocket();
-        BluetoothTransport transport(socket);
+        BluetoothTransport transport(&platform);
+        FakeRfcommSocket *socket = platform.socket;
         QSignalSpy errors(&transport, &ZintuTransportInterface::error);
         QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
         transport.connect(QUrl("rfcom://?mac=00:1A:7D:DA:71:13"));

@@ -1,10 +1,12 @@
 #include "connection/transport/remoteproxy/jsonreply.h"
 #include "connection/transport/remoteproxy/jsonrpcclient.h"
 #include "connection/transport/remoteproxy/slipdataprocessor.h"
+#include "core/secretredaction.h"
 
 #include "fakeproxyconnection.h"
 
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -171,6 +173,40 @@ private slots:
 
         QCOMPARE(finished.count(), 0);
         QCOMPARE(client.takeBufferedData(), QByteArray());
+    }
+
+    void theTrafficLogShowsMessagesWithTheirSecretsMasked_data()
+    {
+        QTest::addColumn<QByteArrayList>("chunks");
+        const QByteArray reply = R"({"id":0,"params":{"name":"proxy","token":"secret-token-1"},"status":"success"})" "\n";
+        QTest::newRow("whole") << QByteArrayList{reply};
+        QTest::newRow("cut inside the secret") << QByteArrayList{reply.left(50), reply.mid(50)};
+    }
+
+    void theTrafficLogShowsMessagesWithTheirSecretsMasked()
+    {
+        QFETCH(QByteArrayList, chunks);
+        FakeProxyConnection connection;
+        JsonRpcClient client(&connection);
+        JsonReply *hello = client.callHello();
+
+        static QStringList messages;
+        messages.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("RemoteProxyClientJsonRpcTraffic.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+                [](QtMsgType, const QMessageLogContext &, const QString &message) { messages.append(message); });
+        for (const QByteArray &chunk : std::as_const(chunks))
+            client.processData(chunk);
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+
+        // The reply itself keeps the secret; only the log masks it.
+        QCOMPARE(hello->response().value("params").toMap().value("token").toString(), "secret-token-1");
+        const QString log = messages.join(QLatin1Char('\n'));
+        QVERIFY2(log.contains(QLatin1String("RemoteProxy.Hello")), qPrintable(log));
+        QVERIFY2(log.contains(QLatin1String(R"("name": "proxy")")), qPrintable(log));
+        QVERIFY2(log.contains(SecretRedaction::mark()), qPrintable(log));
+        QVERIFY2(!log.contains(QLatin1String("secret-")), qPrintable(log));
     }
 
     void anErrorResponseIsStillDelivered()

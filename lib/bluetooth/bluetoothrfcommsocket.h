@@ -1,21 +1,22 @@
-#ifndef BLUETOOTHSOCKETINTERFACE_H
-#define BLUETOOTHSOCKETINTERFACE_H
+#ifndef BLUETOOTHRFCOMMSOCKET_H
+#define BLUETOOTHRFCOMMSOCKET_H
 
 #include <QBluetoothAddress>
 #include <QBluetoothServiceInfo>
 #include <QBluetoothSocket>
 #include <QBluetoothUuid>
+#include <QByteArray>
 #include <QObject>
 
-// The part of an RFCOMM socket that BluetoothTransport uses. RfcommSocket
-// is the real one; a machine without a Bluetooth adapter can only exercise
-// the transport's logic through another implementation.
-class BluetoothSocketInterface : public QObject
+// A stream link to an RFCOMM service of a remote device, as the Bluetooth
+// transport uses it. Implemented over QBluetoothSocket, whose signals it
+// repeats.
+class BluetoothRfcommSocket : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit BluetoothSocketInterface(QObject *parent = nullptr);
+    using QObject::QObject;
 
     virtual void connectToService(const QBluetoothAddress &address, const QBluetoothUuid &uuid) = 0;
     virtual void connectToService(const QBluetoothServiceInfo &service) = 0;
@@ -36,4 +37,4 @@ signals:
     void errorOccurred(QBluetoothSocket::SocketError error);
 };
 
-#endif // BLUETOOTHSOCKETINTERFACE_H
+#endif // BLUETOOTHRFCOMMSOCKET_H

@@ -1,6 +1,0 @@
-#include "bluetoothsocketinterface.h"
-
-BluetoothSocketInterface::BluetoothSocketInterface(QObject *parent)
-    : QObject(parent)
-{
-}
