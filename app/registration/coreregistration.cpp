@@ -61,6 +61,10 @@
 #include "network/wirelessaccesspoints.h"
 #include "network/wirelessaccesspointsproxy.h"
 
+#include "engine/engineregistration.h"
+#include "logcapture/logcaptureregistration.h"
+#include "types/typesregistration.h"
+
 #include <QtQml>
 
 namespace Zintu {
@@ -81,26 +85,9 @@ void registerQmlTypes()
     // Registrations are grouped by area, in the order the documents rely on:
     // a later registration of a name replaces an earlier one.
 
-    // Application log capture and its views.
-    qmlRegisterSingletonType<AppLogController>(uri, 1, 0, "AppLogController",
-                                               AppLogController::appLogControllerProvider);
-    qmlRegisterType<LogMessages>(uri, 1, 0, "LogMessages");
-    // Singletons. The unit catalogue lives for the whole process, so no
-    // engine may take it over; the interface catalogue is a fresh one per
-    // engine, tied to no server.
-    qmlRegisterSingletonType<Types>(uri, 1, 0, "Types", [](QQmlEngine *, QJSEngine *) -> QObject * {
-        Types *types = Types::instance();
-        QQmlEngine::setObjectOwnership(types, QQmlEngine::CppOwnership);
-        return types;
-    });
-    qmlRegisterSingletonType<Interfaces>(uri, 1, 0, "Interfaces", [](QQmlEngine *, QJSEngine *) -> QObject * {
-        return new Interfaces();
-    });
-
-    // The engine: one per server session, with its client and managers.
-    qmlRegisterType<Engine>(uri, 1, 0, "Engine");
-    qmlRegisterUncreatableType<JsonRpcClient>(uri, 1, 0, "JsonRpcClient", getItFrom("the Engine"));
-    qmlRegisterUncreatableType<ZintuConnection>(uri, 1, 0, "ZintuConnection", getItFrom("the Engine"));
+    registerLogCaptureQmlTypes(uri);
+    registerCatalogueQmlTypes(uri);
+    registerEngineQmlTypes(uri);
 
     // The engine's managers.
     qmlRegisterUncreatableType<ThingManager>(uri, 1, 0, "ThingManager", getItFrom("the Engine"));
