@@ -65,6 +65,9 @@
 #include "logcapture/logcaptureregistration.h"
 #include "types/typesregistration.h"
 
+#include "rules/rulesregistration.h"
+#include "things/thingsregistration.h"
+
 #include <QtQml>
 
 namespace Zintu {
@@ -89,66 +92,8 @@ void registerQmlTypes()
     registerCatalogueQmlTypes(uri);
     registerEngineQmlTypes(uri);
 
-    // The engine's managers.
-    qmlRegisterUncreatableType<ThingManager>(uri, 1, 0, "ThingManager", getItFrom("the Engine"));
-
-    // Things and their classes.
-    qmlRegisterType<StateTypesProxy>(uri, 1, 0, "StateTypesProxy");
-    qmlRegisterType<ThingModel>(uri, 1, 0, "ThingModel");
-    qmlRegisterType<Param>(uri, 1, 0, "Param");
-    qmlRegisterUncreatableType<ParamType>(uri, 1, 0, "ParamType", getItFrom("the ParamTypes"));
-    qmlRegisterUncreatableType<ParamTypes>(uri, 1, 0, "ParamTypes", getItFrom("the ThingClass"));
-    qmlRegisterUncreatableType<EventType>(uri, 1, 0, "EventType", getItFrom("the EventTypes"));
-    qmlRegisterUncreatableType<EventTypes>(uri, 1, 0, "EventTypes", getItFrom("the ThingClass"));
-    qmlRegisterUncreatableType<StateType>(uri, 1, 0, "StateType", getItFrom("the StateTypes"));
-    qmlRegisterUncreatableType<StateTypes>(uri, 1, 0, "StateTypes", getItFrom("the ThingClass"));
-    qmlRegisterUncreatableType<ActionType>(uri, 1, 0, "ActionType", getItFrom("the ActionTypes"));
-    qmlRegisterUncreatableType<ActionTypes>(uri, 1, 0, "ActionTypes", getItFrom("the ThingClass"));
-    qmlRegisterUncreatableType<State>(uri, 1, 0, "State", getItFrom("the States"));
-    qmlRegisterUncreatableType<States>(uri, 1, 0, "States", getItFrom("the Thing"));
-    qmlRegisterUncreatableType<BrowserItems>(uri, 1, 0, "BrowserItems", getItFrom("ThingManager"));
-    qmlRegisterUncreatableType<BrowserItem>(uri, 1, 0, "BrowserItem", getItFrom("BrowserItems"));
-    qmlRegisterUncreatableType<Vendor>(uri, 1, 0, "Vendor", getItFrom("the Vendors"));
-    qmlRegisterUncreatableType<Vendors>(uri, 1, 0, "Vendors", getItFrom("the ThingManager"));
-    qmlRegisterUncreatableType<Thing>(uri, 1, 0, "Thing", getItFrom("the Things"));
-    qmlRegisterUncreatableType<Things>(uri, 1, 0, "Things", getItFrom("the ThingManager"));
-    qmlRegisterUncreatableType<ThingClass>(uri, 1, 0, "ThingClass", getItFrom("the ThingClasses"));
-    qmlRegisterUncreatableType<ThingClasses>(uri, 1, 0, "ThingClasses", getItFrom("the ThingManager"));
-    qmlRegisterUncreatableType<Plugin>(uri, 1, 0, "Plugin", getItFrom("the Plugins"));
-    qmlRegisterUncreatableType<Plugins>(uri, 1, 0, "Plugins", getItFrom("the ThingManager"));
-
-    // IO connections.
-    qmlRegisterType<IOInputConnectionWatcher>(uri, 1, 0, "IOInputConnectionWatcher");
-    qmlRegisterType<IOOutputConnectionWatcher>(uri, 1, 0, "IOOutputConnectionWatcher");
-    qmlRegisterUncreatableType<IOConnections>(uri, 1, 0, "IOConnections", QStringLiteral("Get it from ThingManager"));
-    qmlRegisterUncreatableType<IOConnection>(uri, 1, 0, "IOConnection", QStringLiteral("Get it from IOConnections"));
-
-    // Rules: the manager, the rule list and the parts of a rule.
-    {
-        const QString uncreatable = QStringLiteral("Uncreatable");
-        qmlRegisterUncreatableType<RuleManager>(uri, 1, 0, "RuleManager", QStringLiteral("Get it from the Engine"));
-        qmlRegisterUncreatableType<Rules>(uri, 1, 0, "Rules", QStringLiteral("Get it from RuleManager"));
-        qmlRegisterUncreatableType<Rule>(uri, 1, 0, "Rule", QStringLiteral("Get it from Rules"));
-        qmlRegisterUncreatableType<RuleActions>(uri, 1, 0, "RuleActions", QStringLiteral("Get them from the rule"));
-        qmlRegisterUncreatableType<RuleAction>(uri, 1, 0, "RuleAction", QStringLiteral("Get it from RuleActions"));
-        qmlRegisterUncreatableType<RuleActionParams>(uri, 1, 0, "RuleActionParams",
-                                                     QStringLiteral("Get it from RuleActions"));
-        qmlRegisterUncreatableType<RuleActionParam>(uri, 1, 0, "RuleActionParam",
-                                                    QStringLiteral("Get it from RuleActionParams"));
-        qmlRegisterUncreatableType<EventDescriptors>(uri, 1, 0, "EventDescriptors", QStringLiteral("Get them from rules"));
-        qmlRegisterUncreatableType<EventDescriptor>(uri, 1, 0, "EventDescriptor", QStringLiteral("Get them from rules"));
-        qmlRegisterUncreatableType<ParamDescriptor>(uri, 1, 0, "ParamDescriptor", uncreatable);
-        qmlRegisterUncreatableType<ParamDescriptors>(uri, 1, 0, "ParamDescriptors", uncreatable);
-        qmlRegisterUncreatableType<StateDescriptor>(uri, 1, 0, "StateDescriptor", uncreatable);
-        qmlRegisterUncreatableType<StateEvaluator>(uri, 1, 0, "StateEvaluator", uncreatable);
-        qmlRegisterUncreatableType<StateEvaluators>(uri, 1, 0, "StateEvaluators", uncreatable);
-        qmlRegisterUncreatableType<TimeDescriptor>(uri, 1, 0, "TimeDescriptor", uncreatable);
-        qmlRegisterUncreatableType<TimeEventItems>(uri, 1, 0, "TimeEventItems", uncreatable);
-        qmlRegisterUncreatableType<TimeEventItem>(uri, 1, 0, "TimeEventItem", uncreatable);
-        qmlRegisterUncreatableType<RepeatingOption>(uri, 1, 0, "RepeatingOption", uncreatable);
-        qmlRegisterUncreatableType<CalendarItems>(uri, 1, 0, "CalendarItems", uncreatable);
-        qmlRegisterUncreatableType<CalendarItem>(uri, 1, 0, "CalendarItem", uncreatable);
-    }
+    registerThingsQmlTypes(uri);
+    registerRulesQmlTypes(uri);
 
     // The parameter types again, after the thing and rule types, and the
     // interface catalogue; this later registration of ParamTypes and
