@@ -1,0 +1,16 @@
+#include "engine/engineregistration.h"
+
+#include "connection/session/jsonrpcclient.h"
+#include "connection/transport/zintuconnection.h"
+#include "engine/engine.h"
+
+#include <QtQml>
+
+void registerEngineQmlTypes(const char *uri)
+{
+    qmlRegisterType<Engine>(uri, 1, 0, "Engine");
+    qmlRegisterUncreatableType<JsonRpcClient>(uri, 1, 0, "JsonRpcClient",
+                                              QStringLiteral("Can't create this in QML. Get it from the Engine."));
+    qmlRegisterUncreatableType<ZintuConnection>(uri, 1, 0, "ZintuConnection",
+                                                QStringLiteral("Can't create this in QML. Get it from the Engine."));
+}

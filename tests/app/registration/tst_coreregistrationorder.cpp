@@ -1,0 +1,175 @@
+#include "registration/coreregistration.h"
+
+#include <QtQml/qqml.h>
+#include <QtTest>
+
+#include <dlfcn.h>
+
+// Every qmlRegister… call ends in QQmlPrivate::qmlregister of the Qt QML
+// library. Defined here, in the test program, it takes the calls of every
+// library the program loads (the dynamic linker looks in the program first),
+// notes each one and hands it on to Qt's own. So the test sees the library's
+// registrations one by one, in order, including a name registered twice,
+// where the QML type registry would only show the registration in effect.
+namespace {
+
+QStringList *recorded = nullptr;
+
+QString describe(QQmlPrivate::RegistrationType kind, const void *data)
+{
+    switch (kind) {
+    case QQmlPrivate::TypeRegistration: {
+        const auto *type = static_cast<const QQmlPrivate::RegisterType *>(data);
+        QString text = QStringLiteral("%1 %2.%3 %4 %5")
+                               .arg(QLatin1String(type->uri))
+                               .arg(type->version.majorVersion())
+                               .arg(type->version.minorVersion())
+                               .arg(type->create ? QStringLiteral("creatable") : QStringLiteral("uncreatable"),
+                                    QLatin1String(type->elementName));
+        const QLatin1String className(type->metaObject ? type->metaObject->className() : "");
+        if (className != QLatin1String(type->elementName))
+            text += QStringLiteral(" (%1)").arg(className);
+        if (!type->create)
+            text += QStringLiteral(" \"%1\"").arg(type->noCreationReason);
+        return text;
+    }
+    case QQmlPrivate::SingletonRegistration: {
+        const auto *type = static_cast<const QQmlPrivate::RegisterSingletonType *>(data);
+        return QStringLiteral("%1 %2.%3 singleton %4")
+                .arg(QLatin1String(type->uri))
+                .arg(type->version.majorVersion())
+                .arg(type->version.minorVersion())
+                .arg(QLatin1String(type->typeName));
+    }
+    default:
+        return QStringLiteral("registration of kind %1").arg(int(kind));
+    }
+}
+
+} // namespace
+
+int QQmlPrivate::qmlregister(RegistrationType kind, void *data)
+{
+    using Register = int (*)(RegistrationType, void *);
+    static const auto qtRegister =
+            reinterpret_cast<Register>(dlsym(RTLD_NEXT, "_ZN11QQmlPrivate11qmlregisterENS_16RegistrationTypeEPv"));
+    if (recorded)
+        recorded->append(describe(kind, data));
+    return qtRegister(kind, data);
+}
+
+class TestCoreRegistrationOrder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The documents rely on this order: a later registration of a name
+    // replaces an earlier one (ParamTypes and ParamType are registered twice,
+    // the second reason is the one in effect). The list is the library's
+    // registrations as they stood when they moved into the areas' folders; a
+    // new registration adds its line at its place.
+    void libraryTypesAreRegisteredInOrderWithTheirReasons()
+    {
+        QStringList registrations;
+        recorded = &registrations;
+        Zintu::Core::registerQmlTypes();
+        recorded = nullptr;
+
+        const QStringList expected = {
+            // Application log capture and its views.
+            QStringLiteral("Zintu 1.0 singleton AppLogController"),
+            QStringLiteral("Zintu 1.0 creatable LogMessages"),
+            // The catalogues.
+            QStringLiteral("Zintu 1.0 singleton Types"),
+            QStringLiteral("Zintu 1.0 singleton Interfaces"),
+            // The engine.
+            QStringLiteral("Zintu 1.0 creatable Engine"),
+            QStringLiteral("Zintu 1.0 uncreatable JsonRpcClient \"Can't create this in QML. Get it from the Engine.\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZintuConnection \"Can't create this in QML. Get it from the Engine.\""),
+            // Things.
+            QStringLiteral("Zintu 1.0 uncreatable ThingManager \"Can't create this in QML. Get it from the Engine.\""),
+            QStringLiteral("Zintu 1.0 creatable StateTypesProxy"),
+            QStringLiteral("Zintu 1.0 creatable ThingModel"),
+            QStringLiteral("Zintu 1.0 creatable Param"),
+            QStringLiteral("Zintu 1.0 uncreatable ParamType \"Can't create this in QML. Get it from the ParamTypes.\""),
+            QStringLiteral("Zintu 1.0 uncreatable ParamTypes \"Can't create this in QML. Get it from the ThingClass.\""),
+            QStringLiteral("Zintu 1.0 uncreatable EventType \"Can't create this in QML. Get it from the EventTypes.\""),
+            QStringLiteral("Zintu 1.0 uncreatable EventTypes \"Can't create this in QML. Get it from the ThingClass.\""),
+            QStringLiteral("Zintu 1.0 uncreatable StateType \"Can't create this in QML. Get it from the StateTypes.\""),
+            QStringLiteral("Zintu 1.0 uncreatable StateTypes \"Can't create this in QML. Get it from the ThingClass.\""),
+            QStringLiteral("Zintu 1.0 uncreatable ActionType \"Can't create this in QML. Get it from the ActionTypes.\""),
+            QStringLiteral("Zintu 1.0 uncreatable ActionTypes \"Can't create this in QML. Get it from the ThingClass.\""),
+            QStringLiteral("Zintu 1.0 uncreatable State \"Can't create this in QML. Get it from the States.\""),
+            QStringLiteral("Zintu 1.0 uncreatable States \"Can't create this in QML. Get it from the Thing.\""),
+            QStringLiteral("Zintu 1.0 uncreatable BrowserItems \"Can't create this in QML. Get it from ThingManager.\""),
+            QStringLiteral("Zintu 1.0 uncreatable BrowserItem \"Can't create this in QML. Get it from BrowserItems.\""),
+            QStringLiteral("Zintu 1.0 uncreatable Vendor \"Can't create this in QML. Get it from the Vendors.\""),
+            QStringLiteral("Zintu 1.0 uncreatable Vendors \"Can't create this in QML. Get it from the ThingManager.\""),
+            QStringLiteral("Zintu 1.0 uncreatable Thing \"Can't create this in QML. Get it from the Things.\""),
+            QStringLiteral("Zintu 1.0 uncreatable Things \"Can't create this in QML. Get it from the ThingManager.\""),
+            QStringLiteral("Zintu 1.0 uncreatable ThingClass \"Can't create this in QML. Get it from the ThingClasses.\""),
+            QStringLiteral("Zintu 1.0 uncreatable ThingClasses \"Can't create this in QML. Get it from the ThingManager.\""),
+            QStringLiteral("Zintu 1.0 uncreatable Plugin \"Can't create this in QML. Get it from the Plugins.\""),
+            QStringLiteral("Zintu 1.0 uncreatable Plugins \"Can't create this in QML. Get it from the ThingManager.\""),
+            QStringLiteral("Zintu 1.0 creatable IOInputConnectionWatcher"),
+            QStringLiteral("Zintu 1.0 creatable IOOutputConnectionWatcher"),
+            QStringLiteral("Zintu 1.0 uncreatable IOConnections \"Get it from ThingManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable IOConnection \"Get it from IOConnections\""),
+            // Rules.
+            QStringLiteral("Zintu 1.0 uncreatable RuleManager \"Get it from the Engine\""),
+            QStringLiteral("Zintu 1.0 uncreatable Rules \"Get it from RuleManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable Rule \"Get it from Rules\""),
+            QStringLiteral("Zintu 1.0 uncreatable RuleActions \"Get them from the rule\""),
+            QStringLiteral("Zintu 1.0 uncreatable RuleAction \"Get it from RuleActions\""),
+            QStringLiteral("Zintu 1.0 uncreatable RuleActionParams \"Get it from RuleActions\""),
+            QStringLiteral("Zintu 1.0 uncreatable RuleActionParam \"Get it from RuleActionParams\""),
+            QStringLiteral("Zintu 1.0 uncreatable EventDescriptors \"Get them from rules\""),
+            QStringLiteral("Zintu 1.0 uncreatable EventDescriptor \"Get them from rules\""),
+            QStringLiteral("Zintu 1.0 uncreatable ParamDescriptor \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 uncreatable ParamDescriptors \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 uncreatable StateDescriptor \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 uncreatable StateEvaluator \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 uncreatable StateEvaluators \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 uncreatable TimeDescriptor \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 uncreatable TimeEventItems \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 uncreatable TimeEventItem \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 uncreatable RepeatingOption \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 uncreatable CalendarItems \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 uncreatable CalendarItem \"Uncreatable\""),
+            // Modbus RTU and serial ports.
+            QStringLiteral("Zintu 1.0 creatable ModbusRtuManager"),
+            QStringLiteral("Zintu 1.0 uncreatable ModbusRtuMaster \"Get it from the ModbusRtuMasters\""),
+            QStringLiteral("Zintu 1.0 uncreatable ModbusRtuMasters \"Get it from the ModbusRtuManager\""),
+            QStringLiteral("Zintu 1.0 creatable SerialPortsProxy"),
+            QStringLiteral("Zintu 1.0 uncreatable SerialPort \"Get it from the SerialPorts\""),
+            QStringLiteral("Zintu 1.0 uncreatable SerialPorts \"Get it from the apropriate manager object.\""),
+            // Server logs.
+            QStringLiteral("Zintu 1.0 creatable NewLogsModel"),
+            QStringLiteral("Zintu 1.0 uncreatable LogEntry \"Get them from LogsModel\""),
+            QStringLiteral("Zintu 1.0 uncreatable NewLogEntry \"Get them from NewLogsModel\""),
+            // The second registration of the parameter types, the one in effect.
+            QStringLiteral("Zintu 1.0 uncreatable ParamTypes \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 uncreatable ParamType \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 uncreatable Interface \"Uncreatable\""),
+            // Wi-Fi set-up over Bluetooth LE.
+            QStringLiteral("Zintu 1.0 creatable BtWiFiSetup"),
+            QStringLiteral("Zintu 1.0 creatable BluetoothDiscovery"),
+            QStringLiteral("Zintu 1.0 creatable BluetoothDeviceInfosProxy"),
+            QStringLiteral("Zintu 1.0 creatable WirelessAccessPointsProxy"),
+            QStringLiteral("Zintu 1.0 uncreatable BluetoothDeviceInfo \"Can't create this in QML. Get it from the DeviceInfos.\""),
+            QStringLiteral("Zintu 1.0 uncreatable BluetoothDeviceInfos \"Can't create this in QML. Get it from the BluetoothDiscovery.\""),
+            QStringLiteral("Zintu 1.0 uncreatable WirelessAccessPoint \"Can't create this in QML. Get it from the WirelessAccessPoints.\""),
+            QStringLiteral("Zintu 1.0 uncreatable WirelessAccessPoints \"Can't create this in QML. Get it from the Engine instance.\""),
+            // Host discovery.
+            QStringLiteral("Zintu 1.0 creatable ZintuDiscovery"),
+            QStringLiteral("Zintu 1.0 creatable ZintuHostsFilterModel"),
+            QStringLiteral("Zintu 1.0 uncreatable ZintuHosts \"Can't create this in QML. Get it from ZintuDiscovery.\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZintuHost \"Can't create this in QML. Get it from ZintuHosts.\""),
+            QStringLiteral("Zintu 1.0 uncreatable Connection \"Can't create this in QML. Get it from ZintuHost.\""),
+        };
+        QCOMPARE(registrations, expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCoreRegistrationOrder)
+#include "tst_coreregistrationorder.moc"
