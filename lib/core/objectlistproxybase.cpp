@@ -59,8 +59,6 @@ void ObjectListProxyBase::updateCount()
 {
     if (m_holdCount)
         return;
-    // Asking for the count also builds the proxy's row mapping, without
-    // which the base class would let later source insertions pass unsignalled.
     const int rows = rowCount();
     if (rows == m_count)
         return;
