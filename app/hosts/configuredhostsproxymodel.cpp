@@ -3,7 +3,7 @@
 #include "hosts/configuredhostsmodel.h"
 
 ConfiguredHostsProxyModel::ConfiguredHostsProxyModel(QObject *parent)
-    : QSortFilterProxyModel(parent)
+    : ObjectListProxy(parent)
 {
 }
 
@@ -18,7 +18,7 @@ void ConfiguredHostsProxyModel::setModel(ConfiguredHostsModel *model)
         return;
     m_model = model;
     emit modelChanged();
-    setSourceModel(model);
+    setSourceList(model);
     sort(0, Qt::AscendingOrder);
 }
 
@@ -38,10 +38,7 @@ void ConfiguredHostsProxyModel::setCurrentHost(const QUuid &currentHost)
 
 ConfiguredHost *ConfiguredHostsProxyModel::get(int index) const
 {
-    if (!m_model)
-        return nullptr;
-    const QModelIndex source = mapToSource(this->index(index, 0));
-    return source.isValid() ? m_model->get(source.row()) : nullptr;
+    return ObjectListProxy::get(index);
 }
 
 bool ConfiguredHostsProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -1,8 +1,9 @@
 #ifndef CONFIGUREDHOSTSPROXYMODEL_H
 #define CONFIGUREDHOSTSPROXYMODEL_H
 
+#include "core/objectlistproxy.h"
+
 #include <QPointer>
-#include <QSortFilterProxyModel>
 #include <QUuid>
 
 class ConfiguredHost;
@@ -10,7 +11,7 @@ class ConfiguredHostsModel;
 
 // The configured hosts with the current server first and the others in
 // their own order.
-class ConfiguredHostsProxyModel : public QSortFilterProxyModel
+class ConfiguredHostsProxyModel : public ObjectListProxy<ConfiguredHost>
 {
     Q_OBJECT
     Q_MOC_INCLUDE("hosts/configuredhostsmodel.h")

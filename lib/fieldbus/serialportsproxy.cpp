@@ -3,7 +3,7 @@
 #include "fieldbus/serialports.h"
 
 SerialPortsProxy::SerialPortsProxy(QObject *parent)
-    : QSortFilterProxyModel(parent)
+    : ObjectListProxy(parent)
 {
 }
 
@@ -21,24 +21,20 @@ void SerialPortsProxy::setSerialPorts(SerialPorts *serialPorts)
     m_sourceConnections.clear();
 
     m_serialPorts = serialPorts;
-    setSourceModel(serialPorts);
+    setSourceList(serialPorts);
     emit serialPortsChanged();
 
     if (serialPorts) {
-        m_sourceConnections.append(
-                connect(serialPorts, &SerialPorts::countChanged, this, &SerialPortsProxy::countChanged));
         m_sourceConnections.append(connect(serialPorts, &SerialPorts::countChanged, this,
                                            [this]() { sort(0, Qt::DescendingOrder); }));
-        // The base drops a destroyed source by itself; the properties follow.
+        // The base drops a destroyed source by itself; the property follows.
         m_sourceConnections.append(connect(serialPorts, &QObject::destroyed, this, [this]() {
             m_sourceConnections.clear();
             emit serialPortsChanged();
-            emit countChanged();
         }));
     }
     setSortRole(SerialPorts::RoleSystemLocation);
     sort(0, Qt::DescendingOrder);
-    emit countChanged();
 }
 
 QString SerialPortsProxy::systemLocationFilter() const
@@ -52,20 +48,12 @@ void SerialPortsProxy::setSystemLocationFilter(const QString &systemLocationFilt
         return;
     m_systemLocationFilter = systemLocationFilter;
     emit systemLocationFilterChanged();
-    invalidateFilter();
-    emit countChanged();
-}
-
-int SerialPortsProxy::count() const
-{
-    return rowCount();
+    refilter();
 }
 
 SerialPort *SerialPortsProxy::get(int index) const
 {
-    if (!m_serialPorts || index < 0 || index >= rowCount())
-        return nullptr;
-    return m_serialPorts->get(mapToSource(this->index(index, 0)).row());
+    return ObjectListProxy::get(index);
 }
 
 bool SerialPortsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const

@@ -1,8 +1,9 @@
 #ifndef SERIALPORTSPROXY_H
 #define SERIALPORTSPROXY_H
 
+#include "core/objectlistproxy.h"
+
 #include <QPointer>
-#include <QSortFilterProxyModel>
 
 class SerialPort;
 class SerialPorts;
@@ -10,7 +11,7 @@ class SerialPorts;
 // The ports of a list, optionally only the one at a given location, sorted by
 // location in descending order (so "/dev/ttyUSB0" comes before
 // "/dev/ttyACM0"). The proxy does not own its list.
-class SerialPortsProxy : public QSortFilterProxyModel
+class SerialPortsProxy : public ObjectListProxy<SerialPort>
 {
     Q_OBJECT
     Q_MOC_INCLUDE("fieldbus/serialports.h")
@@ -18,7 +19,6 @@ class SerialPortsProxy : public QSortFilterProxyModel
     Q_PROPERTY(SerialPorts *serialPorts READ serialPorts WRITE setSerialPorts NOTIFY serialPortsChanged)
     Q_PROPERTY(QString systemLocationFilter READ systemLocationFilter WRITE setSystemLocationFilter
                        NOTIFY systemLocationFilterChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     explicit SerialPortsProxy(QObject *parent = nullptr);
@@ -29,15 +29,12 @@ public:
     QString systemLocationFilter() const;
     void setSystemLocationFilter(const QString &systemLocationFilter);
 
-    int count() const;
-
     // The port shown at that row, or null.
     Q_INVOKABLE SerialPort *get(int index) const;
 
 signals:
     void serialPortsChanged();
     void systemLocationFilterChanged();
-    void countChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

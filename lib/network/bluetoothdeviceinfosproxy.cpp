@@ -3,7 +3,7 @@
 #include "network/bluetoothdeviceinfo.h"
 #include "network/bluetoothdeviceinfos.h"
 
-BluetoothDeviceInfosProxy::BluetoothDeviceInfosProxy(QObject *parent) : QSortFilterProxyModel(parent) {}
+BluetoothDeviceInfosProxy::BluetoothDeviceInfosProxy(QObject *parent) : ObjectListProxy(parent) {}
 
 BluetoothDeviceInfos *BluetoothDeviceInfosProxy::model() const
 {
@@ -14,19 +14,9 @@ void BluetoothDeviceInfosProxy::setModel(BluetoothDeviceInfos *model)
 {
     if (m_model == model)
         return;
-    if (m_model)
-        disconnect(m_model, &BluetoothDeviceInfos::countChanged, this, &BluetoothDeviceInfosProxy::countChanged);
     m_model = model;
-    setSourceModel(model);
+    setSourceList(model);
     emit modelChanged();
-    emit countChanged();
-    if (model)
-        connect(model, &BluetoothDeviceInfos::countChanged, this, &BluetoothDeviceInfosProxy::countChanged);
-}
-
-int BluetoothDeviceInfosProxy::count() const
-{
-    return rowCount();
 }
 
 QStringList BluetoothDeviceInfosProxy::nameWhitelist() const
@@ -90,9 +80,7 @@ void BluetoothDeviceInfosProxy::setFilterForName(const QString &filterForName)
 
 BluetoothDeviceInfo *BluetoothDeviceInfosProxy::get(int index) const
 {
-    if (!m_model || index < 0 || index >= rowCount())
-        return nullptr;
-    return m_model->get(mapToSource(this->index(index, 0)).row());
+    return ObjectListProxy::get(index);
 }
 
 bool BluetoothDeviceInfosProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -110,10 +98,4 @@ bool BluetoothDeviceInfosProxy::filterAcceptsRow(int sourceRow, const QModelInde
         && !deviceInfo->bluetoothDeviceInfo().serviceUuids().contains(m_filterForServiceUuid))
         return false;
     return m_filterForName.isEmpty() || deviceInfo->name() == m_filterForName;
-}
-
-void BluetoothDeviceInfosProxy::refilter()
-{
-    invalidateFilter();
-    emit countChanged();
 }

@@ -1,9 +1,10 @@
 #ifndef BLUETOOTHDEVICEINFOSPROXY_H
 #define BLUETOOTHDEVICEINFOSPROXY_H
 
+#include "core/objectlistproxy.h"
+
 #include <QBluetoothUuid>
 #include <QPointer>
-#include <QSortFilterProxyModel>
 #include <QStringList>
 
 class BluetoothDeviceInfo;
@@ -11,13 +12,12 @@ class BluetoothDeviceInfos;
 
 // The found devices the interface offers: names on the whitelist always,
 // others only when they pass the Bluetooth LE, service and name filters.
-class BluetoothDeviceInfosProxy : public QSortFilterProxyModel
+class BluetoothDeviceInfosProxy : public ObjectListProxy<BluetoothDeviceInfo>
 {
     Q_OBJECT
     Q_MOC_INCLUDE("network/bluetoothdeviceinfo.h")
     Q_MOC_INCLUDE("network/bluetoothdeviceinfos.h")
     Q_PROPERTY(BluetoothDeviceInfos *model READ model WRITE setModel NOTIFY modelChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(QStringList nameWhitelist READ nameWhitelist WRITE setNameWhitelist NOTIFY nameWhitelistChanged)
     Q_PROPERTY(bool filterForLowEnergy READ filterForLowEnergy WRITE setFilterForLowEnergy NOTIFY
                        filterForLowEnergyChanged)
@@ -30,8 +30,6 @@ public:
 
     BluetoothDeviceInfos *model() const;
     void setModel(BluetoothDeviceInfos *model);
-
-    int count() const;
 
     QStringList nameWhitelist() const;
     void setNameWhitelist(const QStringList &nameWhitelist);
@@ -51,7 +49,6 @@ public:
 
 signals:
     void modelChanged();
-    void countChanged();
     void nameWhitelistChanged();
     void filterForLowEnergyChanged();
     void filterForServiceUUIDChanged();
@@ -61,8 +58,6 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    void refilter();
-
     QPointer<BluetoothDeviceInfos> m_model;
     QStringList m_nameWhitelist;
     bool m_filterForLowEnergy = false;

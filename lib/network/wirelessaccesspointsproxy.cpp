@@ -3,7 +3,7 @@
 #include "wirelessaccesspoint.h"
 #include "wirelessaccesspoints.h"
 
-WirelessAccessPointsProxy::WirelessAccessPointsProxy(QObject *parent) : QSortFilterProxyModel(parent) {}
+WirelessAccessPointsProxy::WirelessAccessPointsProxy(QObject *parent) : ObjectListProxy(parent) {}
 
 WirelessAccessPoints *WirelessAccessPointsProxy::accessPoints() const
 {
@@ -12,26 +12,29 @@ WirelessAccessPoints *WirelessAccessPointsProxy::accessPoints() const
 
 void WirelessAccessPointsProxy::setAccessPoints(WirelessAccessPoints *accessPoints)
 {
+    if (m_accessPoints == accessPoints)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_sourceConnections))
+        disconnect(connection);
+    m_sourceConnections.clear();
+
     m_accessPoints = accessPoints;
     emit accessPointsChanged();
-    setSourceModel(accessPoints);
+    setSourceList(accessPoints);
     if (accessPoints) {
-        connect(accessPoints, &WirelessAccessPoints::countChanged, this, &WirelessAccessPointsProxy::refresh,
-                Qt::UniqueConnection);
+        m_sourceConnections.append(
+                connect(accessPoints, &WirelessAccessPoints::countChanged, this, &WirelessAccessPointsProxy::refresh));
         // The base class re-filters only the changed row; a change of one
         // radio's strength decides whether the other radios of its network
         // show, so the whole filter has to run again.
-        disconnect(m_strengthChanges);
-        m_strengthChanges = connect(accessPoints, &WirelessAccessPoints::dataChanged, this,
+        m_sourceConnections.append(connect(accessPoints, &WirelessAccessPoints::dataChanged, this,
                 [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
                     if (!m_showDuplicates && roles.contains(WirelessAccessPoints::RoleSignalStrength))
-                        invalidateFilter();
-                });
+                        refilter();
+                }));
     }
     setSortRole(WirelessAccessPoints::RoleSignalStrength);
-    sort(0, Qt::DescendingOrder);
-    invalidateFilter();
-    emit countChanged();
+    refresh();
 }
 
 bool WirelessAccessPointsProxy::showDuplicates() const
@@ -41,23 +44,16 @@ bool WirelessAccessPointsProxy::showDuplicates() const
 
 void WirelessAccessPointsProxy::setShowDuplicates(bool showDuplicates)
 {
+    if (m_showDuplicates == showDuplicates)
+        return;
     m_showDuplicates = showDuplicates;
     emit showDuplicatesChanged();
-    sort(0, Qt::DescendingOrder);
-    invalidateFilter();
-    emit countChanged();
-}
-
-int WirelessAccessPointsProxy::count() const
-{
-    return rowCount();
+    refresh();
 }
 
 WirelessAccessPoint *WirelessAccessPointsProxy::get(int index) const
 {
-    if (!m_accessPoints || index < 0 || index >= rowCount())
-        return nullptr;
-    return m_accessPoints->get(mapToSource(this->index(index, 0)).row());
+    return ObjectListProxy::get(index);
 }
 
 bool WirelessAccessPointsProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -80,6 +76,5 @@ bool WirelessAccessPointsProxy::filterAcceptsRow(int sourceRow, const QModelInde
 void WirelessAccessPointsProxy::refresh()
 {
     sort(0, Qt::DescendingOrder);
-    invalidateFilter();
-    emit countChanged();
+    refilter();
 }

@@ -1,7 +1,7 @@
 #include "types/statetypesproxy.h"
 
 StateTypesProxy::StateTypesProxy(QObject *parent)
-    : QSortFilterProxyModel(parent)
+    : ObjectListProxy(parent)
 {
 }
 
@@ -17,16 +17,12 @@ void StateTypesProxy::setStateTypes(StateTypes *stateTypes)
     if (m_stateTypes)
         m_stateTypes->disconnect(this);
     m_stateTypes = stateTypes;
-    setSourceModel(stateTypes);
+    setSourceList(stateTypes);
     if (stateTypes) {
         // The proxy drops a destroyed source by itself; the bindings must hear of it.
-        connect(stateTypes, &QObject::destroyed, this, [this]() {
-            emit stateTypesChanged();
-            emit countChanged();
-        });
+        connect(stateTypes, &QObject::destroyed, this, &StateTypesProxy::stateTypesChanged);
     }
     emit stateTypesChanged();
-    emit countChanged();
 }
 
 bool StateTypesProxy::digitalInputs() const { return m_digitalInputs; }
@@ -43,9 +39,7 @@ void StateTypesProxy::setAnalogOutputs(bool analogOutputs) { setFlag(m_analogOut
 
 StateType *StateTypesProxy::get(int index) const
 {
-    if (!m_stateTypes || index < 0 || index >= rowCount())
-        return nullptr;
-    return m_stateTypes->get(mapToSource(this->index(index, 0)).row());
+    return ObjectListProxy::get(index);
 }
 
 bool StateTypesProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -77,6 +71,5 @@ void StateTypesProxy::setFlag(bool &flag, bool on, void (StateTypesProxy::*chang
         return;
     flag = on;
     emit (this->*changed)();
-    invalidateFilter();
-    emit countChanged();
+    refilter();
 }

@@ -1,15 +1,15 @@
 #ifndef STATETYPESPROXY_H
 #define STATETYPESPROXY_H
 
+#include "core/objectlistproxy.h"
 #include "types/statetypes.h"
 
 #include <QPointer>
-#include <QSortFilterProxyModel>
 
 // The state types of a list that can take part in IO connections of the
 // chosen kinds; with no kind chosen, all of them. The list belongs to a
 // thing class, which dies with every reconnection, so it is held guarded.
-class StateTypesProxy : public QSortFilterProxyModel
+class StateTypesProxy : public ObjectListProxy<StateType>
 {
     Q_OBJECT
     Q_PROPERTY(StateTypes *stateTypes READ stateTypes WRITE setStateTypes NOTIFY stateTypesChanged)
@@ -17,7 +17,6 @@ class StateTypesProxy : public QSortFilterProxyModel
     Q_PROPERTY(bool digitalOutputs READ digitalOutputs WRITE setDigitalOutputs NOTIFY digitalOutputsChanged)
     Q_PROPERTY(bool analogInputs READ analogInputs WRITE setAnalogInputs NOTIFY analogInputsChanged)
     Q_PROPERTY(bool analogOutputs READ analogOutputs WRITE setAnalogOutputs NOTIFY analogOutputsChanged)
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
     explicit StateTypesProxy(QObject *parent = nullptr);
@@ -46,7 +45,6 @@ signals:
     void digitalOutputsChanged();
     void analogInputsChanged();
     void analogOutputsChanged();
-    void countChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

@@ -1,7 +1,7 @@
 #include "overlay/energy/chargingschedulesproxy.h"
 
 ChargingSchedulesProxy::ChargingSchedulesProxy(QObject *parent)
-    : QSortFilterProxyModel(parent)
+    : ObjectListProxy(parent)
 {
 }
 
@@ -16,7 +16,7 @@ void ChargingSchedulesProxy::setChargingSchedules(ChargingSchedules *chargingSch
         return;
     disconnect(m_countConnection);
     m_chargingSchedules = chargingSchedules;
-    setSourceModel(chargingSchedules);
+    setSourceList(chargingSchedules);
     emit chargingSchedulesChanged();
     if (chargingSchedules) {
         m_countConnection = connect(chargingSchedules, &ChargingSchedules::countChanged, this,
@@ -39,22 +39,14 @@ void ChargingSchedulesProxy::setEvChargerFilter(const QUuid &evChargerFilter)
     performFiltering();
 }
 
-int ChargingSchedulesProxy::count() const
-{
-    return rowCount();
-}
-
 ChargingSchedule *ChargingSchedulesProxy::get(int index) const
 {
-    if (!m_chargingSchedules || index < 0 || index >= rowCount())
-        return nullptr;
-    return m_chargingSchedules->get(mapToSource(this->index(index, 0)).row());
+    return ObjectListProxy::get(index);
 }
 
 void ChargingSchedulesProxy::performFiltering()
 {
-    invalidateFilter();
-    emit countChanged();
+    refilter();
 }
 
 bool ChargingSchedulesProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const

@@ -1,20 +1,19 @@
 #ifndef CHARGINGSCHEDULESPROXY_H
 #define CHARGINGSCHEDULESPROXY_H
 
+#include "core/objectlistproxy.h"
 #include "overlay/energy/chargingschedules.h"
 
 #include <QPointer>
-#include <QSortFilterProxyModel>
 #include <QUuid>
 
 // The schedules of one charger (of all when the filter is null), in the
 // order of the list.
-class ChargingSchedulesProxy : public QSortFilterProxyModel
+class ChargingSchedulesProxy : public ObjectListProxy<ChargingSchedule>
 {
     Q_OBJECT
     Q_PROPERTY(ChargingSchedules *chargingSchedules READ chargingSchedules WRITE setChargingSchedules NOTIFY chargingSchedulesChanged)
     Q_PROPERTY(QUuid evChargerFilter READ evChargerFilter WRITE setEvChargerFilter NOTIFY evChargerFilterChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     explicit ChargingSchedulesProxy(QObject *parent = nullptr);
@@ -25,8 +24,6 @@ public:
     QUuid evChargerFilter() const;
     void setEvChargerFilter(const QUuid &evChargerFilter);
 
-    int count() const;
-
     // The schedule shown at that row; null out of range.
     Q_INVOKABLE ChargingSchedule *get(int index) const;
 
@@ -35,7 +32,6 @@ public:
 signals:
     void chargingSchedulesChanged();
     void evChargerFilterChanged();
-    void countChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

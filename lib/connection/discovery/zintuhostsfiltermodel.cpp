@@ -5,7 +5,7 @@
 #include "connection/hosts/zintuhosts.h"
 
 ZintuHostsFilterModel::ZintuHostsFilterModel(QObject *parent)
-    : QSortFilterProxyModel(parent)
+    : ObjectListProxy(parent)
 {
 }
 
@@ -20,12 +20,11 @@ void ZintuHostsFilterModel::setDiscovery(ZintuDiscovery *discovery)
         return;
     disconnect(m_hostChangedConnection);
     m_discovery = discovery;
-    setSourceModel(discovery ? discovery->zintuHosts() : nullptr);
+    setSourceList(discovery ? discovery->zintuHosts() : nullptr);
     emit discoveryChanged();
     if (discovery)
         m_hostChangedConnection = connect(discovery->zintuHosts(), &ZintuHosts::hostChanged, this,
                                           &ZintuHostsFilterModel::refilter);
-    emit countChanged();
 }
 
 JsonRpcClient *ZintuHostsFilterModel::jsonRpcClient() const
@@ -76,18 +75,7 @@ void ZintuHostsFilterModel::setShowUnreachableHosts(bool show)
 
 ZintuHost *ZintuHostsFilterModel::get(int index) const
 {
-    if (!m_discovery)
-        return nullptr;
-    const QModelIndex sourceIndex = mapToSource(this->index(index, 0));
-    if (!sourceIndex.isValid())
-        return nullptr;
-    return m_discovery->zintuHosts()->get(sourceIndex.row());
-}
-
-void ZintuHostsFilterModel::refilter()
-{
-    invalidateFilter();
-    emit countChanged();
+    return ObjectListProxy::get(index);
 }
 
 bool ZintuHostsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const

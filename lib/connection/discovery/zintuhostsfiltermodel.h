@@ -1,8 +1,9 @@
 #ifndef ZINTUHOSTSFILTERMODEL_H
 #define ZINTUHOSTSFILTERMODEL_H
 
+#include "core/objectlistproxy.h"
+
 #include <QPointer>
-#include <QSortFilterProxyModel>
 
 class JsonRpcClient;
 class ZintuDiscovery;
@@ -11,7 +12,7 @@ class ZintuHost;
 // The known hosts that this device can reach now: hosts without a
 // connection over any bearer the device has are hidden, and (unless
 // showUnreachableHosts is set) hosts of which no connection is online.
-class ZintuHostsFilterModel : public QSortFilterProxyModel
+class ZintuHostsFilterModel : public ObjectListProxy<ZintuHost>
 {
     Q_OBJECT
     Q_MOC_INCLUDE("connection/discovery/zintudiscovery.h")
@@ -23,7 +24,6 @@ class ZintuHostsFilterModel : public QSortFilterProxyModel
                        NOTIFY showUnreachableBearersChanged)
     Q_PROPERTY(bool showUnreachableHosts READ showUnreachableHosts WRITE setShowUnreachableHosts
                        NOTIFY showUnreachableHostsChanged)
-    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
     explicit ZintuHostsFilterModel(QObject *parent = nullptr);
@@ -47,14 +47,11 @@ signals:
     void jsonRpcClientChanged();
     void showUnreachableBearersChanged();
     void showUnreachableHostsChanged();
-    void countChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
-    void refilter();
-
     QPointer<ZintuDiscovery> m_discovery;
     QPointer<JsonRpcClient> m_jsonRpcClient;
     QMetaObject::Connection m_hostChangedConnection;

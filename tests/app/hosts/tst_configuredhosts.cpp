@@ -233,6 +233,7 @@ private slots:
         ConfiguredHostsProxyModel proxy;
         QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::Fatal);
         proxy.setModel(&model);
+        QCOMPARE(proxy.property("count").toInt(), 3);
         QCOMPARE(proxy.get(0)->name(), QStringLiteral("A"));
         proxy.setCurrentHost(c);
         QCOMPARE(proxy.get(0)->name(), QStringLiteral("C"));

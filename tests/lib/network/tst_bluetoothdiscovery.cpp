@@ -149,15 +149,25 @@ private slots:
         QCOMPARE(changed.count(), 1);
     }
 
-    void proxyCountFollowsItsList()
+    void proxyCountFollowsTheDevicesItShows()
     {
         BluetoothDeviceInfos list;
         BluetoothDeviceInfosProxy proxy;
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
         proxy.setModel(&list);
+        proxy.setFilterForLowEnergy(true);
         QSignalSpy count(&proxy, &BluetoothDeviceInfosProxy::countChanged);
         list.addBluetoothDeviceInfo(new BluetoothDeviceInfo(device("Box", "AA:BB:CC:DD:EE:01")));
         QCOMPARE(count.count(), 1);
         QCOMPARE(proxy.count(), 1);
+
+        // A device that the filter hides changes the list's count, not the proxy's.
+        list.addBluetoothDeviceInfo(new BluetoothDeviceInfo(device("Headset", "AA:BB:CC:DD:EE:02", false)));
+        QCOMPARE(count.count(), 1);
+        QCOMPARE(proxy.count(), 1);
+        proxy.setFilterForLowEnergy(false);
+        QCOMPARE(count.count(), 2);
+        QCOMPARE(proxy.count(), 2);
     }
 
     void withoutAnAdapterTheRealDiscoveryStaysInert()

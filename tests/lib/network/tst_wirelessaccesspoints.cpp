@@ -183,6 +183,41 @@ private slots:
         QCOMPARE(rows(proxy), QStringList{"A/40"});
     }
 
+    void aFormerListNoLongerMovesTheProxy()
+    {
+        WirelessAccessPoints first;
+        first.addWirelessAccessPoint(accessPoint("A", "AA:00:00:00:00:01", 40));
+        WirelessAccessPoints second;
+        second.addWirelessAccessPoint(accessPoint("B", "AA:00:00:00:00:02", 50));
+        WirelessAccessPointsProxy proxy;
+        QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        proxy.setAccessPoints(&first);
+        proxy.setAccessPoints(&second);
+        QSignalSpy count(&proxy, &WirelessAccessPointsProxy::countChanged);
+        QSignalSpy layout(&proxy, &QAbstractItemModel::layoutChanged);
+
+        first.addWirelessAccessPoint(accessPoint("C", "AA:00:00:00:00:03", 60));
+        first.get(0)->setSignalStrength(90);
+
+        QCOMPARE(rows(proxy), QStringList{"B/50"});
+        QCOMPARE(count.count(), 0);
+        QCOMPARE(layout.count(), 0);
+    }
+
+    void proxySettersAnnounceOnlyChanges()
+    {
+        WirelessAccessPoints list;
+        WirelessAccessPointsProxy proxy;
+        QSignalSpy listChanged(&proxy, &WirelessAccessPointsProxy::accessPointsChanged);
+        QSignalSpy duplicatesChanged(&proxy, &WirelessAccessPointsProxy::showDuplicatesChanged);
+        for (int i = 0; i < 2; ++i) {
+            proxy.setAccessPoints(&list);
+            proxy.setShowDuplicates(true);
+        }
+        QCOMPARE(listChanged.count(), 1);
+        QCOMPARE(duplicatesChanged.count(), 1);
+    }
+
     void proxyWithoutSourceIsEmpty()
     {
         WirelessAccessPointsProxy proxy;

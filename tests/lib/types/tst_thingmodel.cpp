@@ -207,8 +207,10 @@ private slots:
         QSignalSpy stateTypesChanged(&proxy, &StateTypesProxy::stateTypesChanged);
         delete stateTypes;
         QCOMPARE(stateTypesChanged.count(), 1);
+        QCOMPARE(countChanged.count(), 1);
         QVERIFY(!proxy.stateTypes());
         QCOMPARE(proxy.rowCount(), 0);
+        QCOMPARE(proxy.property("count").toInt(), 0);
         QVERIFY(!proxy.get(0));
     }
 

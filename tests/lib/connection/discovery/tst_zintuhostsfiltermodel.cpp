@@ -154,15 +154,23 @@ private slots:
         QSignalSpy countChanged(&fixture.filter, &ZintuHostsFilterModel::countChanged);
         QCOMPARE(fixture.filter.rowCount(), 0);
 
+        // Online now, but over a bearer this device lacks: still hidden, and
+        // a count that did not change is not announced.
         host->connections()->get(0)->setOnline(true);
-        QVERIFY(countChanged.count() >= 1);
         QCOMPARE(fixture.filter.rowCount(), 0);
+        QCOMPARE(countChanged.count(), 0);
         fixture.source->setTransportMedium(Medium::WiFi);
         QCOMPARE(fixture.shown(), QStringList({"lan"}));
+        QCOMPARE(countChanged.count(), 1);
+        host->connections()->get(0)->setOnline(false);
+        QCOMPARE(fixture.shown(), QStringList());
+        QCOMPARE(countChanged.count(), 2);
+        host->connections()->get(0)->setOnline(true);
 
         // New hosts arrive as rows of the proxy.
         fixture.addHost("wan", {{Connection::BearerTypeWan, true}});
         QCOMPARE(fixture.shown(), QStringList({"lan", "wan"}));
+        QCOMPARE(countChanged.count(), 4);
     }
 
     void settersEmitOnlyOnChange()
