@@ -93,9 +93,9 @@ signals:
     void removeRuleReply(int commandId, RuleManager::RuleError ruleError);
 
 private slots:
+    void handleRulesNotification(const QVariantMap &message);
     // Reply slots get every request of theirs back once: as its reply, or
     // as a failure with empty params when the link drops first.
-    void handleRulesNotification(const QVariantMap &message);
     void getRulesResponse(int commandId, const QVariantMap &params);
     void getRuleDetailsResponse(int commandId, const QVariantMap &params);
     void addRuleResponse(int commandId, const QVariantMap &params);
