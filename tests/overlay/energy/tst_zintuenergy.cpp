@@ -7,12 +7,7 @@
 #include "overlay/energy/zintuenergy.h"
 
 #include "energyhome.h"
-#include "testserver.h"
-
-#include "engine/engine.h"
-#include "connection/session/jsonrpcclient.h"
-#include "connection/hosts/zintuhosts.h"
-#include "things/thingmanager.h"
+#include "enginefixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonValue>
@@ -32,22 +27,12 @@ Q_CONSTRUCTOR_FUNCTION(useViennaTime)
 
 const QDateTime now(QDate(2024, 6, 17), QTime(14, 37));
 
-// One connected server with the energy home, and the overlay bound to it.
+// A server with the energy home, and an engine for it.
 struct Session
 {
-    explicit Session(const QString &version)
-    {
-        home.install(version);
-        server.listen();
-    }
+    explicit Session(const QString &version) { home.install(version); }
 
-    bool connect()
-    {
-        ZintuHost *host = hosts.createLanHost(QStringLiteral("t"), server.url(QStringLiteral("zintu")));
-        host->setUuid(server.serverUuid());
-        engine.jsonRpcClient()->connectToHost(host);
-        return server.waitFor([this]() { return engine.jsonRpcClient()->connected(); });
-    }
+    bool connect() { return fixture.connect(); }
 
     // The overlay's requests in the order the server got them.
     QStringList energyMethods() const
@@ -60,10 +45,10 @@ struct Session
         return methods;
     }
 
-    TestServer server;
+    EngineFixture fixture;
+    TestServer &server = fixture.server;
     EnergyHome home{server};
-    Engine engine;
-    ZintuHosts hosts;
+    Engine &engine = *fixture.engine;
 };
 
 // Binds a new overlay and waits for the end of its first fetch.
@@ -816,7 +801,7 @@ void TestZintuEnergy::anotherEngineStartsFromNothing()
     const int refreshes = refreshSpy.count(); // the new server's first fetch
 
     first.server.reply(late, TestServerReply::success({{QStringLiteral("phasePowerLimit"), 10}}));
-    QTest::qWait(50);
+    QVERIFY(first.fixture.sync());
     QCOMPARE(refreshSpy.count(), refreshes);
     QCOMPARE(energy->phasePowerLimit(), 32.0);
 }
@@ -838,8 +823,6 @@ void TestZintuEnergy::requestsWithoutAnEngineSendNothing()
 
 void TestZintuEnergy::removingTheRootMeterClearsIt()
 {
-    if (ThingManager::staticMetaObject.indexOfSignal("thingRemoved(Thing*)") < 0)
-        QSKIP("The thing manager does not announce removed things yet");
     Session session(QStringLiteral("1.1"));
     QVERIFY(session.connect());
     auto energy = boundOverlay(session);
