@@ -394,6 +394,34 @@ private slots:
         QCOMPARE(mastersChanged.count(), 0);
     }
 
+    void failedRequestsNeverReadAsSuccess_data()
+    {
+        QTest::addColumn<bool>("linkDrops");
+        QTest::newRow("lost with the link") << true;
+        QTest::newRow("an error reply carrying the no-error key") << false;
+    }
+
+    void failedRequestsNeverReadAsSuccess()
+    {
+        QFETCH(bool, linkDrops);
+        Session session;
+        ModbusRtuManager manager;
+        QVERIFY(startManager(session, manager));
+        const QString method = QStringLiteral("ModbusRtu.RemoveModbusRtuMaster");
+        session.server.setReply(method, linkDrops ? TestServerReply::none()
+                                                  : TestServerReply::error("Internal error", {{"modbusError", noError}}));
+        QSignalSpy reply(&manager, &ModbusRtuManager::removeModbusRtuMasterReply);
+
+        const int commandId = manager.removeModbusRtuMaster(TestModbusRtu::fixtureMasterUuid());
+        QVERIFY(session.server.waitForRequest(method));
+        if (linkDrops)
+            session.server.closeConnections();
+        QTRY_COMPARE(reply.count(), 1);
+        QCOMPARE(reply.first().at(0).toInt(), commandId);
+        QVERIFY(reply.first().at(1).toString() != noError);
+        QCOMPARE(manager.modbusRtuMasters()->rowCount(), 1);
+    }
+
     void reconfiguringAMasterUpdatesItThroughTheNotification()
     {
         Session session;

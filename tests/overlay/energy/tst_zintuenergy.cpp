@@ -80,6 +80,8 @@ private slots:
     void householdValuesAreReadAndFollowTheServer();
     void phasePowerLimitKeepsItsFractionAndRefusesNonsense();
     void errorRepliesLeaveTheHeldValuesAlone();
+    void failedSetRequestsReplyAsErrors_data();
+    void failedSetRequestsReplyAsErrors();
     void spotMarketListsProvidersAndNeedsAProviderToEnable();
     void configurationsAreReadInBothWireForms_data();
     void configurationsAreReadInBothWireForms();
@@ -96,6 +98,7 @@ private slots:
     void chargingStatesFollowTheServer();
     void schedulesArriveWithTheFirstFetch();
     void anotherEngineStartsFromNothing();
+    void anEngineDestroyedUnderTheOverlayIsForgotten();
     void requestsWithoutAnEngineSendNothing();
     void removingTheRootMeterClearsIt();
 };
@@ -270,6 +273,36 @@ void TestZintuEnergy::errorRepliesLeaveTheHeldValuesAlone()
     QVERIFY(second);
     QCOMPARE(second->chargingStates()->rowCount(), 0);
     QCOMPARE(second->chargingConfigurations()->rowCount(), 2);
+}
+
+void TestZintuEnergy::failedSetRequestsReplyAsErrors_data()
+{
+    QTest::addColumn<bool>("linkDrops");
+    QTest::newRow("lost with the link") << true;
+    QTest::newRow("an error reply carrying no error") << false;
+}
+
+void TestZintuEnergy::failedSetRequestsReplyAsErrors()
+{
+    QFETCH(bool, linkDrops);
+    Session session(QStringLiteral("1.1"));
+    QVERIFY(session.connect());
+    auto energy = boundOverlay(session);
+    QVERIFY(energy);
+    const QString method = QStringLiteral("Energy.SetRootMeter");
+    session.server.setReply(method, linkDrops ? TestServerReply::none()
+                                              : TestServerReply::error(QStringLiteral("Internal error"),
+                                                                       {{QStringLiteral("energyError"),
+                                                                         QStringLiteral("EnergyErrorNoError")}}));
+    QSignalSpy replySpy(energy.get(), &ZintuEnergy::setRootMeterReply);
+
+    const int commandId = energy->setRootMeterThingId(session.home.garageWallboxId());
+    QVERIFY(session.server.waitForRequest(method));
+    if (linkDrops)
+        session.server.closeConnections();
+    QTRY_COMPARE(replySpy.count(), 1);
+    QCOMPARE(replySpy.at(0).at(0).toInt(), commandId);
+    QCOMPARE(replySpy.at(0).at(1).toInt(), -1);
 }
 
 void TestZintuEnergy::spotMarketListsProvidersAndNeedsAProviderToEnable()
@@ -804,6 +837,27 @@ void TestZintuEnergy::anotherEngineStartsFromNothing()
     QVERIFY(first.fixture.sync());
     QCOMPARE(refreshSpy.count(), refreshes);
     QCOMPARE(energy->phasePowerLimit(), 32.0);
+}
+
+void TestZintuEnergy::anEngineDestroyedUnderTheOverlayIsForgotten()
+{
+    Session session(QStringLiteral("1.1"));
+    QVERIFY(session.connect());
+    session.server.setReply(QStringLiteral("ZintuEnergy.GetChargingStates"), TestServerReply::none());
+    ZintuEnergy energy;
+    energy.setEngine(&session.engine);
+    QVERIFY(session.server.waitForRequest(QStringLiteral("ZintuEnergy.GetChargingStates")));
+    QVERIFY(energy.fetchingData());
+    QSignalSpy engineSpy(&energy, &ZintuEnergy::engineChanged);
+
+    delete session.fixture.engine;
+    session.fixture.engine = nullptr;
+    QVERIFY(!energy.engine());
+    QCOMPARE(engineSpy.count(), 1);
+    // The reply that the fetch waited for can never come.
+    QVERIFY(!energy.fetchingData());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot send .* without an engine$")));
+    QCOMPARE(energy.refreshPhasePowerLimit(), -1);
 }
 
 void TestZintuEnergy::requestsWithoutAnEngineSendNothing()
