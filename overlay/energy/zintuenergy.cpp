@@ -299,13 +299,15 @@ int ZintuEnergy::setPhasePowerLimit(double limit)
 
 int ZintuEnergy::refreshPhasePowerLimit()
 {
-    return send(QStringLiteral("ZintuEnergy.GetPhasePowerLimit"), QVariantMap(), &ZintuEnergy::getPhasePowerLimitResponse);
+    return send(QStringLiteral("ZintuEnergy.GetPhasePowerLimit"), QVariantMap(),
+                &ZintuEnergy::getPhasePowerLimitResponse);
 }
 
 int ZintuEnergy::setAcquisitionTolerance(double acquisitionTolerance)
 {
     return send(QStringLiteral("ZintuEnergy.SetAcquisitionTolerance"),
-                {{QStringLiteral("acquisitionTolerance"), acquisitionTolerance}}, &ZintuEnergy::setAcquisitionToleranceResponse);
+                {{QStringLiteral("acquisitionTolerance"), acquisitionTolerance}},
+                &ZintuEnergy::setAcquisitionToleranceResponse);
 }
 
 int ZintuEnergy::setBatteryLevelConsideration(double batteryLevelConsideration)

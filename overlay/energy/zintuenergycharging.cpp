@@ -99,8 +99,8 @@ void ZintuEnergy::applyEndDateTime(ChargingConfiguration *configuration, const Q
 
 void ZintuEnergy::updateChargingInfo(ChargingConfiguration *configuration, const QVariantMap &chargingInfo)
 {
-    configuration->setChargingMode(
-            WireEnum::fromKey<ZintuEnergyUtils::ChargingMode>(chargingInfo.value(QStringLiteral("chargingMode")).toString()));
+    const QString chargingMode = chargingInfo.value(QStringLiteral("chargingMode")).toString();
+    configuration->setChargingMode(WireEnum::fromKey<ZintuEnergyUtils::ChargingMode>(chargingMode));
     applyEndDateTime(configuration, receivedSeconds(chargingInfo),
                      "Received invalid charging info end datetime from core. Working around it by setting to "
                      "tomorrow 7AM");
@@ -309,7 +309,8 @@ int ZintuEnergy::sendChargingRequest(const QUuid &evChargerThingId, WireGenerati
         return -1;
     const int commandId = generation == WireGeneration::ChargingInfo
             ? send(QStringLiteral("ZintuEnergy.SetChargingInfo"), params, &ZintuEnergy::setChargingInfoResponse)
-            : send(QStringLiteral("ZintuEnergy.SetChargingConfiguration"), params, &ZintuEnergy::setChargingConfigurationResponse);
+            : send(QStringLiteral("ZintuEnergy.SetChargingConfiguration"), params,
+                   &ZintuEnergy::setChargingConfigurationResponse);
     if (commandId < 0)
         return -1;
     m_pendingChargingRequests.insert(commandId, kind);

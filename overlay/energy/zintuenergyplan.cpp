@@ -63,7 +63,8 @@ void ZintuEnergy::getAvailableSpotMarketProvidersResponse(int commandId, const Q
             m_availableSpotMarketProviders->addSpotMarketProviderInfo(
                     SpotMarketProviderInfo::fromWire(provider.toMap()));
     }
-    sendFetch(QStringLiteral("ZintuEnergy.GetSpotMarketConfiguration"), &ZintuEnergy::getSpotMarketConfigurationResponse);
+    sendFetch(QStringLiteral("ZintuEnergy.GetSpotMarketConfiguration"),
+              &ZintuEnergy::getSpotMarketConfigurationResponse);
     verifyFetchingDataFinished(commandId);
 }
 
@@ -73,7 +74,8 @@ void ZintuEnergy::getSpotMarketConfigurationResponse(int commandId, const QVaria
     if (!replyFailed())
         updateSpotMarketConfiguration(params);
     if (m_spotMarketEnabled)
-        sendFetch(QStringLiteral("ZintuEnergy.GetSpotMarketScoreEntries"), &ZintuEnergy::getSpotMarketScoreEntriesResponse);
+        sendFetch(QStringLiteral("ZintuEnergy.GetSpotMarketScoreEntries"),
+                  &ZintuEnergy::getSpotMarketScoreEntriesResponse);
     verifyFetchingDataFinished(commandId);
 }
 
@@ -172,8 +174,8 @@ void ZintuEnergy::updateChargingSchedule(ChargingSchedule *schedule, const QVari
     action.setChargingEnabled(actionMap.value(QStringLiteral("chargingEnabled")).toBool());
     // A current in ampere; 6.5 stays 6.5.
     action.setMaxChargingCurrent(actionMap.value(QStringLiteral("maxChargingCurrent")).toDouble());
-    action.setIssuer(
-            WireEnum::fromKey<ChargingAction::ChargingActionIssuer>(actionMap.value(QStringLiteral("issuer")).toString()));
+    const QString issuer = actionMap.value(QStringLiteral("issuer")).toString();
+    action.setIssuer(WireEnum::fromKey<ChargingAction::ChargingActionIssuer>(issuer));
     schedule->setChargingAction(action);
 }
 

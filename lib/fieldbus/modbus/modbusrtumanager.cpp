@@ -295,7 +295,8 @@ void ModbusRtuManager::updateMaster(const QVariantMap &modbusRtuMasterMap)
         qCDebug(modbusLog()) << "Update modbus values" << listed;
         copyValues(listed, modbusRtuMaster);
     } else {
-        qCWarning(modbusLog()) << "Got modbus changed signal but there is no such modbus interface. Ignoring notification";
+        qCWarning(modbusLog())
+                << "Got modbus changed signal but there is no such modbus interface. Ignoring notification";
     }
     modbusRtuMaster->deleteLater();
 }

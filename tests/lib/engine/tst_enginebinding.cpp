@@ -17,15 +17,11 @@ class Owner : public QObject
     Q_OBJECT
 
 public:
-    struct Reply {
-        int commandId;
-        QVariantMap params;
-        bool failed;
-    };
-
     EngineBinding binding{this, dcBindingOwner(), {QStringLiteral("Test")}, "onNotification"};
     QStringList notifications;
-    QList<Reply> replies;
+    // The params of each reply by command id, and the ids of those that failed.
+    QMap<int, QVariantMap> replies;
+    QList<int> failedReplies;
 
     void bind(Engine *engine)
     {
@@ -40,7 +36,9 @@ public:
 
     void onReply(int commandId, const QVariantMap &params)
     {
-        replies.append({commandId, params, binding.replyFailed()});
+        replies.insert(commandId, params);
+        if (binding.replyFailed())
+            failedReplies.append(commandId);
     }
 };
 
@@ -74,10 +72,9 @@ private slots:
         QVERIFY(second.sync());
 
         QCOMPARE(owner.notifications, QStringList({"Test.FromSecond"}));
-        QCOMPARE(owner.replies.count(), 1);
-        QCOMPARE(owner.replies.first().commandId, commandId);
-        QCOMPARE(owner.replies.first().params.value("from").toString(), QStringLiteral("second"));
-        QVERIFY(!owner.replies.first().failed);
+        QCOMPARE(owner.replies.keys(), QList<int>({commandId}));
+        QCOMPARE(owner.replies.value(commandId).value("from").toString(), QStringLiteral("second"));
+        QVERIFY(owner.failedReplies.isEmpty());
     }
 
     void bindingTheSameEngineAgainChangesNothing()
@@ -102,10 +99,9 @@ private slots:
         QVERIFY(fixture.server.waitForRequest("Test.Slow"));
 
         fixture.server.closeConnections();
-        QTRY_COMPARE(owner.replies.count(), 1);
-        QCOMPARE(owner.replies.first().commandId, commandId);
-        QVERIFY(owner.replies.first().failed);
-        QVERIFY(owner.replies.first().params.isEmpty());
+        QTRY_COMPARE(owner.replies.keys(), QList<int>({commandId}));
+        QCOMPARE(owner.failedReplies, QList<int>({commandId}));
+        QVERIFY(owner.replies.value(commandId).isEmpty());
     }
 
     void theEngineDestroyedWhileBoundIsLetGo()

@@ -408,8 +408,9 @@ private slots:
         ModbusRtuManager manager;
         QVERIFY(startManager(session, manager));
         const QString method = QStringLiteral("ModbusRtu.RemoveModbusRtuMaster");
+        const QVariantMap noErrorKey = {{"modbusError", noError}};
         session.server.setReply(method, linkDrops ? TestServerReply::none()
-                                                  : TestServerReply::error("Internal error", {{"modbusError", noError}}));
+                                                  : TestServerReply::error("Internal error", noErrorKey));
         QSignalSpy reply(&manager, &ModbusRtuManager::removeModbusRtuMasterReply);
 
         const int commandId = manager.removeModbusRtuMaster(TestModbusRtu::fixtureMasterUuid());

@@ -1,16 +1,8 @@
-#include "connection/session/certificatestore.h"
 #include "connection/session/jsonrpcclient.h"
 #include "connection/session/notificationregistration.h"
-#include "connection/session/replycache.h"
-#include "connection/session/tokenstore.h"
-#include "connection/hosts/zintuhost.h"
-#include "connection/hosts/zintuhosts.h"
 
-#include "testserver.h"
+#include "enginefixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -30,78 +22,47 @@ public:
     }
 };
 
-// One test server and a client connected to it.
-struct Session
+namespace {
+
+JsonRpcClient *clientOf(const EngineFixture &fixture)
 {
-    TestServer server;
-    ZintuHosts hosts;
-    JsonRpcClient client;
+    return fixture.engine->jsonRpcClient();
+}
 
-    bool connect()
-    {
-        if (!server.listen())
-            return false;
-        ZintuHost *host = hosts.createLanHost(QStringLiteral("Test server"), server.url("zintu"));
-        host->setUuid(server.serverUuid());
-        client.connectToHost(host);
-        return QTest::qWaitFor([this]() { return client.connected(); }, 5000);
-    }
+// The namespaces that the fixture's client asked for last.
+QStringList namespaces(const EngineFixture &fixture)
+{
+    return fixture.server.lastRequest(QStringLiteral("JSONRPC.SetNotificationStatus"))
+            .params.value(QStringLiteral("namespaces"))
+            .toStringList();
+}
 
-    // Returns once the client has handled everything the server sent before
-    // the answer to this round trip, and the server has every earlier request.
-    bool sync()
-    {
-        QSignalSpy replies(&client, &JsonRpcClient::responseReceived);
-        const int commandId = client.sendCommand(QStringLiteral("Test.Sync"));
-        return QTest::qWaitFor([&]() {
-            for (const QList<QVariant> &reply : qAsConst(replies)) {
-                if (reply.at(0).toInt() == commandId)
-                    return true;
-            }
-            return false;
-        }, 5000);
-    }
-
-    // The namespaces the client asked for last.
-    QStringList namespaces() const
-    {
-        return server.lastRequest(QStringLiteral("JSONRPC.SetNotificationStatus"))
-                .params.value(QStringLiteral("namespaces"))
-                .toStringList();
-    }
-};
+} // namespace
 
 class TestNotificationRegistration : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QFile::remove(TokenStore::defaultFilePath());
-        QDir(CertificateStore::defaultFolder()).removeRecursively();
-        QDir(ReplyCache::defaultFolder()).removeRecursively();
-    }
-
     void rebindingMovesTheRegistrationToTheNewClient()
     {
-        Session first;
-        Session second;
+        EngineFixture first;
+        EngineFixture second;
         QVERIFY(first.connect());
         QVERIFY(second.connect());
         Handler handler;
 
-        handler.registration.bind(&first.client);
-        QCOMPARE(handler.registration.client(), &first.client);
+        handler.registration.bind(clientOf(first));
+        QCOMPARE(handler.registration.client(), clientOf(first));
         QVERIFY(first.sync());
-        QVERIFY(first.namespaces().contains("Test"));
+        QVERIFY(namespaces(first).contains("Test"));
 
-        handler.registration.bind(&second.client);
-        QCOMPARE(handler.registration.client(), &second.client);
+        handler.registration.bind(clientOf(second));
+        QCOMPARE(handler.registration.client(), clientOf(second));
         QVERIFY(first.sync());
         QVERIFY(second.sync());
-        QVERIFY(!first.namespaces().contains("Test"));
-        QVERIFY(second.namespaces().contains("Test"));
+        QVERIFY(!namespaces(first).contains("Test"));
+        QVERIFY(namespaces(second).contains("Test"));
 
         first.server.sendNotification("Test.FromFirst");
         second.server.sendNotification("Test.FromSecond");
@@ -120,12 +81,12 @@ private slots:
     void unbindingOrTheHandlersEndUnregisters()
     {
         QFETCH(bool, unbind);
-        Session session;
-        QVERIFY(session.connect());
+        EngineFixture fixture;
+        QVERIFY(fixture.connect());
         auto handler = std::make_unique<Handler>();
-        handler->registration.bind(&session.client);
-        QVERIFY(session.sync());
-        QVERIFY(session.namespaces().contains("Test"));
+        handler->registration.bind(clientOf(fixture));
+        QVERIFY(fixture.sync());
+        QVERIFY(namespaces(fixture).contains("Test"));
 
         if (unbind) {
             handler->registration.unbind();
@@ -133,8 +94,8 @@ private slots:
         } else {
             handler.reset();
         }
-        QVERIFY(session.sync());
-        QVERIFY(!session.namespaces().contains("Test"));
+        QVERIFY(fixture.sync());
+        QVERIFY(!namespaces(fixture).contains("Test"));
     }
 };
 
