@@ -5,7 +5,7 @@
 #include "connection/session/jsonrpcreply.h"
 #include "connection/session/sessionloggingcategories.h"
 #include "connection/transport/zintuconnection.h"
-#include "core/secretredaction.h"
+#include "core/loggablejson.h"
 
 #include <QCryptographicHash>
 #include <QLocale>
@@ -183,7 +183,7 @@ void JsonRpcHandshake::helloReply(int commandId, const QVariantMap &params)
         cacheHashes.insert(map.value(QStringLiteral("method")).toString(), map.value(QStringLiteral("hash")).toString());
     }
     m_pump.setCacheHashes(cacheHashes);
-    qCDebug(dcJsonRpc()) << "Hello reply:" << SecretRedaction::redacted(params);
+    qCDebug(dcJsonRpc()).noquote() << "Hello reply:" << loggableJson(params);
 
     // Now that the server is known to be the one the token belongs to, a
     // Hello that went without the token is repeated with it.
@@ -323,7 +323,7 @@ void JsonRpcHandshake::setNotificationsEnabled()
 void JsonRpcHandshake::setNotificationsEnabledResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    qCDebug(dcJsonRpc()) << "Notification configuration response:" << params;
+    qCDebug(dcJsonRpc()).noquote() << "Notification configuration response:" << loggableJson(params);
     const QString status = m_pump.currentReplyStatus();
     if (status == QLatin1String("unauthorized"))
         return;
@@ -425,7 +425,7 @@ void JsonRpcHandshake::processAuthenticate(int commandId, const QVariantMap &dat
 {
     Q_UNUSED(commandId)
     if (!data.value(QStringLiteral("success")).toBool()) {
-        qCWarning(dcJsonRpc()) << "Authentication failed" << SecretRedaction::redacted(data);
+        qCWarning(dcJsonRpc()).noquote() << "Authentication failed" << loggableJson(data);
         emit authenticationFailed();
         return;
     }
@@ -448,7 +448,7 @@ void JsonRpcHandshake::processAuthenticate(int commandId, const QVariantMap &dat
 void JsonRpcHandshake::processCreateUser(int commandId, const QVariantMap &data)
 {
     Q_UNUSED(commandId)
-    qCDebug(dcJsonRpc()) << "create user response:" << SecretRedaction::redacted(data);
+    qCDebug(dcJsonRpc()).noquote() << "create user response:" << loggableJson(data);
     const QString error = data.value(QStringLiteral("error")).toString();
     if (error != QLatin1String("UserErrorNoError")) {
         qCDebug(dcJsonRpc()) << "Emitting create user failed";
@@ -463,7 +463,7 @@ void JsonRpcHandshake::processCreateUser(int commandId, const QVariantMap &data)
 void JsonRpcHandshake::processRequestPushButtonAuth(int commandId, const QVariantMap &data)
 {
     Q_UNUSED(commandId)
-    qCDebug(dcJsonRpc()) << "requestPushButtonAuth response" << data;
+    qCDebug(dcJsonRpc()).noquote() << "requestPushButtonAuth response" << loggableJson(data);
     if (!data.value(QStringLiteral("success")).toBool()) {
         emit pushButtonAuthFailed();
         return;
@@ -474,7 +474,7 @@ void JsonRpcHandshake::processRequestPushButtonAuth(int commandId, const QVarian
 void JsonRpcHandshake::notificationReceived(const QVariantMap &data)
 {
     if (data.value(QStringLiteral("notification")).toString() != QLatin1String("JSONRPC.PushButtonAuthFinished")) {
-        qCWarning(dcJsonRpc()) << "JsonRpcClient: Unhandled notification received" << SecretRedaction::redacted(data);
+        qCWarning(dcJsonRpc()).noquote() << "JsonRpcClient: Unhandled notification received" << loggableJson(data);
         return;
     }
     qCInfo(dcJsonRpc()) << "Push button auth finished.";

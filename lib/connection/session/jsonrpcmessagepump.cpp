@@ -3,7 +3,7 @@
 #include "connection/session/jsonrpcreply.h"
 #include "connection/session/sessionloggingcategories.h"
 #include "connection/transport/zintuconnection.h"
-#include "core/secretredaction.h"
+#include "core/loggablejson.h"
 
 #include <QJsonDocument>
 #include <QLocale>
@@ -308,9 +308,7 @@ void JsonRpcMessagePump::handleReply(const QVariantMap &message)
     if (status == QLatin1String("error")) {
         const QString error = message.value(QStringLiteral("error")).toString();
         qCWarning(dcJsonRpc()) << "An error happened in the JSONRPC layer:" << error;
-        qCWarning(dcJsonRpc()).noquote() << "Request was:"
-                                         << QJsonDocument::fromVariant(SecretRedaction::redacted(reply->requestMap()))
-                                                    .toJson(QJsonDocument::Indented);
+        qCWarning(dcJsonRpc()).noquote() << "Request was:" << loggableJson(reply->requestMap());
         emit commandFailed(commandId, error);
         if (m_errorReplyHandler && m_errorReplyHandler(*reply))
             return;
