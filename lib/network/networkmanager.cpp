@@ -202,7 +202,7 @@ void NetworkManager::getStatusResponse(int commandId, const QVariantMap &params)
     m_statusRequest = -1;
     m_loading = false;
     emit loadingChanged();
-    if (replyLost()) {
+    if (m_binding.channel() && m_binding.channel()->replyLost()) {
         qCDebug(dcNetworkManagement()) << "The status request was lost with the connection";
         return;
     }
@@ -355,14 +355,6 @@ void NetworkManager::setLoading(bool loading)
         return;
     m_loading = loading;
     emit loadingChanged();
-}
-
-bool NetworkManager::replyLost() const
-{
-    // An error reply comes while the link stands; a request lost with it is
-    // settled once the client knows it is disconnected.
-    const Engine *engine = m_binding.engine();
-    return m_binding.replyFailed() && !(engine && engine->jsonRpcClient()->connected());
 }
 
 void NetworkManager::readStatus(const QVariantMap &status)

@@ -129,8 +129,6 @@ private:
     void leaveEngine();
     void clearDevices();
     void setLoading(bool loading);
-    // Whether the reply being handled stands for a request lost with the link.
-    bool replyLost() const;
     void readStatus(const QVariantMap &status);
     void addOrUpdateWired(const QVariantMap &deviceMap);
     void addOrUpdateWireless(const QVariantMap &deviceMap, bool fromDevicesReply);
