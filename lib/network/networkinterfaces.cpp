@@ -171,6 +171,16 @@ QVariantMap NetworkInterfaces::get(int row) const
     return m_entries.at(row);
 }
 
+QVariantMap NetworkInterfaces::find(int interfaceIndex, const QString &name) const
+{
+    const QString wanted = key({{indexKey, interfaceIndex}, {nameKey, name}});
+    for (const QVariantMap &entry : m_entries) {
+        if (key(entry) == wanted)
+            return entry;
+    }
+    return QVariantMap();
+}
+
 QVariantMap NetworkInterfaces::normalize(const QVariantMap &interfaceMap) const
 {
     return {{indexKey, interfaceMap.value(indexKey).toInt()},

@@ -44,6 +44,10 @@ public:
 
     // The entry at that row; empty out of range.
     Q_INVOKABLE QVariantMap get(int row) const;
+    // The entry of that identity, as a page finds its interface again after
+    // a change: by index when it is above 0, else by name; empty when the
+    // interface is gone.
+    Q_INVOKABLE QVariantMap find(int interfaceIndex, const QString &name) const;
 
     // The server's map in the model's shape: exactly the keys "index",
     // "name", "macAddress", "kind", "administrativeState",

@@ -178,6 +178,14 @@ private slots:
         QCOMPARE(model.key(model.normalize(entry(3, "eth0"))), QStringLiteral("3"));
         QCOMPARE(model.key(model.normalize(entry(0, "eth0"))), QStringLiteral("name:eth0"));
         QCOMPARE(model.key(model.normalize(entry(-2, "eth0"))), QStringLiteral("name:eth0"));
+
+        model.applySnapshot({entry(3, "eth0"), entry(0, "usb0")});
+        QCOMPARE(model.find(3, QStringLiteral("renamed")).value(QStringLiteral("name")).toString(),
+                 QStringLiteral("eth0"));
+        QCOMPARE(model.find(0, QStringLiteral("usb0")).value(QStringLiteral("name")).toString(),
+                 QStringLiteral("usb0"));
+        QVERIFY(model.find(0, QStringLiteral("eth0")).isEmpty());
+        QVERIFY(model.find(4, QStringLiteral("eth0")).isEmpty());
     }
 
     void rolesAndAccessors()
