@@ -96,7 +96,7 @@ private slots:
         openNetworkSettings();
         QTRY_COMPARE(shownInterfaces(), QStringList({"eth0", "wlan0"}));
         QObject *backend = find(QStringLiteral("networkBackendLabel"));
-        QCOMPARE(backend->property("text").toString(), QStringLiteral("systemd-networkd"));
+        QCOMPARE(backend->property("text").toString(), QStringLiteral("Network back-end: systemd-networkd"));
         QVERIFY(!find(QStringLiteral("networkManagerPage")));
         shoot(QStringLiteral("network-interfaces"));
 
@@ -139,6 +139,8 @@ private slots:
     void withoutInterfaceInformationTheNetworkManagerShows()
     {
         home().networkInfo().supported = false;
+        // Tall enough for the Wi-Fi networks below the devices.
+        resize(960, 1100);
         openNetworkSettings();
         QObject *state = nullptr;
         QTRY_VERIFY((state = find(QStringLiteral("networkStateLabel"))));

@@ -44,8 +44,8 @@ Item {
             Label {
                 objectName: "networkBackendLabel"
                 Layout.fillWidth: true
-                text: networkInfo.backendAvailable ? texts.backendText(networkInfo.backend)
-                                                   : qsTr("%1 (not running)").arg(texts.backendText(networkInfo.backend))
+                text: networkInfo.backendAvailable ? qsTr("Network back-end: %1").arg(texts.backendText(networkInfo.backend))
+                                                   : qsTr("Network back-end: %1 (not running)").arg(texts.backendText(networkInfo.backend))
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: Style.secondaryColor

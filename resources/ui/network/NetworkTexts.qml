@@ -105,7 +105,10 @@ QtObject {
         return address.address + "/" + address.prefixLength
     }
 
+    // The band rather than the channel's frequency, in GHz.
     function frequencyText(frequency) {
-        return frequency > 0 ? qsTr("%1 GHz").arg(frequency.toLocaleString(Qt.locale(), 'f', 1)) : ""
+        if (frequency <= 0)
+            return ""
+        return frequency < 3 ? qsTr("2.4 GHz") : frequency < 5.925 ? qsTr("5 GHz") : qsTr("6 GHz")
     }
 }
