@@ -296,28 +296,26 @@ TestServerReply TestNetworkManager::disconnectInterface(const TestServerRequest 
 
 QString TestNetworkManager::checkWireless(const QString &interface) const
 {
-    if (!networkingEnabled)
-        return QStringLiteral("NetworkManagerErrorNetworkingDisabled");
-    if (rowOf(wirelessNetworkDevices, interface) < 0) {
-        return rowOf(wiredNetworkDevices, interface) < 0
-                ? QStringLiteral("NetworkManagerErrorNetworkInterfaceNotFound")
-                : QStringLiteral("NetworkManagerErrorInvalidNetworkDeviceType");
-    }
-    if (!wirelessNetworkingEnabled)
+    const QString error = checkDevice(interface, wirelessNetworkDevices, wiredNetworkDevices);
+    if (error.isEmpty() && !wirelessNetworkingEnabled)
         return QStringLiteral("NetworkManagerErrorWirelessNetworkingDisabled");
-    return QString();
+    return error;
 }
 
 QString TestNetworkManager::checkWired(const QString &interface) const
 {
+    return checkDevice(interface, wiredNetworkDevices, wirelessNetworkDevices);
+}
+
+QString TestNetworkManager::checkDevice(const QString &interface, const QVariantList &ofTheKind,
+                                        const QVariantList &ofTheOtherKind) const
+{
     if (!networkingEnabled)
         return QStringLiteral("NetworkManagerErrorNetworkingDisabled");
-    if (rowOf(wiredNetworkDevices, interface) < 0) {
-        return rowOf(wirelessNetworkDevices, interface) < 0
-                ? QStringLiteral("NetworkManagerErrorNetworkInterfaceNotFound")
-                : QStringLiteral("NetworkManagerErrorInvalidNetworkDeviceType");
-    }
-    return QString();
+    if (rowOf(ofTheKind, interface) >= 0)
+        return QString();
+    return rowOf(ofTheOtherKind, interface) < 0 ? QStringLiteral("NetworkManagerErrorNetworkInterfaceNotFound")
+                                                : QStringLiteral("NetworkManagerErrorInvalidNetworkDeviceType");
 }
 
 QVariantMap TestNetworkManager::statusMap() const

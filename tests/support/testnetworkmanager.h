@@ -82,6 +82,8 @@ private:
     // The error of a request for an interface of that kind, or empty.
     QString checkWireless(const QString &interface) const;
     QString checkWired(const QString &interface) const;
+    QString checkDevice(const QString &interface, const QVariantList &ofTheKind,
+                        const QVariantList &ofTheOtherKind) const;
     QVariantMap statusMap() const;
     QVariantMap statusNotification() const;
     // Applies the changes to the listed device; its change notification.

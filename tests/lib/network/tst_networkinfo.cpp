@@ -20,12 +20,7 @@ struct Session
     TestServer &server() { return fixture.server; }
     Engine *engine() const { return fixture.engine; }
 
-    QStringList notificationNamespaces() const
-    {
-        return fixture.server.lastRequest(QStringLiteral("JSONRPC.SetNotificationStatus"))
-                .params.value(QStringLiteral("namespaces"))
-                .toStringList();
-    }
+    QStringList notificationNamespaces() const { return fixture.notificationNamespaces(); }
 
     // Connects, hands over the engine and waits until the interfaces are in.
     bool start(NetworkInfo &info)
@@ -100,7 +95,7 @@ private slots:
         Session session;
         session.network.supported = supported;
         if (!holdBack.isEmpty())
-            session.server().setReply(holdBack, TestServerReply::none());
+            session.server().holdBack(holdBack);
         QVERIFY(session.fixture.connect());
         NetworkInfo info;
         QAbstractItemModelTester tester(info.interfaces(), QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -176,18 +171,14 @@ private slots:
         Session session;
         NetworkInfo info;
         QVERIFY(session.start(info));
-        QList<TestServerRequest> held;
-        session.server().setHandler("Network.GetInterfaces", [&held](const TestServerRequest &request) {
-            held.append(request);
-            return TestServerReply::none();
-        });
+        session.server().holdBack("Network.GetInterfaces");
         // A new start: the same engine counts only once, a reconnect starts over.
         session.server().closeConnections();
         QTRY_VERIFY(!session.engine()->jsonRpcClient()->connected());
         QVERIFY(!info.loading());
         QVERIFY(!info.supported());
         QCOMPARE(info.interfaces()->count(), 0);
-        QTRY_COMPARE(held.count(), 1);
+        QTRY_COMPARE(session.server().heldRequests().count(), 1);
         QVERIFY(info.loading());
         QVERIFY(info.supported());
 
@@ -199,7 +190,7 @@ private slots:
         QCOMPARE(supported.count(), 1);
 
         // The late answer carries an id of before the restart.
-        QMetaObject::invokeMethod(&info, "getInterfacesResponse", Q_ARG(int, held.at(0).commandId()),
+        QMetaObject::invokeMethod(&info, "getInterfacesResponse", Q_ARG(int, session.server().heldRequests().first().commandId()),
                                   Q_ARG(QVariantMap, QVariantMap({{"interfaces", TestNetworkInfo::fixtureInterfaces()}})));
         QCOMPARE(info.interfaces()->count(), 0);
     }
@@ -263,20 +254,16 @@ private slots:
         Session first;
         Session second;
         second.network.interfaces = {TestNetworkInfo::fixtureInterfaces().at(1)};
-        QList<TestServerRequest> held;
-        first.server().setHandler("Network.GetInterfaces", [&held](const TestServerRequest &request) {
-            held.append(request);
-            return TestServerReply::none();
-        });
+        first.server().holdBack("Network.GetInterfaces");
         QVERIFY(first.fixture.connect());
         NetworkInfo info;
         info.setEngine(first.engine());
-        QTRY_COMPARE(held.count(), 1);
+        QTRY_COMPARE(first.server().heldRequests().count(), 1);
 
         QVERIFY(second.start(info));
         QCOMPARE(names(info.interfaces()), QStringList({"eth0"}));
         QTRY_VERIFY(!first.notificationNamespaces().contains(QStringLiteral("Network")));
-        first.server().reply(held.at(0), TestServerReply::success({{"interfaces", TestNetworkInfo::fixtureInterfaces()}}));
+        first.server().reply(first.server().heldRequests().first(), TestServerReply::success({{"interfaces", TestNetworkInfo::fixtureInterfaces()}}));
         first.network.changeInterfaces({});
         QVERIFY(first.fixture.sync());
         QCOMPARE(names(info.interfaces()), QStringList({"eth0"}));

@@ -56,12 +56,7 @@ struct Session
         }, 5000);
     }
 
-    QStringList notificationNamespaces() const
-    {
-        return fixture.server.lastRequest(QStringLiteral("JSONRPC.SetNotificationStatus"))
-                .params.value(QStringLiteral("namespaces"))
-                .toStringList();
-    }
+    QStringList notificationNamespaces() const { return fixture.notificationNamespaces(); }
 
     // The manager's own requests among those since the mark.
     QStringList managerRequests(int since) const
@@ -539,11 +534,7 @@ private slots:
     void twoPendingScansEachRefillTheList()
     {
         Session session;
-        QList<TestServerRequest> held;
-        session.server().setHandler("NetworkManager.GetWirelessAccessPoints", [&held](const TestServerRequest &r) {
-            held.append(r);
-            return TestServerReply::none();
-        });
+        session.server().holdBack("NetworkManager.GetWirelessAccessPoints");
         NetworkManager manager;
         QVERIFY(session.start(manager));
         WirelessAccessPoints *accessPoints =
@@ -551,7 +542,8 @@ private slots:
 
         manager.refreshWifis("wlan0");
         manager.refreshWifis("wlan0");
-        QTRY_COMPARE(held.count(), 2);
+        QTRY_COMPARE(session.server().heldRequests().count(), 2);
+        const QList<TestServerRequest> held = session.server().heldRequests();
         const QVariantList all = TestNetworkManager::fixtureAccessPoints();
         session.server().reply(held.at(1), TestServerReply::success({{"networkManagerError", noError},
                                                                      {"wirelessAccessPoints", all.mid(0, 1)}}));
@@ -565,27 +557,24 @@ private slots:
     void aScanForADeviceThatWentIsDropped()
     {
         Session session;
-        QList<TestServerRequest> held;
-        session.server().setHandler("NetworkManager.GetWirelessAccessPoints", [&held](const TestServerRequest &r) {
-            held.append(r);
-            return TestServerReply::none();
-        });
+        session.server().holdBack("NetworkManager.GetWirelessAccessPoints");
         NetworkManager manager;
         QVERIFY(session.start(manager));
         manager.refreshWifis("wlan0");
-        QTRY_COMPARE(held.count(), 1);
+        QTRY_COMPARE(session.server().heldRequests().count(), 1);
+        const TestServerRequest scan = session.server().heldRequests().first();
         session.server().sendNotification("NetworkManager.WirelessNetworkDeviceRemoved", {{"interface", "wlan0"}});
         QTRY_COMPARE(manager.wirelessNetworkDevices()->count(), 0);
 
         QTest::ignoreMessage(QtWarningMsg, "NetworkManager received wifi list for \"wlan0\" but device disappeared");
-        session.server().reply(held.at(0), TestServerReply::success(
-                                                   {{"networkManagerError", noError},
-                                                    {"wirelessAccessPoints", TestNetworkManager::fixtureAccessPoints()}}));
+        session.server().reply(scan, TestServerReply::success(
+                                             {{"networkManagerError", noError},
+                                              {"wirelessAccessPoints", TestNetworkManager::fixtureAccessPoints()}}));
         QVERIFY(session.fixture.sync());
 
         // The pending entry went with it.
         QTest::ignoreMessage(QtWarningMsg, "NetworkManager received a reply for a request we don't know!");
-        QMetaObject::invokeMethod(&manager, "getAccessPointsResponse", Q_ARG(int, held.at(0).commandId()),
+        QMetaObject::invokeMethod(&manager, "getAccessPointsResponse", Q_ARG(int, scan.commandId()),
                                   Q_ARG(QVariantMap, QVariantMap()));
     }
 
@@ -807,9 +796,8 @@ private slots:
         Session session;
         NetworkManager manager;
         QVERIFY(session.start(manager));
-        const auto hold = [](const TestServerRequest &) { return TestServerReply::none(); };
-        session.server().setHandler("NetworkManager.GetNetworkStatus", hold);
-        session.server().setHandler("NetworkManager.EnableNetworking", hold);
+        session.server().holdBack("NetworkManager.GetNetworkStatus");
+        session.server().holdBack("NetworkManager.EnableNetworking");
         manager.setEngine(session.engine());
         QVERIFY(manager.loading());
         const int commandId = manager.enableNetworking(false);
@@ -863,14 +851,9 @@ private slots:
         Session second;
         second.network.wiredNetworkDevices = {
                 withValue(TestNetworkManager::fixtureWiredDevice(), "interface", "eth7")};
-        QList<TestServerRequest> held;
-        const auto hold = [&held](const TestServerRequest &request) {
-            held.append(request);
-            return TestServerReply::none();
-        };
-        first.server().setHandler("NetworkManager.GetNetworkDevices", hold);
-        first.server().setHandler("NetworkManager.EnableNetworking", hold);
-        first.server().setHandler("NetworkManager.GetWirelessAccessPoints", hold);
+        first.server().holdBack("NetworkManager.GetNetworkDevices");
+        first.server().holdBack("NetworkManager.EnableNetworking");
+        first.server().holdBack("NetworkManager.GetWirelessAccessPoints");
         QVERIFY(first.fixture.connect());
         QVERIFY(second.fixture.connect());
 
@@ -879,7 +862,8 @@ private slots:
         manager.setEngine(first.engine());
         manager.enableNetworking(true);
         manager.refreshWifis("wlan0");
-        QTRY_COMPARE(held.count(), 3);
+        QTRY_COMPARE(first.server().heldRequests().count(), 3);
+        const QList<TestServerRequest> held = first.server().heldRequests();
 
         manager.setEngine(second.engine());
         QVERIFY(second.waitForFetch(manager));
