@@ -14,14 +14,14 @@ QString text(const QVariantMap &map, const char *key)
 
 } // namespace
 
-WiredNetworkDevice *NetworkDeviceReader::createWired(const QVariantMap &deviceMap)
+WiredNetworkDevice *NetworkDeviceReader::createWired(const QVariantMap &deviceMap, QObject *parent)
 {
-    return new WiredNetworkDevice(text(deviceMap, "macAddress"), text(deviceMap, "interface"));
+    return new WiredNetworkDevice(text(deviceMap, "macAddress"), text(deviceMap, "interface"), parent);
 }
 
-WirelessNetworkDevice *NetworkDeviceReader::createWireless(const QVariantMap &deviceMap)
+WirelessNetworkDevice *NetworkDeviceReader::createWireless(const QVariantMap &deviceMap, QObject *parent)
 {
-    return new WirelessNetworkDevice(text(deviceMap, "macAddress"), text(deviceMap, "interface"));
+    return new WirelessNetworkDevice(text(deviceMap, "macAddress"), text(deviceMap, "interface"), parent);
 }
 
 void NetworkDeviceReader::readWired(WiredNetworkDevice *device, const QVariantMap &deviceMap)

@@ -4,6 +4,7 @@
 #include <QVariantMap>
 
 class NetworkDevice;
+class QObject;
 class WiredNetworkDevice;
 class WirelessAccessPoint;
 class WirelessNetworkDevice;
@@ -20,9 +21,10 @@ public:
     // notification leaves the current network's frequency alone.
     enum class WirelessFields { DevicesReply, Added, Changed };
 
-    // A new device (no parent) of the map's "macAddress" and "interface".
-    static WiredNetworkDevice *createWired(const QVariantMap &deviceMap);
-    static WirelessNetworkDevice *createWireless(const QVariantMap &deviceMap);
+    // A new device of the map's "macAddress" and "interface"; its other
+    // fields are read with readWired() or readWireless().
+    static WiredNetworkDevice *createWired(const QVariantMap &deviceMap, QObject *parent);
+    static WirelessNetworkDevice *createWireless(const QVariantMap &deviceMap, QObject *parent);
 
     static void readWired(WiredNetworkDevice *device, const QVariantMap &deviceMap);
     static void readWireless(WirelessNetworkDevice *device, const QVariantMap &deviceMap, WirelessFields fields,

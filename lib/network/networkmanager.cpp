@@ -25,6 +25,11 @@ QString status(const QVariantMap &params)
     return params.value(errorKey).toString();
 }
 
+QString interfaceOf(const QVariantMap &deviceMap)
+{
+    return deviceMap.value(QStringLiteral("interface")).toString();
+}
+
 } // namespace
 
 NetworkManager::NetworkManager(QObject *parent)
@@ -379,16 +384,13 @@ void NetworkManager::readStatus(const QVariantMap &status)
 void NetworkManager::addOrUpdateWired(const QVariantMap &deviceMap)
 {
     // A device listed already is updated: an interface is listed once.
-    WiredNetworkDevice *device = m_wiredNetworkDevices->getWiredNetworkDevice(
-            deviceMap.value(QStringLiteral("interface")).toString());
-    if (device) {
-        NetworkDeviceReader::readWired(device, deviceMap);
-        return;
-    }
-    device = NetworkDeviceReader::createWired(deviceMap);
-    device->setParent(this);
+    WiredNetworkDevice *device = m_wiredNetworkDevices->getWiredNetworkDevice(interfaceOf(deviceMap));
+    const bool isNew = !device;
+    if (isNew)
+        device = NetworkDeviceReader::createWired(deviceMap, this);
     NetworkDeviceReader::readWired(device, deviceMap);
-    m_wiredNetworkDevices->addWiredNetworkDevice(device);
+    if (isNew)
+        m_wiredNetworkDevices->addWiredNetworkDevice(device);
 }
 
 void NetworkManager::addOrUpdateWireless(const QVariantMap &deviceMap, bool fromDevicesReply)
@@ -397,22 +399,18 @@ void NetworkManager::addOrUpdateWireless(const QVariantMap &deviceMap, bool from
                                          : NetworkDeviceReader::WirelessFields::Added;
     const bool withCapabilities = fromDevicesReply && m_binding.engine()
             && m_binding.engine()->jsonRpcClient()->ensureServerVersion(QStringLiteral("8.2"));
-    WirelessNetworkDevice *device = m_wirelessNetworkDevices->getWirelessNetworkDevice(
-            deviceMap.value(QStringLiteral("interface")).toString());
-    if (device) {
-        NetworkDeviceReader::readWireless(device, deviceMap, fields, withCapabilities);
-        return;
-    }
-    device = NetworkDeviceReader::createWireless(deviceMap);
-    device->setParent(this);
+    WirelessNetworkDevice *device = m_wirelessNetworkDevices->getWirelessNetworkDevice(interfaceOf(deviceMap));
+    const bool isNew = !device;
+    if (isNew)
+        device = NetworkDeviceReader::createWireless(deviceMap, this);
     NetworkDeviceReader::readWireless(device, deviceMap, fields, withCapabilities);
-    m_wirelessNetworkDevices->addNetworkDevice(device);
+    if (isNew)
+        m_wirelessNetworkDevices->addNetworkDevice(device);
 }
 
 void NetworkManager::updateWired(const QVariantMap &deviceMap)
 {
-    WiredNetworkDevice *device = m_wiredNetworkDevices->getWiredNetworkDevice(
-            deviceMap.value(QStringLiteral("interface")).toString());
+    WiredNetworkDevice *device = m_wiredNetworkDevices->getWiredNetworkDevice(interfaceOf(deviceMap));
     if (!device) {
         qCWarning(dcNetworkManagement()).noquote() << "Received a notification for a network device we don't know"
                                                    << loggableJson(deviceMap);
@@ -423,8 +421,7 @@ void NetworkManager::updateWired(const QVariantMap &deviceMap)
 
 void NetworkManager::updateWireless(const QVariantMap &deviceMap)
 {
-    WirelessNetworkDevice *device = m_wirelessNetworkDevices->getWirelessNetworkDevice(
-            deviceMap.value(QStringLiteral("interface")).toString());
+    WirelessNetworkDevice *device = m_wirelessNetworkDevices->getWirelessNetworkDevice(interfaceOf(deviceMap));
     if (!device) {
         qWarning().noquote() << "Received a notification for a WiFi device we don't know" << loggableJson(deviceMap);
         return;
