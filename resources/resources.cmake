@@ -28,6 +28,15 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/ManualConnectionDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/NetworkInterfacePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/NetworkManagerPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/NetworkSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/NetworkTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/SignalBars.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/WifiPasswordDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/WiredDeviceCard.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/WirelessDeviceCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
@@ -42,6 +51,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/more.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/search.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/server.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/network.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/settings.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/things.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg

@@ -27,6 +27,8 @@ QVariantMap thingError(const QString &error)
 DemoHome::DemoHome(TestServer &server)
     : m_server(server)
     , m_energy(server)
+    , m_networkManager(&server)
+    , m_networkInfo(&server)
 {
     m_energy.install(QStringLiteral("1.1"));
     installActions();

@@ -19,6 +19,8 @@ Item {
     // "title", "icon" (a URL) and "page" (the document, relative to this
     // folder). The page gets "engine" and "stack" set when pushed.
     readonly property var entries: [
+        {"name": "network", "title": qsTr("Network"), "icon": "qrc:/ui/icons/network.svg",
+         "page": "../network/NetworkSettingsPage.qml"},
     ]
 
     ListView {

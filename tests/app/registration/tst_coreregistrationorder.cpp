@@ -160,6 +160,17 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable BluetoothDeviceInfos \"Can't create this in QML. Get it from the BluetoothDiscovery.\""),
             QStringLiteral("Zintu 1.0 uncreatable WirelessAccessPoint \"Can't create this in QML. Get it from the WirelessAccessPoints.\""),
             QStringLiteral("Zintu 1.0 uncreatable WirelessAccessPoints \"Can't create this in QML. Get it from the Engine instance.\""),
+            // The server's network manager and network information.
+            QStringLiteral("Zintu 1.0 creatable NetworkManager"),
+            QStringLiteral("Zintu 1.0 creatable NetworkInfo"),
+            QStringLiteral("Zintu 1.0 creatable NetworkInterfacesProxy"),
+            QStringLiteral("Zintu 1.0 uncreatable NetworkInterfaces \"Get it from NetworkInfo\""),
+            QStringLiteral("Zintu 1.0 uncreatable NetworkDevices \"Get it from NetworkManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable WiredNetworkDevices \"Get it from NetworkManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable WirelessNetworkDevices \"Get it from NetworkManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable NetworkDevice \"Get it from NetworkDevices\""),
+            QStringLiteral("Zintu 1.0 uncreatable WiredNetworkDevice \"Get it from NetworkDevices\""),
+            QStringLiteral("Zintu 1.0 uncreatable WirelessNetworkDevice \"Get it from NetworkDevices\""),
             // Host discovery.
             QStringLiteral("Zintu 1.0 creatable ZintuDiscovery"),
             QStringLiteral("Zintu 1.0 creatable ZintuHostsFilterModel"),
