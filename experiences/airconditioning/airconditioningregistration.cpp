@@ -6,6 +6,7 @@
 #include "experiences/airconditioning/temperatureweekschedule.h"
 #include "experiences/airconditioning/zoneinfo.h"
 #include "experiences/airconditioning/zoneinfos.h"
+#include "experiences/airconditioning/zonethingsproxy.h"
 
 #include <QtQml>
 
@@ -22,6 +23,8 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<TemperatureSchedule>(uri, 1, 0, "TemperatureSchedule", reason);
     qmlRegisterUncreatableType<TemperatureDaySchedule>(uri, 1, 0, "TemperatureDaySchedule", reason);
     qmlRegisterUncreatableType<TemperatureWeekSchedule>(uri, 1, 0, "TemperatureWeekSchedule", reason);
+    // The pages choose the things of a zone from it.
+    qmlRegisterType<ZoneThingsProxy>(uri, 1, 0, "ZoneThingsProxy");
 }
 
 } // namespace AirConditioning

@@ -16,6 +16,11 @@ TemperatureSchedule *TemperatureDaySchedule::get(int index) const
     return ObjectList::get(index);
 }
 
+int TemperatureDaySchedule::indexOf(TemperatureSchedule *schedule) const
+{
+    return rowOf(schedule);
+}
+
 TemperatureSchedule *TemperatureDaySchedule::createSchedule(const QTime &startTime, const QTime &endTime,
                                                             double temperature)
 {

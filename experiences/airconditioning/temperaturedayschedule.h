@@ -20,6 +20,8 @@ public:
     explicit TemperatureDaySchedule(QObject *parent = nullptr);
 
     Q_INVOKABLE TemperatureSchedule *get(int index) const;
+    // The row of that period; -1 when it is not one of this day.
+    Q_INVOKABLE int indexOf(TemperatureSchedule *schedule) const;
 
     // Makes the period and puts it in its place; null, with a warning and
     // the day unchanged, when a time is invalid, when the start is not

@@ -30,6 +30,13 @@ Page {
         return sections.currentIndex === 0 ? thingsStack : chargersStack
     }
 
+    // An experience's pages open on the current section's stack; their
+    // module is loaded only then.
+    function openExperiencePage(document) {
+        var stack = currentStack()
+        stack.push(Qt.resolvedUrl(document), {"engine": mainView.engine, "stack": stack})
+    }
+
     header: PageHeader {
         title: mainView.currentStack().depth > 1 && mainView.currentStack().currentItem.title
                ? mainView.currentStack().currentItem.title : mainView.client.serverName
@@ -45,6 +52,13 @@ Page {
             Menu {
                 id: serverMenu
                 y: parent.height
+                MenuItem {
+                    objectName: "airConditioningItem"
+                    text: qsTr("Air conditioning")
+                    visible: mainView.client.experiences["AirConditioning"] !== undefined
+                    height: visible ? implicitHeight : 0
+                    onTriggered: mainView.openExperiencePage("../airconditioning/ZonesPage.qml")
+                }
                 MenuItem {
                     objectName: "leaveServerItem"
                     text: qsTr("Leave this server")

@@ -48,6 +48,7 @@ private slots:
 
         const QString reason = QStringLiteral("Get it from AirConditioningManager");
         QTest::newRow("AirConditioningManager") << "AirConditioningManager" << QString();
+        QTest::newRow("ZoneThingsProxy") << "ZoneThingsProxy" << QString();
         QTest::newRow("ZoneInfos") << "ZoneInfos" << reason;
         QTest::newRow("ZoneInfo") << "ZoneInfo" << reason;
         QTest::newRow("TemperatureSchedule") << "TemperatureSchedule" << reason;

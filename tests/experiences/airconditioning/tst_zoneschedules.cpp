@@ -221,6 +221,8 @@ private slots:
         TemperatureSchedule *other = tuesday.createSchedule(QTime(6, 0), QTime(7, 0), 20);
         QSignalSpy countChanged(&monday, &TemperatureDaySchedule::countChanged);
 
+        QCOMPARE(monday.indexOf(late), 1);
+        QCOMPARE(monday.indexOf(other), -1);
         monday.removeSchedule(other);
         monday.removeSchedule(nullptr);
         QCOMPARE(monday.count(), 2);
