@@ -7,6 +7,7 @@ import Zintu 1.0
 import "../components"
 import "../things"
 import "../energy"
+import "../settings"
 
 // A connected server: its things and its chargers, each section with its
 // own stack of pages.
@@ -52,6 +53,12 @@ Page {
             Menu {
                 id: serverMenu
                 y: parent.height
+                MenuItem {
+                    objectName: "serverSettingsItem"
+                    text: qsTr("Server settings")
+                    icon.source: "qrc:/ui/icons/settings.svg"
+                    onTriggered: mainView.currentStack().push(serverSettingsPage, {"stack": mainView.currentStack()})
+                }
                 MenuItem {
                     objectName: "airConditioningItem"
                     text: qsTr("Air conditioning")
@@ -108,6 +115,13 @@ Page {
             initialItem: ChargersPage {
                 engine: mainView.engine
             }
+        }
+    }
+
+    Component {
+        id: serverSettingsPage
+        ServerSettingsPage {
+            engine: mainView.engine
         }
     }
 }
