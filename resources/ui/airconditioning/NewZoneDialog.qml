@@ -70,6 +70,7 @@ Dialog {
             }
 
             ThingRoleEditor {
+                objectName: "newZoneRole_thermostats"
                 Layout.fillWidth: true
                 title: qsTr("Thermostats")
                 things: dialog.things
@@ -78,6 +79,7 @@ Dialog {
                 onRemoveRequested: function(thingId) { dialog.thermostats = dialog.removed(dialog.thermostats, thingId) }
             }
             ThingRoleEditor {
+                objectName: "newZoneRole_valves"
                 Layout.fillWidth: true
                 visible: dialog.manager && dialog.manager.valvesSupported
                 title: qsTr("Valves")
@@ -87,6 +89,7 @@ Dialog {
                 onRemoveRequested: function(thingId) { dialog.valves = dialog.removed(dialog.valves, thingId) }
             }
             ThingRoleEditor {
+                objectName: "newZoneRole_windowSensors"
                 Layout.fillWidth: true
                 title: qsTr("Window sensors")
                 things: dialog.things
@@ -95,6 +98,7 @@ Dialog {
                 onRemoveRequested: function(thingId) { dialog.windowSensors = dialog.removed(dialog.windowSensors, thingId) }
             }
             ThingRoleEditor {
+                objectName: "newZoneRole_indoorSensors"
                 Layout.fillWidth: true
                 title: qsTr("Indoor sensors")
                 things: dialog.things
@@ -103,6 +107,7 @@ Dialog {
                 onRemoveRequested: function(thingId) { dialog.indoorSensors = dialog.removed(dialog.indoorSensors, thingId) }
             }
             ThingRoleEditor {
+                objectName: "newZoneRole_outdoorSensors"
                 Layout.fillWidth: true
                 title: qsTr("Outdoor sensors")
                 things: dialog.things

@@ -72,168 +72,187 @@ Item {
                      qsTr("The schedule was not sent: there is no connection, or a day with periods this program cannot show was changed."))
     }
 
-    ColumnLayout {
+    Flickable {
+        id: flickable
         anchors.fill: parent
-        anchors.margins: 12
-        spacing: 8
+        anchors.bottomMargin: buttons.height + 12
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
 
-        Banner {
-            objectName: "scheduleAnswer"
-            Layout.fillWidth: true
-            text: replies.text
-            error: replies.isError
-        }
+        ColumnLayout {
+            id: column
+            width: parent.width - 24
+            x: 12
+            y: 12
+            spacing: 6
 
-        // The hours over the bars.
-        RowLayout {
-            Layout.fillWidth: true
-            Item { Layout.preferredWidth: dayColumnWidth.width }
-            Item {
+            Banner {
+                objectName: "scheduleAnswer"
                 Layout.fillWidth: true
-                implicitHeight: 16
-                Repeater {
-                    model: 5
-                    delegate: Label {
-                        x: parent.width * index / 4 - (index === 4 ? width : index === 0 ? 0 : width / 2)
-                        text: (index * 6) + ":00"
-                        font.pixelSize: 11
-                        color: Style.secondaryColor
+                text: replies.text
+                error: replies.isError
+            }
+
+            // The hours over the bars.
+            RowLayout {
+                Layout.fillWidth: true
+                Item { Layout.preferredWidth: dayColumnWidth.width }
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: 16
+                    Repeater {
+                        model: 5
+                        delegate: Label {
+                            x: parent.width * index / 4 - (index === 4 ? width : index === 0 ? 0 : width / 2)
+                            text: (index * 6) + ":00"
+                            font.pixelSize: 11
+                            color: Style.secondaryColor
+                        }
                     }
                 }
+                Item { Layout.preferredWidth: 40 }
             }
-            Item { Layout.preferredWidth: 40 }
-        }
 
-        Label {
-            id: dayColumnWidth
-            visible: false
-            text: texts.dayNames[2]
-            width: implicitWidth + 12
-        }
+            Label {
+                id: dayColumnWidth
+                visible: false
+                text: texts.dayNames[2]
+                width: implicitWidth + 12
+            }
 
-        Repeater {
-            model: editor.week ? 7 : 0
-            delegate: ColumnLayout {
-                id: dayRow
-                objectName: "dayRow_" + index
-                readonly property int day: index
-                readonly property bool incomplete: editor.isIncomplete(index)
-                Layout.fillWidth: true
-                spacing: 2
-
-                RowLayout {
+            Repeater {
+                model: editor.week ? 7 : 0
+                delegate: ColumnLayout {
+                    id: dayRow
+                    objectName: "dayRow_" + index
+                    readonly property int day: index
+                    readonly property bool incomplete: editor.isIncomplete(index)
                     Layout.fillWidth: true
-                    Label {
-                        Layout.preferredWidth: dayColumnWidth.width
-                        text: texts.dayNames[dayRow.day]
-                        font.bold: editor.selectedDay === dayRow.day
-                    }
-                    DayScheduleBar {
-                        objectName: "dayBar_" + dayRow.day
+                    spacing: 2
+
+                    RowLayout {
                         Layout.fillWidth: true
-                        dayIndex: dayRow.day
-                        daySchedule: editor.week.get(dayRow.day)
-                        interactive: !dayRow.incomplete
-                        selectedSchedule: editor.selected
-                        onPeriodClicked: function(schedule, row) { editor.select(dayRow.day, schedule, row) }
+                        Label {
+                            Layout.preferredWidth: dayColumnWidth.width
+                            text: texts.dayNames[dayRow.day]
+                            font.bold: editor.selectedDay === dayRow.day
+                        }
+                        DayScheduleBar {
+                            objectName: "dayBar_" + dayRow.day
+                            Layout.fillWidth: true
+                            dayIndex: dayRow.day
+                            daySchedule: editor.week.get(dayRow.day)
+                            interactive: !dayRow.incomplete
+                            selectedSchedule: editor.selected
+                            onPeriodClicked: function(schedule, row) { editor.select(dayRow.day, schedule, row) }
+                        }
+                        ToolButton {
+                            objectName: "addPeriodButton_" + dayRow.day
+                            Layout.preferredWidth: 40
+                            icon.source: "qrc:/ui/icons/add.svg"
+                            enabled: !dayRow.incomplete
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Add a period")
+                            onClicked: periodDialog.openFor(editor.week.get(dayRow.day), dayRow.day)
+                        }
                     }
-                    ToolButton {
-                        objectName: "addPeriodButton_" + dayRow.day
-                        Layout.preferredWidth: 40
-                        icon.source: "qrc:/ui/icons/add.svg"
-                        enabled: !dayRow.incomplete
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Add a period")
-                        onClicked: periodDialog.openFor(editor.week.get(dayRow.day), dayRow.day)
+                    Label {
+                        objectName: "incompleteNote_" + dayRow.day
+                        Layout.fillWidth: true
+                        Layout.leftMargin: dayColumnWidth.width
+                        visible: dayRow.incomplete
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 12
+                        color: Style.errorColor
+                        text: qsTr("This day holds periods this program cannot show; they are kept as they are.")
                     }
                 }
-                Label {
-                    objectName: "incompleteNote_" + dayRow.day
-                    Layout.fillWidth: true
-                    Layout.leftMargin: dayColumnWidth.width
-                    visible: dayRow.incomplete
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: 12
-                    color: Style.errorColor
-                    text: qsTr("This day holds periods this program cannot show; they are kept as they are.")
+            }
+
+            // The selected period.
+            Frame {
+                objectName: "selectedPeriod"
+                Layout.fillWidth: true
+                visible: editor.selected !== null
+                background: Rectangle { color: Style.tileColor; radius: 8; border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25) }
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 6
+
+                    Label {
+                        font.bold: true
+                        text: editor.selectedDay >= 0 ? qsTr("Period on %1").arg(texts.dayNames[editor.selectedDay]) : ""
+                    }
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 16
+
+                        RowLayout {
+                            Label { text: qsTr("From") }
+                            TimeSpinBox {
+                                objectName: "selectedStart"
+                                Layout.preferredWidth: 170
+                                from: editor.lowerBound
+                                to: editor.selected ? texts.minutesOf(editor.selected.endTime) - 1 : 0
+                                value: editor.selected ? texts.minutesOf(editor.selected.startTime) : 0
+                                onValueModified: editor.selected.startTime = texts.timeText(value)
+                            }
+                        }
+                        RowLayout {
+                            Label { text: qsTr("To") }
+                            TimeSpinBox {
+                                objectName: "selectedEnd"
+                                Layout.preferredWidth: 170
+                                from: editor.selected ? texts.minutesOf(editor.selected.startTime) + 1 : 0
+                                to: editor.upperBound
+                                value: editor.selected ? texts.minutesOf(editor.selected.endTime) : 0
+                                onValueModified: editor.selected.endTime = texts.timeText(value)
+                            }
+                        }
+                        RowLayout {
+                            Label { text: qsTr("Temperature") }
+                            TemperatureSpinBox {
+                                objectName: "selectedTemperature"
+                                Layout.preferredWidth: 190
+                                value: editor.selected ? Math.round(editor.selected.temperature * 10) : 210
+                                onValueModified: editor.selected.temperature = temperature
+                            }
+                        }
+                        Button {
+                            objectName: "removePeriodButton"
+                            text: qsTr("Remove")
+                            icon.source: "qrc:/ui/icons/delete.svg"
+                            onClicked: {
+                                editor.week.get(editor.selectedDay).removeSchedule(editor.selected)
+                                editor.clearSelection()
+                            }
+                        }
+                    }
                 }
             }
         }
+    }
 
-        // The selected period.
-        Frame {
-            objectName: "selectedPeriod"
-            Layout.fillWidth: true
-            visible: editor.selected !== null
-            background: Rectangle { color: Style.tileColor; radius: 8; border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25) }
-
-            GridLayout {
-                anchors.fill: parent
-                columns: 4
-                columnSpacing: 8
-                rowSpacing: 6
-
-                Label {
-                    Layout.columnSpan: 4
-                    font.bold: true
-                    text: editor.selectedDay >= 0 ? qsTr("Period on %1").arg(texts.dayNames[editor.selectedDay]) : ""
-                }
-                Label { text: qsTr("From") }
-                TimeSpinBox {
-                    objectName: "selectedStart"
-                    Layout.fillWidth: true
-                    from: editor.lowerBound
-                    to: editor.selected ? texts.minutesOf(editor.selected.endTime) - 1 : 0
-                    value: editor.selected ? texts.minutesOf(editor.selected.startTime) : 0
-                    onValueModified: editor.selected.startTime = texts.timeText(value)
-                }
-                Label { text: qsTr("To") }
-                TimeSpinBox {
-                    objectName: "selectedEnd"
-                    Layout.fillWidth: true
-                    from: editor.selected ? texts.minutesOf(editor.selected.startTime) + 1 : 0
-                    to: editor.upperBound
-                    value: editor.selected ? texts.minutesOf(editor.selected.endTime) : 0
-                    onValueModified: editor.selected.endTime = texts.timeText(value)
-                }
-                Label { text: qsTr("Temperature") }
-                TemperatureSpinBox {
-                    id: selectedTemperature
-                    objectName: "selectedTemperature"
-                    Layout.fillWidth: true
-                    Layout.columnSpan: 2
-                    value: editor.selected ? Math.round(editor.selected.temperature * 10) : 210
-                    onValueModified: editor.selected.temperature = temperature
-                }
-                Button {
-                    objectName: "removePeriodButton"
-                    text: qsTr("Remove")
-                    icon.source: "qrc:/ui/icons/delete.svg"
-                    onClicked: {
-                        editor.week.get(editor.selectedDay).removeSchedule(editor.selected)
-                        editor.clearSelection()
-                    }
-                }
-            }
+    RowLayout {
+        id: buttons
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "discardScheduleButton"
+            text: qsTr("Discard")
+            flat: true
+            onClicked: editor.stack.pop()
         }
-
-        Item { Layout.fillHeight: true }
-
-        RowLayout {
-            Layout.fillWidth: true
-            Item { Layout.fillWidth: true }
-            Button {
-                objectName: "discardScheduleButton"
-                text: qsTr("Discard")
-                flat: true
-                onClicked: editor.stack.pop()
-            }
-            Button {
-                objectName: "saveScheduleButton"
-                text: qsTr("Save")
-                highlighted: true
-                onClicked: editor.save()
-            }
+        Button {
+            objectName: "saveScheduleButton"
+            text: qsTr("Save")
+            highlighted: true
+            onClicked: editor.save()
         }
     }
 

@@ -61,6 +61,7 @@ Item {
     }
 
     Flickable {
+        objectName: "zonePageFlickable"
         anchors.fill: parent
         visible: page.zone !== null
         contentHeight: column.implicitHeight + 24
@@ -137,7 +138,7 @@ Item {
                 TemperatureSpinBox {
                     id: standbyBox
                     objectName: "standbySetpointBox"
-                    Layout.fillWidth: true
+                    Layout.preferredWidth: 220
                     Component.onCompleted: if (page.zone) setTemperature(page.zone.standbySetpoint)
                     Connections {
                         target: page.zone
@@ -146,6 +147,8 @@ Item {
                 }
                 Button {
                     objectName: "applyStandbyButton"
+                    Layout.alignment: Qt.AlignLeft
+                    Layout.fillWidth: false
                     text: qsTr("Set")
                     onClicked: replies.send(page.manager.setZoneStandbySetpoint(page.zone.id, standbyBox.temperature),
                                             qsTr("Standby %1").arg(texts.temperature(standbyBox.temperature)))
@@ -166,37 +169,37 @@ Item {
                 ComboBox {
                     id: modeBox
                     objectName: "overrideModeBox"
-                    Layout.columnSpan: 2
-                    Layout.fillWidth: true
+                    Layout.minimumWidth: 220
+                    implicitContentWidthPolicy: ComboBox.WidestText
                     model: [texts.modeText(ZoneInfo.SetpointOverrideModeNone),
                             texts.modeText(ZoneInfo.SetpointOverrideModeTimed),
                             texts.modeText(ZoneInfo.SetpointOverrideModeUnlimited),
                             texts.modeText(ZoneInfo.SetpointOverrideModeEventual)]
                     currentIndex: ZoneInfo.SetpointOverrideModeTimed
                 }
+                Item { Layout.fillWidth: true }
 
                 Label {
                     text: qsTr("Setpoint")
-                    visible: modeBox.currentIndex !== ZoneInfo.SetpointOverrideModeNone
+                    visible: overrideBox.visible
                 }
                 TemperatureSpinBox {
                     id: overrideBox
                     objectName: "overrideSetpointBox"
-                    Layout.columnSpan: 2
-                    Layout.fillWidth: true
+                    Layout.preferredWidth: 220
                     visible: modeBox.currentIndex !== ZoneInfo.SetpointOverrideModeNone
                     Component.onCompleted: setTemperature(page.zone ? page.zone.currentSetpoint : 21)
                 }
+                Item { Layout.fillWidth: true; visible: overrideBox.visible }
 
                 Label {
                     text: qsTr("Minutes")
-                    visible: modeBox.currentIndex === ZoneInfo.SetpointOverrideModeTimed
+                    visible: minutesBox.visible
                 }
                 SpinBox {
                     id: minutesBox
                     objectName: "overrideMinutesBox"
-                    Layout.columnSpan: 2
-                    Layout.fillWidth: true
+                    Layout.preferredWidth: 220
                     visible: modeBox.currentIndex === ZoneInfo.SetpointOverrideModeTimed
                     from: 5
                     to: 24 * 60
@@ -204,11 +207,13 @@ Item {
                     value: 60
                     editable: true
                 }
+                Item { Layout.fillWidth: true; visible: minutesBox.visible }
 
                 Item { Layout.preferredWidth: 1 }
                 Button {
                     objectName: "applyOverrideButton"
                     Layout.columnSpan: 2
+                    Layout.alignment: Qt.AlignLeft
                     text: modeBox.currentIndex === ZoneInfo.SetpointOverrideModeNone ? qsTr("Remove the override")
                                                                                       : qsTr("Override the setpoint")
                     onClicked: {

@@ -30,6 +30,11 @@ QtObject {
         return entries
     }
 
+    function dateTimeText(dateTime) {
+        return dateTime.toLocaleDateString(Qt.locale(), Locale.ShortFormat) + " "
+                + dateTime.toLocaleTimeString(Qt.locale(), "HH:mm")
+    }
+
     function modeText(mode) {
         switch (mode) {
         case ZoneInfo.SetpointOverrideModeNone: return qsTr("No override")
@@ -49,8 +54,7 @@ QtObject {
         case ZoneInfo.SetpointOverrideModeNone:
             return qsTr("No override: the schedule and the standby setpoint apply.")
         case ZoneInfo.SetpointOverrideModeTimed:
-            return qsTr("%1 until %2").arg(setpoint)
-                    .arg(zone.setpointOverrideEnd.toLocaleString(Qt.locale(), Locale.ShortFormat))
+            return qsTr("%1 until %2").arg(setpoint).arg(dateTimeText(zone.setpointOverrideEnd))
         case ZoneInfo.SetpointOverrideModeUnlimited:
             return qsTr("%1 until changed").arg(setpoint)
         case ZoneInfo.SetpointOverrideModeEventual:

@@ -17,7 +17,7 @@ Item {
     readonly property Things things: engine ? engine.thingManager.things : null
 
     AirConditioningManager {
-        id: manager
+        id: airConditioning
         objectName: "airConditioningManager"
         engine: page.engine
     }
@@ -27,22 +27,25 @@ Item {
     }
 
     Connections {
-        target: manager
+        target: airConditioning
         function onAddZoneReply(commandId, error, zoneId) { replies.answer(commandId, error) }
         function onRemoveZoneReply(commandId, error) { replies.answer(commandId, error) }
         function onSetZoneNameReply(commandId, error) { replies.answer(commandId, error) }
     }
 
     ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 12
+        width: Math.min(parent.width - 24, 720)
+        height: parent.height - 24
+        x: (parent.width - width) / 2
+        y: 12
         spacing: 10
 
         RowLayout {
             Layout.fillWidth: true
             Label {
                 Layout.fillWidth: true
-                text: qsTr("%n zone(s)", "", manager.zoneInfos.count)
+                text: airConditioning.zoneInfos.count === 1 ? qsTr("One zone")
+                                                            : qsTr("%1 zones").arg(airConditioning.zoneInfos.count)
                 color: Style.secondaryColor
             }
             Button {
@@ -77,14 +80,13 @@ Item {
             Layout.fillHeight: true
             clip: true
             spacing: 10
-            model: manager.zoneInfos
+            model: airConditioning.zoneInfos
             ScrollBar.vertical: ScrollBar {}
 
             delegate: ZoneCard {
                 objectName: "zoneRow_" + model.name
-                width: Math.min(zoneList.width, 720)
-                x: (zoneList.width - width) / 2
-                zone: manager.zoneInfos.get(index)
+                width: zoneList.width
+                zone: airConditioning.zoneInfos.get(index)
                 onClicked: page.stack.push(zonePageComponent, {"zone": zone})
                 onRenameRequested: {
                     renameDialog.zone = zone
@@ -101,7 +103,7 @@ Item {
     NewZoneDialog {
         id: newZoneDialog
         parent: Overlay.overlay
-        manager: manager
+        manager: airConditioning
         things: page.things
         onRequested: function(commandId, name) { replies.send(commandId, qsTr("New zone %1").arg(name)) }
     }
@@ -118,7 +120,7 @@ Item {
         title: qsTr("Rename zone")
         standardButtons: Dialog.Ok | Dialog.Cancel
         onAboutToShow: renameField.text = zone ? zone.name : ""
-        onAccepted: replies.send(manager.setZoneName(zone.id, renameField.text.trim()),
+        onAccepted: replies.send(airConditioning.setZoneName(zone.id, renameField.text.trim()),
                                  qsTr("Rename to %1").arg(renameField.text.trim()))
 
         TextField {
@@ -140,7 +142,8 @@ Item {
         modal: true
         title: qsTr("Remove zone")
         standardButtons: Dialog.Ok | Dialog.Cancel
-        onAccepted: replies.send(manager.removeZone(zone.id), qsTr("Remove %1").arg(zone.name))
+        onAccepted: replies.send(airConditioning.removeZone(zone.id), qsTr("Remove %1").arg(zone.name))
+        Component.onCompleted: standardButton(Dialog.Ok).text = qsTr("Remove")
 
         Label {
             width: parent.width
@@ -155,7 +158,7 @@ Item {
     Component {
         id: zonePageComponent
         ZonePage {
-            manager: manager
+            manager: airConditioning
             engine: page.engine
             stack: page.stack
         }
