@@ -88,14 +88,8 @@ int AirConditioningManager::addZone(const QString &name, const QList<QUuid> &the
                                     const QList<QUuid> &windowSensors, const QList<QUuid> &indoorSensors,
                                     const QList<QUuid> &outdoorSensors)
 {
-    QVariantMap params;
+    QVariantMap params = thingParams(thermostats, valves, windowSensors, indoorSensors, outdoorSensors);
     params.insert(QStringLiteral("name"), name);
-    params.insert(QStringLiteral("thermostats"), uuidList(thermostats));
-    if (valvesSupported())
-        params.insert(QStringLiteral("valves"), uuidList(valves));
-    params.insert(QStringLiteral("windowSensors"), uuidList(windowSensors));
-    params.insert(QStringLiteral("indoorSensors"), uuidList(indoorSensors));
-    params.insert(QStringLiteral("outdoorSensors"), uuidList(outdoorSensors));
     return m_binding.send(QStringLiteral("AirConditioning.AddZone"), params, &AirConditioningManager::addZoneResponse);
 }
 
@@ -154,14 +148,8 @@ int AirConditioningManager::setZoneThings(const QUuid &zoneId, const QList<QUuid
                                           const QList<QUuid> &indoorSensors, const QList<QUuid> &outdoorSensors,
                                           const QList<QUuid> &notificationIds)
 {
-    QVariantMap params;
+    QVariantMap params = thingParams(thermostats, valves, windowSensors, indoorSensors, outdoorSensors);
     params.insert(QStringLiteral("zoneId"), zoneId);
-    params.insert(QStringLiteral("thermostats"), uuidList(thermostats));
-    if (valvesSupported())
-        params.insert(QStringLiteral("valves"), uuidList(valves));
-    params.insert(QStringLiteral("windowSensors"), uuidList(windowSensors));
-    params.insert(QStringLiteral("indoorSensors"), uuidList(indoorSensors));
-    params.insert(QStringLiteral("outdoorSensors"), uuidList(outdoorSensors));
     params.insert(QStringLiteral("notifications"), uuidList(notificationIds));
     const int commandId = m_binding.send(QStringLiteral("AirConditioning.SetZoneThings"), params,
                                          &AirConditioningManager::setZoneThingsResponse);
@@ -327,6 +315,21 @@ void AirConditioningManager::setZoneThingsResponse(int commandId, const QVariant
     else
         m_unconfirmedThings.replyFailed(commandId);
     emit setZoneThingsReply(commandId, error);
+}
+
+QVariantMap AirConditioningManager::thingParams(const QList<QUuid> &thermostats, const QList<QUuid> &valves,
+                                                const QList<QUuid> &windowSensors, const QList<QUuid> &indoorSensors,
+                                                const QList<QUuid> &outdoorSensors) const
+{
+    QVariantMap params;
+    params.insert(QStringLiteral("thermostats"), uuidList(thermostats));
+    // A server before 1.1 knows no valves.
+    if (valvesSupported())
+        params.insert(QStringLiteral("valves"), uuidList(valves));
+    params.insert(QStringLiteral("windowSensors"), uuidList(windowSensors));
+    params.insert(QStringLiteral("indoorSensors"), uuidList(indoorSensors));
+    params.insert(QStringLiteral("outdoorSensors"), uuidList(outdoorSensors));
+    return params;
 }
 
 JsonRpcClient *AirConditioningManager::client() const

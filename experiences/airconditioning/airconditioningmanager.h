@@ -124,6 +124,9 @@ private:
     void setZoneWeekScheduleResponse(int commandId, const QVariantMap &params);
     void setZoneThingsResponse(int commandId, const QVariantMap &params);
 
+    QVariantMap thingParams(const QList<QUuid> &thermostats, const QList<QUuid> &valves,
+                            const QList<QUuid> &windowSensors, const QList<QUuid> &indoorSensors,
+                            const QList<QUuid> &outdoorSensors) const;
     JsonRpcClient *client() const;
     AirConditioningError errorOf(const QVariantMap &params) const;
     int editZoneThings(const QUuid &zoneId, ZoneThingLists::Kind kind, const QUuid &thingId, bool add);

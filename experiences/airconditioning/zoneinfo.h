@@ -57,7 +57,8 @@ public:
     Q_DECLARE_FLAGS(ZoneStatus, ZoneStatusFlag)
     Q_FLAG(ZoneStatus)
 
-    enum SetpointOverrideMode {
+    // A fixed underlying type: a key the enum lacks is stored as -1.
+    enum SetpointOverrideMode : int {
         SetpointOverrideModeNone = 0,       // no override; sent to remove one
         SetpointOverrideModeTimed = 1,      // for a number of minutes
         SetpointOverrideModeUnlimited = 2,  // until removed or changed

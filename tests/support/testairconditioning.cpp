@@ -3,6 +3,9 @@
 #include "testserver.h"
 
 #include <QDateTime>
+#include <QPair>
+
+#include <functional>
 
 namespace {
 
@@ -104,19 +107,24 @@ TestAirConditioning::TestAirConditioning(TestServer *server, const QString &vers
                        [this](const TestServerRequest &request) { return addZone(request); });
     server->setHandler(QStringLiteral("AirConditioning.RemoveZone"),
                        [this](const TestServerRequest &request) { return removeZone(request); });
-    server->setHandler(QStringLiteral("AirConditioning.SetZoneName"), [this](const TestServerRequest &request) {
-        return changeZone(request, {QStringLiteral("name")});
-    });
-    server->setHandler(QStringLiteral("AirConditioning.SetZoneStandbySetpoint"),
-                       [this](const TestServerRequest &request) {
-                           return changeZone(request, {QStringLiteral("standbySetpoint")});
-                       });
-    server->setHandler(QStringLiteral("AirConditioning.SetZoneSetpointOverride"),
-                       [this](const TestServerRequest &request) { return setZoneSetpointOverride(request); });
-    server->setHandler(QStringLiteral("AirConditioning.SetZoneWeekSchedule"),
-                       [this](const TestServerRequest &request) { return setZoneWeekSchedule(request); });
-    server->setHandler(QStringLiteral("AirConditioning.SetZoneThings"),
-                       [this](const TestServerRequest &request) { return setZoneThings(request); });
+    // The requests that change one zone, each by its keys.
+    const auto copy = [](const QString &key) {
+        return [key](const QVariantMap &params, QVariantMap &zone) { zone.insert(key, params.value(key)); };
+    };
+    const QList<QPair<QString, std::function<void(const QVariantMap &, QVariantMap &)>>> edits = {
+        {QStringLiteral("AirConditioning.SetZoneName"), copy(QStringLiteral("name"))},
+        {QStringLiteral("AirConditioning.SetZoneStandbySetpoint"), copy(QStringLiteral("standbySetpoint"))},
+        // Stored as sent, as the server keeps entries this program cannot show.
+        {QStringLiteral("AirConditioning.SetZoneWeekSchedule"), copy(QStringLiteral("weekSchedule"))},
+        {QStringLiteral("AirConditioning.SetZoneSetpointOverride"), &TestAirConditioning::setSetpointOverride},
+        {QStringLiteral("AirConditioning.SetZoneThings"), &TestAirConditioning::copyThings},
+    };
+    for (const auto &edit : edits) {
+        const auto apply = edit.second;
+        server->setHandler(edit.first, [this, apply](const TestServerRequest &request) {
+            return editZone(request, [&request, &apply](QVariantMap &zone) { apply(request.params, zone); });
+        });
+    }
 }
 
 void TestAirConditioning::setVersion(const QString &version)
@@ -178,10 +186,7 @@ TestServerReply TestAirConditioning::addZone(const TestServerRequest &request)
         return errorReply(error);
 
     QVariantMap zone = zoneMap(QUuid::createUuid(), request.params.value(QStringLiteral("name")).toString());
-    for (const QString &key : thingKeys) {
-        if (request.params.contains(key))
-            zone.insert(key, request.params.value(key));
-    }
+    copyThings(request.params, zone);
     zones.append(zone);
     TestServerReply reply = errorReply(noError, {{QStringLiteral("zone"), zone}});
     if (notifyChanges)
@@ -206,36 +211,34 @@ TestServerReply TestAirConditioning::removeZone(const TestServerRequest &request
     return reply;
 }
 
-TestServerReply TestAirConditioning::changeZone(const TestServerRequest &request, const QStringList &keys)
+TestServerReply TestAirConditioning::editZone(const TestServerRequest &request,
+                                              const std::function<void(QVariantMap &zone)> &edit)
 {
     const int row = zoneRow(request.params.value(QStringLiteral("zoneId")).toUuid());
     if (errors.contains(request.method))
         return errorReply(errors.value(request.method));
     if (row < 0)
         return errorReply(QStringLiteral("AirConditioningErrorZoneNotFound"));
+    if (request.method == QLatin1String("AirConditioning.SetZoneThings")) {
+        const QString error = checkThings(request.params);
+        if (!error.isEmpty())
+            return errorReply(error);
+    }
     QVariantMap zone = zones.at(row).toMap();
-    for (const QString &key : keys)
-        zone.insert(key, request.params.value(key));
+    edit(zone);
     zones[row] = zone;
     return changed(row);
 }
 
-TestServerReply TestAirConditioning::setZoneSetpointOverride(const TestServerRequest &request)
+void TestAirConditioning::setSetpointOverride(const QVariantMap &params, QVariantMap &zone)
 {
-    const int row = zoneRow(request.params.value(QStringLiteral("zoneId")).toUuid());
-    if (errors.contains(request.method))
-        return errorReply(errors.value(request.method));
-    if (row < 0)
-        return errorReply(QStringLiteral("AirConditioningErrorZoneNotFound"));
-    QVariantMap zone = zones.at(row).toMap();
-    const QString mode = request.params.value(QStringLiteral("mode")).toString();
-    const double setpoint = request.params.value(QStringLiteral("setpointOverride")).toDouble();
+    const QString mode = params.value(QStringLiteral("mode")).toString();
+    const double setpoint = params.value(QStringLiteral("setpointOverride")).toDouble();
     QStringList status = zone.value(QStringLiteral("zoneStatus")).toStringList();
     status.removeAll(QStringLiteral("ZoneStatusFlagSetpointOverrideActive"));
     qint64 end = 0;
-    if (mode == QLatin1String("SetpointOverrideModeTimed")) {
-        end = QDateTime::currentSecsSinceEpoch() + 60 * request.params.value(QStringLiteral("minutes")).toLongLong();
-    }
+    if (mode == QLatin1String("SetpointOverrideModeTimed"))
+        end = QDateTime::currentSecsSinceEpoch() + 60 * params.value(QStringLiteral("minutes")).toLongLong();
     if (mode != QLatin1String("SetpointOverrideModeNone")) {
         status.append(QStringLiteral("ZoneStatusFlagSetpointOverrideActive"));
         zone.insert(QStringLiteral("currentSetpoint"), setpoint);
@@ -246,42 +249,14 @@ TestServerReply TestAirConditioning::setZoneSetpointOverride(const TestServerReq
     zone.insert(QStringLiteral("setpointOverrideMode"), mode);
     zone.insert(QStringLiteral("setpointOverride"), setpoint);
     zone.insert(QStringLiteral("setpointOverrideEnd"), end);
-    zones[row] = zone;
-    return changed(row);
 }
 
-TestServerReply TestAirConditioning::setZoneWeekSchedule(const TestServerRequest &request)
+void TestAirConditioning::copyThings(const QVariantMap &params, QVariantMap &zone)
 {
-    const int row = zoneRow(request.params.value(QStringLiteral("zoneId")).toUuid());
-    if (errors.contains(request.method))
-        return errorReply(errors.value(request.method));
-    if (row < 0)
-        return errorReply(QStringLiteral("AirConditioningErrorZoneNotFound"));
-    // Stored as sent, as the server keeps entries this program cannot show.
-    const QVariantList days = request.params.value(QStringLiteral("weekSchedule")).toList();
-    QVariantMap zone = zones.at(row).toMap();
-    zone.insert(QStringLiteral("weekSchedule"), days);
-    zones[row] = zone;
-    return changed(row);
-}
-
-TestServerReply TestAirConditioning::setZoneThings(const TestServerRequest &request)
-{
-    const int row = zoneRow(request.params.value(QStringLiteral("zoneId")).toUuid());
-    if (errors.contains(request.method))
-        return errorReply(errors.value(request.method));
-    if (row < 0)
-        return errorReply(QStringLiteral("AirConditioningErrorZoneNotFound"));
-    const QString error = checkThings(request.params);
-    if (!error.isEmpty())
-        return errorReply(error);
-    QVariantMap zone = zones.at(row).toMap();
     for (const QString &key : thingKeys) {
-        if (request.params.contains(key))
-            zone.insert(key, request.params.value(key));
+        if (params.contains(key))
+            zone.insert(key, params.value(key));
     }
-    zones[row] = zone;
-    return changed(row);
 }
 
 TestServerReply TestAirConditioning::changed(int row) const

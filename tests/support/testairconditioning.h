@@ -7,6 +7,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
+
 class TestServer;
 struct TestServerReply;
 struct TestServerRequest;
@@ -67,10 +69,10 @@ public:
 private:
     TestServerReply addZone(const TestServerRequest &request);
     TestServerReply removeZone(const TestServerRequest &request);
-    TestServerReply changeZone(const TestServerRequest &request, const QStringList &keys);
-    TestServerReply setZoneSetpointOverride(const TestServerRequest &request);
-    TestServerReply setZoneWeekSchedule(const TestServerRequest &request);
-    TestServerReply setZoneThings(const TestServerRequest &request);
+    // Applies edit to the requested zone and answers as the server does.
+    TestServerReply editZone(const TestServerRequest &request, const std::function<void(QVariantMap &zone)> &edit);
+    static void setSetpointOverride(const QVariantMap &params, QVariantMap &zone);
+    static void copyThings(const QVariantMap &params, QVariantMap &zone);
 
     // The reply to an accepted change of the zone at that row.
     TestServerReply changed(int row) const;

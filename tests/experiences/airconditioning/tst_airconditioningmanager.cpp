@@ -984,5 +984,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestAirConditioningManager)
+QTEST_MAIN(TestAirConditioningManager)
 #include "tst_airconditioningmanager.moc"
