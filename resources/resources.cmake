@@ -39,6 +39,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZonePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZonesPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneStatusRow.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneSummary.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml

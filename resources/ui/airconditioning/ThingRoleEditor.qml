@@ -72,6 +72,9 @@ ColumnLayout {
             }
             textRole: "name"
             enabled: candidates.count > 0
+            // A list that filled or emptied after the box was made leaves no
+            // choice behind; the first thing is one.
+            onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
             displayText: candidates.count > 0 ? currentText : qsTr("No other things")
         }
         Button {

@@ -14,10 +14,6 @@ ItemDelegate {
     signal renameRequested()
     signal removeRequested()
 
-    ZoneTexts {
-        id: texts
-    }
-
     padding: 14
     background: Rectangle {
         color: card.down ? Qt.darker(Style.tileColor, Style.dark ? 0.8 : 1.05) : Style.tileColor
@@ -62,45 +58,7 @@ ItemDelegate {
             }
         }
 
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 16
-            Label {
-                objectName: "zoneTemperature"
-                text: card.zone ? texts.temperature(card.zone.temperature) : ""
-                textFormat: Text.PlainText
-                font.pixelSize: 28
-            }
-            ColumnLayout {
-                spacing: 0
-                Label {
-                    text: qsTr("Setpoint")
-                    color: Style.secondaryColor
-                    font.pixelSize: 12
-                }
-                Label {
-                    objectName: "zoneSetpoint"
-                    text: card.zone ? texts.temperature(card.zone.currentSetpoint) : ""
-                    textFormat: Text.PlainText
-                    color: Style.accentColor
-                    font.pixelSize: 18
-                }
-            }
-        }
-
-        Label {
-            objectName: "zoneReadings"
-            Layout.fillWidth: true
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            color: Style.secondaryColor
-            text: card.zone ? qsTr("Humidity %1 % · VOC %2 · PM2.5 %3 µg/m³")
-                              .arg(texts.number(card.zone.humidity, 0))
-                              .arg(card.zone.voc)
-                              .arg(texts.number(card.zone.pm25, 1)) : ""
-        }
-
-        ZoneStatusRow {
+        ZoneSummary {
             Layout.fillWidth: true
             zone: card.zone
         }

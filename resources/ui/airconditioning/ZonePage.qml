@@ -79,43 +79,9 @@ Item {
                 Layout.fillWidth: true
                 background: Rectangle { color: Style.tileColor; radius: 8; border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25) }
 
-                ColumnLayout {
+                ZoneSummary {
                     anchors.fill: parent
-                    spacing: 6
-                    RowLayout {
-                        spacing: 16
-                        Label {
-                            objectName: "zoneTemperature"
-                            text: page.zone ? texts.temperature(page.zone.temperature) : ""
-                            textFormat: Text.PlainText
-                            font.pixelSize: 28
-                        }
-                        ColumnLayout {
-                            spacing: 0
-                            Label { text: qsTr("Setpoint now"); color: Style.secondaryColor; font.pixelSize: 12 }
-                            Label {
-                                objectName: "currentSetpoint"
-                                text: page.zone ? texts.temperature(page.zone.currentSetpoint) : ""
-                                textFormat: Text.PlainText
-                                color: Style.accentColor
-                                font.pixelSize: 18
-                            }
-                        }
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        wrapMode: Text.WordWrap
-                        textFormat: Text.PlainText
-                        color: Style.secondaryColor
-                        text: page.zone ? qsTr("Humidity %1 % · VOC %2 · PM2.5 %3 µg/m³")
-                                          .arg(texts.number(page.zone.humidity, 0))
-                                          .arg(page.zone.voc)
-                                          .arg(texts.number(page.zone.pm25, 1)) : ""
-                    }
-                    ZoneStatusRow {
-                        Layout.fillWidth: true
-                        zone: page.zone
-                    }
+                    zone: page.zone
                 }
             }
 

@@ -133,7 +133,8 @@ private slots:
         QCOMPARE(params.value(QStringLiteral("minutes")).toInt(), 120);
 
         QTRY_VERIFY(find(QStringLiteral("zoneAnswer"))->property("text").toString().contains(QStringLiteral("accepted")));
-        QTRY_COMPARE(find(QStringLiteral("currentSetpoint"))->property("text").toString(), QStringLiteral("22.5 °C"));
+        QObject *setpoint = find(QStringLiteral("zoneSetpoint"), find(QStringLiteral("zonePage")));
+        QTRY_COMPARE(setpoint->property("text").toString(), QStringLiteral("22.5 °C"));
         QVERIFY(find(QStringLiteral("overrideText"))->property("text").toString().startsWith(QStringLiteral("22.5 °C until")));
         shoot(QStringLiteral("ac-zone"));
     }
