@@ -48,11 +48,6 @@ void UnconfirmedZoneThings::zoneRemoved(const QUuid &zoneId)
                      m_requests.end());
 }
 
-bool UnconfirmedZoneThings::isEmpty() const
-{
-    return m_requests.isEmpty();
-}
-
 void UnconfirmedZoneThings::clear()
 {
     m_requests.clear();

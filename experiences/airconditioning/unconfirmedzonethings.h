@@ -31,7 +31,6 @@ public:
     void changeNotified(const QUuid &zoneId, const ZoneThingLists &reported);
     void zoneRemoved(const QUuid &zoneId);
 
-    bool isEmpty() const;
     void clear();
 
 private:
