@@ -27,6 +27,20 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/ValueFormatter.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/DayScheduleBar.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/NewZoneDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/PeriodDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ReplyTracker.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/TemperatureSpinBox.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ThingRoleEditor.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/TimeSpinBox.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/WeekScheduleEditor.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneCard.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZonePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZonesPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneStatusRow.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneSummary.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/ManualConnectionDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/NetworkInterfacePage.qml

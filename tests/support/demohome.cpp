@@ -29,8 +29,11 @@ DemoHome::DemoHome(TestServer &server)
     , m_energy(server)
     , m_networkManager(&server)
     , m_networkInfo(&server)
+    , m_airConditioning(&server)
 {
     m_energy.install(QStringLiteral("1.1"));
+    // Listed again: the energy side sets the experiences anew.
+    m_airConditioning.setVersion(QStringLiteral("1.1"));
     installActions();
 }
 

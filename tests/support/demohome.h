@@ -4,15 +4,16 @@
 #include "energyhome.h"
 #include "testnetworkinfo.h"
 #include "testnetworkmanager.h"
+#include "testairconditioning.h"
 
 #include <QString>
 
 class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
-// side with its chargers, actions that change the states they set, the
-// server's network settings, and optionally a login. Used by the demo server
-// and the interface's tests.
+// side with its chargers, the air-conditioning zones, actions that change the
+// states they set, the server's network settings, and optionally a login.
+// Used by the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -32,6 +33,7 @@ public:
     EnergyHome &energy() { return m_energy; }
     TestNetworkManager &networkManager() { return m_networkManager; }
     TestNetworkInfo &networkInfo() { return m_networkInfo; }
+    TestAirConditioning &airConditioning() { return m_airConditioning; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -42,6 +44,7 @@ private:
     EnergyHome m_energy;
     TestNetworkManager m_networkManager;
     TestNetworkInfo m_networkInfo;
+    TestAirConditioning m_airConditioning;
 };
 
 #endif // DEMOHOME_H

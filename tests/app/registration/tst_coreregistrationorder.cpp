@@ -1,5 +1,7 @@
 #include "registration/coreregistration.h"
 
+#include "experiences/airconditioning/airconditioningregistration.h"
+
 #include <QtQml/qqml.h>
 #include <QtTest>
 
@@ -177,6 +179,27 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable ZintuHosts \"Can't create this in QML. Get it from ZintuDiscovery.\""),
             QStringLiteral("Zintu 1.0 uncreatable ZintuHost \"Can't create this in QML. Get it from ZintuHosts.\""),
             QStringLiteral("Zintu 1.0 uncreatable Connection \"Can't create this in QML. Get it from ZintuHost.\""),
+        };
+        QCOMPARE(registrations, expected);
+    }
+
+    // Each experience registers in its own module, after the library.
+    void experienceTypesAreRegisteredInTheirModules()
+    {
+        QStringList registrations;
+        recorded = &registrations;
+        Zintu::AirConditioning::registerQmlTypes();
+        recorded = nullptr;
+
+        const QString reason = QStringLiteral(" \"Get it from AirConditioningManager\"");
+        const QStringList expected = {
+            QStringLiteral("Zintu.AirConditioning 1.0 creatable AirConditioningManager"),
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable ZoneInfos") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable ZoneInfo") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureSchedule") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureDaySchedule") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureWeekSchedule") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 creatable ZoneThingsProxy"),
         };
         QCOMPARE(registrations, expected);
     }

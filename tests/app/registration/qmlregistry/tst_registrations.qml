@@ -35,6 +35,8 @@ TestCase {
             { tag: "ConfiguredHostsModel", module: "Zintu 1.0", name: "ConfiguredHostsModel" },
             { tag: "ConfiguredHostsProxyModel", module: "Zintu 1.0", name: "ConfiguredHostsProxyModel" },
             { tag: "Background", module: "Zintu 1.0", name: "Background" },
+            { tag: "AirConditioningManager", module: "Zintu.AirConditioning 1.0", name: "AirConditioningManager" },
+            { tag: "ZoneThingsProxy", module: "Zintu.AirConditioning 1.0", name: "ZoneThingsProxy" },
         ]
     }
 
@@ -119,7 +121,12 @@ TestCase {
             { tag: "ScoreEntries", module: "Zintu 1.0", name: "ScoreEntries", reason: "Get them from ZintuEnergy" },
             { tag: "ChargingSchedule", module: "Zintu 1.0", name: "ChargingSchedule", reason: "Get them from ChargingSchedules" },
             { tag: "ChargingSchedules", module: "Zintu 1.0", name: "ChargingSchedules", reason: "Get them from ZintuEnergy" },
-            { tag: "ConfiguredHost", module: "Zintu 1.0", name: "ConfiguredHost", reason: "Get them from ConfiguredHostsModel" }
+            { tag: "ConfiguredHost", module: "Zintu 1.0", name: "ConfiguredHost", reason: "Get them from ConfiguredHostsModel" },
+            { tag: "ZoneInfos", module: "Zintu.AirConditioning 1.0", name: "ZoneInfos", reason: "Get it from AirConditioningManager" },
+            { tag: "ZoneInfo", module: "Zintu.AirConditioning 1.0", name: "ZoneInfo", reason: "Get it from AirConditioningManager" },
+            { tag: "TemperatureSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureSchedule", reason: "Get it from AirConditioningManager" },
+            { tag: "TemperatureDaySchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureDaySchedule", reason: "Get it from AirConditioningManager" },
+            { tag: "TemperatureWeekSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureWeekSchedule", reason: "Get it from AirConditioningManager" }
         ]
     }
 
