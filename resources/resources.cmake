@@ -27,6 +27,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/ValueFormatter.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
@@ -41,6 +42,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/more.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/search.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/server.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/settings.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/things.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml

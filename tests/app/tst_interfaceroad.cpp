@@ -6,128 +6,30 @@
 // Removing a configured host, which forgets its token and pinned
 // certificate, is covered by tst_configuredhosts.
 //
-// With ZINTU_SCREENSHOT_DIR set, the main pages are saved there as PNG files
-// named after the style (ZINTU_TEST_STYLE, "light" by default) and the page;
-// scripts/screenshots runs this under Xvfb for both styles.
+// With ZINTU_SCREENSHOT_DIR set, the main pages are saved there; see
+// interfacetest.h.
 
-#include "startup/applicationinfo.h"
-#include "registration/applicationregistration.h"
-#include "registration/coreregistration.h"
-#include "demohome.h"
-#include "overlay/energy/energyoverlayregistration.h"
-#include "startup/startup.h"
-#include "startup/startupoptions.h"
-#include "startup/stylecontroller.h"
-#include "testserver.h"
+#include "interfacetest.h"
 
 #include "connection/session/certificatestore.h"
 #include "connection/session/tokenstore.h"
 
-#include <QDir>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
-#include <QQuickWindow>
-#include <QtQuickTest/quicktest.h>
-#include <QSet>
 #include <QSettings>
 #include <QtTest>
-
-#include <memory>
 
 namespace {
 
 const QString username = QStringLiteral("demo");
 const QString password = QStringLiteral("secret");
 
-QString testStyle()
-{
-    const QString style = qEnvironmentVariable("ZINTU_TEST_STYLE");
-    return style.isEmpty() ? QStringLiteral("light") : style;
-}
-
-void collect(QObject *object, const QString &name, QList<QObject *> &found, QSet<QObject *> &seen)
-{
-    if (!object || seen.contains(object))
-        return;
-    seen.insert(object);
-    if (object->objectName() == name)
-        found.append(object);
-    const QObjectList children = object->children();
-    for (QObject *child : children)
-        collect(child, name, found, seen);
-    if (auto *item = qobject_cast<QQuickItem *>(object)) {
-        const QList<QQuickItem *> childItems = item->childItems();
-        for (QQuickItem *child : childItems)
-            collect(child, name, found, seen);
-    }
-}
-
-bool shown(QObject *object)
-{
-    auto *item = qobject_cast<QQuickItem *>(object);
-    return !item || item->isVisible();
-}
-
 } // namespace
 
-class TestInterfaceRoad : public QObject
+class TestInterfaceRoad : public InterfaceTest
 {
     Q_OBJECT
 
 private:
-    // The shown object of that name (else a hidden one), searched through objects and items;
-    // null when there is none.
-    QObject *find(const QString &name, QObject *within = nullptr) const
-    {
-        // A list drops the items of removed rows when it is next polished,
-        // and they go at the following turn of the event loop.
-        const QPointer<QObject> guarded = within;
-        QQuickTest::qWaitForPolish(m_window);
-        QTest::qWait(1);
-        if (within && !guarded)
-            return nullptr;
-        QList<QObject *> found;
-        QSet<QObject *> seen;
-        collect(within ? within : m_window, name, found, seen);
-        if (!within)
-            collect(m_window->contentItem()->parentItem(), name, found, seen);
-        for (QObject *object : qAsConst(found)) {
-            if (shown(object))
-                return object;
-        }
-        return found.value(0);
-    }
-
-    QString page() const { return m_hostView ? m_hostView->property("page").toString() : QString(); }
-
-    // Sets a property of the shown object of that name, as typing would.
-    void set(const QString &name, const char *property, const QVariant &value)
-    {
-        QObject *object = find(name);
-        QVERIFY2(object, qPrintable(name));
-        QVERIFY(object->setProperty(property, value));
-    }
-
-    static void click(QObject *button)
-    {
-        QVERIFY(button);
-        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
-    }
-
-    void shoot(const QString &name)
-    {
-        const QString directory = qEnvironmentVariable("ZINTU_SCREENSHOT_DIR");
-        if (directory.isEmpty())
-            return;
-        // Let animations (page changes, popups) settle before the picture.
-        QTest::qWait(600);
-        const QImage image = m_window->grabWindow();
-        QVERIFY(!image.isNull());
-        QDir().mkpath(directory);
-        QVERIFY(image.save(QDir(directory).filePath(testStyle() + QLatin1Char('-') + name + QStringLiteral(".png"))));
-    }
-
     // The row of the known server with that uuid on the servers page.
     QObject *knownServerRow(const QUuid &uuid)
     {
@@ -159,44 +61,12 @@ private:
         QTRY_COMPARE(stack->property("depth").toInt(), 1);
     }
 
-    TestServer m_server;
-    std::unique_ptr<DemoHome> m_home;
-    std::unique_ptr<StyleController> m_styleController;
-    std::unique_ptr<QQmlApplicationEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
-    QObject *m_hostView = nullptr;
-
 private slots:
     void initTestCase()
     {
-        QCoreApplication::setApplicationName(ApplicationInfo::name());
-        QCoreApplication::setOrganizationName(ApplicationInfo::organisationName());
-
-        m_home = std::make_unique<DemoHome>(m_server);
-        m_home->requireLogin(username, password);
-        QVERIFY(m_server.listen());
-
-        StartupOptions options;
-        QVERIFY(options.parse({QStringLiteral("qj-energy"), QStringLiteral("--connect"),
-                               m_server.url(QStringLiteral("zintu")).toString()}));
-
-        // As main() does it, without the experience modules the road does
-        // not use.
-        Zintu::Core::registerQmlTypes();
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        m_styleController = std::make_unique<StyleController>(testStyle());
-        registerStyleTypes(m_styleController->currentStyle());
-        m_engine->rootContext()->setContextProperty(QStringLiteral("styleController"), m_styleController.get());
-        registerApplicationTypes();
-        registerOverlayTypes("Zintu", 1, 0);
-        Startup::setRootContextProperties(m_engine->rootContext(), options);
-
-        QVERIFY(Startup::loadRootDocument(m_engine.get(), Startup::rootDocumentUrl()));
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
-        QVERIFY(m_window);
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_hostView = find(QStringLiteral("hostView0"));
-        QVERIFY(m_hostView);
+        home().requireLogin(username, password);
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
     }
 
     void theConnectOptionConnectsAndTheServerAsksForALogin()
@@ -223,7 +93,7 @@ private slots:
         click(find(QStringLiteral("loginButton")));
         QTRY_COMPARE(page(), QStringLiteral("main"));
         // The documents keep their settings in the server's own group.
-        QCOMPARE(QSettings().value(m_server.serverUuid().toString() + QStringLiteral("/username")).toString(), username);
+        QCOMPARE(QSettings().value(server().serverUuid().toString() + QStringLiteral("/username")).toString(), username);
 
         QObject *list = nullptr;
         QTRY_VERIFY((list = find(QStringLiteral("thingsList"))));
@@ -253,14 +123,14 @@ private slots:
         QTRY_VERIFY((row = find(QStringLiteral("thingRow_Bathroom thermostat"))));
         QPointer<QObject> temperature = find(QStringLiteral("summaryValue_temperature"), row);
         QVERIFY(temperature);
-        QVERIFY(m_server.changeState(QStringLiteral("Bathroom thermostat"), QStringLiteral("temperature"), 23.5));
+        QVERIFY(server().changeState(QStringLiteral("Bathroom thermostat"), QStringLiteral("temperature"), 23.5));
         QTRY_VERIFY(temperature->property("text").toString().contains(QStringLiteral("23")));
     }
 
     void settingAWritableStateExecutesItsActionAndTheValueFollows()
     {
         const QString light = QStringLiteral("Living room light");
-        QVERIFY(m_server.home().setStateValue(light, QStringLiteral("power"), false));
+        QVERIFY(server().home().setStateValue(light, QStringLiteral("power"), false));
         openThing(light);
         QObject *powerRow = nullptr;
         QTRY_VERIFY((powerRow = find(QStringLiteral("stateRow_power"))));
@@ -270,11 +140,11 @@ private slots:
         QVERIFY(editor);
 
         QVERIFY(QMetaObject::invokeMethod(editor, "commit", Q_ARG(QVariant, true)));
-        QVERIFY(m_server.waitForRequest(QStringLiteral("Integrations.ExecuteAction")));
-        const TestServerRequest request = m_server.lastRequest(QStringLiteral("Integrations.ExecuteAction"));
-        const QUuid powerId = m_server.home().thingStateTypeId(light, QStringLiteral("power"));
+        QVERIFY(server().waitForRequest(QStringLiteral("Integrations.ExecuteAction")));
+        const TestServerRequest request = server().lastRequest(QStringLiteral("Integrations.ExecuteAction"));
+        const QUuid powerId = server().home().thingStateTypeId(light, QStringLiteral("power"));
         QCOMPARE(QUuid(request.params.value(QStringLiteral("actionTypeId")).toString()), powerId);
-        QTRY_COMPARE(m_server.home().stateValue(light, QStringLiteral("power")), QVariant(true));
+        QTRY_COMPARE(server().home().stateValue(light, QStringLiteral("power")), QVariant(true));
         QTRY_COMPARE(value->property("text").toString(), QStringLiteral("On"));
         QObject *answer = find(QStringLiteral("actionAnswer"));
         QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("done")));
@@ -294,10 +164,10 @@ private slots:
         // Listed values are offered as a choice.
         QVERIFY(find(QStringLiteral("choiceEditor"), mode));
         QVERIFY(QMetaObject::invokeMethod(mode, "commit", Q_ARG(QVariant, QStringLiteral("long"))));
-        const int before = m_server.requestCount(QStringLiteral("Integrations.ExecuteAction"));
+        const int before = server().requestCount(QStringLiteral("Integrations.ExecuteAction"));
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
-        QVERIFY(m_server.waitForRequests(QStringLiteral("Integrations.ExecuteAction"), before + 1));
-        const QVariantList params = m_server.lastRequest(QStringLiteral("Integrations.ExecuteAction"))
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), before + 1));
+        const QVariantList params = server().lastRequest(QStringLiteral("Integrations.ExecuteAction"))
                                             .params.value(QStringLiteral("params")).toList();
         QCOMPARE(params.size(), 1);
         QCOMPARE(params.first().toMap().value(QStringLiteral("value")).toString(), QStringLiteral("long"));
@@ -307,8 +177,8 @@ private slots:
     void aFailedActionIsShown()
     {
         // Only the next call fails.
-        m_server.setReply(QStringLiteral("Integrations.ExecuteAction"),
-                          m_server.requestCount(QStringLiteral("Integrations.ExecuteAction")) + 1,
+        server().setReply(QStringLiteral("Integrations.ExecuteAction"),
+                          server().requestCount(QStringLiteral("Integrations.ExecuteAction")) + 1,
                           TestServerReply::success({{QStringLiteral("thingError"),
                                                      QStringLiteral("ThingErrorHardwareNotAvailable")},
                                                     {QStringLiteral("displayMessage"),
@@ -334,21 +204,32 @@ private slots:
         QVERIFY(mode);
         const QStringList modes = {QStringLiteral("ChargingModeNormal"), QStringLiteral("ChargingModeEco"),
                                    QStringLiteral("ChargingModeEcoWithTargetTime")};
-        const QString before = m_home->energy().chargingConfiguration(m_home->energy().garageWallboxId())
+        const QString before = home().energy().chargingConfiguration(home().energy().garageWallboxId())
                                        .value(QStringLiteral("chargingMode")).toString();
         QTRY_COMPARE(mode->property("currentIndex").toInt(), modes.indexOf(before));
         const int wanted = before == modes.at(1) ? 0 : 1;
         shoot(QStringLiteral("chargers"));
 
         QVERIFY(QMetaObject::invokeMethod(mode, "activated", Q_ARG(int, wanted)));
-        QVERIFY(m_server.waitForRequest(QStringLiteral("ZintuEnergy.SetChargingConfiguration")));
+        QVERIFY(server().waitForRequest(QStringLiteral("ZintuEnergy.SetChargingConfiguration")));
         QObject *answer = find(QStringLiteral("chargerAnswer"), card);
         QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("accepted")));
         QTRY_COMPARE(mode->property("currentIndex").toInt(), wanted);
-        const QString stored = m_home->energy().chargingConfiguration(m_home->energy().garageWallboxId())
+        const QString stored = home().energy().chargingConfiguration(home().energy().garageWallboxId())
                                        .value(QStringLiteral("chargingMode")).toString();
         QCOMPARE(stored, modes.at(wanted));
         set(QStringLiteral("sectionTabs"), "currentIndex", 0);
+    }
+
+    void theServerMenuOpensTheServerSettings()
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        trigger(find(QStringLiteral("serverSettingsItem")));
+        QObject *settings = nullptr;
+        QTRY_VERIFY((settings = find(QStringLiteral("serverSettingsPage"))));
+        QCOMPARE(settings->property("engine").value<QObject *>(), hostView()->property("engine").value<QObject *>());
+        shoot(QStringLiteral("server-settings"));
+        backToThings();
     }
 
     void theDrawerListsTheConfiguredServers()
@@ -365,7 +246,7 @@ private slots:
 
     void leavingShowsTheKnownServersAndPickingOneConnectsAgain()
     {
-        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("leaveServerItem")), "triggered"));
+        trigger(find(QStringLiteral("leaveServerItem")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         QObject *known = nullptr;
         QTRY_VERIFY((known = find(QStringLiteral("knownServersList"))));
@@ -373,16 +254,16 @@ private slots:
         shoot(QStringLiteral("servers"));
 
         // The token from the login is kept: no second login.
-        QVERIFY(TokenStore().token(m_server.serverUuid().toString()).size() > 0);
+        QVERIFY(TokenStore().token(server().serverUuid().toString()).size() > 0);
         QObject *row = nullptr;
-        QTRY_VERIFY((row = knownServerRow(m_server.serverUuid())));
+        QTRY_VERIFY((row = knownServerRow(server().serverUuid())));
         click(row);
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
     void aTypedAddressConnectsAndATypoIsExplained()
     {
-        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("leaveServerItem")), "triggered"));
+        trigger(find(QStringLiteral("leaveServerItem")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         QObject *address = find(QStringLiteral("addressField"));
         address->setProperty("text", QStringLiteral("http://nowhere"));
@@ -392,23 +273,23 @@ private slots:
 
         // Host and port alone mean an encrypted connection; the first one
         // pins the server's certificate.
-        address->setProperty("text", QStringLiteral("127.0.0.1:%1").arg(m_server.port(QStringLiteral("zintus"))));
+        address->setProperty("text", QStringLiteral("127.0.0.1:%1").arg(server().port(QStringLiteral("zintus"))));
         click(find(QStringLiteral("connectButton")));
         QTRY_COMPARE(page(), QStringLiteral("main"));
-        QVERIFY(!CertificateStore().load(m_server.serverUuid()).isEmpty());
+        QVERIFY(!CertificateStore().load(server().serverUuid()).isEmpty());
     }
 
     void aChangedCertificateAsksAndAcceptingConnectsAgain()
     {
-        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("leaveServerItem")), "triggered"));
+        trigger(find(QStringLiteral("leaveServerItem")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         const TestCertificates::Identity other = TestCertificates::identity(QStringLiteral("replaced.example"));
         QVERIFY(other.isValid());
-        m_server.setIdentity(other);
+        server().setIdentity(other);
 
-        set(QStringLiteral("addressField"), "text", QStringLiteral("zintus://127.0.0.1:%1").arg(m_server.port(QStringLiteral("zintus"))));
+        set(QStringLiteral("addressField"), "text", QStringLiteral("zintus://127.0.0.1:%1").arg(server().port(QStringLiteral("zintus"))));
         click(find(QStringLiteral("connectButton")));
-        QObject *dialog = find(QStringLiteral("certificateDialog"), m_hostView);
+        QObject *dialog = find(QStringLiteral("certificateDialog"), hostView());
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(page(), QStringLiteral("servers"));
@@ -421,28 +302,28 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QCOMPARE(page(), QStringLiteral("servers"));
-        QVERIFY(CertificateStore().load(m_server.serverUuid()) != other.certificate.toPem());
+        QVERIFY(CertificateStore().load(server().serverUuid()) != other.certificate.toPem());
 
         click(find(QStringLiteral("connectButton")));
         QTRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
         QTRY_COMPARE(page(), QStringLiteral("main"));
-        QCOMPARE(CertificateStore().load(m_server.serverUuid()), other.certificate.toPem());
+        QCOMPARE(CertificateStore().load(server().serverUuid()), other.certificate.toPem());
     }
 
     void aServerWithAnotherIdentityIsExplainedAndItsAddressDropped()
     {
-        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("leaveServerItem")), "triggered"));
+        trigger(find(QStringLiteral("leaveServerItem")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
-        const QVariant uuid = m_server.helloParams().value(QStringLiteral("uuid"));
-        m_server.setHelloValue(QStringLiteral("uuid"), QUuid::createUuid().toString());
+        const QVariant uuid = server().helloParams().value(QStringLiteral("uuid"));
+        server().setHelloValue(QStringLiteral("uuid"), QUuid::createUuid().toString());
         QObject *row = nullptr;
         QTRY_VERIFY((row = knownServerRow(uuid.toUuid())));
         click(row);
         QTRY_COMPARE(page(), QStringLiteral("problem"));
         QVERIFY(find(QStringLiteral("problemText"))->property("text").toString().contains(QStringLiteral("not the one")));
         shoot(QStringLiteral("problem"));
-        m_server.setHelloValue(QStringLiteral("uuid"), uuid);
+        server().setHelloValue(QStringLiteral("uuid"), uuid);
 
         click(find(QStringLiteral("problemBackButton")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
@@ -450,12 +331,12 @@ private slots:
 
     void anUnsupportedProtocolVersionIsExplained()
     {
-        m_server.setHelloValue(QStringLiteral("protocol version"), QStringLiteral("11.0"));
-        set(QStringLiteral("addressField"), "text", m_server.url(QStringLiteral("zintu")).toString());
+        server().setHelloValue(QStringLiteral("protocol version"), QStringLiteral("11.0"));
+        set(QStringLiteral("addressField"), "text", server().url(QStringLiteral("zintu")).toString());
         click(find(QStringLiteral("connectButton")));
         QTRY_COMPARE(page(), QStringLiteral("problem"));
         QVERIFY(find(QStringLiteral("problemText"))->property("text").toString().contains(QStringLiteral("11.0")));
-        m_server.setHelloValue(QStringLiteral("protocol version"), QStringLiteral("8.4"));
+        server().setHelloValue(QStringLiteral("protocol version"), QStringLiteral("8.4"));
         click(find(QStringLiteral("problemBackButton")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }
@@ -501,7 +382,7 @@ private slots:
                  QVariant(QStringLiteral("first")));
         QTRY_COMPARE(page(), QStringLiteral("main"));
 
-        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("leaveServerItem")), "triggered"));
+        trigger(find(QStringLiteral("leaveServerItem")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }
 
@@ -529,7 +410,7 @@ private slots:
                                   {QStringLiteral("token"), DemoHome::demoToken()}});
         QTRY_COMPARE(page(), QStringLiteral("main"));
 
-        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("leaveServerItem")), "triggered"));
+        trigger(find(QStringLiteral("leaveServerItem")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }
 
@@ -537,29 +418,23 @@ private slots:
     {
         // Connected to the server again, as the program was left.
         QObject *row = nullptr;
-        QTRY_VERIFY((row = knownServerRow(m_server.serverUuid())));
+        QTRY_VERIFY((row = knownServerRow(server().serverUuid())));
         click(row);
         QTRY_COMPARE(page(), QStringLiteral("main"));
 
         // A new root document reads the configured hosts and the host cache
         // from the settings, as at the next start without the connect option.
-        delete m_window;
-        m_engine->rootContext()->setContextProperty(QStringLiteral("autoConnectHost"), QString());
-        const int hellos = m_server.requestCount(QStringLiteral("JSONRPC.Hello"));
-        QVERIFY(Startup::loadRootDocument(m_engine.get(), Startup::rootDocumentUrl()));
-        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constLast());
-        QVERIFY(m_window);
-        m_hostView = find(QStringLiteral("hostView0"));
-        QVERIFY(m_hostView);
+        const int hellos = server().requestCount(QStringLiteral("JSONRPC.Hello"));
+        QVERIFY(restart());
         QTRY_COMPARE(page(), QStringLiteral("main"));
-        QVERIFY(m_server.requestCount(QStringLiteral("JSONRPC.Hello")) > hellos);
+        QVERIFY(server().requestCount(QStringLiteral("JSONRPC.Hello")) > hellos);
     }
 
     void removingTheServerInTheDrawerForgetsItsLoginAndCertificate()
     {
-        const QString uuid = m_server.serverUuid().toString();
+        const QString uuid = server().serverUuid().toString();
         QVERIFY(!TokenStore().token(uuid).isEmpty());
-        QVERIFY(!CertificateStore().load(m_server.serverUuid()).isEmpty());
+        QVERIFY(!CertificateStore().load(server().serverUuid()).isEmpty());
 
         QObject *drawer = find(QStringLiteral("serversDrawer"));
         QVERIFY(QMetaObject::invokeMethod(drawer, "open"));
@@ -571,7 +446,7 @@ private slots:
 
         // What removal forgets in detail is covered by tst_configuredhosts.
         QTRY_VERIFY(TokenStore().token(uuid).isEmpty());
-        QVERIFY(CertificateStore().load(m_server.serverUuid()).isEmpty());
+        QVERIFY(CertificateStore().load(server().serverUuid()).isEmpty());
         // The list is never empty: an empty slot takes the place.
         QCOMPARE(find(QStringLiteral("configuredHostsList"))->property("count").toInt(), 1);
     }

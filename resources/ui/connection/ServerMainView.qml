@@ -7,6 +7,7 @@ import Zintu 1.0
 import "../components"
 import "../things"
 import "../energy"
+import "../settings"
 
 // A connected server: its things and its chargers, each section with its
 // own stack of pages.
@@ -45,6 +46,12 @@ Page {
             Menu {
                 id: serverMenu
                 y: parent.height
+                MenuItem {
+                    objectName: "serverSettingsItem"
+                    text: qsTr("Server settings")
+                    icon.source: "qrc:/ui/icons/settings.svg"
+                    onTriggered: mainView.currentStack().push(serverSettingsPage, {"stack": mainView.currentStack()})
+                }
                 MenuItem {
                     objectName: "leaveServerItem"
                     text: qsTr("Leave this server")
@@ -94,6 +101,13 @@ Page {
             initialItem: ChargersPage {
                 engine: mainView.engine
             }
+        }
+    }
+
+    Component {
+        id: serverSettingsPage
+        ServerSettingsPage {
+            engine: mainView.engine
         }
     }
 }

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// The administration pages of the connected server, opened from the server
+// menu. Each page is one entry of the list below.
+Item {
+    id: page
+    objectName: "serverSettingsPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    readonly property string title: qsTr("Server settings")
+
+    // One entry per administration page: "name" (the row's object name),
+    // "title", "icon" (a URL) and "page" (the document, relative to this
+    // folder). The page gets "engine" and "stack" set when pushed.
+    readonly property var entries: [
+    ]
+
+    ListView {
+        id: entryList
+        objectName: "serverSettingsList"
+        anchors.fill: parent
+        clip: true
+        model: page.entries
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: ItemDelegate {
+            objectName: "serverSettingsEntry_" + modelData.name
+            width: entryList.width
+            text: modelData.title
+            icon.source: modelData.icon
+            onClicked: page.stack.push(Qt.resolvedUrl(modelData.page), {"engine": page.engine, "stack": page.stack})
+        }
+    }
+
+    Label {
+        objectName: "serverSettingsPlaceholder"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        visible: entryList.count === 0
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Style.secondaryColor
+        text: qsTr("There is nothing to set up on this server yet.")
+    }
+}

@@ -1,0 +1,236 @@
+#include "interfacetest.h"
+
+#include "startup/applicationinfo.h"
+#include "registration/applicationregistration.h"
+#include "registration/coreregistration.h"
+#include "overlay/energy/energyoverlayregistration.h"
+#include "startup/startup.h"
+#include "startup/startupoptions.h"
+#include "startup/stylecontroller.h"
+
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSet>
+#include <QtQuickTest/quicktest.h>
+#include <QtTest>
+
+namespace {
+
+void collect(QObject *object, const QString &name, QList<QObject *> &found, QSet<QObject *> &seen)
+{
+    if (!object || seen.contains(object))
+        return;
+    seen.insert(object);
+    if (object->objectName() == name)
+        found.append(object);
+    const QObjectList children = object->children();
+    for (QObject *child : children)
+        collect(child, name, found, seen);
+    if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        const QList<QQuickItem *> childItems = item->childItems();
+        for (QQuickItem *child : childItems)
+            collect(child, name, found, seen);
+    }
+}
+
+bool shown(QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    return !item || item->isVisible();
+}
+
+bool parseOptions(const QStringList &arguments, StartupOptions &options)
+{
+    if (options.parse(QStringList{QStringLiteral("qj-energy")} + arguments))
+        return true;
+    qWarning() << "The test's program arguments do not parse:" << options.errorText();
+    return false;
+}
+
+} // namespace
+
+InterfaceTest::InterfaceTest(QObject *parent)
+    : QObject(parent)
+    , m_home(std::make_unique<DemoHome>(m_server))
+{
+}
+
+InterfaceTest::~InterfaceTest()
+{
+    // The window and its documents go before the engine and the objects
+    // they read.
+    delete m_window;
+    m_engine.reset();
+}
+
+QString InterfaceTest::style()
+{
+    const QString style = qEnvironmentVariable("ZINTU_TEST_STYLE");
+    return style.isEmpty() ? QStringLiteral("light") : style;
+}
+
+bool InterfaceTest::start(const QStringList &arguments, const Registration &registerExtra)
+{
+    QCoreApplication::setApplicationName(ApplicationInfo::name());
+    QCoreApplication::setOrganizationName(ApplicationInfo::organisationName());
+
+    StartupOptions options;
+    if (!parseOptions(arguments, options))
+        return false;
+
+    // As main() does it, without the experience modules unless the test
+    // registers them.
+    Zintu::Core::registerQmlTypes();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_styleController = std::make_unique<StyleController>(style());
+    registerStyleTypes(m_styleController->currentStyle());
+    m_engine->rootContext()->setContextProperty(QStringLiteral("styleController"), m_styleController.get());
+    registerApplicationTypes();
+    registerOverlayTypes("Zintu", 1, 0);
+    Startup::setRootContextProperties(m_engine->rootContext(), options);
+    if (registerExtra)
+        registerExtra(m_engine.get());
+    return loadRootDocument();
+}
+
+bool InterfaceTest::restart(const QStringList &arguments)
+{
+    StartupOptions options;
+    if (!m_engine || !parseOptions(arguments, options))
+        return false;
+    delete m_window;
+    Startup::setRootContextProperties(m_engine->rootContext(), options);
+    return loadRootDocument();
+}
+
+bool InterfaceTest::loadRootDocument()
+{
+    if (!Startup::loadRootDocument(m_engine.get(), Startup::rootDocumentUrl()))
+        return false;
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constLast());
+    if (!m_window) {
+        qWarning() << "The root document is no window";
+        return false;
+    }
+    m_window->requestActivate();
+    if (!QTest::qWaitForWindowExposed(m_window)) {
+        qWarning() << "The window was never shown";
+        return false;
+    }
+    m_hostView = find(QStringLiteral("hostView0"));
+    return m_hostView;
+}
+
+QString InterfaceTest::page() const
+{
+    return m_hostView ? m_hostView->property("page").toString() : QString();
+}
+
+QObject *InterfaceTest::find(const QString &name, QObject *within) const
+{
+    if (!m_window)
+        return nullptr;
+    // A list drops the items of removed rows when it is next polished, and
+    // they go at the following turn of the event loop.
+    const QPointer<QObject> guarded = within;
+    QQuickTest::qWaitForPolish(m_window);
+    QTest::qWait(1);
+    if ((within && !guarded) || !m_window)
+        return nullptr;
+    QList<QObject *> found;
+    QSet<QObject *> seen;
+    collect(within ? within : m_window.data(), name, found, seen);
+    // Popups live in the overlay, beside the content item.
+    if (!within)
+        collect(m_window->contentItem()->parentItem(), name, found, seen);
+    for (QObject *object : qAsConst(found)) {
+        if (shown(object))
+            return object;
+    }
+    return found.value(0);
+}
+
+void InterfaceTest::set(const QString &name, const char *property, const QVariant &value)
+{
+    QObject *object = find(name);
+    QVERIFY2(object, qPrintable(name));
+    QVERIFY2(object->setProperty(property, value), property);
+}
+
+void InterfaceTest::click(QObject *button)
+{
+    QVERIFY(button);
+    QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+}
+
+void InterfaceTest::trigger(QObject *menuItem)
+{
+    QVERIFY(menuItem);
+    QVERIFY(QMetaObject::invokeMethod(menuItem, "triggered"));
+}
+
+void InterfaceTest::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QVERIFY(m_window);
+    QTest::keyClick(m_window.data(), Qt::Key(key), modifiers);
+    QQuickTest::qWaitForPolish(m_window);
+}
+
+void InterfaceTest::type(const QString &text)
+{
+    QVERIFY(m_window);
+    // Qt Test types whole texts only into widgets; a window takes them key
+    // by key.
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) {
+            QTest::keyClick(m_window.data(), character.toLatin1());
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QCoreApplication::sendEvent(m_window, &press);
+            QCoreApplication::sendEvent(m_window, &release);
+        }
+    }
+}
+
+QQuickItem *InterfaceTest::focusedItem() const
+{
+    return m_window ? m_window->activeFocusItem() : nullptr;
+}
+
+bool InterfaceTest::focusIsIn(const QString &name) const
+{
+    for (QQuickItem *item = focusedItem(); item; item = item->parentItem()) {
+        if (item->objectName() == name)
+            return true;
+        // A popup's items hang below the overlay; the popup object itself
+        // carries the name.
+        if (item->parent() && item->parent()->objectName() == name)
+            return true;
+    }
+    return false;
+}
+
+void InterfaceTest::resize(int width, int height)
+{
+    QVERIFY(m_window);
+    m_window->resize(width, height);
+    QTRY_COMPARE(m_window->width(), width);
+    QQuickTest::qWaitForPolish(m_window);
+}
+
+void InterfaceTest::shoot(const QString &name)
+{
+    const QString directory = qEnvironmentVariable("ZINTU_SCREENSHOT_DIR");
+    if (directory.isEmpty())
+        return;
+    // Let animations (page changes, popups) settle before the picture.
+    QTest::qWait(600);
+    const QImage image = m_window->grabWindow();
+    QVERIFY(!image.isNull());
+    QDir().mkpath(directory);
+    QVERIFY(image.save(QDir(directory).filePath(style() + QLatin1Char('-') + name + QStringLiteral(".png"))));
+}

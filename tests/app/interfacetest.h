@@ -1,0 +1,98 @@
+#ifndef INTERFACETEST_H
+#define INTERFACETEST_H
+
+#include "demohome.h"
+#include "testserver.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QQmlApplicationEngine;
+class QQuickItem;
+class StyleController;
+
+// The base of the interface tests: the program's documents and types set up
+// as main() does, the window shown offscreen, and helpers that fill in
+// fields, press buttons and keys as a person would, against a test server
+// that serves the demo home.
+//
+// A test derives from it, lets the server listen, then calls start() in its
+// initTestCase(). The helpers that check something fail the running test
+// through Qt Test; after them, a test stops when QTest::currentTestFailed().
+//
+// With ZINTU_SCREENSHOT_DIR set, shoot() saves the window there as PNG files
+// named after the style (ZINTU_TEST_STYLE, "light" by default) and the given
+// name; scripts/screenshots runs every interface test (those added with
+// zintu_add_interface_test) under Xvfb for both styles.
+class InterfaceTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit InterfaceTest(QObject *parent = nullptr);
+    ~InterfaceTest() override;
+
+    static QString style();
+
+protected:
+    // Called after the program's own types are registered and before the
+    // root document loads: an experience's module, import paths, context
+    // properties of a test.
+    using Registration = std::function<void(QQmlApplicationEngine *engine)>;
+
+    // Registers the types, creates the engine and loads the root document
+    // with these program arguments (without the program's name); false, with
+    // a warning, when the options or the document do not load. Call once.
+    [[nodiscard]] bool start(const QStringList &arguments = {}, const Registration &registerExtra = {});
+    // A new root document in the same engine, as at the next start of the
+    // program with these arguments: it reads what the settings kept.
+    [[nodiscard]] bool restart(const QStringList &arguments = {});
+
+    TestServer &server() { return m_server; }
+    DemoHome &home() { return *m_home; }
+    QQmlApplicationEngine *engine() const { return m_engine.get(); }
+    QQuickWindow *window() const { return m_window; }
+    // The view of the first configured server, and the name of its page
+    // ("servers", "connecting", "login", "main", ...).
+    QObject *hostView() const { return m_hostView; }
+    QString page() const;
+
+    // The shown object of that name (else a hidden one), searched through
+    // objects and items, popups included; null when there is none.
+    QObject *find(const QString &name, QObject *within = nullptr) const;
+    // Sets a property of the shown object of that name, as typing would.
+    void set(const QString &name, const char *property, const QVariant &value);
+    static void click(QObject *button);
+    // A menu item's choice.
+    static void trigger(QObject *menuItem);
+
+    // Key events go to the window's focused item, as from a keyboard.
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void type(const QString &text);
+    QQuickItem *focusedItem() const;
+    // Whether the item with active focus is, or lies inside, the object of
+    // that name.
+    bool focusIsIn(const QString &name) const;
+
+    void resize(int width, int height);
+    // Saves the window as "<style>-<name>.png" when ZINTU_SCREENSHOT_DIR is
+    // set; does nothing otherwise.
+    void shoot(const QString &name);
+
+private:
+    bool loadRootDocument();
+
+    TestServer m_server;
+    std::unique_ptr<DemoHome> m_home;
+    std::unique_ptr<StyleController> m_styleController;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+    QPointer<QObject> m_hostView;
+};
+
+#endif // INTERFACETEST_H
