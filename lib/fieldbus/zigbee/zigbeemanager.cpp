@@ -1,6 +1,5 @@
 #include "fieldbus/zigbee/zigbeemanager.h"
 
-#include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
 #include "core/loggablejson.h"
 #include "core/wireenum.h"
@@ -27,7 +26,7 @@ QVariantMap networkParams(const QUuid &networkUuid)
 
 ZigbeeManager::ZigbeeManager(QObject *parent)
     : QObject(parent),
-      m_notifications(this, {QStringLiteral("Zigbee")}, "notificationReceived"),
+      m_binding(this, dcZigbee(), {QStringLiteral("Zigbee")}, "notificationReceived"),
       m_adapters(new ZigbeeAdapters(this)),
       m_networks(new ZigbeeNetworks(this))
 {
@@ -40,26 +39,16 @@ ZigbeeManager::~ZigbeeManager() = default;
 
 Engine *ZigbeeManager::engine() const
 {
-    return m_engine;
+    return m_binding.engine();
 }
 
 void ZigbeeManager::setEngine(Engine *engine)
 {
-    if (m_engine == engine)
-        return;
-    leaveEngine();
-    m_engine = engine;
-    if (engine) {
-        m_engineDestroyed = connect(engine, &QObject::destroyed, this, [this]() {
-            // The client went with the engine: nothing is left to unregister
-            // from, and no reply can come any more.
-            m_engine = nullptr;
-            leaveEngine();
+    if (!m_binding.setEngine(engine, [this]() {
             abandonFetch();
             emit engineChanged();
-        });
-        m_channel = new CommandChannel(engine->jsonRpcClient(), this,
-                                       CommandChannel::LostRequests::DeliveredAsFailed);
+        })) {
+        return;
     }
     emit engineChanged();
     if (engine)
@@ -96,7 +85,8 @@ int ZigbeeManager::addNetwork(const QString &serialPort, uint baudRate, const QS
     params.insert(QStringLiteral("baudRate"), baudRate);
     params.insert(QStringLiteral("backend"), backend);
     // Older servers choose the channel themselves and refuse the key.
-    if (m_engine && m_engine->jsonRpcClient()->ensureServerVersion(QStringLiteral("5.8")))
+    Engine *engine = m_binding.engine();
+    if (engine && engine->jsonRpcClient()->ensureServerVersion(QStringLiteral("5.8")))
         params.insert(QStringLiteral("channelMask"), static_cast<uint>(channels.toInt()));
     qCDebug(dcZigbee()).noquote() << "Add zigbee network" << loggableJson(params);
     return send(QStringLiteral("Zigbee.AddNetwork"), params, &ZigbeeManager::addNetworkResponse);
@@ -137,13 +127,14 @@ int ZigbeeManager::removeNode(const QUuid &networkUuid, const QString &ieeeAddre
 void ZigbeeManager::refreshNeighborTables(const QUuid &networkUuid)
 {
     const QString method = QStringLiteral("Zigbee.RefreshNeighborTables");
-    if (!m_engine) {
+    Engine *engine = m_binding.engine();
+    if (!engine) {
         qCWarning(dcZigbee()) << "Cannot send" << method << "without an engine";
         return;
     }
     // Nothing in the reply is of use: the refreshed tables come as node
     // notifications.
-    m_engine->jsonRpcClient()->sendCommand(method, networkParams(networkUuid));
+    engine->jsonRpcClient()->sendCommand(method, networkParams(networkUuid));
 }
 
 int ZigbeeManager::createBinding(const QUuid &networkUuid, const QString &sourceAddress, uchar sourceEndpointId,
@@ -225,7 +216,7 @@ void ZigbeeManager::notificationReceived(const QVariantMap &notification)
 void ZigbeeManager::getAvailableBackendsResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZigbee()).noquote() << "Zigbee get available backends response" << commandId << loggableJson(params);
-    if (replyFailed()) {
+    if (m_binding.replyFailed()) {
         qCWarning(dcZigbee()) << "Could not read the Zigbee backends of the server";
         return;
     }
@@ -236,7 +227,7 @@ void ZigbeeManager::getAvailableBackendsResponse(int commandId, const QVariantMa
 void ZigbeeManager::getAdaptersResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZigbee()).noquote() << "Zigbee get adapters response" << commandId << loggableJson(params);
-    if (replyFailed()) {
+    if (m_binding.replyFailed()) {
         qCWarning(dcZigbee()) << "Could not read the Zigbee adapters of the server";
         return;
     }
@@ -253,7 +244,7 @@ void ZigbeeManager::getAdaptersResponse(int commandId, const QVariantMap &params
 void ZigbeeManager::getNetworksResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZigbee()).noquote() << "Zigbee get networks response" << commandId << loggableJson(params);
-    if (replyFailed()) {
+    if (m_binding.replyFailed()) {
         // Lost with the link or refused: the fetch is over all the same, or
         // the page would wait for ever.
         qCWarning(dcZigbee()) << "Could not read the Zigbee networks of the server";
@@ -299,7 +290,7 @@ void ZigbeeManager::factoryResetNetworkResponse(int commandId, const QVariantMap
 void ZigbeeManager::getNodesResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZigbee()).noquote() << "Zigbee get nodes response" << commandId << loggableJson(params);
-    if (replyFailed()) {
+    if (m_binding.replyFailed()) {
         qCWarning(dcZigbee()) << "Could not read the nodes of a Zigbee network";
         return;
     }
@@ -337,7 +328,7 @@ void ZigbeeManager::init()
     m_networks->clear();
     // The reply announces the new list.
     m_availableBackends.clear();
-    m_notifications.bind(m_engine->jsonRpcClient());
+    m_binding.registerNotifications();
     send(QStringLiteral("Zigbee.GetAvailableBackends"), {}, &ZigbeeManager::getAvailableBackendsResponse);
     send(QStringLiteral("Zigbee.GetAdapters"), {}, &ZigbeeManager::getAdaptersResponse);
     send(QStringLiteral("Zigbee.GetNetworks"), {}, &ZigbeeManager::getNetworksResponse);
@@ -350,16 +341,6 @@ void ZigbeeManager::setFetchingData(bool fetchingData)
     emit fetchingDataChanged();
 }
 
-void ZigbeeManager::leaveEngine()
-{
-    disconnect(m_engineDestroyed);
-    m_notifications.unbind();
-    if (m_channel) {
-        m_channel->retire();
-        m_channel = nullptr;
-    }
-}
-
 void ZigbeeManager::abandonFetch()
 {
     // The replies of a fetch under way went with the engine it was left for.
@@ -369,22 +350,13 @@ void ZigbeeManager::abandonFetch()
 
 int ZigbeeManager::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
 {
-    if (!m_channel) {
-        qCWarning(dcZigbee()) << "Cannot send" << method << "without an engine";
-        return -1;
-    }
-    return m_channel->send(method, params, replyMethod);
-}
-
-bool ZigbeeManager::replyFailed() const
-{
-    return m_channel && m_channel->replyFailed();
+    return m_binding.send(method, params, replyMethod);
 }
 
 ZigbeeManager::ZigbeeError ZigbeeManager::zigbeeErrorOf(const QVariantMap &params) const
 {
     // An error reply says nothing that could be taken for the server's answer.
-    if (replyFailed())
+    if (m_binding.replyFailed())
         return static_cast<ZigbeeError>(-1);
     return WireEnum::fromKey<ZigbeeError>(params.value(QStringLiteral("zigbeeError")).toString());
 }

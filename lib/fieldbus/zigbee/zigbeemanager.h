@@ -1,15 +1,13 @@
 #ifndef ZIGBEEMANAGER_H
 #define ZIGBEEMANAGER_H
 
-#include "connection/session/notificationregistration.h"
+#include "engine/enginebinding.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QUuid>
 #include <QVariantMap>
 
-class CommandChannel;
 class Engine;
 class ZigbeeAdapter;
 class ZigbeeAdapters;
@@ -175,16 +173,9 @@ private:
     void mergeTables(ZigbeeNode *node, const QVariantMap &nodeMap);
     void addEndpoints(ZigbeeNode *node, const QVariantList &endpoints);
 
-    void leaveEngine();
     void abandonFetch();
-    bool replyFailed() const;
 
-    QPointer<Engine> m_engine;
-    QMetaObject::Connection m_engineDestroyed;
-    NotificationRegistration m_notifications;
-    // Made anew for each engine, so that replies meant for a previous one
-    // are dropped.
-    CommandChannel *m_channel = nullptr;
+    EngineBinding m_binding;
     bool m_fetchingData = false;
     QStringList m_availableBackends;
     ZigbeeAdapters *m_adapters;
