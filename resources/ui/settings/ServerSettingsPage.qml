@@ -19,6 +19,8 @@ Item {
     // "title", "icon" (a URL) and "page" (the document, relative to this
     // folder). The page gets "engine" and "stack" set when pushed.
     readonly property var entries: [
+        { "name": "zigbee", "title": qsTr("Zigbee"), "icon": "qrc:/ui/icons/zigbee.svg",
+          "page": "../zigbee/ZigbeeSettingsPage.qml" },
     ]
 
     ListView {
