@@ -34,6 +34,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeNodePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyNode.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml

@@ -14,6 +14,8 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <utility>
+
 class TestZigbeePages : public InterfaceTest
 {
     Q_OBJECT
@@ -289,6 +291,10 @@ private slots:
         QVERIFY(!params.contains(QStringLiteral("destinationAddress")));
         QTRY_COMPARE(bindings(), 3);
         QTRY_VERIFY(text(QStringLiteral("zigbeeNodeAnswer")).contains(QStringLiteral("made")));
+        QObject *flickable = find(QStringLiteral("zigbeeNodeFlickable"), nodePage);
+        flickable->setProperty("contentY", flickable->property("contentHeight").toReal()
+                                                   - flickable->property("height").toReal());
+        shoot(QStringLiteral("zigbee-node-bindings"));
 
         QList<QQuickItem *> rows;
         QTRY_COMPARE((rows = itemsNamed(QStringLiteral("zigbeeBinding"), nodePage)).count(), 3);
@@ -305,7 +311,9 @@ private slots:
         click(find(QStringLiteral("zigbeeTopologyButton")));
         QObject *nodes = nullptr;
         QTRY_VERIFY((nodes = find(QStringLiteral("zigbeeTopologyNodes"))));
-        QTRY_COMPARE(nodes->property("count").toInt(), 4);
+        // The coordinator in the middle, the others around it.
+        QTRY_COMPARE(nodes->property("count").toInt(), 3);
+        QVERIFY(find(QStringLiteral("zigbeeTopologyNode_") + TestZigbee::coordinatorAddress()));
         shoot(QStringLiteral("zigbee-topology"));
 
         const int refreshes = server().requestCount(QStringLiteral("Zigbee.RefreshNeighborTables"));
@@ -315,13 +323,13 @@ private slots:
         zigbee().announceNode(TestZigbee::nodeMap(TestZigbee::homeNetworkUuid(), QStringLiteral("00:12:4b:00:00:00:00:07"),
                                                   0x4444, QStringLiteral("EndDevice"), QStringLiteral("Sonoff"),
                                                   QStringLiteral("SNZB-02"), true, 90));
-        QTRY_COMPARE(nodes->property("count").toInt(), 5);
+        QTRY_COMPARE(nodes->property("count").toInt(), 4);
         QVERIFY(find(QStringLiteral("zigbeeTopologyNode_00:12:4b:00:00:00:00:07")));
         server().sendNotification(QStringLiteral("Zigbee.NodeRemoved"),
                                   {{QStringLiteral("zigbeeNode"),
                                     QVariantMap{{QStringLiteral("networkUuid"), TestZigbee::homeNetworkUuid()},
                                                 {QStringLiteral("ieeeAddress"), QStringLiteral("00:12:4b:00:00:00:00:07")}}}});
-        QTRY_COMPARE(nodes->property("count").toInt(), 4);
+        QTRY_COMPARE(nodes->property("count").toInt(), 3);
         backToThings();
     }
 
@@ -350,15 +358,19 @@ private slots:
 
     void aServerWithoutZigbeeSaysSo()
     {
-        const QStringList backends = zigbee().backends;
-        zigbee().backends.clear();
+        TestZigbee &server = zigbee();
+        const QStringList backends = std::exchange(server.backends, {});
+        const QVariantList adapters = std::exchange(server.adapters, {});
+        const QVariantList networks = std::exchange(server.networks, {});
         ZigbeeManager *manager = openZigbeeSettings();
         QTRY_VERIFY(!manager->fetchingData());
         QObject *note = find(QStringLiteral("zigbeeUnavailable"), currentPage());
         QTRY_VERIFY(note->property("visible").toBool());
         QVERIFY(!find(QStringLiteral("addZigbeeNetworkButton"), currentPage())->property("visible").toBool());
         shoot(QStringLiteral("zigbee-unavailable"));
-        zigbee().backends = backends;
+        server.backends = backends;
+        server.adapters = adapters;
+        server.networks = networks;
         backToThings();
     }
 

@@ -111,6 +111,8 @@ Item {
                     readonly property ZigbeeAdapter adapter: recognizedAdapters.get(index)
                     objectName: "zigbeeAdapter_" + (adapter ? adapter.serialPort : "")
                     Layout.fillWidth: true
+                    // The indicator stands at the end only for a delegate with a text.
+                    text: adapter ? adapter.description : ""
                     ButtonGroup.group: adapterGroup
                     contentItem: ColumnLayout {
                         spacing: 0
@@ -154,6 +156,7 @@ Item {
                     readonly property ZigbeeAdapter adapter: plainPorts.get(index)
                     objectName: "zigbeeSerialPort_" + (adapter ? adapter.serialPort : "")
                     Layout.fillWidth: true
+                    text: adapter ? adapter.serialPort : ""
                     ButtonGroup.group: adapterGroup
                     contentItem: ColumnLayout {
                         spacing: 0

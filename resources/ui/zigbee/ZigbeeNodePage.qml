@@ -88,6 +88,7 @@ Item {
     }
 
     Flickable {
+        objectName: "zigbeeNodeFlickable"
         anchors.fill: parent
         visible: page.node !== null
         contentHeight: column.implicitHeight + 24

@@ -147,7 +147,8 @@ Item {
                         wrapMode: Text.WordWrap
                         color: disconnected.count > 0 ? Style.errorColor : Style.secondaryColor
                         text: disconnected.count === 0 ? qsTr("All devices are connected.")
-                              : qsTr("%n device(s) disconnected", "", disconnected.count)
+                              : disconnected.count === 1 ? qsTr("1 device disconnected")
+                              : qsTr("%1 devices disconnected").arg(disconnected.count)
                     }
                 }
 

@@ -22,6 +22,11 @@ Item {
         id: texts
     }
 
+    function openNode(node) {
+        page.stack.push(Qt.resolvedUrl("ZigbeeNodePage.qml"),
+                        {"manager": page.manager, "network": page.network, "node": node, "stack": page.stack})
+    }
+
     Connections {
         target: page.nodes
         function onNodeAdded(node) { links.requestPaint() }
@@ -47,7 +52,7 @@ Item {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 color: Style.secondaryColor
-                text: qsTr("%n device(s); the stronger the line, the better the link.", "", nodeItems.count)
+                text: qsTr("The stronger the line between two devices, the better their link.")
             }
             Button {
                 objectName: "zigbeeRefreshTopologyButton"
@@ -73,15 +78,17 @@ Item {
                     var context = getContext("2d")
                     context.reset()
                     // The drawn devices by network address, to find a neighbor's place.
+                    var drawn = [coordinatorItem]
+                    for (var i = 0; i < ringItems.count; ++i)
+                        drawn.push(ringItems.itemAt(i))
                     var places = {}
-                    for (var i = 0; i < nodeItems.count; ++i) {
-                        var item = nodeItems.itemAt(i)
-                        if (item && item.node)
-                            places[item.node.networkAddress] = item
+                    for (var d = 0; d < drawn.length; ++d) {
+                        if (drawn[d] && drawn[d].node)
+                            places[drawn[d].node.networkAddress] = drawn[d]
                     }
                     context.strokeStyle = String(Style.accentColor)
-                    for (var j = 0; j < nodeItems.count; ++j) {
-                        var from = nodeItems.itemAt(j)
+                    for (var j = 0; j < drawn.length; ++j) {
+                        var from = drawn[j]
                         if (!from || !from.node)
                             continue
                         var neighbors = from.node.neighbors
@@ -101,72 +108,43 @@ Item {
                 }
             }
 
+            // The coordinator, which always has the network address 0, in
+            // the middle.
+            ZigbeeTopologyNode {
+                id: coordinatorItem
+                node: page.nodes && page.nodes.count >= 0 ? page.nodes.getNodeByNetworkAddress(0) : null
+                visible: node !== null
+                centerX: area.width / 2
+                centerY: area.height / 2
+                onCenterXChanged: links.requestPaint()
+                onCenterYChanged: links.requestPaint()
+                onNodeChanged: links.requestPaint()
+                onNeighborsChanged: links.requestPaint()
+                onClicked: page.openNode(node)
+            }
+
+            // The other devices on a ring around it.
+            ZigbeeNodesProxy {
+                id: ringNodes
+                zigbeeNodes: page.nodes
+                showCoordinator: false
+            }
+
             Repeater {
-                id: nodeItems
+                id: ringItems
                 objectName: "zigbeeTopologyNodes"
-                model: page.nodes
+                model: ringNodes
                 onCountChanged: links.requestPaint()
 
-                delegate: Item {
-                    id: nodeItem
-                    // Read from the node itself: the role "model" would hide
-                    // the delegate's model object.
-                    readonly property ZigbeeNode node: page.nodes ? page.nodes.get(index) : null
-                    objectName: "zigbeeTopologyNode_" + (node ? node.ieeeAddress : "")
-                    readonly property bool reachable: node ? node.reachable : false
-                    readonly property bool central: node ? node.type === ZigbeeNode.ZigbeeNodeTypeCoordinator : false
-                    readonly property real angle: 2 * Math.PI * index / Math.max(1, nodeItems.count) - Math.PI / 2
-                    readonly property real centerX: area.width / 2 + (central ? 0 : area.radius * Math.cos(angle))
-                    readonly property real centerY: area.height / 2 + (central ? 0 : area.radius * Math.sin(angle))
-                    width: 120
-                    height: 64
-                    x: centerX - width / 2
-                    y: centerY - 14
+                delegate: ZigbeeTopologyNode {
+                    readonly property real angle: 2 * Math.PI * index / Math.max(1, ringItems.count) - Math.PI / 2
+                    node: ringNodes.get(index)
+                    centerX: area.width / 2 + area.radius * Math.cos(angle)
+                    centerY: area.height / 2 + area.radius * Math.sin(angle)
                     onCenterXChanged: links.requestPaint()
                     onCenterYChanged: links.requestPaint()
-
-                    Connections {
-                        target: nodeItem.node
-                        function onNeighborsChanged() { links.requestPaint() }
-                    }
-
-                    Rectangle {
-                        id: dot
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: nodeItem.central ? 28 : 20
-                        height: width
-                        y: 14 - height / 2
-                        radius: width / 2
-                        color: !nodeItem.reachable ? Style.errorColor
-                               : nodeItem.central ? Style.accentColor : Style.tileColor
-                        border.color: nodeItem.reachable ? Style.accentColor : Style.errorColor
-                        border.width: 2
-                    }
-                    Label {
-                        anchors.top: dot.bottom
-                        anchors.topMargin: 2
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        font.pixelSize: 11
-                        text: nodeItem.node ? (nodeItem.node.model || nodeItem.node.ieeeAddress) : ""
-                    }
-                    Label {
-                        anchors.top: dot.bottom
-                        anchors.topMargin: 16
-                        width: parent.width
-                        horizontalAlignment: Text.AlignHCenter
-                        font.pixelSize: 10
-                        color: Style.secondaryColor
-                        text: nodeItem.node ? texts.hex16(nodeItem.node.networkAddress) : ""
-                    }
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: page.stack.push(Qt.resolvedUrl("ZigbeeNodePage.qml"),
-                                                   {"manager": page.manager, "network": page.network,
-                                                    "node": nodeItem.node, "stack": page.stack})
-                    }
+                    onNeighborsChanged: links.requestPaint()
+                    onClicked: page.openNode(node)
                 }
             }
         }
