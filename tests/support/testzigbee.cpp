@@ -61,6 +61,26 @@ QVariantMap route(int destinationAddress, int nextHopAddress)
             {QStringLiteral("manyToOne"), false}};
 }
 
+// A network closed for joining; the state without its prefix ("Online").
+QVariantMap networkMap(const QUuid &networkUuid, const QString &serialPort, const QVariant &baudRate,
+                       const QString &macAddress, const QString &firmwareVersion, int panId, int channel,
+                       uint channelMask, const QString &backend, const QString &state)
+{
+    return {{networkUuidKey, networkUuid.toString(QUuid::WithoutBraces)},
+            {QStringLiteral("serialPort"), serialPort},
+            {QStringLiteral("baudRate"), baudRate},
+            {QStringLiteral("macAddress"), macAddress},
+            {QStringLiteral("firmwareVersion"), firmwareVersion},
+            {QStringLiteral("panId"), panId},
+            {QStringLiteral("channel"), channel},
+            {QStringLiteral("channelMask"), channelMask},
+            {QStringLiteral("permitJoiningEnabled"), false},
+            {QStringLiteral("permitJoiningDuration"), 0},
+            {QStringLiteral("permitJoiningRemaining"), 0},
+            {QStringLiteral("backend"), backend},
+            {QStringLiteral("networkState"), QStringLiteral("ZigbeeNetworkState") + state}};
+}
+
 // The binding record a create or remove request describes; the request's
 // "destinationGroupAddress" is the record's "groupAddress".
 QVariantMap bindingOf(const QVariantMap &params)
@@ -272,19 +292,9 @@ TestServerReply TestZigbee::addNetwork(const TestServerRequest &request)
                                        .arg(networks.count() + 0x10, 2, 16, QLatin1Char('0'))
                                        .arg(channel, 2, 16, QLatin1Char('0'))
                                        .arg(serialPort.size(), 2, 16, QLatin1Char('0'));
-    const QVariantMap network = {{networkUuidKey, networkUuid.toString(QUuid::WithoutBraces)},
-                                 {QStringLiteral("serialPort"), serialPort},
-                                 {QStringLiteral("baudRate"), request.params.value(QStringLiteral("baudRate"))},
-                                 {QStringLiteral("macAddress"), macAddress},
-                                 {QStringLiteral("firmwareVersion"), QStringLiteral("2.6.0")},
-                                 {QStringLiteral("panId"), 0x2b4a},
-                                 {QStringLiteral("channel"), channel},
-                                 {QStringLiteral("channelMask"), channelMask},
-                                 {QStringLiteral("permitJoiningEnabled"), false},
-                                 {QStringLiteral("permitJoiningDuration"), 0},
-                                 {QStringLiteral("permitJoiningRemaining"), 0},
-                                 {QStringLiteral("backend"), backend},
-                                 {QStringLiteral("networkState"), QStringLiteral("ZigbeeNetworkStateOnline")}};
+    const QVariantMap network = networkMap(networkUuid, serialPort, request.params.value(QStringLiteral("baudRate")),
+                                           macAddress, QStringLiteral("2.6.0"), 0x2b4a, channel, channelMask, backend,
+                                           QStringLiteral("Online"));
     networks.append(network);
     QVariantMap coordinator = nodeMap(networkUuid, macAddress, 0, QStringLiteral("Coordinator"), backend,
                                       QStringLiteral("Coordinator"), true, 255);
@@ -372,26 +382,31 @@ TestServerReply TestZigbee::refreshNeighborTables(const TestServerRequest &reque
 
 TestServerReply TestZigbee::createBinding(const TestServerRequest &request)
 {
-    const QUuid networkUuid = request.params.value(networkUuidKey).toUuid();
-    if (networkRow(networkUuid) < 0)
-        return zigbeeReply(QStringLiteral("ZigbeeErrorNetworkUuidNotFound"));
-    const QVariantMap binding = bindingOf(request.params);
-    const int row = nodeRow(networkUuid, binding.value(QStringLiteral("sourceAddress")).toString());
-    if (row < 0)
-        return zigbeeReply(QStringLiteral("ZigbeeErrorNodeNotFound"));
-    if (binding.contains(QStringLiteral("destinationAddress"))
-        && nodeRow(networkUuid, binding.value(QStringLiteral("destinationAddress")).toString()) < 0) {
-        return zigbeeReply(QStringLiteral("ZigbeeErrorNodeNotFound"));
-    }
-    QVariantMap source = nodes.value(networkUuid).at(row).toMap();
-    QVariantList bindings = source.value(QStringLiteral("bindingTableRecords")).toList();
-    bindings.append(binding);
-    source.insert(QStringLiteral("bindingTableRecords"), bindings);
-    nodes[networkUuid][row] = source;
-    return zigbeeReply(noError).coalescedWith(notification(QStringLiteral("Zigbee.NodeChanged"), {{nodeKey, source}}));
+    return changeBindings(request, [this, &request](QVariantList &bindings, const QVariantMap &binding) {
+        const QUuid networkUuid = request.params.value(networkUuidKey).toUuid();
+        if (binding.contains(QStringLiteral("destinationAddress"))
+            && nodeRow(networkUuid, binding.value(QStringLiteral("destinationAddress")).toString()) < 0) {
+            return false;
+        }
+        bindings.append(binding);
+        return true;
+    });
 }
 
 TestServerReply TestZigbee::removeBinding(const TestServerRequest &request)
+{
+    return changeBindings(request, [](QVariantList &bindings, const QVariantMap &binding) {
+        for (int i = 0; i < bindings.count(); ++i) {
+            if (sameBinding(bindings.at(i).toMap(), binding)) {
+                bindings.removeAt(i);
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
+TestServerReply TestZigbee::changeBindings(const TestServerRequest &request, const BindingChange &change)
 {
     const QUuid networkUuid = request.params.value(networkUuidKey).toUuid();
     if (networkRow(networkUuid) < 0)
@@ -402,16 +417,11 @@ TestServerReply TestZigbee::removeBinding(const TestServerRequest &request)
         return zigbeeReply(QStringLiteral("ZigbeeErrorNodeNotFound"));
     QVariantMap source = nodes.value(networkUuid).at(row).toMap();
     QVariantList bindings = source.value(QStringLiteral("bindingTableRecords")).toList();
-    for (int i = 0; i < bindings.count(); ++i) {
-        if (!sameBinding(bindings.at(i).toMap(), binding))
-            continue;
-        bindings.removeAt(i);
-        source.insert(QStringLiteral("bindingTableRecords"), bindings);
-        nodes[networkUuid][row] = source;
-        return zigbeeReply(noError).coalescedWith(
-                notification(QStringLiteral("Zigbee.NodeChanged"), {{nodeKey, source}}));
-    }
-    return zigbeeReply(QStringLiteral("ZigbeeErrorNodeNotFound"));
+    if (!change(bindings, binding))
+        return zigbeeReply(QStringLiteral("ZigbeeErrorNodeNotFound"));
+    source.insert(QStringLiteral("bindingTableRecords"), bindings);
+    nodes[networkUuid][row] = source;
+    return zigbeeReply(noError).coalescedWith(notification(QStringLiteral("Zigbee.NodeChanged"), {{nodeKey, source}}));
 }
 
 void TestZigbee::handle(const QString &method, TestServerReply (TestZigbee::*handler)(const TestServerRequest &))
@@ -436,33 +446,12 @@ void TestZigbee::installFixture()
                            QStringLiteral("dresden elektronik RaspBee II"), true, QStringLiteral("deCONZ"))};
 
     const QUuid home = homeNetworkUuid();
-    networks.append(QVariantMap{{networkUuidKey, home.toString()},
-                                {QStringLiteral("serialPort"), QStringLiteral("/dev/ttyACM0")},
-                                {QStringLiteral("baudRate"), 115200},
-                                {QStringLiteral("macAddress"), coordinatorAddress()},
-                                {QStringLiteral("firmwareVersion"), QStringLiteral("1.0.3")},
-                                {QStringLiteral("panId"), 6754},
-                                {QStringLiteral("channel"), 15},
-                                {QStringLiteral("channelMask"), allChannels},
-                                {QStringLiteral("permitJoiningEnabled"), false},
-                                {QStringLiteral("permitJoiningDuration"), 0},
-                                {QStringLiteral("permitJoiningRemaining"), 0},
-                                {QStringLiteral("backend"), QStringLiteral("NXP")},
-                                {QStringLiteral("networkState"), QStringLiteral("ZigbeeNetworkStateOnline")}});
     const QString secondCoordinator = QStringLiteral("00:21:2e:ff:ff:05:b7:c4");
-    networks.append(QVariantMap{{networkUuidKey, secondNetworkUuid().toString()},
-                                {QStringLiteral("serialPort"), QStringLiteral("/dev/ttyUSB1")},
-                                {QStringLiteral("baudRate"), 38400},
-                                {QStringLiteral("macAddress"), secondCoordinator},
-                                {QStringLiteral("firmwareVersion"), QStringLiteral("26720700")},
-                                {QStringLiteral("panId"), 23615},
-                                {QStringLiteral("channel"), 20},
-                                {QStringLiteral("channelMask"), 0x2108800},
-                                {QStringLiteral("permitJoiningEnabled"), false},
-                                {QStringLiteral("permitJoiningDuration"), 0},
-                                {QStringLiteral("permitJoiningRemaining"), 0},
-                                {QStringLiteral("backend"), QStringLiteral("deCONZ")},
-                                {QStringLiteral("networkState"), QStringLiteral("ZigbeeNetworkStateOffline")}});
+    networks = {networkMap(home, QStringLiteral("/dev/ttyACM0"), 115200, coordinatorAddress(), QStringLiteral("1.0.3"),
+                           6754, 15, allChannels, QStringLiteral("NXP"), QStringLiteral("Online")),
+                networkMap(secondNetworkUuid(), QStringLiteral("/dev/ttyUSB1"), 38400, secondCoordinator,
+                           QStringLiteral("26720700"), 23615, 20, 0x2108800, QStringLiteral("deCONZ"),
+                           QStringLiteral("Offline"))};
 
     QVariantMap coordinator = nodeMap(home, coordinatorAddress(), 0x0000, QStringLiteral("Coordinator"),
                                       QStringLiteral("NXP"), QStringLiteral("JN5189"), true, 255);

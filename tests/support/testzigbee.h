@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <functional>
+
 class TestServer;
 struct TestServerReply;
 struct TestServerRequest;
@@ -98,6 +100,10 @@ private:
     TestServerReply createBinding(const TestServerRequest &request);
     TestServerReply removeBinding(const TestServerRequest &request);
 
+    // Edits the binding table of the request's source node; false for a
+    // binding the server cannot make or does not have.
+    using BindingChange = std::function<bool(QVariantList &bindings, const QVariantMap &binding)>;
+    TestServerReply changeBindings(const TestServerRequest &request, const BindingChange &change);
     // Installs a handler that answers a scripted error first.
     void handle(const QString &method, TestServerReply (TestZigbee::*handler)(const TestServerRequest &));
     void installFixture();

@@ -230,6 +230,11 @@ private slots:
         const QString homeText = home.toString(QUuid::WithoutBraces);
         const QUuid added = QUuid::createUuid();
         const QVariantMap noError = {{"zigbeeError", "ZigbeeErrorNoError"}};
+        // The switch's On/Off cluster bound to the bulb, as both binding requests send it.
+        const QVariantMap switchToBulb = {{"networkUuid", homeText}, {"sourceAddress", TestZigbee::switchAddress()},
+                                          {"sourceEndpointId", 1}, {"clusterId", 6},
+                                          {"destinationAddress", TestZigbee::bulbAddress()},
+                                          {"destinationEndpointId", 1}};
         const Request addOnChannel11 = [](ZigbeeManager *m) {
             return m->addNetwork("/dev/ttyUSB0", 38400, "deCONZ", ZigbeeManager::ZigbeeChannel11);
         };
@@ -307,11 +312,7 @@ private slots:
                 << Request([home](ZigbeeManager *m) {
                        return m->createBinding(home, TestZigbee::switchAddress(), 1, 6, TestZigbee::bulbAddress(), 1);
                    })
-                << "Zigbee.CreateBinding"
-                << QVariantMap{{"networkUuid", homeText}, {"sourceAddress", TestZigbee::switchAddress()},
-                               {"sourceEndpointId", 1}, {"clusterId", 6},
-                               {"destinationAddress", TestZigbee::bulbAddress()}, {"destinationEndpointId", 1}}
-                << noError << QByteArray("createBindingReply") << 0;
+                << "Zigbee.CreateBinding" << switchToBulb << noError << QByteArray("createBindingReply") << 0;
         QTest::newRow("bind to a group")
                 << "8.4"
                 << Request([home](ZigbeeManager *m) {
@@ -328,11 +329,7 @@ private slots:
                        ZigbeeNodeBinding binding(TestZigbee::switchAddress(), 1, 6, TestZigbee::bulbAddress(), 1);
                        return m->removeBinding(home, &binding);
                    })
-                << "Zigbee.RemoveBinding"
-                << QVariantMap{{"networkUuid", homeText}, {"sourceAddress", TestZigbee::switchAddress()},
-                               {"sourceEndpointId", 1}, {"clusterId", 6},
-                               {"destinationAddress", TestZigbee::bulbAddress()}, {"destinationEndpointId", 1}}
-                << noError << QByteArray("removeBindingReply") << 0;
+                << "Zigbee.RemoveBinding" << switchToBulb << noError << QByteArray("removeBindingReply") << 0;
         QTest::newRow("unbind from a group")
                 << "8.4"
                 << Request([home](ZigbeeManager *m) {
