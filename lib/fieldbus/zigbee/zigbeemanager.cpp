@@ -84,7 +84,7 @@ int ZigbeeManager::addNetwork(const QString &serialPort, uint baudRate, const QS
     params.insert(QStringLiteral("serialPort"), serialPort);
     params.insert(QStringLiteral("baudRate"), baudRate);
     params.insert(QStringLiteral("backend"), backend);
-    // Older servers choose the channel themselves and refuse the key.
+    // Servers before protocol 5.8 choose the channel themselves and know no mask.
     Engine *engine = m_binding.engine();
     if (engine && engine->jsonRpcClient()->ensureServerVersion(QStringLiteral("5.8")))
         params.insert(QStringLiteral("channelMask"), static_cast<uint>(channels.toInt()));

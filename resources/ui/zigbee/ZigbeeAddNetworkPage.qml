@@ -188,6 +188,15 @@ Item {
                     objectName: "zigbeeBackendBox"
                     Layout.fillWidth: true
                     model: page.manager ? page.manager.availableBackends : []
+                    delegate: ItemDelegate {
+                        width: backendBox.width
+                        highlighted: backendBox.highlightedIndex === index
+                        contentItem: Label {
+                            text: modelData
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                        }
+                    }
                 }
                 Label { text: qsTr("Baud rate") }
                 ComboBox {

@@ -297,7 +297,11 @@ Item {
                         displayText: target ? page.nodeName(target.ieeeAddress) : ""
                         delegate: ItemDelegate {
                             width: targetBox.width
-                            text: page.nodeName(targetNodes.get(index) ? targetNodes.get(index).ieeeAddress : "")
+                            contentItem: Label {
+                                text: page.nodeName(targetNodes.get(index) ? targetNodes.get(index).ieeeAddress : "")
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                            }
                         }
                     }
                     Label { text: qsTr("Its endpoint"); visible: toDevice.checked }
