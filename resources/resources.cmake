@@ -51,6 +51,14 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/network/WifiPasswordDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/WiredDeviceCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/WirelessDeviceCard.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeAddNetworkPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeConfirmDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeNetworkPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeNodePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyNode.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
@@ -69,6 +77,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/settings.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/things.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/zigbee.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml

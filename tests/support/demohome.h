@@ -5,15 +5,16 @@
 #include "testnetworkinfo.h"
 #include "testnetworkmanager.h"
 #include "testairconditioning.h"
+#include "testzigbee.h"
 
 #include <QString>
 
 class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
-// side with its chargers, the air-conditioning zones, actions that change the
-// states they set, the server's network settings, and optionally a login.
-// Used by the demo server and the interface's tests.
+// side with its chargers, the air-conditioning zones, the Zigbee networks,
+// actions that change the states they set, the server's network settings,
+// and optionally a login. Used by the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -34,6 +35,8 @@ public:
     TestNetworkManager &networkManager() { return m_networkManager; }
     TestNetworkInfo &networkInfo() { return m_networkInfo; }
     TestAirConditioning &airConditioning() { return m_airConditioning; }
+    // The server's Zigbee adapters and networks with their nodes.
+    TestZigbee &zigbee() { return m_zigbee; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -45,6 +48,7 @@ private:
     TestNetworkManager m_networkManager;
     TestNetworkInfo m_networkInfo;
     TestAirConditioning m_airConditioning;
+    TestZigbee m_zigbee;
 };
 
 #endif // DEMOHOME_H

@@ -21,6 +21,8 @@ Item {
     readonly property var entries: [
         {"name": "network", "title": qsTr("Network"), "icon": "qrc:/ui/icons/network.svg",
          "page": "../network/NetworkSettingsPage.qml"},
+        { "name": "zigbee", "title": qsTr("Zigbee"), "icon": "qrc:/ui/icons/zigbee.svg",
+          "page": "../zigbee/ZigbeeSettingsPage.qml" },
     ]
 
     ListView {
