@@ -27,9 +27,14 @@ QVariantMap thingError(const QString &error)
 DemoHome::DemoHome(TestServer &server)
     : m_server(server)
     , m_energy(server)
+    , m_configuration(&server)
+    , m_serverDebug(&server)
 {
     m_energy.install(QStringLiteral("1.1"));
     installActions();
+    m_configuration.serverName = server.helloParams().value(QStringLiteral("name")).toString();
+    // No remote proxy: the program would try to reach it from this machine.
+    m_configuration.tunnelProxyServerConfigurations.clear();
 }
 
 void DemoHome::requireLogin(const QString &username, const QString &password)

@@ -2,6 +2,8 @@
 #define DEMOHOME_H
 
 #include "energyhome.h"
+#include "testconfiguration.h"
+#include "testserverdebug.h"
 
 #include <QString>
 
@@ -9,7 +11,9 @@ class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
 // side with its chargers, actions that change the states they set, and
-// optionally a login. Used by the demo server and the interface's tests.
+// optionally a login, the server's configuration with its MQTT broker, and
+// its debug logging categories. Used by the demo server and the interface's
+// tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -27,6 +31,8 @@ public:
     void requireLogin(const QString &username, const QString &password);
 
     EnergyHome &energy() { return m_energy; }
+    TestConfiguration &configuration() { return m_configuration; }
+    TestServerDebug &serverDebug() { return m_serverDebug; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -35,6 +41,8 @@ private:
 
     TestServer &m_server;
     EnergyHome m_energy;
+    TestConfiguration m_configuration;
+    TestServerDebug m_serverDebug;
 };
 
 #endif // DEMOHOME_H
