@@ -135,6 +135,12 @@ private slots:
         QVERIFY(find(QStringLiteral("tcpRow0")));
         QVERIFY(find(QStringLiteral("proxySettings"))->property("text").toString().contains(QStringLiteral("8443")));
         shoot(QStringLiteral("server-configuration"));
+        // The web servers at the end, with their proxy settings.
+        QObject *flickable = find(QStringLiteral("serverConfigurationFlickable"));
+        const qreal end = flickable->property("contentHeight").toReal() - flickable->property("height").toReal();
+        QVERIFY(flickable->setProperty("contentY", qMax<qreal>(0, end)));
+        shoot(QStringLiteral("server-configuration-web"));
+        QVERIFY(flickable->setProperty("contentY", 0));
 
         name->setProperty("text", QStringLiteral("Cellar home"));
         QVERIFY(QMetaObject::invokeMethod(name, "editingFinished"));

@@ -112,6 +112,7 @@ Dialog {
         Switch {
             id: authenticationSwitch
             objectName: "listenerAuthenticationSwitch"
+            Layout.alignment: Qt.AlignRight
         }
         Label {
             Layout.fillWidth: true
@@ -120,6 +121,7 @@ Dialog {
         Switch {
             id: sslSwitch
             objectName: "listenerSslSwitch"
+            Layout.alignment: Qt.AlignRight
         }
     }
 }

@@ -111,6 +111,13 @@ Item {
                             }
                         }
                         ToolButton {
+                            objectName: "policyEditButton_" + policyRow.clientId
+                            icon.source: "qrc:/ui/icons/edit.svg"
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Edit")
+                            onClicked: policyRow.clicked()
+                        }
+                        ToolButton {
                             objectName: "policyDeleteButton_" + policyRow.clientId
                             icon.source: "qrc:/ui/icons/delete.svg"
                             ToolTip.visible: hovered

@@ -49,6 +49,7 @@ Item {
     }
 
     Flickable {
+        objectName: "serverConfigurationFlickable"
         anchors.fill: parent
         contentWidth: width
         contentHeight: column.implicitHeight + 24

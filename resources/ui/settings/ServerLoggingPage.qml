@@ -24,7 +24,10 @@ Item {
     }
 
     ColumnLayout {
-        anchors.fill: parent
+        width: Math.min(parent.width, 720)
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
         spacing: 0
 
         TextField {
