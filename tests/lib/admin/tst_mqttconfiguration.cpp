@@ -6,8 +6,7 @@
 #include "admin/serverconfigurations.h"
 #include "admin/zintuconfiguration.h"
 
-#include "enginefixture.h"
-#include "testconfiguration.h"
+#include "configurationsession.h"
 #include "testlogcapture.h"
 
 #include <QAbstractItemModelTester>
@@ -18,42 +17,23 @@
 
 namespace {
 
-// One server with the "Configuration" namespace and an engine for it.
-struct Session
+using Session = ConfigurationSession;
+
+QStringList clientIds(const Session &session)
 {
-    EngineFixture fixture;
-    TestServer &server = fixture.server;
-    TestConfiguration configuration{&server};
+    QStringList ids;
+    for (const MqttPolicy *policy : session.manager()->mqttPolicies()->items())
+        ids << policy->clientId();
+    return ids;
+}
 
-    ZintuConfiguration *manager() const { return fixture.engine->zintuConfiguration(); }
-
-    bool start() { return fixture.connectAndFetch() && fixture.sync() && !manager()->fetchingData(); }
-
-    // Drops the link; the engine connects again by itself and fetches anew.
-    bool reconnect()
-    {
-        const int fetches = server.requestCount(QStringLiteral("Configuration.GetMqttPolicies"));
-        server.closeConnections();
-        return server.waitForRequests(QStringLiteral("Configuration.GetMqttPolicies"), fetches + 1, 10000)
-                && QTest::qWaitFor([this]() { return fixture.engine->jsonRpcClient()->connected(); }) && fixture.sync();
-    }
-
-    QStringList clientIds() const
-    {
-        QStringList ids;
-        for (const MqttPolicy *policy : manager()->mqttPolicies()->items())
-            ids << policy->clientId();
-        return ids;
-    }
-
-    QStringList deletedClientIds() const
-    {
-        QStringList ids;
-        for (const TestServerRequest &request : server.requests(QStringLiteral("Configuration.DeleteMqttPolicy")))
-            ids << request.params.value(QStringLiteral("clientId")).toString();
-        return ids;
-    }
-};
+QStringList deletedClientIds(const Session &session)
+{
+    QStringList ids;
+    for (const TestServerRequest &request : session.server.requests(QStringLiteral("Configuration.DeleteMqttPolicy")))
+        ids << request.params.value(QStringLiteral("clientId")).toString();
+    return ids;
+}
 
 enum class RenameCase { Confirmed, ErrorReply, ConfigurationError, LinkDroppedWhilePending, ListedAfterReconnect };
 
@@ -80,7 +60,7 @@ private slots:
         QVERIFY(!brokers->get(0)->sslEnabled());
         QCOMPARE(brokers->get(1)->port(), 8883);
         QVERIFY(brokers->get(1)->authenticationEnabled());
-        QCOMPARE(session.clientIds(), (QStringList{"heatpump", "dashboard"}));
+        QCOMPARE(clientIds(session), (QStringList{"heatpump", "dashboard"}));
         MqttPolicy *heatpump = session.manager()->mqttPolicies()->getPolicy("heatpump");
         QCOMPARE(heatpump->username(), QStringLiteral("heatpump"));
         QCOMPARE(heatpump->password(), QStringLiteral("pump-secret-1"));
@@ -130,7 +110,7 @@ private slots:
         created->setPassword("wallbox-secret");
         created->setAllowedPublishTopicFilters({"charging/#"});
         QVERIFY(manager->updateMqttPolicy(created.get()) > 0);
-        QTRY_COMPARE(session.clientIds(), (QStringList{"heatpump", "dashboard", "wallbox"}));
+        QTRY_COMPARE(clientIds(session), (QStringList{"heatpump", "dashboard", "wallbox"}));
         MqttPolicy *wallbox = policies->getPolicy("wallbox");
         QCOMPARE(wallbox->allowedPublishTopicFilters(), QStringList{"charging/#"});
         QCOMPARE(wallbox->allowedSubscribeTopicFilters(), QStringList{"#"});
@@ -144,7 +124,7 @@ private slots:
                      (QStringList{"status/#", "#"}));
 
         QVERIFY(manager->deleteMqttPolicy("wallbox") > 0);
-        QTRY_COMPARE(session.clientIds(), (QStringList{"heatpump", "dashboard"}));
+        QTRY_COMPARE(clientIds(session), (QStringList{"heatpump", "dashboard"}));
     }
 
     void aRenamedPolicyIsNeverLost_data()
@@ -208,15 +188,15 @@ private slots:
         }
         if (renameCase == RenameCase::ListedAfterReconnect) {
             QVERIFY(session.fixture.sync());
-            QCOMPARE(session.clientIds(), (QStringList{"heatpump", "dashboard"}));
+            QCOMPARE(clientIds(session), (QStringList{"heatpump", "dashboard"}));
             session.configuration.announceChanges = true;
             QVERIFY(session.reconnect());
         }
         if (!deleted.isEmpty())
             QVERIFY(session.server.waitForRequest("Configuration.DeleteMqttPolicy"));
         QVERIFY(session.fixture.sync());
-        QTRY_COMPARE(session.clientIds(), listed);
-        QCOMPARE(session.deletedClientIds(), deleted);
+        QTRY_COMPARE(clientIds(session), listed);
+        QCOMPARE(deletedClientIds(session), deleted);
 
         // A rename that ended is forgotten: a later announcement of that
         // client id deletes nothing.
@@ -224,7 +204,7 @@ private slots:
                                         {{"policy", TestConfiguration::policy("heating", "h", "", {}, {})}});
         QVERIFY(session.fixture.sync());
         QVERIFY(session.fixture.sync());
-        QCOMPARE(session.deletedClientIds(), deleted);
+        QCOMPARE(deletedClientIds(session), deleted);
     }
 
     void aRenameToTheSameClientIdIsAPlainUpdate()
@@ -255,11 +235,11 @@ private slots:
         QVERIFY(manager->renameMqttPolicy("heatpump", copy.get()) > 0);
         QVERIFY(session.fixture.sync());
         QVERIFY(manager->renameMqttPolicy("heatpump", copy.get()) > 0);
-        QTRY_COMPARE(session.clientIds(), (QStringList{"dashboard", "heating"}));
+        QTRY_COMPARE(clientIds(session), (QStringList{"dashboard", "heating"}));
         session.server.sendNotification("Configuration.SomethingNew",
                                         {{"policy", TestConfiguration::policy("x", "y", "unknown-secret-4", {}, {})}});
         QVERIFY(manager->deleteMqttPolicy("dashboard") > 0);
-        QTRY_COMPARE(session.clientIds(), QStringList{"heating"});
+        QTRY_COMPARE(clientIds(session), QStringList{"heating"});
         QVERIFY(session.fixture.sync());
 
         const QString all = log.text();

@@ -8,8 +8,7 @@
 #include "admin/webserverconfigurations.h"
 #include "admin/zintuconfiguration.h"
 
-#include "enginefixture.h"
-#include "testconfiguration.h"
+#include "configurationsession.h"
 #include "testlogcapture.h"
 
 #include <QAbstractItemModelTester>
@@ -28,21 +27,7 @@ const QString webId = QStringLiteral("{6b1b6bbd-1e0f-4d3a-8f3e-2b4c5d6e7f03}");
 const QString tunnelId = QStringLiteral("{6b1b6bbd-1e0f-4d3a-8f3e-2b4c5d6e7f04}");
 const QString mqttId = QStringLiteral("{6b1b6bbd-1e0f-4d3a-8f3e-2b4c5d6e7f05}");
 
-// One server with the "Configuration" namespace and an engine for it.
-struct Session
-{
-    EngineFixture fixture;
-    TestServer &server = fixture.server;
-    TestConfiguration configuration{&server};
-
-    ZintuConfiguration *manager() const { return fixture.engine->zintuConfiguration(); }
-
-    // Connects and waits until the first fetch has been handled.
-    bool start()
-    {
-        return fixture.connectAndFetch() && fixture.sync() && !manager()->fetchingData();
-    }
-};
+using Session = ConfigurationSession;
 
 // Each list's entries as "id address port auth ssl", in row order.
 QStringList describe(const ServerConfigurations *list)
