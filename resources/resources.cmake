@@ -27,7 +27,30 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/ValueFormatter.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/DayScheduleBar.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/NewZoneDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/PeriodDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ReplyTracker.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/TemperatureSpinBox.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ThingRoleEditor.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/TimeSpinBox.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/WeekScheduleEditor.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneCard.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZonePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZonesPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneStatusRow.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneSummary.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/ManualConnectionDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/NetworkInterfacePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/NetworkManagerPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/NetworkSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/NetworkTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/SignalBars.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/WifiPasswordDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/WiredDeviceCard.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/WirelessDeviceCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerConfigurationPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerDialog.qml
@@ -54,6 +77,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/more.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/search.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/server.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/network.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/settings.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/things.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg

@@ -2,6 +2,9 @@
 #define DEMOHOME_H
 
 #include "energyhome.h"
+#include "testnetworkinfo.h"
+#include "testnetworkmanager.h"
+#include "testairconditioning.h"
 #include "testconfiguration.h"
 #include "testserverdebug.h"
 
@@ -10,10 +13,10 @@
 class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
-// side with its chargers, actions that change the states they set, and
-// optionally a login, the server's configuration with its MQTT broker, and
-// its debug logging categories. Used by the demo server and the interface's
-// tests.
+// side with its chargers, the air-conditioning zones, actions that change the
+// states they set, the server's network settings, the server's
+// configuration with its MQTT broker, its debug logging categories, and
+// optionally a login. Used by the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -31,6 +34,9 @@ public:
     void requireLogin(const QString &username, const QString &password);
 
     EnergyHome &energy() { return m_energy; }
+    TestNetworkManager &networkManager() { return m_networkManager; }
+    TestNetworkInfo &networkInfo() { return m_networkInfo; }
+    TestAirConditioning &airConditioning() { return m_airConditioning; }
     TestConfiguration &configuration() { return m_configuration; }
     TestServerDebug &serverDebug() { return m_serverDebug; }
 
@@ -41,6 +47,9 @@ private:
 
     TestServer &m_server;
     EnergyHome m_energy;
+    TestNetworkManager m_networkManager;
+    TestNetworkInfo m_networkInfo;
+    TestAirConditioning m_airConditioning;
     TestConfiguration m_configuration;
     TestServerDebug m_serverDebug;
 };

@@ -19,9 +19,13 @@ Item {
     // "title", "icon" (a URL) and "page" (the document, relative to this
     // folder). The page gets "engine" and "stack" set when pushed.
     readonly property var entries: [
-        {"name": "configuration", "title": qsTr("Server configuration"), "icon": "qrc:/ui/icons/tune.svg", "page": "ServerConfigurationPage.qml"},
+        {"name": "network", "title": qsTr("Network"), "icon": "qrc:/ui/icons/network.svg",
+         "page": "../network/NetworkSettingsPage.qml"},
+        {"name": "configuration", "title": qsTr("Server configuration"), "icon": "qrc:/ui/icons/tune.svg",
+         "page": "ServerConfigurationPage.qml"},
         {"name": "mqtt", "title": qsTr("MQTT broker"), "icon": "qrc:/ui/icons/hub.svg", "page": "MqttPage.qml"},
-        {"name": "logging", "title": qsTr("Server logging"), "icon": "qrc:/ui/icons/log.svg", "page": "ServerLoggingPage.qml"},
+        {"name": "logging", "title": qsTr("Server logging"), "icon": "qrc:/ui/icons/log.svg",
+         "page": "ServerLoggingPage.qml"},
     ]
 
     ListView {

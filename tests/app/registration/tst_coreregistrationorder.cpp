@@ -1,5 +1,7 @@
 #include "registration/coreregistration.h"
 
+#include "experiences/airconditioning/airconditioningregistration.h"
+
 #include <QtQml/qqml.h>
 #include <QtTest>
 
@@ -174,12 +176,44 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable BluetoothDeviceInfos \"Can't create this in QML. Get it from the BluetoothDiscovery.\""),
             QStringLiteral("Zintu 1.0 uncreatable WirelessAccessPoint \"Can't create this in QML. Get it from the WirelessAccessPoints.\""),
             QStringLiteral("Zintu 1.0 uncreatable WirelessAccessPoints \"Can't create this in QML. Get it from the Engine instance.\""),
+            // The server's network manager and network information.
+            QStringLiteral("Zintu 1.0 creatable NetworkManager"),
+            QStringLiteral("Zintu 1.0 creatable NetworkInfo"),
+            QStringLiteral("Zintu 1.0 creatable NetworkInterfacesProxy"),
+            QStringLiteral("Zintu 1.0 uncreatable NetworkInterfaces \"Get it from NetworkInfo\""),
+            QStringLiteral("Zintu 1.0 uncreatable NetworkDevices \"Get it from NetworkManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable WiredNetworkDevices \"Get it from NetworkManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable WirelessNetworkDevices \"Get it from NetworkManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable NetworkDevice \"Get it from NetworkDevices\""),
+            QStringLiteral("Zintu 1.0 uncreatable WiredNetworkDevice \"Get it from NetworkDevices\""),
+            QStringLiteral("Zintu 1.0 uncreatable WirelessNetworkDevice \"Get it from NetworkDevices\""),
             // Host discovery.
             QStringLiteral("Zintu 1.0 creatable ZintuDiscovery"),
             QStringLiteral("Zintu 1.0 creatable ZintuHostsFilterModel"),
             QStringLiteral("Zintu 1.0 uncreatable ZintuHosts \"Can't create this in QML. Get it from ZintuDiscovery.\""),
             QStringLiteral("Zintu 1.0 uncreatable ZintuHost \"Can't create this in QML. Get it from ZintuHosts.\""),
             QStringLiteral("Zintu 1.0 uncreatable Connection \"Can't create this in QML. Get it from ZintuHost.\""),
+        };
+        QCOMPARE(registrations, expected);
+    }
+
+    // Each experience registers in its own module, after the library.
+    void experienceTypesAreRegisteredInTheirModules()
+    {
+        QStringList registrations;
+        recorded = &registrations;
+        Zintu::AirConditioning::registerQmlTypes();
+        recorded = nullptr;
+
+        const QString reason = QStringLiteral(" \"Get it from AirConditioningManager\"");
+        const QStringList expected = {
+            QStringLiteral("Zintu.AirConditioning 1.0 creatable AirConditioningManager"),
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable ZoneInfos") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable ZoneInfo") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureSchedule") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureDaySchedule") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureWeekSchedule") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 creatable ZoneThingsProxy"),
         };
         QCOMPARE(registrations, expected);
     }

@@ -29,11 +29,16 @@ TestCase {
             { tag: "BluetoothDiscovery", module: "Zintu 1.0", name: "BluetoothDiscovery" },
             { tag: "BluetoothDeviceInfosProxy", module: "Zintu 1.0", name: "BluetoothDeviceInfosProxy" },
             { tag: "WirelessAccessPointsProxy", module: "Zintu 1.0", name: "WirelessAccessPointsProxy" },
+            { tag: "NetworkManager", module: "Zintu 1.0", name: "NetworkManager" },
+            { tag: "NetworkInfo", module: "Zintu 1.0", name: "NetworkInfo" },
+            { tag: "NetworkInterfacesProxy", module: "Zintu 1.0", name: "NetworkInterfacesProxy" },
             { tag: "ZintuEnergy", module: "Zintu 1.0", name: "ZintuEnergy" },
             { tag: "ChargingSchedulesProxy", module: "Zintu 1.0", name: "ChargingSchedulesProxy" },
             { tag: "ConfiguredHostsModel", module: "Zintu 1.0", name: "ConfiguredHostsModel" },
             { tag: "ConfiguredHostsProxyModel", module: "Zintu 1.0", name: "ConfiguredHostsProxyModel" },
             { tag: "Background", module: "Zintu 1.0", name: "Background" },
+            { tag: "AirConditioningManager", module: "Zintu.AirConditioning 1.0", name: "AirConditioningManager" },
+            { tag: "ZoneThingsProxy", module: "Zintu.AirConditioning 1.0", name: "ZoneThingsProxy" },
         ]
     }
 
@@ -112,6 +117,13 @@ TestCase {
             { tag: "BluetoothDeviceInfos", module: "Zintu 1.0", name: "BluetoothDeviceInfos", reason: "Can't create this in QML. Get it from the BluetoothDiscovery." },
             { tag: "WirelessAccessPoint", module: "Zintu 1.0", name: "WirelessAccessPoint", reason: "Can't create this in QML. Get it from the WirelessAccessPoints." },
             { tag: "WirelessAccessPoints", module: "Zintu 1.0", name: "WirelessAccessPoints", reason: "Can't create this in QML. Get it from the Engine instance." },
+            { tag: "NetworkInterfaces", module: "Zintu 1.0", name: "NetworkInterfaces", reason: "Get it from NetworkInfo" },
+            { tag: "NetworkDevices", module: "Zintu 1.0", name: "NetworkDevices", reason: "Get it from NetworkManager" },
+            { tag: "WiredNetworkDevices", module: "Zintu 1.0", name: "WiredNetworkDevices", reason: "Get it from NetworkManager" },
+            { tag: "WirelessNetworkDevices", module: "Zintu 1.0", name: "WirelessNetworkDevices", reason: "Get it from NetworkManager" },
+            { tag: "NetworkDevice", module: "Zintu 1.0", name: "NetworkDevice", reason: "Get it from NetworkDevices" },
+            { tag: "WiredNetworkDevice", module: "Zintu 1.0", name: "WiredNetworkDevice", reason: "Get it from NetworkDevices" },
+            { tag: "WirelessNetworkDevice", module: "Zintu 1.0", name: "WirelessNetworkDevice", reason: "Get it from NetworkDevices" },
             { tag: "ChargingConfiguration", module: "Zintu 1.0", name: "ChargingConfiguration", reason: "Get them from ChargingConfigurations" },
             { tag: "ChargingConfigurations", module: "Zintu 1.0", name: "ChargingConfigurations", reason: "Get it from ZintuEnergy" },
             { tag: "ChargingState", module: "Zintu 1.0", name: "ChargingState", reason: "Get them from ChargingStates" },
@@ -122,7 +134,12 @@ TestCase {
             { tag: "ScoreEntries", module: "Zintu 1.0", name: "ScoreEntries", reason: "Get them from ZintuEnergy" },
             { tag: "ChargingSchedule", module: "Zintu 1.0", name: "ChargingSchedule", reason: "Get them from ChargingSchedules" },
             { tag: "ChargingSchedules", module: "Zintu 1.0", name: "ChargingSchedules", reason: "Get them from ZintuEnergy" },
-            { tag: "ConfiguredHost", module: "Zintu 1.0", name: "ConfiguredHost", reason: "Get them from ConfiguredHostsModel" }
+            { tag: "ConfiguredHost", module: "Zintu 1.0", name: "ConfiguredHost", reason: "Get them from ConfiguredHostsModel" },
+            { tag: "ZoneInfos", module: "Zintu.AirConditioning 1.0", name: "ZoneInfos", reason: "Get it from AirConditioningManager" },
+            { tag: "ZoneInfo", module: "Zintu.AirConditioning 1.0", name: "ZoneInfo", reason: "Get it from AirConditioningManager" },
+            { tag: "TemperatureSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureSchedule", reason: "Get it from AirConditioningManager" },
+            { tag: "TemperatureDaySchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureDaySchedule", reason: "Get it from AirConditioningManager" },
+            { tag: "TemperatureWeekSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureWeekSchedule", reason: "Get it from AirConditioningManager" }
         ]
     }
 
