@@ -59,6 +59,14 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyNode.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ServerConfigurationPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerSection.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/MqttPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/MqttPolicyPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/TopicFilterList.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ServerLoggingPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/SettingsSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
@@ -67,6 +75,10 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/back.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/charger.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/delete.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/edit.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/hub.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/log.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/tune.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/lock.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/logout.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/menu.svg
@@ -88,6 +100,25 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/styles/light/Background.qml
         ${ZINTU_RESOURCES_DIR}/styles/light/logo.svg
         ${ZINTU_RESOURCES_DIR}/styles/light/logo-wide.svg
+)
+
+# What the build sets for this edition, as ":/ui/BuildOptions.js": the remote
+# tunnel proxy that the server settings offer (none by default), for example
+# -DZINTU_TUNNEL_PROXY_HOST=proxy.example.com -DZINTU_TUNNEL_PROXY_PORT=2213.
+set(ZINTU_TUNNEL_PROXY_HOST "" CACHE STRING "Remote tunnel proxy offered for remote connections (host name or address)")
+set(ZINTU_TUNNEL_PROXY_PORT "0" CACHE STRING "Port of that remote tunnel proxy")
+if(NOT ZINTU_TUNNEL_PROXY_HOST MATCHES "^[A-Za-z0-9.:-]*$")
+    message(FATAL_ERROR "ZINTU_TUNNEL_PROXY_HOST must be a host name or an IP address")
+endif()
+if(NOT ZINTU_TUNNEL_PROXY_PORT MATCHES "^[0-9]+$" OR ZINTU_TUNNEL_PROXY_PORT GREATER 65535)
+    message(FATAL_ERROR "ZINTU_TUNNEL_PROXY_PORT must be a port number")
+endif()
+configure_file(${ZINTU_RESOURCES_DIR}/ui/BuildOptions.js.in ${CMAKE_CURRENT_BINARY_DIR}/generated/ui/BuildOptions.js
+               @ONLY)
+qt_add_resources(zintuapp zintuappbuildoptions
+    PREFIX "/"
+    BASE ${CMAKE_CURRENT_BINARY_DIR}/generated
+    FILES ${CMAKE_CURRENT_BINARY_DIR}/generated/ui/BuildOptions.js
 )
 
 # Fonts come from the system's DejaVu package (fonts-dejavu-core) at build

@@ -1,5 +1,6 @@
 #include "registration/coreregistration.h"
 
+#include "admin/adminregistration.h"
 #include "connection/discovery/discoveryregistration.h"
 #include "engine/engineregistration.h"
 #include "fieldbus/fieldbusregistration.h"
@@ -24,6 +25,7 @@ void registerQmlTypes()
     registerEngineQmlTypes(uri);
     registerThingsQmlTypes(uri);
     registerRulesQmlTypes(uri);
+    registerAdminQmlTypes(uri);
     registerFieldbusQmlTypes(uri);
     registerLogsQmlTypes(uri);
     registerInterfaceQmlTypes(uri);

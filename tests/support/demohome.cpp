@@ -31,11 +31,16 @@ DemoHome::DemoHome(TestServer &server)
     , m_networkInfo(&server)
     , m_airConditioning(&server)
     , m_zigbee(&server)
+    , m_configuration(&server)
+    , m_serverDebug(&server)
 {
     m_energy.install(QStringLiteral("1.1"));
     // Listed again: the energy side sets the experiences anew.
     m_airConditioning.setVersion(QStringLiteral("1.1"));
     installActions();
+    m_configuration.serverName = server.helloParams().value(QStringLiteral("name")).toString();
+    // No remote proxy: the program would try to reach it from this machine.
+    m_configuration.tunnelProxyServerConfigurations.clear();
 }
 
 void DemoHome::requireLogin(const QString &username, const QString &password)

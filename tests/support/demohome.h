@@ -6,6 +6,8 @@
 #include "testnetworkmanager.h"
 #include "testairconditioning.h"
 #include "testzigbee.h"
+#include "testconfiguration.h"
+#include "testserverdebug.h"
 
 #include <QString>
 
@@ -14,7 +16,9 @@ class TestServer;
 // The sample home as a running server shows it to the interface: the energy
 // side with its chargers, the air-conditioning zones, the Zigbee networks,
 // actions that change the states they set, the server's network settings,
-// and optionally a login. Used by the demo server and the interface's tests.
+// the server's configuration with its MQTT broker, its debug logging
+// categories, and optionally a login. Used by the demo server and the
+// interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -37,6 +41,8 @@ public:
     TestAirConditioning &airConditioning() { return m_airConditioning; }
     // The server's Zigbee adapters and networks with their nodes.
     TestZigbee &zigbee() { return m_zigbee; }
+    TestConfiguration &configuration() { return m_configuration; }
+    TestServerDebug &serverDebug() { return m_serverDebug; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -49,6 +55,8 @@ private:
     TestNetworkInfo m_networkInfo;
     TestAirConditioning m_airConditioning;
     TestZigbee m_zigbee;
+    TestConfiguration m_configuration;
+    TestServerDebug m_serverDebug;
 };
 
 #endif // DEMOHOME_H

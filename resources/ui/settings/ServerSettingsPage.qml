@@ -23,6 +23,11 @@ Item {
          "page": "../network/NetworkSettingsPage.qml"},
         { "name": "zigbee", "title": qsTr("Zigbee"), "icon": "qrc:/ui/icons/zigbee.svg",
           "page": "../zigbee/ZigbeeSettingsPage.qml" },
+        {"name": "configuration", "title": qsTr("Server configuration"), "icon": "qrc:/ui/icons/tune.svg",
+         "page": "ServerConfigurationPage.qml"},
+        {"name": "mqtt", "title": qsTr("MQTT broker"), "icon": "qrc:/ui/icons/hub.svg", "page": "MqttPage.qml"},
+        {"name": "logging", "title": qsTr("Server logging"), "icon": "qrc:/ui/icons/log.svg",
+         "page": "ServerLoggingPage.qml"},
     ]
 
     ListView {

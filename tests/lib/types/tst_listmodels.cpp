@@ -1,6 +1,9 @@
 #include "fieldbus/zigbee/zigbeeadapters.h"
 #include "fieldbus/zigbee/zigbeenetworks.h"
 #include "fieldbus/zigbee/zigbeenodes.h"
+#include "admin/mqttpolicies.h"
+#include "admin/tunnelproxyserverconfigurations.h"
+#include "admin/webserverconfigurations.h"
 #include "types/actiontypes.h"
 #include "types/browseritems.h"
 #include "types/eventtypes.h"
@@ -180,6 +183,32 @@ private slots:
                 [](const ZigbeeAdapters *l, int n) { return l->findBySerialPort(idFor(n).toString()); },
                 {{0, "name"}, {1, "description"}, {2, "serialPort"}, {3, "hardwareRecognized"}, {4, "backend"},
                  {5, "baudRate"}});
+        QTest::newRow("ServerConfigurations") << fixture<ServerConfigurations, ServerConfiguration>(
+                [](int n) { return new ServerConfiguration(idFor(n).toString(), "0.0.0.0", n); },
+                &ServerConfigurations::addConfiguration,
+                [](const ServerConfigurations *l, int n) { return l->getConfiguration(idFor(n).toString()); },
+                {{0, "id"}, {1, "address"}, {2, "port"}, {3, "authenticationEnabled"}, {4, "sslEnabled"}});
+        QTest::newRow("WebServerConfigurations") << fixture<WebServerConfigurations, ServerConfiguration>(
+                [](int n) -> ServerConfiguration * { return new WebServerConfiguration(idFor(n).toString()); },
+                &WebServerConfigurations::addConfiguration,
+                [](const WebServerConfigurations *l, int n) { return l->getConfiguration(idFor(n).toString()); },
+                {{0, "id"}, {1, "address"}, {2, "port"}, {3, "authenticationEnabled"}, {4, "sslEnabled"}});
+        QTest::newRow("TunnelProxyServerConfigurations")
+                << fixture<TunnelProxyServerConfigurations, ServerConfiguration>(
+                           [](int n) -> ServerConfiguration * {
+                               return new TunnelProxyServerConfiguration(idFor(n).toString());
+                           },
+                           &TunnelProxyServerConfigurations::addConfiguration,
+                           [](const TunnelProxyServerConfigurations *l, int n) {
+                               return l->getConfiguration(idFor(n).toString());
+                           },
+                           {{0, "id"}, {1, "address"}, {2, "port"}, {3, "authenticationEnabled"}, {4, "sslEnabled"}});
+        QTest::newRow("MqttPolicies") << fixture<MqttPolicies, MqttPolicy>(
+                [](int n) { return new MqttPolicy(idFor(n).toString(), "user", "password", {"#"}, {"#"}); },
+                &MqttPolicies::addPolicy,
+                [](const MqttPolicies *l, int n) { return l->getPolicy(idFor(n).toString()); },
+                {{0, "clientId"}, {1, "username"}, {2, "password"}, {3, "allowedPublishTopicFilters"},
+                 {4, "allowedSubscribeTopicFilters"}});
     }
 
     void contract()

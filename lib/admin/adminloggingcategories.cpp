@@ -1,0 +1,4 @@
+#include "admin/adminloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcZintuConfiguration, "ZintuConfiguration")
+ZINTU_LOGGING_CATEGORY(dcServerDebug, "ServerDebug")

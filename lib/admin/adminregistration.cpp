@@ -1,0 +1,34 @@
+#include "admin/adminregistration.h"
+
+#include "admin/mqttpolicies.h"
+#include "admin/serverconfigurations.h"
+#include "admin/serverdebugmanager.h"
+#include "admin/serverloggingcategoriesproxy.h"
+#include "admin/tunnelproxyserverconfigurations.h"
+#include "admin/webserverconfigurations.h"
+#include "admin/zintuconfiguration.h"
+
+#include <QtQml>
+
+void registerAdminQmlTypes(const char *uri)
+{
+    qmlRegisterUncreatableType<ZintuConfiguration>(uri, 1, 0, "ZintuConfiguration",
+                                                   QStringLiteral("Get it from Engine"));
+    const QString fromConfiguration = QStringLiteral("Get it from ZintuConfiguration");
+    qmlRegisterUncreatableType<ServerConfiguration>(uri, 1, 0, "ServerConfiguration", fromConfiguration);
+    qmlRegisterUncreatableType<ServerConfigurations>(uri, 1, 0, "ServerConfigurations", fromConfiguration);
+    qmlRegisterUncreatableType<WebServerConfiguration>(uri, 1, 0, "WebServerConfiguration", fromConfiguration);
+    qmlRegisterUncreatableType<WebServerConfigurations>(uri, 1, 0, "WebServerConfigurations", fromConfiguration);
+    qmlRegisterUncreatableType<TunnelProxyServerConfiguration>(uri, 1, 0, "TunnelProxyServerConfiguration",
+                                                               fromConfiguration);
+    qmlRegisterUncreatableType<TunnelProxyServerConfigurations>(uri, 1, 0, "TunnelProxyServerConfigurations",
+                                                                fromConfiguration);
+    qmlRegisterUncreatableType<MqttPolicy>(uri, 1, 0, "MqttPolicy", fromConfiguration);
+    qmlRegisterUncreatableType<MqttPolicies>(uri, 1, 0, "MqttPolicies", fromConfiguration);
+
+    qmlRegisterType<ServerDebugManager>(uri, 1, 0, "ServerDebugManager");
+    qmlRegisterType<ServerLoggingCategoriesProxy>(uri, 1, 0, "ServerLoggingCategoriesProxy");
+    const QString fromDebugManager = QStringLiteral("Get it from ServerDebugManager");
+    qmlRegisterUncreatableType<ServerLoggingCategory>(uri, 1, 0, "ServerLoggingCategory", fromDebugManager);
+    qmlRegisterUncreatableType<ServerLoggingCategories>(uri, 1, 0, "ServerLoggingCategories", fromDebugManager);
+}
