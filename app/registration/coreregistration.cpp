@@ -7,6 +7,7 @@
 #include "logs/logsregistration.h"
 #include "network/networkregistration.h"
 #include "rules/rulesregistration.h"
+#include "scripts/scriptsregistration.h"
 #include "things/thingsregistration.h"
 #include "types/typesregistration.h"
 
@@ -26,6 +27,7 @@ void registerQmlTypes()
     registerRulesQmlTypes(uri);
     registerFieldbusQmlTypes(uri);
     registerLogsQmlTypes(uri);
+    registerScriptsQmlTypes(uri);
     registerInterfaceQmlTypes(uri);
     registerNetworkQmlTypes(uri);
     registerDiscoveryQmlTypes(uri);

@@ -27,6 +27,7 @@ QVariantMap thingError(const QString &error)
 DemoHome::DemoHome(TestServer &server)
     : m_server(server)
     , m_energy(server)
+    , m_scripts(&server)
 {
     m_energy.install(QStringLiteral("1.1"));
     installActions();

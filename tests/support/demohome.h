@@ -2,14 +2,15 @@
 #define DEMOHOME_H
 
 #include "energyhome.h"
+#include "testscripts.h"
 
 #include <QString>
 
 class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
-// side with its chargers, actions that change the states they set, and
-// optionally a login. Used by the demo server and the interface's tests.
+// side with its chargers, the scripts of TestScripts, actions that change the
+// states they set, and optionally a login. Used by the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -27,6 +28,7 @@ public:
     void requireLogin(const QString &username, const QString &password);
 
     EnergyHome &energy() { return m_energy; }
+    TestScripts &scripts() { return m_scripts; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -35,6 +37,7 @@ private:
 
     TestServer &m_server;
     EnergyHome m_energy;
+    TestScripts m_scripts;
 };
 
 #endif // DEMOHOME_H

@@ -1,3 +1,5 @@
+#include "scripts/script.h"
+#include "scripts/scripts.h"
 #include "types/actiontypes.h"
 #include "types/browseritems.h"
 #include "types/eventtypes.h"
@@ -150,6 +152,14 @@ private slots:
                 [](const IOConnections *l, int n) { return l->getIOConnection(idFor(n)); },
                 {{0, "inputThingId"}, {1, "inputStateTypeId"}, {2, "outputThingId"}, {3, "outputStateTypeId"},
                  {4, "inverted"}});
+        QTest::newRow("Scripts") << fixture<Scripts, Script>(
+                [](int n) {
+                    auto *script = new Script(idFor(n));
+                    script->setName(QStringLiteral("script%1").arg(n));
+                    return script;
+                },
+                &Scripts::addScript, [](const Scripts *l, int n) { return l->getScript(idFor(n)); },
+                {{0, "id"}, {1, "name"}});
     }
 
     void contract()
@@ -275,6 +285,7 @@ private slots:
         QTest::newRow("Vendors delete theirs later") << "Vendors" << true << true;
         QTest::newRow("Plugins delete theirs later, silently") << "Plugins" << true << false;
         QTest::newRow("IOConnections delete theirs later") << "IOConnections" << true << true;
+        QTest::newRow("Scripts delete theirs later") << "Scripts" << true << true;
     }
 
     void clearingKeepsOrDeletesItemsAsEachListSays()
@@ -318,6 +329,10 @@ private slots:
             auto *l = new IOConnections();
             l->addIOConnection(static_cast<IOConnection *>(item = new IOConnection({}, {}, {}, {}, {}, false)));
             model = l, clear = [l]() { l->clearModel(); };
+        } else if (list == "Scripts") {
+            auto *l = new Scripts();
+            l->addScript(static_cast<Script *>(item = new Script(QUuid())));
+            model = l, clear = [l]() { l->clear(); };
         }
         std::unique_ptr<QAbstractItemModel> owner(model);
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
