@@ -50,6 +50,11 @@ QTextDocument *ScriptSyntaxHighlighter::textDocument() const
 void ScriptSyntaxHighlighter::setTextDocument(QTextDocument *textDocument)
 {
     m_highlighter->setDocument(textDocument);
+    // At once rather than at the next turn of the event loop, which is when
+    // QSyntaxHighlighter would do it: the editor's helpers read the line
+    // states right after attaching.
+    if (textDocument)
+        m_highlighter->rehighlight();
 }
 
 bool ScriptSyntaxHighlighter::isDark(const QColor &backgroundColor)
