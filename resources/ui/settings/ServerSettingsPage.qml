@@ -19,6 +19,7 @@ Item {
     // "title", "icon" (a URL) and "page" (the document, relative to this
     // folder). The page gets "engine" and "stack" set when pushed.
     readonly property var entries: [
+        {"name": "scripts", "title": qsTr("Scripts"), "icon": "qrc:/ui/icons/script.svg", "page": "../scripts/ScriptsPage.qml"},
     ]
 
     ListView {
