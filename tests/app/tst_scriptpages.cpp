@@ -267,6 +267,22 @@ private slots:
         QCOMPARE(home().scripts().scripts.count(), 2);
     }
 
+    void aScriptWhoseTextDoesNotArriveIsNeitherEditedNorDeployed()
+    {
+        server().setReply(QStringLiteral("Scripts.GetScriptContent"),
+                          server().requestCount(QStringLiteral("Scripts.GetScriptContent")) + 1,
+                          TestServerReply::success({{QStringLiteral("scriptError"),
+                                                     QStringLiteral("ScriptErrorScriptNotFound")}}));
+        openScript(garage.name);
+        QCOMPARE(answer(), QStringLiteral("The script could not be loaded. The server does not know this script any more."));
+        QCOMPARE(editorText(), QString());
+        QVERIFY(find(QStringLiteral("scriptEditor"))->property("readOnly").toBool());
+        QVERIFY(!find(QStringLiteral("deployButton"))->property("enabled").toBool());
+        // Its copy is left as it was.
+        QCOMPARE(autosaved(garage.id), QByteArray());
+        back();
+    }
+
     void aDeployThatTheDroppedLinkLostEndsItsWait()
     {
         // A dropped link takes the server view down (the host view shows

@@ -6,11 +6,6 @@ namespace {
 
 const QString noError = QStringLiteral("ScriptErrorNoError");
 
-QVariantMap notification(const QString &name, const QVariantMap &params)
-{
-    return {{QStringLiteral("notification"), name}, {QStringLiteral("params"), params}};
-}
-
 TestServerReply scriptReply(const QString &error, const QVariantMap &more = {})
 {
     QVariantMap params = more;
@@ -139,7 +134,7 @@ TestServerReply TestScripts::addScript(const TestServerRequest &request)
     scripts.append(script);
     return scriptReply(noError, {{QStringLiteral("script"), scriptMap(script)},
                                  {QStringLiteral("errors"), QStringList()}})
-            .coalescedWith(notification(QStringLiteral("Scripts.ScriptAdded"),
+            .coalescedWith(TestServer::notification(QStringLiteral("Scripts.ScriptAdded"),
                                         {{QStringLiteral("script"), scriptMap(script)}}));
 }
 
@@ -159,7 +154,7 @@ TestServerReply TestScripts::editScript(const TestServerRequest &request)
     if (request.params.contains(QStringLiteral("name")))
         script.name = request.params.value(QStringLiteral("name")).toString();
     return scriptReply(noError, {{QStringLiteral("errors"), QStringList()}})
-            .coalescedWith(notification(QStringLiteral("Scripts.ScriptChanged"),
+            .coalescedWith(TestServer::notification(QStringLiteral("Scripts.ScriptChanged"),
                                         {{QStringLiteral("scriptId"), script.id},
                                          {QStringLiteral("name"), script.name}}));
 }
@@ -171,7 +166,7 @@ TestServerReply TestScripts::removeScript(const TestServerRequest &request)
         return scriptReply(QStringLiteral("ScriptErrorScriptNotFound"));
     const QUuid id = scripts.takeAt(index).id;
     return scriptReply(noError).coalescedWith(
-            notification(QStringLiteral("Scripts.ScriptRemoved"), {{QStringLiteral("id"), id}}));
+            TestServer::notification(QStringLiteral("Scripts.ScriptRemoved"), {{QStringLiteral("id"), id}}));
 }
 
 int TestScripts::row(const QVariant &id) const

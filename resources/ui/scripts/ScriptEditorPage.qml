@@ -24,6 +24,10 @@ Item {
     property string deployedName: initialName
     property string deployedContent: ""
     property bool loading: false
+    // Whether the editor holds the script: a script whose text could not be
+    // fetched is neither edited nor deployed, which would replace it with
+    // whatever the empty editor then held.
+    property bool loaded: false
     property bool autosaveRestored: false
 
     // Requests of this page still to be answered; a deploy is done when
@@ -49,6 +53,7 @@ Item {
     function load() {
         if (scriptId.length === 0) {
             editor.text = newScriptTemplate
+            loaded = true
             return
         }
         loading = true
@@ -137,6 +142,7 @@ Item {
             var cached = autoSaver.cachedContent
             page.autosaveRestored = autoSaver.available && cached.length > 0 && cached !== content
             editor.text = page.autosaveRestored ? cached : content
+            page.loaded = true
             // Only now: the copy has been compared and is in the editor.
             autoSaver.active = true
         }
@@ -192,7 +198,7 @@ Item {
                 objectName: "deployButton"
                 text: page.deploying ? qsTr("Deploying…") : qsTr("Deploy")
                 highlighted: true
-                enabled: !page.deploying && !page.loading && nameField.text.trim().length > 0
+                enabled: page.loaded && !page.deploying && nameField.text.trim().length > 0
                 onClicked: page.deploy()
             }
         }
@@ -287,7 +293,7 @@ Item {
                     selectByMouse: true
                     wrapMode: TextEdit.NoWrap
                     tabStopDistance: fontMetrics.averageCharacterWidth * 4
-                    readOnly: page.loading
+                    readOnly: !page.loaded
                     placeholderText: page.loading ? qsTr("Loading the script…") : ""
                     background: null
 

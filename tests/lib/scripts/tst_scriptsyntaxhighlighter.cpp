@@ -170,22 +170,28 @@ private slots:
         QCOMPARE(document.findBlockByNumber(0).userState(), 0);
     }
 
-    void aBlockCommentOverTwoLinesIsLeftUncoloured()
+    void whatSpansTwoLinesIsLeftUncoloured_data()
     {
-        QTextDocument document(QStringLiteral("x = 1 /* starts here\nand ends */ y = 2"));
-        ScriptSyntaxHighlighter highlighter;
-        highlighter.setTextDocument(&document);
-        QCOMPARE(otherColumns(document, 0, 6, 14, QColor()), QList<int>());
-        QCOMPARE(otherColumns(document, 1, 0, 18, QColor()), QList<int>());
+        QTest::addColumn<QString>("text");
+        // Where it starts on the first line, and ends on the second.
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+
+        QTest::newRow("block comment") << "x = 1 /* starts here\nand ends */ y = 2" << 6 << 12;
+        QTest::newRow("string") << "s = \"starts\nends\" " << 4 << 5;
     }
 
-    void aStringOverTwoLinesIsLeftUncoloured()
+    void whatSpansTwoLinesIsLeftUncoloured()
     {
-        QTextDocument document(QStringLiteral("s = \"starts\nends\" "));
+        QFETCH(QString, text);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QTextDocument document(text);
         ScriptSyntaxHighlighter highlighter;
         highlighter.setTextDocument(&document);
-        QCOMPARE(otherColumns(document, 0, 4, 7, QColor()), QList<int>());
-        QCOMPARE(otherColumns(document, 1, 0, 5, QColor()), QList<int>());
+        const int firstLength = int(text.indexOf(QLatin1Char('\n'))) - from;
+        QCOMPARE(otherColumns(document, 0, from, firstLength, QColor()), QList<int>());
+        QCOMPARE(otherColumns(document, 1, 0, to, QColor()), QList<int>());
     }
 
     void aNewBackgroundColourHighlightsTheDocumentAgain()
