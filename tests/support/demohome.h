@@ -2,6 +2,10 @@
 #define DEMOHOME_H
 
 #include "energyhome.h"
+#include "testnetworkinfo.h"
+#include "testnetworkmanager.h"
+#include "testairconditioning.h"
+#include "testzigbee.h"
 #include "testscripts.h"
 
 #include <QString>
@@ -9,8 +13,10 @@
 class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
-// side with its chargers, the scripts of TestScripts, actions that change the
-// states they set, and optionally a login. Used by the demo server and the interface's tests.
+// side with its chargers, the air-conditioning zones, the Zigbee networks,
+// actions that change the states they set, the server's network settings,
+// the scripts of TestScripts, and optionally a login. Used by the demo
+// server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -28,6 +34,11 @@ public:
     void requireLogin(const QString &username, const QString &password);
 
     EnergyHome &energy() { return m_energy; }
+    TestNetworkManager &networkManager() { return m_networkManager; }
+    TestNetworkInfo &networkInfo() { return m_networkInfo; }
+    TestAirConditioning &airConditioning() { return m_airConditioning; }
+    // The server's Zigbee adapters and networks with their nodes.
+    TestZigbee &zigbee() { return m_zigbee; }
     TestScripts &scripts() { return m_scripts; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
@@ -37,6 +48,10 @@ private:
 
     TestServer &m_server;
     EnergyHome m_energy;
+    TestNetworkManager m_networkManager;
+    TestNetworkInfo m_networkInfo;
+    TestAirConditioning m_airConditioning;
+    TestZigbee m_zigbee;
     TestScripts m_scripts;
 };
 

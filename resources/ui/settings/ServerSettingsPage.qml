@@ -19,7 +19,12 @@ Item {
     // "title", "icon" (a URL) and "page" (the document, relative to this
     // folder). The page gets "engine" and "stack" set when pushed.
     readonly property var entries: [
-        {"name": "scripts", "title": qsTr("Scripts"), "icon": "qrc:/ui/icons/script.svg", "page": "../scripts/ScriptsPage.qml"},
+        {"name": "network", "title": qsTr("Network"), "icon": "qrc:/ui/icons/network.svg",
+         "page": "../network/NetworkSettingsPage.qml"},
+        { "name": "zigbee", "title": qsTr("Zigbee"), "icon": "qrc:/ui/icons/zigbee.svg",
+          "page": "../zigbee/ZigbeeSettingsPage.qml" },
+        {"name": "scripts", "title": qsTr("Scripts"), "icon": "qrc:/ui/icons/script.svg",
+         "page": "../scripts/ScriptsPage.qml"},
     ]
 
     ListView {
