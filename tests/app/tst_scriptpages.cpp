@@ -154,6 +154,8 @@ private slots:
         QCOMPARE(editorText(), edited);
         QObject *notice = find(QStringLiteral("autosaveNotice"));
         QTRY_VERIFY(notice->property("visible").toBool());
+        // It opens at its first line.
+        QCOMPARE(find(QStringLiteral("scriptEditor"))->property("cursorPosition").toInt(), 0);
         shoot(QStringLiteral("script-editor-autosave"));
 
         click(find(QStringLiteral("reloadDeployedButton")));

@@ -52,16 +52,25 @@ Item {
 
     function load() {
         if (scriptId.length === 0) {
-            editor.text = newScriptTemplate
+            // Editable first: a text edit that becomes editable puts its
+            // cursor at the end.
             loaded = true
+            show(newScriptTemplate)
             return
         }
         loading = true
         fetchCommand = scriptManager.fetchScript(scriptId)
     }
 
+    // A script opens at its first line.
+    function show(text) {
+        editor.text = text
+        editor.cursorPosition = 0
+        editorView.contentY = 0
+    }
+
     function reloadDeployed() {
-        editor.text = deployedContent
+        show(deployedContent)
         autosaveRestored = false
     }
 
@@ -141,8 +150,8 @@ Item {
             page.deployedContent = content
             var cached = autoSaver.cachedContent
             page.autosaveRestored = autoSaver.available && cached.length > 0 && cached !== content
-            editor.text = page.autosaveRestored ? cached : content
             page.loaded = true
+            page.show(page.autosaveRestored ? cached : content)
             // Only now: the copy has been compared and is in the editor.
             autoSaver.active = true
         }
