@@ -67,6 +67,8 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/TopicFilterList.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerLoggingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/SettingsSection.qml
+        ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptEditorPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
@@ -83,6 +85,8 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/logout.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/menu.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/more.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/script.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/edit.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/search.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/server.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/network.svg
@@ -130,6 +134,7 @@ set(ZINTU_FONT_DIR /usr/share/fonts/truetype/dejavu)
 set(ZINTU_FONTS
     "${ZINTU_FONT_DIR}/DejaVuSans.ttf=ui/fonts/DejaVuSans.ttf"
     "${ZINTU_FONT_DIR}/DejaVuSans-Bold.ttf=ui/fonts/DejaVuSans-Bold.ttf"
+    "${ZINTU_FONT_DIR}/DejaVuSansMono.ttf=ui/fonts/DejaVuSansMono.ttf"
     "${ZINTU_FONT_DIR}/DejaVuSansCondensed.ttf=styles/dark/fonts/DejaVuSansCondensed.ttf"
     "${ZINTU_FONT_DIR}/DejaVuSansCondensed-Bold.ttf=styles/dark/fonts/DejaVuSansCondensed-Bold.ttf"
     "/usr/share/doc/fonts-dejavu-core/copyright=styles/dark/fonts/LICENSE.txt"

@@ -33,6 +33,7 @@ DemoHome::DemoHome(TestServer &server)
     , m_zigbee(&server)
     , m_configuration(&server)
     , m_serverDebug(&server)
+    , m_scripts(&server)
 {
     m_energy.install(QStringLiteral("1.1"));
     // Listed again: the energy side sets the experiences anew.

@@ -8,6 +8,7 @@
 #include "testzigbee.h"
 #include "testconfiguration.h"
 #include "testserverdebug.h"
+#include "testscripts.h"
 
 #include <QString>
 
@@ -17,8 +18,8 @@ class TestServer;
 // side with its chargers, the air-conditioning zones, the Zigbee networks,
 // actions that change the states they set, the server's network settings,
 // the server's configuration with its MQTT broker, its debug logging
-// categories, and optionally a login. Used by the demo server and the
-// interface's tests.
+// categories, the scripts of TestScripts, and optionally a login. Used by
+// the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -43,6 +44,7 @@ public:
     TestZigbee &zigbee() { return m_zigbee; }
     TestConfiguration &configuration() { return m_configuration; }
     TestServerDebug &serverDebug() { return m_serverDebug; }
+    TestScripts &scripts() { return m_scripts; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -57,6 +59,7 @@ private:
     TestZigbee m_zigbee;
     TestConfiguration m_configuration;
     TestServerDebug m_serverDebug;
+    TestScripts m_scripts;
 };
 
 #endif // DEMOHOME_H

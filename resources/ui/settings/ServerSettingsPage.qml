@@ -28,6 +28,8 @@ Item {
         {"name": "mqtt", "title": qsTr("MQTT broker"), "icon": "qrc:/ui/icons/hub.svg", "page": "MqttPage.qml"},
         {"name": "logging", "title": qsTr("Server logging"), "icon": "qrc:/ui/icons/log.svg",
          "page": "ServerLoggingPage.qml"},
+        {"name": "scripts", "title": qsTr("Scripts"), "icon": "qrc:/ui/icons/script.svg",
+         "page": "../scripts/ScriptsPage.qml"},
     ]
 
     ListView {

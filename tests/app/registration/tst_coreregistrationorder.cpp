@@ -178,6 +178,13 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable NewLogsModel"),
             QStringLiteral("Zintu 1.0 uncreatable LogEntry \"Get them from LogsModel\""),
             QStringLiteral("Zintu 1.0 uncreatable NewLogEntry \"Get them from NewLogsModel\""),
+            // Scripts and the script editor.
+            QStringLiteral("Zintu 1.0 uncreatable ScriptManager \"Get it from Engine\""),
+            QStringLiteral("Zintu 1.0 uncreatable Scripts \"Getit from ScriptManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable Script \"Getit from Scripts\""),
+            QStringLiteral("Zintu 1.0 creatable ScriptsProxyModel"),
+            QStringLiteral("Zintu 1.0 creatable ScriptAutoSaver"),
+            QStringLiteral("Zintu 1.0 creatable ScriptSyntaxHighlighter"),
             // The second registration of the parameter types, the one in effect.
             QStringLiteral("Zintu 1.0 uncreatable ParamTypes \"Uncreatable\""),
             QStringLiteral("Zintu 1.0 uncreatable ParamType \"Uncreatable\""),

@@ -4,6 +4,8 @@
 #include "admin/mqttpolicies.h"
 #include "admin/tunnelproxyserverconfigurations.h"
 #include "admin/webserverconfigurations.h"
+#include "scripts/script.h"
+#include "scripts/scripts.h"
 #include "types/actiontypes.h"
 #include "types/browseritems.h"
 #include "types/eventtypes.h"
@@ -209,6 +211,14 @@ private slots:
                 [](const MqttPolicies *l, int n) { return l->getPolicy(idFor(n).toString()); },
                 {{0, "clientId"}, {1, "username"}, {2, "password"}, {3, "allowedPublishTopicFilters"},
                  {4, "allowedSubscribeTopicFilters"}});
+        QTest::newRow("Scripts") << fixture<Scripts, Script>(
+                [](int n) {
+                    auto *script = new Script(idFor(n));
+                    script->setName(QStringLiteral("script%1").arg(n));
+                    return script;
+                },
+                &Scripts::addScript, [](const Scripts *l, int n) { return l->getScript(idFor(n)); },
+                {{0, "id"}, {1, "name"}});
     }
 
     void contract()
@@ -334,6 +344,7 @@ private slots:
         QTest::newRow("Vendors delete theirs later") << "Vendors" << true << true;
         QTest::newRow("Plugins delete theirs later, silently") << "Plugins" << true << false;
         QTest::newRow("IOConnections delete theirs later") << "IOConnections" << true << true;
+        QTest::newRow("Scripts delete theirs later") << "Scripts" << true << true;
     }
 
     void clearingKeepsOrDeletesItemsAsEachListSays()
@@ -377,6 +388,10 @@ private slots:
             auto *l = new IOConnections();
             l->addIOConnection(static_cast<IOConnection *>(item = new IOConnection({}, {}, {}, {}, {}, false)));
             model = l, clear = [l]() { l->clearModel(); };
+        } else if (list == "Scripts") {
+            auto *l = new Scripts();
+            l->addScript(static_cast<Script *>(item = new Script(QUuid())));
+            model = l, clear = [l]() { l->clear(); };
         }
         std::unique_ptr<QAbstractItemModel> owner(model);
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
