@@ -1,5 +1,6 @@
 #include "registration/coreregistration.h"
 
+#include "admin/adminregistration.h"
 #include "connection/discovery/discoveryregistration.h"
 #include "engine/engineregistration.h"
 #include "fieldbus/fieldbusregistration.h"
@@ -29,6 +30,7 @@ void registerQmlTypes()
     registerInterfaceQmlTypes(uri);
     registerNetworkQmlTypes(uri);
     registerDiscoveryQmlTypes(uri);
+    registerAdminQmlTypes(uri);
 }
 
 } // namespace Core

@@ -166,6 +166,18 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable ZintuHosts \"Can't create this in QML. Get it from ZintuDiscovery.\""),
             QStringLiteral("Zintu 1.0 uncreatable ZintuHost \"Can't create this in QML. Get it from ZintuHosts.\""),
             QStringLiteral("Zintu 1.0 uncreatable Connection \"Can't create this in QML. Get it from ZintuHost.\""),
+            // The server's system, its users and tokens.
+            QStringLiteral("Zintu 1.0 uncreatable SystemController \"Get it from Engine\""),
+            QStringLiteral("Zintu 1.0 uncreatable Packages \"Get it from SystemController\""),
+            QStringLiteral("Zintu 1.0 uncreatable Repositories \"Get it from SystemController\""),
+            QStringLiteral("Zintu 1.0 uncreatable Package \"Get it from Packages\""),
+            QStringLiteral("Zintu 1.0 uncreatable Repository \"Get it from Repositories\""),
+            QStringLiteral("Zintu 1.0 creatable PackagesFilterModel"),
+            QStringLiteral("Zintu 1.0 creatable UserManager"),
+            QStringLiteral("Zintu 1.0 creatable UserInfo"),
+            QStringLiteral("Zintu 1.0 uncreatable Users \"Get it from UserManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable TokenInfos \"Get it from UserManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable TokenInfo \"Get it from TokenInfos\""),
         };
         QCOMPARE(registrations, expected);
     }

@@ -32,6 +32,9 @@ TestCase {
             { tag: "ConfiguredHostsModel", module: "Zintu 1.0", name: "ConfiguredHostsModel" },
             { tag: "ConfiguredHostsProxyModel", module: "Zintu 1.0", name: "ConfiguredHostsProxyModel" },
             { tag: "Background", module: "Zintu 1.0", name: "Background" },
+            { tag: "PackagesFilterModel", module: "Zintu 1.0", name: "PackagesFilterModel" },
+            { tag: "UserManager", module: "Zintu 1.0", name: "UserManager" },
+            { tag: "UserInfo", module: "Zintu 1.0", name: "UserInfo" },
         ]
     }
 
@@ -109,7 +112,15 @@ TestCase {
             { tag: "ScoreEntries", module: "Zintu 1.0", name: "ScoreEntries", reason: "Get them from ZintuEnergy" },
             { tag: "ChargingSchedule", module: "Zintu 1.0", name: "ChargingSchedule", reason: "Get them from ChargingSchedules" },
             { tag: "ChargingSchedules", module: "Zintu 1.0", name: "ChargingSchedules", reason: "Get them from ZintuEnergy" },
-            { tag: "ConfiguredHost", module: "Zintu 1.0", name: "ConfiguredHost", reason: "Get them from ConfiguredHostsModel" }
+            { tag: "ConfiguredHost", module: "Zintu 1.0", name: "ConfiguredHost", reason: "Get them from ConfiguredHostsModel" },
+            { tag: "SystemController", module: "Zintu 1.0", name: "SystemController", reason: "Get it from Engine" },
+            { tag: "Packages", module: "Zintu 1.0", name: "Packages", reason: "Get it from SystemController" },
+            { tag: "Repositories", module: "Zintu 1.0", name: "Repositories", reason: "Get it from SystemController" },
+            { tag: "Package", module: "Zintu 1.0", name: "Package", reason: "Get it from Packages" },
+            { tag: "Repository", module: "Zintu 1.0", name: "Repository", reason: "Get it from Repositories" },
+            { tag: "Users", module: "Zintu 1.0", name: "Users", reason: "Get it from UserManager" },
+            { tag: "TokenInfos", module: "Zintu 1.0", name: "TokenInfos", reason: "Get it from UserManager" },
+            { tag: "TokenInfo", module: "Zintu 1.0", name: "TokenInfo", reason: "Get it from TokenInfos" }
         ]
     }
 
