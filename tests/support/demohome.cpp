@@ -2,6 +2,8 @@
 
 #include "testserver.h"
 
+#include <QDateTime>
+
 namespace {
 
 const QString noError = QStringLiteral("ThingErrorNoError");
@@ -27,13 +29,21 @@ QVariantMap thingError(const QString &error)
 DemoHome::DemoHome(TestServer &server)
     : m_server(server)
     , m_energy(server)
+    , m_system(&server)
+    , m_users(&server)
 {
     m_energy.install(QStringLiteral("1.1"));
+    // The server's clock runs with this one.
+    m_system.time = quint32(QDateTime::currentSecsSinceEpoch());
     installActions();
 }
 
 void DemoHome::requireLogin(const QString &username, const QString &password)
 {
+    if (m_users.user(username).isEmpty())
+        m_users.users.prepend(
+                TestUsers::userMap(username, username, QString(), {QStringLiteral("PermissionScopeAdmin")}));
+    m_users.sessionUser = username;
     m_server.setHelloValue(QStringLiteral("authenticationRequired"), true);
     m_server.setHandler(QStringLiteral("JSONRPC.Hello"), [this](const TestServerRequest &request) {
         QVariantMap params = m_server.helloParams();

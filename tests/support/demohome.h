@@ -2,13 +2,16 @@
 #define DEMOHOME_H
 
 #include "energyhome.h"
+#include "testsystem.h"
+#include "testusers.h"
 
 #include <QString>
 
 class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
-// side with its chargers, actions that change the states they set, and
+// side with its chargers, actions that change the states they set, the
+// host system with its updates and clock, user accounts and tokens, and
 // optionally a login. Used by the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
@@ -23,10 +26,13 @@ public:
 
     // Asks for a login with these credentials: the handshake reports the
     // session unauthenticated unless it carries the token that a successful
-    // "JSONRPC.Authenticate" handed out.
+    // "JSONRPC.Authenticate" handed out. That user is the session's own
+    // account, an administrator.
     void requireLogin(const QString &username, const QString &password);
 
     EnergyHome &energy() { return m_energy; }
+    TestSystem &system() { return m_system; }
+    TestUsers &users() { return m_users; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -35,6 +41,8 @@ private:
 
     TestServer &m_server;
     EnergyHome m_energy;
+    TestSystem m_system;
+    TestUsers m_users;
 };
 
 #endif // DEMOHOME_H

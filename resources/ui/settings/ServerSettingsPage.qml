@@ -17,9 +17,17 @@ Item {
 
     // One entry per administration page: "name" (the row's object name),
     // "title", "icon" (a URL) and "page" (the document, relative to this
-    // folder). The page gets "engine" and "stack" set when pushed.
+    // folder); an entry with "shown" false is left out. The page gets
+    // "engine" and "stack" set when pushed.
     readonly property var entries: [
-    ]
+        {"name": "system", "title": qsTr("System"), "icon": "qrc:/ui/icons/power.svg",
+         "page": "../system/SystemPage.qml"},
+        {"name": "updates", "title": qsTr("Updates"), "icon": "qrc:/ui/icons/update.svg",
+         "page": "../system/UpdatesPage.qml",
+         "shown": page.engine !== null && page.engine.systemController.updateManagementAvailable},
+        {"name": "users", "title": qsTr("Users"), "icon": "qrc:/ui/icons/users.svg",
+         "page": "../system/UsersPage.qml"},
+    ].filter(function(entry) { return entry.shown !== false })
 
     ListView {
         id: entryList
