@@ -31,19 +31,12 @@ void Packages::addPackage(Package *package)
 
 void Packages::removePackage(const QString &packageId)
 {
-    const int row = rowOf(getPackage(packageId));
-    if (row < 0)
-        return;
-    // A package waiting for its deletion no longer speaks for any row.
-    itemAt(row)->disconnect(this);
-    removeItemAt(row);
+    removeFirst([&packageId](const Package *p) { return p->id() == packageId; });
 }
 
 void Packages::clear()
 {
-    for (Package *package : items())
-        package->disconnect(this);
-    clearItems(Disposal::DeleteLater);
+    clearAndDeleteLater();
 }
 
 Package *Packages::get(int index) const

@@ -21,18 +21,12 @@ void Repositories::addRepository(Repository *repository)
 
 void Repositories::removeRepository(const QString &repositoryId)
 {
-    const int row = rowOf(getRepository(repositoryId));
-    if (row < 0)
-        return;
-    itemAt(row)->disconnect(this);
-    removeItemAt(row);
+    removeFirst([&repositoryId](const Repository *r) { return r->id() == repositoryId; });
 }
 
 void Repositories::clear()
 {
-    for (Repository *repository : items())
-        repository->disconnect(this);
-    clearItems(Disposal::DeleteLater);
+    clearAndDeleteLater();
 }
 
 Repository *Repositories::get(int index) const

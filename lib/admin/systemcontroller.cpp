@@ -430,15 +430,15 @@ void SystemController::notificationReceived(const QVariantMap &message)
         qCDebug(dcSystemController()).noquote() << "System.UpdateStatusChanged:" << loggableJson(params);
         applyUpdateStatusChanges(params);
     } else if (notification == QLatin1String("System.PackageAdded")) {
-        addOrUpdatePackage(params.value(QStringLiteral("package")).toMap());
+        applyPackage(params.value(QStringLiteral("package")).toMap(), UnknownIds::Add);
     } else if (notification == QLatin1String("System.PackageChanged")) {
-        updatePackage(params.value(QStringLiteral("package")).toMap());
+        applyPackage(params.value(QStringLiteral("package")).toMap(), UnknownIds::Warn);
     } else if (notification == QLatin1String("System.PackageRemoved")) {
         m_packages->removePackage(params.value(QStringLiteral("packageId")).toString());
     } else if (notification == QLatin1String("System.RepositoryAdded")) {
-        addOrUpdateRepository(params.value(QStringLiteral("repository")).toMap());
+        applyRepository(params.value(QStringLiteral("repository")).toMap(), UnknownIds::Add);
     } else if (notification == QLatin1String("System.RepositoryChanged")) {
-        updateRepository(params.value(QStringLiteral("repository")).toMap());
+        applyRepository(params.value(QStringLiteral("repository")).toMap(), UnknownIds::Warn);
     } else if (notification == QLatin1String("System.RepositoryRemoved")) {
         m_repositories->removeRepository(params.value(QStringLiteral("repositoryId")).toString());
     } else if (notification == QLatin1String("System.CapabilitiesChanged")) {
@@ -521,39 +521,23 @@ void SystemController::applyTimeConfiguration(const QVariantMap &configuration)
     emit automaticTimeChanged();
 }
 
-void SystemController::addOrUpdatePackage(const QVariantMap &record)
+void SystemController::applyPackage(const QVariantMap &record, UnknownIds unknown)
 {
     // Also an added package that is listed already keeps its one row.
     if (Package *listed = m_packages->getPackage(record.value(QStringLiteral("id")).toString()))
         applyPackageRecord(listed, record);
-    else
+    else if (unknown == UnknownIds::Add)
         m_packages->addPackage(newPackage(record));
-}
-
-void SystemController::updatePackage(const QVariantMap &record)
-{
-    Package *listed = m_packages->getPackage(record.value(QStringLiteral("id")).toString());
-    if (!listed) {
+    else
         qCWarning(defaultLog()) << "Received a package update notification for a package we don't know";
-        return;
-    }
-    applyPackageRecord(listed, record);
 }
 
-void SystemController::addOrUpdateRepository(const QVariantMap &record)
+void SystemController::applyRepository(const QVariantMap &record, UnknownIds unknown)
 {
     if (Repository *listed = m_repositories->getRepository(record.value(QStringLiteral("id")).toString()))
         listed->setEnabled(record.value(QStringLiteral("enabled")).toBool());
-    else
+    else if (unknown == UnknownIds::Add)
         m_repositories->addRepository(newRepository(record));
-}
-
-void SystemController::updateRepository(const QVariantMap &record)
-{
-    Repository *listed = m_repositories->getRepository(record.value(QStringLiteral("id")).toString());
-    if (!listed) {
+    else
         qCWarning(defaultLog()) << "Received a repository update notification for a repository we don't know";
-        return;
-    }
-    listed->setEnabled(record.value(QStringLiteral("enabled")).toBool());
 }

@@ -174,10 +174,11 @@ private:
 
     void applyUpdateStatusChanges(const QVariantMap &status);
     void applyTimeConfiguration(const QVariantMap &configuration);
-    void addOrUpdatePackage(const QVariantMap &record);
-    void updatePackage(const QVariantMap &record);
-    void addOrUpdateRepository(const QVariantMap &record);
-    void updateRepository(const QVariantMap &record);
+    // What a notification about an id that is not listed does.
+    enum class UnknownIds { Add, Warn };
+    // Updates the listed package (repository) of the record's id, by id.
+    void applyPackage(const QVariantMap &record, UnknownIds unknown);
+    void applyRepository(const QVariantMap &record, UnknownIds unknown);
 
     CommandChannel *m_channel;
     NotificationRegistration m_notifications;

@@ -17,14 +17,12 @@ void TokenInfos::addToken(TokenInfo *token)
 
 void TokenInfos::removeToken(const QUuid &id)
 {
-    const int row = rowOf(getToken(id));
-    if (row >= 0)
-        removeItemAt(row);
+    removeFirst([&id](const TokenInfo *t) { return t->id() == id; });
 }
 
 void TokenInfos::clear()
 {
-    clearItems(Disposal::DeleteLater);
+    clearAndDeleteLater();
 }
 
 TokenInfo *TokenInfos::get(int index) const

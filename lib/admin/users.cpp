@@ -26,18 +26,12 @@ void Users::insertUser(UserInfo *info)
 
 void Users::removeUser(const QString &username)
 {
-    const int row = rowOf(getUserInfo(username));
-    if (row < 0)
-        return;
-    itemAt(row)->disconnect(this);
-    removeItemAt(row);
+    removeFirst([&username](const UserInfo *u) { return u->username() == username; });
 }
 
 void Users::clear()
 {
-    for (UserInfo *info : items())
-        info->disconnect(this);
-    clearItems(Disposal::DeleteLater);
+    clearAndDeleteLater();
 }
 
 UserInfo *Users::get(int index) const
