@@ -29,10 +29,16 @@ QVariantMap thingError(const QString &error)
 DemoHome::DemoHome(TestServer &server)
     : m_server(server)
     , m_energy(server)
+    , m_networkManager(&server)
+    , m_networkInfo(&server)
+    , m_airConditioning(&server)
+    , m_zigbee(&server)
     , m_system(&server)
     , m_users(&server)
 {
     m_energy.install(QStringLiteral("1.1"));
+    // Listed again: the energy side sets the experiences anew.
+    m_airConditioning.setVersion(QStringLiteral("1.1"));
     // The server's clock runs with this one.
     m_system.time = quint32(QDateTime::currentSecsSinceEpoch());
     installActions();

@@ -2,6 +2,10 @@
 #define DEMOHOME_H
 
 #include "energyhome.h"
+#include "testnetworkinfo.h"
+#include "testnetworkmanager.h"
+#include "testairconditioning.h"
+#include "testzigbee.h"
 #include "testsystem.h"
 #include "testusers.h"
 
@@ -10,8 +14,9 @@
 class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
-// side with its chargers, actions that change the states they set, the
-// host system with its updates and clock, user accounts and tokens, and
+// side with its chargers, the air-conditioning zones, the Zigbee networks,
+// actions that change the states they set, the server's network settings,
+// the host system with its updates and clock, user accounts and tokens, and
 // optionally a login. Used by the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
@@ -31,6 +36,11 @@ public:
     void requireLogin(const QString &username, const QString &password);
 
     EnergyHome &energy() { return m_energy; }
+    TestNetworkManager &networkManager() { return m_networkManager; }
+    TestNetworkInfo &networkInfo() { return m_networkInfo; }
+    TestAirConditioning &airConditioning() { return m_airConditioning; }
+    // The server's Zigbee adapters and networks with their nodes.
+    TestZigbee &zigbee() { return m_zigbee; }
     TestSystem &system() { return m_system; }
     TestUsers &users() { return m_users; }
 
@@ -41,6 +51,10 @@ private:
 
     TestServer &m_server;
     EnergyHome m_energy;
+    TestNetworkManager m_networkManager;
+    TestNetworkInfo m_networkInfo;
+    TestAirConditioning m_airConditioning;
+    TestZigbee m_zigbee;
     TestSystem m_system;
     TestUsers m_users;
 };

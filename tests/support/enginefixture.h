@@ -80,6 +80,14 @@ struct EngineFixture
         }, 5000);
     }
 
+    // The namespaces of the latest notification subscription the server got.
+    QStringList notificationNamespaces() const
+    {
+        return server.lastRequest(QStringLiteral("JSONRPC.SetNotificationStatus"))
+                .params.value(QStringLiteral("namespaces"))
+                .toStringList();
+    }
+
     ThingManager *thingManager() const { return engine->thingManager(); }
     Thing *thing(const QString &name) const
     {

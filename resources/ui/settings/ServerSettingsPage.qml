@@ -20,6 +20,10 @@ Item {
     // folder); an entry with "shown" false is left out. The page gets
     // "engine" and "stack" set when pushed.
     readonly property var entries: [
+        {"name": "network", "title": qsTr("Network"), "icon": "qrc:/ui/icons/network.svg",
+         "page": "../network/NetworkSettingsPage.qml"},
+        { "name": "zigbee", "title": qsTr("Zigbee"), "icon": "qrc:/ui/icons/zigbee.svg",
+          "page": "../zigbee/ZigbeeSettingsPage.qml" },
         {"name": "system", "title": qsTr("System"), "icon": "qrc:/ui/icons/power.svg",
          "page": "../system/SystemPage.qml"},
         {"name": "updates", "title": qsTr("Updates"), "icon": "qrc:/ui/icons/update.svg",
