@@ -69,6 +69,13 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/SettingsSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptEditorPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/ConfirmDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/PackagePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/SettingsSection.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/SystemPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/UpdatesPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/UserDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/UsersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
@@ -92,6 +99,9 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/network.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/settings.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/things.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/power.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/update.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/users.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zigbee.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml

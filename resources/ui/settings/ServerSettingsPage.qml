@@ -17,7 +17,8 @@ Item {
 
     // One entry per administration page: "name" (the row's object name),
     // "title", "icon" (a URL) and "page" (the document, relative to this
-    // folder). The page gets "engine" and "stack" set when pushed.
+    // folder); an entry with "shown" false is left out. The page gets
+    // "engine" and "stack" set when pushed.
     readonly property var entries: [
         {"name": "network", "title": qsTr("Network"), "icon": "qrc:/ui/icons/network.svg",
          "page": "../network/NetworkSettingsPage.qml"},
@@ -31,6 +32,14 @@ Item {
         {"name": "scripts", "title": qsTr("Scripts"), "icon": "qrc:/ui/icons/script.svg",
          "page": "../scripts/ScriptsPage.qml"},
     ]
+        {"name": "system", "title": qsTr("System"), "icon": "qrc:/ui/icons/power.svg",
+         "page": "../system/SystemPage.qml"},
+        {"name": "updates", "title": qsTr("Updates"), "icon": "qrc:/ui/icons/update.svg",
+         "page": "../system/UpdatesPage.qml",
+         "shown": page.engine !== null && page.engine.systemController.updateManagementAvailable},
+        {"name": "users", "title": qsTr("Users"), "icon": "qrc:/ui/icons/users.svg",
+         "page": "../system/UsersPage.qml"},
+    ].filter(function(entry) { return entry.shown !== false })
 
     ListView {
         id: entryList

@@ -152,6 +152,18 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable ServerLoggingCategoriesProxy"),
             QStringLiteral("Zintu 1.0 uncreatable ServerLoggingCategory \"Get it from ServerDebugManager\""),
             QStringLiteral("Zintu 1.0 uncreatable ServerLoggingCategories \"Get it from ServerDebugManager\""),
+            // The server's system, its users and tokens.
+            QStringLiteral("Zintu 1.0 uncreatable SystemController \"Get it from Engine\""),
+            QStringLiteral("Zintu 1.0 uncreatable Packages \"Get it from SystemController\""),
+            QStringLiteral("Zintu 1.0 uncreatable Repositories \"Get it from SystemController\""),
+            QStringLiteral("Zintu 1.0 uncreatable Package \"Get it from Packages\""),
+            QStringLiteral("Zintu 1.0 uncreatable Repository \"Get it from Repositories\""),
+            QStringLiteral("Zintu 1.0 creatable PackagesFilterModel"),
+            QStringLiteral("Zintu 1.0 creatable UserManager"),
+            QStringLiteral("Zintu 1.0 creatable UserInfo"),
+            QStringLiteral("Zintu 1.0 uncreatable Users \"Get it from UserManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable TokenInfos \"Get it from UserManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable TokenInfo \"Get it from TokenInfos\""),
             // Zigbee.
             QStringLiteral("Zintu 1.0 creatable ZigbeeManager"),
             QStringLiteral("Zintu 1.0 creatable ZigbeeAdaptersProxy"),

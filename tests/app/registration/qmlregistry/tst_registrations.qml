@@ -45,6 +45,9 @@ TestCase {
             { tag: "Background", module: "Zintu 1.0", name: "Background" },
             { tag: "AirConditioningManager", module: "Zintu.AirConditioning 1.0", name: "AirConditioningManager" },
             { tag: "ZoneThingsProxy", module: "Zintu.AirConditioning 1.0", name: "ZoneThingsProxy" },
+            { tag: "PackagesFilterModel", module: "Zintu 1.0", name: "PackagesFilterModel" },
+            { tag: "UserManager", module: "Zintu 1.0", name: "UserManager" },
+            { tag: "UserInfo", module: "Zintu 1.0", name: "UserInfo" },
         ]
     }
 
@@ -159,7 +162,15 @@ TestCase {
             { tag: "ZoneInfo", module: "Zintu.AirConditioning 1.0", name: "ZoneInfo", reason: "Get it from AirConditioningManager" },
             { tag: "TemperatureSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureSchedule", reason: "Get it from AirConditioningManager" },
             { tag: "TemperatureDaySchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureDaySchedule", reason: "Get it from AirConditioningManager" },
-            { tag: "TemperatureWeekSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureWeekSchedule", reason: "Get it from AirConditioningManager" }
+            { tag: "TemperatureWeekSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureWeekSchedule", reason: "Get it from AirConditioningManager" },
+            { tag: "SystemController", module: "Zintu 1.0", name: "SystemController", reason: "Get it from Engine" },
+            { tag: "Packages", module: "Zintu 1.0", name: "Packages", reason: "Get it from SystemController" },
+            { tag: "Repositories", module: "Zintu 1.0", name: "Repositories", reason: "Get it from SystemController" },
+            { tag: "Package", module: "Zintu 1.0", name: "Package", reason: "Get it from Packages" },
+            { tag: "Repository", module: "Zintu 1.0", name: "Repository", reason: "Get it from Repositories" },
+            { tag: "Users", module: "Zintu 1.0", name: "Users", reason: "Get it from UserManager" },
+            { tag: "TokenInfos", module: "Zintu 1.0", name: "TokenInfos", reason: "Get it from UserManager" },
+            { tag: "TokenInfo", module: "Zintu 1.0", name: "TokenInfo", reason: "Get it from TokenInfos" }
         ]
     }
 
