@@ -30,7 +30,10 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/DateTimePicker.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/Feedback.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/SettlingSlider.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TintedIcon.qml
         ${ZINTU_RESOURCES_DIR}/ui/icons/add.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/back.svg

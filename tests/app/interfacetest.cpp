@@ -8,6 +8,9 @@
 #include "startup/startupoptions.h"
 #include "startup/stylecontroller.h"
 
+#include "connection/session/jsonrpcclient.h"
+#include "engine/engine.h"
+
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -66,8 +69,10 @@ InterfaceTest::~InterfaceTest()
     m_engine.reset();
 }
 
-QString InterfaceTest::style()
+QString InterfaceTest::style() const
 {
+    if (!m_style.isEmpty())
+        return m_style;
     const QString style = qEnvironmentVariable("ZINTU_TEST_STYLE");
     return style.isEmpty() ? QStringLiteral("light") : style;
 }
@@ -127,6 +132,23 @@ bool InterfaceTest::loadRootDocument()
 QString InterfaceTest::page() const
 {
     return m_hostView ? m_hostView->property("page").toString() : QString();
+}
+
+bool InterfaceTest::sync()
+{
+    auto *engine = m_hostView ? m_hostView->property("engine").value<Engine *>() : nullptr;
+    if (!engine)
+        return false;
+    JsonRpcClient *client = engine->jsonRpcClient();
+    QSignalSpy replies(client, &JsonRpcClient::responseReceived);
+    const int commandId = client->sendCommand(QStringLiteral("Test.Sync"));
+    return QTest::qWaitFor([&]() {
+        for (const QList<QVariant> &reply : qAsConst(replies)) {
+            if (reply.at(0).toInt() == commandId)
+                return true;
+        }
+        return false;
+    }, 5000);
 }
 
 QObject *InterfaceTest::find(const QString &name, QObject *within) const

@@ -15,10 +15,8 @@ Item {
     property Engine engine: null
     readonly property string title: thing ? thing.name : ""
 
-    // Command ids of this page's actions, and the last answer shown.
+    // Command ids of this page's actions, with their labels.
     property var pendingCommands: ({})
-    property string answerText: ""
-    property bool answerIsError: false
 
     ValueFormatter {
         id: formatter
@@ -29,8 +27,7 @@ Item {
         var pending = pendingCommands
         pending[commandId] = label
         pendingCommands = pending
-        answerIsError = false
-        answerText = qsTr("Sending “%1”…").arg(label)
+        actionAnswer.show(qsTr("Sending “%1”…").arg(label), false)
     }
 
     // A writable state is set by the action that carries the state's id,
@@ -48,13 +45,10 @@ Item {
             var pending = page.pendingCommands
             delete pending[commandId]
             page.pendingCommands = pending
-            if (thingError === Thing.ThingErrorNoError) {
-                page.answerIsError = false
-                page.answerText = qsTr("“%1” done.").arg(label)
-            } else {
-                page.answerIsError = true
-                page.answerText = qsTr("“%1” failed: %2").arg(label).arg(formatter.thingErrorText(thingError, displayMessage))
-            }
+            if (thingError === Thing.ThingErrorNoError)
+                actionAnswer.show(qsTr("“%1” done.").arg(label), false)
+            else
+                actionAnswer.show(qsTr("“%1” failed: %2").arg(label).arg(formatter.thingErrorText(thingError, displayMessage)), true)
         }
     }
 
@@ -67,14 +61,6 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        Banner {
-            objectName: "actionAnswer"
-            Layout.fillWidth: true
-            Layout.margins: 12
-            text: page.answerText
-            error: page.answerIsError
-        }
-
         ListView {
             id: rows
             objectName: "thingModelList"
@@ -83,6 +69,8 @@ Item {
             clip: true
             model: thingModel
             ScrollBar.vertical: ScrollBar {}
+            // The last rows can be scrolled out from under an answer.
+            bottomMargin: actionAnswer.shown ? actionAnswer.height + 24 : 0
 
             section.property: "type"
             section.delegate: Label {
@@ -116,25 +104,37 @@ Item {
             readonly property StateType stateType: page.thing ? page.thing.thingClass.stateTypes.getStateType(parent.rowId) : null
             readonly property State state: page.thing && stateType ? page.thing.state(stateType.id) : null
             readonly property bool writable: parent.rowWritable
+            // A control shows its value itself; a flag's switch keeps the
+            // word beside it.
+            readonly property bool valueShown: !writable || (stateType !== null && String(stateType.type).toLowerCase() === "bool"
+                                                              && stateType.possibleValues.length === 0)
             hoverEnabled: false
-            contentItem: RowLayout {
-                spacing: 12
+            focusPolicy: Qt.NoFocus
+            contentItem: GridLayout {
+                // Narrow windows put the control under the name, so that
+                // neither is clipped.
+                columns: stateDelegate.width < 480 && stateDelegate.writable && !stateDelegate.valueShown ? 1 : 3
+                columnSpacing: 12
+                rowSpacing: 2
                 Label {
                     Layout.fillWidth: true
                     text: stateDelegate.stateType ? stateDelegate.stateType.displayName : ""
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
                 Label {
                     objectName: "stateValue"
-                    text: stateDelegate.state ? formatter.stateText(stateDelegate.stateType, stateDelegate.state.value) : ""
+                    visible: stateDelegate.valueShown
+                    text: formatter.stateText(stateDelegate.stateType, stateDelegate.state ? stateDelegate.state.value : undefined)
                     textFormat: Text.PlainText
                     color: Style.secondaryColor
                 }
                 ParamEditor {
                     objectName: "stateEditor"
                     visible: stateDelegate.writable
-                    Layout.preferredWidth: 200
+                    Layout.fillWidth: parent.columns === 1
+                    Layout.preferredWidth: implicitWidth
+                    Layout.maximumWidth: parent.columns === 1 ? -1 : Math.max(200, stateDelegate.width * 0.55)
                     paramType: stateDelegate.stateType
                     value: stateDelegate.state ? stateDelegate.state.value : undefined
                     live: true
@@ -202,6 +202,15 @@ Item {
                 }
             }
         }
+    }
+
+    Feedback {
+        id: actionAnswer
+        objectName: "actionAnswer"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.margins: 12
+        width: Math.min(parent.width - 24, 560)
     }
 
     ActionDialog {

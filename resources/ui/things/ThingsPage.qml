@@ -166,14 +166,12 @@ Item {
                         delegate: ColumnLayout {
                             id: summary
                             readonly property State state: thingDelegate.thing ? thingDelegate.thing.state(modelData.id) : null
-                            // A thing that reported no value yet shows none.
-                            visible: state !== null
                             spacing: 0
                             Layout.minimumWidth: 72
                             Label {
                                 objectName: "summaryValue_" + modelData.name
                                 Layout.alignment: Qt.AlignRight
-                                text: summary.state ? formatter.stateText(modelData, summary.state.value) : ""
+                                text: formatter.stateText(modelData, summary.state ? summary.state.value : undefined)
                                 textFormat: Text.PlainText
                                 font.pixelSize: 15
                             }
