@@ -12,6 +12,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/Configuration.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/CertificateDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectingPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectionTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/HostView.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/LoginPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ProblemPage.qml

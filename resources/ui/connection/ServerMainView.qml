@@ -17,7 +17,8 @@ Page {
 
     property Item hostView: null
     readonly property Engine engine: hostView.engine
-    readonly property JsonRpcClient client: engine.jsonRpcClient
+    // Null for a moment when the server is removed while shown.
+    readonly property JsonRpcClient client: engine ? engine.jsonRpcClient : null
 
     // What the documents keep per server; the group goes when the server is
     // removed from the configured ones.
@@ -31,12 +32,61 @@ Page {
         return sections.currentIndex === 0 ? thingsStack : chargersStack
     }
 
+    // One page back in the shown section; nothing while the page waits for
+    // the server.
+    function goBack() {
+        if (!frozen && currentStack().depth > 1)
+            currentStack().pop()
+    }
+
+    // From a drop until the reconnect's fetch is done, the sections show
+    // the page as it was last drawn, greyed under a bar, and take no input.
+    // The thing pages then come back by thing id; a page whose thing is
+    // gone is closed.
+    property bool frozen: false
+    readonly property bool reconnecting: hostView.reconnecting
+    onReconnectingChanged: if (reconnecting) frozen = true
+
+    function thaw() {
+        var things = engine.thingManager.things
+        var stacks = [thingsStack, chargersStack]
+        for (var s = 0; s < stacks.length; ++s) {
+            var stack = stacks[s]
+            for (var i = 1; i < stack.depth; ++i) {
+                var page = stack.get(i, StackView.DontLoad)
+                if (!page || page.thingId === undefined)
+                    continue
+                var thing = things.getThing(page.thingId)
+                if (!thing) {
+                    stack.pop(stack.get(i - 1, StackView.DontLoad), StackView.Immediate)
+                    break
+                }
+                page.thing = thing
+            }
+        }
+        frozen = false
+    }
+
+    Connections {
+        target: mainView.engine ? mainView.engine.thingManager : null
+        function onFetchingDataChanged() {
+            if (mainView.frozen && mainView.client.connected && !mainView.engine.thingManager.fetchingData)
+                mainView.thaw()
+        }
+    }
+
+    ConnectionTexts {
+        id: connectionTexts
+        client: mainView.client
+    }
+
     header: PageHeader {
         title: mainView.currentStack().depth > 1 && mainView.currentStack().currentItem.title
                ? mainView.currentStack().currentItem.title : mainView.client.serverName
         showBack: mainView.currentStack().depth > 1
+        backEnabled: !mainView.frozen
         onMenuClicked: mainView.hostView.menuRequested()
-        onBackClicked: mainView.currentStack().pop()
+        onBackClicked: mainView.goBack()
 
         ToolButton {
             objectName: "serverMenuButton"
@@ -81,8 +131,10 @@ Page {
     }
 
     StackLayout {
+        id: sectionPages
         anchors.fill: parent
         currentIndex: sections.currentIndex
+        enabled: !mainView.frozen
 
         StackView {
             id: thingsStack
@@ -100,6 +152,71 @@ Page {
             clip: true
             initialItem: ChargersPage {
                 engine: mainView.engine
+            }
+        }
+    }
+
+    // The sections are drawn through this picture of them, which stops
+    // following them while frozen: the last values stay in view.
+    ShaderEffectSource {
+        objectName: "sectionsPicture"
+        anchors.fill: sectionPages
+        sourceItem: sectionPages
+        hideSource: true
+        live: !mainView.frozen
+    }
+
+    Rectangle {
+        objectName: "reconnectingVeil"
+        anchors.fill: sectionPages
+        visible: mainView.frozen
+        color: Qt.rgba(Style.backgroundColor.r, Style.backgroundColor.g, Style.backgroundColor.b, 0.55)
+        // Clicks and wheel turns end here while the page waits.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: function(wheel) { wheel.accepted = true }
+        }
+    }
+
+    Pane {
+        id: reconnectingBar
+        objectName: "reconnectingBar"
+        visible: mainView.frozen
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        padding: 8
+        leftPadding: 16
+        Material.elevation: 4
+        Material.background: Style.tileColor
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 12
+            BusyIndicator {
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                running: reconnectingBar.visible && !connectionTexts.failing
+                visible: running
+            }
+            TintedIcon {
+                visible: connectionTexts.failing
+                source: "qrc:/ui/icons/warning.svg"
+                color: Style.errorColor
+            }
+            Label {
+                objectName: "reconnectingText"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: mainView.client.connected ? qsTr("Connected again. Loading…") : connectionTexts.reconnectingText()
+            }
+            Button {
+                objectName: "reconnectLeaveButton"
+                flat: true
+                text: qsTr("Leave")
+                onClicked: mainView.hostView.leave()
             }
         }
     }

@@ -13,7 +13,19 @@ Item {
 
     property Thing thing: null
     property Engine engine: null
-    readonly property string title: thing ? thing.name : ""
+    // Kept while the thing object is gone during a reconnect, so that the
+    // page can be given the new one.
+    property string thingId: ""
+    property string thingName: ""
+    function rememberThing() {
+        if (thing) {
+            thingId = thing.id.toString()
+            thingName = thing.name
+        }
+    }
+    onThingChanged: rememberThing()
+    Component.onCompleted: rememberThing()
+    readonly property string title: thing ? thing.name : thingName
 
     // Command ids of this page's actions, with their labels.
     property var pendingCommands: ({})
