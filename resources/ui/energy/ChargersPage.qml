@@ -7,7 +7,7 @@ import "../components"
 // The EV chargers of the server with how each charges: mode, target, end
 // time and the share bought on the spot market, changed through the energy
 // experience with the server's answer shown.
-Item {
+FocusScope {
     id: page
     objectName: "chargersPage"
 

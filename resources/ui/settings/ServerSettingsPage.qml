@@ -7,7 +7,7 @@ import "../components"
 
 // The administration pages of the connected server, opened from the server
 // menu. Each page is one entry of the list below.
-Item {
+FocusScope {
     id: page
     objectName: "serverSettingsPage"
 

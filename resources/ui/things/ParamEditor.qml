@@ -25,6 +25,9 @@ Item {
     readonly property bool known: currentValue !== undefined && currentValue !== null
 
     signal edited(var newValue)
+    // Enter on a control that keeps the key to itself (a closed choice):
+    // a dialog takes it as its own Enter.
+    signal submitted()
 
     implicitWidth: loader.item ? loader.item.implicitWidth : 200
     implicitHeight: loader.item ? loader.item.implicitHeight : 40
@@ -115,6 +118,18 @@ Item {
                     elide: Text.ElideRight
                     verticalAlignment: Text.AlignVCenter
                 }
+            }
+            Keys.onReturnPressed: function(event) {
+                if (popup.visible)
+                    event.accepted = false
+                else
+                    editor.submitted()
+            }
+            Keys.onEnterPressed: function(event) {
+                if (popup.visible)
+                    event.accepted = false
+                else
+                    editor.submitted()
             }
             currentIndex: {
                 for (var i = 0; i < editor.listedValues.length; ++i) {

@@ -7,7 +7,7 @@ import "../components"
 
 // One thing: its states (writable ones with a control that executes the
 // state's set action), its actions and its events.
-Item {
+FocusScope {
     id: page
     objectName: "thingPage"
 
@@ -69,8 +69,13 @@ Item {
         thing: page.thing
     }
 
+    StackView.onActivated: rows.forceActiveFocus()
+
+    // A wide window keeps the names near their controls: one centred column.
     ColumnLayout {
-        anchors.fill: parent
+        width: Math.min(parent.width, 960)
+        height: parent.height
+        anchors.horizontalCenter: parent.horizontalCenter
         spacing: 0
 
         ListView {
@@ -81,6 +86,9 @@ Item {
             clip: true
             model: thingModel
             ScrollBar.vertical: ScrollBar {}
+            // Tab goes on to the controls of the rows.
+            activeFocusOnTab: true
+            keyNavigationEnabled: false
             // The last rows can be scrolled out from under an answer.
             bottomMargin: actionAnswer.shown ? actionAnswer.height + 24 : 0
 
@@ -176,6 +184,10 @@ Item {
                     font.capitalization: Font.AllUppercase
                 }
             }
+            focusPolicy: Qt.StrongFocus
+            highlighted: visualFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: {
                 if (actionType.paramTypes.count === 0) {
                     page.execute(actionType.id, [], actionType.displayName)
