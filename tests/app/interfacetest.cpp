@@ -167,7 +167,7 @@ QObject *InterfaceTest::find(const QString &name, QObject *within) const
     collect(within ? within : m_window.data(), name, found, seen);
     // Popups live in the overlay, beside the content item.
     if (!within)
-        collect(m_window->contentItem()->parentItem(), name, found, seen);
+        collect(m_window->contentItem(), name, found, seen);
     for (QObject *object : qAsConst(found)) {
         if (shown(object))
             return object;
@@ -186,6 +186,14 @@ void InterfaceTest::click(QObject *button)
 {
     QVERIFY(button);
     QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+}
+
+void InterfaceTest::tap(QObject *item)
+{
+    auto *quickItem = qobject_cast<QQuickItem *>(item);
+    QVERIFY(quickItem);
+    const QPointF centre(quickItem->width() / 2, quickItem->height() / 2);
+    QTest::mouseClick(m_window.data(), Qt::LeftButton, Qt::NoModifier, quickItem->mapToScene(centre).toPoint());
 }
 
 void InterfaceTest::trigger(QObject *menuItem)
@@ -240,7 +248,9 @@ void InterfaceTest::resize(int width, int height)
 {
     QVERIFY(m_window);
     m_window->resize(width, height);
-    QTRY_COMPARE(m_window->width(), width);
+    // The window reports the platform's size at once; the documents see it
+    // once the resize event is handled.
+    QTRY_COMPARE(m_window->contentItem()->size(), QSizeF(width, height));
     QQuickTest::qWaitForPolish(m_window);
 }
 

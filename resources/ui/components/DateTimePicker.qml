@@ -7,7 +7,7 @@ import Zintu 1.0
 // Asks for a day and a time of day in local time, to the minute: a month of
 // days (arrow keys move the day, Page Up/Down the month) and two tumblers.
 // openAt() shows a date-time; picked() hands the chosen one back.
-Dialog {
+ModalDialog {
     id: picker
 
     // The chosen day (its time of day is ignored) and the shown month.
@@ -60,11 +60,7 @@ Dialog {
         return result
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 360, 380)
-    modal: true
-    focus: true
+    preferredWidth: 380
     standardButtons: Dialog.Ok | Dialog.Cancel
     // A time that has passed is shown as such and cannot be taken.
     Component.onCompleted: standardButton(Dialog.Ok).enabled = Qt.binding(function() { return !picker.past })

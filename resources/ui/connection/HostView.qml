@@ -19,6 +19,7 @@ Item {
     property string commandLineAddress: ""
 
     signal menuRequested()
+    signal themeRequested()
 
     readonly property Engine engine: configuredHost ? configuredHost.engine : null
     readonly property JsonRpcClient client: engine ? engine.jsonRpcClient : null

@@ -93,7 +93,7 @@ Page {
             icon.source: "qrc:/ui/icons/more.svg"
             onClicked: serverMenu.open()
 
-            Menu {
+            FittingMenu {
                 id: serverMenu
                 y: parent.height
                 MenuItem {
@@ -101,6 +101,12 @@ Page {
                     text: qsTr("Server settings")
                     icon.source: "qrc:/ui/icons/settings.svg"
                     onTriggered: mainView.currentStack().push(serverSettingsPage, {"stack": mainView.currentStack()})
+                }
+                MenuItem {
+                    objectName: "themeItem"
+                    text: qsTr("Theme…")
+                    icon.source: "qrc:/ui/icons/theme.svg"
+                    onTriggered: mainView.hostView.themeRequested()
                 }
                 MenuItem {
                     objectName: "leaveServerItem"

@@ -16,6 +16,24 @@ Page {
     header: PageHeader {
         title: qsTr("Connect to a server")
         onMenuClicked: page.hostView.menuRequested()
+
+        ToolButton {
+            objectName: "serversMenuButton"
+            icon.source: "qrc:/ui/icons/more.svg"
+            Accessible.name: qsTr("More")
+            onClicked: serversMenu.open()
+
+            FittingMenu {
+                id: serversMenu
+                y: parent.height
+                MenuItem {
+                    objectName: "themeItem"
+                    text: qsTr("Theme…")
+                    icon.source: "qrc:/ui/icons/theme.svg"
+                    onTriggered: page.hostView.themeRequested()
+                }
+            }
+        }
     }
 
     // A server is offered once, by the first host that knows its identity

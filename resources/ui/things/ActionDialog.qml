@@ -2,21 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // Asks for the params of an action, one typed control each, and hands them
 // back in the form the thing manager sends.
-Dialog {
+ModalDialog {
     id: dialog
 
     property var actionType: null
 
     signal executeRequested(var actionType, var params)
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 420, 420)
-    modal: true
-    focus: true
     standardButtons: Dialog.Ok | Dialog.Cancel
 
     // Every param has a value: Enter may send them.
