@@ -91,7 +91,9 @@ private slots:
                 QVERIFY2(entry->width() >= entry->implicitWidth(), qPrintable(entry->objectName()));
         }
         shoot(QStringLiteral("server-menu"));
-        key(Qt::Key_Escape);
+        QObject *menu = menuItem->property("menu").value<QObject *>();
+        QVERIFY(menu);
+        QVERIFY(QMetaObject::invokeMethod(menu, "close"));
         QTRY_VERIFY(!menuItem->isVisible());
     }
 

@@ -48,9 +48,8 @@ private:
         QVERIFY(server().waitForRequests(QStringLiteral("ZintuEnergy.SetChargingConfiguration"), requestsBefore + 1));
         QObject *answer = find(QStringLiteral("chargerAnswer"));
         QVERIFY(answer);
+        // Sending shows "Sending…" at once, so an older answer is gone.
         QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("accepted")));
-        // The next answer must be a new one.
-        answer->setProperty("text", QString());
     }
 
     QObject *picker() { return find(QStringLiteral("readyByPicker"), card()); }
@@ -66,8 +65,9 @@ private:
         QObject *day = find(dayName(when.date()), dialog);
         QVERIFY2(day, qPrintable(dayName(when.date())));
         click(day);
-        QVERIFY(find(QStringLiteral("pickerHour"), dialog)->setProperty("currentIndex", when.time().hour()));
-        QVERIFY(find(QStringLiteral("pickerMinute"), dialog)->setProperty("currentIndex", when.time().minute()));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "showTime", Q_ARG(QVariant, when.time().hour()),
+                                          Q_ARG(QVariant, when.time().minute())));
+        QCOMPARE(find(QStringLiteral("pickerHour"), dialog)->property("currentIndex").toInt(), when.time().hour());
     }
 
     static QString dayName(const QDate &date)
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(sent.value(QStringLiteral("targetPercentage")).toInt(), 55);
         QTRY_VERIFY(!card()->property("endIsPast").toBool());
         QVERIFY(find(QStringLiteral("endTimeText"), card())->property("text").toString()
-                        .contains(QLocale().toString(wanted.time(), QLocale::ShortFormat)));
+                        .contains(wanted.time().toString(QStringLiteral("HH:mm"))));
     }
 
     void theChosenTimeIsKeptAcrossModeChanges()
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(sync());
         QCOMPARE(configurationRequests(), before);
         QVERIFY(find(QStringLiteral("endTimeText"), card())->property("text").toString()
-                        .contains(QLocale().toString(wanted.time(), QLocale::ShortFormat)));
+                        .contains(wanted.time().toString(QStringLiteral("HH:mm"))));
 
         QVERIFY(QMetaObject::invokeMethod(mode, "activated", Q_ARG(int, 0)));
         waitForAnswer(before);
@@ -274,7 +274,7 @@ private slots:
         target->setProperty("value", 60);
         QVERIFY(QMetaObject::invokeMethod(target, "valueModified"));
         waitForAnswer(requests);
-        QVERIFY(answer->isVisible());
+        QTRY_VERIFY(answer->property("opacity").toDouble() == 1.0);
         QCOMPARE(target->mapToScene(QPointF()), before);
         const QRectF answerArea = answer->mapRectToScene(answer->boundingRect());
         const QRectF tabArea = tabs->mapRectToScene(tabs->boundingRect());

@@ -98,6 +98,7 @@ private slots:
         // The last picture stays, and nothing takes input meanwhile.
         QVERIFY(!find(QStringLiteral("sectionsPicture"))->property("live").toBool());
         QVERIFY(!thingsStack()->property("enabled").toBool());
+        QVERIFY(!find(QStringLiteral("sectionTabs"))->property("enabled").toBool());
         QVERIFY(item(QStringLiteral("reconnectingVeil"))->isVisible());
         QVERIFY(server().waitForRequests(QStringLiteral("JSONRPC.Hello"), hellos + 1));
         QVERIFY(find(QStringLiteral("reconnectingText"))->property("text").toString().contains(QStringLiteral("Reconnecting")));

@@ -203,10 +203,11 @@ private slots:
         openThing(light);
         QObject *powerRow = nullptr;
         QTRY_VERIFY((powerRow = find(QStringLiteral("stateRow_power"))));
-        QCOMPARE(find(QStringLiteral("stateValue"), powerRow)->property("text").toString(), QStringLiteral("—"));
-        // No switch drawn off for a flag nobody reported.
+        // No switch drawn off for a flag nobody reported, and one dash.
         QVERIFY(!find(QStringLiteral("flagEditor"), powerRow));
+        QCOMPARE(find(QStringLiteral("unknownValue"), powerRow)->property("text").toString(), QStringLiteral("—"));
         QVERIFY(item(QStringLiteral("unknownValue"), powerRow)->isVisible());
+        QVERIFY(!item(QStringLiteral("stateValue"), powerRow)->isVisible());
         QObject *brightnessRow = find(QStringLiteral("stateRow_brightness"));
         QCOMPARE(find(QStringLiteral("editorValue"), brightnessRow)->property("text").toString(), QStringLiteral("—"));
         shoot(QStringLiteral("unknown-values"));

@@ -27,11 +27,27 @@ ModalDialog {
         day = new Date(shown.getFullYear(), shown.getMonth(), shown.getDate())
         shownYear = day.getFullYear()
         shownMonth = day.getMonth()
-        hourTumbler.currentIndex = shown.getHours()
-        minuteTumbler.currentIndex = shown.getMinutes()
+        showTime(shown.getHours(), shown.getMinutes())
         now = new Date()
         open()
         days.forceActiveFocus()
+    }
+
+    // A tumbler set while hidden keeps showing its old place: its view is
+    // moved to the set one as well, and again once the picker is open.
+    function showTime(hour, minute) {
+        hourTumbler.currentIndex = hour
+        minuteTumbler.currentIndex = minute
+        hourTumbler.positionViewAtIndex(hour, Tumbler.Center)
+        minuteTumbler.positionViewAtIndex(minute, Tumbler.Center)
+    }
+    onOpened: showTime(hourTumbler.currentIndex, minuteTumbler.currentIndex)
+
+    // A date and a time of day to the minute, in the locale's short forms.
+    function dateTimeText(dateTime) {
+        var timeFormat = Qt.locale().timeFormat(Locale.ShortFormat).replace(/[:.]ss/, "")
+        return dateTime.toLocaleDateString(Qt.locale(), Locale.ShortFormat) + ", "
+                + dateTime.toLocaleTimeString(Qt.locale(), timeFormat)
     }
 
     function moveDay(offset) {
@@ -227,8 +243,8 @@ ModalDialog {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: picker.past ? qsTr("%1 — in the past").arg(picker.chosen.toLocaleString(Qt.locale(), Locale.ShortFormat))
-                              : picker.chosen.toLocaleString(Qt.locale(), Locale.ShortFormat)
+            text: picker.past ? qsTr("%1 — in the past").arg(picker.dateTimeText(picker.chosen))
+                              : picker.dateTimeText(picker.chosen)
             color: picker.past ? Style.errorColor : Style.secondaryColor
         }
     }

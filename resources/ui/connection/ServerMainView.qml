@@ -121,6 +121,8 @@ Page {
     footer: TabBar {
         id: sections
         objectName: "sectionTabs"
+        // The picture of the sections stays that of the section shown.
+        enabled: !mainView.frozen
         currentIndex: serverSettings.currentSection
         onCurrentIndexChanged: serverSettings.currentSection = currentIndex
 

@@ -135,7 +135,7 @@ Frame {
 
     function sendTargetTime(end) {
         send(energy.setChargingModeEcoWithTargetDateTime(thing.id, end, targetSpin.value, configuration.repeatDays),
-             qsTr("Eco charging, ready by %1").arg(end.toLocaleString(Qt.locale(), Locale.ShortFormat)))
+             qsTr("Eco charging, ready by %1").arg(picker.dateTimeText(end)))
     }
 
     // Tomorrow morning, offered when no time ahead is known.
@@ -287,8 +287,7 @@ Frame {
                     objectName: "readyByButton"
                     Layout.fillWidth: true
                     flat: true
-                    readonly property string endText: card.shownEnd ? card.shownEnd.toLocaleString(Qt.locale(), Locale.ShortFormat)
-                                                                    : qsTr("Choose a time")
+                    readonly property string endText: card.shownEnd ? picker.dateTimeText(card.shownEnd) : qsTr("Choose a time")
                     text: card.endIsPast ? qsTr("%1 — in the past").arg(endText) : endText
                     Material.foreground: card.endIsPast ? Style.errorColor : Style.foregroundColor
                     contentItem: Label {

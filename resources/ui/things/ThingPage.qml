@@ -125,8 +125,9 @@ FocusScope {
             readonly property State state: page.thing && stateType ? page.thing.state(stateType.id) : null
             readonly property bool writable: parent.rowWritable
             // A control shows its value itself; a flag's switch keeps the
-            // word beside it.
-            readonly property bool valueShown: !writable || (stateType !== null && String(stateType.type).toLowerCase() === "bool"
+            // word beside it (an unknown flag's control says so itself).
+            readonly property bool known: state !== null && state.value !== undefined && state.value !== null
+            readonly property bool valueShown: !writable || (known && stateType !== null && String(stateType.type).toLowerCase() === "bool"
                                                               && stateType.possibleValues.length === 0)
             hoverEnabled: false
             focusPolicy: Qt.NoFocus
