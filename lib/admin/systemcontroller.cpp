@@ -1,26 +1,29 @@
 #include "systemcontroller.h"
 
+#include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
 
 SystemController::SystemController(JsonRpcClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_channel(new CommandChannel(client, this))
+    , m_notifications(this, {QStringLiteral("System")}, "notificationReceived")
 {
-    m_client->registerNotificationHandler(this, QStringLiteral("System"), QStringLiteral("notificationReceived"));
+    m_notifications.bind(client);
 }
 
-SystemController::~SystemController()
-{
-    if (m_client)
-        m_client->unregisterNotificationHandler(this);
-}
+SystemController::~SystemController() = default;
 
 void SystemController::init()
 {
-    if (m_client->ensureServerVersion(QStringLiteral("2.0")))
-        m_client->sendCommand(QStringLiteral("System.GetCapabilities"), this, QStringLiteral("getCapabilitiesResponse"));
-    if (m_client->ensureServerVersion(QStringLiteral("5.5")))
-        m_client->sendCommand(QStringLiteral("System.GetSystemInfo"), this, QStringLiteral("getSystemInfoResponse"));
+    JsonRpcClient *client = m_channel->client();
+    if (!client)
+        return;
+    if (client->ensureServerVersion(QStringLiteral("2.0")))
+        m_channel->send(QStringLiteral("System.GetCapabilities"), QVariantMap(),
+                        &SystemController::getCapabilitiesResponse);
+    if (client->ensureServerVersion(QStringLiteral("5.5")))
+        m_channel->send(QStringLiteral("System.GetSystemInfo"), QVariantMap(),
+                        &SystemController::getSystemInfoResponse);
 }
 
 void SystemController::notificationReceived(const QVariantMap &message)

@@ -1,10 +1,12 @@
 #ifndef SYSTEMCONTROLLER_H
 #define SYSTEMCONTROLLER_H
 
+#include "connection/session/notificationregistration.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QVariantMap>
 
+class CommandChannel;
 class JsonRpcClient;
 
 // The client of the server's "System" namespace.
@@ -24,7 +26,8 @@ private slots:
     void getSystemInfoResponse(int commandId, const QVariantMap &params);
 
 private:
-    QPointer<JsonRpcClient> m_client;
+    CommandChannel *m_channel;
+    NotificationRegistration m_notifications;
 };
 
 #endif // SYSTEMCONTROLLER_H

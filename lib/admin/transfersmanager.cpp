@@ -4,17 +4,13 @@
 
 TransfersManager::TransfersManager(JsonRpcClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_notifications(this, {QStringLiteral("Transfers")}, "notificationReceived")
 {
-    m_client->registerNotificationHandler(this, QStringLiteral("Transfers"), QStringLiteral("notificationReceived"));
-    connect(m_client, &JsonRpcClient::connectedChanged, this, &TransfersManager::onConnectedChanged);
+    m_notifications.bind(client);
+    connect(client, &JsonRpcClient::connectedChanged, this, &TransfersManager::onConnectedChanged);
 }
 
-TransfersManager::~TransfersManager()
-{
-    if (m_client)
-        m_client->unregisterNotificationHandler(this);
-}
+TransfersManager::~TransfersManager() = default;
 
 void TransfersManager::notificationReceived(const QVariantMap &message)
 {

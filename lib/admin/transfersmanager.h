@@ -1,8 +1,9 @@
 #ifndef TRANSFERSMANAGER_H
 #define TRANSFERSMANAGER_H
 
+#include "connection/session/notificationregistration.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QVariantMap>
 
 class JsonRpcClient;
@@ -21,7 +22,7 @@ private slots:
     void onConnectedChanged(bool connected);
 
 private:
-    QPointer<JsonRpcClient> m_client;
+    NotificationRegistration m_notifications;
 };
 
 #endif // TRANSFERSMANAGER_H

@@ -1,20 +1,18 @@
 #include "zintuconfiguration.h"
 
 #include "admin/transfersmanager.h"
+#include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
 
 ZintuConfiguration::ZintuConfiguration(JsonRpcClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_channel(new CommandChannel(client, this))
+    , m_notifications(this, {QStringLiteral("Configuration")}, "notificationReceived")
 {
-    m_client->registerNotificationHandler(this, QStringLiteral("Configuration"), QStringLiteral("notificationReceived"));
+    m_notifications.bind(client);
 }
 
-ZintuConfiguration::~ZintuConfiguration()
-{
-    if (m_client)
-        m_client->unregisterNotificationHandler(this);
-}
+ZintuConfiguration::~ZintuConfiguration() = default;
 
 void ZintuConfiguration::setTransfersManager(TransfersManager *manager)
 {
@@ -28,17 +26,20 @@ bool ZintuConfiguration::fetchingData() const
 
 void ZintuConfiguration::init()
 {
+    JsonRpcClient *client = m_channel->client();
+    if (!client)
+        return;
     m_fetchingData = true;
     emit fetchingDataChanged();
-    m_client->sendCommand(QStringLiteral("Configuration.GetConfigurations"), this,
-                          QStringLiteral("getConfigurationsResponse"));
-    m_client->sendCommand(QStringLiteral("Configuration.GetMqttServerConfigurations"), this,
-                          QStringLiteral("getMqttServerConfigsReply"));
-    m_client->sendCommand(QStringLiteral("Configuration.GetMqttPolicies"), this,
-                          QStringLiteral("getMqttPoliciesReply"));
-    if (m_client->ensureServerVersion(QStringLiteral("9.0")))
-        m_client->sendCommand(QStringLiteral("Configuration.GetBackupFiles"), this,
-                              QStringLiteral("getBackupFilesResponse"));
+    m_channel->send(QStringLiteral("Configuration.GetConfigurations"), QVariantMap(),
+                    &ZintuConfiguration::getConfigurationsResponse);
+    m_channel->send(QStringLiteral("Configuration.GetMqttServerConfigurations"), QVariantMap(),
+                    &ZintuConfiguration::getMqttServerConfigsReply);
+    m_channel->send(QStringLiteral("Configuration.GetMqttPolicies"), QVariantMap(),
+                    &ZintuConfiguration::getMqttPoliciesReply);
+    if (client->ensureServerVersion(QStringLiteral("9.0")))
+        m_channel->send(QStringLiteral("Configuration.GetBackupFiles"), QVariantMap(),
+                        &ZintuConfiguration::getBackupFilesResponse);
 }
 
 void ZintuConfiguration::notificationReceived(const QVariantMap &message)

@@ -1,10 +1,13 @@
 #ifndef ZINTUCONFIGURATION_H
 #define ZINTUCONFIGURATION_H
 
+#include "connection/session/notificationregistration.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
 
+class CommandChannel;
 class JsonRpcClient;
 class TransfersManager;
 
@@ -35,7 +38,8 @@ private slots:
     void getBackupFilesResponse(int commandId, const QVariantMap &params);
 
 private:
-    QPointer<JsonRpcClient> m_client;
+    CommandChannel *m_channel;
+    NotificationRegistration m_notifications;
     QPointer<TransfersManager> m_transfersManager;
     bool m_fetchingData = false;
 };

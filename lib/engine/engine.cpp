@@ -27,6 +27,11 @@ Engine::Engine(QObject *parent)
     , m_transfersManager(new TransfersManager(m_jsonRpcClient, this))
 {
     m_zintuConfiguration->setTransfersManager(m_transfersManager);
+    // The rule manager goes first in the destructor, so the thing manager
+    // outlives every call.
+    m_ruleManager->setSecretParams([thingManager = m_thingManager](const QUuid &paramTypeId) {
+        return thingManager->isSecretParam(paramTypeId);
+    });
 
     connect(m_jsonRpcClient, &JsonRpcClient::connectedChanged, this, &Engine::onConnectedChanged);
     // Direct: the other managers are started before the thing manager goes

@@ -1,18 +1,6 @@
 #include "logentry.h"
 
-#include <QMetaEnum>
-
-namespace {
-
-template<typename Enum>
-Enum enumFromKey(const QVariant &key)
-{
-    bool ok = false;
-    const int value = QMetaEnum::fromType<Enum>().keyToValue(key.toString().toLatin1().constData(), &ok);
-    return static_cast<Enum>(ok ? value : -1);
-}
-
-} // namespace
+#include "core/wireenum.h"
 
 LogEntry::LogEntry(const QDateTime &timestamp, const QVariant &value, const QUuid &thingId, const QUuid &typeId,
                    LoggingSource source, LoggingEventType loggingEventType, const QString &errorCode,
@@ -31,13 +19,13 @@ LogEntry::LogEntry(const QDateTime &timestamp, const QVariant &value, const QUui
 LogEntry *LogEntry::fromMap(const QVariantMap &map, QObject *parent)
 {
     const QDateTime timestamp = QDateTime::fromMSecsSinceEpoch(map.value(QStringLiteral("timestamp")).toLongLong());
-    const auto eventType = enumFromKey<LoggingEventType>(map.value(QStringLiteral("eventType")));
+    const auto eventType = WireEnum::fromKey<LoggingEventType>(map.value(QStringLiteral("eventType")).toString());
     const QVariant value = eventType == LoggingEventTypeActiveChange
             ? QVariant(map.value(QStringLiteral("active")).toBool())
             : map.value(QStringLiteral("value"));
     return new LogEntry(timestamp, value, map.value(QStringLiteral("thingId")).toUuid(),
                         map.value(QStringLiteral("typeId")).toUuid(),
-                        enumFromKey<LoggingSource>(map.value(QStringLiteral("source"))), eventType,
+                        WireEnum::fromKey<LoggingSource>(map.value(QStringLiteral("source")).toString()), eventType,
                         map.value(QStringLiteral("errorCode")).toString(), parent);
 }
 

@@ -1,19 +1,13 @@
 #include "logmanager.h"
 
-#include "connection/session/jsonrpcclient.h"
-
 LogManager::LogManager(JsonRpcClient *jsonRpcClient, QObject *parent)
     : QObject(parent)
-    , m_client(jsonRpcClient)
+    , m_notifications(this, {QStringLiteral("Logging")}, "notificationReceived")
 {
-    m_client->registerNotificationHandler(this, QStringLiteral("Logging"), QStringLiteral("notificationReceived"));
+    m_notifications.bind(jsonRpcClient);
 }
 
-LogManager::~LogManager()
-{
-    if (m_client)
-        m_client->unregisterNotificationHandler(this);
-}
+LogManager::~LogManager() = default;
 
 void LogManager::notificationReceived(const QVariantMap &data)
 {

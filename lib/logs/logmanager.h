@@ -1,8 +1,9 @@
 #ifndef LOGMANAGER_H
 #define LOGMANAGER_H
 
+#include "connection/session/notificationregistration.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QVariantMap>
 
 class JsonRpcClient;
@@ -26,7 +27,7 @@ private slots:
     void notificationReceived(const QVariantMap &data);
 
 private:
-    QPointer<JsonRpcClient> m_client;
+    NotificationRegistration m_notifications;
 };
 
 #endif // LOGMANAGER_H

@@ -1,18 +1,18 @@
 #include "newlogsmodel.h"
 
+#include "core/assignchanged.h"
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
 #include "engine/engine.h"
 #include "logs/logmanager.h"
 #include "logs/logsloggingcategories.h"
 #include "logs/logsrequest.h"
-#include "core/assignchanged.h"
-
-#include <QJsonDocument>
-#include <QMetaEnum>
 
 #include <algorithm>
 
 NewLogsModel::NewLogsModel(QObject *parent)
     : QAbstractListModel(parent)
+    , m_binding(this, dcLogEngine())
 {
     connect(this, &NewLogsModel::entriesAdded, this,
             [this](int index, const QList<NewLogEntry *> &entries) { emit entriesAddedIdx(index, int(entries.count())); });
@@ -22,28 +22,25 @@ NewLogsModel::~NewLogsModel() = default;
 
 Engine *NewLogsModel::engine() const
 {
-    return m_engine;
+    return m_binding.engine();
 }
 
 void NewLogsModel::setEngine(Engine *engine)
 {
-    if (m_engine == engine)
+    Engine *previous = m_binding.engine();
+    const bool changed = m_binding.setEngine(engine, [this]() {
+        dropPendingRequest();
+        emit engineChanged();
+    });
+    if (!changed)
         return;
-    if (m_engine) {
-        disconnect(m_engine->logManager(), &LogManager::logEntryReceived, this, &NewLogsModel::newLogEntryReceived);
-        disconnect(m_engine, &QObject::destroyed, this, nullptr);
-    }
+    if (previous)
+        disconnect(previous->logManager(), &LogManager::logEntryReceived, this, &NewLogsModel::newLogEntryReceived);
     // A reply of the old engine's server must not reach the rows.
     dropPendingRequest();
-    m_engine = engine;
     emit engineChanged();
-    if (m_engine) {
-        connect(m_engine->logManager(), &LogManager::logEntryReceived, this, &NewLogsModel::newLogEntryReceived);
-        connect(m_engine, &QObject::destroyed, this, [this]() {
-            dropPendingRequest();
-            emit engineChanged();
-        });
-    }
+    if (engine)
+        connect(engine->logManager(), &LogManager::logEntryReceived, this, &NewLogsModel::newLogEntryReceived);
 }
 
 QString NewLogsModel::source() const
@@ -195,7 +192,7 @@ QHash<int, QByteArray> NewLogsModel::roleNames() const
 void NewLogsModel::fetchMore(const QModelIndex &parent)
 {
     // Views ask only while canFetchMore() holds; others may ask any time.
-    if (m_engine && m_completed && canFetchMore(parent))
+    if (engine() && m_completed && canFetchMore(parent))
         fetchLogs();
 }
 
@@ -255,7 +252,7 @@ NewLogsModel::Mode NewLogsModel::requestMode() const
 
 void NewLogsModel::fetchLogs()
 {
-    if (!m_engine)
+    if (!engine())
         return;
 
     QVariantMap params;
@@ -272,8 +269,7 @@ void NewLogsModel::fetchLogs()
         }
         params.insert(QStringLiteral("startTime"), m_startTime.toMSecsSinceEpoch());
         params.insert(QStringLiteral("endTime"), m_endTime.toMSecsSinceEpoch());
-        params.insert(QStringLiteral("sampleRate"),
-                      QString::fromLatin1(QMetaEnum::fromType<SampleRate>().valueToKey(m_sampleRate)));
+        params.insert(QStringLiteral("sampleRate"), WireEnum::toKey(m_sampleRate));
         break;
     case Mode::Window:
         params.insert(QStringLiteral("startTime"), m_startTime.toMSecsSinceEpoch());
@@ -297,13 +293,9 @@ void NewLogsModel::fetchLogs()
         break;
     }
 
-    const QMetaEnum sortOrderEnum = QMetaEnum::fromType<Qt::SortOrder>();
-    params.insert(QStringLiteral("sortOrder"), QString::fromLatin1(sortOrderEnum.valueToKey(m_sortOrder)));
+    params.insert(QStringLiteral("sortOrder"), WireEnum::toKey(m_sortOrder));
 
-    if (dcLogEngine().isDebugEnabled()) {
-        qCDebug(dcLogEngine()).noquote()
-                << "Fetching logs:" << QJsonDocument::fromVariant(params).toJson(QJsonDocument::Indented);
-    }
+    qCDebug(dcLogEngine()).noquote() << "Fetching logs:" << loggableJson(params);
     sendRequest(params, mode);
 }
 
@@ -312,7 +304,7 @@ void NewLogsModel::sendRequest(const QVariantMap &params, Mode mode)
     // A window request replaces the rows; an older window request still
     // pending is superseded by it.
     dropPendingRequest();
-    auto *request = new LogsRequest(m_engine->jsonRpcClient(), this);
+    auto *request = new LogsRequest(engine()->jsonRpcClient(), this);
     connect(request, &LogsRequest::replied, this, &NewLogsModel::logsReply);
     connect(request, &LogsRequest::lost, this, &NewLogsModel::requestLost);
     m_pendingRequest = request;

@@ -1,6 +1,7 @@
 #ifndef NEWLOGSMODEL_H
 #define NEWLOGSMODEL_H
 
+#include "engine/enginebinding.h"
 #include "logs/newlogentry.h"
 
 #include <QAbstractListModel>
@@ -167,7 +168,7 @@ private:
     void sortEntries(QList<NewLogEntry *> &entries) const;
     void replaceEntries(const QList<NewLogEntry *> &entries);
 
-    QPointer<Engine> m_engine;
+    EngineBinding m_binding;
     QStringList m_sources;
     QStringList m_columns;
     QVariantMap m_filter;

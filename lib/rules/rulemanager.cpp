@@ -1,46 +1,38 @@
 #include "rules/rulemanager.h"
 
-#include "connection/session/jsonrpcclient.h"
+#include "connection/session/commandchannel.h"
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
 #include "rules/rulepacker.h"
 #include "rules/ruleparser.h"
 #include "rules/rulesloggingcategories.h"
 #include "types/rule.h"
 #include "types/rules.h"
 
-#include <QJsonDocument>
-#include <QMetaEnum>
-
 namespace {
 
-QByteArray indentedJson(const QVariantMap &map)
+// -1 for a missing or unknown key name, as for a request lost with the link.
+RuleManager::RuleError ruleErrorOf(const QVariantMap &params)
 {
-    return QJsonDocument::fromVariant(map).toJson(QJsonDocument::Indented);
+    return WireEnum::fromKey<RuleManager::RuleError>(params.value(QStringLiteral("ruleError")).toString());
 }
-
-// -1 for a missing or unknown key name, passed on as it is.
-RuleManager::RuleError ruleError(const QVariantMap &params)
-{
-    const QByteArray key = params.value(QStringLiteral("ruleError")).toString().toUtf8();
-    return static_cast<RuleManager::RuleError>(QMetaEnum::fromType<RuleManager::RuleError>().keyToValue(key.constData()));
-}
-
-const RuleManager::RuleError noReply = static_cast<RuleManager::RuleError>(-1);
 
 } // namespace
 
 RuleManager::RuleManager(JsonRpcClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_channel(new CommandChannel(client, this))
+    , m_notifications(this, {QStringLiteral("Rules")}, "handleRulesNotification")
     , m_rules(new Rules(this))
 {
-    m_client->registerNotificationHandler(this, QStringLiteral("Rules"), QStringLiteral("handleRulesNotification"));
-    connect(m_client, &JsonRpcClient::commandFailed, this, &RuleManager::onCommandFailed);
+    m_notifications.bind(client);
 }
 
-RuleManager::~RuleManager()
+RuleManager::~RuleManager() = default;
+
+void RuleManager::setSecretParams(const std::function<bool(const QUuid &)> &isSecretParam)
 {
-    if (m_client)
-        m_client->unregisterNotificationHandler(this);
+    m_isSecretParam = isSecretParam;
 }
 
 Rules *RuleManager::rules() const
@@ -62,8 +54,7 @@ void RuleManager::init()
 {
     m_fetchingData = true;
     emit fetchingDataChanged();
-    const int commandId = m_client->sendCommand(QStringLiteral("Rules.GetRules"), this, QStringLiteral("getRulesResponse"));
-    m_pendingRequests.insert(commandId, Request::GetRules);
+    sendFetchRequest(QStringLiteral("Rules.GetRules"), QVariantMap(), &RuleManager::getRulesResponse);
 }
 
 Rule *RuleManager::createNewRule()
@@ -73,43 +64,38 @@ Rule *RuleManager::createNewRule()
 
 int RuleManager::addRule(const QVariantMap &params)
 {
-    return send(Request::AddRule, QStringLiteral("Rules.AddRule"), params, QStringLiteral("addRuleResponse"));
+    return m_channel->send(QStringLiteral("Rules.AddRule"), params, &RuleManager::addRuleResponse);
 }
 
 int RuleManager::addRule(Rule *rule)
 {
-    return sendRule(Request::AddRule, rule, QStringLiteral("Rules.AddRule"), QStringLiteral("addRuleResponse"),
-                    "packed rule:");
+    return sendRule(rule, QStringLiteral("Rules.AddRule"), &RuleManager::addRuleResponse, "packed rule:");
 }
 
 int RuleManager::editRule(Rule *rule)
 {
-    return sendRule(Request::EditRule, rule, QStringLiteral("Rules.EditRule"), QStringLiteral("editRuleResponse"),
-                    "Packed rule:");
+    return sendRule(rule, QStringLiteral("Rules.EditRule"), &RuleManager::editRuleResponse, "Packed rule:");
 }
 
 int RuleManager::removeRule(const QUuid &ruleId)
 {
-    return send(Request::RemoveRule, QStringLiteral("Rules.RemoveRule"), {{QStringLiteral("ruleId"), ruleId}},
-                QStringLiteral("removeRuleResponse"));
+    return m_channel->send(QStringLiteral("Rules.RemoveRule"), {{QStringLiteral("ruleId"), ruleId}},
+                           &RuleManager::removeRuleResponse);
 }
 
 int RuleManager::executeActions(const QString &ruleId)
 {
-    // No reply signal, so nothing waits for its end.
-    return m_client->sendCommand(QStringLiteral("Rules.ExecuteActions"), {{QStringLiteral("ruleId"), ruleId}}, this,
-                                 QStringLiteral("executeRuleActionsResponse"));
+    return m_channel->send(QStringLiteral("Rules.ExecuteActions"), {{QStringLiteral("ruleId"), ruleId}},
+                           &RuleManager::executeRuleActionsResponse);
 }
 
-int RuleManager::send(Request request, const QString &method, const QVariantMap &params, const QString &callback)
+void RuleManager::sendFetchRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
 {
-    const int commandId = m_client->sendCommand(method, params, this, callback);
-    m_pendingRequests.insert(commandId, request);
-    return commandId;
+    if (m_channel->send(method, params, replyMethod) >= 0)
+        ++m_pendingFetchReplies;
 }
 
-int RuleManager::sendRule(Request request, Rule *rule, const QString &method, const QString &callback,
-                          const char *logText)
+int RuleManager::sendRule(Rule *rule, const QString &method, ReplyMethod replyMethod, const char *logText)
 {
     if (!rule) {
         qCWarning(dcRuleManager()).noquote() << "Not sending" << method << "without a rule";
@@ -122,48 +108,19 @@ int RuleManager::sendRule(Request request, Rule *rule, const QString &method, co
                                              << rule->name() << ":" << packer.errorString();
         return -1;
     }
-    qCDebug(dcRuleManager()).noquote() << logText << indentedJson(*params);
-    return send(request, method, *params, callback);
+    qCDebug(dcRuleManager()).noquote() << logText << loggable(*params);
+    return m_channel->send(method, *params, replyMethod);
 }
 
-void RuleManager::onCommandFailed(int commandId, const QString &error)
+QByteArray RuleManager::loggable(const QVariant &data) const
 {
-    if (!m_pendingRequests.contains(commandId))
-        return;
-    qCWarning(dcRuleManager()) << "Request" << commandId << "failed:" << error;
-    // An error reply still reaches its reply slot, right after this signal;
-    // only a request that then is still pending got no reply at all.
-    QMetaObject::invokeMethod(this, [this, commandId]() { requestFailed(commandId); }, Qt::QueuedConnection);
+    return m_isSecretParam ? loggableJson(data, m_isSecretParam) : loggableJson(data);
 }
 
-void RuleManager::requestFailed(int commandId)
+void RuleManager::fetchReplyHandled()
 {
-    if (!m_pendingRequests.contains(commandId))
-        return;
-    switch (m_pendingRequests.take(commandId)) {
-    case Request::GetRules:
-    case Request::GetRuleDetails:
-        finishFetchIfDone();
-        break;
-    case Request::AddRule:
-        emit addRuleReply(commandId, noReply, QUuid());
-        break;
-    case Request::EditRule:
-        emit editRuleReply(commandId, noReply);
-        break;
-    case Request::RemoveRule:
-        emit removeRuleReply(commandId, noReply);
-        break;
-    }
-}
-
-void RuleManager::finishFetchIfDone()
-{
-    for (Request request : qAsConst(m_pendingRequests)) {
-        if (request == Request::GetRules || request == Request::GetRuleDetails)
-            return;
-    }
-    if (!m_fetchingData)
+    --m_pendingFetchReplies;
+    if (m_pendingFetchReplies > 0 || !m_fetchingData)
         return;
     m_fetchingData = false;
     emit fetchingDataChanged();
@@ -179,7 +136,7 @@ void RuleManager::setRuleHeader(Rule *rule, const QVariantMap &ruleMap)
 
 void RuleManager::getRulesResponse(int commandId, const QVariantMap &params)
 {
-    m_pendingRequests.remove(commandId);
+    Q_UNUSED(commandId)
     const QVariantList descriptions = params.value(QStringLiteral("ruleDescriptions")).toList();
     for (const QVariant &element : descriptions) {
         const QVariantMap description = element.toMap();
@@ -193,53 +150,52 @@ void RuleManager::getRulesResponse(int commandId, const QVariantMap &params)
             setRuleHeader(rule, description);
             m_rules->insert(rule);
         }
-        send(Request::GetRuleDetails, QStringLiteral("Rules.GetRuleDetails"), {{QStringLiteral("ruleId"), ruleId}},
-             QStringLiteral("getRuleDetailsResponse"));
+        sendFetchRequest(QStringLiteral("Rules.GetRuleDetails"), {{QStringLiteral("ruleId"), ruleId}},
+                         &RuleManager::getRuleDetailsResponse);
     }
-    finishFetchIfDone();
+    fetchReplyHandled();
 }
 
 void RuleManager::getRuleDetailsResponse(int commandId, const QVariantMap &params)
 {
-    m_pendingRequests.remove(commandId);
     const QVariantMap ruleMap = params.value(QStringLiteral("rule")).toMap();
     Rule *rule = m_rules->getRule(ruleMap.value(QStringLiteral("id")).toUuid());
-    if (rule) {
+    if (m_channel->replyFailed()) {
+        qCWarning(dcRuleManager()) << "Rule details request" << commandId << "failed";
+    } else if (rule) {
         // Replaces what the rule held, so a repeated or late reply adds nothing twice.
         RuleParser::parseRuleDetails(ruleMap, rule);
         qCDebug(dcRuleManager()) << "Rule details received:" << rule;
     } else {
         qCWarning(dcRuleManager()) << "Got rule details for a rule we don't know";
     }
-    finishFetchIfDone();
+    fetchReplyHandled();
 }
 
 void RuleManager::addRuleResponse(int commandId, const QVariantMap &params)
 {
-    m_pendingRequests.remove(commandId);
-    if (params.value(QStringLiteral("ruleError")).toString() != QLatin1String("RuleErrorNoError")) {
-        qCWarning(dcRuleManager()).noquote() << "Failed to add rule:" << indentedJson(params);
+    const RuleError ruleError = ruleErrorOf(params);
+    if (ruleError != RuleErrorNoError) {
+        qCWarning(dcRuleManager()).noquote() << "Failed to add rule:" << loggable(params);
     } else {
         qCDebug(dcRuleManager()) << "Rule added successfully. Rule ID:"
                                  << params.value(QStringLiteral("ruleId")).toString();
     }
-    emit addRuleReply(commandId, ruleError(params), params.value(QStringLiteral("ruleId")).toUuid());
+    emit addRuleReply(commandId, ruleError, params.value(QStringLiteral("ruleId")).toUuid());
 }
 
 void RuleManager::editRuleResponse(int commandId, const QVariantMap &params)
 {
-    m_pendingRequests.remove(commandId);
-    const QString errorKey = params.value(QStringLiteral("ruleError")).toString();
-    if (errorKey != QLatin1String("RuleErrorNoError"))
-        qCDebug(dcRuleManager()) << "Bad rule:" << errorKey;
-    emit editRuleReply(commandId, ruleError(params));
+    const RuleError ruleError = ruleErrorOf(params);
+    if (ruleError != RuleErrorNoError)
+        qCDebug(dcRuleManager()) << "Bad rule:" << ruleError;
+    emit editRuleReply(commandId, ruleError);
 }
 
 void RuleManager::removeRuleResponse(int commandId, const QVariantMap &params)
 {
-    m_pendingRequests.remove(commandId);
     qCDebug(dcRuleManager()) << "Have remove rule reply" << commandId << params;
-    emit removeRuleReply(commandId, ruleError(params));
+    emit removeRuleReply(commandId, ruleErrorOf(params));
 }
 
 void RuleManager::executeRuleActionsResponse(int commandId, const QVariantMap &params)
@@ -249,7 +205,7 @@ void RuleManager::executeRuleActionsResponse(int commandId, const QVariantMap &p
 
 void RuleManager::handleRulesNotification(const QVariantMap &message)
 {
-    qCDebug(dcRuleManager()).noquote() << "Rules notification received:" << indentedJson(message);
+    qCDebug(dcRuleManager()).noquote() << "Rules notification received:" << loggable(message);
     const QString notification = message.value(QStringLiteral("notification")).toString();
     const QVariantMap params = message.value(QStringLiteral("params")).toMap();
 

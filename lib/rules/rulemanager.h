@@ -1,12 +1,15 @@
 #ifndef RULEMANAGER_H
 #define RULEMANAGER_H
 
+#include "connection/session/notificationregistration.h"
+
 #include <QObject>
-#include <QPointer>
-#include <QHash>
 #include <QUuid>
 #include <QVariantMap>
 
+#include <functional>
+
+class CommandChannel;
 class JsonRpcClient;
 class Rule;
 class Rules;
@@ -55,6 +58,10 @@ public:
     RuleManager(JsonRpcClient *client, QObject *parent = nullptr);
     ~RuleManager() override;
 
+    // Param values that the log must not show, in the rule dumps: those of
+    // password input, which the thing classes tell.
+    void setSecretParams(const std::function<bool(const QUuid &paramTypeId)> &isSecretParam);
+
     Rules *rules() const;
     // True from init() until the rule list and the details of every rule
     // have arrived (or their requests have failed).
@@ -86,8 +93,9 @@ signals:
     void removeRuleReply(int commandId, RuleManager::RuleError ruleError);
 
 private slots:
-    // The client calls these by name.
     void handleRulesNotification(const QVariantMap &message);
+    // Reply slots get every request of theirs back once: as its reply, or
+    // as a failure with empty params when the link drops first.
     void getRulesResponse(int commandId, const QVariantMap &params);
     void getRuleDetailsResponse(int commandId, const QVariantMap &params);
     void addRuleResponse(int commandId, const QVariantMap &params);
@@ -95,27 +103,25 @@ private slots:
     void removeRuleResponse(int commandId, const QVariantMap &params);
     void executeRuleActionsResponse(int commandId, const QVariantMap &params);
 
-    void onCommandFailed(int commandId, const QString &error);
-
 private:
-    // The requests whose end the manager waits for: the fetch, and those
-    // with a reply signal.
-    enum class Request { GetRules, GetRuleDetails, AddRule, EditRule, RemoveRule };
+    using ReplyMethod = void (RuleManager::*)(int commandId, const QVariantMap &params);
 
-    int send(Request request, const QString &method, const QVariantMap &params, const QString &callback);
+    void sendFetchRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
     // Sends a packed rule; -1 when the rule cannot be packed.
-    int sendRule(Request request, Rule *rule, const QString &method, const QString &callback, const char *logText);
-    // A request that ended without a reply (the link went down).
-    void requestFailed(int commandId);
+    int sendRule(Rule *rule, const QString &method, ReplyMethod replyMethod, const char *logText);
     // Ends the fetch once nothing of it is pending any more.
-    void finishFetchIfDone();
+    void fetchReplyHandled();
     // Gives a listed rule the name and flags that the server reported.
     static void setRuleHeader(Rule *rule, const QVariantMap &ruleMap);
+    QByteArray loggable(const QVariant &data) const;
 
-    QPointer<JsonRpcClient> m_client;
+    CommandChannel *m_channel;
+    NotificationRegistration m_notifications;
     Rules *m_rules = nullptr;
     bool m_fetchingData = false;
-    QHash<int, Request> m_pendingRequests;
+    // Requests of the fetch whose reply or failure is still to come.
+    int m_pendingFetchReplies = 0;
+    std::function<bool(const QUuid &)> m_isSecretParam;
 };
 
 #endif // RULEMANAGER_H

@@ -1,5 +1,6 @@
 #include "rules/rulepacker.h"
 
+#include "core/wireenum.h"
 #include "types/calendaritem.h"
 #include "types/eventdescriptor.h"
 #include "types/paramdescriptor.h"
@@ -8,18 +9,10 @@
 #include "types/ruleactionparam.h"
 #include "types/timeeventitem.h"
 
-#include <QMetaEnum>
-
 namespace {
 
 // The server's time-of-day format: hours and minutes, 24-hour clock.
 const QString timeFormat = QStringLiteral("hh:mm");
-
-template <typename Enum>
-const char *keyName(Enum value)
-{
-    return QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value));
-}
 
 void writeThingOrInterface(QVariantMap &map, const QUuid &thingId, const char *typeIdKey, const QUuid &typeId,
                            const char *interfaceKey, const QString &interfaceName, const QString &interfaceMember)
@@ -46,13 +39,10 @@ void writeParamKey(QVariantMap &map, const QUuid &paramTypeId, const QString &pa
 template <typename Enum>
 QString RulePacker::operatorKey(Enum value, const char *what)
 {
-    const char *key = keyName(value);
-    if (!key) {
-        if (m_error.isEmpty())
-            m_error = QStringLiteral("%1 %2 has no name on the wire").arg(QLatin1String(what)).arg(int(value));
-        return QString();
-    }
-    return QString::fromLatin1(key);
+    const QString key = WireEnum::toKey(value);
+    if (key.isEmpty() && m_error.isEmpty())
+        m_error = QStringLiteral("%1 %2 has no name on the wire").arg(QLatin1String(what)).arg(int(value));
+    return key;
 }
 
 std::optional<QVariantMap> RulePacker::packRule(const Rule *rule)
@@ -202,8 +192,9 @@ QVariantMap RulePacker::packRepeatingOption(const RepeatingOption *repeatingOpti
     // no days; it goes back as it came, without a mode (and so, with nothing
     // else in the map, without "repeating").
     QVariantMap map;
-    if (const char *mode = keyName(repeatingOption->repeatingMode()))
-        map.insert(QStringLiteral("mode"), QString::fromLatin1(mode));
+    const QString mode = WireEnum::toKey(repeatingOption->repeatingMode());
+    if (!mode.isEmpty())
+        map.insert(QStringLiteral("mode"), mode);
     if (!repeatingOption->weekDays().isEmpty())
         map.insert(QStringLiteral("weekDays"), repeatingOption->weekDays());
     if (!repeatingOption->monthDays().isEmpty())

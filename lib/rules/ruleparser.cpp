@@ -1,5 +1,7 @@
 #include "rules/ruleparser.h"
 
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
 #include "types/calendaritem.h"
 #include "types/eventdescriptor.h"
 #include "types/paramdescriptor.h"
@@ -8,16 +10,21 @@
 #include "types/ruleactionparam.h"
 #include "types/timeeventitem.h"
 
-#include <QJsonDocument>
-#include <QMetaEnum>
+#include <QLoggingCategory>
 
 namespace {
+
+// The parser's messages go uncategorised; built only when they pass the filter.
+const QLoggingCategory &defaultLog()
+{
+    return *QLoggingCategory::defaultCategory();
+}
 
 // -1 for a missing, empty or unknown name; the value is kept as it is.
 template <typename Enum>
 Enum enumValue(const QVariant &name)
 {
-    return static_cast<Enum>(QMetaEnum::fromType<Enum>().keyToValue(name.toString().toUtf8().constData()));
+    return WireEnum::fromKey<Enum>(name.toString());
 }
 
 QDateTime dateTimeValue(const QVariant &secondsSinceEpoch)
@@ -175,8 +182,7 @@ void RuleParser::parseTimeDescriptor(const QVariantMap &timeDescriptorMap, Rule 
 
 StateEvaluator *RuleParser::parseStateEvaluator(const QVariantMap &stateEvaluatorMap)
 {
-    qDebug().noquote() << "Parsing state evaluator:"
-                       << QJsonDocument::fromVariant(stateEvaluatorMap).toJson(QJsonDocument::Indented);
+    qCDebug(defaultLog).noquote() << "Parsing state evaluator:" << loggableJson(stateEvaluatorMap);
     const QString descriptorKey = QStringLiteral("stateDescriptor");
     if (!stateEvaluatorMap.contains(descriptorKey))
         return nullptr;

@@ -1,6 +1,6 @@
 #include "scriptmanager.h"
 
-#include "connection/session/jsonrpcclient.h"
+#include "connection/session/commandchannel.h"
 #include "core/zintuloggingcategories.h"
 
 Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcScripts)
@@ -8,16 +8,13 @@ ZINTU_LOGGING_CATEGORY(dcScripts, "Scripts")
 
 ScriptManager::ScriptManager(JsonRpcClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_channel(new CommandChannel(client, this))
+    , m_notifications(this, {QStringLiteral("Scripts")}, "onNotificationReceived")
 {
-    m_client->registerNotificationHandler(this, QStringLiteral("Scripts"), QStringLiteral("onNotificationReceived"));
+    m_notifications.bind(client);
 }
 
-ScriptManager::~ScriptManager()
-{
-    if (m_client)
-        m_client->unregisterNotificationHandler(this);
-}
+ScriptManager::~ScriptManager() = default;
 
 bool ScriptManager::fetchingData() const
 {
@@ -26,7 +23,7 @@ bool ScriptManager::fetchingData() const
 
 void ScriptManager::init()
 {
-    m_client->sendCommand(QStringLiteral("Scripts.GetScripts"), this, QStringLiteral("onScriptsFetched"));
+    m_channel->send(QStringLiteral("Scripts.GetScripts"), QVariantMap(), &ScriptManager::onScriptsFetched);
     setFetchingData(true);
 }
 
@@ -37,8 +34,10 @@ void ScriptManager::onNotificationReceived(const QVariantMap &message)
 
 void ScriptManager::onScriptsFetched(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
-    qCDebug(dcScripts()) << "Scripts received:" << params.value(QStringLiteral("scripts")).toList().count();
+    if (m_channel->replyFailed())
+        qCDebug(dcScripts()) << "Scripts request" << commandId << "failed";
+    else
+        qCDebug(dcScripts()) << "Scripts received:" << params.value(QStringLiteral("scripts")).toList().count();
     setFetchingData(false);
 }
 

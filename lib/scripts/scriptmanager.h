@@ -1,10 +1,12 @@
 #ifndef SCRIPTMANAGER_H
 #define SCRIPTMANAGER_H
 
+#include "connection/session/notificationregistration.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QVariantMap>
 
+class CommandChannel;
 class JsonRpcClient;
 
 // The client of the server's "Scripts" namespace.
@@ -26,12 +28,14 @@ signals:
 
 private slots:
     void onNotificationReceived(const QVariantMap &message);
+    // Also called, with empty params, for a request lost with the link.
     void onScriptsFetched(int commandId, const QVariantMap &params);
 
 private:
     void setFetchingData(bool fetchingData);
 
-    QPointer<JsonRpcClient> m_client;
+    CommandChannel *m_channel;
+    NotificationRegistration m_notifications;
     bool m_fetchingData = false;
 };
 

@@ -1,6 +1,6 @@
 #include "tagsmanager.h"
 
-#include "connection/session/jsonrpcclient.h"
+#include "connection/session/commandchannel.h"
 #include "core/zintuloggingcategories.h"
 
 Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcTags)
@@ -8,16 +8,13 @@ ZINTU_LOGGING_CATEGORY(dcTags, "Tags")
 
 TagsManager::TagsManager(JsonRpcClient *client, QObject *parent)
     : QObject(parent)
-    , m_client(client)
+    , m_channel(new CommandChannel(client, this))
+    , m_notifications(this, {QStringLiteral("Tags")}, "handleTagsNotification")
 {
-    m_client->registerNotificationHandler(this, QStringLiteral("Tags"), QStringLiteral("handleTagsNotification"));
+    m_notifications.bind(client);
 }
 
-TagsManager::~TagsManager()
-{
-    if (m_client)
-        m_client->unregisterNotificationHandler(this);
-}
+TagsManager::~TagsManager() = default;
 
 bool TagsManager::busy() const
 {
@@ -33,7 +30,7 @@ void TagsManager::init()
     m_busy = true;
     emit busyChanged();
     clear();
-    m_client->sendCommand(QStringLiteral("Tags.GetTags"), this, QStringLiteral("getTagsResponse"));
+    m_channel->send(QStringLiteral("Tags.GetTags"), QVariantMap(), &TagsManager::getTagsResponse);
 }
 
 void TagsManager::handleTagsNotification(const QVariantMap &message)
@@ -43,8 +40,10 @@ void TagsManager::handleTagsNotification(const QVariantMap &message)
 
 void TagsManager::getTagsResponse(int commandId, const QVariantMap &params)
 {
-    Q_UNUSED(commandId)
-    qCDebug(dcTags()) << "Tags received:" << params.value(QStringLiteral("tags")).toList().count();
+    if (m_channel->replyFailed())
+        qCDebug(dcTags()) << "Tags request" << commandId << "failed";
+    else
+        qCDebug(dcTags()) << "Tags received:" << params.value(QStringLiteral("tags")).toList().count();
     setBusy(false);
 }
 

@@ -1,10 +1,12 @@
 #ifndef TAGSMANAGER_H
 #define TAGSMANAGER_H
 
+#include "connection/session/notificationregistration.h"
+
 #include <QObject>
-#include <QPointer>
 #include <QVariantMap>
 
+class CommandChannel;
 class JsonRpcClient;
 
 // The client of the server's "Tags" namespace.
@@ -27,12 +29,14 @@ signals:
 
 private slots:
     void handleTagsNotification(const QVariantMap &message);
+    // Also called, with empty params, for a request lost with the link.
     void getTagsResponse(int commandId, const QVariantMap &params);
 
 private:
     void setBusy(bool busy);
 
-    QPointer<JsonRpcClient> m_client;
+    CommandChannel *m_channel;
+    NotificationRegistration m_notifications;
     bool m_busy = true;
 };
 

@@ -1,7 +1,9 @@
 #include "things/thingmanager.h"
 
+#include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
-#include "core/secretredaction.h"
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
 #include "things/thingclasses.h"
 #include "things/thingclassreader.h"
 #include "things/thingreader.h"
@@ -12,9 +14,7 @@
 #include "types/ioconnections.h"
 #include "types/plugins.h"
 #include "types/vendors.h"
-#include "core/wireenum.h"
 
-#include <QJsonDocument>
 #include <QLoggingCategory>
 
 namespace {
@@ -69,20 +69,15 @@ ThingManager::ThingManager(JsonRpcClient *jsonRpcClient, QObject *parent)
     , m_things(new Things(this))
     , m_thingClasses(new ThingClasses(this))
     , m_ioConnections(new IOConnections(this))
-    , m_jsonRpcClient(jsonRpcClient)
+    , m_channel(new CommandChannel(jsonRpcClient, this))
+    , m_notifications(this, {QStringLiteral("Integrations")}, "notificationReceived")
 {
-    if (m_jsonRpcClient)
-        m_jsonRpcClient->registerNotificationHandler(this, QStringLiteral("Integrations"),
-                                                     QStringLiteral("notificationReceived"));
+    m_notifications.bind(jsonRpcClient);
 }
 
-ThingManager::~ThingManager()
-{
-    if (m_jsonRpcClient)
-        m_jsonRpcClient->unregisterNotificationHandler(this);
-}
+ThingManager::~ThingManager() = default;
 
-JsonRpcClient *ThingManager::jsonRpcClient() const { return m_jsonRpcClient; }
+JsonRpcClient *ThingManager::jsonRpcClient() const { return m_channel->client(); }
 Vendors *ThingManager::vendors() const { return m_vendors; }
 Plugins *ThingManager::plugins() const { return m_plugins; }
 Things *ThingManager::things() const { return m_things; }
@@ -106,16 +101,23 @@ void ThingManager::init()
     // Announced also when it was true already; the engine starts nothing on it.
     m_fetchingData = true;
     emit fetchingDataChanged();
-    sendCommand(QStringLiteral("Integrations.GetThingClasses"), QVariantMap(), "getThingClassesResponse");
+    sendCommand(QStringLiteral("Integrations.GetThingClasses"), QVariantMap(), &ThingManager::getThingClassesResponse);
 }
 
-int ThingManager::sendCommand(const QString &method, const QVariantMap &params, const char *replySlot)
+int ThingManager::sendCommand(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
 {
-    if (!m_jsonRpcClient) {
+    if (!m_channel->client()) {
         qCWarning(dcThingManager()) << "No JSON-RPC session to send" << method << "over";
         return -1;
     }
-    return m_jsonRpcClient->sendCommand(method, params, this, QString::fromLatin1(replySlot));
+    return m_channel->send(method, params, replyMethod);
+}
+
+bool ThingManager::lostWithTheLink() const
+{
+    // An error reply comes over a live session; a lost request is settled
+    // once the session is down.
+    return m_channel->replyFailed() && !(m_channel->client() && m_channel->client()->connected());
 }
 
 void ThingManager::setFetchingData(bool fetchingData)
@@ -149,12 +151,16 @@ void ThingManager::collectSecretParamTypes(const ThingClass *thingClass)
     }
 }
 
+bool ThingManager::isSecretParam(const QUuid &paramTypeId) const
+{
+    return m_secretParamTypeIds.contains(paramTypeId);
+}
+
 QByteArray ThingManager::loggable(const QVariant &data, bool allParamsSecret) const
 {
-    const QVariant redacted = SecretRedaction::redacted(data, [this, allParamsSecret](const QUuid &paramTypeId) {
-        return allParamsSecret || m_secretParamTypeIds.contains(paramTypeId);
+    return loggableJson(data, [this, allParamsSecret](const QUuid &paramTypeId) {
+        return allParamsSecret || isSecretParam(paramTypeId);
     });
-    return QJsonDocument::fromVariant(redacted).toJson(QJsonDocument::Indented);
 }
 
 // --- First fetch
@@ -162,6 +168,9 @@ QByteArray ThingManager::loggable(const QVariant &data, bool allParamsSecret) co
 void ThingManager::getThingClassesResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
+    // The next connection starts the fetch anew.
+    if (lostWithTheLink())
+        return;
     // qCDebug builds its message only when the category lets it through:
     // the dump serialises the whole reply.
     qCDebug(dcThingManager()).noquote() << "GetThingClasses response:" << loggable(params);
@@ -173,12 +182,15 @@ void ThingManager::getThingClassesResponse(int commandId, const QVariantMap &par
             m_thingClasses->addThingClass(thingClass);
         }
     }
-    sendCommand(QStringLiteral("Integrations.GetThings"), QVariantMap(), "getThingsResponse");
+    sendCommand(QStringLiteral("Integrations.GetThings"), QVariantMap(), &ThingManager::getThingsResponse);
 }
 
 void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
+    // Ending the fetch here would start the other managers on a dead link.
+    if (lostWithTheLink())
+        return;
     const auto thingMaps = params.constFind(QStringLiteral("things"));
     if (thingMaps != params.constEnd()) {
         QList<Thing *> newThings;
@@ -211,8 +223,9 @@ void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
     // The engine starts the other managers on this, before the rest of the
     // chain goes out.
     setFetchingData(false);
-    sendCommand(QStringLiteral("Integrations.GetIOConnections"), QVariantMap(), "getIOConnectionsResponse");
-    sendCommand(QStringLiteral("Integrations.GetPlugins"), QVariantMap(), "getPluginsResponse");
+    sendCommand(QStringLiteral("Integrations.GetIOConnections"), QVariantMap(),
+                &ThingManager::getIOConnectionsResponse);
+    sendCommand(QStringLiteral("Integrations.GetPlugins"), QVariantMap(), &ThingManager::getPluginsResponse);
 }
 
 void ThingManager::getIOConnectionsResponse(int commandId, const QVariantMap &params)
@@ -225,12 +238,14 @@ void ThingManager::getIOConnectionsResponse(int commandId, const QVariantMap &pa
 void ThingManager::getPluginsResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
+    if (lostWithTheLink())
+        return;
     const auto plugins = params.constFind(QStringLiteral("plugins"));
     if (plugins != params.constEnd()) {
         for (const QVariant &entry : plugins->toList())
             m_plugins->addPlugin(ThingClassReader::unpackPlugin(entry.toMap(), m_plugins));
     }
-    sendCommand(QStringLiteral("Integrations.GetVendors"), QVariantMap(), "getVendorsResponse");
+    sendCommand(QStringLiteral("Integrations.GetVendors"), QVariantMap(), &ThingManager::getVendorsResponse);
 }
 
 void ThingManager::getVendorsResponse(int commandId, const QVariantMap &params)
@@ -409,7 +424,7 @@ int ThingManager::executeAction(const QUuid &thingId, const QUuid &actionTypeId,
     if (!params.isEmpty())
         request.insert(QStringLiteral("params"), params);
     qCDebug(dcThingManager()) << "Executing action" << thingId << actionTypeId;
-    return sendCommand(QStringLiteral("Integrations.ExecuteAction"), request, "executeActionResponse");
+    return sendCommand(QStringLiteral("Integrations.ExecuteAction"), request, &ThingManager::executeActionResponse);
 }
 
 void ThingManager::executeActionResponse(int commandId, const QVariantMap &params)
@@ -440,7 +455,10 @@ int ThingManager::sendBrowseRequest(BrowserItems *browserItems)
         {QStringLiteral("thingId"), browserItems->thingId().toString()},
         {QStringLiteral("itemId"), browserItems->itemId()},
     };
-    const int commandId = sendCommand(QStringLiteral("Integrations.BrowseThing"), request, "browseThingResponse");
+    const int commandId = sendCommand(QStringLiteral("Integrations.BrowseThing"), request,
+                                      &ThingManager::browseThingResponse);
+    if (commandId < 0)
+        return commandId;
     browserItems->setBusy(true);
     m_pendingBrowseRequests.insert(commandId, browserItems);
     return commandId;
@@ -460,13 +478,16 @@ void ThingManager::browseThingResponse(int commandId, const QVariantMap &params)
         return;
     }
 
-    // A failed browse says nothing about the content: the rows stay.
+    // A failed browse, also one lost with the link, says nothing about the
+    // content: the rows stay. A reply without "thingError" that lists items
+    // counts as done.
     const auto items = params.constFind(QStringLiteral("items"));
-    const auto thingError = params.constFind(QStringLiteral("thingError"));
-    if (items == params.constEnd()
-        || (thingError != params.constEnd() && thingError->toString() != QLatin1String("ThingErrorNoError"))) {
+    const Thing::ThingError thingError = params.contains(QStringLiteral("thingError"))
+            ? thingErrorOf(params)
+            : Thing::ThingErrorNoError;
+    if (items == params.constEnd() || thingError != Thing::ThingErrorNoError) {
         qCWarning(dcThingManager()) << "Browsing" << browserItems->thingId() << browserItems->itemId() << "failed:"
-                                    << params.value(QStringLiteral("thingError")).toString();
+                                    << thingError;
         browserItems->setBusy(false);
         return;
     }
@@ -494,9 +515,11 @@ BrowserItem *ThingManager::browserItem(const QUuid &thingId, const QString &item
         {QStringLiteral("thingId"), thingId.toString()},
         {QStringLiteral("itemId"), itemId},
     };
-    const int commandId = sendCommand(QStringLiteral("Integrations.GetBrowserItem"), request, "browserItemResponse");
+    const int commandId = sendCommand(QStringLiteral("Integrations.GetBrowserItem"), request,
+                                      &ThingManager::browserItemResponse);
     auto *item = new BrowserItem(itemId);
-    m_pendingBrowserItemRequests.insert(commandId, item);
+    if (commandId >= 0)
+        m_pendingBrowserItemRequests.insert(commandId, item);
     return item;
 }
 
@@ -514,6 +537,12 @@ void ThingManager::browserItemResponse(int commandId, const QVariantMap &params)
         qDebug() << "BrowserItem seems to have disappeared. Discarding browser item details result.";
         return;
     }
+    // A failed request, answered with an error or lost with the link, brings
+    // no item: the item keeps what it had.
+    if (m_channel->replyFailed()) {
+        qCWarning(dcThingManager()) << "Browser item" << item->id() << "details request failed";
+        return;
+    }
     fillBrowserItem(item, params.value(QStringLiteral("item")).toMap());
 }
 
@@ -523,7 +552,8 @@ int ThingManager::executeBrowserItem(const QUuid &thingId, const QString &itemId
         {QStringLiteral("thingId"), thingId},
         {QStringLiteral("itemId"), itemId},
     };
-    return sendCommand(QStringLiteral("Integrations.ExecuteBrowserItem"), request, "executeBrowserItemResponse");
+    return sendCommand(QStringLiteral("Integrations.ExecuteBrowserItem"), request,
+                       &ThingManager::executeBrowserItemResponse);
 }
 
 void ThingManager::executeBrowserItemResponse(int commandId, const QVariantMap &params)
@@ -544,7 +574,7 @@ int ThingManager::executeBrowserItemAction(const QUuid &thingId, const QString &
     };
     qCDebug(defaultLog).noquote() << "params:" << loggable(params);
     return sendCommand(QStringLiteral("Integrations.ExecuteBrowserItemAction"), request,
-                       "executeBrowserItemActionResponse");
+                       &ThingManager::executeBrowserItemActionResponse);
 }
 
 void ThingManager::executeBrowserItemActionResponse(int commandId, const QVariantMap &params)

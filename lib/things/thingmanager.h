@@ -1,6 +1,7 @@
 #ifndef THINGMANAGER_H
 #define THINGMANAGER_H
 
+#include "connection/session/notificationregistration.h"
 #include "things/thing.h"
 
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 
 class BrowserItem;
 class BrowserItems;
+class CommandChannel;
 class IOConnections;
 class JsonRpcClient;
 class Plugins;
@@ -58,6 +60,10 @@ public:
     // IO connections, plugins and vendors may still be on their way then.
     bool fetchingData() const;
 
+    // Whether values of that param type stay out of the log: those of
+    // password input, as the fetched thing classes tell.
+    bool isSecretParam(const QUuid &paramTypeId) const;
+
     // Empties the five lists; called by the engine on every connection change.
     void clear();
     // Fetches thing classes, then things (the fetch counts as done here),
@@ -71,7 +77,7 @@ public:
                                   const QVariantList &params = QVariantList());
 
     // Browsing returns a list that the caller owns; it stays busy until the
-    // reply has been merged into it.
+    // reply has been merged into it, or the request failed (the rows stay).
     Q_INVOKABLE BrowserItems *browseThing(const QUuid &thingId, const QString &itemId = QString());
     Q_INVOKABLE void refreshBrowserItems(BrowserItems *browserItems);
     // An item that the caller owns, filled when the reply arrives.
@@ -97,13 +103,17 @@ signals:
     void executeBrowserItemActionReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
 
 protected:
-    // Sends one request over the session, naming the slot of this object that
-    // receives the reply, and returns the command id; -1 when nothing was sent.
-    virtual int sendCommand(const QString &method, const QVariantMap &params, const char *replySlot);
+    using ReplyMethod = void (ThingManager::*)(int commandId, const QVariantMap &params);
+    // Sends one request over the session, naming the method of this object
+    // that receives the reply, and returns the command id; -1 when nothing
+    // was sent.
+    virtual int sendCommand(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
 
 private slots:
     void notificationReceived(const QVariantMap &data);
 
+    // Reply slots get every request of theirs back once: as its reply, or
+    // as a failure with empty params when the link drops first.
     void getThingClassesResponse(int commandId, const QVariantMap &params);
     void getThingsResponse(int commandId, const QVariantMap &params);
     void getIOConnectionsResponse(int commandId, const QVariantMap &params);
@@ -127,6 +137,8 @@ private:
     void handleIOConnectionRemoved(const QVariantMap &params);
 
     int sendBrowseRequest(BrowserItems *browserItems);
+    // Whether the reply being handled is a request lost with the link.
+    bool lostWithTheLink() const;
     void setFetchingData(bool fetchingData);
     // Remembers the param types whose values must stay out of the log.
     void collectSecretParamTypes(const ThingClass *thingClass);
@@ -140,7 +152,8 @@ private:
     ThingClasses *m_thingClasses = nullptr;
     IOConnections *m_ioConnections = nullptr;
     bool m_fetchingData = true;
-    QPointer<JsonRpcClient> m_jsonRpcClient;
+    CommandChannel *m_channel;
+    NotificationRegistration m_notifications;
     QHash<int, QPointer<BrowserItems>> m_pendingBrowseRequests;
     QHash<int, QPointer<BrowserItem>> m_pendingBrowserItemRequests;
     QElapsedTimer m_fetchStart;

@@ -1,13 +1,6 @@
 #include "overlay/energy/energywire.h"
 
-#include <QJsonDocument>
-
 namespace EnergyWire {
-
-QString indentedJson(const QVariantMap &map)
-{
-    return QString::fromUtf8(QJsonDocument::fromVariant(map).toJson(QJsonDocument::Indented));
-}
 
 QDateTime dateTimeFromSeconds(const QVariant &seconds)
 {

@@ -5,26 +5,18 @@
 #include "overlay/energy/zintuenergy.h"
 
 #include "overlay/energy/energyloggingcategories.h"
-#include "overlay/energy/energywire.h"
 
-#include "connection/session/commandchannel.h"
-#include "engine/engine.h"
 #include "connection/session/jsonrpcclient.h"
-#include "things/thingmanager.h"
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
+#include "engine/engine.h"
 #include "things/thing.h"
+#include "things/thingmanager.h"
 
 #include <QtMath>
 
-using EnergyWire::indentedJson;
-
 namespace {
 const QString experienceName = QStringLiteral("ZintuEnergy");
-
-ZintuEnergy::EnergyError energyErrorOf(const QVariantMap &params)
-{
-    return ZintuEnergy::EnergyError(
-            EnergyWire::enumValue<ZintuEnergy::EnergyError>(params.value(QStringLiteral("energyError"))));
-}
 
 // A phase power limit that the server can mean: a number, not negative.
 bool readPhasePowerLimit(const QVariant &value, double *limit)
@@ -40,6 +32,7 @@ bool readPhasePowerLimit(const QVariant &value, double *limit)
 
 ZintuEnergy::ZintuEnergy(QObject *parent)
     : QObject(parent),
+      m_binding(this, dcZintuEnergy(), {QStringLiteral("Energy"), experienceName}, "notificationReceived"),
       m_chargingStates(new ChargingStates(this)),
       m_chargingConfigurations(new ChargingConfigurations(this)),
       m_chargingSchedules(new ChargingSchedules(this)),
@@ -52,40 +45,32 @@ ZintuEnergy::ZintuEnergy(QObject *parent)
     });
 }
 
-ZintuEnergy::~ZintuEnergy()
-{
-    if (m_engine)
-        m_engine->jsonRpcClient()->unregisterNotificationHandler(this);
-}
+ZintuEnergy::~ZintuEnergy() = default;
 
 Engine *ZintuEnergy::engine() const
 {
-    return m_engine;
+    return m_binding.engine();
 }
 
 void ZintuEnergy::setEngine(Engine *engine)
 {
-    if (m_engine == engine)
+    Engine *previous = m_binding.engine();
+    if (previous == engine)
         return;
+    if (previous)
+        qCritical() << "Already have an engine:" << previous;
 
-    if (m_engine) {
-        qCritical() << "Already have an engine:" << m_engine;
-        m_engine->jsonRpcClient()->unregisterNotificationHandler(this);
-    }
     disconnect(m_thingRemovedConnection);
-    if (m_channel) {
-        m_channel->retire();
-        m_channel = nullptr;
-    }
+    m_binding.setEngine(engine, [this]() {
+        resetServerData();
+        emit engineChanged();
+    });
     resetServerData();
-
-    m_engine = engine;
     emit engineChanged();
     if (!engine)
         return;
 
     JsonRpcClient *client = engine->jsonRpcClient();
-    m_channel = new CommandChannel(client, this, CommandChannel::LostRequests::DeliveredAsFailed);
 
     if (!client->experiences().contains(experienceName)) {
         // Nothing to fetch: the documents tell the missing feature from the
@@ -102,39 +87,34 @@ void ZintuEnergy::setEngine(Engine *engine)
             emit fetchingDataChanged();
             return;
         }
-        client->registerNotificationHandler(this, QStringLiteral("Energy"), QStringLiteral("notificationReceived"));
-        client->registerNotificationHandler(this, experienceName, QStringLiteral("notificationReceived"));
+        m_binding.registerNotifications();
 
-        sendFetch(QStringLiteral("Energy.GetRootMeter"), "getRootMeterResponse");
-        sendFetch(QStringLiteral("ZintuEnergy.GetPhasePowerLimit"), "getPhasePowerLimitResponse");
-        sendFetch(QStringLiteral("ZintuEnergy.GetAcquisitionTolerance"), "getAcquisitionToleranceResponse");
+        sendFetch(QStringLiteral("Energy.GetRootMeter"), &ZintuEnergy::getRootMeterResponse);
+        sendFetch(QStringLiteral("ZintuEnergy.GetPhasePowerLimit"), &ZintuEnergy::getPhasePowerLimitResponse);
+        sendFetch(QStringLiteral("ZintuEnergy.GetAcquisitionTolerance"), &ZintuEnergy::getAcquisitionToleranceResponse);
         if (versionAtLeast("0.6")) {
             sendFetch(QStringLiteral("ZintuEnergy.GetAvailableSpotMarketProviders"),
-                      "getAvailableSpotMarketProvidersResponse");
-            sendFetch(QStringLiteral("ZintuEnergy.GetChargingSchedules"), "getChargingSchedulesResponse");
+                      &ZintuEnergy::getAvailableSpotMarketProvidersResponse);
+            sendFetch(QStringLiteral("ZintuEnergy.GetChargingSchedules"), &ZintuEnergy::getChargingSchedulesResponse);
         }
         if (versionAtLeast("1.1")) {
-            sendFetch(QStringLiteral("ZintuEnergy.GetBatteryLevelLimits"), "getBatteryLevelLimitsResponse");
+            sendFetch(QStringLiteral("ZintuEnergy.GetBatteryLevelLimits"), &ZintuEnergy::getBatteryLevelLimitsResponse);
         } else if (versionAtLeast("0.7")) {
             sendFetch(QStringLiteral("ZintuEnergy.GetBatteryLevelConsideration"),
-                      "getBatteryLevelConsiderationResponse");
+                      &ZintuEnergy::getBatteryLevelConsiderationResponse);
         }
         if (!versionAtLeast("1.0")) {
-            sendFetch(QStringLiteral("ZintuEnergy.GetChargingInfos"), "getChargingInfosResponse");
-            sendFetch(QStringLiteral("ZintuEnergy.GetLockOnUnplug"), "getLockOnUnplugResponse");
+            sendFetch(QStringLiteral("ZintuEnergy.GetChargingInfos"), &ZintuEnergy::getChargingInfosResponse);
+            sendFetch(QStringLiteral("ZintuEnergy.GetLockOnUnplug"), &ZintuEnergy::getLockOnUnplugResponse);
         } else {
-            sendFetch(QStringLiteral("ZintuEnergy.GetChargingConfigurations"), "getChargingConfigurationsResponse");
-            sendFetch(QStringLiteral("ZintuEnergy.GetChargingStates"), "getChargingStatesResponse");
+            sendFetch(QStringLiteral("ZintuEnergy.GetChargingConfigurations"),
+                      &ZintuEnergy::getChargingConfigurationsResponse);
+            sendFetch(QStringLiteral("ZintuEnergy.GetChargingStates"), &ZintuEnergy::getChargingStatesResponse);
         }
     }
 
-    // The thing manager announces removed things once the things work is in;
-    // until then there is nothing to follow.
-    ThingManager *thingManager = engine->thingManager();
-    if (thingManager && thingManager->metaObject()->indexOfSignal("thingRemoved(Thing*)") >= 0) {
-        m_thingRemovedConnection = connect(thingManager, SIGNAL(thingRemoved(Thing*)), this,
-                                           SLOT(onThingRemoved(Thing*)));
-    }
+    m_thingRemovedConnection =
+            connect(engine->thingManager(), &ThingManager::thingRemoved, this, &ZintuEnergy::onThingRemoved);
 }
 
 void ZintuEnergy::resetServerData()
@@ -177,6 +157,8 @@ void ZintuEnergy::resetServerData()
         m_schedulerPlanHoursCount = 0;
         emit schedulerPlanHoursCountChanged();
     }
+    // The fetch in progress, if any, ends with the server it was asking.
+    verifyFetchingDataFinished(-1);
 }
 
 bool ZintuEnergy::fetchingData() const
@@ -191,9 +173,9 @@ void ZintuEnergy::setFetchingData(bool fetchingData)
 
 QString ZintuEnergy::zintuEnergyVersion() const
 {
-    if (!m_engine)
+    if (!engine())
         return QString();
-    return m_engine->jsonRpcClient()->experiences().value(experienceName).toString();
+    return engine()->jsonRpcClient()->experiences().value(experienceName).toString();
 }
 
 bool ZintuEnergy::versionAtLeast(const char *literal) const
@@ -208,18 +190,14 @@ ZintuEnergy::WireGeneration ZintuEnergy::generationByVersion() const
     return versionAtLeast("1.0") ? WireGeneration::ChargingConfiguration : WireGeneration::ChargingInfo;
 }
 
-int ZintuEnergy::send(const QString &method, const QVariantMap &params, const char *replySlot)
+int ZintuEnergy::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
 {
-    if (!m_engine || !m_channel) {
-        qCWarning(dcZintuEnergy()) << "Cannot send" << method << "without an engine";
-        return -1;
-    }
-    return m_channel->send(method, params, replySlot);
+    return m_binding.send(method, params, replyMethod);
 }
 
-int ZintuEnergy::sendFetch(const QString &method, const char *replySlot)
+int ZintuEnergy::sendFetch(const QString &method, ReplyMethod replyMethod)
 {
-    const int commandId = send(method, QVariantMap(), replySlot);
+    const int commandId = send(method, QVariantMap(), replyMethod);
     if (commandId >= 0)
         m_pendingFetchRequests.append(commandId);
     return commandId;
@@ -227,7 +205,15 @@ int ZintuEnergy::sendFetch(const QString &method, const char *replySlot)
 
 bool ZintuEnergy::replyFailed() const
 {
-    return m_channel && m_channel->replyFailed();
+    return m_binding.replyFailed();
+}
+
+ZintuEnergy::EnergyError ZintuEnergy::replyError(const QVariantMap &params) const
+{
+    // A failed request never reads as a success, whatever its params carry.
+    if (replyFailed())
+        return EnergyError(-1);
+    return WireEnum::fromKey<EnergyError>(params.value(QStringLiteral("energyError")).toString());
 }
 
 void ZintuEnergy::verifyFetchingDataFinished(int commandId)
@@ -296,7 +282,7 @@ int ZintuEnergy::setRootMeterThingId(const QUuid &rootMeterThingId)
 {
     qCDebug(dcZintuEnergy()) << "Setting root meter" << rootMeterThingId;
     return send(QStringLiteral("Energy.SetRootMeter"), {{QStringLiteral("rootMeterThingId"), rootMeterThingId}},
-                "setRootMeterResponse");
+                &ZintuEnergy::setRootMeterResponse);
 }
 
 int ZintuEnergy::setPhasePowerLimit(double limit)
@@ -307,19 +293,21 @@ int ZintuEnergy::setPhasePowerLimit(double limit)
         return -1;
     }
     const QVariantMap params = {{QStringLiteral("phasePowerLimit"), checked}};
-    qCDebug(dcZintuEnergy()) << "Setting phase power limit:" << params;
-    return send(QStringLiteral("ZintuEnergy.SetPhasePowerLimit"), params, "setPhasePowerLimitResponse");
+    qCDebug(dcZintuEnergy()).noquote() << "Setting phase power limit:" << loggableJson(params);
+    return send(QStringLiteral("ZintuEnergy.SetPhasePowerLimit"), params, &ZintuEnergy::setPhasePowerLimitResponse);
 }
 
 int ZintuEnergy::refreshPhasePowerLimit()
 {
-    return send(QStringLiteral("ZintuEnergy.GetPhasePowerLimit"), QVariantMap(), "getPhasePowerLimitResponse");
+    return send(QStringLiteral("ZintuEnergy.GetPhasePowerLimit"), QVariantMap(),
+                &ZintuEnergy::getPhasePowerLimitResponse);
 }
 
 int ZintuEnergy::setAcquisitionTolerance(double acquisitionTolerance)
 {
     return send(QStringLiteral("ZintuEnergy.SetAcquisitionTolerance"),
-                {{QStringLiteral("acquisitionTolerance"), acquisitionTolerance}}, "setAcquisitionToleranceResponse");
+                {{QStringLiteral("acquisitionTolerance"), acquisitionTolerance}},
+                &ZintuEnergy::setAcquisitionToleranceResponse);
 }
 
 int ZintuEnergy::setBatteryLevelConsideration(double batteryLevelConsideration)
@@ -327,12 +315,12 @@ int ZintuEnergy::setBatteryLevelConsideration(double batteryLevelConsideration)
     if (!versionAtLeast("1.1")) {
         return send(QStringLiteral("ZintuEnergy.SetBatteryLevelConsideration"),
                     {{QStringLiteral("batteryLevelConsideration"), batteryLevelConsideration}},
-                    "setBatteryLevelConsiderationResponse");
+                    &ZintuEnergy::setBatteryLevelConsiderationResponse);
     }
     return send(QStringLiteral("ZintuEnergy.SetBatteryLevelLimits"),
                 {{QStringLiteral("batteryLevelLowerLimit"), batteryLevelConsideration},
                  {QStringLiteral("batteryLevelUpperLimit"), m_batteryLevelUpperLimit}},
-                "setBatteryLevelConsiderationResponse");
+                &ZintuEnergy::setBatteryLevelConsiderationResponse);
 }
 
 int ZintuEnergy::setBatteryLevelLimits(double batteryLevelLowerLimit, double batteryLevelUpperLimit)
@@ -340,13 +328,13 @@ int ZintuEnergy::setBatteryLevelLimits(double batteryLevelLowerLimit, double bat
     return send(QStringLiteral("ZintuEnergy.SetBatteryLevelLimits"),
                 {{QStringLiteral("batteryLevelLowerLimit"), batteryLevelLowerLimit},
                  {QStringLiteral("batteryLevelUpperLimit"), batteryLevelUpperLimit}},
-                "setBatteryLevelLimitsResponse");
+                &ZintuEnergy::setBatteryLevelLimitsResponse);
 }
 
 int ZintuEnergy::setLockOnUnplug(bool lockOnUnplug)
 {
     return send(QStringLiteral("ZintuEnergy.SetLockOnUnplug"), {{QStringLiteral("lockOnUnplug"), lockOnUnplug}},
-                "setLockOnUnplugResponse");
+                &ZintuEnergy::setLockOnUnplugResponse);
 }
 
 // --- Applying household values
@@ -393,7 +381,7 @@ void ZintuEnergy::getRootMeterResponse(int commandId, const QVariantMap &params)
 
 void ZintuEnergy::getPhasePowerLimitResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()).noquote() << "Get phase power limit response" << indentedJson(params);
+    qCDebug(dcZintuEnergy()).noquote() << "Get phase power limit response" << loggableJson(params);
     double limit = 0;
     const bool stored = !replyFailed() && readPhasePowerLimit(params.value(QStringLiteral("phasePowerLimit")), &limit);
     if (stored) {
@@ -406,7 +394,7 @@ void ZintuEnergy::getPhasePowerLimitResponse(int commandId, const QVariantMap &p
 
 void ZintuEnergy::getAcquisitionToleranceResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()).noquote() << "Acquisition tolerance:" << indentedJson(params);
+    qCDebug(dcZintuEnergy()).noquote() << "Acquisition tolerance:" << loggableJson(params);
     if (!replyFailed()) {
         m_acquisitionTolerance = params.value(QStringLiteral("acquisitionTolerance")).toDouble();
         emit acquisitionToleranceChanged();
@@ -416,7 +404,7 @@ void ZintuEnergy::getAcquisitionToleranceResponse(int commandId, const QVariantM
 
 void ZintuEnergy::getBatteryLevelConsiderationResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()).noquote() << "Battery level consideration:" << indentedJson(params);
+    qCDebug(dcZintuEnergy()).noquote() << "Battery level consideration:" << loggableJson(params);
     if (!replyFailed())
         applyBatteryLevelLimits(params.value(QStringLiteral("batteryLevelConsideration")).toDouble(),
                                 m_batteryLevelUpperLimit);
@@ -425,7 +413,7 @@ void ZintuEnergy::getBatteryLevelConsiderationResponse(int commandId, const QVar
 
 void ZintuEnergy::getBatteryLevelLimitsResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()).noquote() << "Battery level limits:" << indentedJson(params);
+    qCDebug(dcZintuEnergy()).noquote() << "Battery level limits:" << loggableJson(params);
     if (!replyFailed())
         applyBatteryLevelLimits(params.value(QStringLiteral("batteryLevelLowerLimit")).toDouble(),
                                 params.value(QStringLiteral("batteryLevelUpperLimit")).toDouble());
@@ -441,43 +429,43 @@ void ZintuEnergy::getLockOnUnplugResponse(int commandId, const QVariantMap &para
 
 void ZintuEnergy::setRootMeterResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()) << "Set root meter reply:" << params;
-    emit setRootMeterReply(commandId, energyErrorOf(params));
+    qCDebug(dcZintuEnergy()).noquote() << "Set root meter reply:" << loggableJson(params);
+    emit setRootMeterReply(commandId, replyError(params));
 }
 
 void ZintuEnergy::setPhasePowerLimitResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()) << "Set phase power limit respone:" << params;
-    emit setPhasePowerLimitReply(commandId, energyErrorOf(params));
+    qCDebug(dcZintuEnergy()).noquote() << "Set phase power limit respone:" << loggableJson(params);
+    emit setPhasePowerLimitReply(commandId, replyError(params));
 }
 
 void ZintuEnergy::setAcquisitionToleranceResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()) << "Set acquisition tolerance response:" << params;
-    emit setAcquisitionToleranceReply(commandId, energyErrorOf(params));
+    qCDebug(dcZintuEnergy()).noquote() << "Set acquisition tolerance response:" << loggableJson(params);
+    emit setAcquisitionToleranceReply(commandId, replyError(params));
 }
 
 void ZintuEnergy::setBatteryLevelConsiderationResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()) << "Set battery level consideration response data:" << params;
-    emit setBatteryLevelConsiderationReply(commandId, energyErrorOf(params));
+    qCDebug(dcZintuEnergy()).noquote() << "Set battery level consideration response data:" << loggableJson(params);
+    emit setBatteryLevelConsiderationReply(commandId, replyError(params));
 }
 
 void ZintuEnergy::setBatteryLevelLimitsResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()) << "Set battery level limits response data:" << params;
-    emit setBatteryLevelLimitsReply(commandId, energyErrorOf(params));
+    qCDebug(dcZintuEnergy()).noquote() << "Set battery level limits response data:" << loggableJson(params);
+    emit setBatteryLevelLimitsReply(commandId, replyError(params));
 }
 
 void ZintuEnergy::setLockOnUnplugResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    qCDebug(dcZintuEnergy()).noquote() << "SetLockOnUnplugResponse:" << indentedJson(params);
+    qCDebug(dcZintuEnergy()).noquote() << "SetLockOnUnplugResponse:" << loggableJson(params);
 }
 
 void ZintuEnergy::setSpotMarketConfigurationResponse(int commandId, const QVariantMap &params)
 {
-    emit setSpotMarketConfigurationReply(commandId, energyErrorOf(params));
+    emit setSpotMarketConfigurationReply(commandId, replyError(params));
 }
 
 void ZintuEnergy::handleChargingReply(int commandId, const QVariantMap &params)
@@ -488,7 +476,7 @@ void ZintuEnergy::handleChargingReply(int commandId, const QVariantMap &params)
     const ChargingRequestKind kind = *it;
     m_pendingChargingRequests.erase(it);
 
-    const EnergyError energyError = energyErrorOf(params);
+    const EnergyError energyError = replyError(params);
     if (replyFailed() || energyError != EnergyErrorNoError)
         m_unconfirmedChanges.replyFailed(commandId);
     else
@@ -521,13 +509,13 @@ void ZintuEnergy::handleChargingReply(int commandId, const QVariantMap &params)
 
 void ZintuEnergy::setChargingConfigurationResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()).noquote() << "setChargingConfigurationResponse:" << indentedJson(params);
+    qCDebug(dcZintuEnergy()).noquote() << "setChargingConfigurationResponse:" << loggableJson(params);
     handleChargingReply(commandId, params);
 }
 
 void ZintuEnergy::setChargingInfoResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()).noquote() << "setChargingInfoResponse:" << indentedJson(params);
+    qCDebug(dcZintuEnergy()).noquote() << "setChargingInfoResponse:" << loggableJson(params);
     handleChargingReply(commandId, params);
 }
 
@@ -568,10 +556,10 @@ void ZintuEnergy::notificationReceived(const QVariantMap &data)
     } else if (notification == QLatin1String("ZintuEnergy.ChargingInfoRemoved")) {
         m_chargingConfigurations->removeChargingConfiguration(params.value(QStringLiteral("evChargerThingId")).toUuid());
     } else if (notification == QLatin1String("ZintuEnergy.ChargingInfoChanged")) {
-        qCDebug(dcZintuEnergy()).noquote() << "Charging info changed:" << indentedJson(data);
+        qCDebug(dcZintuEnergy()).noquote() << "Charging info changed:" << loggableJson(data);
         changeChargingConfiguration(params.value(QStringLiteral("chargingInfo")).toMap(), WireGeneration::ChargingInfo);
     } else if (notification == QLatin1String("ZintuEnergy.LockOnUnplugChanged")) {
-        qCDebug(dcZintuEnergy()).noquote() << "Lock on unplug changed:" << indentedJson(data);
+        qCDebug(dcZintuEnergy()).noquote() << "Lock on unplug changed:" << loggableJson(data);
         applyLockOnUnplug(params.value(QStringLiteral("lockOnUnplug")).toBool());
     } else if (notification == QLatin1String("ZintuEnergy.ChargingConfigurationAdded")) {
         addOrUpdateChargingConfiguration(params.value(QStringLiteral("chargingConfiguration")).toMap(),
@@ -579,16 +567,16 @@ void ZintuEnergy::notificationReceived(const QVariantMap &data)
     } else if (notification == QLatin1String("ZintuEnergy.ChargingConfigurationRemoved")) {
         m_chargingConfigurations->removeChargingConfiguration(params.value(QStringLiteral("evChargerThingId")).toUuid());
     } else if (notification == QLatin1String("ZintuEnergy.ChargingConfigurationChanged")) {
-        qCDebug(dcZintuEnergy()).noquote() << "Charging configuration changed:" << indentedJson(data);
+        qCDebug(dcZintuEnergy()).noquote() << "Charging configuration changed:" << loggableJson(data);
         changeChargingConfiguration(params.value(QStringLiteral("chargingConfiguration")).toMap(),
                                     WireGeneration::ChargingConfiguration);
     } else if (notification == QLatin1String("ZintuEnergy.ChargingStateAdded")) {
-        qCDebug(dcZintuEnergy()).noquote() << "Charging state added:" << indentedJson(data);
+        qCDebug(dcZintuEnergy()).noquote() << "Charging state added:" << loggableJson(data);
         addOrUpdateChargingState(params.value(QStringLiteral("chargingState")).toMap());
     } else if (notification == QLatin1String("ZintuEnergy.ChargingStateRemoved")) {
         m_chargingStates->removeChargingState(params.value(QStringLiteral("evChargerThingId")).toUuid());
     } else if (notification == QLatin1String("ZintuEnergy.ChargingStateChanged")) {
-        qCDebug(dcZintuEnergy()).noquote() << "Charging state changed:" << indentedJson(data);
+        qCDebug(dcZintuEnergy()).noquote() << "Charging state changed:" << loggableJson(data);
         const QVariantMap object = params.value(QStringLiteral("chargingState")).toMap();
         ChargingState *state =
                 m_chargingStates->getChargingState(object.value(QStringLiteral("evChargerId")).toUuid());
@@ -598,15 +586,15 @@ void ZintuEnergy::notificationReceived(const QVariantMap &data)
             qCWarning(dcZintuEnergy())
                     << "Received a charging state changed notification for a charging state we don't know";
     } else if (notification == QLatin1String("ZintuEnergy.SpotMarketConfigurationChanged")) {
-        qCDebug(dcZintuEnergy()).noquote() << "Spot market configuration changed:" << indentedJson(data);
+        qCDebug(dcZintuEnergy()).noquote() << "Spot market configuration changed:" << loggableJson(data);
         updateSpotMarketConfiguration(params);
     } else if (notification == QLatin1String("ZintuEnergy.SpotMarketScoreEntriesChanged")) {
-        qCDebug(dcZintuEnergy()).noquote() << "Spot market score entries changed:" << indentedJson(data);
+        qCDebug(dcZintuEnergy()).noquote() << "Spot market score entries changed:" << loggableJson(data);
         updateScoreEntries(params);
     } else if (notification == QLatin1String("ZintuEnergy.ChargingSchedulesChanged")) {
-        qCDebug(dcZintuEnergy()).noquote() << "Charging schedules changed:" << indentedJson(data);
+        qCDebug(dcZintuEnergy()).noquote() << "Charging schedules changed:" << loggableJson(data);
         updateChargingSchedules(params);
     } else {
-        qCDebug(dcZintuEnergy()).noquote() << "Unhandled energy notification received:" << indentedJson(data);
+        qCDebug(dcZintuEnergy()).noquote() << "Unhandled energy notification received:" << loggableJson(data);
     }
 }

@@ -1,6 +1,7 @@
 #ifndef ZINTUENERGY_H
 #define ZINTUENERGY_H
 
+#include "engine/enginebinding.h"
 #include "overlay/energy/chargingconfigurations.h"
 #include "overlay/energy/chargingschedules.h"
 #include "overlay/energy/chargingstates.h"
@@ -11,11 +12,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QObject>
-#include <QPointer>
 #include <QUuid>
 #include <QVariantMap>
 
-class CommandChannel;
 class Engine;
 class Thing;
 
@@ -218,14 +217,19 @@ private:
     };
     enum class WireGeneration { ChargingInfo, ChargingConfiguration };
 
+    using ReplyMethod = void (ZintuEnergy::*)(int commandId, const QVariantMap &params);
+
     // Text comparison of the experience version with a literal.
     bool versionAtLeast(const char *literal) const;
     WireGeneration generationByVersion() const;
 
-    int send(const QString &method, const QVariantMap &params, const char *replySlot);
-    int sendFetch(const QString &method, const char *replySlot);
-    // Whether the reply being handled is an error (its params are no data).
+    int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
+    int sendFetch(const QString &method, ReplyMethod replyMethod);
+    // Whether the reply being handled is an error or stands for a request
+    // lost with the link (its params are no data).
     bool replyFailed() const;
+    // The reply's "energyError"; -1 for a failed request.
+    EnergyError replyError(const QVariantMap &params) const;
     void verifyFetchingDataFinished(int commandId);
     void setFetchingData(bool fetchingData);
     void resetServerData();
@@ -252,8 +256,7 @@ private:
     void applyBatteryLevelLimits(double lower, double upper);
     void applyLockOnUnplug(bool lockOnUnplug);
 
-    QPointer<Engine> m_engine;
-    CommandChannel *m_channel = nullptr;
+    EngineBinding m_binding;
     QMetaObject::Connection m_thingRemovedConnection;
     bool m_fetchingData = false;
     QList<int> m_pendingFetchRequests;

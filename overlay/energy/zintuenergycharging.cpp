@@ -7,12 +7,12 @@
 #include "overlay/energy/energyloggingcategories.h"
 #include "overlay/energy/energywire.h"
 
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
 #include "engine/engine.h"
 
 #include <QSet>
 #include <QVersionNumber>
-
-using EnergyWire::indentedJson;
 
 namespace {
 QList<int> repeatDaysFrom(const QVariant &list)
@@ -52,7 +52,7 @@ QVariantMap ZintuEnergy::packChargingInfo(ChargingConfiguration *configuration) 
 {
     QVariantMap object;
     object.insert(QStringLiteral("evChargerId"), configuration->evChargerThingId());
-    object.insert(QStringLiteral("chargingMode"), EnergyWire::enumKey(configuration->chargingMode()));
+    object.insert(QStringLiteral("chargingMode"), WireEnum::toKey(configuration->chargingMode()));
     object.insert(QStringLiteral("targetPercentage"), configuration->targetPercentage());
     // What the server sent, never a local stand-in for an end time it could
     // not express.
@@ -72,7 +72,7 @@ QVariantMap ZintuEnergy::packChargingConfiguration(ChargingConfiguration *config
     QVariantMap object;
     object.insert(QStringLiteral("evChargerId"), configuration->evChargerThingId());
     object.insert(QStringLiteral("assignedCarId"), configuration->assignedCarId());
-    object.insert(QStringLiteral("chargingMode"), EnergyWire::enumKey(configuration->chargingMode()));
+    object.insert(QStringLiteral("chargingMode"), WireEnum::toKey(configuration->chargingMode()));
     object.insert(QStringLiteral("targetPercentage"), configuration->targetPercentage());
     if (configuration->receivedEndDateTime().isValid())
         object.insert(QStringLiteral("endDateTime"), configuration->receivedEndDateTime());
@@ -99,8 +99,8 @@ void ZintuEnergy::applyEndDateTime(ChargingConfiguration *configuration, const Q
 
 void ZintuEnergy::updateChargingInfo(ChargingConfiguration *configuration, const QVariantMap &chargingInfo)
 {
-    configuration->setChargingMode(ZintuEnergyUtils::ChargingMode(
-            EnergyWire::enumValue<ZintuEnergyUtils::ChargingMode>(chargingInfo.value(QStringLiteral("chargingMode")))));
+    const QString chargingMode = chargingInfo.value(QStringLiteral("chargingMode")).toString();
+    configuration->setChargingMode(WireEnum::fromKey<ZintuEnergyUtils::ChargingMode>(chargingMode));
     applyEndDateTime(configuration, receivedSeconds(chargingInfo),
                      "Received invalid charging info end datetime from core. Working around it by setting to "
                      "tomorrow 7AM");
@@ -117,8 +117,8 @@ void ZintuEnergy::updateChargingConfiguration(ChargingConfiguration *configurati
 {
     const QVariantMap &map = chargingConfiguration;
     configuration->setAssignedCar(map.value(QStringLiteral("assignedCarId")).toUuid());
-    configuration->setChargingMode(ZintuEnergyUtils::ChargingMode(
-            EnergyWire::enumValue<ZintuEnergyUtils::ChargingMode>(map.value(QStringLiteral("chargingMode")))));
+    configuration->setChargingMode(
+            WireEnum::fromKey<ZintuEnergyUtils::ChargingMode>(map.value(QStringLiteral("chargingMode")).toString()));
     applyEndDateTime(configuration, receivedSeconds(map),
                      "Received invalid charging configuration end datetime from core. Working around it by "
                      "setting to tomorrow 7AM");
@@ -188,7 +188,7 @@ void ZintuEnergy::syncChargingConfigurations(const QVariantList &objects, WireGe
 
 void ZintuEnergy::getChargingConfigurationsResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()).noquote() << "Get charging configurations response" << indentedJson(params);
+    qCDebug(dcZintuEnergy()).noquote() << "Get charging configurations response" << loggableJson(params);
     if (!replyFailed())
         syncChargingConfigurations(params.value(QStringLiteral("chargingConfigurations")).toList(),
                                    WireGeneration::ChargingConfiguration);
@@ -197,7 +197,7 @@ void ZintuEnergy::getChargingConfigurationsResponse(int commandId, const QVarian
 
 void ZintuEnergy::getChargingInfosResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()) << "Get charging infos response" << params;
+    qCDebug(dcZintuEnergy()).noquote() << "Get charging infos response" << loggableJson(params);
     if (!replyFailed())
         syncChargingConfigurations(params.value(QStringLiteral("chargingInfos")).toList(),
                                    WireGeneration::ChargingInfo);
@@ -206,7 +206,7 @@ void ZintuEnergy::getChargingInfosResponse(int commandId, const QVariantMap &par
 
 void ZintuEnergy::getChargingConfigurationResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()) << "Get charging configuration response" << params;
+    qCDebug(dcZintuEnergy()).noquote() << "Get charging configuration response" << loggableJson(params);
     verifyFetchingDataFinished(commandId);
 }
 
@@ -219,7 +219,7 @@ void ZintuEnergy::updateChargingState(ChargingState *state, const QVariantMap &c
         const QVariant value = map.value(key);
         return value.isNull() ? -1.0 : value.toDouble();
     };
-    state->setMode(ChargingState::Mode(EnergyWire::enumValue<ChargingState::Mode>(map.value(QStringLiteral("mode")))));
+    state->setMode(WireEnum::fromKey<ChargingState::Mode>(map.value(QStringLiteral("mode")).toString()));
     state->setOverloadProtectionActive(map.value(QStringLiteral("overloadProtectionActive")).toBool());
     state->setOverloadProtectionThrottle(fraction(QStringLiteral("overloadProtectionThrottle")));
     state->setTargetTimeOvershot(map.value(QStringLiteral("targetTimeOvershot")).toInt());
@@ -235,9 +235,10 @@ void ZintuEnergy::updateChargingState(ChargingState *state, const QVariantMap &c
             || (version.majorVersion() == 1 && version.segmentCount() >= 2 && version.minorVersion() >= 1);
     ChargingState::WaitingReason waitingReason = ChargingState::WaitingReasonNone;
     if (knowsWaitingReason && map.contains(QStringLiteral("waitingReason"))) {
-        const int value = EnergyWire::enumValue<ChargingState::WaitingReason>(map.value(QStringLiteral("waitingReason")));
-        if (value >= 0)
-            waitingReason = ChargingState::WaitingReason(value);
+        const auto value =
+                WireEnum::fromKey<ChargingState::WaitingReason>(map.value(QStringLiteral("waitingReason")).toString());
+        if (int(value) >= 0)
+            waitingReason = value;
     }
     state->setWaitingReason(waitingReason);
 }
@@ -271,7 +272,7 @@ void ZintuEnergy::syncChargingStates(const QVariantList &objects)
 
 void ZintuEnergy::getChargingStatesResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()) << "Get charging states response" << params;
+    qCDebug(dcZintuEnergy()).noquote() << "Get charging states response" << loggableJson(params);
     if (!replyFailed())
         syncChargingStates(params.value(QStringLiteral("chargingStates")).toList());
     verifyFetchingDataFinished(commandId);
@@ -307,8 +308,9 @@ int ZintuEnergy::sendChargingRequest(const QUuid &evChargerThingId, WireGenerati
     if (params.isEmpty())
         return -1;
     const int commandId = generation == WireGeneration::ChargingInfo
-            ? send(QStringLiteral("ZintuEnergy.SetChargingInfo"), params, "setChargingInfoResponse")
-            : send(QStringLiteral("ZintuEnergy.SetChargingConfiguration"), params, "setChargingConfigurationResponse");
+            ? send(QStringLiteral("ZintuEnergy.SetChargingInfo"), params, &ZintuEnergy::setChargingInfoResponse)
+            : send(QStringLiteral("ZintuEnergy.SetChargingConfiguration"), params,
+                   &ZintuEnergy::setChargingConfigurationResponse);
     if (commandId < 0)
         return -1;
     m_pendingChargingRequests.insert(commandId, kind);
@@ -319,7 +321,7 @@ int ZintuEnergy::sendChargingRequest(const QUuid &evChargerThingId, WireGenerati
 int ZintuEnergy::requestCharging(const QUuid &evChargerThingId, WireGeneration generation,
                                  const QVariantMap &changedKeys, ChargingRequestKind kind)
 {
-    if (!m_engine) {
+    if (!engine()) {
         qCWarning(dcZintuEnergy()) << "Cannot change the charging configuration without an engine";
         return -1;
     }
@@ -330,21 +332,21 @@ int ZintuEnergy::requestCharging(const QUuid &evChargerThingId, WireGeneration g
 int ZintuEnergy::setChargingModeManual(const QUuid &evChargerThingId)
 {
     return requestCharging(evChargerThingId, generationByVersion(),
-                           {{QStringLiteral("chargingMode"), EnergyWire::enumKey(ZintuEnergyUtils::ChargingModeNormal)}},
+                           {{QStringLiteral("chargingMode"), WireEnum::toKey(ZintuEnergyUtils::ChargingModeNormal)}},
                            ChargingRequestKind::ChargingMode);
 }
 
 int ZintuEnergy::setChargingModeEco(const QUuid &evChargerThingId)
 {
     return requestCharging(evChargerThingId, generationByVersion(),
-                           {{QStringLiteral("chargingMode"), EnergyWire::enumKey(ZintuEnergyUtils::ChargingModeEco)}},
+                           {{QStringLiteral("chargingMode"), WireEnum::toKey(ZintuEnergyUtils::ChargingModeEco)}},
                            ChargingRequestKind::ChargingMode);
 }
 
 int ZintuEnergy::setChargingModeEcoWithTargetDateTime(const QUuid &evChargerThingId, const QDateTime &endDateTime,
                                                       int targetPercentage, const QList<int> &repeatDays)
 {
-    if (!m_engine) {
+    if (!engine()) {
         qCWarning(dcZintuEnergy()) << "Cannot change the charging configuration without an engine";
         return -1;
     }
@@ -361,7 +363,7 @@ int ZintuEnergy::setChargingModeEcoWithTargetDateTime(const QUuid &evChargerThin
     qCDebug(dcZintuEnergy()) << "RepeatDays:" << repeatDays;
     const WireGeneration generation = generationByVersion();
     const QVariantMap changedKeys = {
-        {QStringLiteral("chargingMode"), EnergyWire::enumKey(ZintuEnergyUtils::ChargingModeEcoWithTargetTime)},
+        {QStringLiteral("chargingMode"), WireEnum::toKey(ZintuEnergyUtils::ChargingModeEcoWithTargetTime)},
         {QStringLiteral("endDateTime"), endDateTime.toSecsSinceEpoch()},
         {QStringLiteral("repeatDays"), repeatDaysToWire(repeatDays)},
         {QStringLiteral("targetPercentage"), uint(qBound(1, targetPercentage, 100))},
@@ -372,7 +374,7 @@ int ZintuEnergy::setChargingModeEcoWithTargetDateTime(const QUuid &evChargerThin
     qCDebug(dcZintuEnergy()).noquote() << (generation == WireGeneration::ChargingInfo
                                                    ? "Setting chargin info:"
                                                    : "Setting charging configuration:")
-                                       << indentedJson(params);
+                                       << loggableJson(params);
     return sendChargingRequest(evChargerThingId, generation, params, changedKeys, ChargingRequestKind::ChargingMode);
 }
 

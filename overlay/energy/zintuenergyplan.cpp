@@ -7,9 +7,9 @@
 #include "overlay/energy/energyloggingcategories.h"
 #include "overlay/energy/energywire.h"
 
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
 #include "engine/engine.h"
-
-using EnergyWire::indentedJson;
 
 // --- Spot market
 
@@ -50,12 +50,12 @@ int ZintuEnergy::setSpotMarketConfiguration(bool spotMarketEnabled, const QUuid 
     if (spotMarketEnabled)
         params.insert(QStringLiteral("providerId"), spotMarketProviderId);
     return send(QStringLiteral("ZintuEnergy.SetSpotMarketConfiguration"), params,
-                "setSpotMarketConfigurationResponse");
+                &ZintuEnergy::setSpotMarketConfigurationResponse);
 }
 
 void ZintuEnergy::getAvailableSpotMarketProvidersResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()).noquote() << "GetAvailableSpotMarketProvidersResponse:" << indentedJson(params);
+    qCDebug(dcZintuEnergy()).noquote() << "GetAvailableSpotMarketProvidersResponse:" << loggableJson(params);
     if (!replyFailed()) {
         m_availableSpotMarketProviders->clear();
         const QVariantList providers = params.value(QStringLiteral("providers")).toList();
@@ -63,23 +63,25 @@ void ZintuEnergy::getAvailableSpotMarketProvidersResponse(int commandId, const Q
             m_availableSpotMarketProviders->addSpotMarketProviderInfo(
                     SpotMarketProviderInfo::fromWire(provider.toMap()));
     }
-    sendFetch(QStringLiteral("ZintuEnergy.GetSpotMarketConfiguration"), "getSpotMarketConfigurationResponse");
+    sendFetch(QStringLiteral("ZintuEnergy.GetSpotMarketConfiguration"),
+              &ZintuEnergy::getSpotMarketConfigurationResponse);
     verifyFetchingDataFinished(commandId);
 }
 
 void ZintuEnergy::getSpotMarketConfigurationResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()).noquote() << "GetSpotMarketConfigurationResponse:" << indentedJson(params);
+    qCDebug(dcZintuEnergy()).noquote() << "GetSpotMarketConfigurationResponse:" << loggableJson(params);
     if (!replyFailed())
         updateSpotMarketConfiguration(params);
     if (m_spotMarketEnabled)
-        sendFetch(QStringLiteral("ZintuEnergy.GetSpotMarketScoreEntries"), "getSpotMarketScoreEntriesResponse");
+        sendFetch(QStringLiteral("ZintuEnergy.GetSpotMarketScoreEntries"),
+                  &ZintuEnergy::getSpotMarketScoreEntriesResponse);
     verifyFetchingDataFinished(commandId);
 }
 
 void ZintuEnergy::getSpotMarketScoreEntriesResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcZintuEnergy()).noquote() << "GetSpotMarketScoreEntriesResponse:" << indentedJson(params);
+    qCDebug(dcZintuEnergy()).noquote() << "GetSpotMarketScoreEntriesResponse:" << loggableJson(params);
     if (!replyFailed())
         updateScoreEntries(params);
     verifyFetchingDataFinished(commandId);
@@ -172,8 +174,8 @@ void ZintuEnergy::updateChargingSchedule(ChargingSchedule *schedule, const QVari
     action.setChargingEnabled(actionMap.value(QStringLiteral("chargingEnabled")).toBool());
     // A current in ampere; 6.5 stays 6.5.
     action.setMaxChargingCurrent(actionMap.value(QStringLiteral("maxChargingCurrent")).toDouble());
-    action.setIssuer(ChargingAction::ChargingActionIssuer(
-            EnergyWire::enumValue<ChargingAction::ChargingActionIssuer>(actionMap.value(QStringLiteral("issuer")))));
+    const QString issuer = actionMap.value(QStringLiteral("issuer")).toString();
+    action.setIssuer(WireEnum::fromKey<ChargingAction::ChargingActionIssuer>(issuer));
     schedule->setChargingAction(action);
 }
 

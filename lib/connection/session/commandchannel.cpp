@@ -46,6 +46,11 @@ bool CommandChannel::replyFailed() const
     return m_replyFailed;
 }
 
+bool CommandChannel::replyLost() const
+{
+    return m_replyLost;
+}
+
 void CommandChannel::retire()
 {
     m_receiver = nullptr;
@@ -57,7 +62,7 @@ void CommandChannel::retire()
 
 void CommandChannel::replyReceived(int commandId, const QVariantMap &params)
 {
-    deliver(commandId, params);
+    deliver(commandId, params, false);
 }
 
 void CommandChannel::onCommandFailed(int commandId, const QString &error)
@@ -73,14 +78,14 @@ void CommandChannel::onCommandFailed(int commandId, const QString &error)
             this,
             [this, commandId]() {
                 if (m_lostRequests == LostRequests::DeliveredAsFailed)
-                    deliver(commandId, QVariantMap());
+                    deliver(commandId, QVariantMap(), true);
                 else
                     m_pending.remove(commandId);
             },
             Qt::QueuedConnection);
 }
 
-void CommandChannel::deliver(int commandId, const QVariantMap &params)
+void CommandChannel::deliver(int commandId, const QVariantMap &params, bool lost)
 {
     const auto it = m_pending.constFind(commandId);
     if (it == m_pending.constEnd())
@@ -90,6 +95,8 @@ void CommandChannel::deliver(int commandId, const QVariantMap &params)
     if (!m_receiver)
         return;
     m_replyFailed = pending.failed;
+    m_replyLost = lost;
     pending.reply(m_receiver, commandId, params);
     m_replyFailed = false;
+    m_replyLost = false;
 }

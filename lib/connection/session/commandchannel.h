@@ -25,7 +25,8 @@ class JsonRpcClient;
 // During a reply method, replyFailed() tells whether the client reported the
 // request as failed: an error reply, or a request lost with the link, which
 // then reaches its method with empty params. A caller whose request was lost
-// hears of it this way like of any other failure.
+// hears of it this way like of any other failure; replyLost() tells the lost
+// request from a server's refusal where the two call for different answers.
 class CommandChannel : public QObject
 {
     Q_OBJECT
@@ -63,6 +64,9 @@ public:
 
     // Whether the reply being handled reports a failure.
     bool replyFailed() const;
+    // Whether the reply being handled stands for a request lost with the
+    // link: a failure that the server never answered.
+    bool replyLost() const;
 
     // Drops all replies still to come, sends nothing more and deletes the
     // channel later, so that it may be retired from within one of its own
@@ -76,7 +80,7 @@ private slots:
 private:
     using ReplyFunction = std::function<void(QObject *receiver, int commandId, const QVariantMap &params)>;
     int send(const QString &method, const QVariantMap &params, ReplyFunction replyFunction);
-    void deliver(int commandId, const QVariantMap &params);
+    void deliver(int commandId, const QVariantMap &params, bool lost);
 
     struct Pending
     {
@@ -89,6 +93,7 @@ private:
     LostRequests m_lostRequests;
     QHash<int, Pending> m_pending;
     bool m_replyFailed = false;
+    bool m_replyLost = false;
 };
 
 #endif // COMMANDCHANNEL_H

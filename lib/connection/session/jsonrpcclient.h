@@ -2,33 +2,26 @@
 #define JSONRPCCLIENT_H
 
 #include "connection/session/certificatestore.h"
-#include "connection/session/jsonmessagesplitter.h"
-#include "connection/session/replycache.h"
+#include "connection/session/jsonrpchandshake.h"
+#include "connection/session/jsonrpcmessagepump.h"
 #include "connection/session/tokenstore.h"
 #include "connection/session/userinfo.h"
 #include "connection/transport/zintuconnection.h"
 
-#include <QHash>
-#include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQueue>
 #include <QUuid>
 #include <QVariantMap>
-#include <QVersionNumber>
-
-#include <optional>
 
 class Connection;
-class JsonRpcReply;
 class NetworkInformationSource;
 class ZintuHost;
 
 // The JSON-RPC endpoint of the main connection to one server. Every manager
-// talks to the server through it: it frames requests, cuts the incoming
-// stream into messages, hands replies to the slot each caller named and
-// notifications to the handlers of their namespace, and runs the handshake,
-// certificate pinning and login of the session.
+// talks to the server through it. It owns the connection manager and puts
+// together the two halves of a session: the message pump (framing, dispatch
+// of replies and notifications, pending requests, reply cache) and the
+// handshake (identity, version, certificate pinning, token and login).
 class JsonRpcClient : public QObject
 {
     Q_OBJECT
@@ -135,6 +128,8 @@ signals:
     void responseReceived(int commandId, const QVariantMap &response);
 
 public slots:
+    // The session's own reply and notification slots. The handshake receives
+    // its replies itself; these stay for callers that name them.
     void helloReply(int commandId, const QVariantMap &params);
     void setNotificationsEnabledResponse(int commandId, const QVariantMap &params);
     void getVersionsReply(int commandId, const QVariantMap &data);
@@ -146,81 +141,16 @@ public slots:
 private slots:
     void onInterfaceConnectedChanged(bool connected);
     void dataReceived(const QByteArray &data);
-    void processNextMessage();
 
 private:
     void initialize();
-    enum class Framing { Compact, Indented };
-
-    // The message as a map; nothing, with a warning, when it is no JSON object.
-    std::optional<QVariantMap> parseMessage(QByteArray message);
-
-    struct Registration {
-        QString nameSpace;
-        QPointer<QObject> handler;
-    };
-
-    JsonRpcReply *createReply(const QString &method, const QVariantMap &params, QObject *caller,
-                              const QString &callback);
-    void sendRequest(JsonRpcReply *reply, Framing framing = Framing::Compact);
-    int sendPending(JsonRpcReply *reply, Framing framing);
-    void failPendingRequest(int commandId, const QString &error);
-    void failAllPendingRequests(const QString &error);
-    void handleNotification(const QVariantMap &message);
-    void handleReply(const QVariantMap &message);
-    void setNotificationsEnabled();
-    void startHandshake();
-    QByteArray tokenForHello(const QUuid &serverUuid) const;
-    void rejectToken(bool requestCarriedToken);
-    void forgetHandler(QObject *handler);
-    void setConnected(bool connected);
-    void setAuthenticated(bool authenticated);
-    void setInitialSetupRequired(bool required);
-    int protocolMajorVersion() const;
 
     QPointer<ZintuConnection> m_connection;
-    TokenStore m_tokenStore;
-    CertificateStore m_certificateStore;
-    ReplyCache m_replyCache;
-    JsonMessageSplitter m_splitter;
-    QQueue<QByteArray> m_messages;
-    bool m_processingScheduled = false;
-    qint64 m_parsedMessages = 0;
-
-    int m_commandId = 0;
-    QHash<int, JsonRpcReply *> m_pendingRequests;
-    // In registration order; a handler may be listed under several
-    // namespaces but has one slot.
-    QList<Registration> m_registrations;
-    QHash<QObject *, QString> m_handlerSlots;
-    QHash<QObject *, QMetaObject::Connection> m_handlerWatches;
-
-    bool m_connected = false;
-    bool m_initialSetupRequired = false;
-    bool m_authenticationRequired = false;
-    bool m_pushButtonAuthAvailable = false;
-    bool m_authenticated = false;
-    // The handshake passed its checks and no setup or login is pending: only
-    // then are notifications enabled, whose reply completes the connection.
-    bool m_sessionReady = false;
-    bool m_helloCarriedToken = false;
-    bool m_helloRetried = false;
-    // The server whose certificate this link presented and that was checked
-    // against (or pinned as) its known certificate.
-    QUuid m_verifiedServer;
-    QString m_currentReplyStatus;
-
-    int m_pendingPushButtonTransaction = -1;
-    QUuid m_serverUuid;
-    QVersionNumber m_protocolVersion;
-    QString m_protocolVersionText;
-    QString m_serverVersion;
-    QString m_serverQtVersion;
-    QString m_serverQtBuildVersion;
-    QByteArray m_token;
-    QVariantMap m_experiences;
-    UserInfo::PermissionScopes m_permissions = UserInfo::PermissionScopeNone;
-    QString m_username;
+    // Members, so that both are gone before the connection manager, a child
+    // deleted after the members; the handshake, which works on the pump, is
+    // declared after it and so goes first.
+    JsonRpcMessagePump m_pump;
+    JsonRpcHandshake m_handshake;
 };
 
 #endif // JSONRPCCLIENT_H

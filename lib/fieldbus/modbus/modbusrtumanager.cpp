@@ -1,14 +1,11 @@
 #include "fieldbus/modbus/modbusrtumanager.h"
 
-#include "connection/session/commandchannel.h"
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
 #include "engine/engine.h"
-#include "connection/session/jsonrpcclient.h"
 #include "fieldbus/modbus/modbusrtumaster.h"
 #include "fieldbus/modbus/modbusrtumasters.h"
 #include "fieldbus/serialports.h"
-
-#include <QDebug>
-#include <QMetaEnum>
 
 #include <memory>
 
@@ -16,11 +13,11 @@ namespace {
 
 const QString noError = QStringLiteral("ModbusRtuErrorNoError");
 
-// Line settings travel as their key names; a value without one as "".
-template<typename Enum>
-QString keyName(Enum value)
+// The manager writes to the default category, which the log capture does not
+// list; through an accessor, so that a dump is built only when it is shown.
+const QLoggingCategory &modbusLog()
 {
-    return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(value));
+    return *QLoggingCategory::defaultCategory();
 }
 
 // Copies the server's view of a master into the listed one, field by field,
@@ -41,6 +38,7 @@ void copyValues(ModbusRtuMaster *target, const ModbusRtuMaster *source)
 
 ModbusRtuManager::ModbusRtuManager(QObject *parent)
     : QObject(parent),
+      m_binding(this, modbusLog(), {QStringLiteral("ModbusRtu")}, "notificationReceived"),
       m_serialPorts(new SerialPorts(this)),
       m_modbusRtuMasters(new ModbusRtuMasters(this))
 {
@@ -50,27 +48,19 @@ ModbusRtuManager::ModbusRtuManager(QObject *parent)
     qRegisterMetaType<SerialPort::SerialPortStopBits>();
 }
 
-ModbusRtuManager::~ModbusRtuManager()
-{
-    if (m_engine)
-        m_engine->jsonRpcClient()->unregisterNotificationHandler(this);
-}
+ModbusRtuManager::~ModbusRtuManager() = default;
 
 Engine *ModbusRtuManager::engine() const
 {
-    return m_engine;
+    return m_binding.engine();
 }
 
 void ModbusRtuManager::setEngine(Engine *engine)
 {
-    if (m_engine == engine)
+    if (!m_binding.setEngine(engine, [this]() { onEngineDestroyed(); }))
         return;
-    leaveEngine();
-    m_engine = engine;
-    if (engine) {
-        m_engineDestroyed = connect(engine, &QObject::destroyed, this, &ModbusRtuManager::onEngineDestroyed);
-        m_replies = new CommandChannel(engine->jsonRpcClient(), this);
-    }
+    // What the previous server supported says nothing about the next one.
+    setSupported(false);
     emit engineChanged();
     if (engine)
         init();
@@ -97,7 +87,7 @@ int ModbusRtuManager::addModbusRtuMaster(const QString &serialPort, int baudrate
 {
     return sendRequest(QStringLiteral("ModbusRtu.AddModbusRtuMaster"),
                        lineSettings(serialPort, baudrate, parity, dataBits, stopBits, numberOfRetries, timeout),
-                       "addModbusRtuMasterResponse");
+                       &ModbusRtuManager::addModbusRtuMasterResponse);
 }
 
 int ModbusRtuManager::reconfigureModbusRtuMaster(const QUuid &modbusUuid, const QString &serialPort, int baudrate,
@@ -109,14 +99,15 @@ int ModbusRtuManager::reconfigureModbusRtuMaster(const QUuid &modbusUuid, const 
     QVariantMap params = lineSettings(serialPort, baudrate, parity, dataBits, stopBits, numberOfRetries, timeout);
     params.insert(QStringLiteral("modbusUuid"), modbusUuid.toString());
     return sendRequest(QStringLiteral("ModbusRtu.ReconfigureModbusRtuMaster"), params,
-                       "reconfigureModbusRtuMasterResponse");
+                       &ModbusRtuManager::reconfigureModbusRtuMasterResponse);
 }
 
 int ModbusRtuManager::removeModbusRtuMaster(const QUuid &modbusUuid)
 {
     QVariantMap params;
     params.insert(QStringLiteral("modbusUuid"), modbusUuid.toString());
-    return sendRequest(QStringLiteral("ModbusRtu.RemoveModbusRtuMaster"), params, "removeModbusRtuMasterResponse");
+    return sendRequest(QStringLiteral("ModbusRtu.RemoveModbusRtuMaster"), params,
+                       &ModbusRtuManager::removeModbusRtuMasterResponse);
 }
 
 ModbusRtuMaster *ModbusRtuManager::unpackModbusRtuMaster(const QVariantMap &modbusRtuMasterMap)
@@ -141,7 +132,7 @@ void ModbusRtuManager::notificationReceived(const QVariantMap &notification)
 {
     const QString name = notification.value(QStringLiteral("notification")).toString();
     const QVariantMap params = notification.value(QStringLiteral("params")).toMap();
-    qDebug() << "Received notification" << name << notification;
+    qCDebug(modbusLog()).noquote() << "Received notification" << name << loggableJson(notification);
 
     if (name == QLatin1String("ModbusRtu.SerialPortAdded")) {
         addOrUpdateSerialPort(params.value(QStringLiteral("serialPort")).toMap());
@@ -160,13 +151,14 @@ void ModbusRtuManager::notificationReceived(const QVariantMap &notification)
 
 void ModbusRtuManager::getModbusRtuMastersResponse(int commandId, const QVariantMap &params)
 {
-    qDebug() << "Get modbus RTU masters response" << commandId << params;
+    qCDebug(modbusLog()).noquote() << "Get modbus RTU masters response" << commandId << loggableJson(params);
     const QVariant error = params.value(QStringLiteral("modbusError"));
-    if (error.toString() != noError) {
-        qWarning() << "Modbus is not supported on this platform";
+    const bool failed = m_binding.replyFailed();
+    if (failed || error.toString() != noError) {
+        qCWarning(modbusLog()) << "Modbus is not supported on this platform";
         // Only the server's own answer says anything about support; a
         // request that failed on the way leaves it as it was.
-        if (error.isValid())
+        if (!failed && error.isValid())
             setSupported(false);
         return;
     }
@@ -180,12 +172,15 @@ void ModbusRtuManager::getModbusRtuMastersResponse(int commandId, const QVariant
     for (const QVariant &modbusRtuMaster : modbusRtuMasters)
         m_modbusRtuMasters->addModbusRtuMaster(unpackModbusRtuMaster(modbusRtuMaster.toMap()));
 
-    sendRequest(QStringLiteral("ModbusRtu.GetSerialPorts"), QVariantMap(), "getSerialPortsResponse");
+    sendRequest(QStringLiteral("ModbusRtu.GetSerialPorts"), QVariantMap(), &ModbusRtuManager::getSerialPortsResponse);
 }
 
 void ModbusRtuManager::getSerialPortsResponse(int commandId, const QVariantMap &params)
 {
-    qDebug() << "Get serial ports response" << commandId << params;
+    qCDebug(modbusLog()).noquote() << "Get serial ports response" << commandId << loggableJson(params);
+    // A failed request lists no ports: the ones known stay.
+    if (m_binding.replyFailed())
+        return;
     m_serialPorts->clear();
     const QVariantList serialPorts = params.value(QStringLiteral("serialPorts")).toList();
     for (const QVariant &serialPort : serialPorts)
@@ -194,52 +189,35 @@ void ModbusRtuManager::getSerialPortsResponse(int commandId, const QVariantMap &
 
 void ModbusRtuManager::addModbusRtuMasterResponse(int commandId, const QVariantMap &params)
 {
-    qDebug() << "Add modbus RTU master response" << commandId << params;
-    emit addModbusRtuMasterReply(commandId, params.value(QStringLiteral("modbusError")).toString(),
-                                 params.value(QStringLiteral("modbusUuid")).toUuid());
+    qCDebug(modbusLog()).noquote() << "Add modbus RTU master response" << commandId << loggableJson(params);
+    emit addModbusRtuMasterReply(commandId, replyError(params), params.value(QStringLiteral("modbusUuid")).toUuid());
 }
 
 void ModbusRtuManager::removeModbusRtuMasterResponse(int commandId, const QVariantMap &params)
 {
-    qDebug() << "Remove modbus RTU master response" << commandId << params;
-    emit removeModbusRtuMasterReply(commandId, params.value(QStringLiteral("modbusError")).toString());
+    qCDebug(modbusLog()).noquote() << "Remove modbus RTU master response" << commandId << loggableJson(params);
+    emit removeModbusRtuMasterReply(commandId, replyError(params));
 }
 
 void ModbusRtuManager::reconfigureModbusRtuMasterResponse(int commandId, const QVariantMap &params)
 {
-    qDebug() << "Reconfigure modbus RTU master response" << commandId << params;
-    emit reconfigureModbusRtuMasterReply(commandId, params.value(QStringLiteral("modbusError")).toString());
+    qCDebug(modbusLog()).noquote() << "Reconfigure modbus RTU master response" << commandId << loggableJson(params);
+    emit reconfigureModbusRtuMasterReply(commandId, replyError(params));
 }
 
 void ModbusRtuManager::init()
 {
     m_serialPorts->clear();
     m_modbusRtuMasters->clear();
-    m_engine->jsonRpcClient()->registerNotificationHandler(this, QStringLiteral("ModbusRtu"),
-                                                           QStringLiteral("notificationReceived"));
-    sendRequest(QStringLiteral("ModbusRtu.GetModbusRtuMasters"), QVariantMap(), "getModbusRtuMastersResponse");
-}
-
-void ModbusRtuManager::leaveEngine()
-{
-    if (m_engine) {
-        disconnect(m_engineDestroyed);
-        m_engine->jsonRpcClient()->unregisterNotificationHandler(this);
-    }
-    if (m_replies) {
-        m_replies->retire();
-        m_replies = nullptr;
-    }
-    // What the previous server supported says nothing about the next one.
-    setSupported(false);
+    m_binding.registerNotifications();
+    sendRequest(QStringLiteral("ModbusRtu.GetModbusRtuMasters"), QVariantMap(),
+                &ModbusRtuManager::getModbusRtuMastersResponse);
 }
 
 void ModbusRtuManager::onEngineDestroyed()
 {
-    // The engine and its client are gone: nothing to unregister from. The
-    // lists stay as they were, as with an engine set to null.
-    m_engine = nullptr;
-    leaveEngine();
+    // The lists stay as they were, as with an engine set to null.
+    setSupported(false);
     emit engineChanged();
 }
 
@@ -251,13 +229,22 @@ void ModbusRtuManager::setSupported(bool supported)
     emit supportedChanged(supported);
 }
 
-int ModbusRtuManager::sendRequest(const QString &method, const QVariantMap &params, const char *replyMethod)
+int ModbusRtuManager::sendRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
 {
-    if (!m_engine) {
-        qWarning() << "No engine set on the Modbus RTU manager. Not sending" << method;
+    if (!m_binding.engine()) {
+        qCWarning(modbusLog()) << "No engine set on the Modbus RTU manager. Not sending" << method;
         return -1;
     }
-    return m_replies->send(method, params, replyMethod);
+    return m_binding.send(method, params, replyMethod);
+}
+
+QString ModbusRtuManager::replyError(const QVariantMap &params) const
+{
+    const QString error = params.value(QStringLiteral("modbusError")).toString();
+    // A failed request never reads as a success, whatever its params carry.
+    if (m_binding.replyFailed() && error == noError)
+        return QString();
+    return error;
 }
 
 QVariantMap ModbusRtuManager::lineSettings(const QString &serialPort, int baudrate,
@@ -269,9 +256,9 @@ QVariantMap ModbusRtuManager::lineSettings(const QString &serialPort, int baudra
     QVariantMap params;
     params.insert(QStringLiteral("serialPort"), serialPort);
     params.insert(QStringLiteral("baudrate"), baudrate);
-    params.insert(QStringLiteral("parity"), keyName(parity));
-    params.insert(QStringLiteral("dataBits"), keyName(dataBits));
-    params.insert(QStringLiteral("stopBits"), keyName(stopBits));
+    params.insert(QStringLiteral("parity"), WireEnum::toKey(parity));
+    params.insert(QStringLiteral("dataBits"), WireEnum::toKey(dataBits));
+    params.insert(QStringLiteral("stopBits"), WireEnum::toKey(stopBits));
     params.insert(QStringLiteral("numberOfRetries"), numberOfRetries);
     params.insert(QStringLiteral("timeout"), timeout);
     return params;
@@ -294,7 +281,7 @@ void ModbusRtuManager::addOrUpdateMaster(const QVariantMap &modbusRtuMasterMap)
         return;
     }
     // A master the list already holds is updated, never listed twice.
-    qDebug() << "Modbus master added that is listed already. Updating" << listed;
+    qCDebug(modbusLog()) << "Modbus master added that is listed already. Updating" << listed;
     copyValues(listed, modbusRtuMaster);
     modbusRtuMaster->deleteLater();
 }
@@ -302,13 +289,14 @@ void ModbusRtuManager::addOrUpdateMaster(const QVariantMap &modbusRtuMasterMap)
 void ModbusRtuManager::updateMaster(const QVariantMap &modbusRtuMasterMap)
 {
     ModbusRtuMaster *modbusRtuMaster = unpackModbusRtuMaster(modbusRtuMasterMap);
-    qDebug() << "Modbus master changed" << modbusRtuMaster;
+    qCDebug(modbusLog()) << "Modbus master changed" << modbusRtuMaster;
     ModbusRtuMaster *listed = m_modbusRtuMasters->getModbusRtuMaster(modbusRtuMaster->modbusUuid());
     if (listed) {
-        qDebug() << "Update modbus values" << listed;
+        qCDebug(modbusLog()) << "Update modbus values" << listed;
         copyValues(listed, modbusRtuMaster);
     } else {
-        qWarning() << "Got modbus changed signal but there is no such modbus interface. Ignoring notification";
+        qCWarning(modbusLog())
+                << "Got modbus changed signal but there is no such modbus interface. Ignoring notification";
     }
     modbusRtuMaster->deleteLater();
 }

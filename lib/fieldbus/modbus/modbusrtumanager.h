@@ -1,14 +1,13 @@
 #ifndef MODBUSRTUMANAGER_H
 #define MODBUSRTUMANAGER_H
 
+#include "engine/enginebinding.h"
 #include "fieldbus/serialport.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QUuid>
 #include <QVariantMap>
 
-class CommandChannel;
 class Engine;
 class ModbusRtuMaster;
 class ModbusRtuMasters;
@@ -78,11 +77,14 @@ private:
     Q_INVOKABLE void removeModbusRtuMasterResponse(int commandId, const QVariantMap &params);
     Q_INVOKABLE void reconfigureModbusRtuMasterResponse(int commandId, const QVariantMap &params);
 
+    using ReplyMethod = void (ModbusRtuManager::*)(int commandId, const QVariantMap &params);
+
     void init();
-    void leaveEngine();
     void onEngineDestroyed();
     void setSupported(bool supported);
-    int sendRequest(const QString &method, const QVariantMap &params, const char *replyMethod);
+    int sendRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
+    // The reply's "modbusError"; never the no-error key for a failed request.
+    QString replyError(const QVariantMap &params) const;
     QVariantMap lineSettings(const QString &serialPort, int baudrate, SerialPort::SerialPortParity parity,
                              SerialPort::SerialPortDataBits dataBits, SerialPort::SerialPortStopBits stopBits,
                              int numberOfRetries, int timeout) const;
@@ -90,10 +92,7 @@ private:
     void addOrUpdateMaster(const QVariantMap &modbusRtuMasterMap);
     void updateMaster(const QVariantMap &modbusRtuMasterMap);
 
-    QPointer<Engine> m_engine;
-    QMetaObject::Connection m_engineDestroyed;
-    // Made anew for each engine, so that replies meant for a previous one are dropped.
-    CommandChannel *m_replies = nullptr;
+    EngineBinding m_binding;
     SerialPorts *m_serialPorts = nullptr;
     ModbusRtuMasters *m_modbusRtuMasters = nullptr;
     bool m_supported = false;

@@ -129,6 +129,39 @@ private slots:
         QCOMPARE(thingManager->thingClasses(), classes);
     }
 
+    void aFetchLostWithTheLinkGoesOnOnlyWithTheNextConnection_data()
+    {
+        QTest::addColumn<QString>("lostMethod");
+        QTest::newRow("thing classes") << "Integrations.GetThingClasses";
+        QTest::newRow("things") << "Integrations.GetThings";
+        QTest::newRow("plugins") << "Integrations.GetPlugins";
+    }
+
+    void aFetchLostWithTheLinkGoesOnOnlyWithTheNextConnection()
+    {
+        QFETCH(QString, lostMethod);
+        EngineFixture fixture;
+        fixture.server.setReply(lostMethod, TestServerReply::none());
+        RuleManager *ruleManager = fixture.engine->ruleManager();
+        int ruleFetches = 0;
+        connect(ruleManager, &RuleManager::fetchingDataChanged, this, [&]() {
+            if (ruleManager->fetchingData())
+                ++ruleFetches;
+        });
+        fixture.connectTo();
+        QVERIFY(fixture.server.waitForRequest(lostMethod));
+        const int ruleFetchesBefore = ruleFetches;
+        fixture.server.removeHandlers(lostMethod);
+        fixture.server.clearRequests();
+
+        fixture.server.closeConnections();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
+        QTRY_VERIFY(!ruleManager->fetchingData());
+        // The managers start once per connection that got the things.
+        QCOMPARE(ruleFetches, ruleFetchesBefore + 1);
+        QCOMPARE(fixture.server.methods(), firstFetch("8.4"));
+    }
+
     void nothingIsFetchedWhileSetupOrLoginIsPending_data()
     {
         QTest::addColumn<QString>("flag");

@@ -1,14 +1,10 @@
-#include "engine/engine.h"
-#include "connection/session/jsonrpcclient.h"
-#include "connection/hosts/zintuhost.h"
-#include "connection/hosts/zintuhosts.h"
 #include "fieldbus/modbus/modbusrtumanager.h"
 #include "fieldbus/modbus/modbusrtumaster.h"
 #include "fieldbus/modbus/modbusrtumasters.h"
 #include "fieldbus/serialports.h"
 
+#include "enginefixture.h"
 #include "testmodbusrtu.h"
-#include "testserver.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -23,28 +19,33 @@ namespace {
 const QString noError = QStringLiteral("ModbusRtuErrorNoError");
 const QString notSupportedWarning = QStringLiteral("Modbus is not supported on this platform");
 
-// One server with the "ModbusRtu" namespace and a connected engine for it.
+// One server with the "ModbusRtu" namespace and an engine for it.
 struct Session
 {
-    TestServer server;
+    EngineFixture fixture;
+    TestServer &server = fixture.server;
     TestModbusRtu modbus{&server};
-    ZintuHosts hosts;
-    std::unique_ptr<Engine> engine = std::make_unique<Engine>();
     // Command ids whose replies the engine's client has handled.
     QList<int> answered;
+
+    Engine *engine() const { return fixture.engine; }
 
     // Connects the engine (again, after it was replaced) to the server.
     bool start()
     {
-        if (server.port(QStringLiteral("zintu")) == 0 && !server.listen())
-            return false;
-        QObject::connect(engine->jsonRpcClient(), &JsonRpcClient::responseReceived, engine.get(),
+        QObject::connect(engine()->jsonRpcClient(), &JsonRpcClient::responseReceived, engine(),
                          [this](int commandId) { answered.append(commandId); });
-        ZintuHost *host = hosts.createLanHost(QStringLiteral("Test server"), server.url(QStringLiteral("zintu")));
-        host->setUuid(server.serverUuid());
-        engine->jsonRpcClient()->connectToHost(host);
-        return QTest::qWaitFor([this]() { return engine->jsonRpcClient()->connected(); }, 5000);
+        return fixture.connect();
     }
+
+    // The interface may let an engine go while a manager still holds it.
+    void destroyEngine()
+    {
+        delete fixture.engine;
+        fixture.engine = nullptr;
+    }
+
+    void replaceEngine() { fixture.engine = new Engine(); }
 
     // True once the reply to the latest request of the method has been handled.
     bool waitForReply(const QString &method)
@@ -58,14 +59,8 @@ struct Session
                 && QTest::qWaitFor([this, &request]() { return answered.contains(request.commandId()); }, 5000);
     }
 
-    // True once everything the client sent so far has reached the server: a
-    // probe sent now arrives after it.
-    bool settle()
-    {
-        const int probes = server.requestCount(QStringLiteral("JSONRPC.Version"));
-        engine->jsonRpcClient()->sendCommand(QStringLiteral("JSONRPC.Version"));
-        return server.waitForRequests(QStringLiteral("JSONRPC.Version"), probes + 1);
-    }
+    // True once everything the client sent so far has reached the server.
+    bool settle() { return fixture.sync(); }
 
     QStringList notificationNamespaces() const
     {
@@ -106,7 +101,7 @@ private:
     {
         if (!session.start())
             return false;
-        manager.setEngine(session.engine.get());
+        manager.setEngine(session.engine());
         return QTest::qWaitFor([&manager]() { return manager.serialPorts()->rowCount() > 0; }, 5000);
     }
 
@@ -134,9 +129,9 @@ private slots:
         QSignalSpy engineChanged(&manager, &ModbusRtuManager::engineChanged);
         QSignalSpy supported(&manager, &ModbusRtuManager::supportedChanged);
 
-        manager.setEngine(session.engine.get());
+        manager.setEngine(session.engine());
         QCOMPARE(engineChanged.count(), 1);
-        QCOMPARE(manager.engine(), session.engine.get());
+        QCOMPARE(manager.engine(), session.engine());
         QTRY_COMPARE(manager.serialPorts()->rowCount(), 2);
 
         QCOMPARE(supported.count(), 1);
@@ -177,7 +172,7 @@ private slots:
         QSignalSpy supported(&manager, &ModbusRtuManager::supportedChanged);
 
         QTest::ignoreMessage(QtWarningMsg, qPrintable(notSupportedWarning));
-        manager.setEngine(session.engine.get());
+        manager.setEngine(session.engine());
         QVERIFY(session.server.waitForRequest("ModbusRtu.GetModbusRtuMasters"));
         QVERIFY(session.waitForReply("ModbusRtu.GetModbusRtuMasters"));
         QVERIFY(session.settle());
@@ -218,10 +213,10 @@ private slots:
         QVERIFY(session.start());
         ModbusRtuManager manager;
         QSignalSpy supported(&manager, &ModbusRtuManager::supportedChanged);
-        QSignalSpy failed(session.engine->jsonRpcClient(), &JsonRpcClient::commandFailed);
+        QSignalSpy failed(session.engine()->jsonRpcClient(), &JsonRpcClient::commandFailed);
 
         QTest::ignoreMessage(QtWarningMsg, qPrintable(notSupportedWarning));
-        manager.setEngine(session.engine.get());
+        manager.setEngine(session.engine());
         QTRY_COMPARE(failed.count(), 1);
         QVERIFY(session.settle());
         QVERIFY(!manager.supported());
@@ -397,6 +392,35 @@ private slots:
             QVERIFY(reply.first().at(2).toUuid().isNull());
         QCOMPARE(portsChanged.count(), 0);
         QCOMPARE(mastersChanged.count(), 0);
+    }
+
+    void failedRequestsNeverReadAsSuccess_data()
+    {
+        QTest::addColumn<bool>("linkDrops");
+        QTest::newRow("lost with the link") << true;
+        QTest::newRow("an error reply carrying the no-error key") << false;
+    }
+
+    void failedRequestsNeverReadAsSuccess()
+    {
+        QFETCH(bool, linkDrops);
+        Session session;
+        ModbusRtuManager manager;
+        QVERIFY(startManager(session, manager));
+        const QString method = QStringLiteral("ModbusRtu.RemoveModbusRtuMaster");
+        const QVariantMap noErrorKey = {{"modbusError", noError}};
+        session.server.setReply(method, linkDrops ? TestServerReply::none()
+                                                  : TestServerReply::error("Internal error", noErrorKey));
+        QSignalSpy reply(&manager, &ModbusRtuManager::removeModbusRtuMasterReply);
+
+        const int commandId = manager.removeModbusRtuMaster(TestModbusRtu::fixtureMasterUuid());
+        QVERIFY(session.server.waitForRequest(method));
+        if (linkDrops)
+            session.server.closeConnections();
+        QTRY_COMPARE(reply.count(), 1);
+        QCOMPARE(reply.first().at(0).toInt(), commandId);
+        QVERIFY(reply.first().at(1).toString() != noError);
+        QCOMPARE(manager.modbusRtuMasters()->rowCount(), 1);
     }
 
     void reconfiguringAMasterUpdatesItThroughTheNotification()
@@ -640,7 +664,7 @@ private slots:
         QVERIFY(second.start());
         QSignalSpy supported(&manager, &ModbusRtuManager::supportedChanged);
 
-        manager.setEngine(second.engine.get());
+        manager.setEngine(second.engine());
         QTRY_COMPARE(locations(manager.serialPorts()), QStringList({"/dev/ttyS0"}));
         QCOMPARE(manager.modbusRtuMasters()->rowCount(), 0);
         QCOMPARE(supported.count(), 2);
@@ -673,12 +697,12 @@ private slots:
 
         ModbusRtuManager manager;
         QSignalSpy addReply(&manager, &ModbusRtuManager::addModbusRtuMasterReply);
-        manager.setEngine(first.engine.get());
+        manager.setEngine(first.engine());
         manager.addModbusRtuMaster("/dev/ttyUSB0", 9600, SerialPort::SerialPortParityNoParity,
                                    SerialPort::SerialPortDataBitsData8, SerialPort::SerialPortStopBitsOneStop, 3, 100);
         QTRY_COMPARE(held.count(), 2);
 
-        manager.setEngine(second.engine.get());
+        manager.setEngine(second.engine());
         QTRY_COMPARE(locations(manager.serialPorts()), QStringList({"/dev/ttyS0"}));
 
         // Now the first server answers; its answers must not land in the
@@ -706,7 +730,7 @@ private slots:
         QSignalSpy engineChanged(manager.get(), &ModbusRtuManager::engineChanged);
         QSignalSpy supported(manager.get(), &ModbusRtuManager::supportedChanged);
 
-        session.engine.reset();
+        session.destroyEngine();
         QCOMPARE(engineChanged.count(), 1);
         QVERIFY(!manager->engine());
         QVERIFY(!manager->supported());
@@ -717,9 +741,9 @@ private slots:
         QCOMPARE(manager->removeModbusRtuMaster(TestModbusRtu::fixtureMasterUuid()), -1);
 
         // A new engine works as before, and the manager dies cleanly.
-        session.engine = std::make_unique<Engine>();
+        session.replaceEngine();
         QVERIFY(startManager(session, *manager));
-        QCOMPARE(manager->engine(), session.engine.get());
+        QCOMPARE(manager->engine(), session.engine());
         manager.reset();
         session.modbus.plugInSerialPort(TestModbusRtu::serialPortMap("/dev/ttyLATE"));
         QTRY_VERIFY(!session.notificationNamespaces().contains(QStringLiteral("ModbusRtu")));

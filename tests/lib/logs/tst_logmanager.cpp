@@ -1,6 +1,6 @@
 #include "logs/logmanager.h"
 
-#include "connectedengine.h"
+#include "enginefixture.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -31,9 +31,9 @@ private slots:
         QFETCH(QVariantMap, params);
         QFETCH(QVariantMap, entry);
 
-        ConnectedEngine session;
-        QVERIFY(session.start());
-        QSignalSpy received(session.engine.logManager(), &LogManager::logEntryReceived);
+        EngineFixture session;
+        QVERIFY(session.connect());
+        QSignalSpy received(session.engine->logManager(), &LogManager::logEntryReceived);
 
         session.server.sendNotification(notification, params);
         QVERIFY(received.wait());
@@ -43,9 +43,9 @@ private slots:
 
     void otherNamespacesAreNotHandedOn()
     {
-        ConnectedEngine session;
-        QVERIFY(session.start());
-        QSignalSpy received(session.engine.logManager(), &LogManager::logEntryReceived);
+        EngineFixture session;
+        QVERIFY(session.connect());
+        QSignalSpy received(session.engine->logManager(), &LogManager::logEntryReceived);
 
         session.server.sendNotification("Integrations.LogEntryAdded", {{"logEntry", QVariantMap{{"x", 1}}}});
         session.server.sendNotification("Logging.LogEntryAdded", {{"logEntry", QVariantMap{{"x", 2}}}});

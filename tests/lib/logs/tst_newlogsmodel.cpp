@@ -1,7 +1,8 @@
 #include "logs/logmanager.h"
 #include "logs/newlogsmodel.h"
 
-#include "connectedengine.h"
+#include "enginefixture.h"
+#include "testlogstore.h"
 
 #include <QAbstractItemModelTester>
 #include <QLoggingCategory>
@@ -55,22 +56,25 @@ QList<qint64> storeTimestamps(const TestLogStore &store, const QString &source, 
     return timestamps;
 }
 
-// A model on a connected engine, watched by the model tester.
+// A model on an engine connected to a server with a log store, watched by
+// the model tester.
 struct Fixture
 {
-    ConnectedEngine session;
+    EngineFixture session;
+    TestLogStore logStore;
     NewLogsModel model;
     QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
 
     bool start()
     {
-        if (!session.start())
+        logStore.install(&session.server);
+        if (!session.connect())
             return false;
-        model.setEngine(&session.engine);
+        model.setEngine(session.engine);
         return true;
     }
     TestServer &server() { return session.server; }
-    TestLogStore &store() { return session.store; }
+    TestLogStore &store() { return logStore; }
 
     // Fetches and waits for the reply.
     bool fetch()
@@ -309,7 +313,7 @@ private slots:
 
         // The spy is connected after the model, so the model has handled the
         // entry when the spy sees it.
-        QSignalSpy received(fixture.session.engine.logManager(), &LogManager::logEntryReceived);
+        QSignalSpy received(fixture.session.engine->logManager(), &LogManager::logEntryReceived);
         QSignalSpy added(&model, &NewLogsModel::entriesAdded);
         const qint64 now = QDateTime::currentMSecsSinceEpoch();
         fixture.store().logEntry({source, now, {{"power", 7}}});

@@ -1,4 +1,3 @@
-#include "engine/engine.h"
 #include "connection/session/jsonrpcclient.h"
 #include "connection/hosts/zintuhost.h"
 #include "connection/hosts/zintuhosts.h"
@@ -7,14 +6,19 @@
 #include "types/paramdescriptor.h"
 #include "types/rule.h"
 #include "types/ruleaction.h"
+#include "types/ruleactionparam.h"
+#include "types/ruleactionparams.h"
+#include "types/ruleactions.h"
 #include "types/rules.h"
 #include "types/statedescriptor.h"
 #include "types/timeeventitem.h"
 
+#include "enginefixture.h"
 #include "ruleserver.h"
 #include "testserver.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
@@ -66,6 +70,14 @@ QString expectedDetails(int version)
 QVariantMap notificationParams(const QVariantMap &rule)
 {
     return {{QStringLiteral("rule"), rule}};
+}
+
+// Debug lines of one test.
+QStringList *capturedLog = nullptr;
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (capturedLog)
+        capturedLog->append(message);
 }
 
 } // namespace
@@ -321,22 +333,21 @@ private slots:
 
     void theEngineFetchesRulesAfterTheThingsAndClearsThemWhenTheLinkGoes()
     {
-        m_rules->setRules({RuleServer::rule(ruleId(1), QStringLiteral("Morning"))});
-        Engine engine;
-        ZintuHost *host = m_hosts->createLanHost(QStringLiteral("Test server"), m_server->url(QStringLiteral("zintu")));
-        host->setUuid(m_server->serverUuid());
-        engine.jsonRpcClient()->connectToHost(host);
+        EngineFixture fixture;
+        RuleServer rules(&fixture.server);
+        rules.setRules({RuleServer::rule(ruleId(1), QStringLiteral("Morning"))});
+        fixture.connectTo();
 
-        RuleManager *manager = engine.ruleManager();
+        RuleManager *manager = fixture.engine->ruleManager();
         QTRY_COMPARE(manager->rules()->rowCount(), 1);
         QTRY_VERIFY(!manager->fetchingData());
         QCOMPARE(details(manager->rules()->get(0)), expectedDetails(1));
-        const QStringList methods = m_server->methods();
+        const QStringList methods = fixture.server.methods();
         QVERIFY(methods.indexOf(QStringLiteral("Integrations.GetThings"))
                 < methods.indexOf(QStringLiteral("Rules.GetRules")));
 
-        m_server->closeConnections();
-        QTRY_VERIFY(!engine.jsonRpcClient()->connected());
+        fixture.server.closeConnections();
+        QTRY_VERIFY(!fixture.engine->jsonRpcClient()->connected());
         QCOMPARE(manager->rules()->rowCount(), 0);
     }
 
@@ -572,6 +583,54 @@ private slots:
         QVERIFY(m_server->waitForRequest(QStringLiteral("Rules.RemoveRule")));
         QCOMPARE(m_server->requestCount(QStringLiteral("Rules.EditRule")), 0);
         QCOMPARE(m_server->requestCount(QStringLiteral("Rules.AddRule")), 0);
+    }
+
+    void passwordParamsOfRulesNeverReachTheLog()
+    {
+        const QString secret = QStringLiteral("alert-code-0042");
+        EngineFixture fixture;
+        SampleHome &home = fixture.server.home();
+        // The light's "alertMode" action param becomes a password input.
+        QByteArray classes = QJsonDocument::fromVariant(home.thingClasses).toJson(QJsonDocument::Compact);
+        classes.replace("\"name\":\"alertMode\"", "\"inputType\":\"InputTypePassword\",\"name\":\"alertMode\"");
+        home.thingClasses = QJsonDocument::fromJson(classes).toVariant().toList();
+        QUuid alertModeId;
+        for (const QVariant &actionType : home.thingClass("sampleDimmableLight").value("actionTypes").toList()) {
+            if (actionType.toMap().value("name") == "alert")
+                alertModeId = actionType.toMap().value("paramTypes").toList().value(0).toMap().value("id").toUuid();
+        }
+        QVERIFY(!alertModeId.isNull());
+        QVERIFY(fixture.connectAndFetch());
+
+        Rule rule(ruleId(1));
+        auto *action = new RuleAction();
+        action->setThingId(home.thingId("Living room light"));
+        action->setActionTypeId(home.actionTypeId("sampleDimmableLight", "alert"));
+        auto *param = new RuleActionParam();
+        param->setParamTypeId(alertModeId);
+        param->setValue(secret);
+        action->ruleActionParams()->addRuleActionParam(param);
+        rule.actions()->addRuleAction(action);
+
+        QStringList log;
+        capturedLog = &log;
+        const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+        QLoggingCategory::setFilterRules(QStringLiteral("RuleManager.debug=true"));
+        RuleManager *manager = fixture.engine->ruleManager();
+        QVERIFY(manager->addRule(&rule) > 0);
+        QVERIFY(manager->editRule(&rule) > 0);
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+        capturedLog = nullptr;
+
+        QVERIFY(fixture.server.waitForRequest(QStringLiteral("Rules.EditRule")));
+        const TestServerRequest sent = fixture.server.lastRequest(QStringLiteral("Rules.EditRule"));
+        QVERIFY(sent.text.contains(secret.toUtf8()));
+        const QString all = log.join('\n');
+        QVERIFY(all.contains("packed rule:"));
+        QVERIFY(all.contains("Packed rule:"));
+        QVERIFY(all.contains(alertModeId.toString(QUuid::WithoutBraces)));
+        QVERIFY2(!all.contains(secret), qPrintable(all));
     }
 
     // --- Notifications

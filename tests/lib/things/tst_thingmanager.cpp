@@ -532,6 +532,82 @@ private slots:
                                           Q_ARG(QVariantMap, reply.params)));
     }
 
+    void aBrowseLostWithTheLinkEndsBusyAndKeepsTheRows_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::newRow("a first browse") << QStringList();
+        QTest::newRow("a refresh") << QStringList{"a", "b"};
+    }
+
+    void aBrowseLostWithTheLinkEndsBusyAndKeepsTheRows()
+    {
+        QFETCH(QStringList, before);
+        QVERIFY(m_fixture->connectAndFetch());
+        QVariantList firstItems;
+        for (const QString &id : before)
+            firstItems.append(QVariantMap{{"id", id}});
+        const bool refresh = !before.isEmpty();
+        m_fixture->server.setReply("Integrations.BrowseThing", 1,
+                                   refresh ? TestServerReply::success({{"thingError", "ThingErrorNoError"},
+                                                                       {"items", firstItems}})
+                                           : TestServerReply::none());
+        m_fixture->server.setReply("Integrations.BrowseThing", 2, TestServerReply::none());
+
+        std::unique_ptr<BrowserItems> items(m_manager->browseThing(home().thingId("Living room light")));
+        new QAbstractItemModelTester(items.get(), QAbstractItemModelTester::FailureReportingMode::QtTest,
+                                     items.get());
+        if (refresh) {
+            QTRY_VERIFY(!items->busy());
+            m_manager->refreshBrowserItems(items.get());
+        }
+        QVERIFY(m_fixture->server.waitForRequests("Integrations.BrowseThing", refresh ? 2 : 1));
+        QVERIFY(items->busy());
+
+        m_fixture->server.closeConnections();
+        QTRY_VERIFY(!items->busy());
+        QStringList ids;
+        for (BrowserItem *item : items->list())
+            ids << item->id();
+        QCOMPARE(ids, before);
+    }
+
+    void repliesOfRequestsLostWithTheLinkComeOnceAsFailures_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::newRow("an action") << "Integrations.ExecuteAction";
+        QTest::newRow("a browser item") << "Integrations.ExecuteBrowserItem";
+        QTest::newRow("a browser item action") << "Integrations.ExecuteBrowserItemAction";
+    }
+
+    void repliesOfRequestsLostWithTheLinkComeOnceAsFailures()
+    {
+        QFETCH(QString, method);
+        m_fixture->server.setReply(method, TestServerReply::none());
+        QVERIFY(m_fixture->connectAndFetch());
+        QSignalSpy actionReplies(m_manager, &ThingManager::executeActionReply);
+        QSignalSpy itemReplies(m_manager, &ThingManager::executeBrowserItemReply);
+        QSignalSpy itemActionReplies(m_manager, &ThingManager::executeBrowserItemActionReply);
+        const QUuid thingId = home().thingId("Living room light");
+        int commandId = -1;
+        if (method == "Integrations.ExecuteAction")
+            commandId = m_manager->executeAction(thingId, home().actionTypeId("sampleDimmableLight", "alert"));
+        else if (method == "Integrations.ExecuteBrowserItem")
+            commandId = m_manager->executeBrowserItem(thingId, "item-1");
+        else
+            commandId = m_manager->executeBrowserItemAction(thingId, "item-1", QUuid::createUuid());
+        QVERIFY(m_fixture->server.waitForRequest(method));
+
+        m_fixture->server.closeConnections();
+        QTRY_COMPARE(actionReplies.count() + itemReplies.count() + itemActionReplies.count(), 1);
+        const QList<QVariant> reply = !actionReplies.isEmpty() ? actionReplies.at(0)
+                : !itemReplies.isEmpty()                       ? itemReplies.at(0)
+                                                               : itemActionReplies.at(0);
+        QCOMPARE(reply.at(0).toInt(), commandId);
+        QCOMPARE(int(reply.at(1).value<Thing::ThingError>()), -1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(actionReplies.count() + itemReplies.count() + itemActionReplies.count(), 1);
+    }
+
     void browserItemDetailsFillTheItem()
     {
         m_fixture->server.setReply("Integrations.GetBrowserItem",

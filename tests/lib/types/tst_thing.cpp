@@ -21,7 +21,7 @@ public:
     {
         QString method;
         QVariantMap params;
-        QByteArray replySlot;
+        ReplyMethod replyMethod;
     };
     QList<Request> requests;
 
@@ -33,9 +33,9 @@ public:
     }
 
 protected:
-    int sendCommand(const QString &method, const QVariantMap &params, const char *replySlot) override
+    int sendCommand(const QString &method, const QVariantMap &params, ReplyMethod replyMethod) override
     {
-        requests.append({method, params, replySlot});
+        requests.append({method, params, replyMethod});
         return requests.count();
     }
 };
@@ -157,7 +157,10 @@ private slots:
         QCOMPARE(manager.requests.count(), 1);
         const auto &request = manager.requests.first();
         QCOMPARE(request.method, QStringLiteral("Integrations.ExecuteAction"));
-        QCOMPARE(request.replySlot, QByteArray("executeActionResponse"));
+        // The reply reaches the handler of action replies.
+        QSignalSpy replies(&manager, &ThingManager::executeActionReply);
+        (manager.*request.replyMethod)(1, {{"thingError", "ThingErrorNoError"}});
+        QCOMPARE(replies.count(), 1);
         QCOMPARE(request.params.value("thingId"), QVariant(thing->id().toString()));
         QCOMPARE(request.params.value("actionTypeId"), QVariant(actionTypeId.toString()));
         // "params" travels only when there are some.

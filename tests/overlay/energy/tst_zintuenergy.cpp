@@ -7,12 +7,7 @@
 #include "overlay/energy/zintuenergy.h"
 
 #include "energyhome.h"
-#include "testserver.h"
-
-#include "engine/engine.h"
-#include "connection/session/jsonrpcclient.h"
-#include "connection/hosts/zintuhosts.h"
-#include "things/thingmanager.h"
+#include "enginefixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonValue>
@@ -32,22 +27,12 @@ Q_CONSTRUCTOR_FUNCTION(useViennaTime)
 
 const QDateTime now(QDate(2024, 6, 17), QTime(14, 37));
 
-// One connected server with the energy home, and the overlay bound to it.
+// A server with the energy home, and an engine for it.
 struct Session
 {
-    explicit Session(const QString &version)
-    {
-        home.install(version);
-        server.listen();
-    }
+    explicit Session(const QString &version) { home.install(version); }
 
-    bool connect()
-    {
-        ZintuHost *host = hosts.createLanHost(QStringLiteral("t"), server.url(QStringLiteral("zintu")));
-        host->setUuid(server.serverUuid());
-        engine.jsonRpcClient()->connectToHost(host);
-        return server.waitFor([this]() { return engine.jsonRpcClient()->connected(); });
-    }
+    bool connect() { return fixture.connect(); }
 
     // The overlay's requests in the order the server got them.
     QStringList energyMethods() const
@@ -60,10 +45,10 @@ struct Session
         return methods;
     }
 
-    TestServer server;
+    EngineFixture fixture;
+    TestServer &server = fixture.server;
     EnergyHome home{server};
-    Engine engine;
-    ZintuHosts hosts;
+    Engine &engine = *fixture.engine;
 };
 
 // Binds a new overlay and waits for the end of its first fetch.
@@ -95,6 +80,8 @@ private slots:
     void householdValuesAreReadAndFollowTheServer();
     void phasePowerLimitKeepsItsFractionAndRefusesNonsense();
     void errorRepliesLeaveTheHeldValuesAlone();
+    void failedSetRequestsReplyAsErrors_data();
+    void failedSetRequestsReplyAsErrors();
     void spotMarketListsProvidersAndNeedsAProviderToEnable();
     void configurationsAreReadInBothWireForms_data();
     void configurationsAreReadInBothWireForms();
@@ -111,6 +98,7 @@ private slots:
     void chargingStatesFollowTheServer();
     void schedulesArriveWithTheFirstFetch();
     void anotherEngineStartsFromNothing();
+    void anEngineDestroyedUnderTheOverlayIsForgotten();
     void requestsWithoutAnEngineSendNothing();
     void removingTheRootMeterClearsIt();
 };
@@ -285,6 +273,36 @@ void TestZintuEnergy::errorRepliesLeaveTheHeldValuesAlone()
     QVERIFY(second);
     QCOMPARE(second->chargingStates()->rowCount(), 0);
     QCOMPARE(second->chargingConfigurations()->rowCount(), 2);
+}
+
+void TestZintuEnergy::failedSetRequestsReplyAsErrors_data()
+{
+    QTest::addColumn<bool>("linkDrops");
+    QTest::newRow("lost with the link") << true;
+    QTest::newRow("an error reply carrying no error") << false;
+}
+
+void TestZintuEnergy::failedSetRequestsReplyAsErrors()
+{
+    QFETCH(bool, linkDrops);
+    Session session(QStringLiteral("1.1"));
+    QVERIFY(session.connect());
+    auto energy = boundOverlay(session);
+    QVERIFY(energy);
+    const QString method = QStringLiteral("Energy.SetRootMeter");
+    session.server.setReply(method, linkDrops ? TestServerReply::none()
+                                              : TestServerReply::error(QStringLiteral("Internal error"),
+                                                                       {{QStringLiteral("energyError"),
+                                                                         QStringLiteral("EnergyErrorNoError")}}));
+    QSignalSpy replySpy(energy.get(), &ZintuEnergy::setRootMeterReply);
+
+    const int commandId = energy->setRootMeterThingId(session.home.garageWallboxId());
+    QVERIFY(session.server.waitForRequest(method));
+    if (linkDrops)
+        session.server.closeConnections();
+    QTRY_COMPARE(replySpy.count(), 1);
+    QCOMPARE(replySpy.at(0).at(0).toInt(), commandId);
+    QCOMPARE(replySpy.at(0).at(1).toInt(), -1);
 }
 
 void TestZintuEnergy::spotMarketListsProvidersAndNeedsAProviderToEnable()
@@ -816,9 +834,30 @@ void TestZintuEnergy::anotherEngineStartsFromNothing()
     const int refreshes = refreshSpy.count(); // the new server's first fetch
 
     first.server.reply(late, TestServerReply::success({{QStringLiteral("phasePowerLimit"), 10}}));
-    QTest::qWait(50);
+    QVERIFY(first.fixture.sync());
     QCOMPARE(refreshSpy.count(), refreshes);
     QCOMPARE(energy->phasePowerLimit(), 32.0);
+}
+
+void TestZintuEnergy::anEngineDestroyedUnderTheOverlayIsForgotten()
+{
+    Session session(QStringLiteral("1.1"));
+    QVERIFY(session.connect());
+    session.server.setReply(QStringLiteral("ZintuEnergy.GetChargingStates"), TestServerReply::none());
+    ZintuEnergy energy;
+    energy.setEngine(&session.engine);
+    QVERIFY(session.server.waitForRequest(QStringLiteral("ZintuEnergy.GetChargingStates")));
+    QVERIFY(energy.fetchingData());
+    QSignalSpy engineSpy(&energy, &ZintuEnergy::engineChanged);
+
+    delete session.fixture.engine;
+    session.fixture.engine = nullptr;
+    QVERIFY(!energy.engine());
+    QCOMPARE(engineSpy.count(), 1);
+    // The reply that the fetch waited for can never come.
+    QVERIFY(!energy.fetchingData());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot send .* without an engine$")));
+    QCOMPARE(energy.refreshPhasePowerLimit(), -1);
 }
 
 void TestZintuEnergy::requestsWithoutAnEngineSendNothing()
@@ -838,8 +877,6 @@ void TestZintuEnergy::requestsWithoutAnEngineSendNothing()
 
 void TestZintuEnergy::removingTheRootMeterClearsIt()
 {
-    if (ThingManager::staticMetaObject.indexOfSignal("thingRemoved(Thing*)") < 0)
-        QSKIP("The thing manager does not announce removed things yet");
     Session session(QStringLiteral("1.1"));
     QVERIFY(session.connect());
     auto energy = boundOverlay(session);

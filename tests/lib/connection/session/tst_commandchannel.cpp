@@ -14,8 +14,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-// Receives replies through a channel, as the managers do, and notes whether
-// the channel flagged each one as failed.
+#include <functional>
+
+// Receives replies through a channel, as the managers do, and notes how the
+// channel flagged each one.
 class Receiver : public QObject
 {
     Q_OBJECT
@@ -25,17 +27,38 @@ public:
         int commandId;
         QVariantMap params;
         bool failed;
+        bool lost;
     };
     QList<Reply> replies;
     QPointer<CommandChannel> channel;
 
     Q_INVOKABLE void onReply(int commandId, const QVariantMap &params)
     {
-        replies.append({commandId, params, channel && channel->replyFailed()});
+        replies.append({commandId, params, channel && channel->replyFailed(), channel && channel->replyLost()});
     }
 };
 
+// The two ways of naming the reply method, which must deliver alike.
+enum class ReplyForm { SlotName, MemberPointer };
+
+namespace {
+
+int sendThrough(CommandChannel *channel, const QString &method, ReplyForm form)
+{
+    return form == ReplyForm::SlotName ? channel->send(method, {}, "onReply")
+                                       : channel->send(method, {}, &Receiver::onReply);
+}
+
+void addFormRows(const char *name, const std::function<void(QTestData &)> &values)
+{
+    values(QTest::addRow("%s, slot name", name) << ReplyForm::SlotName);
+    values(QTest::addRow("%s, member pointer", name) << ReplyForm::MemberPointer);
+}
+
+} // namespace
+
 Q_DECLARE_METATYPE(CommandChannel::LostRequests)
+Q_DECLARE_METATYPE(ReplyForm)
 
 class TestCommandChannel : public QObject
 {
@@ -83,13 +106,15 @@ private slots:
 
     void repliesReachTheNamedMethodFlaggedByTheirStatus_data()
     {
+        QTest::addColumn<ReplyForm>("form");
         QTest::addColumn<bool>("serverFails");
-        QTest::newRow("success") << false;
-        QTest::newRow("error") << true;
+        addFormRows("success", [](QTestData &row) { row << false; });
+        addFormRows("error", [](QTestData &row) { row << true; });
     }
 
     void repliesReachTheNamedMethodFlaggedByTheirStatus()
     {
+        QFETCH(ReplyForm, form);
         QFETCH(bool, serverFails);
         QVERIFY(connectClient());
         const QVariantMap params{{"value", 42}};
@@ -98,11 +123,13 @@ private slots:
         Receiver receiver;
         receiver.channel = new CommandChannel(m_client, &receiver);
 
-        const int commandId = receiver.channel->send("Test.Echo", {}, "onReply");
+        const int commandId = sendThrough(receiver.channel, "Test.Echo", form);
         QVERIFY(commandId > 0);
         QTRY_COMPARE(receiver.replies.count(), 1);
         QCOMPARE(receiver.replies.first().commandId, commandId);
         QCOMPARE(receiver.replies.first().failed, serverFails);
+        // The server answered: nothing was lost, even where it refused.
+        QVERIFY(!receiver.replies.first().lost);
         if (!serverFails)
             QCOMPARE(receiver.replies.first().params, params);
         // The flag belongs to the reply being handled only.
@@ -137,21 +164,24 @@ private slots:
 
     void lostRequestsFollowTheChannelsChoice_data()
     {
+        QTest::addColumn<ReplyForm>("form");
         QTest::addColumn<CommandChannel::LostRequests>("lostRequests");
         QTest::addColumn<bool>("delivered");
-        QTest::newRow("dropped") << CommandChannel::LostRequests::Dropped << false;
-        QTest::newRow("delivered as failed") << CommandChannel::LostRequests::DeliveredAsFailed << true;
+        addFormRows("dropped", [](QTestData &row) { row << CommandChannel::LostRequests::Dropped << false; });
+        addFormRows("delivered as failed",
+                    [](QTestData &row) { row << CommandChannel::LostRequests::DeliveredAsFailed << true; });
     }
 
     void lostRequestsFollowTheChannelsChoice()
     {
+        QFETCH(ReplyForm, form);
         QFETCH(CommandChannel::LostRequests, lostRequests);
         QFETCH(bool, delivered);
         // Never connected: the client fails the request on the next turn.
         Receiver receiver;
         receiver.channel = new CommandChannel(m_client, &receiver, lostRequests);
         QSignalSpy failures(m_client, &JsonRpcClient::commandFailed);
-        const int commandId = receiver.channel->send("Test.Lost", {}, "onReply");
+        const int commandId = sendThrough(receiver.channel, "Test.Lost", form);
         QVERIFY(commandId > 0);
         QVERIFY(failures.wait());
         QVERIFY(runQueuedCalls());
@@ -159,8 +189,37 @@ private slots:
         if (delivered) {
             QCOMPARE(receiver.replies.first().commandId, commandId);
             QVERIFY(receiver.replies.first().failed);
+            QVERIFY(receiver.replies.first().lost);
             QVERIFY(receiver.replies.first().params.isEmpty());
         }
+    }
+
+    void aRequestLostWithTheLinkReachesItsMethodAsAFailure_data()
+    {
+        QTest::addColumn<ReplyForm>("form");
+        QTest::newRow("slot name") << ReplyForm::SlotName;
+        QTest::newRow("member pointer") << ReplyForm::MemberPointer;
+    }
+
+    void aRequestLostWithTheLinkReachesItsMethodAsAFailure()
+    {
+        QFETCH(ReplyForm, form);
+        QVERIFY(connectClient());
+        m_server->setReply("Test.Slow", TestServerReply::none());
+        Receiver receiver;
+        receiver.channel = new CommandChannel(m_client, &receiver);
+        const int commandId = sendThrough(receiver.channel, "Test.Slow", form);
+        QVERIFY(m_server->waitForRequest("Test.Slow"));
+
+        m_server->closeConnections();
+        QTRY_COMPARE(receiver.replies.count(), 1);
+        QCOMPARE(receiver.replies.first().commandId, commandId);
+        QVERIFY(receiver.replies.first().failed);
+        QVERIFY(receiver.replies.first().lost);
+        QVERIFY(receiver.replies.first().params.isEmpty());
+        // Settled once: nothing more comes for it.
+        QVERIFY(runQueuedCalls());
+        QCOMPARE(receiver.replies.count(), 1);
     }
 };
 

@@ -1,0 +1,602 @@
+#include "connection/session/jsonrpchandshake.h"
+
+#include "connection/hosts/zintuhost.h"
+#include "connection/session/jsonrpcmessagepump.h"
+#include "connection/session/jsonrpcreply.h"
+#include "connection/session/sessionloggingcategories.h"
+#include "connection/transport/zintuconnection.h"
+#include "core/loggablejson.h"
+
+#include <QCryptographicHash>
+#include <QLocale>
+#include <QSslCertificate>
+
+namespace {
+
+const QVersionNumber minimumProtocolVersion(5, 0);
+const int maximumProtocolMajorVersion = 10;
+
+QString scopesText(UserInfo::PermissionScopes scopes)
+{
+    return UserInfo::scopesToList(scopes).join(QLatin1Char(','));
+}
+
+} // namespace
+
+JsonRpcHandshake::JsonRpcHandshake(JsonRpcMessagePump &pump, ZintuConnection *connection, QObject *parent)
+    : QObject(parent)
+    , m_pump(pump)
+    , m_connection(connection)
+{
+    connect(&m_pump, &JsonRpcMessagePump::tokenRejected, this, &JsonRpcHandshake::rejectToken);
+    connect(&m_pump, &JsonRpcMessagePump::notificationArrived, this, &JsonRpcHandshake::updateSessionUser);
+    m_pump.setErrorReplyHandler([this](const JsonRpcReply &request) { return takeFailedHello(request); });
+    // The link is not up yet, so this asks the server for nothing.
+    m_pump.registerNotificationHandler(this, QStringLiteral("JSONRPC"), QStringLiteral("notificationReceived"));
+}
+
+void JsonRpcHandshake::start()
+{
+    m_verifiedServer = QUuid();
+    m_helloRetried = false;
+    startHandshake();
+}
+
+void JsonRpcHandshake::stop()
+{
+    const bool wasAuthenticationRequired = authenticationRequired();
+    m_sessionReady = false;
+    m_verifiedServer = QUuid();
+    setInitialSetupRequired(false);
+    m_authenticationRequired = false;
+    if (wasAuthenticationRequired != authenticationRequired())
+        emit authenticationRequiredChanged();
+    setAuthenticated(false);
+    m_serverQtVersion.clear();
+    m_serverQtBuildVersion.clear();
+}
+
+void JsonRpcHandshake::startHandshake()
+{
+    m_sessionReady = false;
+    ZintuHost *host = m_connection->currentHost();
+    const QUuid hostUuid = host ? host->uuid() : QUuid();
+    m_token = tokenForHello(hostUuid);
+    m_helloCarriedToken = !m_token.isEmpty();
+
+    QVariantMap params;
+    params.insert(QStringLiteral("locale"), QLocale::system().name());
+    sendHello(params);
+}
+
+void JsonRpcHandshake::sendHello(const QVariantMap &params)
+{
+    m_pump.sendCommand(QStringLiteral("JSONRPC.Hello"), params, this, QStringLiteral("helloReply"), m_token);
+}
+
+QByteArray JsonRpcHandshake::tokenForHello(const QUuid &serverUuid) const
+{
+    if (serverUuid.isNull())
+        return QByteArray();
+    const QByteArray token = m_tokenStore.token(serverUuid.toString());
+    if (token.isEmpty() || !m_connection->isEncrypted())
+        return token;
+    // On an encrypted link the token only goes to the server whose
+    // certificate is the one pinned for it.
+    if (m_verifiedServer == serverUuid)
+        return token;
+    const QByteArray pinned = m_certificateStore.load(serverUuid);
+    if (!pinned.isEmpty() && pinned == m_connection->sslCertificate().toPem())
+        return token;
+    qCDebug(dcJsonRpc()) << "Holding the token back until the server's certificate is verified";
+    return QByteArray();
+}
+
+bool JsonRpcHandshake::takeFailedHello(const JsonRpcReply &request)
+{
+    if (request.fullMethod() != QLatin1String("JSONRPC.Hello"))
+        return false;
+    // An error reply is no Hello reply: it is not processed as one. One
+    // retry without the locale; a server that fails that too gets no
+    // endless loop of Hellos.
+    if (!m_helloRetried) {
+        m_helloRetried = true;
+        qCInfo(dcJsonRpc()) << "Hello call failed. Trying again without locale";
+        sendHello(QVariantMap());
+    } else {
+        qCWarning(dcJsonRpc()) << "Hello call failed again. Giving up on this server.";
+        m_connection->disconnectFromHost();
+    }
+    return true;
+}
+
+void JsonRpcHandshake::helloReply(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+
+    // The setup and login flags take effect only once the server passed the
+    // identity, version and certificate checks.
+    const bool initialSetupRequired = params.value(QStringLiteral("initialSetupRequired")).toBool();
+    const bool authenticationRequired = params.value(QStringLiteral("authenticationRequired")).toBool();
+    m_pushButtonAuthAvailable = params.value(QStringLiteral("pushButtonAuthAvailable")).toBool();
+    emit pushButtonAuthAvailableChanged();
+
+    const QUuid replyUuid(params.value(QStringLiteral("uuid")).toString());
+    m_serverUuid = replyUuid;
+    m_serverVersion = params.value(QStringLiteral("version")).toString();
+    const QString name = params.value(QStringLiteral("name")).toString();
+
+    m_experiences.clear();
+    const QVariantList experiences = params.value(QStringLiteral("experiences")).toList();
+    for (const QVariant &experience : experiences) {
+        const QVariantMap map = experience.toMap();
+        const QString experienceName = map.value(QStringLiteral("name")).toString();
+        const QString experienceVersion = map.value(QStringLiteral("version")).toString();
+        qCInfo(dcJsonRpc()) << "Experience available:" << experienceName << experienceVersion;
+        m_experiences.insert(experienceName, experienceVersion);
+    }
+
+    QString protocolVersion = params.value(QStringLiteral("protocol version")).toString();
+    if (!protocolVersion.contains(QLatin1Char('.')))
+        protocolVersion.prepend(QStringLiteral("0."));
+    m_protocolVersionText = protocolVersion;
+    m_protocolVersion = QVersionNumber::fromString(protocolVersion);
+    qCInfo(dcJsonRpc()) << "Handshake reply:" << "Protocol version:" << protocolVersion
+                        << "InitRequired:" << initialSetupRequired << "AuthRequired:" << authenticationRequired
+                        << "PushButtonAvailable:" << m_pushButtonAuthAvailable;
+
+    ZintuHost *host = m_connection->currentHost();
+    if (!host)
+        return;
+    if (!host->uuid().isNull() && host->uuid() != replyUuid) {
+        qCWarning(dcJsonRpc()) << "Unexpected server UUID" << replyUuid << "expected:" << host->uuid();
+        emit invalidServerUuid(replyUuid);
+        return;
+    }
+    if (host->uuid().isNull()) {
+        qCDebug(dcJsonRpc()) << "Updating Server UUID in connection:" << host->uuid() << replyUuid;
+        host->setUuid(replyUuid);
+    }
+
+    host->setName(name);
+
+    if (m_protocolVersion < minimumProtocolVersion) {
+        qCWarning(dcJsonRpc()) << "Zintu core doesn't support minimum required version. Required:"
+                               << minimumProtocolVersion.toString() << "Found:" << protocolVersion;
+        emit invalidMinimumVersion(protocolVersion, minimumProtocolVersion.toString());
+        return;
+    }
+    if (protocolMajorVersion() > maximumProtocolMajorVersion) {
+        qCWarning(dcJsonRpc()) << "Zintu core has breaking API changes not supported by this app version. Core major version:"
+                               << protocolMajorVersion() << "Maximum supported major version:" << maximumProtocolMajorVersion;
+        emit invalidMaximumVersion(protocolVersion, QStringLiteral("%1.x").arg(maximumProtocolMajorVersion));
+        return;
+    }
+
+    if (m_connection->isEncrypted() && !checkCertificate(replyUuid))
+        return;
+
+    QHash<QString, QString> cacheHashes;
+    const QVariantList hashes = params.value(QStringLiteral("cacheHashes")).toList();
+    for (const QVariant &entry : hashes) {
+        const QVariantMap map = entry.toMap();
+        cacheHashes.insert(map.value(QStringLiteral("method")).toString(), map.value(QStringLiteral("hash")).toString());
+    }
+    m_pump.setCacheHashes(cacheHashes);
+    qCDebug(dcJsonRpc()).noquote() << "Hello reply:" << loggableJson(params);
+
+    // Now that the server is known to be the one the token belongs to, a
+    // Hello that went without the token is repeated with it.
+    if (!m_helloCarriedToken && !m_tokenStore.token(replyUuid.toString()).isEmpty()) {
+        qCInfo(dcJsonRpc()) << "Server verified. Repeating the handshake with the stored token.";
+        startHandshake();
+        return;
+    }
+
+    // Both flags are announced on every path from here, so that a change in
+    // either direction reaches the interface.
+    m_initialSetupRequired = initialSetupRequired;
+    m_authenticationRequired = authenticationRequired;
+
+    if (protocolMajorVersion() > 5 && m_authenticationRequired) {
+        if (!params.value(QStringLiteral("authenticated")).toBool()) {
+            qCWarning(dcJsonRpc()) << "Seems our token is not valid!";
+            // Only a Hello that carried the token can have rejected it.
+            if (m_helloCarriedToken) {
+                m_token.clear();
+                m_tokenStore.clearToken(replyUuid.toString());
+            }
+            emit initialSetupRequiredChanged();
+            emit authenticationRequiredChanged();
+            m_authenticated = false;
+            emit authenticatedChanged();
+            return;
+        }
+        m_permissions = UserInfo::listToScopes(params.value(QStringLiteral("permissionScopes")).toStringList());
+    } else {
+        m_permissions = UserInfo::PermissionScopeAdmin;
+    }
+
+    m_username = params.value(QStringLiteral("username")).toString();
+    qCInfo(dcJsonRpc()) << "User:" << m_username << "Permissions:" << scopesText(m_permissions);
+    emit permissionsChanged();
+    emit handshakeReceived();
+
+    if (m_initialSetupRequired) {
+        qCInfo(dcJsonRpc()) << "Initial setup is required for this zintu instance!";
+        emit initialSetupRequiredChanged();
+        emit authenticationRequiredChanged();
+        return;
+    }
+    emit initialSetupRequiredChanged();
+    if (m_authenticationRequired) {
+        m_token = m_tokenStore.token(replyUuid.toString());
+        emit authenticationRequiredChanged();
+        if (!m_token.isEmpty()) {
+            qCInfo(dcJsonRpc()) << "Authenticated to zintu instance.";
+            setAuthenticated(true);
+            m_sessionReady = true;
+            setNotificationsEnabled();
+        }
+        return;
+    }
+    emit authenticationRequiredChanged();
+    m_sessionReady = true;
+    setNotificationsEnabled();
+}
+
+bool JsonRpcHandshake::checkCertificate(const QUuid &serverUuid)
+{
+    const QByteArray currentPem = m_connection->sslCertificate().toPem();
+    const QByteArray pinnedPem = m_certificateStore.load(serverUuid);
+    if (!pinnedPem.isEmpty() && pinnedPem != currentPem) {
+        qCWarning(dcJsonRpc()) << "This connections certificate has changed!";
+        qCWarning(dcJsonRpc()).noquote() << "Old PEM:" << pinnedPem;
+        qCWarning(dcJsonRpc()).noquote() << "New PEM:" << currentPem;
+        const QVariantMap issuerInfo = certificateIssuerInfo();
+        m_connection->disconnectFromHost();
+        emit verifyConnectionCertificate(serverUuid.toString(QUuid::WithBraces), issuerInfo, currentPem);
+        return false;
+    }
+    if (!pinnedPem.isEmpty()) {
+        qCInfo(dcJsonRpc()) << "This connections certificate is trusted.";
+    } else {
+        qCInfo(dcJsonRpc()) << "No SSL certificate for this host stored. Accepting and pinning new certificate.";
+        emit newSslCertificate();
+        if (!m_certificateStore.store(serverUuid, currentPem))
+            qCWarning(dcJsonRpc()) << "The certificate could not be pinned; it will be asked for again next time.";
+    }
+    m_verifiedServer = serverUuid;
+    return true;
+}
+
+void JsonRpcHandshake::rejectToken(bool requestCarriedToken)
+{
+    const bool wasRequired = authenticationRequired();
+    m_authenticationRequired = true;
+    // Only a rejection of the token itself empties the store; a request that
+    // went without the token says nothing about it.
+    if (requestCarriedToken) {
+        m_token.clear();
+        m_tokenStore.clearToken(m_serverUuid.toString());
+    }
+    if (wasRequired != authenticationRequired() || requestCarriedToken)
+        emit authenticationRequiredChanged();
+    setAuthenticated(false);
+}
+
+void JsonRpcHandshake::updateSessionUser(const QVariantMap &notification)
+{
+    if (notification.value(QStringLiteral("notification")).toString() != QLatin1String("Users.UserChanged"))
+        return;
+    const QVariantMap userInfo =
+            notification.value(QStringLiteral("params")).toMap().value(QStringLiteral("userInfo")).toMap();
+    if (m_username.isEmpty() || userInfo.value(QStringLiteral("username")).toString() != m_username)
+        return;
+    const UserInfo::PermissionScopes scopes =
+            UserInfo::listToScopes(userInfo.value(QStringLiteral("scopes")).toStringList());
+    qCInfo(dcJsonRpc()) << "Permissions changed for" << m_username << scopesText(scopes);
+    m_permissions = scopes;
+    emit permissionsChanged();
+}
+
+void JsonRpcHandshake::setNotificationsEnabled()
+{
+    QStringList namespaces = m_pump.registeredNamespaces();
+    // Notifications are switched on only for a session that passed the
+    // handshake: the reply completes the connection.
+    if (!m_connection || !m_connection->connected() || !m_sessionReady)
+        return;
+    if (!namespaces.contains(QLatin1String("Users")))
+        namespaces.append(QStringLiteral("Users"));
+
+    QVariantMap params;
+    if (ensureServerVersion(QStringLiteral("3.1")))
+        params.insert(QStringLiteral("namespaces"), namespaces);
+    else
+        params.insert(QStringLiteral("enabled"), !namespaces.isEmpty());
+
+    m_pump.sendUncached(QStringLiteral("JSONRPC.SetNotificationStatus"), params, this,
+                        QStringLiteral("setNotificationsEnabledResponse"), m_token);
+}
+
+void JsonRpcHandshake::setNotificationsEnabledResponse(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+    qCDebug(dcJsonRpc()).noquote() << "Notification configuration response:" << loggableJson(params);
+    const QString status = m_pump.currentReplyStatus();
+    if (status == QLatin1String("unauthorized"))
+        return;
+    if (status == QLatin1String("error"))
+        qCWarning(dcJsonRpc()) << "The server could not set up notifications; going on without them.";
+    setConnected(true);
+}
+
+bool JsonRpcHandshake::ensureServerVersion(const QString &jsonRpcVersion) const
+{
+    const QVersionNumber required = QVersionNumber::fromString(jsonRpcVersion);
+    if (m_protocolVersion.isNull() || required.isNull())
+        return false;
+    return QVersionNumber::compare(m_protocolVersion, required) >= 0;
+}
+
+QString JsonRpcHandshake::serverQtVersion()
+{
+    if (!m_serverQtVersion.isEmpty())
+        return m_serverQtVersion;
+    if (ensureServerVersion(QStringLiteral("4.0")))
+        m_pump.sendCommand(QStringLiteral("JSONRPC.Version"), QVariantMap(), this, QStringLiteral("getVersionsReply"),
+                           m_token);
+    return QString();
+}
+
+QString JsonRpcHandshake::serverQtBuildVersion() const
+{
+    return m_serverQtBuildVersion;
+}
+
+void JsonRpcHandshake::getVersionsReply(int commandId, const QVariantMap &data)
+{
+    Q_UNUSED(commandId)
+    m_serverQtVersion = data.value(QStringLiteral("qtVersion")).toString();
+    m_serverQtBuildVersion = data.value(QStringLiteral("qtBuildVersion")).toString();
+    if (!m_serverQtVersion.isEmpty())
+        emit serverQtVersionChanged();
+}
+
+QVariantMap JsonRpcHandshake::certificateIssuerInfo() const
+{
+    QVariantMap info;
+    const QSslCertificate certificate = m_connection->sslCertificate();
+    if (certificate.isNull())
+        return info;
+    const QList<QByteArray> attributes = certificate.issuerInfoAttributes();
+    for (const QByteArray &attribute : attributes)
+        info.insert(QString::fromLatin1(attribute), certificate.issuerInfo(attribute));
+    const QByteArray digest = certificate.digest(QCryptographicHash::Sha256).toHex().toUpper();
+    QByteArrayList pairs;
+    for (int i = 0; i < digest.size(); i += 2)
+        pairs.append(digest.mid(i, 2));
+    info.insert(QStringLiteral("fingerprint"), pairs.join(':'));
+    return info;
+}
+
+void JsonRpcHandshake::acceptCertificate(const QUuid &serverUuid, const QByteArray &pem)
+{
+    qDebug() << "Pinning new certificate for" << serverUuid << pem;
+    if (!m_certificateStore.store(serverUuid, pem))
+        qCWarning(dcJsonRpc()) << "The accepted certificate could not be stored";
+}
+
+int JsonRpcHandshake::createUser(const QString &username, const QString &password, const QString &displayName,
+                                 const QString &email)
+{
+    QVariantMap params;
+    params.insert(QStringLiteral("username"), username);
+    params.insert(QStringLiteral("password"), password);
+    if (ensureServerVersion(QStringLiteral("6.0"))) {
+        params.insert(QStringLiteral("displayName"), displayName);
+        params.insert(QStringLiteral("email"), email);
+    }
+    return m_pump.sendWithoutToken(QStringLiteral("JSONRPC.CreateUser"), params, this,
+                                   QStringLiteral("processCreateUser"));
+}
+
+int JsonRpcHandshake::authenticate(const QString &username, const QString &password, const QString &deviceName)
+{
+    QVariantMap params;
+    params.insert(QStringLiteral("username"), username);
+    params.insert(QStringLiteral("password"), password);
+    params.insert(QStringLiteral("deviceName"), deviceName);
+    return m_pump.sendWithoutToken(QStringLiteral("JSONRPC.Authenticate"), params, this,
+                                   QStringLiteral("processAuthenticate"));
+}
+
+int JsonRpcHandshake::requestPushButtonAuth(const QString &deviceName)
+{
+    qCDebug(dcJsonRpc()) << "Requesting push button auth for device:" << deviceName;
+    QVariantMap params;
+    params.insert(QStringLiteral("deviceName"), deviceName);
+    return m_pump.sendWithoutToken(QStringLiteral("JSONRPC.RequestPushButtonAuth"), params, this,
+                                   QStringLiteral("processRequestPushButtonAuth"));
+}
+
+void JsonRpcHandshake::processAuthenticate(int commandId, const QVariantMap &data)
+{
+    Q_UNUSED(commandId)
+    if (!data.value(QStringLiteral("success")).toBool()) {
+        qCWarning(dcJsonRpc()).noquote() << "Authentication failed" << loggableJson(data);
+        emit authenticationFailed();
+        return;
+    }
+    qCInfo(dcJsonRpc()) << "authentication successful";
+    m_token = data.value(QStringLiteral("token")).toString().toUtf8();
+    m_username = data.value(QStringLiteral("username")).toString();
+    if (protocolMajorVersion() > 5)
+        m_permissions = UserInfo::listToScopes(data.value(QStringLiteral("scopes")).toStringList());
+    else
+        m_permissions = UserInfo::PermissionScopeAdmin;
+    emit permissionsChanged();
+
+    m_tokenStore.addToken(m_serverUuid.toString(), m_token);
+    emit authenticationRequiredChanged();
+    setAuthenticated(true);
+    m_sessionReady = true;
+    setNotificationsEnabled();
+}
+
+void JsonRpcHandshake::processCreateUser(int commandId, const QVariantMap &data)
+{
+    Q_UNUSED(commandId)
+    qCDebug(dcJsonRpc()).noquote() << "create user response:" << loggableJson(data);
+    const QString error = data.value(QStringLiteral("error")).toString();
+    if (error != QLatin1String("UserErrorNoError")) {
+        qCDebug(dcJsonRpc()) << "Emitting create user failed";
+        emit createUserFailed(error);
+        return;
+    }
+    emit createUserSucceeded();
+    m_initialSetupRequired = false;
+    emit initialSetupRequiredChanged();
+}
+
+void JsonRpcHandshake::processRequestPushButtonAuth(int commandId, const QVariantMap &data)
+{
+    Q_UNUSED(commandId)
+    qCDebug(dcJsonRpc()).noquote() << "requestPushButtonAuth response" << loggableJson(data);
+    if (!data.value(QStringLiteral("success")).toBool()) {
+        emit pushButtonAuthFailed();
+        return;
+    }
+    m_pendingPushButtonTransaction = data.value(QStringLiteral("transactionId")).toInt();
+}
+
+void JsonRpcHandshake::notificationReceived(const QVariantMap &data)
+{
+    if (data.value(QStringLiteral("notification")).toString() != QLatin1String("JSONRPC.PushButtonAuthFinished")) {
+        qCWarning(dcJsonRpc()).noquote() << "JsonRpcClient: Unhandled notification received" << loggableJson(data);
+        return;
+    }
+    qCInfo(dcJsonRpc()) << "Push button auth finished.";
+    const QVariantMap params = data.value(QStringLiteral("params")).toMap();
+    const QVariant transactionId = params.value(QStringLiteral("transactionId"));
+    if (m_pendingPushButtonTransaction < 0 || transactionId.toInt() != m_pendingPushButtonTransaction) {
+        qCWarning(dcJsonRpc()) << "This push button transaction is not what we're waiting for...";
+        return;
+    }
+    m_pendingPushButtonTransaction = -1;
+    if (!params.value(QStringLiteral("success")).toBool()) {
+        emit pushButtonAuthFailed();
+        return;
+    }
+    qCInfo(dcJsonRpc()) << "Push button auth succeeded";
+    m_token = params.value(QStringLiteral("token")).toString().toUtf8();
+    m_tokenStore.addToken(m_serverUuid.toString(), m_token);
+
+    setInitialSetupRequired(false);
+    emit authenticationRequiredChanged();
+    m_permissions = UserInfo::PermissionScopeAdmin;
+    emit permissionsChanged();
+    setAuthenticated(true);
+    m_sessionReady = true;
+    setNotificationsEnabled();
+}
+
+void JsonRpcHandshake::setConnected(bool connected)
+{
+    if (m_connected == connected)
+        return;
+    m_connected = connected;
+    emit connectedChanged(connected);
+}
+
+void JsonRpcHandshake::setAuthenticated(bool authenticated)
+{
+    if (m_authenticated == authenticated)
+        return;
+    m_authenticated = authenticated;
+    emit authenticatedChanged();
+}
+
+void JsonRpcHandshake::setInitialSetupRequired(bool required)
+{
+    if (m_initialSetupRequired == required)
+        return;
+    m_initialSetupRequired = required;
+    emit initialSetupRequiredChanged();
+}
+
+int JsonRpcHandshake::protocolMajorVersion() const
+{
+    return m_protocolVersion.majorVersion();
+}
+
+QByteArray JsonRpcHandshake::token() const
+{
+    return m_token;
+}
+
+bool JsonRpcHandshake::connected() const
+{
+    return m_connected;
+}
+
+bool JsonRpcHandshake::initialSetupRequired() const
+{
+    return m_initialSetupRequired;
+}
+
+bool JsonRpcHandshake::authenticationRequired() const
+{
+    return m_authenticationRequired && m_token.isEmpty();
+}
+
+bool JsonRpcHandshake::pushButtonAuthAvailable() const
+{
+    return m_pushButtonAuthAvailable;
+}
+
+bool JsonRpcHandshake::authenticated() const
+{
+    return m_authenticated;
+}
+
+QString JsonRpcHandshake::serverVersion() const
+{
+    return m_serverVersion;
+}
+
+QString JsonRpcHandshake::jsonRpcVersion() const
+{
+    return m_protocolVersionText;
+}
+
+QVariantMap JsonRpcHandshake::experiences() const
+{
+    return m_experiences;
+}
+
+UserInfo::PermissionScopes JsonRpcHandshake::permissions() const
+{
+    return m_permissions;
+}
+
+QString JsonRpcHandshake::username() const
+{
+    return m_username;
+}
+
+TokenStore &JsonRpcHandshake::tokenStore()
+{
+    return m_tokenStore;
+}
+
+const TokenStore &JsonRpcHandshake::tokenStore() const
+{
+    return m_tokenStore;
+}
+
+CertificateStore &JsonRpcHandshake::certificateStore()
+{
+    return m_certificateStore;
+}

@@ -1,0 +1,124 @@
+#ifndef JSONRPCMESSAGEPUMP_H
+#define JSONRPCMESSAGEPUMP_H
+
+#include "connection/session/jsonmessagesplitter.h"
+#include "connection/session/replycache.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+class JsonRpcReply;
+class ZintuConnection;
+
+// The message layer of a session: frames and writes requests, cuts the
+// incoming stream into messages, hands each reply to the slot its caller
+// named and each notification to the handlers of its namespace. It keeps the
+// requests that wait for their reply, answers cacheable ones from the reply
+// cache, and fails what is pending when the link goes. It knows nothing of
+// the handshake: what a session needs to see of the traffic it gets through
+// the signals and the error-reply handler.
+class JsonRpcMessagePump : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit JsonRpcMessagePump(ZintuConnection *connection, QObject *parent = nullptr);
+    ~JsonRpcMessagePump() override;
+
+    // The normal path: compact JSON on one line, carrying token (also when it
+    // is empty). Answered from the reply cache when the method's reply is
+    // cached, never from inside this call. -1 for a method that is not
+    // "Namespace.Method".
+    int sendCommand(const QString &method, const QVariantMap &params, QObject *caller, const QString &callback,
+                    const QByteArray &token);
+    // As sendCommand(), but always sent to the server.
+    int sendUncached(const QString &method, const QVariantMap &params, QObject *caller, const QString &callback,
+                     const QByteArray &token);
+    // The login requests: indented JSON, without any token.
+    int sendWithoutToken(const QString &method, const QVariantMap &params, QObject *caller, const QString &callback);
+
+    // Every request still pending fails with error, oldest first.
+    void failAllPendingRequests(const QString &error);
+
+    // Sees each "error" reply after commandFailed. Returning true claims it:
+    // the reply then reaches neither its callback nor responseReceived.
+    using ErrorReplyHandler = std::function<bool(const JsonRpcReply &request)>;
+    void setErrorReplyHandler(const ErrorReplyHandler &handler);
+
+    // "status" of the reply whose callback is running; empty outside one.
+    QString currentReplyStatus() const;
+
+    // Method ("Namespace.Method") to hash text, as the server announced them.
+    void setCacheHashes(const QHash<QString, QString> &hashes);
+
+    // False when handler is null or already registered for nameSpace.
+    bool registerNotificationHandler(QObject *handler, const QString &nameSpace, const QString &method);
+    void unregisterNotificationHandler(QObject *handler);
+    // One entry per registration, in registration order, duplicates kept.
+    QStringList registeredNamespaces() const;
+
+    // Bytes from the server; handled message by message, one per pass of
+    // the event loop.
+    void receive(const QByteArray &data);
+    // Forgets the bytes and messages received but not handled yet.
+    void clearReceived();
+    qint64 parsedMessageCount() const;
+
+signals:
+    void commandFailed(int commandId, const QString &error);
+    void responseReceived(int commandId, const QVariantMap &response);
+    // An "unauthorized" reply, before its callback runs.
+    void tokenRejected(bool requestCarriedToken);
+    // Each notification, before its namespace's handlers get it.
+    void notificationArrived(const QVariantMap &message);
+
+private:
+    enum class Framing { Compact, Indented };
+
+    struct Registration {
+        QString nameSpace;
+        QPointer<QObject> handler;
+    };
+
+    JsonRpcReply *createReply(const QString &method, const QVariantMap &params, QObject *caller,
+                              const QString &callback);
+    // Delivers the cached reply, if there is one, and releases the request.
+    bool answerFromCache(JsonRpcReply *reply);
+    int sendPending(JsonRpcReply *reply, Framing framing, const QByteArray &token = QByteArray());
+    void write(JsonRpcReply *reply, Framing framing, const QByteArray &token);
+    void failPendingRequest(int commandId, const QString &error);
+    void processNextMessage();
+    // The message as a map; nothing, with a warning, when it is no JSON object.
+    std::optional<QVariantMap> parseMessage(QByteArray message);
+    void handleNotification(const QVariantMap &message);
+    void handleReply(const QVariantMap &message);
+    void forgetHandler(QObject *handler);
+
+    QPointer<ZintuConnection> m_connection;
+    ReplyCache m_replyCache;
+    JsonMessageSplitter m_splitter;
+    QQueue<QByteArray> m_messages;
+    bool m_processingScheduled = false;
+    qint64 m_parsedMessages = 0;
+
+    int m_commandId = 0;
+    QHash<int, JsonRpcReply *> m_pendingRequests;
+    ErrorReplyHandler m_errorReplyHandler;
+    QString m_currentReplyStatus;
+
+    // In registration order; a handler may be listed under several
+    // namespaces but has one slot.
+    QList<Registration> m_registrations;
+    QHash<QObject *, QString> m_handlerSlots;
+    QHash<QObject *, QMetaObject::Connection> m_handlerWatches;
+};
+
+#endif // JSONRPCMESSAGEPUMP_H
