@@ -8,8 +8,7 @@
 #include "startup/startupoptions.h"
 #include "startup/stylecontroller.h"
 
-#include "connection/session/jsonrpcclient.h"
-#include "engine/engine.h"
+#include "enginefixture.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
@@ -137,18 +136,49 @@ QString InterfaceTest::page() const
 bool InterfaceTest::sync()
 {
     auto *engine = m_hostView ? m_hostView->property("engine").value<Engine *>() : nullptr;
-    if (!engine)
-        return false;
-    JsonRpcClient *client = engine->jsonRpcClient();
-    QSignalSpy replies(client, &JsonRpcClient::responseReceived);
-    const int commandId = client->sendCommand(QStringLiteral("Test.Sync"));
-    return QTest::qWaitFor([&]() {
-        for (const QList<QVariant> &reply : qAsConst(replies)) {
-            if (reply.at(0).toInt() == commandId)
-                return true;
-        }
-        return false;
-    }, 5000);
+    return engine && syncSession(engine->jsonRpcClient());
+}
+
+void InterfaceTest::requireLogin()
+{
+    m_home->requireLogin(username(), password());
+}
+
+QObject *InterfaceTest::thingsStack() const
+{
+    return find(QStringLiteral("thingsStack"));
+}
+
+QObject *InterfaceTest::topPage() const
+{
+    QObject *stack = thingsStack();
+    return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+}
+
+void InterfaceTest::waitForThingPage(const QString &name)
+{
+    QObject *stack = thingsStack();
+    QVERIFY(stack);
+    QTRY_COMPARE(stack->property("depth").toInt(), 2);
+    QTRY_VERIFY(!stack->property("busy").toBool());
+    QTRY_COMPARE(topPage()->property("title").toString(), name);
+}
+
+void InterfaceTest::openThing(const QString &name)
+{
+    QObject *row = nullptr;
+    QTRY_VERIFY((row = find(QStringLiteral("thingRow_") + name)));
+    click(row);
+    waitForThingPage(name);
+}
+
+void InterfaceTest::backToThings()
+{
+    QObject *stack = thingsStack();
+    QVERIFY(stack);
+    click(find(QStringLiteral("backButton")));
+    QTRY_COMPARE(stack->property("depth").toInt(), 1);
+    QTRY_VERIFY(!stack->property("busy").toBool());
 }
 
 QObject *InterfaceTest::find(const QString &name, QObject *within) const

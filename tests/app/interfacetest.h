@@ -69,6 +69,20 @@ protected:
     // everything the server sent before its answer.
     [[nodiscard]] bool sync();
 
+    // The demo home asks for a login with these; call before start().
+    void requireLogin();
+    static QString username() { return QStringLiteral("demo"); }
+    static QString password() { return QStringLiteral("secret"); }
+
+    // The things section: its stack of pages and the page on top.
+    QObject *thingsStack() const;
+    QObject *topPage() const;
+    // Opens the thing's page from its row and waits until it is in place.
+    void openThing(const QString &name);
+    void waitForThingPage(const QString &name);
+    // Back to the things list with the header's back button.
+    void backToThings();
+
     // The shown object of that name (else a hidden one), searched through
     // objects and items, popups included; null when there is none.
     QObject *find(const QString &name, QObject *within = nullptr) const;

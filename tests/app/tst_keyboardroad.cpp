@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString username = QStringLiteral("demo");
-const QString password = QStringLiteral("secret");
 const QString light = QStringLiteral("Living room light");
 
 } // namespace
@@ -20,8 +18,6 @@ class TestKeyboardRoad : public InterfaceTest
     Q_OBJECT
 
 private:
-    QObject *thingsStack() { return find(QStringLiteral("thingsStack")); }
-
     QString currentThingRow()
     {
         QObject *list = find(QStringLiteral("thingsList"));
@@ -46,17 +42,10 @@ private:
         QVERIFY2(focusIsIn(name), qPrintable(name));
     }
 
-    void waitForThingPage(const QString &thing)
-    {
-        QTRY_COMPARE(thingsStack()->property("depth").toInt(), 2);
-        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
-        QCOMPARE(thingsStack()->property("currentItem").value<QObject *>()->property("title").toString(), thing);
-    }
-
 private slots:
     void initTestCase()
     {
-        home().requireLogin(username, password);
+        requireLogin();
         QVERIFY(server().listen());
         QVERIFY(start());
         QTRY_COMPARE(page(), QStringLiteral("servers"));
@@ -73,10 +62,10 @@ private slots:
     void theSignInIsTyped()
     {
         QTRY_VERIFY(focusIsIn(QStringLiteral("loginUsername")));
-        type(username);
+        type(username());
         key(Qt::Key_Tab);
         QVERIFY(focusIsIn(QStringLiteral("loginPassword")));
-        type(password);
+        type(password());
         key(Qt::Key_Return);
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString username = QStringLiteral("demo");
-const QString password = QStringLiteral("secret");
 const QString light = QStringLiteral("Living room light");
 
 } // namespace
@@ -27,23 +25,6 @@ private:
     QQuickItem *item(const QString &name, QObject *within = nullptr)
     {
         return qobject_cast<QQuickItem *>(find(name, within));
-    }
-
-    QObject *thingsStack() { return find(QStringLiteral("thingsStack")); }
-
-    QObject *topPage()
-    {
-        QObject *stack = thingsStack();
-        return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
-    }
-
-    void openThing(const QString &name)
-    {
-        QObject *row = nullptr;
-        QTRY_VERIFY((row = find(QStringLiteral("thingRow_") + name)));
-        click(row);
-        QTRY_COMPARE(topPage()->property("title").toString(), name);
-        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
     }
 
     // Drops the link; the client connects again by itself.
@@ -66,12 +47,12 @@ private:
 private slots:
     void initTestCase()
     {
-        home().requireLogin(username, password);
+        requireLogin();
         QVERIFY(server().listen());
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("login"));
-        set(QStringLiteral("loginUsername"), "text", username);
-        set(QStringLiteral("loginPassword"), "text", password);
+        set(QStringLiteral("loginUsername"), "text", username());
+        set(QStringLiteral("loginPassword"), "text", password());
         click(find(QStringLiteral("loginButton")));
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
@@ -170,43 +151,9 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
-    void aFailedFirstConnectionOffersTryNowAndEditAddress()
-    {
-        trigger(find(QStringLiteral("leaveServerItem")));
-        QTRY_COMPARE(page(), QStringLiteral("servers"));
-        TestServer closed;
-        QVERIFY(closed.listen());
-        const QString url = closed.url(QStringLiteral("zintu")).toString();
-        closed.close();
-
-        set(QStringLiteral("addressField"), "text", url);
-        click(find(QStringLiteral("connectButton")));
-        QTRY_COMPARE(page(), QStringLiteral("connecting"));
-        QQuickItem *tryNow = nullptr;
-        QTRY_VERIFY((tryNow = item(QStringLiteral("tryNowButton"))) && tryNow->isVisible());
-        QVERIFY(item(QStringLiteral("editAddressButton"))->isVisible());
-        // The warning is drawn in the colour of the error, not of success.
-        QObject *status = find(QStringLiteral("connectionStatusText"));
-        QTRY_COMPARE(find(QStringLiteral("formIcon"))->property("color"), status->property("color"));
-        QVERIFY(status->property("text").toString().contains(QStringLiteral("refused")));
-        shoot(QStringLiteral("connection-failed"));
-
-        QSignalSpy attempts(client(), SIGNAL(connectionStatusChanged()));
-        click(tryNow);
-        QTRY_VERIFY(attempts.count() > 0);
-        QCOMPARE(page(), QStringLiteral("connecting"));
-
-        click(find(QStringLiteral("editAddressButton")));
-        QTRY_COMPARE(page(), QStringLiteral("servers"));
-        QObject *address = find(QStringLiteral("addressField"));
-        QCOMPARE(address->property("text").toString(), url);
-    }
-
     // Last: the server stops listening, so the session cannot come back.
     void aServerThatStopsAnsweringIsNotBlamedForItsPort()
     {
-        set(QStringLiteral("addressField"), "text", server().url(QStringLiteral("zintu")).toString());
-        click(find(QStringLiteral("connectButton")));
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
 

@@ -28,23 +28,6 @@ private:
         return params.value(0).toMap().value(QStringLiteral("value"));
     }
 
-    void openThing(const QString &name)
-    {
-        QObject *row = nullptr;
-        QTRY_VERIFY((row = find(QStringLiteral("thingRow_") + name)));
-        click(row);
-        QTRY_VERIFY(find(QStringLiteral("thingPage")));
-        QTRY_COMPARE(find(QStringLiteral("thingPage"))->property("title").toString(), name);
-        QTRY_VERIFY(!find(QStringLiteral("thingsStack"))->property("busy").toBool());
-    }
-
-    void backToThings()
-    {
-        QObject *stack = find(QStringLiteral("thingsStack"));
-        click(find(QStringLiteral("backButton")));
-        QTRY_COMPARE(stack->property("depth").toInt(), 1);
-    }
-
     QQuickItem *item(const QString &name, QObject *within = nullptr)
     {
         return qobject_cast<QQuickItem *>(find(name, within));
@@ -144,8 +127,7 @@ private slots:
         QVERIFY(slider->hasActiveFocus());
         key(Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(slider->property("value").toDouble(), before);
-        QObject *stack = find(QStringLiteral("thingsStack"));
-        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        QTRY_COMPARE(thingsStack()->property("depth").toInt(), 1);
         QVERIFY(sync());
         QCOMPARE(actionRequests(), requests);
     }

@@ -40,24 +40,6 @@ private:
                     : QList<QQuickItem *>();
     }
 
-    void openThing(const QString &name)
-    {
-        QObject *row = nullptr;
-        QTRY_VERIFY((row = find(QStringLiteral("thingRow_") + name)));
-        click(row);
-        QObject *stack = find(QStringLiteral("thingsStack"));
-        QTRY_COMPARE(stack->property("depth").toInt(), 2);
-        QTRY_VERIFY(!stack->property("busy").toBool());
-    }
-
-    void backToThings()
-    {
-        QObject *stack = find(QStringLiteral("thingsStack"));
-        click(find(QStringLiteral("backButton")));
-        QTRY_COMPARE(stack->property("depth").toInt(), 1);
-        QTRY_VERIFY(!stack->property("busy").toBool());
-    }
-
 private slots:
     void initTestCase()
     {
