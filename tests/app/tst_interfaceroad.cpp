@@ -381,6 +381,7 @@ private slots:
         set(QStringLiteral("addressField"), "text", fresh.url(QStringLiteral("zintu")).toString());
         click(find(QStringLiteral("connectButton")));
         QTRY_COMPARE(page(), QStringLiteral("setup"));
+        QTRY_VERIFY(focusIsIn(QStringLiteral("setupUsername")));
         shoot(QStringLiteral("setup"));
         set(QStringLiteral("setupUsername"), "text", QStringLiteral("first"));
         set(QStringLiteral("setupPassword"), "text", QStringLiteral("pass"));

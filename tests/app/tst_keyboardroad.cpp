@@ -129,6 +129,7 @@ private slots:
         QTRY_VERIFY(!dialog->property("visible").toBool());
         key(Qt::Key_Escape);
         QTRY_COMPARE(thingsStack()->property("depth").toInt(), 1);
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
     }
 
     void escapeEmptiesTheSearch()

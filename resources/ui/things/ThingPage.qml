@@ -69,7 +69,7 @@ FocusScope {
         thing: page.thing
     }
 
-    StackView.onActivated: rows.forceActiveFocus()
+    StackView.onActivated: if (!page.activeFocus) rows.forceActiveFocus()
 
     // A wide window keeps the names near their controls: one centred column.
     ColumnLayout {

@@ -87,8 +87,9 @@ FocusScope {
         page.stack.push(thingPageComponent, {"thing": thing, "engine": page.engine})
     }
 
-    // Back on this page, the keys go where they were.
-    StackView.onActivated: (thingList.focusWanted ? thingList : searchField).forceActiveFocus()
+    // Back on this page, the keys go where they were, unless they were
+    // pressed here already while the page slid in.
+    StackView.onActivated: if (!page.activeFocus) (thingList.focusWanted ? thingList : searchField).forceActiveFocus()
 
     // A wide window keeps the names near their values: one centred column.
     ColumnLayout {
