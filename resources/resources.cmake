@@ -28,8 +28,39 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/ValueFormatter.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/DayScheduleBar.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/NewZoneDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/PeriodDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ReplyTracker.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/TemperatureSpinBox.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ThingRoleEditor.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/TimeSpinBox.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/WeekScheduleEditor.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneCard.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZonePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZonesPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneStatusRow.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneSummary.qml
+        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ThemeDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/ManualConnectionDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/NetworkInterfacePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/NetworkManagerPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/NetworkSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/NetworkTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/SignalBars.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/WifiPasswordDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/WiredDeviceCard.qml
+        ${ZINTU_RESOURCES_DIR}/ui/network/WirelessDeviceCard.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeAddNetworkPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeConfirmDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeNetworkPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeNodePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyNode.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/DateTimePicker.qml
@@ -50,10 +81,12 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/more.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/search.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/server.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/network.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/settings.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/theme.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/things.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/zigbee.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml

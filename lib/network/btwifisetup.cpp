@@ -5,7 +5,7 @@
 #include "bluetooth/bluetoothlecontroller.h"
 #include "bluetooth/bluetoothleservice.h"
 #include "bluetooth/bluetoothplatform.h"
-#include "network/btwifisetuploggingcategories.h"
+#include "network/networkloggingcategories.h"
 #include "network/wirelessaccesspoint.h"
 #include "network/wirelessaccesspoints.h"
 

@@ -27,8 +27,14 @@ QVariantMap thingError(const QString &error)
 DemoHome::DemoHome(TestServer &server)
     : m_server(server)
     , m_energy(server)
+    , m_networkManager(&server)
+    , m_networkInfo(&server)
+    , m_airConditioning(&server)
+    , m_zigbee(&server)
 {
     m_energy.install(QStringLiteral("1.1"));
+    // Listed again: the energy side sets the experiences anew.
+    m_airConditioning.setVersion(QStringLiteral("1.1"));
     installActions();
 }
 

@@ -2,14 +2,19 @@
 #define DEMOHOME_H
 
 #include "energyhome.h"
+#include "testnetworkinfo.h"
+#include "testnetworkmanager.h"
+#include "testairconditioning.h"
+#include "testzigbee.h"
 
 #include <QString>
 
 class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
-// side with its chargers, actions that change the states they set, and
-// optionally a login. Used by the demo server and the interface's tests.
+// side with its chargers, the air-conditioning zones, the Zigbee networks,
+// actions that change the states they set, the server's network settings,
+// and optionally a login. Used by the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -27,6 +32,11 @@ public:
     void requireLogin(const QString &username, const QString &password);
 
     EnergyHome &energy() { return m_energy; }
+    TestNetworkManager &networkManager() { return m_networkManager; }
+    TestNetworkInfo &networkInfo() { return m_networkInfo; }
+    TestAirConditioning &airConditioning() { return m_airConditioning; }
+    // The server's Zigbee adapters and networks with their nodes.
+    TestZigbee &zigbee() { return m_zigbee; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -35,6 +45,10 @@ private:
 
     TestServer &m_server;
     EnergyHome m_energy;
+    TestNetworkManager m_networkManager;
+    TestNetworkInfo m_networkInfo;
+    TestAirConditioning m_airConditioning;
+    TestZigbee m_zigbee;
 };
 
 #endif // DEMOHOME_H

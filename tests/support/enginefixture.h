@@ -83,6 +83,14 @@ struct EngineFixture
 
     bool sync() { return syncSession(engine->jsonRpcClient()); }
 
+    // The namespaces of the latest notification subscription the server got.
+    QStringList notificationNamespaces() const
+    {
+        return server.lastRequest(QStringLiteral("JSONRPC.SetNotificationStatus"))
+                .params.value(QStringLiteral("namespaces"))
+                .toStringList();
+    }
+
     ThingManager *thingManager() const { return engine->thingManager(); }
     Thing *thing(const QString &name) const
     {

@@ -298,6 +298,14 @@ void TestServer::removeAllHandlers()
     m_callHandlers.clear();
 }
 
+void TestServer::holdBack(const QString &method)
+{
+    setHandler(method, [this](const TestServerRequest &request) {
+        m_heldRequests.append(request);
+        return TestServerReply::none();
+    });
+}
+
 TestServerReply TestServer::defaultReply(const TestServerRequest &request) const
 {
     if (request.method == QLatin1String("JSONRPC.Hello"))

@@ -111,6 +111,10 @@ public:
     void setReply(const QString &method, int call, const TestServerReply &reply);
     void removeHandlers(const QString &method);
     void removeAllHandlers();
+    // Leaves the method's requests unanswered, for the test to answer them
+    // later with reply(); heldRequests() lists them in the order they came.
+    void holdBack(const QString &method);
+    QList<TestServerRequest> heldRequests() const { return m_heldRequests; }
     // What the server answers when no handler is set; handlers may call it.
     TestServerReply defaultReply(const TestServerRequest &request) const;
     // Answers a request now, on the connection it came from.
@@ -175,6 +179,7 @@ private:
 
     QHash<QString, Handler> m_handlers;
     QHash<QString, QHash<int, Handler>> m_callHandlers;
+    QList<TestServerRequest> m_heldRequests;
     QVariantMap m_helloParams;
     SampleHome m_home;
     int m_pieceDelayMs = 10;

@@ -19,6 +19,10 @@ FocusScope {
     // "title", "icon" (a URL) and "page" (the document, relative to this
     // folder). The page gets "engine" and "stack" set when pushed.
     readonly property var entries: [
+        {"name": "network", "title": qsTr("Network"), "icon": "qrc:/ui/icons/network.svg",
+         "page": "../network/NetworkSettingsPage.qml"},
+        { "name": "zigbee", "title": qsTr("Zigbee"), "icon": "qrc:/ui/icons/zigbee.svg",
+          "page": "../zigbee/ZigbeeSettingsPage.qml" },
     ]
 
     ListView {

@@ -1,5 +1,7 @@
 #include "registration/coreregistration.h"
 
+#include "experiences/airconditioning/airconditioningregistration.h"
+
 #include <QtQml/qqml.h>
 #include <QtTest>
 
@@ -136,6 +138,21 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable RepeatingOption \"Uncreatable\""),
             QStringLiteral("Zintu 1.0 uncreatable CalendarItems \"Uncreatable\""),
             QStringLiteral("Zintu 1.0 uncreatable CalendarItem \"Uncreatable\""),
+            // Zigbee.
+            QStringLiteral("Zintu 1.0 creatable ZigbeeManager"),
+            QStringLiteral("Zintu 1.0 creatable ZigbeeAdaptersProxy"),
+            QStringLiteral("Zintu 1.0 creatable ZigbeeNodesProxy"),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeAdapter \"Get it from the ZigbeeAdapters\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeAdapters \"Get it from ZigbeeManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNetwork \"Get it from the ZigbeeManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNetworks \"Get it from the ZigbeeManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNode \"Get it from the ZigbeeNodes\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodes \"Get it from the ZigbeeNetwork\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodeNeighbor \"Get it from the ZigbeeNode\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodeRoute \"Get it from the ZigbeeNode\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodeBinding \"Get it from the ZigbeeNode\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodeEndpoint \"Get it from the ZigbeeNode\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeCluster \"Get it from the ZigbeeNode\""),
             // Modbus RTU and serial ports.
             QStringLiteral("Zintu 1.0 creatable ModbusRtuManager"),
             QStringLiteral("Zintu 1.0 uncreatable ModbusRtuMaster \"Get it from the ModbusRtuMasters\""),
@@ -160,12 +177,44 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable BluetoothDeviceInfos \"Can't create this in QML. Get it from the BluetoothDiscovery.\""),
             QStringLiteral("Zintu 1.0 uncreatable WirelessAccessPoint \"Can't create this in QML. Get it from the WirelessAccessPoints.\""),
             QStringLiteral("Zintu 1.0 uncreatable WirelessAccessPoints \"Can't create this in QML. Get it from the Engine instance.\""),
+            // The server's network manager and network information.
+            QStringLiteral("Zintu 1.0 creatable NetworkManager"),
+            QStringLiteral("Zintu 1.0 creatable NetworkInfo"),
+            QStringLiteral("Zintu 1.0 creatable NetworkInterfacesProxy"),
+            QStringLiteral("Zintu 1.0 uncreatable NetworkInterfaces \"Get it from NetworkInfo\""),
+            QStringLiteral("Zintu 1.0 uncreatable NetworkDevices \"Get it from NetworkManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable WiredNetworkDevices \"Get it from NetworkManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable WirelessNetworkDevices \"Get it from NetworkManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable NetworkDevice \"Get it from NetworkDevices\""),
+            QStringLiteral("Zintu 1.0 uncreatable WiredNetworkDevice \"Get it from NetworkDevices\""),
+            QStringLiteral("Zintu 1.0 uncreatable WirelessNetworkDevice \"Get it from NetworkDevices\""),
             // Host discovery.
             QStringLiteral("Zintu 1.0 creatable ZintuDiscovery"),
             QStringLiteral("Zintu 1.0 creatable ZintuHostsFilterModel"),
             QStringLiteral("Zintu 1.0 uncreatable ZintuHosts \"Can't create this in QML. Get it from ZintuDiscovery.\""),
             QStringLiteral("Zintu 1.0 uncreatable ZintuHost \"Can't create this in QML. Get it from ZintuHosts.\""),
             QStringLiteral("Zintu 1.0 uncreatable Connection \"Can't create this in QML. Get it from ZintuHost.\""),
+        };
+        QCOMPARE(registrations, expected);
+    }
+
+    // Each experience registers in its own module, after the library.
+    void experienceTypesAreRegisteredInTheirModules()
+    {
+        QStringList registrations;
+        recorded = &registrations;
+        Zintu::AirConditioning::registerQmlTypes();
+        recorded = nullptr;
+
+        const QString reason = QStringLiteral(" \"Get it from AirConditioningManager\"");
+        const QStringList expected = {
+            QStringLiteral("Zintu.AirConditioning 1.0 creatable AirConditioningManager"),
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable ZoneInfos") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable ZoneInfo") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureSchedule") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureDaySchedule") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureWeekSchedule") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 creatable ZoneThingsProxy"),
         };
         QCOMPARE(registrations, expected);
     }

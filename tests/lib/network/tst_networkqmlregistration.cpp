@@ -52,6 +52,44 @@ private slots:
         QCOMPARE(object->property("ivalid").toInt(), 2);
     }
 
+    void documentsReadTheNetworkEnumsAndCallTheManager()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQml\nimport Zintu 1.0\nQtObject {\n"
+                          "  property NetworkManager manager: NetworkManager {}\n"
+                          "  property int global: NetworkManager.NetworkManagerStateConnectedGlobal\n"
+                          "  property int activated: NetworkDevice.NetworkDeviceStateActivated\n"
+                          "  property int none: WirelessNetworkDevice.WirelessCapabilityNone\n"
+                          "  property int accessPoint: WirelessNetworkDevice.WirelessModeAccessPoint\n"
+                          "  property int pluggedIn: NetworkDevices.RolePluggedIn\n"
+                          "  property int interfaceIndex: NetworkInterfaces.RoleIndex\n"
+                          "  function share() {\n"
+                          "    return [manager.createWiredSharedConnection('eth0'),\n"
+                          "            manager.createWiredSharedConnection('eth0', '10.0.0.1'),\n"
+                          "            manager.createWiredSharedConnection('eth0', '10.0.0.1', 16),\n"
+                          "            manager.createWiredManualConnection('eth0', '10.0.0.2', 24, '', '')]\n"
+                          "  }\n}",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("global").toInt(), 70);
+        QCOMPARE(object->property("activated").toInt(), 100);
+        QCOMPARE(object->property("none").toInt(), 0);
+        QCOMPARE(object->property("accessPoint").toInt(), 3);
+        QCOMPARE(object->property("pluggedIn").toInt(), 6);
+        QCOMPARE(object->property("interfaceIndex").toInt(), 256);
+
+        // Without an engine each call warns and sends nothing, but each of
+        // the arities reaches the manager.
+        const QRegularExpression noEngine(QStringLiteral("^Cannot send \"NetworkManager.CreateWiredConnection\""));
+        for (int i = 0; i < 4; ++i)
+            QTest::ignoreMessage(QtWarningMsg, noEngine);
+        QVariant result;
+        QVERIFY(QMetaObject::invokeMethod(object.get(), "share", Q_RETURN_ARG(QVariant, result)));
+        QCOMPARE(result.toList(), QVariantList({-1, -1, -1, -1}));
+    }
+
     void uncreatableTypesNameTheirOwner_data()
     {
         QTest::addColumn<QString>("type");

@@ -1,3 +1,6 @@
+#include "fieldbus/zigbee/zigbeeadapters.h"
+#include "fieldbus/zigbee/zigbeenetworks.h"
+#include "fieldbus/zigbee/zigbeenodes.h"
 #include "types/actiontypes.h"
 #include "types/browseritems.h"
 #include "types/eventtypes.h"
@@ -150,6 +153,33 @@ private slots:
                 [](const IOConnections *l, int n) { return l->getIOConnection(idFor(n)); },
                 {{0, "inputThingId"}, {1, "inputStateTypeId"}, {2, "outputThingId"}, {3, "outputStateTypeId"},
                  {4, "inverted"}});
+        QTest::newRow("ZigbeeNodes") << fixture<ZigbeeNodes, ZigbeeNode>(
+                [](int n) { return new ZigbeeNode(idFor(100), idFor(n).toString()); }, &ZigbeeNodes::addNode,
+                [](const ZigbeeNodes *l, int n) { return l->getNode(idFor(n).toString()); },
+                {{0, "networkUuid"}, {1, "ieeeAddress"}, {2, "networkAddress"}, {3, "type"}, {4, "state"},
+                 {5, "manufacturer"}, {6, "model"}, {7, "version"}, {8, "rxOnWhenIdle"}, {9, "reachable"},
+                 {10, "lqi"}, {11, "lastSeen"}});
+        QTest::newRow("ZigbeeNetworks") << fixture<ZigbeeNetworks, ZigbeeNetwork>(
+                [](int n) {
+                    auto *network = new ZigbeeNetwork();
+                    network->setNetworkUuid(idFor(n));
+                    return network;
+                },
+                &ZigbeeNetworks::addNetwork, [](const ZigbeeNetworks *l, int n) { return l->getNetwork(idFor(n)); },
+                {{0, "networkUuid"}, {1, "serialPort"}, {2, "baudRate"}, {3, "macAddress"}, {4, "firmwareVersion"},
+                 {5, "panId"}, {6, "channel"}, {7, "channelMask"}, {8, "permitJoiningEnabled"},
+                 {9, "permitJoiningDuration"}, {10, "permitJoiningRemaining"}, {11, "backend"},
+                 {12, "networkState"}});
+        QTest::newRow("ZigbeeAdapters") << fixture<ZigbeeAdapters, ZigbeeAdapter>(
+                [](int n) {
+                    auto *adapter = new ZigbeeAdapter();
+                    adapter->setSerialPort(idFor(n).toString());
+                    return adapter;
+                },
+                &ZigbeeAdapters::addAdapter,
+                [](const ZigbeeAdapters *l, int n) { return l->findBySerialPort(idFor(n).toString()); },
+                {{0, "name"}, {1, "description"}, {2, "serialPort"}, {3, "hardwareRecognized"}, {4, "backend"},
+                 {5, "baudRate"}});
     }
 
     void contract()

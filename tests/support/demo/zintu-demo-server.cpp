@@ -23,8 +23,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption loginOption(QStringLiteral("login"),
                                          QStringLiteral("Ask for a login with these credentials."),
                                          QStringLiteral("user:password"));
+    const QCommandLineOption withoutNetworkInfoOption(
+            QStringLiteral("without-network-info"),
+            QStringLiteral("Answer no network information, so that the program shows the network manager's page."));
     parser.addOption(schemeOption);
     parser.addOption(loginOption);
+    parser.addOption(withoutNetworkInfoOption);
     parser.process(application);
 
     if (!TestServer::schemes().contains(parser.value(schemeOption)))
@@ -42,6 +46,7 @@ int main(int argc, char *argv[])
             parser.showHelp(1);
         home.requireLogin(credentials.left(colon), credentials.mid(colon + 1));
     }
+    home.networkInfo().supported = !parser.isSet(withoutNetworkInfoOption);
     if (!server.listen()) {
         QTextStream(stderr) << "Could not listen on 127.0.0.1\n";
         return 1;

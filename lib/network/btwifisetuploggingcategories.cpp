@@ -1,3 +1,0 @@
-#include "btwifisetuploggingcategories.h"
-
-ZINTU_LOGGING_CATEGORY(dcBtWiFiSetup, "BtWifi Setup")

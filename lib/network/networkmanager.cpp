@@ -1,0 +1,430 @@
+#include "network/networkmanager.h"
+
+#include "connection/session/jsonrpcclient.h"
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
+#include "engine/engine.h"
+#include "network/networkdevicereader.h"
+#include "network/networkloggingcategories.h"
+#include "network/wirednetworkdevice.h"
+#include "network/wirednetworkdevices.h"
+#include "network/wirelessaccesspoint.h"
+#include "network/wirelessaccesspoints.h"
+#include "network/wirelessnetworkdevice.h"
+#include "network/wirelessnetworkdevices.h"
+
+#include <QDebug>
+
+namespace {
+
+const QString noError = QStringLiteral("NetworkManagerErrorNoError");
+const QString errorKey = QStringLiteral("networkManagerError");
+
+QString status(const QVariantMap &params)
+{
+    return params.value(errorKey).toString();
+}
+
+QString interfaceOf(const QVariantMap &deviceMap)
+{
+    return deviceMap.value(QStringLiteral("interface")).toString();
+}
+
+} // namespace
+
+NetworkManager::NetworkManager(QObject *parent)
+    : QObject(parent),
+      m_binding(this, dcNetworkManagement(), {QStringLiteral("NetworkManager")}, "notificationReceived"),
+      m_wiredNetworkDevices(new WiredNetworkDevices(this)),
+      m_wirelessNetworkDevices(new WirelessNetworkDevices(this))
+{
+}
+
+// The binding unregisters from a living engine's client only.
+NetworkManager::~NetworkManager() = default;
+
+Engine *NetworkManager::engine() const
+{
+    return m_binding.engine();
+}
+
+void NetworkManager::setEngine(Engine *engine)
+{
+    const bool changed = m_binding.setEngine(engine, [this]() {
+        leaveEngine();
+        clearDevices();
+        setLoading(false);
+        emit engineChanged();
+    });
+    if (changed) {
+        leaveEngine();
+        if (engine) {
+            m_binding.registerNotifications();
+            m_connectedLink = connect(engine->jsonRpcClient(), &JsonRpcClient::connectedChanged, this,
+                                      &NetworkManager::init);
+        }
+    }
+    emit engineChanged();
+    init();
+    // The old server can no longer answer the status request that loading
+    // waits for.
+    if (changed && m_statusRequest < 0)
+        setLoading(false);
+}
+
+bool NetworkManager::loading() const
+{
+    return m_loading;
+}
+
+bool NetworkManager::available() const
+{
+    return m_available;
+}
+
+NetworkManager::NetworkManagerState NetworkManager::state() const
+{
+    return m_state;
+}
+
+bool NetworkManager::networkingEnabled() const
+{
+    return m_networkingEnabled;
+}
+
+bool NetworkManager::wirelessNetworkingEnabled() const
+{
+    return m_wirelessNetworkingEnabled;
+}
+
+WiredNetworkDevices *NetworkManager::wiredNetworkDevices() const
+{
+    return m_wiredNetworkDevices;
+}
+
+WirelessNetworkDevices *NetworkManager::wirelessNetworkDevices() const
+{
+    return m_wirelessNetworkDevices;
+}
+
+int NetworkManager::enableNetworking(bool enable)
+{
+    return m_binding.send(QStringLiteral("NetworkManager.EnableNetworking"), {{QStringLiteral("enable"), enable}},
+                          &NetworkManager::enableNetworkingResponse);
+}
+
+int NetworkManager::enableWirelessNetworking(bool enable)
+{
+    return m_binding.send(QStringLiteral("NetworkManager.EnableWirelessNetworking"),
+                          {{QStringLiteral("enable"), enable}}, &NetworkManager::enableWirelessNetworkingResponse);
+}
+
+void NetworkManager::refreshWifis(const QString &interface)
+{
+    const int commandId = m_binding.send(QStringLiteral("NetworkManager.GetWirelessAccessPoints"),
+                                         {{QStringLiteral("interface"), interface}},
+                                         &NetworkManager::getAccessPointsResponse);
+    if (commandId >= 0)
+        m_pendingScans.insert(commandId, interface);
+}
+
+int NetworkManager::connectToWiFi(const QString &interface, const QString &ssid, const QString &passphrase)
+{
+    return m_binding.send(QStringLiteral("NetworkManager.ConnectWifiNetwork"),
+                          {{QStringLiteral("interface"), interface},
+                           {QStringLiteral("ssid"), ssid},
+                           {QStringLiteral("password"), passphrase}},
+                          &NetworkManager::connectToWiFiResponse);
+}
+
+int NetworkManager::startAccessPoint(const QString &interface, const QString &ssid, const QString &passphrase)
+{
+    return m_binding.send(QStringLiteral("NetworkManager.StartAccessPoint"),
+                          {{QStringLiteral("interface"), interface},
+                           {QStringLiteral("ssid"), ssid},
+                           {QStringLiteral("password"), passphrase}},
+                          &NetworkManager::startAccessPointResponse);
+}
+
+int NetworkManager::createWiredAutoConnection(const QString &interface)
+{
+    return m_binding.send(QStringLiteral("NetworkManager.CreateWiredConnection"),
+                          {{QStringLiteral("interface"), interface},
+                           {QStringLiteral("type"), QStringLiteral("WiredNetworkConnectionTypeDHCP")}},
+                          &NetworkManager::createWiredAutoConnectionResponse);
+}
+
+int NetworkManager::createWiredManualConnection(const QString &interface, const QString &ip, uchar prefix,
+                                                const QString &gateway, const QString &dns)
+{
+    qCDebug(dcNetworkManagement()) << "Creating manual connection" << interface << ip << prefix << gateway << dns;
+    // The prefix goes out as a number; a char-sized variant would not.
+    return m_binding.send(QStringLiteral("NetworkManager.CreateWiredConnection"),
+                          {{QStringLiteral("interface"), interface},
+                           {QStringLiteral("type"), QStringLiteral("WiredNetworkConnectionTypeManual")},
+                           {QStringLiteral("ip"), ip},
+                           {QStringLiteral("prefix"), int(prefix)},
+                           {QStringLiteral("gateway"), gateway},
+                           {QStringLiteral("dns"), dns}},
+                          &NetworkManager::createWiredManualConnectionResponse);
+}
+
+int NetworkManager::createWiredSharedConnection(const QString &interface, const QString &ip, uchar prefix)
+{
+    qCDebug(dcNetworkManagement()) << "Creating shared connection" << interface << ip << prefix;
+    return m_binding.send(QStringLiteral("NetworkManager.CreateWiredConnection"),
+                          {{QStringLiteral("interface"), interface},
+                           {QStringLiteral("type"), QStringLiteral("WiredNetworkConnectionTypeShared")},
+                           {QStringLiteral("ip"), ip},
+                           {QStringLiteral("prefix"), int(prefix)}},
+                          &NetworkManager::createWiredSharedConnectionResponse);
+}
+
+int NetworkManager::disconnectInterface(const QString &interface)
+{
+    return m_binding.send(QStringLiteral("NetworkManager.DisconnectInterface"),
+                          {{QStringLiteral("interface"), interface}}, &NetworkManager::disconnectResponse);
+}
+
+void NetworkManager::init()
+{
+    clearDevices();
+    Engine *engine = m_binding.engine();
+    if (!engine || !engine->jsonRpcClient()->connected())
+        return;
+    m_loading = true;
+    emit loadingChanged();
+    m_statusRequest = m_binding.send(QStringLiteral("NetworkManager.GetNetworkStatus"), {},
+                                     &NetworkManager::getStatusResponse);
+    m_devicesRequest = m_binding.send(QStringLiteral("NetworkManager.GetNetworkDevices"), {},
+                                      &NetworkManager::getDevicesResponse);
+}
+
+void NetworkManager::getStatusResponse(int commandId, const QVariantMap &params)
+{
+    if (commandId != m_statusRequest)
+        return;
+    m_statusRequest = -1;
+    m_loading = false;
+    emit loadingChanged();
+    if (m_binding.channel() && m_binding.channel()->replyLost()) {
+        qCDebug(dcNetworkManagement()) << "The status request was lost with the connection";
+        return;
+    }
+
+    if (status(params) != noError) {
+        qWarning().noquote() << "NetworkManager error:" << loggableJson(params);
+        m_available = false;
+        emit availableChanged();
+        return;
+    }
+    m_available = true;
+    emit availableChanged();
+    readStatus(params.value(QStringLiteral("status")).toMap());
+}
+
+void NetworkManager::getDevicesResponse(int commandId, const QVariantMap &params)
+{
+    if (commandId != m_devicesRequest)
+        return;
+    m_devicesRequest = -1;
+    qCDebug(dcNetworkManagement()).noquote() << "Devices reply" << loggableJson(params);
+    const QVariantList wired = params.value(QStringLiteral("wiredNetworkDevices")).toList();
+    for (const QVariant &device : wired)
+        addOrUpdateWired(device.toMap());
+    const QVariantList wireless = params.value(QStringLiteral("wirelessNetworkDevices")).toList();
+    for (const QVariant &device : wireless)
+        addOrUpdateWireless(device.toMap(), true);
+}
+
+void NetworkManager::getAccessPointsResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcNetworkManagement()).noquote() << "Access points reply" << loggableJson(params);
+    if (!m_pendingScans.contains(commandId)) {
+        qWarning() << "NetworkManager received a reply for a request we don't know!";
+        return;
+    }
+    const QString interface = m_pendingScans.take(commandId);
+    // A failed scan says nothing about the networks around: the list the
+    // device has stays.
+    if (m_binding.replyFailed() || (params.contains(errorKey) && status(params) != noError)) {
+        qCWarning(dcNetworkManagement()) << "Scanning for Wi-Fi networks on" << interface << "failed:"
+                                         << status(params);
+        return;
+    }
+    WirelessNetworkDevice *device = m_wirelessNetworkDevices->getWirelessNetworkDevice(interface);
+    if (!device) {
+        qWarning() << "NetworkManager received wifi list for" << interface << "but device disappeared";
+        return;
+    }
+
+    WirelessAccessPoints *accessPoints = device->accessPoints();
+    accessPoints->clearModel();
+    const QVariantList found = params.value(QStringLiteral("wirelessAccessPoints")).toList();
+    for (const QVariant &entry : found) {
+        auto *accessPoint = new WirelessAccessPoint(this);
+        NetworkDeviceReader::readAccessPoint(accessPoint, entry.toMap());
+        accessPoints->addWirelessAccessPoint(accessPoint);
+    }
+}
+
+void NetworkManager::connectToWiFiResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcNetworkManagement()).noquote() << "connect to wifi reply" << loggableJson(params);
+    emit connectToWiFiReply(commandId, status(params));
+}
+
+void NetworkManager::disconnectResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcNetworkManagement()).noquote() << "disconnect reply" << loggableJson(params);
+    emit disconnectReply(commandId, status(params));
+}
+
+void NetworkManager::enableNetworkingResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcNetworkManagement()).noquote() << "enable networking reply" << loggableJson(params);
+    emit enableNetworkingReply(commandId, status(params));
+}
+
+void NetworkManager::enableWirelessNetworkingResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcNetworkManagement()).noquote() << "enable wireless networking reply" << loggableJson(params);
+    emit enableWirelessNetworkingReply(commandId, status(params));
+}
+
+void NetworkManager::startAccessPointResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcNetworkManagement()).noquote() << "Start access point reply" << loggableJson(params);
+    emit startAccessPointReply(commandId, status(params));
+}
+
+void NetworkManager::createWiredAutoConnectionResponse(int commandId, const QVariantMap &params)
+{
+    emit createWiredAutoConnectionReply(commandId, status(params));
+}
+
+void NetworkManager::createWiredManualConnectionResponse(int commandId, const QVariantMap &params)
+{
+    emit createWiredManualConnectionReply(commandId, status(params));
+}
+
+void NetworkManager::createWiredSharedConnectionResponse(int commandId, const QVariantMap &params)
+{
+    emit createWiredSharedConnectionReply(commandId, status(params));
+}
+
+void NetworkManager::notificationReceived(const QVariantMap &message)
+{
+    qCDebug(dcNetworkManagement()).noquote() << "Network management Notification:" << loggableJson(message);
+    const QString name = message.value(QStringLiteral("notification")).toString();
+    const QVariantMap params = message.value(QStringLiteral("params")).toMap();
+    const QString interface = params.value(QStringLiteral("interface")).toString();
+
+    if (name == QLatin1String("NetworkManager.WirelessNetworkDeviceAdded")) {
+        addOrUpdateWireless(params.value(QStringLiteral("wirelessNetworkDevice")).toMap(), false);
+    } else if (name == QLatin1String("NetworkManager.WirelessNetworkDeviceRemoved")) {
+        m_wirelessNetworkDevices->removeNetworkDevice(interface);
+    } else if (name == QLatin1String("NetworkManager.WirelessNetworkDeviceChanged")) {
+        updateWireless(params.value(QStringLiteral("wirelessNetworkDevice")).toMap());
+    } else if (name == QLatin1String("NetworkManager.WiredNetworkDeviceAdded")) {
+        addOrUpdateWired(params.value(QStringLiteral("wiredNetworkDevice")).toMap());
+    } else if (name == QLatin1String("NetworkManager.WiredNetworkDeviceRemoved")) {
+        m_wiredNetworkDevices->removeNetworkDevice(interface);
+    } else if (name == QLatin1String("NetworkManager.WiredNetworkDeviceChanged")) {
+        updateWired(params.value(QStringLiteral("wiredNetworkDevice")).toMap());
+    } else if (name == QLatin1String("NetworkManager.NetworkStatusChanged")) {
+        readStatus(params.value(QStringLiteral("status")).toMap());
+    } else {
+        qCWarning(dcNetworkManagement()).noquote() << "Unhandled notification received" << loggableJson(message);
+    }
+}
+
+void NetworkManager::leaveEngine()
+{
+    disconnect(m_connectedLink);
+    // Whatever the old server still owes is dropped with its channel.
+    m_statusRequest = -1;
+    m_devicesRequest = -1;
+    m_pendingScans.clear();
+}
+
+void NetworkManager::clearDevices()
+{
+    m_wiredNetworkDevices->clear();
+    m_wirelessNetworkDevices->clear();
+}
+
+void NetworkManager::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged();
+}
+
+void NetworkManager::readStatus(const QVariantMap &status)
+{
+    const auto state = WireEnum::fromKey<NetworkManagerState>(status.value(QStringLiteral("state")).toString());
+    const bool networkingEnabled = status.value(QStringLiteral("networkingEnabled")).toBool();
+    const bool wirelessNetworkingEnabled = status.value(QStringLiteral("wirelessNetworkingEnabled")).toBool();
+    if (m_state != state) {
+        m_state = state;
+        emit stateChanged();
+    }
+    if (m_networkingEnabled != networkingEnabled) {
+        m_networkingEnabled = networkingEnabled;
+        emit networkingEnabledChanged();
+    }
+    if (m_wirelessNetworkingEnabled != wirelessNetworkingEnabled) {
+        m_wirelessNetworkingEnabled = wirelessNetworkingEnabled;
+        emit wirelessNetworkingEnabledChanged();
+    }
+}
+
+void NetworkManager::addOrUpdateWired(const QVariantMap &deviceMap)
+{
+    // A device listed already is updated: an interface is listed once.
+    WiredNetworkDevice *device = m_wiredNetworkDevices->getWiredNetworkDevice(interfaceOf(deviceMap));
+    const bool isNew = !device;
+    if (isNew)
+        device = NetworkDeviceReader::createWired(deviceMap, this);
+    NetworkDeviceReader::readWired(device, deviceMap);
+    if (isNew)
+        m_wiredNetworkDevices->addWiredNetworkDevice(device);
+}
+
+void NetworkManager::addOrUpdateWireless(const QVariantMap &deviceMap, bool fromDevicesReply)
+{
+    const auto fields = fromDevicesReply ? NetworkDeviceReader::WirelessFields::DevicesReply
+                                         : NetworkDeviceReader::WirelessFields::Added;
+    const bool withCapabilities = fromDevicesReply && m_binding.engine()
+            && m_binding.engine()->jsonRpcClient()->ensureServerVersion(QStringLiteral("8.2"));
+    WirelessNetworkDevice *device = m_wirelessNetworkDevices->getWirelessNetworkDevice(interfaceOf(deviceMap));
+    const bool isNew = !device;
+    if (isNew)
+        device = NetworkDeviceReader::createWireless(deviceMap, this);
+    NetworkDeviceReader::readWireless(device, deviceMap, fields, withCapabilities);
+    if (isNew)
+        m_wirelessNetworkDevices->addNetworkDevice(device);
+}
+
+void NetworkManager::updateWired(const QVariantMap &deviceMap)
+{
+    WiredNetworkDevice *device = m_wiredNetworkDevices->getWiredNetworkDevice(interfaceOf(deviceMap));
+    if (!device) {
+        qCWarning(dcNetworkManagement()).noquote() << "Received a notification for a network device we don't know"
+                                                   << loggableJson(deviceMap);
+        return;
+    }
+    NetworkDeviceReader::readWired(device, deviceMap);
+}
+
+void NetworkManager::updateWireless(const QVariantMap &deviceMap)
+{
+    WirelessNetworkDevice *device = m_wirelessNetworkDevices->getWirelessNetworkDevice(interfaceOf(deviceMap));
+    if (!device) {
+        qWarning().noquote() << "Received a notification for a WiFi device we don't know" << loggableJson(deviceMap);
+        return;
+    }
+    NetworkDeviceReader::readWireless(device, deviceMap, NetworkDeviceReader::WirelessFields::Changed, false);
+}

@@ -1,0 +1,154 @@
+#ifndef NETWORKMANAGER_H
+#define NETWORKMANAGER_H
+
+#include "engine/enginebinding.h"
+
+#include <QHash>
+#include <QMetaObject>
+#include <QObject>
+#include <QVariantMap>
+
+class Engine;
+class WiredNetworkDevices;
+class WirelessNetworkDevices;
+
+// The client of the server's "NetworkManager" namespace: whether the
+// server's network manager is available, its overall state and its
+// networking and Wi-Fi switches, the server's wired and wireless devices,
+// and, on request, the Wi-Fi networks a wireless device sees. It offers the
+// operations of the server's network settings; their results come back as
+// notifications, which keep the devices and the status current.
+//
+// It fetches anew on every change of the client's connection, in both
+// directions. The engine is held weakly: a manager whose engine goes is left
+// without one, with empty lists.
+class NetworkManager : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("engine/engine.h")
+    Q_MOC_INCLUDE("network/wirednetworkdevices.h")
+    Q_MOC_INCLUDE("network/wirelessnetworkdevices.h")
+    Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool available READ available NOTIFY availableChanged)
+    Q_PROPERTY(NetworkManagerState state READ state NOTIFY stateChanged)
+    Q_PROPERTY(bool networkingEnabled READ networkingEnabled NOTIFY networkingEnabledChanged)
+    Q_PROPERTY(bool wirelessNetworkingEnabled READ wirelessNetworkingEnabled NOTIFY wirelessNetworkingEnabledChanged)
+    Q_PROPERTY(WiredNetworkDevices *wiredNetworkDevices READ wiredNetworkDevices CONSTANT)
+    Q_PROPERTY(WirelessNetworkDevices *wirelessNetworkDevices READ wirelessNetworkDevices CONSTANT)
+
+public:
+    // A key name the enum lacks arrives as -1 and is kept as such.
+    enum NetworkManagerState : int {
+        NetworkManagerStateUnknown = 0,
+        NetworkManagerStateAsleep = 10,
+        NetworkManagerStateDisconnected = 20,
+        NetworkManagerStateDisconnecting = 30,
+        NetworkManagerStateConnecting = 40,
+        NetworkManagerStateConnectedLocal = 50,
+        NetworkManagerStateConnectedSite = 60,
+        NetworkManagerStateConnectedGlobal = 70,
+    };
+    Q_ENUM(NetworkManagerState)
+
+    explicit NetworkManager(QObject *parent = nullptr);
+    ~NetworkManager() override;
+
+    Engine *engine() const;
+    // Every call fetches once, also with the engine set already; a new
+    // engine replaces the old one's registration and link, null empties the
+    // lists and sends nothing.
+    void setEngine(Engine *engine);
+
+    // True from the start of a fetch until its status reply, or until the
+    // status request is lost with the link.
+    bool loading() const;
+    // Whether the latest status reply was a success; a lost connection
+    // leaves it, the state and the switches as they were.
+    bool available() const;
+    NetworkManagerState state() const;
+    bool networkingEnabled() const;
+    bool wirelessNetworkingEnabled() const;
+
+    WiredNetworkDevices *wiredNetworkDevices() const;
+    WirelessNetworkDevices *wirelessNetworkDevices() const;
+
+    // Each returns its command id, which its reply signal carries; -1, with
+    // a warning and nothing sent, without an engine.
+    Q_INVOKABLE int enableNetworking(bool enable);
+    Q_INVOKABLE int enableWirelessNetworking(bool enable);
+    // Scans for Wi-Fi networks; the result replaces the device's access
+    // points. It has no reply signal.
+    Q_INVOKABLE void refreshWifis(const QString &interface);
+    Q_INVOKABLE int connectToWiFi(const QString &interface, const QString &ssid, const QString &passphrase);
+    Q_INVOKABLE int startAccessPoint(const QString &interface, const QString &ssid, const QString &passphrase);
+    Q_INVOKABLE int createWiredAutoConnection(const QString &interface);
+    Q_INVOKABLE int createWiredManualConnection(const QString &interface, const QString &ip, uchar prefix,
+                                                const QString &gateway, const QString &dns);
+    Q_INVOKABLE int createWiredSharedConnection(const QString &interface, const QString &ip = QString(),
+                                                uchar prefix = 24);
+    Q_INVOKABLE int disconnectInterface(const QString &interface);
+
+signals:
+    void engineChanged();
+    void loadingChanged();
+    void availableChanged();
+    void stateChanged();
+    void networkingEnabledChanged();
+    void wirelessNetworkingEnabledChanged();
+
+    // status is the reply's "networkManagerError", "NetworkManagerErrorNoError"
+    // on success; empty when the reply lacks it or the request was lost.
+    void enableNetworkingReply(int id, const QString &status);
+    void enableWirelessNetworkingReply(int id, const QString &status);
+    void connectToWiFiReply(int id, const QString &status);
+    void disconnectReply(int id, const QString &status);
+    void startAccessPointReply(int id, const QString &status);
+    void createWiredAutoConnectionReply(int id, const QString &status);
+    void createWiredManualConnectionReply(int id, const QString &status);
+    void createWiredSharedConnectionReply(int id, const QString &status);
+
+private slots:
+    void init();
+
+    void getStatusResponse(int commandId, const QVariantMap &params);
+    void getDevicesResponse(int commandId, const QVariantMap &params);
+    void getAccessPointsResponse(int commandId, const QVariantMap &params);
+    void connectToWiFiResponse(int commandId, const QVariantMap &params);
+    void disconnectResponse(int commandId, const QVariantMap &params);
+    void enableNetworkingResponse(int commandId, const QVariantMap &params);
+    void enableWirelessNetworkingResponse(int commandId, const QVariantMap &params);
+    void startAccessPointResponse(int commandId, const QVariantMap &params);
+    void createWiredAutoConnectionResponse(int commandId, const QVariantMap &params);
+    void createWiredManualConnectionResponse(int commandId, const QVariantMap &params);
+    void createWiredSharedConnectionResponse(int commandId, const QVariantMap &params);
+
+    void notificationReceived(const QVariantMap &message);
+
+private:
+    void leaveEngine();
+    void clearDevices();
+    void setLoading(bool loading);
+    void readStatus(const QVariantMap &status);
+    void addOrUpdateWired(const QVariantMap &deviceMap);
+    void addOrUpdateWireless(const QVariantMap &deviceMap, bool fromDevicesReply);
+    void updateWired(const QVariantMap &deviceMap);
+    void updateWireless(const QVariantMap &deviceMap);
+
+    EngineBinding m_binding;
+    QMetaObject::Connection m_connectedLink;
+    bool m_loading = false;
+    bool m_available = false;
+    NetworkManagerState m_state = NetworkManagerStateUnknown;
+    bool m_networkingEnabled = false;
+    bool m_wirelessNetworkingEnabled = false;
+    WiredNetworkDevices *m_wiredNetworkDevices;
+    WirelessNetworkDevices *m_wirelessNetworkDevices;
+    // The requests of the latest fetch; replies to earlier ones are dropped.
+    int m_statusRequest = -1;
+    int m_devicesRequest = -1;
+    // Scans not yet answered: command id to interface.
+    QHash<int, QString> m_pendingScans;
+};
+
+#endif // NETWORKMANAGER_H

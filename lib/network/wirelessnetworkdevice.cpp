@@ -1,0 +1,44 @@
+#include "network/wirelessnetworkdevice.h"
+
+#include "core/assignchanged.h"
+#include "network/wirelessaccesspoint.h"
+#include "network/wirelessaccesspoints.h"
+
+WirelessNetworkDevice::WirelessNetworkDevice(const QString &macAddress, const QString &interface, QObject *parent)
+    : NetworkDevice(macAddress, interface, parent),
+      m_accessPoints(new WirelessAccessPoints(this)),
+      m_currentAccessPoint(new WirelessAccessPoint(this))
+{
+}
+
+WirelessNetworkDevice::WirelessCapabilities WirelessNetworkDevice::wirelessCapabilities() const
+{
+    return m_wirelessCapabilities;
+}
+
+void WirelessNetworkDevice::setWirelessCapabilities(WirelessCapabilities wirelessCapabilities)
+{
+    if (assignChanged(m_wirelessCapabilities, wirelessCapabilities))
+        emit wirelessCapabilitiesChanged();
+}
+
+WirelessNetworkDevice::WirelessMode WirelessNetworkDevice::wirelessMode() const
+{
+    return m_wirelessMode;
+}
+
+void WirelessNetworkDevice::setWirelessMode(WirelessMode wirelessMode)
+{
+    if (assignChanged(m_wirelessMode, wirelessMode))
+        emit wirelessModeChanged();
+}
+
+WirelessAccessPoints *WirelessNetworkDevice::accessPoints() const
+{
+    return m_accessPoints;
+}
+
+WirelessAccessPoint *WirelessNetworkDevice::currentAccessPoint() const
+{
+    return m_currentAccessPoint;
+}

@@ -1,0 +1,74 @@
+#ifndef WIRELESSNETWORKDEVICE_H
+#define WIRELESSNETWORKDEVICE_H
+
+#include "network/networkdevice.h"
+
+class WirelessAccessPoint;
+class WirelessAccessPoints;
+
+// A Wi-Fi interface of the server: its mode and radio capabilities, the
+// network it is on, and the networks its latest scan saw. Both of the
+// latter are the device's own objects for its whole life; only their
+// content changes.
+class WirelessNetworkDevice : public NetworkDevice
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("network/wirelessaccesspoint.h")
+    Q_MOC_INCLUDE("network/wirelessaccesspoints.h")
+    Q_PROPERTY(WirelessCapabilities wirelessCapabilities READ wirelessCapabilities NOTIFY wirelessCapabilitiesChanged)
+    Q_PROPERTY(WirelessMode wirelessMode READ wirelessMode NOTIFY wirelessModeChanged)
+    Q_PROPERTY(WirelessAccessPoints *accessPoints READ accessPoints CONSTANT)
+    Q_PROPERTY(WirelessAccessPoint *currentAccessPoint READ currentAccessPoint CONSTANT)
+
+public:
+    enum WirelessMode : int {
+        WirelessModeUnknown = 0,
+        WirelessModeAdhoc = 1,
+        WirelessModeInfrastructure = 2,
+        WirelessModeAccessPoint = 3,
+    };
+    Q_ENUM(WirelessMode)
+
+    enum WirelessCapability {
+        WirelessCapabilityNone = 0,
+        WirelessCapabilityCipherWEP40 = 1,
+        WirelessCapabilityCipherWEP104 = 2,
+        WirelessCapabilityCipherTKIP = 4,
+        WirelessCapabilityCipherCCMP = 8,
+        WirelessCapabilityWPA = 16,
+        WirelessCapabilityRSN = 32,
+        WirelessCapabilityAP = 64,
+        WirelessCapabilityAdHoc = 128,
+        WirelessCapabilityFreqValid = 256,
+        WirelessCapability2Ghz = 512,
+        WirelessCapability5Ghz = 1024,
+    };
+    Q_ENUM(WirelessCapability)
+    Q_DECLARE_FLAGS(WirelessCapabilities, WirelessCapability)
+    Q_FLAG(WirelessCapabilities)
+
+    WirelessNetworkDevice(const QString &macAddress, const QString &interface, QObject *parent = nullptr);
+
+    WirelessCapabilities wirelessCapabilities() const;
+    void setWirelessCapabilities(WirelessCapabilities wirelessCapabilities);
+
+    WirelessMode wirelessMode() const;
+    void setWirelessMode(WirelessMode wirelessMode);
+
+    WirelessAccessPoints *accessPoints() const;
+    WirelessAccessPoint *currentAccessPoint() const;
+
+signals:
+    void wirelessCapabilitiesChanged();
+    void wirelessModeChanged();
+
+private:
+    WirelessCapabilities m_wirelessCapabilities = WirelessCapabilityNone;
+    WirelessMode m_wirelessMode = WirelessModeUnknown;
+    WirelessAccessPoints *m_accessPoints;
+    WirelessAccessPoint *m_currentAccessPoint;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(WirelessNetworkDevice::WirelessCapabilities)
+
+#endif // WIRELESSNETWORKDEVICE_H

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+
+// The fixed address of a wired connection: address, prefix length, gateway
+// and name server.
+Dialog {
+    id: dialog
+
+    property string interfaceName: ""
+
+    signal submitted(string interfaceName, string address, int prefix, string gateway, string dns)
+
+    function openFor(interfaceName) {
+        dialog.interfaceName = interfaceName
+        open()
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 32 : 400, 400)
+    modal: true
+    title: qsTr("Manual connection")
+    standardButtons: Dialog.Ok | Dialog.Cancel
+
+    onAccepted: submitted(interfaceName, addressField.text, prefixBox.value, gatewayField.text, dnsField.text)
+
+    GridLayout {
+        width: parent.width
+        columns: 2
+        columnSpacing: 12
+        rowSpacing: 8
+
+        Label { text: qsTr("Address") }
+        TextField {
+            id: addressField
+            objectName: "manualAddressField"
+            Layout.fillWidth: true
+            placeholderText: "192.168.1.50"
+            inputMethodHints: Qt.ImhPreferNumbers
+            selectByMouse: true
+        }
+        Label { text: qsTr("Prefix length") }
+        SpinBox {
+            id: prefixBox
+            objectName: "manualPrefixBox"
+            from: 0
+            to: 32
+            value: 24
+            editable: true
+        }
+        Label { text: qsTr("Gateway") }
+        TextField {
+            id: gatewayField
+            objectName: "manualGatewayField"
+            Layout.fillWidth: true
+            placeholderText: "192.168.1.1"
+            inputMethodHints: Qt.ImhPreferNumbers
+            selectByMouse: true
+        }
+        Label { text: qsTr("Name server") }
+        TextField {
+            id: dnsField
+            objectName: "manualDnsField"
+            Layout.fillWidth: true
+            placeholderText: "192.168.1.1"
+            inputMethodHints: Qt.ImhPreferNumbers
+            selectByMouse: true
+        }
+    }
+}

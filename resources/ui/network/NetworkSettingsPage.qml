@@ -1,0 +1,162 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+
+// How the server is connected. A server that describes its network
+// interfaces gets their list; any other gets the page of its network
+// manager, where networking, Wi-Fi and wired connections are set.
+Item {
+    id: page
+    objectName: "networkSettingsPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    readonly property string title: qsTr("Network")
+
+    NetworkInfo {
+        id: networkInfo
+        objectName: "networkInfo"
+        engine: page.engine
+    }
+
+    NetworkTexts {
+        id: texts
+    }
+
+    BusyIndicator {
+        objectName: "networkInfoBusy"
+        anchors.centerIn: parent
+        running: networkInfo.loading && !networkInfo.supported
+        visible: running
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        visible: networkInfo.supported
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 12
+            spacing: 12
+
+            Label {
+                objectName: "networkBackendLabel"
+                Layout.fillWidth: true
+                text: networkInfo.backendAvailable ? qsTr("Network back-end: %1").arg(texts.backendText(networkInfo.backend))
+                                                   : qsTr("Network back-end: %1 (not running)").arg(texts.backendText(networkInfo.backend))
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Style.secondaryColor
+            }
+            Switch {
+                id: showAll
+                objectName: "showAllInterfacesSwitch"
+                text: qsTr("Show all")
+            }
+        }
+
+        BusyIndicator {
+            Layout.alignment: Qt.AlignHCenter
+            running: networkInfo.loading
+            visible: running
+        }
+
+        ListView {
+            id: interfaceList
+            objectName: "networkInterfacesList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+            model: NetworkInterfacesProxy {
+                id: shownInterfaces
+                objectName: "shownInterfaces"
+                networkInterfaces: networkInfo.interfaces
+                hiddenKinds: showAll.checked ? [] : ["loopback", "bridge", "unknown"]
+            }
+
+            delegate: ItemDelegate {
+                id: row
+                objectName: "interfaceRow_" + model.name
+                width: interfaceList.width
+                readonly property bool linked: model.operationalState === "routable" || model.operationalState === "carrier"
+                                               || model.operationalState === "degraded"
+
+                contentItem: RowLayout {
+                    spacing: 12
+                    Rectangle {
+                        Layout.preferredWidth: 10
+                        Layout.preferredHeight: 10
+                        Layout.alignment: Qt.AlignTop
+                        Layout.topMargin: 6
+                        radius: 5
+                        color: row.linked ? Style.accentColor : Style.secondaryColor
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Label {
+                            Layout.fillWidth: true
+                            text: model.name
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 16
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: qsTr("%1 · %2").arg(texts.kindText(model.kind)).arg(texts.linkStateText(model.operationalState))
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: Style.secondaryColor
+                        }
+                        Repeater {
+                            model: row.addresses()
+                            Label {
+                                Layout.fillWidth: true
+                                text: modelData
+                                textFormat: Text.PlainText
+                                elide: Text.ElideMiddle
+                                font.pixelSize: 13
+                            }
+                        }
+                    }
+                }
+
+                function addresses() {
+                    var texts4 = model.ipv4Addresses.map(texts.addressText)
+                    return texts4.concat(model.ipv6Addresses.map(texts.addressText))
+                }
+
+                onClicked: page.stack.push(interfacePage, {"interfaces": networkInfo.interfaces,
+                                                           "interfaceIndex": model.interfaceIndex,
+                                                           "interfaceName": model.name})
+            }
+        }
+
+        Label {
+            objectName: "noInterfacesLabel"
+            Layout.fillWidth: true
+            Layout.margins: 24
+            visible: !networkInfo.loading && interfaceList.count === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            text: qsTr("No network interface to show.")
+        }
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: !networkInfo.supported && !networkInfo.loading
+        sourceComponent: NetworkManagerPage {
+            engine: page.engine
+        }
+    }
+
+    Component {
+        id: interfacePage
+        NetworkInterfacePage {}
+    }
+}

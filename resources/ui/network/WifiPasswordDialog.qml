@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+
+// Asks for a network name where none is known and for a password, to join a
+// Wi-Fi network or to open one. The password is masked and forgotten when
+// the dialog closes.
+Dialog {
+    id: dialog
+
+    property bool openingAccessPoint: false
+    property string interfaceName: ""
+    property string ssid: ""
+    property bool isProtected: true
+
+    signal submitted(string interfaceName, string ssid, string password)
+
+    function openFor(interfaceName, ssid, isProtected) {
+        dialog.interfaceName = interfaceName
+        dialog.ssid = ssid || ""
+        dialog.isProtected = isProtected === undefined ? true : isProtected
+        ssidField.text = dialog.ssid
+        passwordField.text = ""
+        open()
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent ? parent.width - 32 : 400, 400)
+    modal: true
+    title: openingAccessPoint ? qsTr("Open an access point") : ssid.length > 0 ? qsTr("Join “%1”").arg(ssid)
+                                                                                : qsTr("Join a hidden network")
+    standardButtons: Dialog.Ok | Dialog.Cancel
+
+    onAccepted: submitted(interfaceName, ssidField.text, isProtected ? passwordField.text : "")
+    onClosed: passwordField.text = ""
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 8
+
+        Label {
+            visible: ssidField.visible
+            text: qsTr("Network name")
+        }
+        TextField {
+            id: ssidField
+            objectName: "wifiSsidField"
+            Layout.fillWidth: true
+            visible: dialog.openingAccessPoint || dialog.ssid.length === 0
+            selectByMouse: true
+        }
+        Label {
+            visible: passwordField.visible
+            text: qsTr("Password")
+        }
+        TextField {
+            id: passwordField
+            objectName: "wifiPasswordField"
+            Layout.fillWidth: true
+            visible: dialog.isProtected
+            echoMode: TextInput.Password
+            inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+            selectByMouse: true
+        }
+    }
+}

@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// One Wi-Fi interface of the server: the network it is on and, when its
+// radio reports what it can do, the networks it sees, strongest first.
+Frame {
+    id: card
+
+    property WirelessNetworkDevice device: null
+    property NetworkManager manager: null
+    property NetworkTexts texts: null
+    readonly property WirelessAccessPoint current: device ? device.currentAccessPoint : null
+    readonly property bool connectedToNetwork: device !== null && device.state === NetworkDevice.NetworkDeviceStateActivated
+    readonly property bool canScan: device !== null && device.wirelessCapabilities !== WirelessNetworkDevice.WirelessCapabilityNone
+
+    signal joinRequested(string ssid, bool isProtected)
+    signal accessPointRequested()
+    signal sent(int commandId)
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            Label {
+                Layout.fillWidth: true
+                text: card.device ? card.device.interface : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: 16
+                font.bold: true
+            }
+            Label {
+                text: card.device ? card.texts.wirelessModeText(card.device.wirelessMode) : ""
+                color: Style.secondaryColor
+            }
+        }
+        Label {
+            objectName: "deviceStateLabel"
+            Layout.fillWidth: true
+            text: card.device ? (card.device.bitRate.length > 0
+                                 ? qsTr("%1 · %2").arg(card.texts.deviceStateText(card.device.state)).arg(card.device.bitRate)
+                                 : card.texts.deviceStateText(card.device.state)) : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            visible: card.connectedToNetwork && card.current !== null && card.current.ssid.length > 0
+            spacing: 8
+            SignalBars {
+                strength: card.current ? card.current.signalStrength : 0
+            }
+            Label {
+                objectName: "currentNetworkLabel"
+                Layout.fillWidth: true
+                text: card.current ? card.current.ssid : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+            }
+            TintedIcon {
+                visible: card.current !== null && card.current.isProtected
+                size: 16
+                source: "qrc:/ui/icons/lock.svg"
+                color: Style.secondaryColor
+            }
+        }
+        Label {
+            objectName: "deviceAddresses"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: card.device ? card.device.ipv4Addresses.concat(card.device.ipv6Addresses).join("\n") : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAnywhere
+            font.pixelSize: 13
+        }
+        Flow {
+            Layout.fillWidth: true
+            spacing: 8
+            Button {
+                objectName: "scanButton"
+                visible: card.canScan
+                text: qsTr("Search networks")
+                onClicked: card.manager.refreshWifis(card.device.interface)
+            }
+            Button {
+                objectName: "accessPointButton"
+                visible: card.canScan
+                text: qsTr("Open an access point…")
+                onClicked: card.accessPointRequested()
+            }
+            Button {
+                objectName: "disconnectButton"
+                text: qsTr("Disconnect")
+                flat: true
+                onClicked: card.sent(card.manager.disconnectInterface(card.device.interface))
+            }
+        }
+
+        // The access-point section, for radios that report what they can do.
+        ColumnLayout {
+            objectName: "accessPointSection"
+            Layout.fillWidth: true
+            visible: card.canScan
+            spacing: 0
+
+            Label {
+                objectName: "noNetworksLabel"
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                visible: networks.count === 0
+                wrapMode: Text.WordWrap
+                color: Style.secondaryColor
+                text: qsTr("No networks found yet. Search to see the networks around the server.")
+            }
+
+            Repeater {
+                model: WirelessAccessPointsProxy {
+                    id: networks
+                    accessPoints: card.device ? card.device.accessPoints : null
+                }
+                delegate: ItemDelegate {
+                    objectName: "wifiNetwork_" + (model.ssid.length > 0 ? model.ssid : "hidden")
+                    Layout.fillWidth: true
+                    contentItem: RowLayout {
+                        spacing: 10
+                        SignalBars {
+                            strength: model.signalStrength
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: model.ssid.length > 0 ? model.ssid : qsTr("Hidden network")
+                            textFormat: Text.PlainText
+                            font.italic: model.ssid.length === 0
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            text: card.texts.frequencyText(model.frequency)
+                            color: Style.secondaryColor
+                            font.pixelSize: 12
+                        }
+                        TintedIcon {
+                            objectName: "lockIcon"
+                            size: 16
+                            opacity: model.protected ? 1 : 0
+                            source: "qrc:/ui/icons/lock.svg"
+                            color: Style.foregroundColor
+                        }
+                    }
+                    onClicked: card.joinRequested(model.ssid, model.protected)
+                }
+            }
+        }
+    }
+}

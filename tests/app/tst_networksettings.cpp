@@ -1,0 +1,295 @@
+// The network settings as a person uses them, against the test server's
+// network manager and network information: the server's interfaces, and,
+// for a server that does not describe them, the switches, the Wi-Fi
+// networks and the wired connections of its network manager.
+//
+// With ZINTU_SCREENSHOT_DIR set, the pages are saved there; see
+// interfacetest.h.
+
+#include "interfacetest.h"
+
+#include "testnetworkinfo.h"
+#include "testnetworkmanager.h"
+
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QtTest>
+
+class TestNetworkSettings : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    void openNetworkSettings()
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        trigger(find(QStringLiteral("serverSettingsItem")));
+        QObject *entry = nullptr;
+        QTRY_VERIFY((entry = find(QStringLiteral("serverSettingsEntry_network"))));
+        click(entry);
+        QTRY_VERIFY(find(QStringLiteral("networkSettingsPage")));
+    }
+
+    void backToThings()
+    {
+        QObject *stack = find(QStringLiteral("thingsStack"));
+        QVERIFY(stack);
+        while (stack->property("depth").toInt() > 1) {
+            const int depth = stack->property("depth").toInt();
+            click(find(QStringLiteral("backButton")));
+            QTRY_COMPARE(stack->property("depth").toInt(), depth - 1);
+        }
+    }
+
+    // Flips a switch from the keyboard, as a person would.
+    void toggle(QObject *control)
+    {
+        QVERIFY(control);
+        QVERIFY(QMetaObject::invokeMethod(control, "forceActiveFocus"));
+        QTRY_VERIFY(focusIsIn(control->objectName()));
+        key(Qt::Key_Space);
+    }
+
+    QStringList shownInterfaces()
+    {
+        QObject *proxy = find(QStringLiteral("shownInterfaces"));
+        QStringList names;
+        for (int row = 0; proxy && row < proxy->property("count").toInt(); ++row) {
+            QVariantMap entry;
+            QMetaObject::invokeMethod(proxy, "get", Q_RETURN_ARG(QVariantMap, entry), Q_ARG(int, row));
+            names.append(entry.value(QStringLiteral("name")).toString());
+        }
+        return names;
+    }
+
+    // The text of the shown object of that name; empty without one.
+    QString text(const QString &name, QObject *within = nullptr)
+    {
+        QObject *object = find(name, within);
+        return object && object->property("visible").toBool() ? object->property("text").toString() : QString();
+    }
+
+    bool dialogOpen(const QString &name)
+    {
+        QObject *dialog = find(name);
+        return dialog && dialog->property("opened").toBool();
+    }
+
+    // Waits for the next request of the method and gives its params.
+    QVariantMap nextRequest(const QString &method, int before)
+    {
+        if (!server().waitForRequests(method, before + 1))
+            return {};
+        return server().lastRequest(method).params;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+
+    void theInterfaceListHidesLoopbackUntilAsked()
+    {
+        openNetworkSettings();
+        QTRY_COMPARE(shownInterfaces(), QStringList({"eth0", "wlan0"}));
+        QObject *backend = find(QStringLiteral("networkBackendLabel"));
+        QCOMPARE(backend->property("text").toString(), QStringLiteral("Network back-end: systemd-networkd"));
+        QVERIFY(!find(QStringLiteral("networkManagerPage")));
+        shoot(QStringLiteral("network-interfaces"));
+
+        set(QStringLiteral("showAllInterfacesSwitch"), "checked", true);
+        QTRY_COMPARE(shownInterfaces(), QStringList({"lo", "eth0", "wlan0", "br0"}));
+        QTRY_VERIFY(find(QStringLiteral("interfaceRow_lo")));
+        shoot(QStringLiteral("network-interfaces-all"));
+        set(QStringLiteral("showAllInterfacesSwitch"), "checked", false);
+        QTRY_COMPARE(shownInterfaces(), QStringList({"eth0", "wlan0"}));
+    }
+
+    void theDetailsFollowTheirInterface()
+    {
+        click(find(QStringLiteral("interfaceRow_eth0")));
+        QTRY_VERIFY(find(QStringLiteral("networkInterfacePage")));
+        QTRY_COMPARE(text(QStringLiteral("interfaceField_operationalState")), QStringLiteral("Routable"));
+        QCOMPARE(text(QStringLiteral("interfaceField_kind")), QStringLiteral("Ethernet"));
+        QCOMPARE(text(QStringLiteral("interfaceField_ipv6Addresses")),
+                 QStringLiteral("fe80::ba27:ebff:fe00:1/64\n2001:db8::20/64"));
+        shoot(QStringLiteral("network-interface"));
+
+        // A new interface sorts before it, and its link goes down.
+        QVariantList interfaces = TestNetworkInfo::fixtureInterfaces();
+        QVariantMap eth0 = interfaces.at(1).toMap();
+        eth0.insert(QStringLiteral("operationalState"), QStringLiteral("no-carrier"));
+        interfaces[1] = eth0;
+        interfaces.prepend(TestNetworkInfo::interfaceMap(0, QStringLiteral("usb0"), QStringLiteral("ethernet"),
+                                                         QStringLiteral("routable"), {}, {}));
+        home().networkInfo().changeInterfaces(interfaces);
+        QTRY_COMPARE(text(QStringLiteral("interfaceField_operationalState")), QStringLiteral("No carrier"));
+
+        home().networkInfo().changeInterfaces({interfaces.at(0)});
+        QTRY_VERIFY(find(QStringLiteral("interfaceGoneLabel"))->property("visible").toBool());
+        QCOMPARE(text(QStringLiteral("interfaceField_operationalState")), QString());
+        home().networkInfo().changeInterfaces(TestNetworkInfo::fixtureInterfaces());
+        QTRY_COMPARE(text(QStringLiteral("interfaceField_operationalState")), QStringLiteral("Routable"));
+        backToThings();
+    }
+
+    void withoutInterfaceInformationTheNetworkManagerShows()
+    {
+        home().networkInfo().supported = false;
+        // Tall enough for the Wi-Fi networks below the devices.
+        resize(960, 1100);
+        openNetworkSettings();
+        QObject *state = nullptr;
+        QTRY_VERIFY((state = find(QStringLiteral("networkStateLabel"))));
+        QTRY_COMPARE(state->property("text").toString(), QStringLiteral("Connected to the internet"));
+        QObject *wireless = nullptr;
+        QTRY_VERIFY((wireless = find(QStringLiteral("wirelessDevice_wlan0"))));
+        QTRY_COMPARE(find(QStringLiteral("currentNetworkLabel"), wireless)->property("text").toString(),
+                     QStringLiteral("Home"));
+        QVERIFY(find(QStringLiteral("wiredDevice_eth0")));
+        shoot(QStringLiteral("network-manager"));
+    }
+
+    void theWifiSwitchFollowsTheServer()
+    {
+        QObject *wifi = find(QStringLiteral("wirelessSwitch"));
+        QVERIFY(wifi);
+        QVERIFY(wifi->property("checked").toBool());
+        const int before = server().requestCount(QStringLiteral("NetworkManager.EnableWirelessNetworking"));
+
+        toggle(wifi);
+        QCOMPARE(nextRequest(QStringLiteral("NetworkManager.EnableWirelessNetworking"), before),
+                 QVariantMap({{"enable", false}}));
+        QTRY_VERIFY(!wifi->property("checked").toBool());
+        QVERIFY(!dialogOpen(QStringLiteral("networkErrorDialog")));
+        QObject *wireless = find(QStringLiteral("wirelessDevice_wlan0"));
+        QTRY_COMPARE(find(QStringLiteral("deviceStateLabel"), wireless)->property("text").toString(),
+                     QStringLiteral("Unavailable · 72 Mb/s"));
+
+        // The server's own change moves the switch as well.
+        home().networkManager().setStatus(QStringLiteral("NetworkManagerStateConnectedGlobal"), true, true);
+        QTRY_VERIFY(wifi->property("checked").toBool());
+    }
+
+    void aScanListsTheNetworksStrongestFirst()
+    {
+        QObject *wireless = find(QStringLiteral("wirelessDevice_wlan0"));
+        QObject *scan = find(QStringLiteral("scanButton"), wireless);
+        QVERIFY(scan);
+        QVERIFY(scan->property("visible").toBool());
+        click(scan);
+        QObject *home = nullptr;
+        QTRY_VERIFY((home = find(QStringLiteral("wifiNetwork_Home"), wireless)));
+        QVERIFY(find(QStringLiteral("wifiNetwork_Cafe"), wireless));
+        QVERIFY(find(QStringLiteral("wifiNetwork_hidden"), wireless));
+        QCOMPARE(find(QStringLiteral("lockIcon"), home)->property("opacity").toDouble(), 1.0);
+        QCOMPARE(find(QStringLiteral("lockIcon"), find(QStringLiteral("wifiNetwork_Cafe"), wireless))
+                         ->property("opacity").toDouble(),
+                 0.0);
+        const auto *homeItem = qobject_cast<QQuickItem *>(home);
+        const auto *cafeItem = qobject_cast<QQuickItem *>(find(QStringLiteral("wifiNetwork_Cafe"), wireless));
+        QVERIFY(homeItem->y() < cafeItem->y());
+        shoot(QStringLiteral("network-wifi"));
+    }
+
+    void joiningANetworkSendsItsPassword()
+    {
+        click(find(QStringLiteral("wifiNetwork_Home")));
+        QTRY_VERIFY(dialogOpen(QStringLiteral("joinWifiDialog")));
+        QObject *password = find(QStringLiteral("wifiPasswordField"), find(QStringLiteral("joinWifiDialog")));
+        QVERIFY(password);
+        QCOMPARE(password->property("echoMode").toInt(), 2); // masked
+        QVERIFY(!find(QStringLiteral("wifiSsidField"), find(QStringLiteral("joinWifiDialog")))
+                         ->property("visible")
+                         .toBool());
+        password->setProperty("text", TestNetworkManager::fixturePassword());
+        shoot(QStringLiteral("network-join"));
+        const int before = server().requestCount(QStringLiteral("NetworkManager.ConnectWifiNetwork"));
+
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("joinWifiDialog")), "accept"));
+        QCOMPARE(nextRequest(QStringLiteral("NetworkManager.ConnectWifiNetwork"), before),
+                 QVariantMap({{"interface", "wlan0"}, {"ssid", "Home"}, {"password", TestNetworkManager::fixturePassword()}}));
+        QTRY_VERIFY(!dialogOpen(QStringLiteral("joinWifiDialog")));
+        QTRY_VERIFY(password->property("text").toString().isEmpty());
+        QTRY_COMPARE(find(QStringLiteral("currentNetworkLabel"), find(QStringLiteral("wirelessDevice_wlan0")))
+                             ->property("text")
+                             .toString(),
+                     QStringLiteral("Home"));
+        QVERIFY(!dialogOpen(QStringLiteral("networkErrorDialog")));
+    }
+
+    void anErrorStatusOpensTheDialog_data()
+    {
+        QTest::addColumn<QString>("network");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("a wrong password") << "wifiNetwork_Neighbour" << "guess"
+                                          << "Joining the Wi-Fi network failed. Check the password.";
+    }
+
+    void anErrorStatusOpensTheDialog()
+    {
+        QFETCH(QString, network);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+
+        click(find(network));
+        QTRY_VERIFY(dialogOpen(QStringLiteral("joinWifiDialog")));
+        find(QStringLiteral("wifiPasswordField"), find(QStringLiteral("joinWifiDialog")))->setProperty("text", password);
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("joinWifiDialog")), "accept"));
+        QTRY_VERIFY(dialogOpen(QStringLiteral("networkErrorDialog")));
+        QCOMPARE(find(QStringLiteral("networkErrorText"))->property("text").toString(), message);
+        shoot(QStringLiteral("network-error"));
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("networkErrorDialog")), "accept"));
+        QTRY_VERIFY(!dialogOpen(QStringLiteral("networkErrorDialog")));
+    }
+
+    void anUnknownStatusIsShownAsItCame()
+    {
+        server().setReply(QStringLiteral("NetworkManager.DisconnectInterface"),
+                          TestServerReply::success({{"networkManagerError", "NetworkManagerErrorBrandNew"}}));
+        click(find(QStringLiteral("disconnectButton"), find(QStringLiteral("wiredDevice_eth0"))));
+        QTRY_VERIFY(dialogOpen(QStringLiteral("networkErrorDialog")));
+        QCOMPARE(find(QStringLiteral("networkErrorText"))->property("text").toString(),
+                 QStringLiteral("NetworkManagerErrorBrandNew"));
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("networkErrorDialog")), "accept"));
+        QTRY_VERIFY(!dialogOpen(QStringLiteral("networkErrorDialog")));
+    }
+
+    void wiredConnectionsGoOutAsTheServerExpectsThem()
+    {
+        QObject *wired = find(QStringLiteral("wiredDevice_eth0"));
+        int before = server().requestCount(QStringLiteral("NetworkManager.CreateWiredConnection"));
+        click(find(QStringLiteral("sharedConnectionButton"), wired));
+        QCOMPARE(nextRequest(QStringLiteral("NetworkManager.CreateWiredConnection"), before),
+                 QVariantMap({{"interface", "eth0"}, {"type", "WiredNetworkConnectionTypeShared"}, {"ip", ""},
+                              {"prefix", 24}}));
+
+        click(find(QStringLiteral("manualConnectionButton"), wired));
+        QTRY_VERIFY(dialogOpen(QStringLiteral("manualConnectionDialog")));
+        set(QStringLiteral("manualAddressField"), "text", QStringLiteral("192.168.1.50"));
+        set(QStringLiteral("manualPrefixBox"), "value", 16);
+        set(QStringLiteral("manualGatewayField"), "text", QStringLiteral("192.168.1.1"));
+        set(QStringLiteral("manualDnsField"), "text", QStringLiteral("192.168.1.2"));
+        shoot(QStringLiteral("network-manual"));
+        before = server().requestCount(QStringLiteral("NetworkManager.CreateWiredConnection"));
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("manualConnectionDialog")), "accept"));
+        QCOMPARE(nextRequest(QStringLiteral("NetworkManager.CreateWiredConnection"), before),
+                 QVariantMap({{"interface", "eth0"}, {"type", "WiredNetworkConnectionTypeManual"},
+                              {"ip", "192.168.1.50"}, {"prefix", 16}, {"gateway", "192.168.1.1"},
+                              {"dns", "192.168.1.2"}}));
+        const QByteArray text = server().lastRequest(QStringLiteral("NetworkManager.CreateWiredConnection")).text;
+        QVERIFY2(text.contains("\"prefix\":16"), text.constData());
+        QTRY_COMPARE(find(QStringLiteral("deviceAddresses"), wired)->property("text").toString().section('\n', 0, 0),
+                     QStringLiteral("192.168.1.50"));
+        QVERIFY(!dialogOpen(QStringLiteral("networkErrorDialog")));
+        backToThings();
+    }
+};
+
+QTEST_MAIN(TestNetworkSettings)
+#include "tst_networksettings.moc"
