@@ -123,6 +123,24 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
     }
 
+    void aPageWithNothingToFetchStaysAndTheChargersFetchAgain()
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        trigger(find(QStringLiteral("serverSettingsItem")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("serverSettingsPage"));
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+        const int fetches = server().requestCount(QStringLiteral("ZintuEnergy.GetChargingConfigurations"));
+        QVERIFY(fetches > 0);
+
+        dropAndWaitForTheBar();
+        // Nothing opens while the page waits; the bar offers leaving.
+        QVERIFY(!find(QStringLiteral("serverMenuButton"))->property("enabled").toBool());
+        waitForTheReconnect();
+        QCOMPARE(topPage()->objectName(), QStringLiteral("serverSettingsPage"));
+        QVERIFY(server().waitForRequests(QStringLiteral("ZintuEnergy.GetChargingConfigurations"), fetches + 1));
+        backToThings();
+    }
+
     // Checked once the session can tell it: the handshake's time-out.
     void aPeerThatNeverCompletesTheHandshakeIsNamed()
     {

@@ -41,27 +41,39 @@ Page {
 
     // From a drop until the reconnect's fetch is done, the sections show
     // the page as it was last drawn, greyed under a bar, and take no input.
-    // The thing pages then come back by thing id; a page whose thing is
-    // gone is closed.
+    // Then each page comes back as it can: a thing page with the new
+    // session's thing of its "thingId" (closed when the thing is gone), a
+    // page with a refresh() function after calling it, a page whose
+    // "keptAcrossReconnect" is true as it is. Any other page is closed with
+    // those above it: what it fetched belongs to the session that ended.
     property bool frozen: false
     readonly property bool reconnecting: hostView.reconnecting
     onReconnectingChanged: if (reconnecting) frozen = true
 
+    function restored(page) {
+        if (page.thingId !== undefined) {
+            var thing = engine.thingManager.things.getThing(page.thingId)
+            if (thing)
+                page.thing = thing
+            return thing !== null
+        }
+        if (typeof page.refresh === "function") {
+            page.refresh()
+            return true
+        }
+        return page.keptAcrossReconnect === true
+    }
+
     function thaw() {
-        var things = engine.thingManager.things
         var stacks = [thingsStack, chargersStack]
         for (var s = 0; s < stacks.length; ++s) {
             var stack = stacks[s]
-            for (var i = 1; i < stack.depth; ++i) {
+            for (var i = 0; i < stack.depth; ++i) {
                 var page = stack.get(i, StackView.DontLoad)
-                if (!page || page.thingId === undefined)
-                    continue
-                var thing = things.getThing(page.thingId)
-                if (!thing) {
+                if (page && !restored(page) && i > 0) {
                     stack.pop(stack.get(i - 1, StackView.DontLoad), StackView.Immediate)
                     break
                 }
-                page.thing = thing
             }
         }
         frozen = false
@@ -98,6 +110,8 @@ Page {
         ToolButton {
             objectName: "serverMenuButton"
             icon.source: "qrc:/ui/icons/more.svg"
+            // The bar below offers leaving; nothing else opens meanwhile.
+            enabled: !mainView.frozen
             onClicked: serverMenu.open()
 
             FittingMenu {

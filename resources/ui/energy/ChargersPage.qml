@@ -21,6 +21,13 @@ FocusScope {
         engine: page.engine
     }
 
+    // After a reconnect: what the server said before the drop is dropped and
+    // fetched again (handing the engine over anew does both).
+    function refresh() {
+        zintuEnergy.engine = null
+        zintuEnergy.engine = Qt.binding(function() { return page.engine })
+    }
+
     property var chargers: []
 
     function rebuild() {

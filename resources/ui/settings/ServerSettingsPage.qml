@@ -14,6 +14,8 @@ FocusScope {
     property Engine engine: null
     property StackView stack: null
     readonly property string title: qsTr("Server settings")
+    // A fixed list: nothing to fetch again after a reconnect.
+    readonly property bool keptAcrossReconnect: true
 
     // One entry per administration page: "name" (the row's object name),
     // "title", "icon" (a URL) and "page" (the document, relative to this
