@@ -83,19 +83,19 @@ void LogsModel::fetchMore(const QModelIndex &parent)
     if (declaring())
         return;
     if (!engine()) {
-        qCDebug(dcLogEngine()) << objectName() << "Cannot update yet. Engine not set";
+        qCDebug(dcLogEngine()).noquote() << objectName() << "Cannot update yet. Engine not set";
         return;
     }
     if (pagePending())
         return;
     if (timeFilterHalfSet()) {
-        qCDebug(dcLogEngine()) << objectName() << "Need neither or both, startTime and endTime set";
+        qCDebug(dcLogEngine()).noquote() << objectName() << "Need neither or both, startTime and endTime set";
         return;
     }
     setBusy(true);
     QVariantMap params = pageParams(m_fetchBlockSize);
     params.insert(QStringLiteral("loggingSources"), loggingSources(m_sourceFilter));
-    qCDebug(dcLogEngine()) << objectName() << "Fetching logs from:" << params.value(QStringLiteral("offset")).toLongLong()
+    qCDebug(dcLogEngine()).noquote() << objectName() << "Fetching logs from:" << params.value(QStringLiteral("offset")).toLongLong()
                            << "max" << m_fetchBlockSize;
     m_requestClock.start();
     sendPage(params);
@@ -105,7 +105,7 @@ void LogsModel::handlePage(const QVariantMap &data)
 {
     const int offset = data.value(QStringLiteral("offset")).toInt();
     const int count = data.value(QStringLiteral("count")).toInt();
-    qCDebug(dcLogEngine()) << objectName() << "Logs reply:" << m_requestClock.elapsed();
+    qCDebug(dcLogEngine()).noquote() << objectName() << "Logs reply:" << m_requestClock.elapsed();
     qCDebug(dcLogEngine()).noquote() << objectName() << loggableJson(data);
     QElapsedTimer replyClock;
     replyClock.start();
@@ -119,19 +119,19 @@ void LogsModel::handlePage(const QVariantMap &data)
             readPage(data.value(QStringLiteral("logEntries")).toList(), &taken, [&](const LogEntry *entry) {
                 return viewStart.isValid() && entry->timestamp() < closeEnough;
             });
-    qCDebug(dcLogEngine()) << objectName() << "Received logs from" << offset << "to" << offset + count
+    qCDebug(dcLogEngine()).noquote() << objectName() << "Received logs from" << offset << "to" << offset + count
                            << "Actual count:" << taken;
     if (taken == count && count < m_fetchBlockSize)
         setNoMoreAvailable();
 
     if (!batch.isEmpty()) {
         appendRows(batch, [this](LogEntry *entry, int) { emit logEntryAdded(entry); });
-        qCDebug(dcLogEngine()) << objectName() << "Logs fetched" << replyClock.elapsed();
+        qCDebug(dcLogEngine()).noquote() << objectName() << "Logs fetched" << replyClock.elapsed();
     }
 
     // A view may have asked for the next page already, as the rows came in.
     if (!pagePending() && taken > 0 && viewStartNotReached() && moreAvailable()) {
-        qCDebug(dcLogEngine()) << objectName() << "Fetching more because of viewStartTime" << viewStart.toString()
+        qCDebug(dcLogEngine()).noquote() << objectName() << "Fetching more because of viewStartTime" << viewStart.toString()
                                << "last" << get(rowCount() - 1)->timestamp().toString();
         fetchMore(QModelIndex());
     }

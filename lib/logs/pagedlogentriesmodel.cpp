@@ -145,6 +145,9 @@ void PagedLogEntriesModel::setViewStartTime(const QDateTime &viewStartTime)
     if (!assignChanged(m_viewStartTime, viewStartTime))
         return;
     emit viewStartTimeChanged();
+    // No view start, no bound to page towards.
+    if (!m_viewStartTime.isValid())
+        return;
     if ((m_entries.isEmpty() || m_entries.last()->timestamp() > m_viewStartTime) && canFetchMore(QModelIndex()))
         fetchMore(QModelIndex());
 }
@@ -301,7 +304,7 @@ void PagedLogEntriesModel::requestFailed()
 {
     // Neither the rows nor the end of the log are known any better: the
     // next page is asked for at the same place.
-    qCDebug(dcLogEngine()) << objectName() << "The logs request failed";
+    qCDebug(dcLogEngine()).noquote() << objectName() << "The logs request failed";
     forgetPendingRequest();
     setBusy(false);
 }
@@ -334,7 +337,7 @@ QList<LogEntry *> PagedLogEntriesModel::readPage(const QVariantList &maps, int *
     while (repeats < entries.count() && isHeld(entries.at(repeats)))
         ++repeats;
     if (repeats > 0) {
-        qCDebug(dcLogEngine()) << objectName() << "The page repeats" << repeats << "rows held already";
+        qCDebug(dcLogEngine()).noquote() << objectName() << "The page repeats" << repeats << "rows held already";
         for (int i = 0; i < repeats; ++i)
             delete entries.at(i);
         entries.remove(0, repeats);

@@ -85,7 +85,7 @@ public:
     QDateTime endTime() const;
     void setEndTime(const QDateTime &endTime);
     QDateTime viewStartTime() const;
-    // Asks for more when the rows do not reach back to it.
+    // Asks for more when the rows do not reach back to a valid one.
     void setViewStartTime(const QDateTime &viewStartTime);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
