@@ -22,6 +22,8 @@ TestCase {
             { tag: "IOOutputConnectionWatcher", module: "Zintu 1.0", name: "IOOutputConnectionWatcher" },
             { tag: "ModbusRtuManager", module: "Zintu 1.0", name: "ModbusRtuManager" },
             { tag: "SerialPortsProxy", module: "Zintu 1.0", name: "SerialPortsProxy" },
+            { tag: "LogsModel", module: "Zintu 1.0", name: "LogsModel" },
+            { tag: "LogsModelNg", module: "Zintu 1.0", name: "LogsModelNg" },
             { tag: "NewLogsModel", module: "Zintu 1.0", name: "NewLogsModel" },
             { tag: "BtWiFiSetup", module: "Zintu 1.0", name: "BtWiFiSetup" },
             { tag: "BluetoothDiscovery", module: "Zintu 1.0", name: "BluetoothDiscovery" },
