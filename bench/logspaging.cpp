@@ -34,6 +34,7 @@
 #include <QLoggingCategory>
 #include <QTextStream>
 
+#include <functional>
 #include <memory>
 
 #include <malloc.h>
@@ -89,74 +90,107 @@ struct Walk
     }
 };
 
+// Walks the model through the whole log, one page at a time: ask() asks for
+// the page after the rows held. The time of each page, round trip included.
+QList<double> timePages(TestServer &server, const QAbstractItemModel &model, int total,
+                        const std::function<void(int rows)> &ask, const std::function<bool()> &busy)
+{
+    QList<double> pageMs;
+    QElapsedTimer clock;
+    while (model.rowCount() < total) {
+        const int before = model.rowCount();
+        clock.start();
+        ask(before);
+        if (!server.waitFor([&]() { return !busy(); }, 600000))
+            qFatal("No reply to the page at %d", before);
+        pageMs.append(clock.nsecsElapsed() / 1e6);
+        if (model.rowCount() == before)
+            qFatal("The walk stopped at %d of %d entries", before, total);
+    }
+    return pageMs;
+}
+
+// The params of the last page's request, at each offset of the walk.
+QList<QVariantMap> pageRequests(const TestServer &server, int total)
+{
+    const TestServerRequest last = server.lastRequest(QStringLiteral("Logging.GetLogEntries"));
+    QList<QVariantMap> requests;
+    for (int offset = 0; offset < total; offset += pageSize) {
+        QVariantMap params = last.params;
+        params.insert(QStringLiteral("offset"), offset);
+        requests.append(params);
+    }
+    return requests;
+}
+
+// The test server's part: the same queries, on their own.
+QList<double> timeQueries(const QList<QVariantMap> &requests, const std::function<QVariantMap(const QVariantMap &)> &query)
+{
+    QList<double> queryMs;
+    QElapsedTimer clock;
+    for (const QVariantMap &params : requests) {
+        clock.start();
+        const QVariantMap reply = query(params);
+        queryMs.append(clock.nsecsElapsed() / 1e6);
+        Q_UNUSED(reply)
+    }
+    return queryMs;
+}
+
+// The model's part: the same pages handed to the reply slot of a model of
+// its own, without sockets and JSON.
+QList<double> timeReplies(const QList<QVariantMap> &requests, const std::function<QVariantMap(const QVariantMap &)> &query,
+                          QAbstractItemModel &bare, int total)
+{
+    QList<double> modelMs;
+    QElapsedTimer clock;
+    for (const QVariantMap &params : requests) {
+        const QVariantMap reply = query(params);
+        clock.start();
+        QMetaObject::invokeMethod(&bare, "logsReply", Q_ARG(int, 0), Q_ARG(QVariantMap, reply));
+        modelMs.append(clock.nsecsElapsed() / 1e6);
+    }
+    if (bare.rowCount() != total)
+        qFatal("The model took %d of %d entries", bare.rowCount(), total);
+    return modelMs;
+}
+
 Walk walk(TestServer &server, TestLogStore &store, Engine &engine, Qt::SortOrder order, QTextStream &out)
 {
     const int total = store.count();
     const qint64 heapBefore = heapInUse();
-    QList<double> pageMs;
-    QList<double> queryMs;
-    QList<double> modelMs;
-    {
-        NewLogsModel model;
-        model.setEngine(&engine);
+    const auto setUp = [order](NewLogsModel &model) {
         model.setSource(QStringLiteral("core"));
         model.setSortOrder(order);
         model.setFetchBlockSize(pageSize);
+    };
+    const auto query = [&store](const QVariantMap &params) {
+        return QVariantMap{{QStringLiteral("logEntries"), store.query(params)}};
+    };
+    NewLogsModel model;
+    model.setEngine(&engine);
+    setUp(model);
 
-        QElapsedTimer clock;
-        while (model.rowCount() < total) {
-            const int before = model.rowCount();
-            clock.start();
-            model.fetchLogs();
-            if (!server.waitFor([&]() { return !model.busy(); }, 600000))
-                qFatal("No reply to the page at %d", before);
-            pageMs.append(clock.nsecsElapsed() / 1e6);
-            if (model.rowCount() == before)
-                qFatal("The walk stopped at %d of %d entries", before, total);
-        }
-
-        const qint64 heapWithRows = heapInUse();
-
-        // The test server's part: the same queries, on their own.
-        const TestServerRequest last = server.lastRequest(QStringLiteral("Logging.GetLogEntries"));
-        for (int offset = 0; offset < total; offset += pageSize) {
-            QVariantMap params = last.params;
-            params.insert(QStringLiteral("offset"), offset);
-            clock.start();
-            const QVariantList page = store.query(params);
-            queryMs.append(clock.nsecsElapsed() / 1e6);
-            Q_UNUSED(page)
-        }
-
-        // The model's part: the same pages handed to its reply slot, into
-        // a model of its own, without sockets and JSON.
-        NewLogsModel bare;
-        bare.setSource(QStringLiteral("core"));
-        bare.setSortOrder(order);
-        bare.setFetchBlockSize(pageSize);
-        for (int offset = 0; offset < total; offset += pageSize) {
-            QVariantMap params = last.params;
-            params.insert(QStringLiteral("offset"), offset);
-            const QVariantMap reply{{QStringLiteral("logEntries"), store.query(params)}};
-            clock.start();
-            QMetaObject::invokeMethod(&bare, "logsReply", Q_ARG(int, 0), Q_ARG(QVariantMap, reply));
-            modelMs.append(clock.nsecsElapsed() / 1e6);
-        }
-        if (bare.rowCount() != total)
-            qFatal("The model took %d of %d entries", bare.rowCount(), total);
-
-        const Walk result{pageMs, queryMs, modelMs, double(heapWithRows - heapBefore) / total};
-        result.report(QStringLiteral("NewLogsModel, ") + (order == Qt::AscendingOrder ? "oldest first" : "newest first"),
-                      total, out);
-        return result;
-    }
+    Walk result;
+    result.pageMs = timePages(server, model, store.count(), [&model](int) { model.fetchLogs(); },
+                              [&model]() { return model.busy(); });
+    result.heapPerEntry = double(heapInUse() - heapBefore) / total;
+    const QList<QVariantMap> requests = pageRequests(server, total);
+    result.queryMs = timeQueries(requests, query);
+    NewLogsModel bare;
+    setUp(bare);
+    result.modelMs = timeReplies(requests, query, bare, total);
+    result.report(QStringLiteral("NewLogsModel, ") + (order == Qt::AscendingOrder ? "oldest first" : "newest first"),
+                  total, out);
+    return result;
 }
 
 // A model of the older log format, set up as the interface sets it up: the
-// graph model draws into a line series of its own.
+// graph model draws into a line series of its own. Both look things up in
+// the engine's thing list.
 struct OlderModel
 {
-    explicit OlderModel(bool graph)
+    OlderModel(bool graph, Engine *engine)
     {
         if (graph) {
             auto *graphModel = new LogsModelNg;
@@ -167,6 +201,7 @@ struct OlderModel
             logsModel->setFetchBlockSize(pageSize);
             model.reset(logsModel);
         }
+        model->setEngine(engine);
     }
 
     QLineSeries series;
@@ -177,66 +212,32 @@ Walk walkOlder(TestServer &server, TestOlderLogStore &store, Engine &engine, boo
 {
     const int total = store.count();
     const qint64 heapBefore = heapInUse();
-    QList<double> pageMs;
-    QList<double> queryMs;
-    QList<double> modelMs;
-    {
-        OlderModel walked(graph);
-        PagedLogEntriesModel &model = *walked.model;
-        model.setEngine(&engine);
+    const auto query = [&store](const QVariantMap &params) { return store.query(params); };
+    OlderModel walked(graph, &engine);
+    PagedLogEntriesModel &model = *walked.model;
 
-        QElapsedTimer clock;
-        while (model.rowCount() < total) {
-            const int before = model.rowCount();
-            clock.start();
-            // Completing the declaration asks for the first page.
-            if (before == 0)
-                model.componentComplete();
-            else
-                model.fetchMore(QModelIndex());
-            if (!server.waitFor([&]() { return !model.busy(); }, 600000))
-                qFatal("No reply to the page at %d", before);
-            pageMs.append(clock.nsecsElapsed() / 1e6);
-            if (model.rowCount() == before)
-                qFatal("The walk stopped at %d of %d entries", before, total);
-        }
-        if (graph && walked.series.count() != total + 1)
-            qFatal("The series holds %d points for %d entries", int(walked.series.count()), total);
-
-        const qint64 heapWithRows = heapInUse();
-
-        const TestServerRequest last = server.lastRequest(QStringLiteral("Logging.GetLogEntries"));
-        for (int offset = 0; offset < total; offset += pageSize) {
-            QVariantMap params = last.params;
-            params.insert(QStringLiteral("offset"), offset);
-            clock.start();
-            const QVariantMap page = store.query(params);
-            queryMs.append(clock.nsecsElapsed() / 1e6);
-            Q_UNUSED(page)
-        }
-
-        // The model's part, without sockets and JSON: the same pages handed
-        // to the reply slot of a model of its own, which the graph model
-        // needs an engine for, to look the things up in.
-        OlderModel bare(graph);
-        bare.model->setEngine(&engine);
-        for (int offset = 0; offset < total; offset += pageSize) {
-            QVariantMap params = last.params;
-            params.insert(QStringLiteral("offset"), offset);
-            const QVariantMap reply = store.query(params);
-            clock.start();
-            QMetaObject::invokeMethod(bare.model.get(), "logsReply", Q_ARG(int, 0), Q_ARG(QVariantMap, reply));
-            modelMs.append(clock.nsecsElapsed() / 1e6);
-        }
-        if (bare.model->rowCount() != total)
-            qFatal("The model took %d of %d entries", bare.model->rowCount(), total);
-
-        const Walk result{pageMs, queryMs, modelMs, double(heapWithRows - heapBefore) / total};
-        result.report(graph ? QStringLiteral("LogsModelNg drawing a line series, newest first")
-                            : QStringLiteral("LogsModel, newest first"),
-                      total, out);
-        return result;
-    }
+    Walk result;
+    // Completing the declaration asks for the first page.
+    result.pageMs = timePages(
+            server, model, total,
+            [&model](int rows) {
+                if (rows == 0)
+                    model.componentComplete();
+                else
+                    model.fetchMore(QModelIndex());
+            },
+            [&model]() { return model.busy(); });
+    if (graph && walked.series.count() != total + 1)
+        qFatal("The series holds %d points for %d entries", int(walked.series.count()), total);
+    result.heapPerEntry = double(heapInUse() - heapBefore) / total;
+    const QList<QVariantMap> requests = pageRequests(server, total);
+    result.queryMs = timeQueries(requests, query);
+    OlderModel bare(graph, &engine);
+    result.modelMs = timeReplies(requests, query, *bare.model, total);
+    result.report(graph ? QStringLiteral("LogsModelNg drawing a line series, newest first")
+                        : QStringLiteral("LogsModel, newest first"),
+                  total, out);
+    return result;
 }
 
 void compare(const QString &title, const Walk &older, const Walk &newer, QTextStream &out)

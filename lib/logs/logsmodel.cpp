@@ -71,12 +71,6 @@ QStringList LogsModel::loggingSources(SourceFilters sourceFilter)
     return sources;
 }
 
-void LogsModel::componentComplete()
-{
-    markCompleted();
-    fetchMore(QModelIndex());
-}
-
 void LogsModel::fetchMore(const QModelIndex &parent)
 {
     Q_UNUSED(parent)

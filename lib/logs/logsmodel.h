@@ -42,7 +42,6 @@ public:
     void setFetchBlockSize(int fetchBlockSize);
 
     void fetchMore(const QModelIndex &parent) override;
-    void componentComplete() override;
 
     // The key names of LogEntry::LoggingSource that the filter asks for, in
     // the order of its bits.

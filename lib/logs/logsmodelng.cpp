@@ -103,12 +103,6 @@ QHash<int, QByteArray> LogsModelNg::roleNames() const
     return roles;
 }
 
-void LogsModelNg::componentComplete()
-{
-    markCompleted();
-    fetchMore(QModelIndex());
-}
-
 void LogsModelNg::fetchMore(const QModelIndex &parent)
 {
     Q_UNUSED(parent)

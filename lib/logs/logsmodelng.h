@@ -51,7 +51,6 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
     void fetchMore(const QModelIndex &parent) override;
-    void componentComplete() override;
 
 signals:
     void graphSeriesChanged();

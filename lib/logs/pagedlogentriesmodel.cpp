@@ -227,10 +227,11 @@ bool PagedLogEntriesModel::completed() const
     return m_completed;
 }
 
-void PagedLogEntriesModel::markCompleted()
+void PagedLogEntriesModel::componentComplete()
 {
     m_declaring = false;
     m_completed = true;
+    fetchMore(QModelIndex());
 }
 
 bool PagedLogEntriesModel::pagePending() const

@@ -98,6 +98,7 @@ public:
     // Until componentComplete(), setting the declared properties asks the
     // server for nothing: completion asks once, with all of them.
     void classBegin() override;
+    void componentComplete() override;
 
     // The entry at that row; null out of range.
     Q_INVOKABLE LogEntry *get(int index) const;
@@ -123,7 +124,6 @@ protected:
     bool declaring() const;
     // Whether componentComplete() has run.
     bool completed() const;
-    void markCompleted();
 
     bool pagePending() const;
     void setBusy(bool busy);

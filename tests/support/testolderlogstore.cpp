@@ -1,7 +1,6 @@
 #include "testolderlogstore.h"
 
 #include "samplehome.h"
-#include "testserver.h"
 
 #include <QSet>
 
@@ -108,46 +107,41 @@ TestOlderLogStore::Thermostat::Thermostat(const SampleHome &home)
     boost = home.actionTypeId(thingClass, QStringLiteral("boost"));
 }
 
-TestOlderLogStore::Entry TestOlderLogStore::stateChange(const QUuid &thingId, const QUuid &stateTypeId,
-                                                        qint64 timestamp, const QVariant &value)
+TestOlderLogStore::Entry TestOlderLogStore::entryOf(const QString &source, qint64 timestamp, const QUuid &thingId,
+                                                    const QUuid &typeId)
 {
     Entry entry;
     entry.timestamp = timestamp;
     entry.thingId = thingId;
-    entry.typeId = stateTypeId;
-    entry.source = QStringLiteral("LoggingSourceStates");
+    entry.typeId = typeId;
+    entry.source = source;
+    return entry;
+}
+
+TestOlderLogStore::Entry TestOlderLogStore::stateChange(const QUuid &thingId, const QUuid &stateTypeId,
+                                                        qint64 timestamp, const QVariant &value)
+{
+    Entry entry = entryOf(QStringLiteral("LoggingSourceStates"), timestamp, thingId, stateTypeId);
     entry.value = value;
     return entry;
 }
 
 TestOlderLogStore::Entry TestOlderLogStore::event(const QUuid &thingId, const QUuid &eventTypeId, qint64 timestamp)
 {
-    Entry entry;
-    entry.timestamp = timestamp;
-    entry.thingId = thingId;
-    entry.typeId = eventTypeId;
-    entry.source = QStringLiteral("LoggingSourceEvents");
-    return entry;
+    return entryOf(QStringLiteral("LoggingSourceEvents"), timestamp, thingId, eventTypeId);
 }
 
 TestOlderLogStore::Entry TestOlderLogStore::action(const QUuid &thingId, const QUuid &actionTypeId, qint64 timestamp,
                                                    const QString &errorCode)
 {
-    Entry entry;
-    entry.timestamp = timestamp;
-    entry.thingId = thingId;
-    entry.typeId = actionTypeId;
-    entry.source = QStringLiteral("LoggingSourceActions");
+    Entry entry = entryOf(QStringLiteral("LoggingSourceActions"), timestamp, thingId, actionTypeId);
     entry.errorCode = errorCode;
     return entry;
 }
 
 TestOlderLogStore::Entry TestOlderLogStore::ruleActiveChange(const QUuid &ruleId, qint64 timestamp, bool active)
 {
-    Entry entry;
-    entry.timestamp = timestamp;
-    entry.typeId = ruleId;
-    entry.source = QStringLiteral("LoggingSourceRules");
+    Entry entry = entryOf(QStringLiteral("LoggingSourceRules"), timestamp, QUuid(), ruleId);
     entry.eventType = QStringLiteral("LoggingEventTypeActiveChange");
     entry.value = active;
     return entry;
@@ -155,9 +149,7 @@ TestOlderLogStore::Entry TestOlderLogStore::ruleActiveChange(const QUuid &ruleId
 
 TestOlderLogStore::Entry TestOlderLogStore::systemActiveChange(qint64 timestamp, bool active)
 {
-    Entry entry;
-    entry.timestamp = timestamp;
-    entry.source = QStringLiteral("LoggingSourceSystem");
+    Entry entry = entryOf(QStringLiteral("LoggingSourceSystem"), timestamp, QUuid(), QUuid());
     entry.eventType = QStringLiteral("LoggingEventTypeActiveChange");
     entry.value = active;
     return entry;
@@ -192,20 +184,13 @@ QList<TestOlderLogStore::Entry> TestOlderLogStore::thermostatHistory(const Therm
 }
 
 TestOlderLogStore::TestOlderLogStore(QObject *parent)
-    : QObject(parent)
+    : TestLogStoreBase(parent)
 {
 }
 
-void TestOlderLogStore::install(TestServer *server)
+QVariantMap TestOlderLogStore::answer(const QVariantMap &params) const
 {
-    m_server = server;
-    server->setHandler(QStringLiteral("Logging.GetLogEntries"), [this](const TestServerRequest &request) {
-        if (m_hold) {
-            m_held.append(request);
-            return TestServerReply::none();
-        }
-        return TestServerReply::success(query(request.params));
-    });
+    return query(params);
 }
 
 void TestOlderLogStore::addEntry(const Entry &entry)
@@ -227,8 +212,7 @@ void TestOlderLogStore::addEntries(const QList<Entry> &entries)
 void TestOlderLogStore::logEntry(const Entry &entry)
 {
     addEntry(entry);
-    if (m_server)
-        m_server->sendNotification(QStringLiteral("Logging.LogEntryAdded"), {{QStringLiteral("logEntry"), entry.toMap()}});
+    announce(entry.toMap());
 }
 
 QVariantMap TestOlderLogStore::query(const QVariantMap &params) const
@@ -251,19 +235,4 @@ QVariantMap TestOlderLogStore::query(const QVariantMap &params) const
     return {{QStringLiteral("offset"), offset},
             {QStringLiteral("count"), int(page.count())},
             {QStringLiteral("logEntries"), page}};
-}
-
-void TestOlderLogStore::holdReplies(bool hold)
-{
-    m_hold = hold;
-}
-
-void TestOlderLogStore::releaseHeldReplies()
-{
-    const QList<TestServerRequest> held = m_held;
-    m_held.clear();
-    if (!m_server)
-        return;
-    for (const TestServerRequest &request : held)
-        m_server->reply(request, TestServerReply::success(query(request.params)));
 }

@@ -1,18 +1,15 @@
 #ifndef TESTOLDERLOGSTORE_H
 #define TESTOLDERLOGSTORE_H
 
-#include "testserverrequest.h"
+#include "testlogstorebase.h"
 
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QUuid>
 #include <QVariant>
 #include <QVariantMap>
 
 class SampleHome;
-class TestServer;
 
 // The server's log in the older log format, for the test server: what
 // things' states, events and actions did, and what the system and the rules
@@ -35,7 +32,7 @@ class TestServer;
 // "Logging.LogEntryAdded" notification. With holdReplies() on, requests are
 // answered only by releaseHeldReplies(), from the entries as they are then,
 // which lets a test log entries while a page is pending.
-class TestOlderLogStore : public QObject
+class TestOlderLogStore : public TestLogStoreBase
 {
     Q_OBJECT
 
@@ -83,8 +80,6 @@ public:
 
     explicit TestOlderLogStore(QObject *parent = nullptr);
 
-    void install(TestServer *server);
-
     // Adds entries without announcing them.
     void addEntry(const Entry &entry);
     void addEntries(const QList<Entry> &entries);
@@ -97,15 +92,13 @@ public:
     // The reply params that a request with these params gets.
     QVariantMap query(const QVariantMap &params) const;
 
-    void holdReplies(bool hold);
-    int heldReplyCount() const { return int(m_held.count()); }
-    void releaseHeldReplies();
+protected:
+    QVariantMap answer(const QVariantMap &params) const override;
 
 private:
-    QPointer<TestServer> m_server;
+    static Entry entryOf(const QString &source, qint64 timestamp, const QUuid &thingId, const QUuid &typeId);
+
     QList<Entry> m_entries;
-    bool m_hold = false;
-    QList<TestServerRequest> m_held;
 };
 
 #endif // TESTOLDERLOGSTORE_H

@@ -84,6 +84,16 @@ struct Fixture
         return true;
     }
 
+    // Starts with that many temperatures in the log, a minute apart from a
+    // week ago on, and the first page of them.
+    bool startPaging(int entries)
+    {
+        if (!start())
+            return false;
+        store.addEntries(temperatures(entries, aWeekAgo()));
+        return complete();
+    }
+
     // Ends the declaration and waits until the first page was handled.
     bool complete()
     {

@@ -190,11 +190,8 @@ private slots:
     {
         QFETCH(QString, kind);
         Fixture fixture(kind);
-        QVERIFY(fixture.start());
         const int pageSize = fixture.pageSize();
-        fixture.store.addEntries(fixture.temperatures(2 * pageSize + pageSize / 2, aWeekAgo()));
-
-        QVERIFY(fixture.complete());
+        QVERIFY(fixture.startPaging(2 * pageSize + pageSize / 2));
         QCOMPARE(fixture.model->rowCount(), pageSize);
         QVERIFY(fixture.fetch());
         QCOMPARE(fixture.lastOffset(), pageSize);
@@ -479,10 +476,8 @@ private slots:
     {
         QFETCH(QString, kind);
         Fixture fixture(kind);
-        QVERIFY(fixture.start());
+        QVERIFY(fixture.startPaging(3));
         const TestOlderLogStore::Thermostat &thermostat = fixture.thermostat;
-        fixture.store.addEntries(fixture.temperatures(3, aWeekAgo()));
-        QVERIFY(fixture.complete());
         QSignalSpy changed(fixture.model.get(), &PagedLogEntriesModel::typeIdsChanged);
 
         const QStringList ids{thermostat.temperature.toString(), thermostat.heatingOn.toString()};
@@ -512,10 +507,8 @@ private slots:
     {
         QFETCH(QString, kind);
         Fixture fixture(kind);
-        QVERIFY(fixture.start());
         const int pageSize = fixture.pageSize();
-        fixture.store.addEntries(fixture.temperatures(2 * pageSize, aWeekAgo()));
-        QVERIFY(fixture.complete());
+        QVERIFY(fixture.startPaging(2 * pageSize));
         QCOMPARE(fixture.model->rowCount(), pageSize);
 
         Engine other;
@@ -595,10 +588,8 @@ private slots:
     {
         QFETCH(QString, kind);
         Fixture fixture(kind);
-        QVERIFY(fixture.start());
         const int pageSize = fixture.pageSize();
-        fixture.store.addEntries(fixture.temperatures(2 * pageSize + 1, aWeekAgo()));
-        QVERIFY(fixture.complete());
+        QVERIFY(fixture.startPaging(2 * pageSize + 1));
 
         TestServer &server = fixture.session.server;
         server.holdBack(method);
@@ -624,10 +615,8 @@ private slots:
     {
         QFETCH(QString, kind);
         Fixture fixture(kind);
-        QVERIFY(fixture.start());
         const int pageSize = fixture.pageSize();
-        fixture.store.addEntries(fixture.temperatures(2 * pageSize, aWeekAgo()));
-        QVERIFY(fixture.complete());
+        QVERIFY(fixture.startPaging(2 * pageSize));
 
         TestServer &server = fixture.session.server;
         server.setReply(method, TestServerReply::error("The log is busy"));
