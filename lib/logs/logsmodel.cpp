@@ -89,8 +89,9 @@ void LogsModel::fetchMore(const QModelIndex &parent)
     setBusy(true);
     QVariantMap params = pageParams(m_fetchBlockSize);
     params.insert(QStringLiteral("loggingSources"), loggingSources(m_sourceFilter));
-    qCDebug(dcLogEngine()).noquote() << objectName() << "Fetching logs from:" << params.value(QStringLiteral("offset")).toLongLong()
-                           << "max" << m_fetchBlockSize;
+    qCDebug(dcLogEngine()).noquote() << objectName() << "Fetching logs from:"
+                                     << params.value(QStringLiteral("offset")).toLongLong() << "max"
+                                     << m_fetchBlockSize;
     m_requestClock.start();
     sendPage(params);
 }
@@ -114,7 +115,7 @@ void LogsModel::handlePage(const QVariantMap &data)
                 return viewStart.isValid() && entry->timestamp() < closeEnough;
             });
     qCDebug(dcLogEngine()).noquote() << objectName() << "Received logs from" << offset << "to" << offset + count
-                           << "Actual count:" << taken;
+                                     << "Actual count:" << taken;
     if (taken == count && count < m_fetchBlockSize)
         setNoMoreAvailable();
 
@@ -125,8 +126,9 @@ void LogsModel::handlePage(const QVariantMap &data)
 
     // A view may have asked for the next page already, as the rows came in.
     if (!pagePending() && taken > 0 && viewStartNotReached() && moreAvailable()) {
-        qCDebug(dcLogEngine()).noquote() << objectName() << "Fetching more because of viewStartTime" << viewStart.toString()
-                               << "last" << get(rowCount() - 1)->timestamp().toString();
+        qCDebug(dcLogEngine()).noquote() << objectName() << "Fetching more because of viewStartTime"
+                                         << viewStart.toString() << "last"
+                                         << get(rowCount() - 1)->timestamp().toString();
         fetchMore(QModelIndex());
     }
     setBusy(pagePending());
