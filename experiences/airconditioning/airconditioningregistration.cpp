@@ -1,5 +1,13 @@
 #include "airconditioningregistration.h"
 
+#include "experiences/airconditioning/airconditioningmanager.h"
+#include "experiences/airconditioning/temperaturedayschedule.h"
+#include "experiences/airconditioning/temperatureschedule.h"
+#include "experiences/airconditioning/temperatureweekschedule.h"
+#include "experiences/airconditioning/zoneinfo.h"
+#include "experiences/airconditioning/zoneinfos.h"
+#include "experiences/airconditioning/zonethingsproxy.h"
+
 #include <QtQml>
 
 namespace Zintu {
@@ -8,8 +16,15 @@ namespace AirConditioning {
 void registerQmlTypes()
 {
     const char *uri = "Zintu.AirConditioning";
-    Q_UNUSED(uri)
-    // The experience's manager and its value types join here as they are built.
+    const QString reason = QStringLiteral("Get it from AirConditioningManager");
+    qmlRegisterType<AirConditioningManager>(uri, 1, 0, "AirConditioningManager");
+    qmlRegisterUncreatableType<ZoneInfos>(uri, 1, 0, "ZoneInfos", reason);
+    qmlRegisterUncreatableType<ZoneInfo>(uri, 1, 0, "ZoneInfo", reason);
+    qmlRegisterUncreatableType<TemperatureSchedule>(uri, 1, 0, "TemperatureSchedule", reason);
+    qmlRegisterUncreatableType<TemperatureDaySchedule>(uri, 1, 0, "TemperatureDaySchedule", reason);
+    qmlRegisterUncreatableType<TemperatureWeekSchedule>(uri, 1, 0, "TemperatureWeekSchedule", reason);
+    // The pages choose the things of a zone from it.
+    qmlRegisterType<ZoneThingsProxy>(uri, 1, 0, "ZoneThingsProxy");
 }
 
 } // namespace AirConditioning

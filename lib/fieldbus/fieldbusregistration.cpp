@@ -6,11 +6,44 @@
 #include "fieldbus/serialport.h"
 #include "fieldbus/serialports.h"
 #include "fieldbus/serialportsproxy.h"
+#include "fieldbus/zigbee/zigbeeadapter.h"
+#include "fieldbus/zigbee/zigbeeadapters.h"
+#include "fieldbus/zigbee/zigbeeadaptersproxy.h"
+#include "fieldbus/zigbee/zigbeecluster.h"
+#include "fieldbus/zigbee/zigbeemanager.h"
+#include "fieldbus/zigbee/zigbeenetwork.h"
+#include "fieldbus/zigbee/zigbeenetworks.h"
+#include "fieldbus/zigbee/zigbeenode.h"
+#include "fieldbus/zigbee/zigbeenodebinding.h"
+#include "fieldbus/zigbee/zigbeenodeendpoint.h"
+#include "fieldbus/zigbee/zigbeenodeneighbor.h"
+#include "fieldbus/zigbee/zigbeenoderoute.h"
+#include "fieldbus/zigbee/zigbeenodes.h"
+#include "fieldbus/zigbee/zigbeenodesproxy.h"
 
 #include <QtQml>
 
 void registerFieldbusQmlTypes(const char *uri)
 {
+    qmlRegisterType<ZigbeeManager>(uri, 1, 0, "ZigbeeManager");
+    qmlRegisterType<ZigbeeAdaptersProxy>(uri, 1, 0, "ZigbeeAdaptersProxy");
+    qmlRegisterType<ZigbeeNodesProxy>(uri, 1, 0, "ZigbeeNodesProxy");
+    qmlRegisterUncreatableType<ZigbeeAdapter>(uri, 1, 0, "ZigbeeAdapter",
+                                              QStringLiteral("Get it from the ZigbeeAdapters"));
+    qmlRegisterUncreatableType<ZigbeeAdapters>(uri, 1, 0, "ZigbeeAdapters", QStringLiteral("Get it from ZigbeeManager"));
+    qmlRegisterUncreatableType<ZigbeeNetwork>(uri, 1, 0, "ZigbeeNetwork",
+                                              QStringLiteral("Get it from the ZigbeeManager"));
+    qmlRegisterUncreatableType<ZigbeeNetworks>(uri, 1, 0, "ZigbeeNetworks",
+                                               QStringLiteral("Get it from the ZigbeeManager"));
+    qmlRegisterUncreatableType<ZigbeeNode>(uri, 1, 0, "ZigbeeNode", QStringLiteral("Get it from the ZigbeeNodes"));
+    qmlRegisterUncreatableType<ZigbeeNodes>(uri, 1, 0, "ZigbeeNodes", QStringLiteral("Get it from the ZigbeeNetwork"));
+    const QString fromTheNode = QStringLiteral("Get it from the ZigbeeNode");
+    qmlRegisterUncreatableType<ZigbeeNodeNeighbor>(uri, 1, 0, "ZigbeeNodeNeighbor", fromTheNode);
+    qmlRegisterUncreatableType<ZigbeeNodeRoute>(uri, 1, 0, "ZigbeeNodeRoute", fromTheNode);
+    qmlRegisterUncreatableType<ZigbeeNodeBinding>(uri, 1, 0, "ZigbeeNodeBinding", fromTheNode);
+    qmlRegisterUncreatableType<ZigbeeNodeEndpoint>(uri, 1, 0, "ZigbeeNodeEndpoint", fromTheNode);
+    qmlRegisterUncreatableType<ZigbeeCluster>(uri, 1, 0, "ZigbeeCluster", fromTheNode);
+
     qmlRegisterType<ModbusRtuManager>(uri, 1, 0, "ModbusRtuManager");
     qmlRegisterUncreatableType<ModbusRtuMaster>(uri, 1, 0, "ModbusRtuMaster",
                                                 QStringLiteral("Get it from the ModbusRtuMasters"));

@@ -58,16 +58,7 @@ const QList<QObject *> &ObjectListModelBase::itemList() const
 
 void ObjectListModelBase::appendItem(QObject *item, Adoption adoption)
 {
-    if (adoption == Adoption::Adopt)
-        item->setParent(this);
-    if (m_rebuilding) {
-        m_items.append(item);
-        return;
-    }
-    beginInsertRows(QModelIndex(), m_items.count(), m_items.count());
-    m_items.append(item);
-    endInsertRows();
-    itemCountChanged();
+    insertItem(m_items.count(), item, adoption);
 }
 
 void ObjectListModelBase::appendItems(const QList<QObject *> &items, Adoption adoption)
@@ -84,6 +75,22 @@ void ObjectListModelBase::appendItems(const QList<QObject *> &items, Adoption ad
     }
     beginInsertRows(QModelIndex(), m_items.count(), m_items.count() + items.count() - 1);
     m_items.append(items);
+    endInsertRows();
+    itemCountChanged();
+}
+
+void ObjectListModelBase::insertItem(int row, QObject *item, Adoption adoption)
+{
+    if (row < 0 || row > m_items.count())
+        row = m_items.count();
+    if (adoption == Adoption::Adopt)
+        item->setParent(this);
+    if (m_rebuilding) {
+        m_items.insert(row, item);
+        return;
+    }
+    beginInsertRows(QModelIndex(), row, row);
+    m_items.insert(row, item);
     endInsertRows();
     itemCountChanged();
 }

@@ -53,6 +53,9 @@ protected:
     // Appends all items as one insertion of rows and one count change; an
     // empty list changes nothing.
     void appendItems(const QList<QObject *> &items, Adoption adoption = Adoption::Adopt);
+    // Inserts a row at that position, for lists kept in an order of their
+    // own; a row outside 0..count is taken as the end.
+    void insertItem(int row, QObject *item, Adoption adoption = Adoption::Adopt);
     // Removes the row; the item is deleted later.
     void removeItemAt(int row);
     // Removes the row and hands the item to the caller, who disposes of it;

@@ -31,6 +31,13 @@ Page {
         return sections.currentIndex === 0 ? thingsStack : chargersStack
     }
 
+    // An experience's pages open on the current section's stack; their
+    // module is loaded only then.
+    function openExperiencePage(document) {
+        var stack = currentStack()
+        stack.push(Qt.resolvedUrl(document), {"engine": mainView.engine, "stack": stack})
+    }
+
     header: PageHeader {
         title: mainView.currentStack().depth > 1 && mainView.currentStack().currentItem.title
                ? mainView.currentStack().currentItem.title : mainView.client.serverName
@@ -51,6 +58,13 @@ Page {
                     text: qsTr("Server settings")
                     icon.source: "qrc:/ui/icons/settings.svg"
                     onTriggered: mainView.currentStack().push(serverSettingsPage, {"stack": mainView.currentStack()})
+                }
+                MenuItem {
+                    objectName: "airConditioningItem"
+                    text: qsTr("Air conditioning")
+                    visible: mainView.client.experiences["AirConditioning"] !== undefined
+                    height: visible ? implicitHeight : 0
+                    onTriggered: mainView.openExperiencePage("../airconditioning/ZonesPage.qml")
                 }
                 MenuItem {
                     objectName: "leaveServerItem"

@@ -1,5 +1,7 @@
 #include "registration/coreregistration.h"
 
+#include "experiences/airconditioning/airconditioningregistration.h"
+
 #include <QtQml/qqml.h>
 #include <QtTest>
 
@@ -136,6 +138,47 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable RepeatingOption \"Uncreatable\""),
             QStringLiteral("Zintu 1.0 uncreatable CalendarItems \"Uncreatable\""),
             QStringLiteral("Zintu 1.0 uncreatable CalendarItem \"Uncreatable\""),
+            // Server administration.
+            QStringLiteral("Zintu 1.0 uncreatable ZintuConfiguration \"Get it from Engine\""),
+            QStringLiteral("Zintu 1.0 uncreatable ServerConfiguration \"Get it from ZintuConfiguration\""),
+            QStringLiteral("Zintu 1.0 uncreatable ServerConfigurations \"Get it from ZintuConfiguration\""),
+            QStringLiteral("Zintu 1.0 uncreatable WebServerConfiguration \"Get it from ZintuConfiguration\""),
+            QStringLiteral("Zintu 1.0 uncreatable WebServerConfigurations \"Get it from ZintuConfiguration\""),
+            QStringLiteral("Zintu 1.0 uncreatable TunnelProxyServerConfiguration \"Get it from ZintuConfiguration\""),
+            QStringLiteral("Zintu 1.0 uncreatable TunnelProxyServerConfigurations \"Get it from ZintuConfiguration\""),
+            QStringLiteral("Zintu 1.0 uncreatable MqttPolicy \"Get it from ZintuConfiguration\""),
+            QStringLiteral("Zintu 1.0 uncreatable MqttPolicies \"Get it from ZintuConfiguration\""),
+            QStringLiteral("Zintu 1.0 creatable ServerDebugManager"),
+            QStringLiteral("Zintu 1.0 creatable ServerLoggingCategoriesProxy"),
+            QStringLiteral("Zintu 1.0 uncreatable ServerLoggingCategory \"Get it from ServerDebugManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable ServerLoggingCategories \"Get it from ServerDebugManager\""),
+            // The server's system, its users and tokens.
+            QStringLiteral("Zintu 1.0 uncreatable SystemController \"Get it from Engine\""),
+            QStringLiteral("Zintu 1.0 uncreatable Packages \"Get it from SystemController\""),
+            QStringLiteral("Zintu 1.0 uncreatable Repositories \"Get it from SystemController\""),
+            QStringLiteral("Zintu 1.0 uncreatable Package \"Get it from Packages\""),
+            QStringLiteral("Zintu 1.0 uncreatable Repository \"Get it from Repositories\""),
+            QStringLiteral("Zintu 1.0 creatable PackagesFilterModel"),
+            QStringLiteral("Zintu 1.0 creatable UserManager"),
+            QStringLiteral("Zintu 1.0 creatable UserInfo"),
+            QStringLiteral("Zintu 1.0 uncreatable Users \"Get it from UserManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable TokenInfos \"Get it from UserManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable TokenInfo \"Get it from TokenInfos\""),
+            // Zigbee.
+            QStringLiteral("Zintu 1.0 creatable ZigbeeManager"),
+            QStringLiteral("Zintu 1.0 creatable ZigbeeAdaptersProxy"),
+            QStringLiteral("Zintu 1.0 creatable ZigbeeNodesProxy"),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeAdapter \"Get it from the ZigbeeAdapters\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeAdapters \"Get it from ZigbeeManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNetwork \"Get it from the ZigbeeManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNetworks \"Get it from the ZigbeeManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNode \"Get it from the ZigbeeNodes\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodes \"Get it from the ZigbeeNetwork\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodeNeighbor \"Get it from the ZigbeeNode\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodeRoute \"Get it from the ZigbeeNode\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodeBinding \"Get it from the ZigbeeNode\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodeEndpoint \"Get it from the ZigbeeNode\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZigbeeCluster \"Get it from the ZigbeeNode\""),
             // Modbus RTU and serial ports.
             QStringLiteral("Zintu 1.0 creatable ModbusRtuManager"),
             QStringLiteral("Zintu 1.0 uncreatable ModbusRtuMaster \"Get it from the ModbusRtuMasters\""),
@@ -149,6 +192,13 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable NewLogsModel"),
             QStringLiteral("Zintu 1.0 uncreatable LogEntry \"Get them from LogsModel\""),
             QStringLiteral("Zintu 1.0 uncreatable NewLogEntry \"Get them from NewLogsModel\""),
+            // Scripts and the script editor.
+            QStringLiteral("Zintu 1.0 uncreatable ScriptManager \"Get it from Engine\""),
+            QStringLiteral("Zintu 1.0 uncreatable Scripts \"Getit from ScriptManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable Script \"Getit from Scripts\""),
+            QStringLiteral("Zintu 1.0 creatable ScriptsProxyModel"),
+            QStringLiteral("Zintu 1.0 creatable ScriptAutoSaver"),
+            QStringLiteral("Zintu 1.0 creatable ScriptSyntaxHighlighter"),
             // The second registration of the parameter types, the one in effect.
             QStringLiteral("Zintu 1.0 uncreatable ParamTypes \"Uncreatable\""),
             QStringLiteral("Zintu 1.0 uncreatable ParamType \"Uncreatable\""),
@@ -179,6 +229,27 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable ZintuHosts \"Can't create this in QML. Get it from ZintuDiscovery.\""),
             QStringLiteral("Zintu 1.0 uncreatable ZintuHost \"Can't create this in QML. Get it from ZintuHosts.\""),
             QStringLiteral("Zintu 1.0 uncreatable Connection \"Can't create this in QML. Get it from ZintuHost.\""),
+        };
+        QCOMPARE(registrations, expected);
+    }
+
+    // Each experience registers in its own module, after the library.
+    void experienceTypesAreRegisteredInTheirModules()
+    {
+        QStringList registrations;
+        recorded = &registrations;
+        Zintu::AirConditioning::registerQmlTypes();
+        recorded = nullptr;
+
+        const QString reason = QStringLiteral(" \"Get it from AirConditioningManager\"");
+        const QStringList expected = {
+            QStringLiteral("Zintu.AirConditioning 1.0 creatable AirConditioningManager"),
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable ZoneInfos") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable ZoneInfo") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureSchedule") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureDaySchedule") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureWeekSchedule") + reason,
+            QStringLiteral("Zintu.AirConditioning 1.0 creatable ZoneThingsProxy"),
         };
         QCOMPARE(registrations, expected);
     }

@@ -1,0 +1,3 @@
+#include "experiences/airconditioning/airconditioningloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcAirConditioningExperience, "AirConditioningExperience")

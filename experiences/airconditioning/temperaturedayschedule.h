@@ -1,0 +1,46 @@
+#ifndef TEMPERATUREDAYSCHEDULE_H
+#define TEMPERATUREDAYSCHEDULE_H
+
+#include "experiences/airconditioning/temperatureschedule.h"
+#include "types/objectlist.h"
+
+#include <QTime>
+
+// The periods of one day, ordered by start and free of overlaps as long as
+// they are made with createSchedule(). Touching periods are fine: one may
+// begin where another ends.
+class TemperatureDaySchedule : public ObjectList<TemperatureSchedule>
+{
+    Q_OBJECT
+
+public:
+    enum Roles { RoleStartTime, RoleEndTime, RoleTemperature };
+    Q_ENUM(Roles)
+
+    explicit TemperatureDaySchedule(QObject *parent = nullptr);
+
+    Q_INVOKABLE TemperatureSchedule *get(int index) const;
+    // The row of that period; -1 when it is not one of this day.
+    Q_INVOKABLE int indexOf(TemperatureSchedule *schedule) const;
+
+    // Makes the period and puts it in its place; null, with a warning and
+    // the day unchanged, when a time is invalid, when the start is not
+    // before the end, or when it would share a moment with another period.
+    Q_INVOKABLE TemperatureSchedule *createSchedule(const QTime &startTime, const QTime &endTime, double temperature);
+    // Removes that very period; one of another day changes nothing.
+    Q_INVOKABLE void removeSchedule(TemperatureSchedule *schedule);
+    Q_INVOKABLE void clear();
+    // The same periods, copied, in a day without a parent; the caller owns it.
+    Q_INVOKABLE TemperatureDaySchedule *clone() const;
+
+    // Appends without any check; for copies of a day that is in order.
+    void addSchedule(TemperatureSchedule *schedule);
+
+    // The same number of periods with the same times and temperatures.
+    bool samePeriodsAs(const TemperatureDaySchedule *other) const;
+
+private:
+    void follow(TemperatureSchedule *schedule);
+};
+
+#endif // TEMPERATUREDAYSCHEDULE_H

@@ -1,0 +1,3 @@
+#include "fieldbus/zigbee/zigbeeloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcZigbee, "Zigbee")

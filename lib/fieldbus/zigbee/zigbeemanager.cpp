@@ -1,0 +1,405 @@
+#include "fieldbus/zigbee/zigbeemanager.h"
+
+#include "connection/session/jsonrpcclient.h"
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
+#include "engine/engine.h"
+#include "fieldbus/zigbee/zigbeeadapter.h"
+#include "fieldbus/zigbee/zigbeeadapters.h"
+#include "fieldbus/zigbee/zigbeeloggingcategories.h"
+#include "fieldbus/zigbee/zigbeenetwork.h"
+#include "fieldbus/zigbee/zigbeenetworks.h"
+#include "fieldbus/zigbee/zigbeenode.h"
+#include "fieldbus/zigbee/zigbeenodebinding.h"
+#include "fieldbus/zigbee/zigbeenodes.h"
+
+namespace {
+
+const QString networkUuidKey = QStringLiteral("networkUuid");
+
+QVariantMap networkParams(const QUuid &networkUuid)
+{
+    return {{networkUuidKey, networkUuid}};
+}
+
+} // namespace
+
+ZigbeeManager::ZigbeeManager(QObject *parent)
+    : QObject(parent),
+      m_binding(this, dcZigbee(), {QStringLiteral("Zigbee")}, "notificationReceived"),
+      m_adapters(new ZigbeeAdapters(this)),
+      m_networks(new ZigbeeNetworks(this))
+{
+    // The interface passes the channels and reads the errors of the replies.
+    qRegisterMetaType<ZigbeeManager::ZigbeeChannels>();
+    qRegisterMetaType<ZigbeeManager::ZigbeeError>();
+}
+
+ZigbeeManager::~ZigbeeManager() = default;
+
+Engine *ZigbeeManager::engine() const
+{
+    return m_binding.engine();
+}
+
+void ZigbeeManager::setEngine(Engine *engine)
+{
+    if (!m_binding.setEngine(engine, [this]() {
+            abandonFetch();
+            emit engineChanged();
+        })) {
+        return;
+    }
+    emit engineChanged();
+    if (engine)
+        init();
+    else
+        abandonFetch();
+}
+
+bool ZigbeeManager::fetchingData() const
+{
+    return m_fetchingData;
+}
+
+QStringList ZigbeeManager::availableBackends() const
+{
+    return m_availableBackends;
+}
+
+ZigbeeAdapters *ZigbeeManager::adapters() const
+{
+    return m_adapters;
+}
+
+ZigbeeNetworks *ZigbeeManager::networks() const
+{
+    return m_networks;
+}
+
+int ZigbeeManager::addNetwork(const QString &serialPort, uint baudRate, const QString &backend,
+                              ZigbeeManager::ZigbeeChannels channels)
+{
+    QVariantMap params;
+    params.insert(QStringLiteral("serialPort"), serialPort);
+    params.insert(QStringLiteral("baudRate"), baudRate);
+    params.insert(QStringLiteral("backend"), backend);
+    // Servers before protocol 5.8 choose the channel themselves and know no mask.
+    Engine *engine = m_binding.engine();
+    if (engine && engine->jsonRpcClient()->ensureServerVersion(QStringLiteral("5.8")))
+        params.insert(QStringLiteral("channelMask"), static_cast<uint>(channels.toInt()));
+    qCDebug(dcZigbee()).noquote() << "Add zigbee network" << loggableJson(params);
+    return send(QStringLiteral("Zigbee.AddNetwork"), params, &ZigbeeManager::addNetworkResponse);
+}
+
+void ZigbeeManager::removeNetwork(const QUuid &networkUuid)
+{
+    const QVariantMap params = networkParams(networkUuid);
+    qCDebug(dcZigbee()).noquote() << "Remove zigbee network" << loggableJson(params);
+    send(QStringLiteral("Zigbee.RemoveNetwork"), params, &ZigbeeManager::removeNetworkResponse);
+}
+
+void ZigbeeManager::setPermitJoin(const QUuid &networkUuid, uint duration)
+{
+    QVariantMap params = networkParams(networkUuid);
+    params.insert(QStringLiteral("duration"), duration);
+    send(QStringLiteral("Zigbee.SetPermitJoin"), params, &ZigbeeManager::setPermitJoinResponse);
+}
+
+void ZigbeeManager::factoryResetNetwork(const QUuid &networkUuid)
+{
+    send(QStringLiteral("Zigbee.FactoryResetNetwork"), networkParams(networkUuid),
+         &ZigbeeManager::factoryResetNetworkResponse);
+}
+
+void ZigbeeManager::getNodes(const QUuid &networkUuid)
+{
+    send(QStringLiteral("Zigbee.GetNodes"), networkParams(networkUuid), &ZigbeeManager::getNodesResponse);
+}
+
+int ZigbeeManager::removeNode(const QUuid &networkUuid, const QString &ieeeAddress)
+{
+    QVariantMap params = networkParams(networkUuid);
+    params.insert(QStringLiteral("ieeeAddress"), ieeeAddress);
+    return send(QStringLiteral("Zigbee.RemoveNode"), params, &ZigbeeManager::removeNodeResponse);
+}
+
+void ZigbeeManager::refreshNeighborTables(const QUuid &networkUuid)
+{
+    const QString method = QStringLiteral("Zigbee.RefreshNeighborTables");
+    Engine *engine = m_binding.engine();
+    if (!engine) {
+        qCWarning(dcZigbee()) << "Cannot send" << method << "without an engine";
+        return;
+    }
+    // Nothing in the reply is of use: the refreshed tables come as node
+    // notifications.
+    engine->jsonRpcClient()->sendCommand(method, networkParams(networkUuid));
+}
+
+int ZigbeeManager::createBinding(const QUuid &networkUuid, const QString &sourceAddress, uchar sourceEndpointId,
+                                 ushort clusterId, const QString &destinationAddress, uchar destinationEndpointId)
+{
+    QVariantMap params = networkParams(networkUuid);
+    params.insert(QStringLiteral("sourceAddress"), sourceAddress);
+    params.insert(QStringLiteral("sourceEndpointId"), int(sourceEndpointId));
+    params.insert(QStringLiteral("clusterId"), int(clusterId));
+    params.insert(QStringLiteral("destinationAddress"), destinationAddress);
+    params.insert(QStringLiteral("destinationEndpointId"), int(destinationEndpointId));
+    qCDebug(dcZigbee()).noquote() << "Creating binding for:" << loggableJson(params);
+    return send(QStringLiteral("Zigbee.CreateBinding"), params, &ZigbeeManager::createBindingResponse);
+}
+
+int ZigbeeManager::createGroupBinding(const QUuid &networkUuid, const QString &sourceAddress,
+                                      uchar sourceEndpointId, ushort clusterId, ushort destinationGroupAddress)
+{
+    QVariantMap params = networkParams(networkUuid);
+    params.insert(QStringLiteral("sourceAddress"), sourceAddress);
+    params.insert(QStringLiteral("sourceEndpointId"), int(sourceEndpointId));
+    params.insert(QStringLiteral("clusterId"), int(clusterId));
+    params.insert(QStringLiteral("destinationGroupAddress"), int(destinationGroupAddress));
+    qCDebug(dcZigbee()).noquote() << "Creating binding for:" << loggableJson(params);
+    return send(QStringLiteral("Zigbee.CreateBinding"), params, &ZigbeeManager::createBindingResponse);
+}
+
+int ZigbeeManager::removeBinding(const QUuid &networkUuid, ZigbeeNodeBinding *binding)
+{
+    if (!binding) {
+        qCWarning(dcZigbee()) << "Cannot remove a binding without one";
+        return -1;
+    }
+    QVariantMap params = networkParams(networkUuid);
+    params.insert(QStringLiteral("sourceAddress"), binding->sourceAddress());
+    params.insert(QStringLiteral("sourceEndpointId"), int(binding->sourceEndpointId()));
+    params.insert(QStringLiteral("clusterId"), int(binding->clusterId()));
+    if (!binding->destinationAddress().isEmpty()) {
+        params.insert(QStringLiteral("destinationAddress"), binding->destinationAddress());
+        params.insert(QStringLiteral("destinationEndpointId"), int(binding->destinationEndpointId()));
+    } else {
+        params.insert(QStringLiteral("destinationGroupAddress"), int(binding->groupAddress()));
+    }
+    qCDebug(dcZigbee()).noquote() << "Removing binding for:" << loggableJson(params);
+    return send(QStringLiteral("Zigbee.RemoveBinding"), params, &ZigbeeManager::removeBindingResponse);
+}
+
+void ZigbeeManager::notificationReceived(const QVariantMap &notification)
+{
+    const QString name = notification.value(QStringLiteral("notification")).toString();
+    const QVariantMap params = notification.value(QStringLiteral("params")).toMap();
+
+    if (name == QLatin1String("Zigbee.AdapterAdded")) {
+        addOrUpdateAdapter(params.value(QStringLiteral("adapter")).toMap());
+    } else if (name == QLatin1String("Zigbee.AdapterRemoved")) {
+        m_adapters->removeAdapter(
+                params.value(QStringLiteral("adapter")).toMap().value(QStringLiteral("serialPort")).toString());
+    } else if (name == QLatin1String("Zigbee.NetworkAdded")) {
+        addOrUpdateNetwork(params.value(QStringLiteral("zigbeeNetwork")).toMap());
+    } else if (name == QLatin1String("Zigbee.NetworkRemoved")) {
+        m_networks->removeNetwork(params.value(networkUuidKey).toUuid());
+    } else if (name == QLatin1String("Zigbee.NetworkChanged")) {
+        updateNetwork(params.value(QStringLiteral("zigbeeNetwork")).toMap());
+    } else if (name == QLatin1String("Zigbee.NodeAdded")) {
+        const QVariantMap nodeMap = params.value(QStringLiteral("zigbeeNode")).toMap();
+        if (ZigbeeNetwork *network = networkOfNode(nodeMap, "Could not find network for node added notification"))
+            addOrUpdateNode(network, nodeMap);
+    } else if (name == QLatin1String("Zigbee.NodeRemoved")) {
+        dropNode(params.value(QStringLiteral("zigbeeNode")).toMap());
+    } else if (name == QLatin1String("Zigbee.NodeChanged")) {
+        const QVariantMap nodeMap = params.value(QStringLiteral("zigbeeNode")).toMap();
+        if (ZigbeeNetwork *network = networkOfNode(nodeMap, "Could not find network for node changed notification"))
+            addOrUpdateNode(network, nodeMap);
+    } else {
+        qCDebug(dcZigbee()).noquote() << "Unhandled Zigbee notification" << name << loggableJson(notification);
+    }
+}
+
+void ZigbeeManager::getAvailableBackendsResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZigbee()).noquote() << "Zigbee get available backends response" << commandId << loggableJson(params);
+    if (m_binding.replyFailed()) {
+        qCWarning(dcZigbee()) << "Could not read the Zigbee backends of the server";
+        return;
+    }
+    m_availableBackends = params.value(QStringLiteral("backends")).toStringList();
+    emit availableBackendsChanged();
+}
+
+void ZigbeeManager::getAdaptersResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZigbee()).noquote() << "Zigbee get adapters response" << commandId << loggableJson(params);
+    if (m_binding.replyFailed()) {
+        qCWarning(dcZigbee()) << "Could not read the Zigbee adapters of the server";
+        return;
+    }
+    m_adapters->clear();
+    const QVariantList adapters = params.value(QStringLiteral("adapters")).toList();
+    for (const QVariant &element : adapters) {
+        ZigbeeAdapter *adapter = unpackAdapter(element.toMap());
+        qCDebug(dcZigbee()) << "Zigbee adapter added" << adapter->description() << adapter->serialPort()
+                            << adapter->hardwareRecognized();
+        m_adapters->addAdapter(adapter);
+    }
+}
+
+void ZigbeeManager::getNetworksResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZigbee()).noquote() << "Zigbee get networks response" << commandId << loggableJson(params);
+    if (m_binding.replyFailed()) {
+        // Lost with the link or refused: the fetch is over all the same, or
+        // the page would wait for ever.
+        qCWarning(dcZigbee()) << "Could not read the Zigbee networks of the server";
+        setFetchingData(false);
+        return;
+    }
+    m_networks->clear();
+    const QVariantList networks = params.value(QStringLiteral("zigbeeNetworks")).toList();
+    for (const QVariant &element : networks) {
+        ZigbeeNetwork *network = unpackNetwork(element.toMap());
+        qCDebug(dcZigbee()) << "Zigbee network added" << network->networkUuid().toString()
+                            << network->serialPort() << network->macAddress();
+        m_networks->addNetwork(network);
+        getNodes(network->networkUuid());
+    }
+    setFetchingData(false);
+}
+
+void ZigbeeManager::addNetworkResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZigbee()).noquote() << "Zigbee add network response" << commandId << loggableJson(params);
+    emit addNetworkReply(commandId, zigbeeErrorOf(params), params.value(networkUuidKey).toUuid());
+}
+
+void ZigbeeManager::removeNetworkResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZigbee()).noquote() << "Zigbee remove network response" << commandId << loggableJson(params);
+    emit removeNetworkReply(commandId, zigbeeErrorOf(params));
+}
+
+void ZigbeeManager::setPermitJoinResponse(int commandId, const QVariantMap &params)
+{
+    // The network's permit-join values follow with "Zigbee.NetworkChanged".
+    qCDebug(dcZigbee()).noquote() << "Zigbee set permit join network response" << commandId << loggableJson(params);
+}
+
+void ZigbeeManager::factoryResetNetworkResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZigbee()).noquote() << "Zigbee factory reset network response" << commandId << loggableJson(params);
+    emit factoryResetNetworkReply(commandId, zigbeeErrorOf(params));
+}
+
+void ZigbeeManager::getNodesResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZigbee()).noquote() << "Zigbee get nodes response" << commandId << loggableJson(params);
+    if (m_binding.replyFailed()) {
+        qCWarning(dcZigbee()) << "Could not read the nodes of a Zigbee network";
+        return;
+    }
+    // A node of a network that is not listed says nothing about the others.
+    const QVariantList nodes = params.value(QStringLiteral("zigbeeNodes")).toList();
+    for (const QVariant &element : nodes) {
+        const QVariantMap nodeMap = element.toMap();
+        if (ZigbeeNetwork *network = networkOfNode(nodeMap, "Could not find network for node"))
+            addOrUpdateNode(network, nodeMap);
+    }
+}
+
+void ZigbeeManager::removeNodeResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZigbee()).noquote() << "Zigbee remove node response" << commandId << loggableJson(params);
+    emit removeNodeReply(commandId, zigbeeErrorOf(params));
+}
+
+void ZigbeeManager::createBindingResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZigbee()).noquote() << "Create binding response" << loggableJson(params);
+    emit createBindingReply(commandId, zigbeeErrorOf(params));
+}
+
+void ZigbeeManager::removeBindingResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZigbee()).noquote() << "Remove binding response" << loggableJson(params);
+    emit removeBindingReply(commandId, zigbeeErrorOf(params));
+}
+
+void ZigbeeManager::init()
+{
+    setFetchingData(true);
+    m_adapters->clear();
+    m_networks->clear();
+    // The reply announces the new list.
+    m_availableBackends.clear();
+    m_binding.registerNotifications();
+    send(QStringLiteral("Zigbee.GetAvailableBackends"), {}, &ZigbeeManager::getAvailableBackendsResponse);
+    send(QStringLiteral("Zigbee.GetAdapters"), {}, &ZigbeeManager::getAdaptersResponse);
+    send(QStringLiteral("Zigbee.GetNetworks"), {}, &ZigbeeManager::getNetworksResponse);
+}
+
+void ZigbeeManager::setFetchingData(bool fetchingData)
+{
+    // Announced on every start and end of a fetch, also when it was already so.
+    m_fetchingData = fetchingData;
+    emit fetchingDataChanged();
+}
+
+void ZigbeeManager::abandonFetch()
+{
+    // The replies of a fetch under way went with the engine it was left for.
+    if (m_fetchingData)
+        setFetchingData(false);
+}
+
+int ZigbeeManager::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
+{
+    return m_binding.send(method, params, replyMethod);
+}
+
+ZigbeeManager::ZigbeeError ZigbeeManager::zigbeeErrorOf(const QVariantMap &params) const
+{
+    // An error reply says nothing that could be taken for the server's answer.
+    if (m_binding.replyFailed())
+        return static_cast<ZigbeeError>(-1);
+    return WireEnum::fromKey<ZigbeeError>(params.value(QStringLiteral("zigbeeError")).toString());
+}
+
+ZigbeeNetwork *ZigbeeManager::networkOfNode(const QVariantMap &nodeMap, const char *warning) const
+{
+    ZigbeeNetwork *network = m_networks->getNetwork(nodeMap.value(networkUuidKey).toUuid());
+    if (!network)
+        qCWarning(dcZigbee()).noquote() << warning << loggableJson(nodeMap);
+    return network;
+}
+
+void ZigbeeManager::addOrUpdateAdapter(const QVariantMap &adapterMap)
+{
+    // An adapter the list holds already is updated, never listed twice.
+    ZigbeeAdapter *listed = m_adapters->findBySerialPort(adapterMap.value(QStringLiteral("serialPort")).toString());
+    if (listed)
+        fillAdapter(listed, adapterMap);
+    else
+        m_adapters->addAdapter(unpackAdapter(adapterMap));
+}
+
+void ZigbeeManager::addOrUpdateNetwork(const QVariantMap &networkMap)
+{
+    // A network the list holds already is refreshed, never listed twice.
+    ZigbeeNetwork *listed = m_networks->getNetwork(networkMap.value(networkUuidKey).toUuid());
+    if (listed)
+        fillNetworkData(listed, networkMap);
+    else
+        m_networks->addNetwork(unpackNetwork(networkMap));
+}
+
+void ZigbeeManager::dropNode(const QVariantMap &nodeMap)
+{
+    if (ZigbeeNetwork *network = networkOfNode(nodeMap, "Could not find network for node removed notification"))
+        network->nodes()->removeNode(nodeMap.value(QStringLiteral("ieeeAddress")).toString());
+}
+
+void ZigbeeManager::updateNetwork(const QVariantMap &networkMap)
+{
+    ZigbeeNetwork *network = m_networks->getNetwork(networkMap.value(networkUuidKey).toUuid());
+    if (network)
+        fillNetworkData(network, networkMap);
+    else
+        qCWarning(dcZigbee()) << "Could not find network for changed notification";
+}

@@ -1,0 +1,266 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+import Zintu.AirConditioning 1.0
+import "../components"
+
+// The week of a zone, Monday to Sunday, each day's periods as bars over the
+// 24 hours. The editor works on a copy of the zone's week: periods are
+// added, moved or resized between their neighbours and removed there, and
+// only saving hands the copy to the server. A day that holds periods this
+// program cannot show is shown as it was read and not offered for editing.
+Item {
+    id: editor
+    objectName: "weekScheduleEditor"
+
+    property AirConditioningManager manager: null
+    property ZoneInfo zone: null
+    property StackView stack: null
+    property string title: zone ? qsTr("Schedule of %1").arg(zone.name) : ""
+
+    // The copy being edited; it belongs to the interface's garbage collector.
+    property TemperatureWeekSchedule week: null
+    property TemperatureSchedule selected: null
+    property int selectedDay: -1
+    property int selectedRow: -1
+    readonly property var incompleteDays: zone ? zone.incompleteDays : []
+
+    Component.onCompleted: if (zone) week = zone.weekSchedule.clone()
+
+    ZoneTexts {
+        id: texts
+    }
+
+    ReplyTracker {
+        id: replies
+    }
+
+    Connections {
+        target: editor.manager
+        function onSetZoneWeekScheduleReply(commandId, error) { replies.answer(commandId, error) }
+    }
+
+    function isIncomplete(day) {
+        return incompleteDays.indexOf(day) >= 0
+    }
+
+    function select(day, schedule, row) {
+        selectedDay = day
+        selectedRow = row
+        selected = schedule
+    }
+
+    function clearSelection() {
+        select(-1, null, -1)
+    }
+
+    // Where the selected period may move: from the end of the one before to
+    // the start of the one after.
+    readonly property TemperatureDaySchedule selectedDaySchedule: week && selectedDay >= 0 ? week.get(selectedDay) : null
+    readonly property int lowerBound: {
+        var before = selectedDaySchedule && selectedRow > 0 ? selectedDaySchedule.get(selectedRow - 1) : null
+        return before ? texts.minutesOf(before.endTime) : 0
+    }
+    readonly property int upperBound: {
+        var after = selectedDaySchedule ? selectedDaySchedule.get(selectedRow + 1) : null
+        return after ? texts.minutesOf(after.startTime) : 23 * 60 + 59
+    }
+
+    function save() {
+        replies.send(manager.setZoneWeekSchedule(zone.id, week), qsTr("Save the schedule"),
+                     qsTr("The schedule was not sent: there is no connection, or a day with periods this program cannot show was changed."))
+    }
+
+    Flickable {
+        id: flickable
+        anchors.fill: parent
+        anchors.bottomMargin: buttons.height + 12
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: parent.width - 24
+            x: 12
+            y: 12
+            spacing: 6
+
+            Banner {
+                objectName: "scheduleAnswer"
+                Layout.fillWidth: true
+                text: replies.text
+                error: replies.isError
+            }
+
+            // The hours over the bars.
+            RowLayout {
+                Layout.fillWidth: true
+                Item { Layout.preferredWidth: dayColumnWidth.width }
+                Item {
+                    Layout.fillWidth: true
+                    implicitHeight: 16
+                    Repeater {
+                        model: 5
+                        delegate: Label {
+                            x: parent.width * index / 4 - (index === 4 ? width : index === 0 ? 0 : width / 2)
+                            text: (index * 6) + ":00"
+                            font.pixelSize: 11
+                            color: Style.secondaryColor
+                        }
+                    }
+                }
+                Item { Layout.preferredWidth: 40 }
+            }
+
+            Label {
+                id: dayColumnWidth
+                visible: false
+                text: texts.dayNames[2]
+                width: implicitWidth + 12
+            }
+
+            Repeater {
+                model: editor.week ? 7 : 0
+                delegate: ColumnLayout {
+                    id: dayRow
+                    objectName: "dayRow_" + index
+                    readonly property int day: index
+                    readonly property bool incomplete: editor.isIncomplete(index)
+                    Layout.fillWidth: true
+                    spacing: 2
+
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Label {
+                            Layout.preferredWidth: dayColumnWidth.width
+                            text: texts.dayNames[dayRow.day]
+                            font.bold: editor.selectedDay === dayRow.day
+                        }
+                        DayScheduleBar {
+                            objectName: "dayBar_" + dayRow.day
+                            Layout.fillWidth: true
+                            dayIndex: dayRow.day
+                            daySchedule: editor.week.get(dayRow.day)
+                            interactive: !dayRow.incomplete
+                            selectedSchedule: editor.selected
+                            onPeriodClicked: function(schedule, row) { editor.select(dayRow.day, schedule, row) }
+                        }
+                        ToolButton {
+                            objectName: "addPeriodButton_" + dayRow.day
+                            Layout.preferredWidth: 40
+                            icon.source: "qrc:/ui/icons/add.svg"
+                            enabled: !dayRow.incomplete
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Add a period")
+                            onClicked: periodDialog.openFor(editor.week.get(dayRow.day), dayRow.day)
+                        }
+                    }
+                    Label {
+                        objectName: "incompleteNote_" + dayRow.day
+                        Layout.fillWidth: true
+                        Layout.leftMargin: dayColumnWidth.width
+                        visible: dayRow.incomplete
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 12
+                        color: Style.errorColor
+                        text: qsTr("This day holds periods this program cannot show; they are kept as they are.")
+                    }
+                }
+            }
+
+            // The selected period.
+            Frame {
+                objectName: "selectedPeriod"
+                Layout.fillWidth: true
+                visible: editor.selected !== null
+                background: Rectangle { color: Style.tileColor; radius: 8; border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25) }
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 6
+
+                    Label {
+                        font.bold: true
+                        text: editor.selectedDay >= 0 ? qsTr("Period on %1").arg(texts.dayNames[editor.selectedDay]) : ""
+                    }
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 16
+
+                        RowLayout {
+                            Label { text: qsTr("From") }
+                            TimeSpinBox {
+                                objectName: "selectedStart"
+                                Layout.preferredWidth: 170
+                                from: editor.lowerBound
+                                to: editor.selected ? texts.minutesOf(editor.selected.endTime) - 1 : 0
+                                value: editor.selected ? texts.minutesOf(editor.selected.startTime) : 0
+                                onValueModified: editor.selected.startTime = texts.timeText(value)
+                            }
+                        }
+                        RowLayout {
+                            Label { text: qsTr("To") }
+                            TimeSpinBox {
+                                objectName: "selectedEnd"
+                                Layout.preferredWidth: 170
+                                from: editor.selected ? texts.minutesOf(editor.selected.startTime) + 1 : 0
+                                to: editor.upperBound
+                                value: editor.selected ? texts.minutesOf(editor.selected.endTime) : 0
+                                onValueModified: editor.selected.endTime = texts.timeText(value)
+                            }
+                        }
+                        RowLayout {
+                            Label { text: qsTr("Temperature") }
+                            TemperatureSpinBox {
+                                objectName: "selectedTemperature"
+                                Layout.preferredWidth: 190
+                                value: editor.selected ? Math.round(editor.selected.temperature * 10) : 210
+                                onValueModified: editor.selected.temperature = temperature
+                            }
+                        }
+                        Button {
+                            objectName: "removePeriodButton"
+                            text: qsTr("Remove")
+                            icon.source: "qrc:/ui/icons/delete.svg"
+                            onClicked: {
+                                editor.week.get(editor.selectedDay).removeSchedule(editor.selected)
+                                editor.clearSelection()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        id: buttons
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 12
+        Item { Layout.fillWidth: true }
+        Button {
+            objectName: "discardScheduleButton"
+            text: qsTr("Discard")
+            flat: true
+            onClicked: editor.stack.pop()
+        }
+        Button {
+            objectName: "saveScheduleButton"
+            text: qsTr("Save")
+            highlighted: true
+            onClicked: editor.save()
+        }
+    }
+
+    PeriodDialog {
+        id: periodDialog
+        parent: Overlay.overlay
+        onAdded: function(schedule) {
+            editor.select(dayIndex, schedule, daySchedule.indexOf(schedule))
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+import Zintu.AirConditioning 1.0
+
+// One zone in the overview: its readings, the setpoint it holds now and its
+// status in words.
+ItemDelegate {
+    id: card
+
+    property ZoneInfo zone: null
+
+    signal renameRequested()
+    signal removeRequested()
+
+    padding: 14
+    background: Rectangle {
+        color: card.down ? Qt.darker(Style.tileColor, Style.dark ? 0.8 : 1.05) : Style.tileColor
+        radius: 8
+        border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25)
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            Label {
+                objectName: "zoneName"
+                Layout.fillWidth: true
+                text: card.zone ? card.zone.name : ""
+                textFormat: Text.PlainText
+                font.pixelSize: 18
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            ToolButton {
+                objectName: "zoneMenuButton"
+                icon.source: "qrc:/ui/icons/more.svg"
+                onClicked: zoneMenu.open()
+
+                Menu {
+                    id: zoneMenu
+                    y: parent.height
+                    MenuItem {
+                        objectName: "renameZoneItem"
+                        text: qsTr("Rename")
+                        onTriggered: card.renameRequested()
+                    }
+                    MenuItem {
+                        objectName: "removeZoneItem"
+                        text: qsTr("Remove")
+                        icon.source: "qrc:/ui/icons/delete.svg"
+                        onTriggered: card.removeRequested()
+                    }
+                }
+            }
+        }
+
+        ZoneSummary {
+            Layout.fillWidth: true
+            zone: card.zone
+        }
+    }
+}

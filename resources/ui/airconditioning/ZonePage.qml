@@ -1,0 +1,257 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+import Zintu.AirConditioning 1.0
+import "../components"
+
+// One zone: its readings, the standby setpoint, an override of the setpoint
+// for a while, the week schedule and the things assigned in each role.
+Item {
+    id: page
+    objectName: "zonePage"
+
+    property AirConditioningManager manager: null
+    property ZoneInfo zone: null
+    property Engine engine: null
+    property StackView stack: null
+    property string title: zone ? zone.name : qsTr("Removed zone")
+    readonly property Things things: engine ? engine.thingManager.things : null
+
+    ZoneTexts {
+        id: texts
+    }
+
+    ReplyTracker {
+        id: replies
+    }
+
+    Connections {
+        target: page.manager
+        function onSetZoneStandbySetpointReply(commandId, error) { replies.answer(commandId, error) }
+        function onSetZoneSetpointOverrideReply(commandId, error) { replies.answer(commandId, error) }
+        function onSetZoneThingsReply(commandId, error) { replies.answer(commandId, error) }
+    }
+
+    function thingName(thingId) {
+        var thing = things ? things.getThing(thingId) : null
+        return thing ? thing.name : qsTr("a thing")
+    }
+
+    // The twelve edits, by role.
+    function editThings(role, add, thingId) {
+        var id = zone.id
+        var commandId = -1
+        switch (role) {
+        case "thermostats": commandId = add ? manager.addZoneThermostat(id, thingId) : manager.removeZoneThermostat(id, thingId); break
+        case "valves": commandId = add ? manager.addZoneValve(id, thingId) : manager.removeZoneValve(id, thingId); break
+        case "windowSensors": commandId = add ? manager.addZoneWindowSensor(id, thingId) : manager.removeZoneWindowSensor(id, thingId); break
+        case "indoorSensors": commandId = add ? manager.addZoneIndoorSensor(id, thingId) : manager.removeZoneIndoorSensor(id, thingId); break
+        case "outdoorSensors": commandId = add ? manager.addZoneOutdoorSensor(id, thingId) : manager.removeZoneOutdoorSensor(id, thingId); break
+        case "notifications": commandId = add ? manager.addZoneNotification(id, thingId) : manager.removeZoneNotification(id, thingId); break
+        }
+        replies.send(commandId, add ? qsTr("Add %1").arg(thingName(thingId)) : qsTr("Remove %1").arg(thingName(thingId)))
+    }
+
+    Label {
+        anchors.centerIn: parent
+        visible: !page.zone
+        text: qsTr("The server removed this zone.")
+        color: Style.secondaryColor
+    }
+
+    Flickable {
+        objectName: "zonePageFlickable"
+        anchors.fill: parent
+        visible: page.zone !== null
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width - 24, 720)
+            x: (parent.width - width) / 2
+            y: 12
+            spacing: 12
+
+            Frame {
+                Layout.fillWidth: true
+                background: Rectangle { color: Style.tileColor; radius: 8; border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25) }
+
+                ZoneSummary {
+                    anchors.fill: parent
+                    zone: page.zone
+                }
+            }
+
+            Banner {
+                objectName: "zoneAnswer"
+                Layout.fillWidth: true
+                text: replies.text
+                error: replies.isError
+            }
+
+            Label { text: qsTr("Setpoints"); font.bold: true; color: Style.accentColor }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 3
+                columnSpacing: 12
+                rowSpacing: 8
+
+                Label { text: qsTr("Standby") }
+                TemperatureSpinBox {
+                    id: standbyBox
+                    objectName: "standbySetpointBox"
+                    Layout.preferredWidth: 220
+                    Component.onCompleted: if (page.zone) setTemperature(page.zone.standbySetpoint)
+                    Connections {
+                        target: page.zone
+                        function onStandbySetpointChanged() { standbyBox.setTemperature(page.zone.standbySetpoint) }
+                    }
+                }
+                Button {
+                    objectName: "applyStandbyButton"
+                    Layout.alignment: Qt.AlignLeft
+                    Layout.fillWidth: false
+                    text: qsTr("Set")
+                    onClicked: replies.send(page.manager.setZoneStandbySetpoint(page.zone.id, standbyBox.temperature),
+                                            qsTr("Standby %1").arg(texts.temperature(standbyBox.temperature)))
+                }
+
+                Label { text: qsTr("Override") }
+                Label {
+                    objectName: "overrideText"
+                    Layout.columnSpan: 2
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    text: texts.overrideText(page.zone)
+                    color: Style.secondaryColor
+                }
+
+                Label { text: qsTr("Mode") }
+                ComboBox {
+                    id: modeBox
+                    objectName: "overrideModeBox"
+                    Layout.minimumWidth: 220
+                    implicitContentWidthPolicy: ComboBox.WidestText
+                    model: [texts.modeText(ZoneInfo.SetpointOverrideModeNone),
+                            texts.modeText(ZoneInfo.SetpointOverrideModeTimed),
+                            texts.modeText(ZoneInfo.SetpointOverrideModeUnlimited),
+                            texts.modeText(ZoneInfo.SetpointOverrideModeEventual)]
+                    currentIndex: ZoneInfo.SetpointOverrideModeTimed
+                }
+                Item { Layout.fillWidth: true }
+
+                Label {
+                    text: qsTr("Setpoint")
+                    visible: overrideBox.visible
+                }
+                TemperatureSpinBox {
+                    id: overrideBox
+                    objectName: "overrideSetpointBox"
+                    Layout.preferredWidth: 220
+                    visible: modeBox.currentIndex !== ZoneInfo.SetpointOverrideModeNone
+                    Component.onCompleted: setTemperature(page.zone ? page.zone.currentSetpoint : 21)
+                }
+                Item { Layout.fillWidth: true; visible: overrideBox.visible }
+
+                Label {
+                    text: qsTr("Minutes")
+                    visible: minutesBox.visible
+                }
+                SpinBox {
+                    id: minutesBox
+                    objectName: "overrideMinutesBox"
+                    Layout.preferredWidth: 220
+                    visible: modeBox.currentIndex === ZoneInfo.SetpointOverrideModeTimed
+                    from: 5
+                    to: 24 * 60
+                    stepSize: 15
+                    value: 60
+                    editable: true
+                }
+                Item { Layout.fillWidth: true; visible: minutesBox.visible }
+
+                Item { Layout.preferredWidth: 1 }
+                Button {
+                    objectName: "applyOverrideButton"
+                    Layout.columnSpan: 2
+                    Layout.alignment: Qt.AlignLeft
+                    text: modeBox.currentIndex === ZoneInfo.SetpointOverrideModeNone ? qsTr("Remove the override")
+                                                                                      : qsTr("Override the setpoint")
+                    onClicked: {
+                        var mode = modeBox.currentIndex
+                        var label = mode === ZoneInfo.SetpointOverrideModeNone
+                                ? qsTr("Remove the override")
+                                : qsTr("Override to %1").arg(texts.temperature(overrideBox.temperature))
+                        replies.send(page.manager.setZoneSetpointOverride(page.zone.id, overrideBox.temperature, mode,
+                                                                          minutesBox.value), label)
+                    }
+                }
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Label { Layout.fillWidth: true; text: qsTr("Week schedule"); font.bold: true; color: Style.accentColor }
+                Button {
+                    objectName: "editScheduleButton"
+                    text: qsTr("Edit")
+                    onClicked: page.stack.push(editorComponent)
+                }
+            }
+
+            Repeater {
+                model: page.zone ? 7 : 0
+                delegate: RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.preferredWidth: 96
+                        text: texts.dayNames[index]
+                        font.pixelSize: 13
+                    }
+                    DayScheduleBar {
+                        Layout.fillWidth: true
+                        implicitHeight: 22
+                        dayIndex: index
+                        daySchedule: page.zone ? page.zone.weekSchedule.get(index) : null
+                    }
+                }
+            }
+
+            Label { text: qsTr("Things"); font.bold: true; color: Style.accentColor }
+
+            Repeater {
+                model: [
+                    {"role": "thermostats", "title": qsTr("Thermostats")},
+                    {"role": "valves", "title": qsTr("Valves")},
+                    {"role": "windowSensors", "title": qsTr("Window sensors")},
+                    {"role": "indoorSensors", "title": qsTr("Indoor sensors")},
+                    {"role": "outdoorSensors", "title": qsTr("Outdoor sensors")},
+                    {"role": "notifications", "title": qsTr("Notifications")}
+                ]
+                delegate: ThingRoleEditor {
+                    objectName: "thingRole_" + modelData.role
+                    Layout.fillWidth: true
+                    visible: modelData.role !== "valves" || (page.manager && page.manager.valvesSupported)
+                    title: modelData.title
+                    things: page.things
+                    assigned: page.zone ? page.zone[modelData.role] : []
+                    onAddRequested: function(thingId) { page.editThings(modelData.role, true, thingId) }
+                    onRemoveRequested: function(thingId) { page.editThings(modelData.role, false, thingId) }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: editorComponent
+        WeekScheduleEditor {
+            manager: page.manager
+            zone: page.zone
+            stack: page.stack
+        }
+    }
+}

@@ -1,0 +1,256 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// A new Zigbee network on a free adapter of the server: recognised Zigbee
+// hardware brings its backend and baud rate, a plain serial port needs both
+// chosen; the network takes any channel, the light-link channels or one.
+Item {
+    id: page
+    objectName: "zigbeeAddNetworkPage"
+
+    property ZigbeeManager manager: null
+    property StackView stack: null
+    readonly property string title: qsTr("Add a Zigbee network")
+
+    // The chosen adapter; a plain serial port asks for backend and baud rate.
+    property string serialPort: ""
+    property bool plainPort: false
+    property int adapterBaudRate: 0
+    property string adapterBackend: ""
+    readonly property string backend: plainPort ? backendBox.currentText : adapterBackend
+    readonly property int baudRate: plainPort ? Number(baudRateBox.currentText) : adapterBaudRate
+
+    property int pendingCommand: -1
+    property string answerText: ""
+
+    ZigbeeTexts {
+        id: texts
+    }
+
+    ZigbeeAdaptersProxy {
+        id: recognizedAdapters
+        manager: page.manager
+        hardwareFilter: ZigbeeAdaptersProxy.HardwareFilterRecognized
+        onlyUnused: true
+    }
+    ZigbeeAdaptersProxy {
+        id: plainPorts
+        manager: page.manager
+        hardwareFilter: ZigbeeAdaptersProxy.HardwareFilterUnrecognized
+        onlyUnused: true
+    }
+
+    function choose(serialPort, plain, baudRate, backend) {
+        page.serialPort = serialPort
+        page.plainPort = plain
+        page.adapterBaudRate = baudRate
+        page.adapterBackend = backend
+    }
+
+    function addNetwork() {
+        answerText = ""
+        var commandId = manager.addNetwork(serialPort, baudRate, backend, channelBox.currentValue)
+        if (commandId < 0) {
+            answerText = texts.errorText(-1)
+            return
+        }
+        pendingCommand = commandId
+    }
+
+    Connections {
+        target: page.manager
+        function onAddNetworkReply(commandId, error, networkUuid) {
+            if (commandId !== page.pendingCommand)
+                return
+            page.pendingCommand = -1
+            if (error === ZigbeeManager.ZigbeeErrorNoError)
+                page.stack.pop()
+            else
+                page.answerText = texts.errorText(error)
+        }
+    }
+
+    ButtonGroup {
+        id: adapterGroup
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width - 24, 720)
+            x: (parent.width - width) / 2
+            y: 12
+            spacing: 8
+
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Zigbee adapters")
+                font.bold: true
+                color: Style.accentColor
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: recognizedAdapters.count === 0
+                wrapMode: Text.WordWrap
+                color: Style.secondaryColor
+                text: qsTr("No free Zigbee adapter was recognised on the server.")
+            }
+            Repeater {
+                model: recognizedAdapters
+                delegate: RadioDelegate {
+                    id: adapterDelegate
+                    readonly property ZigbeeAdapter adapter: recognizedAdapters.get(index)
+                    objectName: "zigbeeAdapter_" + (adapter ? adapter.serialPort : "")
+                    Layout.fillWidth: true
+                    // The indicator stands at the end only for a delegate with a text.
+                    text: adapter ? adapter.description : ""
+                    ButtonGroup.group: adapterGroup
+                    contentItem: ColumnLayout {
+                        spacing: 0
+                        Label {
+                            Layout.fillWidth: true
+                            text: adapterDelegate.adapter ? adapterDelegate.adapter.description : ""
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: adapterDelegate.adapter
+                                  ? adapterDelegate.adapter.serialPort + " · " + adapterDelegate.adapter.backend : ""
+                            textFormat: Text.PlainText
+                            color: Style.secondaryColor
+                            font.pixelSize: 12
+                        }
+                    }
+                    onCheckedChanged: if (checked && adapter) page.choose(adapter.serialPort, false, adapter.baudRate, adapter.backend)
+                }
+            }
+
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                text: qsTr("Serial ports")
+                font.bold: true
+                color: Style.accentColor
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: plainPorts.count === 0
+                wrapMode: Text.WordWrap
+                color: Style.secondaryColor
+                text: qsTr("No other free serial port on the server.")
+            }
+            Repeater {
+                model: plainPorts
+                delegate: RadioDelegate {
+                    id: portDelegate
+                    readonly property ZigbeeAdapter adapter: plainPorts.get(index)
+                    objectName: "zigbeeSerialPort_" + (adapter ? adapter.serialPort : "")
+                    Layout.fillWidth: true
+                    text: adapter ? adapter.serialPort : ""
+                    ButtonGroup.group: adapterGroup
+                    contentItem: ColumnLayout {
+                        spacing: 0
+                        Label {
+                            Layout.fillWidth: true
+                            text: portDelegate.adapter ? portDelegate.adapter.serialPort : ""
+                            textFormat: Text.PlainText
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: portDelegate.adapter ? portDelegate.adapter.description : ""
+                            textFormat: Text.PlainText
+                            color: Style.secondaryColor
+                            font.pixelSize: 12
+                        }
+                    }
+                    onCheckedChanged: if (checked && adapter) page.choose(adapter.serialPort, true, 0, "")
+                }
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                visible: page.plainPort
+                columns: 2
+                columnSpacing: 12
+                Label { text: qsTr("Backend") }
+                ComboBox {
+                    id: backendBox
+                    objectName: "zigbeeBackendBox"
+                    Layout.fillWidth: true
+                    model: page.manager ? page.manager.availableBackends : []
+                    delegate: ItemDelegate {
+                        width: backendBox.width
+                        highlighted: backendBox.highlightedIndex === index
+                        contentItem: Label {
+                            text: modelData
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+                Label { text: qsTr("Baud rate") }
+                ComboBox {
+                    id: baudRateBox
+                    objectName: "zigbeeBaudRateBox"
+                    Layout.fillWidth: true
+                    model: ["9600", "19200", "38400", "57600", "115200", "230400"]
+                    currentIndex: 4
+                }
+            }
+
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                text: qsTr("Channel")
+                font.bold: true
+                color: Style.accentColor
+            }
+            ComboBox {
+                id: channelBox
+                objectName: "zigbeeChannelBox"
+                Layout.fillWidth: true
+                textRole: "text"
+                valueRole: "value"
+                model: {
+                    var choices = [
+                        {"text": qsTr("Any channel"), "value": ZigbeeManager.ZigbeeChannelAll},
+                        {"text": qsTr("Light-link channels (11, 15, 20, 25)"),
+                         "value": ZigbeeManager.ZigbeeChannelPrimaryLightLink}
+                    ]
+                    // Channel n is bit n of the mask.
+                    for (var channel = 11; channel <= 26; ++channel)
+                        choices.push({"text": qsTr("Channel %1").arg(channel), "value": 1 << channel})
+                    return choices
+                }
+            }
+
+            Banner {
+                objectName: "zigbeeAddNetworkAnswer"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                error: true
+                text: page.answerText
+            }
+
+            Button {
+                objectName: "zigbeeAddNetworkButton"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 8
+                text: page.pendingCommand >= 0 ? qsTr("Adding…") : qsTr("Add the network")
+                highlighted: true
+                enabled: page.serialPort.length > 0 && page.backend.length > 0 && page.pendingCommand < 0
+                onClicked: page.addNetwork()
+            }
+        }
+    }
+}

@@ -1,0 +1,292 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// One Zigbee network: opening it for new devices with the seconds left, its
+// devices with the newest on top, and removing devices, resetting and
+// removing the network.
+Item {
+    id: page
+    objectName: "zigbeeNetworkPage"
+
+    property ZigbeeManager manager: null
+    property ZigbeeNetwork network: null
+    property StackView stack: null
+    readonly property string title: qsTr("Zigbee network")
+
+    // Set once the server removed the network (the object then goes).
+    readonly property bool gone: network === null
+
+    property int pendingRemoveNode: -1
+    property bool pendingReset: false
+    property bool pendingRemoval: false
+    property string answerText: ""
+    property bool answerIsError: false
+
+    readonly property bool open: network !== null && network.permitJoiningRemaining > 0
+
+    ZigbeeTexts {
+        id: texts
+    }
+
+    ZigbeeNodesProxy {
+        id: nodes
+        objectName: "zigbeeNodesProxy"
+        zigbeeNodes: page.network ? page.network.nodes : null
+        showCoordinator: false
+        newOnTop: true
+    }
+
+    function answer(error, doneText) {
+        answerIsError = error !== ZigbeeManager.ZigbeeErrorNoError
+        answerText = answerIsError ? texts.errorText(error) : doneText
+    }
+
+    Connections {
+        target: page.manager
+        function onRemoveNodeReply(commandId, error) {
+            if (commandId !== page.pendingRemoveNode)
+                return
+            page.pendingRemoveNode = -1
+            page.answer(error, qsTr("The device was removed."))
+        }
+        function onFactoryResetNetworkReply(commandId, error) {
+            if (!page.pendingReset)
+                return
+            page.pendingReset = false
+            page.answer(error, qsTr("The network was reset to factory settings."))
+        }
+        function onRemoveNetworkReply(commandId, error) {
+            if (!page.pendingRemoval)
+                return
+            page.pendingRemoval = false
+            if (error === ZigbeeManager.ZigbeeErrorNoError && page.stack && page.stack.currentItem === page)
+                page.stack.pop()
+            else
+                page.answer(error, "")
+        }
+    }
+
+    Label {
+        objectName: "zigbeeNetworkGone"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        visible: page.gone
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Style.secondaryColor
+        text: qsTr("This network is no longer on the server.")
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        visible: !page.gone
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            Label {
+                Layout.fillWidth: true
+                text: page.network ? qsTr("%1 · channel %2 · PAN ID %3")
+                                         .arg(texts.networkStateText(page.network.networkState))
+                                         .arg(page.network.channel).arg(texts.hex16(page.network.panId)) : ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: Style.secondaryColor
+            }
+            Button {
+                objectName: "zigbeeTopologyButton"
+                text: qsTr("Topology")
+                flat: true
+                onClicked: page.stack.push(Qt.resolvedUrl("ZigbeeTopologyPage.qml"),
+                                           {"manager": page.manager, "network": page.network, "stack": page.stack})
+            }
+        }
+
+        Frame {
+            Layout.fillWidth: true
+            background: Rectangle {
+                radius: 8
+                color: Style.tileColor
+            }
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 6
+                Label {
+                    objectName: "zigbeePermitJoinText"
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    text: page.open ? qsTr("Open for %0 s").arg(page.network.permitJoiningRemaining)
+                                    : qsTr("New devices cannot join now.")
+                }
+                ProgressBar {
+                    objectName: "zigbeePermitJoinProgress"
+                    Layout.fillWidth: true
+                    visible: page.open
+                    from: 0
+                    to: 1
+                    value: page.open && page.network.permitJoiningDuration > 0
+                           ? page.network.permitJoiningRemaining / page.network.permitJoiningDuration : 0
+                }
+                RowLayout {
+                    Button {
+                        objectName: "zigbeeOpenButton"
+                        visible: !page.open
+                        enabled: page.network && page.network.networkState === ZigbeeNetwork.ZigbeeNetworkStateOnline
+                        highlighted: true
+                        text: qsTr("Open for new devices")
+                        onClicked: page.manager.setPermitJoin(page.network.networkUuid, 120)
+                    }
+                    Button {
+                        objectName: "zigbeeExtendButton"
+                        visible: page.open
+                        text: qsTr("Extend")
+                        onClicked: page.manager.setPermitJoin(page.network.networkUuid, 254)
+                    }
+                    Button {
+                        objectName: "zigbeeCloseButton"
+                        visible: page.open
+                        text: qsTr("Close")
+                        onClicked: page.manager.setPermitJoin(page.network.networkUuid, 0)
+                    }
+                }
+            }
+        }
+
+        Banner {
+            objectName: "zigbeeNetworkAnswer"
+            Layout.fillWidth: true
+            error: page.answerIsError
+            text: page.answerText
+        }
+
+        Label {
+            Layout.fillWidth: true
+            visible: nodeList.count === 0
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            text: qsTr("No device has joined this network yet.")
+        }
+
+        ListView {
+            id: nodeList
+            objectName: "zigbeeNodeList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: nodes
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: ItemDelegate {
+                id: nodeDelegate
+                // Read from the node itself: the role "model" would hide the
+                // delegate's model object.
+                readonly property ZigbeeNode node: nodes.get(index)
+                readonly property string name: node ? ((node.manufacturer + " " + node.model).trim() || node.ieeeAddress) : ""
+                objectName: "zigbeeNode_" + (node ? node.ieeeAddress : "")
+                width: nodeList.width
+
+                contentItem: RowLayout {
+                    spacing: 12
+                    Rectangle {
+                        Layout.preferredWidth: 10
+                        Layout.preferredHeight: 10
+                        radius: 5
+                        color: nodeDelegate.node && nodeDelegate.node.reachable ? Style.accentColor : Style.errorColor
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Label {
+                            Layout.fillWidth: true
+                            text: nodeDelegate.name
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 16
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: !nodeDelegate.node ? ""
+                                  : qsTr("%1 · %2 · link %3 % · last seen %4")
+                                      .arg(texts.nodeTypeText(nodeDelegate.node.type))
+                                      .arg(nodeDelegate.node.reachable ? qsTr("reachable") : qsTr("unreachable"))
+                                      .arg(Math.round(nodeDelegate.node.lqi * 100 / 255))
+                                      .arg(texts.lastSeenText(nodeDelegate.node.lastSeen))
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: Style.secondaryColor
+                            font.pixelSize: 12
+                        }
+                    }
+                    ToolButton {
+                        objectName: "removeZigbeeNodeButton"
+                        icon.source: "qrc:/ui/icons/delete.svg"
+                        onClicked: {
+                            removeNodeDialog.ieeeAddress = nodeDelegate.node.ieeeAddress
+                            removeNodeDialog.text = qsTr("Remove %1 from the network?").arg(nodeDelegate.name)
+                            removeNodeDialog.open()
+                        }
+                    }
+                }
+                onClicked: page.stack.push(Qt.resolvedUrl("ZigbeeNodePage.qml"),
+                                           {"manager": page.manager, "network": page.network, "node": node,
+                                            "stack": page.stack})
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Button {
+                objectName: "zigbeeFactoryResetButton"
+                text: qsTr("Factory reset")
+                flat: true
+                onClicked: resetDialog.open()
+            }
+            Button {
+                objectName: "zigbeeRemoveNetworkButton"
+                text: qsTr("Remove network")
+                flat: true
+                Material.foreground: Style.errorColor
+                onClicked: removeNetworkDialog.open()
+            }
+        }
+    }
+
+    ZigbeeConfirmDialog {
+        id: removeNodeDialog
+        objectName: "removeZigbeeNodeDialog"
+        property string ieeeAddress: ""
+        title: qsTr("Remove device")
+        onAccepted: {
+            page.answerText = ""
+            page.pendingRemoveNode = page.manager.removeNode(page.network.networkUuid, ieeeAddress)
+        }
+    }
+    ZigbeeConfirmDialog {
+        id: resetDialog
+        objectName: "zigbeeFactoryResetDialog"
+        title: qsTr("Factory reset")
+        text: qsTr("Reset this network to factory settings? All devices leave it and must join again.")
+        onAccepted: {
+            page.answerText = ""
+            page.pendingReset = true
+            page.manager.factoryResetNetwork(page.network.networkUuid)
+        }
+    }
+    ZigbeeConfirmDialog {
+        id: removeNetworkDialog
+        objectName: "zigbeeRemoveNetworkDialog"
+        title: qsTr("Remove network")
+        text: qsTr("Remove this network from the server? Its devices must join a new network again.")
+        onAccepted: {
+            page.answerText = ""
+            page.pendingRemoval = true
+            page.manager.removeNetwork(page.network.networkUuid)
+        }
+    }
+}

@@ -1,0 +1,404 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// One device of a Zigbee network: what it is, its endpoints with their
+// clusters, its bindings (made and removed here) and its neighbors and
+// routes.
+Item {
+    id: page
+    objectName: "zigbeeNodePage"
+
+    property ZigbeeManager manager: null
+    property ZigbeeNetwork network: null
+    property ZigbeeNode node: null
+    property StackView stack: null
+    readonly property string title: node ? ((node.manufacturer + " " + node.model).trim() || node.ieeeAddress)
+                                         : qsTr("Zigbee device")
+
+    property int pendingCommand: -1
+    property string answerText: ""
+    property bool answerIsError: false
+
+    ZigbeeTexts {
+        id: texts
+    }
+
+    // The devices a binding may lead to.
+    ZigbeeNodesProxy {
+        id: targetNodes
+        zigbeeNodes: page.network ? page.network.nodes : null
+    }
+
+    function nodeName(ieeeAddress) {
+        var other = page.network ? page.network.nodes.getNode(ieeeAddress) : null
+        if (!other)
+            return ieeeAddress
+        return (other.manufacturer + " " + other.model).trim() || ieeeAddress
+    }
+
+    function neighborName(networkAddress) {
+        var other = page.network ? page.network.nodes.getNodeByNetworkAddress(networkAddress) : null
+        var name = other ? ((other.manufacturer + " " + other.model).trim() || other.ieeeAddress) : qsTr("unknown device")
+        return texts.hex16(networkAddress) + " · " + name
+    }
+
+    function bindingClusterName(binding) {
+        var endpoint = page.node ? page.node.getEndpoint(binding.sourceEndpointId) : null
+        var cluster = endpoint ? (endpoint.getOutputCluster(binding.clusterId) || endpoint.getInputCluster(binding.clusterId)) : null
+        return cluster ? cluster.clusterName() : texts.hex16(binding.clusterId)
+    }
+
+    function sent(commandId) {
+        answerText = ""
+        if (commandId < 0) {
+            answerIsError = true
+            answerText = texts.errorText(-1)
+            return
+        }
+        pendingCommand = commandId
+    }
+
+    function replied(commandId, error, doneText) {
+        if (commandId !== pendingCommand)
+            return
+        pendingCommand = -1
+        answerIsError = error !== ZigbeeManager.ZigbeeErrorNoError
+        answerText = answerIsError ? texts.errorText(error) : doneText
+    }
+
+    Connections {
+        target: page.manager
+        function onCreateBindingReply(commandId, error) { page.replied(commandId, error, qsTr("The binding was made.")) }
+        function onRemoveBindingReply(commandId, error) { page.replied(commandId, error, qsTr("The binding was removed.")) }
+    }
+
+    Label {
+        objectName: "zigbeeNodeGone"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        visible: !page.node
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Style.secondaryColor
+        text: qsTr("This device is no longer in the network.")
+    }
+
+    Flickable {
+        objectName: "zigbeeNodeFlickable"
+        anchors.fill: parent
+        visible: page.node !== null
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width - 24, 720)
+            x: (parent.width - width) / 2
+            y: 12
+            spacing: 6
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: 16
+                rowSpacing: 2
+                Label { text: qsTr("IEEE address"); color: Style.secondaryColor }
+                Label { objectName: "zigbeeNodeAddress"; text: page.node ? page.node.ieeeAddress : ""; textFormat: Text.PlainText }
+                Label { text: qsTr("Network address"); color: Style.secondaryColor }
+                Label { text: page.node ? texts.hex16(page.node.networkAddress) : ""; textFormat: Text.PlainText }
+                Label { text: qsTr("Type"); color: Style.secondaryColor }
+                Label { text: page.node ? texts.nodeTypeText(page.node.type) : "" }
+                Label { text: qsTr("State"); color: Style.secondaryColor }
+                Label { text: page.node ? texts.nodeStateText(page.node.state) : "" }
+                Label { text: qsTr("Manufacturer"); color: Style.secondaryColor }
+                Label { text: page.node ? page.node.manufacturer : ""; textFormat: Text.PlainText }
+                Label { text: qsTr("Model"); color: Style.secondaryColor }
+                Label { text: page.node ? page.node.model : ""; textFormat: Text.PlainText }
+                Label { text: qsTr("Version"); color: Style.secondaryColor }
+                Label { text: page.node ? page.node.version : ""; textFormat: Text.PlainText }
+                Label { text: qsTr("Reachable"); color: Style.secondaryColor }
+                Label { text: page.node && page.node.reachable ? qsTr("Yes") : qsTr("No") }
+                Label { text: qsTr("Receiver on when idle"); color: Style.secondaryColor }
+                Label { text: page.node && page.node.rxOnWhenIdle ? qsTr("Yes") : qsTr("No") }
+                Label { text: qsTr("Link quality"); color: Style.secondaryColor }
+                Label { text: page.node ? qsTr("%1 %").arg(Math.round(page.node.lqi * 100 / 255)) : "" }
+                Label { text: qsTr("Last seen"); color: Style.secondaryColor }
+                Label { text: page.node ? texts.lastSeenText(page.node.lastSeen) : "" }
+            }
+
+            Label {
+                Layout.topMargin: 12
+                text: qsTr("Endpoints")
+                font.bold: true
+                color: Style.accentColor
+            }
+            Repeater {
+                model: page.node ? page.node.endpoints : []
+                delegate: Frame {
+                    id: endpointFrame
+                    objectName: "zigbeeEndpoint_" + modelData.endpointId
+                    Layout.fillWidth: true
+                    readonly property ZigbeeNodeEndpoint endpoint: modelData
+                    background: Rectangle {
+                        radius: 8
+                        color: Style.tileColor
+                    }
+                    ColumnLayout {
+                        width: parent.width
+                        spacing: 4
+                        Label {
+                            text: qsTr("Endpoint %1").arg(endpointFrame.endpoint.endpointId)
+                            font.bold: true
+                        }
+                        Label {
+                            text: qsTr("Input clusters")
+                            color: Style.secondaryColor
+                            visible: endpointFrame.endpoint.inputClusters.length > 0
+                        }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 6
+                            Repeater {
+                                model: endpointFrame.endpoint.inputClusters
+                                delegate: Label {
+                                    objectName: "zigbeeInputCluster"
+                                    text: modelData.clusterName()
+                                    textFormat: Text.PlainText
+                                    leftPadding: 6
+                                    rightPadding: 6
+                                    background: Rectangle { radius: 4; color: Qt.rgba(Style.accentColor.r, Style.accentColor.g, Style.accentColor.b, 0.18) }
+                                }
+                            }
+                        }
+                        Label {
+                            text: qsTr("Output clusters")
+                            color: Style.secondaryColor
+                            visible: endpointFrame.endpoint.outputClusters.length > 0
+                        }
+                        Flow {
+                            Layout.fillWidth: true
+                            spacing: 6
+                            Repeater {
+                                model: endpointFrame.endpoint.outputClusters
+                                delegate: Label {
+                                    objectName: "zigbeeOutputCluster"
+                                    text: modelData.clusterName()
+                                    textFormat: Text.PlainText
+                                    leftPadding: 6
+                                    rightPadding: 6
+                                    background: Rectangle { radius: 4; color: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.18) }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Label {
+                Layout.topMargin: 12
+                text: qsTr("Bindings")
+                font.bold: true
+                color: Style.accentColor
+            }
+            Label {
+                visible: page.node && page.node.bindings.length === 0
+                color: Style.secondaryColor
+                text: qsTr("This device is bound to nothing.")
+            }
+            Repeater {
+                model: page.node ? page.node.bindings : []
+                delegate: RowLayout {
+                    objectName: "zigbeeBinding"
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        textFormat: Text.PlainText
+                        text: modelData.type === ZigbeeNode.ZigbeeNodeBindingTypeGroup
+                              ? qsTr("%1 of endpoint %2 to group %3").arg(page.bindingClusterName(modelData))
+                                    .arg(modelData.sourceEndpointId).arg(texts.hex16(modelData.groupAddress))
+                              : qsTr("%1 of endpoint %2 to %3, endpoint %4").arg(page.bindingClusterName(modelData))
+                                    .arg(modelData.sourceEndpointId).arg(page.nodeName(modelData.destinationAddress))
+                                    .arg(modelData.destinationEndpointId)
+                    }
+                    ToolButton {
+                        objectName: "removeZigbeeBindingButton"
+                        icon.source: "qrc:/ui/icons/delete.svg"
+                        enabled: page.pendingCommand < 0
+                        onClicked: page.sent(page.manager.removeBinding(page.network.networkUuid, modelData))
+                    }
+                }
+            }
+
+            Frame {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                visible: page.node && page.node.endpoints.length > 0
+                background: Rectangle {
+                    radius: 8
+                    color: Style.tileColor
+                }
+                GridLayout {
+                    width: parent.width
+                    columns: 2
+                    columnSpacing: 12
+                    Label { text: qsTr("Endpoint") }
+                    ComboBox {
+                        id: sourceEndpointBox
+                        objectName: "zigbeeBindingSourceEndpoint"
+                        Layout.fillWidth: true
+                        model: page.node ? page.node.endpoints : []
+                        displayText: currentIndex >= 0 && model[currentIndex] ? qsTr("Endpoint %1").arg(model[currentIndex].endpointId) : ""
+                        delegate: ItemDelegate {
+                            width: sourceEndpointBox.width
+                            text: qsTr("Endpoint %1").arg(modelData.endpointId)
+                        }
+                    }
+                    Label { text: qsTr("Cluster") }
+                    ComboBox {
+                        id: clusterBox
+                        objectName: "zigbeeBindingCluster"
+                        Layout.fillWidth: true
+                        readonly property ZigbeeNodeEndpoint endpoint: sourceEndpointBox.currentIndex >= 0 ? sourceEndpointBox.model[sourceEndpointBox.currentIndex] || null : null
+                        model: endpoint ? endpoint.outputClusters.concat(endpoint.inputClusters) : []
+                        displayText: currentIndex >= 0 && model[currentIndex] ? model[currentIndex].clusterName() : ""
+                        delegate: ItemDelegate {
+                            width: clusterBox.width
+                            text: modelData.clusterName()
+                        }
+                    }
+                    Label { text: qsTr("Bind to") }
+                    RowLayout {
+                        RadioButton {
+                            id: toDevice
+                            objectName: "zigbeeBindToDevice"
+                            text: qsTr("a device")
+                            checked: true
+                        }
+                        RadioButton {
+                            id: toGroup
+                            objectName: "zigbeeBindToGroup"
+                            text: qsTr("a group")
+                        }
+                    }
+                    Label { text: qsTr("Device"); visible: toDevice.checked }
+                    ComboBox {
+                        id: targetBox
+                        objectName: "zigbeeBindingTarget"
+                        Layout.fillWidth: true
+                        visible: toDevice.checked
+                        model: targetNodes
+                        readonly property ZigbeeNode target: currentIndex >= 0 ? targetNodes.get(currentIndex) : null
+                        displayText: target ? page.nodeName(target.ieeeAddress) : ""
+                        delegate: ItemDelegate {
+                            width: targetBox.width
+                            contentItem: Label {
+                                text: page.nodeName(targetNodes.get(index) ? targetNodes.get(index).ieeeAddress : "")
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                            }
+                        }
+                    }
+                    Label { text: qsTr("Its endpoint"); visible: toDevice.checked }
+                    SpinBox {
+                        id: targetEndpoint
+                        objectName: "zigbeeBindingTargetEndpoint"
+                        visible: toDevice.checked
+                        from: 1
+                        to: 240
+                        value: 1
+                        editable: true
+                    }
+                    Label { text: qsTr("Group"); visible: toGroup.checked }
+                    SpinBox {
+                        id: groupAddress
+                        objectName: "zigbeeBindingGroup"
+                        visible: toGroup.checked
+                        from: 0
+                        to: 65535
+                        value: 1
+                        editable: true
+                    }
+                    Item { Layout.preferredWidth: 1 }
+                    Button {
+                        objectName: "zigbeeBindButton"
+                        text: qsTr("Bind")
+                        highlighted: true
+                        enabled: page.pendingCommand < 0 && clusterBox.currentIndex >= 0
+                                 && (toGroup.checked || targetBox.target !== null)
+                        onClicked: {
+                            var endpoint = clusterBox.endpoint
+                            var cluster = clusterBox.model[clusterBox.currentIndex]
+                            if (toGroup.checked)
+                                page.sent(page.manager.createGroupBinding(page.network.networkUuid, page.node.ieeeAddress,
+                                                                          endpoint.endpointId, cluster.clusterId, groupAddress.value))
+                            else
+                                page.sent(page.manager.createBinding(page.network.networkUuid, page.node.ieeeAddress,
+                                                                     endpoint.endpointId, cluster.clusterId,
+                                                                     targetBox.target.ieeeAddress, targetEndpoint.value))
+                        }
+                    }
+                }
+            }
+
+            Banner {
+                objectName: "zigbeeNodeAnswer"
+                Layout.fillWidth: true
+                error: page.answerIsError
+                text: page.answerText
+            }
+
+            Label {
+                Layout.topMargin: 12
+                text: qsTr("Neighbors")
+                font.bold: true
+                color: Style.accentColor
+            }
+            Label {
+                visible: page.node && page.node.neighbors.length === 0
+                color: Style.secondaryColor
+                text: qsTr("No neighbors reported.")
+            }
+            Repeater {
+                model: page.node ? page.node.neighbors : []
+                delegate: Label {
+                    objectName: "zigbeeNeighbor"
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    text: qsTr("%1 · %2 · link %3 % · depth %4").arg(page.neighborName(modelData.networkAddress))
+                              .arg(texts.relationshipText(modelData.relationship))
+                              .arg(Math.round(modelData.lqi * 100 / 255)).arg(modelData.depth)
+                }
+            }
+
+            Label {
+                Layout.topMargin: 12
+                text: qsTr("Routes")
+                font.bold: true
+                color: Style.accentColor
+            }
+            Label {
+                visible: page.node && page.node.routes.length === 0
+                color: Style.secondaryColor
+                text: qsTr("No routes reported.")
+            }
+            Repeater {
+                model: page.node ? page.node.routes : []
+                delegate: Label {
+                    objectName: "zigbeeRoute"
+                    Layout.fillWidth: true
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    text: qsTr("To %1 via %2 · %3").arg(page.neighborName(modelData.destinationAddress))
+                              .arg(texts.hex16(modelData.nextHopAddress)).arg(texts.routeStatusText(modelData.status))
+                }
+            }
+        }
+    }
+}

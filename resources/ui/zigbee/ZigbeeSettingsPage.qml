@@ -1,0 +1,171 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// The server's Zigbee networks: each with its radio settings, its adapter
+// and how many of its devices are out of reach; a way to add one.
+Item {
+    id: page
+    objectName: "zigbeeSettingsPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    readonly property string title: qsTr("Zigbee")
+
+    ZigbeeManager {
+        id: zigbeeManager
+        objectName: "zigbeeManager"
+        engine: page.engine
+    }
+
+    ZigbeeTexts {
+        id: texts
+    }
+
+    readonly property bool available: zigbeeManager.availableBackends.length > 0
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        BusyIndicator {
+            objectName: "zigbeeBusy"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 24
+            visible: running
+            running: zigbeeManager.fetchingData
+        }
+
+        Label {
+            objectName: "zigbeeUnavailable"
+            Layout.fillWidth: true
+            Layout.margins: 24
+            visible: !zigbeeManager.fetchingData && !page.available
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            text: qsTr("This server offers no Zigbee.")
+        }
+
+        Label {
+            Layout.fillWidth: true
+            Layout.margins: 24
+            visible: !zigbeeManager.fetchingData && page.available && networkList.count === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            text: qsTr("There is no Zigbee network yet. Add one on a free adapter of the server.")
+        }
+
+        ListView {
+            id: networkList
+            objectName: "zigbeeNetworkList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !zigbeeManager.fetchingData
+            clip: true
+            spacing: 8
+            topMargin: 12
+            bottomMargin: 12
+            model: zigbeeManager.networks
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: ItemDelegate {
+                id: networkDelegate
+                objectName: "zigbeeNetwork_" + model.serialPort
+                width: Math.min(networkList.width - 24, 720)
+                x: (networkList.width - width) / 2
+                readonly property ZigbeeNetwork network: zigbeeManager.networks.get(index)
+
+                ZigbeeAdaptersProxy {
+                    id: adapter
+                    manager: zigbeeManager
+                    serialPortFilter: model.serialPort
+                }
+                ZigbeeNodesProxy {
+                    id: disconnected
+                    zigbeeNodes: networkDelegate.network ? networkDelegate.network.nodes : null
+                    showCoordinator: false
+                    showOnline: false
+                }
+
+                background: Rectangle {
+                    radius: 8
+                    color: networkDelegate.down ? Qt.darker(Style.tileColor, 1.1) : Style.tileColor
+                }
+
+                contentItem: ColumnLayout {
+                    spacing: 6
+                    RowLayout {
+                        spacing: 10
+                        Rectangle {
+                            Layout.preferredWidth: 10
+                            Layout.preferredHeight: 10
+                            radius: 5
+                            color: model.networkState === ZigbeeNetwork.ZigbeeNetworkStateOnline ? Style.accentColor
+                                   : model.networkState === ZigbeeNetwork.ZigbeeNetworkStateError ? Style.errorColor
+                                   : Style.secondaryColor
+                        }
+                        Label {
+                            objectName: "zigbeeAdapterName"
+                            Layout.fillWidth: true
+                            text: adapter.count > 0 ? adapter.get(0).description : model.serialPort
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 17
+                        }
+                        Label {
+                            objectName: "zigbeeNetworkState"
+                            text: texts.networkStateText(model.networkState)
+                            textFormat: Text.PlainText
+                            color: Style.secondaryColor
+                        }
+                    }
+                    GridLayout {
+                        columns: 2
+                        columnSpacing: 16
+                        rowSpacing: 2
+                        Label { text: qsTr("Channel"); color: Style.secondaryColor }
+                        Label { text: String(model.channel); textFormat: Text.PlainText }
+                        Label { text: qsTr("PAN ID"); color: Style.secondaryColor }
+                        Label { text: texts.hex16(model.panId); textFormat: Text.PlainText }
+                        Label { text: qsTr("MAC address"); color: Style.secondaryColor }
+                        Label { text: model.macAddress; textFormat: Text.PlainText }
+                        Label { text: qsTr("Firmware"); color: Style.secondaryColor }
+                        Label { text: model.firmwareVersion; textFormat: Text.PlainText }
+                        Label { text: qsTr("Backend"); color: Style.secondaryColor }
+                        Label { text: model.backend; textFormat: Text.PlainText }
+                        Label { text: qsTr("Serial port"); color: Style.secondaryColor }
+                        Label { text: model.serialPort; textFormat: Text.PlainText }
+                    }
+                    Label {
+                        objectName: "zigbeeDisconnectedCount"
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        color: disconnected.count > 0 ? Style.errorColor : Style.secondaryColor
+                        text: disconnected.count === 0 ? qsTr("All devices are connected.")
+                              : disconnected.count === 1 ? qsTr("1 device disconnected")
+                              : qsTr("%1 devices disconnected").arg(disconnected.count)
+                    }
+                }
+
+                onClicked: page.stack.push(Qt.resolvedUrl("ZigbeeNetworkPage.qml"),
+                                           {"manager": zigbeeManager, "network": network, "stack": page.stack})
+            }
+        }
+
+        Button {
+            objectName: "addZigbeeNetworkButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: 12
+            visible: !zigbeeManager.fetchingData && page.available
+            text: qsTr("Add a network")
+            icon.source: "qrc:/ui/icons/add.svg"
+            highlighted: true
+            onClicked: page.stack.push(Qt.resolvedUrl("ZigbeeAddNetworkPage.qml"), {"manager": zigbeeManager, "stack": page.stack})
+        }
+    }
+}

@@ -1,0 +1,402 @@
+// The Zigbee pages against the test server: the networks of the server,
+// adding one on a free adapter, opening it for joining with the seconds
+// counting down, devices that join and are removed, a device's endpoints
+// and bindings, the topology, and what the pages do when the network or the
+// link goes away.
+
+#include "interfacetest.h"
+
+#include "fieldbus/zigbee/zigbeemanager.h"
+#include "fieldbus/zigbee/zigbeenetwork.h"
+#include "fieldbus/zigbee/zigbeenetworks.h"
+#include "testzigbee.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+#include <utility>
+
+class TestZigbeePages : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    TestZigbee &zigbee() { return home().zigbee(); }
+
+    // Back to the first page of the things section.
+    void backToThings()
+    {
+        QObject *back = nullptr;
+        while ((back = find(QStringLiteral("backButton"))) && back->property("visible").toBool())
+            click(back);
+        QTRY_COMPARE(find(QStringLiteral("thingsStack"))->property("depth").toInt(), 1);
+    }
+
+    // The page on top of the things section; pages that were left may
+    // linger until their transition ends.
+    QObject *currentPage()
+    {
+        QObject *stack = find(QStringLiteral("thingsStack"));
+        return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+    }
+
+    bool currentPageIs(const QString &name)
+    {
+        QObject *current = currentPage();
+        return current && current->objectName() == name;
+    }
+
+    ZigbeeManager *openZigbeeSettings()
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        trigger(find(QStringLiteral("serverSettingsItem")));
+        QObject *entry = nullptr;
+        [&]() { QTRY_VERIFY((entry = find(QStringLiteral("serverSettingsEntry_zigbee"), currentPage()))); }();
+        click(entry);
+        [&]() { QTRY_VERIFY(currentPageIs(QStringLiteral("zigbeeSettingsPage"))); }();
+        return qobject_cast<ZigbeeManager *>(find(QStringLiteral("zigbeeManager"), currentPage()));
+    }
+
+    void openNetwork(const QString &serialPort)
+    {
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("zigbeeNetwork_") + serialPort, currentPage())));
+        click(row);
+        QTRY_VERIFY(currentPageIs(QStringLiteral("zigbeeNetworkPage")));
+    }
+
+    ZigbeeNetwork *shownNetwork()
+    {
+        QObject *networkPage = currentPage();
+        return networkPage ? qobject_cast<ZigbeeNetwork *>(networkPage->property("network").value<QObject *>()) : nullptr;
+    }
+
+    // The device row at a position of the network page's list.
+    QObject *nodeRowAt(int row)
+    {
+        QObject *list = find(QStringLiteral("zigbeeNodeList"));
+        QQuickItem *item = nullptr;
+        if (list)
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+        return item;
+    }
+
+    QString text(const QString &name) { return find(name)->property("text").toString(); }
+
+    // Every item of that name below an item; a repeater's items are its
+    // parent's child items, not its object children.
+    static QList<QQuickItem *> itemsNamed(const QString &name, QObject *within)
+    {
+        QList<QQuickItem *> found;
+        auto *item = qobject_cast<QQuickItem *>(within);
+        if (!item)
+            return found;
+        const QList<QQuickItem *> children = item->childItems();
+        for (QQuickItem *child : children) {
+            if (child->objectName() == name)
+                found.append(child);
+            found += itemsNamed(name, child);
+        }
+        return found;
+    }
+
+    QUuid m_addedNetwork;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+
+    void theSettingsPageShowsTheNetworksWithTheirAdaptersAndDisconnectedDevices()
+    {
+        ZigbeeManager *manager = openZigbeeSettings();
+        QVERIFY(manager);
+        QTRY_VERIFY(!manager->fetchingData());
+        QTRY_COMPARE(find(QStringLiteral("zigbeeNetworkList"))->property("count").toInt(), 2);
+        QObject *home = find(QStringLiteral("zigbeeNetwork_/dev/ttyACM0"));
+        QTRY_COMPARE(find(QStringLiteral("zigbeeAdapterName"), home)->property("text").toString(),
+                     QStringLiteral("NXP JN5189 Zigbee module"));
+        QCOMPARE(find(QStringLiteral("zigbeeNetworkState"), home)->property("text").toString(), QStringLiteral("Online"));
+        // The unreachable dimmer switch.
+        QTRY_VERIFY(find(QStringLiteral("zigbeeDisconnectedCount"), home)->property("text").toString().startsWith("1 "));
+        QObject *second = find(QStringLiteral("zigbeeNetwork_/dev/ttyUSB1"));
+        QCOMPARE(find(QStringLiteral("zigbeeNetworkState"), second)->property("text").toString(), QStringLiteral("Offline"));
+        QVERIFY(!find(QStringLiteral("zigbeeUnavailable"))->property("visible").toBool());
+        shoot(QStringLiteral("zigbee-networks"));
+    }
+
+    void aNetworkIsAddedOnTheFreeAdapterOnOneChannel()
+    {
+        click(find(QStringLiteral("addZigbeeNetworkButton")));
+        QTRY_VERIFY(find(QStringLiteral("zigbeeAddNetworkPage")));
+        // Only the free ones, in their two groups.
+        QTRY_VERIFY(find(QStringLiteral("zigbeeAdapter_/dev/ttyUSB0")));
+        QVERIFY(find(QStringLiteral("zigbeeSerialPort_/dev/ttyS0")));
+        QVERIFY(!find(QStringLiteral("zigbeeAdapter_/dev/ttyACM0")));
+        QVERIFY(!find(QStringLiteral("zigbeeAdapter_/dev/ttyUSB1")));
+
+        // A plain port asks for the backend and the baud rate.
+        set(QStringLiteral("zigbeeSerialPort_/dev/ttyS0"), "checked", true);
+        QTRY_VERIFY(find(QStringLiteral("zigbeeBackendBox"))->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("zigbeeBackendBox"))->property("count").toInt(), 2);
+        shoot(QStringLiteral("zigbee-add-network"));
+
+        set(QStringLiteral("zigbeeAdapter_/dev/ttyUSB0"), "checked", true);
+        QTRY_VERIFY(!find(QStringLiteral("zigbeeBackendBox"))->property("visible").toBool());
+        // Any channel, the light-link channels, then 11 to 26.
+        QObject *channels = find(QStringLiteral("zigbeeChannelBox"));
+        QCOMPARE(channels->property("count").toInt(), 18);
+        channels->setProperty("currentIndex", 11);
+        QCOMPARE(channels->property("currentText").toString(), QStringLiteral("Channel 20"));
+        click(find(QStringLiteral("zigbeeAddNetworkButton")));
+
+        QVERIFY(server().waitForRequest(QStringLiteral("Zigbee.AddNetwork")));
+        const QVariantMap params = server().lastRequest(QStringLiteral("Zigbee.AddNetwork")).params;
+        QCOMPARE(params.value(QStringLiteral("serialPort")).toString(), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(params.value(QStringLiteral("backend")).toString(), QStringLiteral("deCONZ"));
+        QCOMPARE(params.value(QStringLiteral("baudRate")).toInt(), 38400);
+        QCOMPARE(params.value(QStringLiteral("channelMask")).toUInt(), 0x100000u);
+        // Back on the settings page with the new network.
+        QTRY_VERIFY(!find(QStringLiteral("zigbeeAddNetworkPage")));
+        QTRY_VERIFY(find(QStringLiteral("zigbeeNetwork_/dev/ttyUSB0")));
+        m_addedNetwork = zigbee().networks.last().toMap().value(QStringLiteral("networkUuid")).toUuid();
+        QVERIFY(!m_addedNetwork.isNull());
+    }
+
+    void anAdapterTakenByAnotherNetworkIsRefusedInWords()
+    {
+        zigbee().errors.insert(QStringLiteral("Zigbee.AddNetwork"), QStringLiteral("ZigbeeErrorAdapterAlreadyInUse"));
+        click(find(QStringLiteral("addZigbeeNetworkButton")));
+        QTRY_VERIFY(find(QStringLiteral("zigbeeSerialPort_/dev/ttyS0")));
+        set(QStringLiteral("zigbeeSerialPort_/dev/ttyS0"), "checked", true);
+        click(find(QStringLiteral("zigbeeAddNetworkButton")));
+        QObject *answer = find(QStringLiteral("zigbeeAddNetworkAnswer"));
+        QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("already uses")));
+        zigbee().errors.clear();
+        click(find(QStringLiteral("backButton")));
+        QTRY_VERIFY(!find(QStringLiteral("zigbeeAddNetworkPage")));
+    }
+
+    void theNewNetworkOpensForJoiningAndCountsDown()
+    {
+        openNetwork(QStringLiteral("/dev/ttyUSB0"));
+        ZigbeeNetwork *network = shownNetwork();
+        QVERIFY(network);
+        QCOMPARE(network->networkUuid(), m_addedNetwork);
+        network->setCountdownInterval(40);
+        QCOMPARE(text(QStringLiteral("zigbeePermitJoinText")), QStringLiteral("New devices cannot join now."));
+
+        click(find(QStringLiteral("zigbeeOpenButton")));
+        QVERIFY(server().waitForRequest(QStringLiteral("Zigbee.SetPermitJoin")));
+        QCOMPARE(server().lastRequest(QStringLiteral("Zigbee.SetPermitJoin")).params.value(QStringLiteral("duration")).toInt(), 120);
+        const QRegularExpression open(QStringLiteral("^Open for (\\d+) s$"));
+        QTRY_VERIFY(open.match(text(QStringLiteral("zigbeePermitJoinText"))).hasMatch());
+        const int first = open.match(text(QStringLiteral("zigbeePermitJoinText"))).captured(1).toInt();
+        QVERIFY(first <= 120 && first > 0);
+        QTRY_VERIFY(open.match(text(QStringLiteral("zigbeePermitJoinText"))).captured(1).toInt() < first);
+        QObject *progress = find(QStringLiteral("zigbeePermitJoinProgress"));
+        QVERIFY(progress->property("visible").toBool());
+        QVERIFY(progress->property("value").toDouble() < 1.0);
+        QVERIFY(find(QStringLiteral("zigbeeExtendButton"))->property("visible").toBool());
+        shoot(QStringLiteral("zigbee-network-open"));
+
+        click(find(QStringLiteral("zigbeeCloseButton")));
+        QTRY_COMPARE(text(QStringLiteral("zigbeePermitJoinText")), QStringLiteral("New devices cannot join now."));
+        QCOMPARE(server().lastRequest(QStringLiteral("Zigbee.SetPermitJoin")).params.value(QStringLiteral("duration")).toInt(), 0);
+        QVERIFY(!progress->property("visible").toBool());
+    }
+
+    void aJoiningDeviceComesOnTopAndIsRemoved()
+    {
+        QTRY_COMPARE(find(QStringLiteral("zigbeeNodeList"))->property("count").toInt(), 0);
+        const QString first = QStringLiteral("00:17:88:01:0b:00:00:01");
+        const QString second = QStringLiteral("00:17:88:01:0b:00:00:02");
+        zigbee().announceNode(TestZigbee::nodeMap(m_addedNetwork, first, 0x0101, QStringLiteral("EndDevice"),
+                                                  QStringLiteral("Philips"), QStringLiteral("SML001"), true, 160));
+        QTRY_COMPARE(find(QStringLiteral("zigbeeNodeList"))->property("count").toInt(), 1);
+        // A later one, with a lower address, still comes first.
+        zigbee().announceNode(TestZigbee::nodeMap(m_addedNetwork, second, 0x0001, QStringLiteral("Router"),
+                                                  QStringLiteral("innr"), QStringLiteral("SP 120"), true, 210));
+        QTRY_COMPARE(find(QStringLiteral("zigbeeNodeList"))->property("count").toInt(), 2);
+        QTRY_COMPARE(nodeRowAt(0)->objectName(), QStringLiteral("zigbeeNode_") + second);
+        QCOMPARE(nodeRowAt(1)->objectName(), QStringLiteral("zigbeeNode_") + first);
+
+        click(find(QStringLiteral("removeZigbeeNodeButton"), nodeRowAt(0)));
+        QObject *dialog = find(QStringLiteral("removeZigbeeNodeDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(dialog->property("text").toString().contains(QStringLiteral("innr SP 120")));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QVERIFY(server().waitForRequest(QStringLiteral("Zigbee.RemoveNode")));
+        QCOMPARE(server().lastRequest(QStringLiteral("Zigbee.RemoveNode")).params.value(QStringLiteral("ieeeAddress")).toString(),
+                 second);
+        QTRY_COMPARE(find(QStringLiteral("zigbeeNodeList"))->property("count").toInt(), 1);
+        QTRY_VERIFY(text(QStringLiteral("zigbeeNetworkAnswer")).contains(QStringLiteral("removed")));
+    }
+
+    void theNetworkIsRemovedFromItsPage()
+    {
+        click(find(QStringLiteral("zigbeeRemoveNetworkButton")));
+        QObject *dialog = find(QStringLiteral("zigbeeRemoveNetworkDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QVERIFY(server().waitForRequest(QStringLiteral("Zigbee.RemoveNetwork")));
+        QTRY_VERIFY(!find(QStringLiteral("zigbeeNetworkPage")));
+        QTRY_COMPARE(find(QStringLiteral("zigbeeNetworkList"))->property("count").toInt(), 2);
+        QVERIFY(!find(QStringLiteral("zigbeeNetwork_/dev/ttyUSB0")));
+    }
+
+    void theHomeNetworkShowsItsDevicesAndADevicesDetails()
+    {
+        openNetwork(QStringLiteral("/dev/ttyACM0"));
+        // The coordinator is not among the devices.
+        QTRY_COMPARE(find(QStringLiteral("zigbeeNodeList"))->property("count").toInt(), 3);
+        QVERIFY(!find(QStringLiteral("zigbeeNode_") + TestZigbee::coordinatorAddress()));
+        shoot(QStringLiteral("zigbee-network"));
+
+        click(find(QStringLiteral("zigbeeNode_") + TestZigbee::switchAddress()));
+        QTRY_VERIFY(find(QStringLiteral("zigbeeNodePage")));
+        QCOMPARE(text(QStringLiteral("zigbeeNodeAddress")), TestZigbee::switchAddress());
+        QStringList clusters;
+        QObject *endpoint = nullptr;
+        QTRY_VERIFY((endpoint = find(QStringLiteral("zigbeeEndpoint_2"))));
+        for (const QQuickItem *label : itemsNamed(QStringLiteral("zigbeeInputCluster"), endpoint))
+            clusters.append(label->property("text").toString());
+        QVERIFY2(clusters.contains(QStringLiteral("Manufacturer Specific Philips")), qPrintable(clusters.join(", ")));
+        QVERIFY(clusters.contains(QStringLiteral("Power Configuration")));
+        shoot(QStringLiteral("zigbee-node"));
+    }
+
+    void aBindingIsMadeToAGroupAndRemoved()
+    {
+        ZigbeeNetwork *network = nullptr;
+        QObject *nodePage = find(QStringLiteral("zigbeeNodePage"));
+        network = qobject_cast<ZigbeeNetwork *>(nodePage->property("network").value<QObject *>());
+        QVERIFY(network);
+        const auto bindings = [&]() {
+            QObject *node = nodePage->property("node").value<QObject *>();
+            return node ? node->property("bindings").toList().count() : -1;
+        };
+        QCOMPARE(bindings(), 2);
+
+        set(QStringLiteral("zigbeeBindToGroup"), "checked", true);
+        set(QStringLiteral("zigbeeBindingGroup"), "value", 5);
+        click(find(QStringLiteral("zigbeeBindButton")));
+        QVERIFY(server().waitForRequest(QStringLiteral("Zigbee.CreateBinding")));
+        const QVariantMap params = server().lastRequest(QStringLiteral("Zigbee.CreateBinding")).params;
+        QCOMPARE(params.value(QStringLiteral("destinationGroupAddress")).toInt(), 5);
+        QCOMPARE(params.value(QStringLiteral("sourceAddress")).toString(), TestZigbee::switchAddress());
+        QVERIFY(!params.contains(QStringLiteral("destinationAddress")));
+        QTRY_COMPARE(bindings(), 3);
+        QTRY_VERIFY(text(QStringLiteral("zigbeeNodeAnswer")).contains(QStringLiteral("made")));
+        QObject *flickable = find(QStringLiteral("zigbeeNodeFlickable"), nodePage);
+        flickable->setProperty("contentY", flickable->property("contentHeight").toReal()
+                                                   - flickable->property("height").toReal());
+        shoot(QStringLiteral("zigbee-node-bindings"));
+
+        QList<QQuickItem *> rows;
+        QTRY_COMPARE((rows = itemsNamed(QStringLiteral("zigbeeBinding"), nodePage)).count(), 3);
+        click(find(QStringLiteral("removeZigbeeBindingButton"), rows.last()));
+        QVERIFY(server().waitForRequest(QStringLiteral("Zigbee.RemoveBinding")));
+        QCOMPARE(server().lastRequest(QStringLiteral("Zigbee.RemoveBinding")).params.value(QStringLiteral("destinationGroupAddress")).toInt(), 5);
+        QTRY_COMPARE(bindings(), 2);
+        click(find(QStringLiteral("backButton")));
+        QTRY_VERIFY(!find(QStringLiteral("zigbeeNodePage")));
+    }
+
+    void theTopologyFollowsTheDevices()
+    {
+        click(find(QStringLiteral("zigbeeTopologyButton")));
+        QObject *nodes = nullptr;
+        QTRY_VERIFY((nodes = find(QStringLiteral("zigbeeTopologyNodes"))));
+        // The coordinator in the middle, the others around it.
+        QTRY_COMPARE(nodes->property("count").toInt(), 3);
+        QVERIFY(find(QStringLiteral("zigbeeTopologyNode_") + TestZigbee::coordinatorAddress()));
+        shoot(QStringLiteral("zigbee-topology"));
+
+        const int refreshes = server().requestCount(QStringLiteral("Zigbee.RefreshNeighborTables"));
+        click(find(QStringLiteral("zigbeeRefreshTopologyButton")));
+        QVERIFY(server().waitForRequests(QStringLiteral("Zigbee.RefreshNeighborTables"), refreshes + 1));
+
+        zigbee().announceNode(TestZigbee::nodeMap(TestZigbee::homeNetworkUuid(), QStringLiteral("00:12:4b:00:00:00:00:07"),
+                                                  0x4444, QStringLiteral("EndDevice"), QStringLiteral("Sonoff"),
+                                                  QStringLiteral("SNZB-02"), true, 90));
+        QTRY_COMPARE(nodes->property("count").toInt(), 4);
+        QVERIFY(find(QStringLiteral("zigbeeTopologyNode_00:12:4b:00:00:00:00:07")));
+        server().sendNotification(QStringLiteral("Zigbee.NodeRemoved"),
+                                  {{QStringLiteral("zigbeeNode"),
+                                    QVariantMap{{QStringLiteral("networkUuid"), TestZigbee::homeNetworkUuid()},
+                                                {QStringLiteral("ieeeAddress"), QStringLiteral("00:12:4b:00:00:00:00:07")}}}});
+        QTRY_COMPARE(nodes->property("count").toInt(), 3);
+        backToThings();
+    }
+
+    void aNetworkRemovedWhileItsPageIsOpenLeavesNothingDangling()
+    {
+        openZigbeeSettings();
+        openNetwork(QStringLiteral("/dev/ttyUSB1"));
+        QPointer<QObject> proxy = find(QStringLiteral("zigbeeNodesProxy"), currentPage());
+        QVERIFY(proxy);
+        QVERIFY(proxy->property("zigbeeNodes").value<QObject *>());
+
+        zigbee().networks.removeLast();
+        server().sendNotification(QStringLiteral("Zigbee.NetworkRemoved"),
+                                  {{QStringLiteral("networkUuid"), TestZigbee::secondNetworkUuid()}});
+        QObject *gone = find(QStringLiteral("zigbeeNetworkGone"), currentPage());
+        QTRY_VERIFY(gone->property("visible").toBool());
+        QVERIFY(proxy);
+        QVERIFY(!proxy->property("zigbeeNodes").value<QObject *>());
+        QCOMPARE(proxy->property("count").toInt(), 0);
+        shoot(QStringLiteral("zigbee-network-gone"));
+
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(find(QStringLiteral("zigbeeNetworkList"))->property("count").toInt(), 1);
+        backToThings();
+    }
+
+    void aServerWithoutZigbeeSaysSo()
+    {
+        TestZigbee &server = zigbee();
+        const QStringList backends = std::exchange(server.backends, {});
+        const QVariantList adapters = std::exchange(server.adapters, {});
+        const QVariantList networks = std::exchange(server.networks, {});
+        ZigbeeManager *manager = openZigbeeSettings();
+        QTRY_VERIFY(!manager->fetchingData());
+        QObject *note = find(QStringLiteral("zigbeeUnavailable"), currentPage());
+        QTRY_VERIFY(note->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("addZigbeeNetworkButton"), currentPage())->property("visible").toBool());
+        shoot(QStringLiteral("zigbee-unavailable"));
+        server.backends = backends;
+        server.adapters = adapters;
+        server.networks = networks;
+        backToThings();
+    }
+
+    void theLinkClosedDuringTheFetchEndsTheBusyState()
+    {
+        // Only this fetch's network list is held back.
+        const int fetches = server().requestCount(QStringLiteral("Zigbee.GetNetworks"));
+        server().setReply(QStringLiteral("Zigbee.GetNetworks"), fetches + 1, TestServerReply::none());
+        QPointer<ZigbeeManager> manager = openZigbeeSettings();
+        QVERIFY(server().waitForRequests(QStringLiteral("Zigbee.GetNetworks"), fetches + 1));
+        QVERIFY(manager->fetchingData());
+        QVERIFY(find(QStringLiteral("zigbeeBusy"), currentPage())->property("running").toBool());
+        shoot(QStringLiteral("zigbee-fetching"));
+
+        server().closeConnections();
+        // The fetch ends, or goes with the page when the server's view
+        // closes with the link.
+        QTRY_VERIFY(!manager || !manager->fetchingData());
+        // The program connects again; a new page fetches and is done.
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        manager = openZigbeeSettings();
+        QTRY_VERIFY(!manager->fetchingData());
+        QVERIFY(!find(QStringLiteral("zigbeeBusy"), currentPage())->property("running").toBool());
+        QTRY_COMPARE(find(QStringLiteral("zigbeeNetworkList"), currentPage())->property("count").toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestZigbeePages)
+#include "tst_zigbeepages.moc"

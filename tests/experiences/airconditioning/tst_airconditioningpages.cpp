@@ -1,0 +1,310 @@
+// The air-conditioning pages against the demo home's zones: the zones from
+// the server menu, a setpoint override, a thermostat assigned to a zone, a
+// period added to a day and saved, a refused period, a day that cannot be
+// shown in full, and a zone created, renamed and removed.
+//
+// With ZINTU_SCREENSHOT_DIR set, every page is saved there; see
+// tests/app/interfacetest.h.
+
+#include "experiences/airconditioning/airconditioningregistration.h"
+#include "experiences/airconditioning/temperaturedayschedule.h"
+#include "experiences/airconditioning/temperatureweekschedule.h"
+#include "experiences/airconditioning/zoneinfo.h"
+#include "experiences/airconditioning/zoneinfos.h"
+#include "experiences/airconditioning/zonethingsproxy.h"
+
+#include "interfacetest.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString thermostatName = QStringLiteral("Bathroom thermostat");
+
+QUuid bathroom()
+{
+    return TestAirConditioning::bathroomZoneId();
+}
+
+QUuid livingRoom()
+{
+    return TestAirConditioning::livingRoomZoneId();
+}
+
+} // namespace
+
+class TestAirConditioningPages : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    TestAirConditioning &zones() { return home().airConditioning(); }
+
+    ZoneInfo *zoneInfo(const QUuid &zoneId)
+    {
+        QObject *manager = find(QStringLiteral("airConditioningManager"));
+        auto *list = manager ? manager->property("zoneInfos").value<ZoneInfos *>() : nullptr;
+        return list ? list->getZoneInfo(zoneId) : nullptr;
+    }
+
+    QObject *stack() { return find(QStringLiteral("thingsStack")); }
+
+    void back()
+    {
+        const int depth = stack()->property("depth").toInt();
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(stack()->property("depth").toInt(), depth - 1);
+        // The page that went is gone before the next one is looked for.
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+    }
+
+    void openZone(const QString &name)
+    {
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("zoneRow_") + name)));
+        click(row);
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+        QObject *zonePage = find(QStringLiteral("zonePage"));
+        QVERIFY(zonePage);
+        QCOMPARE(zonePage->property("title").toString(), name);
+    }
+
+    // Picks a thing in the choice of a role editor by its name.
+    void choose(QObject *editor, const QString &thingName)
+    {
+        QObject *choice = find(QStringLiteral("thingChoice"), editor);
+        QVERIFY(choice);
+        auto *candidates = choice->property("model").value<ZoneThingsProxy *>();
+        QVERIFY(candidates);
+        for (int row = 0; row < candidates->count(); ++row) {
+            if (candidates->get(row)->name() == thingName) {
+                QVERIFY(choice->setProperty("currentIndex", row));
+                return;
+            }
+        }
+        QFAIL(qPrintable(thingName + QStringLiteral(" is not offered")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()},
+                      [](QQmlApplicationEngine *) { Zintu::AirConditioning::registerQmlTypes(); }));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+
+    void theServerMenuOpensTheZonesWithTheirReadings()
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        QObject *item = find(QStringLiteral("airConditioningItem"));
+        QVERIFY(item);
+        QTRY_VERIFY(item->property("visible").toBool());
+        QVERIFY(item->property("height").toDouble() > 0);
+        trigger(item);
+        QTRY_VERIFY(find(QStringLiteral("zonesPage")));
+        QObject *list = find(QStringLiteral("zonesList"));
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("zoneRow_Living room"))));
+        QCOMPARE(find(QStringLiteral("zoneTemperature"), row)->property("text").toString(), QStringLiteral("20.1 °C"));
+        QCOMPARE(find(QStringLiteral("zoneSetpoint"), row)->property("text").toString(), QStringLiteral("23.0 °C"));
+        QVERIFY(find(QStringLiteral("zoneReadings"), row)->property("text").toString().contains(QStringLiteral("PM2.5 12.5")));
+        QCOMPARE(find(QStringLiteral("zoneStatus_0"), row)->property("text").toString(), QStringLiteral("Override active"));
+        QCOMPARE(find(QStringLiteral("zoneStatus_1"), row)->property("text").toString(), QStringLiteral("High humidity"));
+        shoot(QStringLiteral("ac-zones"));
+    }
+
+    void aSetpointIsOverriddenForAWhile()
+    {
+        openZone(QStringLiteral("Living room"));
+        set(QStringLiteral("overrideModeBox"), "currentIndex", int(ZoneInfo::SetpointOverrideModeTimed));
+        set(QStringLiteral("overrideSetpointBox"), "value", 225);
+        set(QStringLiteral("overrideMinutesBox"), "value", 120);
+        click(find(QStringLiteral("applyOverrideButton")));
+
+        const QString method = QStringLiteral("AirConditioning.SetZoneSetpointOverride");
+        QVERIFY(server().waitForRequest(method));
+        const QVariantMap params = server().lastRequest(method).params;
+        QCOMPARE(params.value(QStringLiteral("zoneId")).toUuid(), livingRoom());
+        QCOMPARE(params.value(QStringLiteral("setpointOverride")).toDouble(), 22.5);
+        QCOMPARE(params.value(QStringLiteral("mode")).toString(), QStringLiteral("SetpointOverrideModeTimed"));
+        QCOMPARE(params.value(QStringLiteral("minutes")).toInt(), 120);
+
+        QTRY_VERIFY(find(QStringLiteral("zoneAnswer"))->property("text").toString().contains(QStringLiteral("accepted")));
+        QObject *setpoint = find(QStringLiteral("zoneSetpoint"), find(QStringLiteral("zonePage")));
+        QTRY_COMPARE(setpoint->property("text").toString(), QStringLiteral("22.5 °C"));
+        QVERIFY(find(QStringLiteral("overrideText"))->property("text").toString().startsWith(QStringLiteral("22.5 °C until")));
+        shoot(QStringLiteral("ac-zone"));
+    }
+
+    void theThermostatIsAssignedToAZone()
+    {
+        QObject *thermostats = find(QStringLiteral("thingRole_thermostats"));
+        QVERIFY(thermostats);
+        choose(thermostats, thermostatName);
+        click(find(QStringLiteral("addThingButton"), thermostats));
+
+        const QString method = QStringLiteral("AirConditioning.SetZoneThings");
+        QVERIFY(server().waitForRequest(method));
+        const QVariantList sent = server().lastRequest(method).params.value(QStringLiteral("thermostats")).toList();
+        QCOMPARE(sent.count(), 1);
+        QCOMPARE(sent.first().toUuid(), server().home().thingId(thermostatName));
+        QTRY_VERIFY(find(QStringLiteral("assignedThing_") + thermostatName, thermostats));
+        // Assigned, the thermostat is offered no more for that role.
+        auto *candidates = find(QStringLiteral("thingChoice"), thermostats)->property("model").value<ZoneThingsProxy *>();
+        for (int row = 0; row < candidates->count(); ++row)
+            QVERIFY(candidates->get(row)->name() != thermostatName);
+
+        QObject *flickable = find(QStringLiteral("zonePageFlickable"));
+        const double bottom = flickable->property("contentHeight").toDouble() - flickable->property("height").toDouble();
+        flickable->setProperty("contentY", qBound(0.0, thermostats->property("y").toDouble() - 24, bottom));
+        shoot(QStringLiteral("ac-zone-things"));
+        flickable->setProperty("contentY", 0.0);
+    }
+
+    void aPeriodIsAddedToADayAndSaved()
+    {
+        click(find(QStringLiteral("editScheduleButton")));
+        QTRY_VERIFY(find(QStringLiteral("weekScheduleEditor")));
+        click(find(QStringLiteral("addPeriodButton_2")));
+        QObject *dialog = find(QStringLiteral("periodDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        set(QStringLiteral("periodStart"), "value", 6 * 60);
+        set(QStringLiteral("periodEnd"), "value", 8 * 60 + 30);
+        set(QStringLiteral("periodTemperature"), "value", 215);
+        click(find(QStringLiteral("periodAddButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        // Before the afternoon period of the living room's Wednesday.
+        QVERIFY(find(QStringLiteral("period_2_0")));
+        QVERIFY(find(QStringLiteral("period_2_1")));
+        QVERIFY(find(QStringLiteral("selectedPeriod"))->property("visible").toBool());
+        shoot(QStringLiteral("ac-week-schedule"));
+
+        ZoneInfo *zone = zoneInfo(livingRoom());
+        QVERIFY(zone);
+        QCOMPARE(zone->weekSchedule()->get(2)->count(), 1);
+        click(find(QStringLiteral("saveScheduleButton")));
+        const QString method = QStringLiteral("AirConditioning.SetZoneWeekSchedule");
+        QVERIFY(server().waitForRequest(method));
+        const QVariantList wednesday =
+                server().lastRequest(method).params.value(QStringLiteral("weekSchedule")).toList().at(2).toList();
+        QCOMPARE(wednesday.count(), 2);
+        QCOMPARE(wednesday.first().toMap().value(QStringLiteral("startTime")).toString(), QStringLiteral("06:00"));
+        QCOMPARE(wednesday.first().toMap().value(QStringLiteral("endTime")).toString(), QStringLiteral("08:30"));
+        QCOMPARE(wednesday.first().toMap().value(QStringLiteral("temperature")).toDouble(), 21.5);
+
+        // The server's change notification refills the zone's Wednesday.
+        QTRY_COMPARE(zone->weekSchedule()->get(2)->count(), 2);
+        QCOMPARE(zone->weekSchedule()->get(2)->get(0)->startTime(), QTime(6, 0));
+        QTRY_VERIFY(find(QStringLiteral("scheduleAnswer"))->property("text").toString().contains(QStringLiteral("accepted")));
+    }
+
+    void aPeriodThatDoesNotFitIsRefusedWithItsReason()
+    {
+        click(find(QStringLiteral("addPeriodButton_2")));
+        QObject *dialog = find(QStringLiteral("periodDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        set(QStringLiteral("periodStart"), "value", 7 * 60);
+        set(QStringLiteral("periodEnd"), "value", 9 * 60);
+        click(find(QStringLiteral("periodAddButton")));
+        QObject *error = find(QStringLiteral("periodError"));
+        QTRY_VERIFY(error->property("text").toString().contains(QStringLiteral("overlaps")));
+        QVERIFY(dialog->property("visible").toBool());
+
+        set(QStringLiteral("periodStart"), "value", 11 * 60);
+        set(QStringLiteral("periodEnd"), "value", 10 * 60);
+        click(find(QStringLiteral("periodAddButton")));
+        QTRY_VERIFY(error->property("text").toString().contains(QStringLiteral("end after it starts")));
+        shoot(QStringLiteral("ac-period-refused"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        // Discarding drops the copy; the zone keeps what the server said.
+        click(find(QStringLiteral("discardScheduleButton")));
+        QTRY_VERIFY(!find(QStringLiteral("weekScheduleEditor")));
+        back();
+    }
+
+    void aDayThatCannotBeShownInFullIsNotOfferedForEditing()
+    {
+        QVariantList week = zones().zone(bathroom()).value(QStringLiteral("weekSchedule")).toList();
+        week[4] = QVariantList{TestAirConditioning::entry(QStringLiteral("17:00"), QStringLiteral("22:00"), 21),
+                               TestAirConditioning::entry(QStringLiteral("22:00"), QStringLiteral("00:00"), 19)};
+        QVERIFY(zones().changeZone(bathroom(), QStringLiteral("weekSchedule"), week));
+        QTRY_COMPARE(zoneInfo(bathroom())->incompleteDays(), QList<int>{4});
+
+        openZone(QStringLiteral("Bathroom"));
+        click(find(QStringLiteral("editScheduleButton")));
+        QTRY_VERIFY(find(QStringLiteral("weekScheduleEditor")));
+        QObject *note = find(QStringLiteral("incompleteNote_4"));
+        QVERIFY(note);
+        QVERIFY(note->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("addPeriodButton_4"))->property("enabled").toBool());
+        QVERIFY(find(QStringLiteral("addPeriodButton_3"))->property("enabled").toBool());
+        QVERIFY(!find(QStringLiteral("incompleteNote_3"))->property("visible").toBool());
+        QVERIFY(find(QStringLiteral("period_4_0")));
+        shoot(QStringLiteral("ac-week-schedule-incomplete"));
+
+        // Another day's edit is saved with Friday as the server sent it.
+        click(find(QStringLiteral("addPeriodButton_0")));
+        set(QStringLiteral("periodStart"), "value", 12 * 60);
+        set(QStringLiteral("periodEnd"), "value", 13 * 60);
+        click(find(QStringLiteral("periodAddButton")));
+        const QString method = QStringLiteral("AirConditioning.SetZoneWeekSchedule");
+        const int saves = server().requestCount(method);
+        click(find(QStringLiteral("saveScheduleButton")));
+        QVERIFY(server().waitForRequests(method, saves + 1));
+        const QVariantList friday =
+                server().lastRequest(method).params.value(QStringLiteral("weekSchedule")).toList().at(4).toList();
+        QCOMPARE(friday.count(), 2);
+        QCOMPARE(friday.last().toMap().value(QStringLiteral("endTime")).toString(), QStringLiteral("00:00"));
+        back();
+        back();
+    }
+
+    void aZoneIsCreatedRenamedAndRemoved()
+    {
+        QTRY_VERIFY(find(QStringLiteral("zonesPage")));
+        click(find(QStringLiteral("addZoneButton")));
+        QObject *dialog = find(QStringLiteral("newZoneDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        set(QStringLiteral("newZoneName"), "text", QStringLiteral("Office"));
+        QObject *thermostats = find(QStringLiteral("newZoneRole_thermostats"));
+        QVERIFY(thermostats);
+        choose(thermostats, thermostatName);
+        click(find(QStringLiteral("addThingButton"), thermostats));
+        QTRY_VERIFY(find(QStringLiteral("assignedThing_") + thermostatName, thermostats));
+        shoot(QStringLiteral("ac-new-zone"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+
+        const QString add = QStringLiteral("AirConditioning.AddZone");
+        QVERIFY(server().waitForRequest(add));
+        const QVariantMap params = server().lastRequest(add).params;
+        QCOMPARE(params.value(QStringLiteral("name")).toString(), QStringLiteral("Office"));
+        QCOMPARE(params.value(QStringLiteral("thermostats")).toList().value(0).toUuid(),
+                 server().home().thingId(thermostatName));
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("zoneRow_Office"))));
+        QTRY_VERIFY(find(QStringLiteral("zonesAnswer"))->property("text").toString().contains(QStringLiteral("accepted")));
+
+        trigger(find(QStringLiteral("renameZoneItem"), row));
+        QObject *rename = find(QStringLiteral("renameZoneDialog"));
+        QTRY_VERIFY(rename->property("opened").toBool());
+        set(QStringLiteral("renameZoneField"), "text", QStringLiteral("Study"));
+        QVERIFY(QMetaObject::invokeMethod(rename, "accept"));
+        QTRY_VERIFY((row = find(QStringLiteral("zoneRow_Study"))));
+
+        trigger(find(QStringLiteral("removeZoneItem"), row));
+        QObject *remove = find(QStringLiteral("removeZoneDialog"));
+        QTRY_VERIFY(remove->property("opened").toBool());
+        shoot(QStringLiteral("ac-remove-zone"));
+        QVERIFY(QMetaObject::invokeMethod(remove, "accept"));
+        QTRY_COMPARE(find(QStringLiteral("zonesList"))->property("count").toInt(), 2);
+        QVERIFY(!find(QStringLiteral("zoneRow_Study")));
+    }
+};
+
+QTEST_MAIN(TestAirConditioningPages)
+#include "tst_airconditioningpages.moc"

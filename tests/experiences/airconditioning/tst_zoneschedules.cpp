@@ -1,0 +1,386 @@
+#include "experiences/airconditioning/temperaturedayschedule.h"
+#include "experiences/airconditioning/temperatureschedule.h"
+#include "experiences/airconditioning/temperatureweekschedule.h"
+#include "experiences/airconditioning/zoneinfo.h"
+#include "experiences/airconditioning/zoneinfos.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Period = QPair<QString, QString>;
+
+QTime at(const QString &text)
+{
+    return QTime::fromString(text, QStringLiteral("hh:mm"));
+}
+
+QUuid zoneId(int n)
+{
+    return QUuid(QStringLiteral("{00000000-0000-0000-0000-%1}").arg(n, 12, 10, QLatin1Char('0')));
+}
+
+QList<Period> periodsOf(const TemperatureDaySchedule &day)
+{
+    QList<Period> periods;
+    for (int row = 0; row < day.count(); ++row) {
+        periods.append({day.get(row)->startTime().toString(QStringLiteral("hh:mm")),
+                        day.get(row)->endTime().toString(QStringLiteral("hh:mm"))});
+    }
+    return periods;
+}
+
+} // namespace
+
+class TestZoneSchedules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aNewZoneHoldsTheDefaults()
+    {
+        ZoneInfo zone(zoneId(1));
+        QCOMPARE(zone.id(), zoneId(1));
+        QCOMPARE(zone.name(), QString());
+        QCOMPARE(zone.zoneStatus(), ZoneInfo::ZoneStatus(ZoneInfo::ZoneStatusFlagNone));
+        QCOMPARE(zone.currentSetpoint(), 18.0);
+        QCOMPARE(zone.standbySetpoint(), 18.0);
+        QCOMPARE(zone.setpointOverride(), 18.0);
+        QCOMPARE(zone.setpointOverrideMode(), ZoneInfo::SetpointOverrideModeNone);
+        QVERIFY(zone.setpointOverrideEnd().isNull());
+        QCOMPARE(zone.temperature(), 0.0);
+        QCOMPARE(zone.humidity(), 0.0);
+        QCOMPARE(zone.voc(), 0u);
+        QCOMPARE(zone.pm25(), 0.0);
+        QVERIFY(zone.thermostats().isEmpty());
+        QVERIFY(zone.notifications().isEmpty());
+        QVERIFY(zone.incompleteDays().isEmpty());
+        QVERIFY(zone.weekSchedule());
+        QCOMPARE(zone.weekSchedule()->parent(), &zone);
+        QCOMPARE(zone.weekSchedule()->count(), 7);
+        for (int day = 0; day < 7; ++day) {
+            QCOMPARE(zone.weekSchedule()->get(day)->count(), 0);
+            QCOMPARE(zone.weekSchedule()->get(day)->parent(), zone.weekSchedule());
+        }
+    }
+
+    void theOverrideIsSetAsOneChange_data()
+    {
+        QTest::addColumn<double>("setpoint");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<int>("changes");
+
+        const QDateTime end = QDateTime::fromSecsSinceEpoch(1780000000);
+        QTest::newRow("all three equal") << 21.0 << int(ZoneInfo::SetpointOverrideModeTimed) << end << 0;
+        QTest::newRow("another end only") << 21.0 << int(ZoneInfo::SetpointOverrideModeTimed) << end.addSecs(60) << 1;
+        QTest::newRow("another mode only") << 21.0 << int(ZoneInfo::SetpointOverrideModeEventual) << end << 1;
+        QTest::newRow("all three new") << 23.5 << int(ZoneInfo::SetpointOverrideModeNone) << QDateTime() << 1;
+    }
+
+    void theOverrideIsSetAsOneChange()
+    {
+        QFETCH(double, setpoint);
+        QFETCH(int, mode);
+        QFETCH(QDateTime, end);
+        QFETCH(int, changes);
+
+        ZoneInfo zone(zoneId(1));
+        zone.setSetpointOverride(21.0, ZoneInfo::SetpointOverrideModeTimed, QDateTime::fromSecsSinceEpoch(1780000000));
+        QSignalSpy changed(&zone, &ZoneInfo::setpointOverrideChanged);
+        zone.setSetpointOverride(setpoint, ZoneInfo::SetpointOverrideMode(mode), end);
+        QCOMPARE(changed.count(), changes);
+        QCOMPARE(zone.setpointOverride(), setpoint);
+        QCOMPARE(int(zone.setpointOverrideMode()), mode);
+        QCOMPARE(zone.setpointOverrideEnd(), end);
+    }
+
+    void settersAnnounceOnlyRealChanges()
+    {
+        ZoneInfo zone(zoneId(1));
+        QSignalSpy thermostats(&zone, &ZoneInfo::thermostatsChanged);
+        QSignalSpy name(&zone, &ZoneInfo::nameChanged);
+        zone.setThermostats({zoneId(7), zoneId(8)});
+        zone.setThermostats({zoneId(7), zoneId(8)});
+        zone.setThermostats({zoneId(8), zoneId(7)});
+        zone.setName(QStringLiteral("Kitchen"));
+        zone.setName(QStringLiteral("Kitchen"));
+        QCOMPARE(thermostats.count(), 2);
+        QCOMPARE(name.count(), 1);
+    }
+
+    void aPeriodFindsItsPlaceOrIsRefused_data()
+    {
+        QTest::addColumn<QList<Period>>("existing");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("warning");
+
+        const QList<Period> morning = {{"06:00", "09:00"}};
+        const QString collision = QStringLiteral("Collision detected. Not creating schedule");
+        const QString inverted = QStringLiteral("Starttime is greater endTime. Not creating schedule");
+        QTest::newRow("into an empty day") << QList<Period>() << "06:00" << "09:00" << 0 << QString();
+        QTest::newRow("touching after") << morning << "09:00" << "12:00" << 1 << QString();
+        QTest::newRow("touching before") << morning << "05:00" << "06:00" << 0 << QString();
+        QTest::newRow("over the start") << morning << "05:00" << "07:00" << -1 << collision;
+        QTest::newRow("same start") << morning << "06:00" << "07:00" << -1 << collision;
+        QTest::newRow("inside") << morning << "07:00" << "08:00" << -1 << collision;
+        QTest::newRow("over the end") << morning << "08:00" << "10:00" << -1 << collision;
+        QTest::newRow("around") << morning << "05:00" << "10:00" << -1 << collision;
+        QTest::newRow("empty period") << morning << "08:00" << "08:00" << -1 << inverted;
+        QTest::newRow("inverted") << morning << "10:00" << "09:00" << -1 << inverted;
+        QTest::newRow("fitted between two") << QList<Period>{{"06:00", "09:00"}, {"12:00", "15:00"}} << "09:00"
+                                            << "12:00" << 1 << QString();
+        QTest::newRow("over the second of two") << QList<Period>{{"06:00", "09:00"}, {"12:00", "15:00"}}
+                                                << "10:00" << "13:00" << -1 << collision;
+        QTest::newRow("no start time") << morning << "" << "12:00" << -1
+                                       << QStringLiteral("Invalid time. Not creating schedule");
+    }
+
+    void aPeriodFindsItsPlaceOrIsRefused()
+    {
+        QFETCH(QList<Period>, existing);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        QFETCH(int, index);
+        QFETCH(QString, warning);
+
+        TemperatureDaySchedule day;
+        QAbstractItemModelTester tester(&day, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        for (const Period &period : existing)
+            QVERIFY(day.createSchedule(at(period.first), at(period.second), 20));
+        QSignalSpy inserted(&day, &QAbstractItemModel::rowsInserted);
+        QSignalSpy countChanged(&day, &TemperatureDaySchedule::countChanged);
+
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        TemperatureSchedule *created = day.createSchedule(at(start), at(end), 21.5);
+
+        if (index < 0) {
+            QVERIFY(!created);
+            QCOMPARE(periodsOf(day), existing);
+            QCOMPARE(inserted.count(), 0);
+            QCOMPARE(countChanged.count(), 0);
+            return;
+        }
+        QVERIFY(created);
+        QCOMPARE(day.get(index), created);
+        QCOMPARE(created->parent(), &day);
+        QCOMPARE(created->temperature(), 21.5);
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), index);
+        QCOMPARE(inserted.first().at(2).toInt(), index);
+        QCOMPARE(countChanged.count(), 1);
+        QCOMPARE(day.data(day.index(index), TemperatureDaySchedule::RoleStartTime).toTime(), at(start));
+    }
+
+    void clearingAnnouncesTheCountOnlyWhenPeriodsWent_data()
+    {
+        QTest::addColumn<int>("periods");
+        QTest::addColumn<int>("countSignals");
+        QTest::newRow("with periods") << 2 << 1;
+        QTest::newRow("empty") << 0 << 0;
+    }
+
+    void clearingAnnouncesTheCountOnlyWhenPeriodsWent()
+    {
+        QFETCH(int, periods);
+        QFETCH(int, countSignals);
+
+        TemperatureDaySchedule day;
+        QAbstractItemModelTester tester(&day, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        for (int hour = 0; hour < periods; ++hour)
+            day.createSchedule(QTime(hour, 0), QTime(hour, 30), 20);
+        QPointer<TemperatureSchedule> first = day.get(0);
+        QSignalSpy reset(&day, &QAbstractItemModel::modelReset);
+        QSignalSpy countChanged(&day, &TemperatureDaySchedule::countChanged);
+
+        day.clear();
+        QCOMPARE(day.count(), 0);
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(countChanged.count(), countSignals);
+        if (periods > 0) {
+            QVERIFY(first); // deleted later, not at once
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!first);
+        }
+    }
+
+    void removingTakesOnlyAPeriodOfThisDay()
+    {
+        TemperatureDaySchedule monday;
+        TemperatureDaySchedule tuesday;
+        QAbstractItemModelTester tester(&monday, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        TemperatureSchedule *early = monday.createSchedule(QTime(6, 0), QTime(7, 0), 20);
+        TemperatureSchedule *late = monday.createSchedule(QTime(20, 0), QTime(22, 0), 20);
+        TemperatureSchedule *other = tuesday.createSchedule(QTime(6, 0), QTime(7, 0), 20);
+        QSignalSpy countChanged(&monday, &TemperatureDaySchedule::countChanged);
+
+        QCOMPARE(monday.indexOf(late), 1);
+        QCOMPARE(monday.indexOf(other), -1);
+        monday.removeSchedule(other);
+        monday.removeSchedule(nullptr);
+        QCOMPARE(monday.count(), 2);
+        QCOMPARE(countChanged.count(), 0);
+
+        QPointer<TemperatureSchedule> removed = early;
+        monday.removeSchedule(early);
+        QCOMPARE(monday.count(), 1);
+        QCOMPARE(monday.get(0), late);
+        QCOMPARE(countChanged.count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!removed);
+        QCOMPARE(tuesday.count(), 1);
+    }
+
+    void aMovedPeriodIsAChangeOfItsRow()
+    {
+        TemperatureDaySchedule day;
+        QAbstractItemModelTester tester(&day, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        day.createSchedule(QTime(6, 0), QTime(7, 0), 20);
+        TemperatureSchedule *late = day.createSchedule(QTime(20, 0), QTime(22, 0), 20);
+        QSignalSpy dataChanged(&day, &QAbstractItemModel::dataChanged);
+
+        late->setEndTime(QTime(22, 0));
+        QCOMPARE(dataChanged.count(), 0);
+        late->setEndTime(QTime(23, 0));
+        QCOMPARE(dataChanged.count(), 1);
+        QCOMPARE(dataChanged.first().at(0).toModelIndex().row(), 1);
+        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>{TemperatureDaySchedule::RoleEndTime});
+        QCOMPARE(day.data(day.index(1), TemperatureDaySchedule::RoleEndTime).toTime(), QTime(23, 0));
+    }
+
+    void theWeekHasSevenRowsAndNoRoles()
+    {
+        TemperatureWeekSchedule week;
+        QAbstractItemModelTester tester(&week, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QCOMPARE(week.rowCount(), 7);
+        QCOMPARE(week.property("count").toInt(), 7);
+        QVERIFY(week.roleNames().isEmpty());
+        QVERIFY(!week.data(week.index(0), Qt::DisplayRole).isValid());
+        QVERIFY(!week.data(week.index(0), 0).isValid());
+        QVERIFY(week.get(6));
+        QVERIFY(!week.get(7));
+        QVERIFY(!week.get(-1));
+    }
+
+    void aClonedWeekSharesNothingWithItsSource()
+    {
+        TemperatureWeekSchedule week;
+        TemperatureSchedule *first = week.get(1)->createSchedule(QTime(6, 0), QTime(8, 0), 21);
+        week.get(1)->createSchedule(QTime(18, 0), QTime(22, 0), 22.5);
+
+        std::unique_ptr<TemperatureWeekSchedule> clone(week.clone());
+        QAbstractItemModelTester tester(clone.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QVERIFY(!clone->parent());
+        QCOMPARE(clone->count(), 7);
+        for (int day = 0; day < 7; ++day) {
+            QVERIFY(clone->get(day) != week.get(day));
+            QCOMPARE(clone->get(day)->parent(), clone.get());
+            QCOMPARE(clone->get(day)->count(), day == 1 ? 2 : 0);
+        }
+        TemperatureDaySchedule *tuesday = clone->get(1);
+        for (int row = 0; row < 2; ++row) {
+            QVERIFY(tuesday->get(row) != week.get(1)->get(row));
+            QVERIFY(tuesday->get(row)->sameAs(week.get(1)->get(row)));
+            QCOMPARE(tuesday->get(row)->parent(), tuesday);
+        }
+
+        tuesday->get(0)->setTemperature(25);
+        tuesday->removeSchedule(tuesday->get(1));
+        clone->get(3)->createSchedule(QTime(1, 0), QTime(2, 0), 19);
+        QCOMPARE(first->temperature(), 21.0);
+        QCOMPARE(week.get(1)->count(), 2);
+        QCOMPARE(week.get(3)->count(), 0);
+    }
+
+    void aClonedDayIsItsOwn()
+    {
+        TemperatureDaySchedule day;
+        day.createSchedule(QTime(6, 0), QTime(8, 0), 21);
+        std::unique_ptr<TemperatureDaySchedule> clone(day.clone());
+        QVERIFY(!clone->parent());
+        QVERIFY(clone->samePeriodsAs(&day));
+        clone->get(0)->setStartTime(QTime(5, 0));
+        QVERIFY(!clone->samePeriodsAs(&day));
+        QCOMPARE(day.get(0)->startTime(), QTime(6, 0));
+    }
+
+    void zonesAreFoundByIdAndRowOrNotAtAll()
+    {
+        ZoneInfos zones;
+        QAbstractItemModelTester tester(&zones, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QSignalSpy countChanged(&zones, &ZoneInfos::countChanged);
+        auto *first = new ZoneInfo(zoneId(1));
+        first->setName(QStringLiteral("Bathroom"));
+        zones.addZoneInfo(first);
+        zones.addZoneInfo(new ZoneInfo(zoneId(2)));
+        QCOMPARE(countChanged.count(), 2);
+        QCOMPARE(first->parent(), &zones);
+        QCOMPARE(zones.roleNames(), (QHash<int, QByteArray>{{0, "id"}, {1, "name"}}));
+        QCOMPARE(zones.data(zones.index(0), 0).toUuid(), zoneId(1));
+        QCOMPARE(zones.data(zones.index(0), 1).toString(), QStringLiteral("Bathroom"));
+
+        QVERIFY(!zones.get(-1));
+        QVERIFY(!zones.get(2));
+        QCOMPARE(zones.get(0), first);
+        QCOMPARE(zones.getZoneInfo(zoneId(2)), zones.get(1));
+        QVERIFY(!zones.getZoneInfo(zoneId(3)));
+
+        zones.removeZoneInfo(zoneId(3));
+        QCOMPARE(zones.count(), 2);
+        QPointer<ZoneInfo> removed = first;
+        zones.removeZoneInfo(zoneId(1));
+        QCOMPARE(zones.count(), 1);
+        QCOMPARE(countChanged.count(), 3);
+        QVERIFY(removed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!removed);
+    }
+
+    void onlyANewNameIsAChangeOfTheZonesRow()
+    {
+        ZoneInfos zones;
+        QAbstractItemModelTester tester(&zones, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        zones.addZoneInfo(new ZoneInfo(zoneId(1)));
+        auto *second = new ZoneInfo(zoneId(2));
+        zones.addZoneInfo(second);
+        QSignalSpy dataChanged(&zones, &QAbstractItemModel::dataChanged);
+
+        second->setTemperature(22);
+        second->setThermostats({zoneId(9)});
+        second->setName(QStringLiteral("Office"));
+        second->setName(QStringLiteral("Office"));
+
+        QCOMPARE(dataChanged.count(), 1);
+        QCOMPARE(dataChanged.first().at(0).toModelIndex().row(), 1);
+        QCOMPARE(dataChanged.first().at(1).toModelIndex().row(), 1);
+        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>{1});
+    }
+
+    void theReceivedEntriesOfADayMarkIt()
+    {
+        ZoneInfo zone(zoneId(1));
+        QSignalSpy changed(&zone, &ZoneInfo::incompleteDaysChanged);
+        const QVariantList entries = {QVariantMap{{QStringLiteral("startTime"), QStringLiteral("22:00")},
+                                                  {QStringLiteral("endTime"), QStringLiteral("00:00")}}};
+        zone.setReceivedEntries(4, entries);
+        zone.setReceivedEntries(2, entries);
+        zone.setReceivedEntries(4, entries);
+        QCOMPARE(zone.incompleteDays(), (QList<int>{2, 4}));
+        QCOMPARE(zone.receivedEntries(4), entries);
+        QCOMPARE(changed.count(), 2);
+        zone.setReceivedEntries(4, {});
+        QCOMPARE(zone.incompleteDays(), QList<int>{2});
+        QVERIFY(zone.receivedEntries(4).isEmpty());
+        QCOMPARE(changed.count(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestZoneSchedules)
+#include "tst_zoneschedules.moc"

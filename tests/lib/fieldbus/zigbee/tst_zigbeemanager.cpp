@@ -1,0 +1,782 @@
+#include "connection/session/jsonrpcclient.h"
+#include "engine/engine.h"
+#include "fieldbus/zigbee/zigbeeadapter.h"
+#include "fieldbus/zigbee/zigbeeadapters.h"
+#include "fieldbus/zigbee/zigbeemanager.h"
+#include "fieldbus/zigbee/zigbeenetwork.h"
+#include "fieldbus/zigbee/zigbeenetworks.h"
+#include "fieldbus/zigbee/zigbeenode.h"
+#include "fieldbus/zigbee/zigbeenodebinding.h"
+#include "fieldbus/zigbee/zigbeenodes.h"
+
+#include "enginefixture.h"
+#include "testzigbee.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// A server with the "Zigbee" namespace speaking a protocol version, and an
+// engine connected to it.
+struct ZigbeeServer
+{
+    explicit ZigbeeServer(const QString &protocolVersion = QStringLiteral("8.4"))
+    {
+        fixture.server.setHelloValue(QStringLiteral("protocol version"), protocolVersion);
+    }
+
+    TestServer &server() { return fixture.server; }
+    Engine *engine() const { return fixture.engine; }
+
+    // True once the namespaces the client subscribes to are known to the server.
+    QStringList notificationNamespaces() const
+    {
+        return fixture.server.lastRequest(QStringLiteral("JSONRPC.SetNotificationStatus"))
+                .params.value(QStringLiteral("namespaces"))
+                .toStringList();
+    }
+
+    // The Zigbee requests the server received since the given one.
+    QStringList zigbeeMethods(int from = 0) const
+    {
+        QStringList methods;
+        for (const TestServerRequest &request : fixture.server.requests().mid(from)) {
+            if (request.method.startsWith(QLatin1String("Zigbee.")))
+                methods.append(request.method);
+        }
+        return methods;
+    }
+
+    EngineFixture fixture;
+    TestZigbee zigbee{&fixture.server};
+};
+
+// Waits until the whole first fetch, the nodes of both networks included, is in.
+bool fetched(const ZigbeeManager &manager)
+{
+    return QTest::qWaitFor([&manager]() {
+        const ZigbeeNetwork *home = manager.networks()->getNetwork(TestZigbee::homeNetworkUuid());
+        const ZigbeeNetwork *second = manager.networks()->getNetwork(TestZigbee::secondNetworkUuid());
+        return !manager.fetchingData() && home && second && home->nodes()->count() == 4
+                && second->nodes()->count() == 1;
+    }, 10000);
+}
+
+QJsonDocument json(const QVariantMap &map)
+{
+    return QJsonDocument::fromVariant(map);
+}
+
+ZigbeeNetwork *homeNetwork(const ZigbeeManager &manager)
+{
+    return manager.networks()->getNetwork(TestZigbee::homeNetworkUuid());
+}
+
+QStringList serialPorts(const ZigbeeAdapters *adapters)
+{
+    QStringList result;
+    for (const ZigbeeAdapter *adapter : adapters->items())
+        result.append(adapter->serialPort());
+    return result;
+}
+
+// A tester over a list whose roles count from 0: it takes role 7 of row 0 for
+// an alignment and role 10 for a check state, which a network's channel mask
+// and a node's link quality are not. It reports in warnings, and every other
+// finding fails the test.
+std::unique_ptr<QAbstractItemModelTester> listTester(QAbstractItemModel *list)
+{
+    QTest::failOnWarning(QRegularExpression(
+            QStringLiteral("(?s)^FAIL!(?!.*\\(alignment\\))(?!.*state == Qt::Unchecked)")));
+    return std::make_unique<QAbstractItemModelTester>(list, QAbstractItemModelTester::FailureReportingMode::Warning);
+}
+
+// A request made of the manager; the command id it returned, or 0 for one
+// that returns none.
+using Request = std::function<int(ZigbeeManager *manager)>;
+using Check = std::function<bool(ZigbeeManager *manager)>;
+
+const QString home = TestZigbee::homeNetworkUuid().toString(QUuid::WithoutBraces);
+
+} // namespace
+
+Q_DECLARE_METATYPE(Request)
+Q_DECLARE_METATYPE(Check)
+
+class TestZigbeeManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A manager on a connected server whose first fetch is complete.
+    static bool start(ZigbeeServer &zigbee, ZigbeeManager &manager)
+    {
+        if (!zigbee.fixture.connect())
+            return false;
+        manager.setEngine(zigbee.engine());
+        return fetched(manager);
+    }
+
+private slots:
+    void aNewManagerKnowsNothing()
+    {
+        ZigbeeManager manager;
+        QVERIFY(!manager.engine());
+        QVERIFY(!manager.fetchingData());
+        QVERIFY(manager.availableBackends().isEmpty());
+        QCOMPARE(manager.adapters()->parent(), &manager);
+        QCOMPARE(manager.networks()->parent(), &manager);
+        QCOMPARE(manager.adapters()->count(), 0);
+        QCOMPARE(manager.networks()->count(), 0);
+    }
+
+    void givenAnEngineItFetchesBackendsAdaptersNetworksThenTheNodesOfEach()
+    {
+        ZigbeeServer zigbee;
+        QVERIFY(zigbee.fixture.connect());
+        ZigbeeManager manager;
+        QAbstractItemModelTester adaptersTester(manager.adapters(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto networksTester = listTester(manager.networks());
+        QSignalSpy engineChanged(&manager, &ZigbeeManager::engineChanged);
+        QSignalSpy backendsChanged(&manager, &ZigbeeManager::availableBackendsChanged);
+        QList<bool> fetching;
+        connect(&manager, &ZigbeeManager::fetchingDataChanged, this, [&]() {
+            fetching.append(manager.fetchingData());
+            // Sent now, it reaches the server after everything sent before.
+            if (!manager.fetchingData())
+                zigbee.engine()->jsonRpcClient()->sendCommand(QStringLiteral("Test.FetchEnded"));
+        });
+        const int before = zigbee.server().requests().count();
+
+        manager.setEngine(zigbee.engine());
+        QCOMPARE(engineChanged.count(), 1);
+        QCOMPARE(manager.engine(), zigbee.engine());
+        QCOMPARE(fetching, QList<bool>({true}));
+        QVERIFY(fetched(manager));
+        QVERIFY(zigbee.server().waitForRequest(QStringLiteral("Test.FetchEnded")));
+        QCOMPARE(fetching, QList<bool>({true, false}));
+
+        QStringList methods;
+        QList<QUuid> nodesOf;
+        for (const TestServerRequest &request : zigbee.server().requests().mid(before)) {
+            if (request.method.startsWith(QLatin1String("Zigbee.")) || request.method == QLatin1String("Test.FetchEnded"))
+                methods.append(request.method);
+            if (request.method == QLatin1String("Zigbee.GetNodes"))
+                nodesOf.append(request.params.value(QStringLiteral("networkUuid")).toUuid());
+            if (request.method == QLatin1String("Zigbee.GetAvailableBackends"))
+                QVERIFY(request.params.isEmpty());
+        }
+        QCOMPARE(methods, QStringList({"Zigbee.GetAvailableBackends", "Zigbee.GetAdapters", "Zigbee.GetNetworks",
+                                       "Zigbee.GetNodes", "Zigbee.GetNodes", "Test.FetchEnded"}));
+        QCOMPARE(nodesOf, QList<QUuid>({TestZigbee::homeNetworkUuid(), TestZigbee::secondNetworkUuid()}));
+        QVERIFY(zigbee.notificationNamespaces().contains(QStringLiteral("Zigbee")));
+
+        QCOMPARE(manager.availableBackends(), QStringList({"deCONZ", "NXP"}));
+        QCOMPARE(backendsChanged.count(), 1);
+        QCOMPARE(serialPorts(manager.adapters()),
+                 QStringList({"/dev/ttyUSB0", "/dev/ttyS0", "/dev/ttyACM0", "/dev/ttyUSB1"}));
+        const ZigbeeAdapter *conBee = manager.adapters()->get(0);
+        QCOMPARE(conBee->parent(), manager.adapters());
+        QVERIFY(conBee->hardwareRecognized());
+        QCOMPARE(conBee->backend(), QStringLiteral("deCONZ"));
+        QCOMPARE(manager.networks()->count(), 2);
+        const ZigbeeNetwork *network = homeNetwork(manager);
+        QCOMPARE(manager.networks()->get(0), network);
+        QCOMPARE(network->parent(), manager.networks());
+        QCOMPARE(network->serialPort(), QStringLiteral("/dev/ttyACM0"));
+        QCOMPARE(network->networkState(), ZigbeeNetwork::ZigbeeNetworkStateOnline);
+        QCOMPARE(network->channel(), 15u);
+        QCOMPARE(network->channelMask(), uint(ZigbeeManager::ZigbeeChannelAll));
+        const ZigbeeNode *bulb = network->nodes()->getNode(TestZigbee::bulbAddress());
+        QCOMPARE(bulb->parent(), network->nodes());
+        QCOMPARE(bulb->type(), ZigbeeNode::ZigbeeNodeTypeRouter);
+        QCOMPARE(bulb->networkAddress(), ushort(0x5a3c));
+        QCOMPARE(bulb->neighbors().count(), 2);
+        QCOMPARE(network->nodes()->getNode(TestZigbee::switchAddress())->bindings().count(), 2);
+        QCOMPARE(manager.networks()->get(1)->networkState(), ZigbeeNetwork::ZigbeeNetworkStateOffline);
+    }
+
+    void aNetworkListWithoutTheListStillEndsTheFetch()
+    {
+        ZigbeeServer zigbee;
+        zigbee.server().setReply(QStringLiteral("Zigbee.GetNetworks"), TestServerReply::success({}));
+        ZigbeeManager manager;
+        QVERIFY(zigbee.fixture.connect());
+        manager.setEngine(zigbee.engine());
+        QTRY_VERIFY(!manager.fetchingData());
+        QCOMPARE(manager.networks()->count(), 0);
+        QVERIFY(zigbee.fixture.sync());
+        QCOMPARE(zigbee.server().requestCount(QStringLiteral("Zigbee.GetNodes")), 0);
+    }
+
+    void requestsGoOutInTheirWireFormAndTheirRepliesComeBack_data()
+    {
+        QTest::addColumn<QString>("protocolVersion");
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QVariantMap>("reply");
+        QTest::addColumn<QByteArray>("replySignal");
+        QTest::addColumn<int>("error");
+
+        const QUuid home = TestZigbee::homeNetworkUuid();
+        const QString homeText = home.toString(QUuid::WithoutBraces);
+        const QUuid added = QUuid::createUuid();
+        const QVariantMap noError = {{"zigbeeError", "ZigbeeErrorNoError"}};
+        // The switch's On/Off cluster bound to the bulb, as both binding requests send it.
+        const QVariantMap switchToBulb = {{"networkUuid", homeText}, {"sourceAddress", TestZigbee::switchAddress()},
+                                          {"sourceEndpointId", 1}, {"clusterId", 6},
+                                          {"destinationAddress", TestZigbee::bulbAddress()},
+                                          {"destinationEndpointId", 1}};
+        const Request addOnChannel11 = [](ZigbeeManager *m) {
+            return m->addNetwork("/dev/ttyUSB0", 38400, "deCONZ", ZigbeeManager::ZigbeeChannel11);
+        };
+        const QVariantMap addParams = {{"serialPort", "/dev/ttyUSB0"}, {"baudRate", 38400}, {"backend", "deCONZ"}};
+        QVariantMap addParamsWithMask = addParams;
+        addParamsWithMask.insert("channelMask", 0x800);
+
+        QTest::newRow("add at 5.7: no channel mask")
+                << "5.7" << addOnChannel11 << "Zigbee.AddNetwork" << addParams
+                << QVariantMap{{"zigbeeError", "ZigbeeErrorNoError"}, {"networkUuid", added.toString()}}
+                << QByteArray("addNetworkReply") << 0;
+        QTest::newRow("add at 5.8: the mask") << "5.8" << addOnChannel11 << "Zigbee.AddNetwork" << addParamsWithMask
+                                             << noError << QByteArray("addNetworkReply") << 0;
+        QVariantMap addParamsWithEmptyMask = addParams;
+        addParamsWithEmptyMask.insert("channelMask", 0);
+        QTest::newRow("add at 5.10: the mask, also when empty")
+                << "5.10"
+                << Request([](ZigbeeManager *m) {
+                       return m->addNetwork("/dev/ttyUSB0", 38400, "deCONZ", ZigbeeManager::ZigbeeChannels());
+                   })
+                << "Zigbee.AddNetwork" << addParamsWithEmptyMask
+                << QVariantMap{{"zigbeeError", "ZigbeeErrorInvalidChannel"}} << QByteArray("addNetworkReply")
+                << int(ZigbeeManager::ZigbeeErrorInvalidChannel);
+        QVariantMap lightLink = addParams;
+        lightLink.insert("channelMask", 0x2108800);
+        QTest::newRow("add on the light-link channels")
+                << "8.4"
+                << Request([](ZigbeeManager *m) {
+                       return m->addNetwork("/dev/ttyUSB0", 38400, "deCONZ",
+                                            ZigbeeManager::ZigbeeChannelPrimaryLightLink);
+                   })
+                << "Zigbee.AddNetwork" << lightLink << QVariantMap{{"zigbeeError", "ZigbeeErrorAdapterAlreadyInUse"}}
+                << QByteArray("addNetworkReply") << int(ZigbeeManager::ZigbeeErrorAdapterAlreadyInUse);
+        QTest::newRow("add answered with an unknown error")
+                << "5.7" << addOnChannel11 << "Zigbee.AddNetwork" << addParams
+                << QVariantMap{{"zigbeeError", "ZigbeeErrorCoffeeSpilled"}} << QByteArray("addNetworkReply") << -1;
+        QTest::newRow("remove a network")
+                << "8.4" << Request([home](ZigbeeManager *m) { m->removeNetwork(home); return 0; })
+                << "Zigbee.RemoveNetwork" << QVariantMap{{"networkUuid", homeText}}
+                << QVariantMap{{"zigbeeError", "ZigbeeErrorNetworkUuidNotFound"}} << QByteArray("removeNetworkReply")
+                << int(ZigbeeManager::ZigbeeErrorNetworkUuidNotFound);
+        QTest::newRow("open for joining, by default for 120 s")
+                << "8.4"
+                << Request([home](ZigbeeManager *m) {
+                       QMetaObject::invokeMethod(m, "setPermitJoin", Q_ARG(QUuid, home));
+                       return 0;
+                   })
+                << "Zigbee.SetPermitJoin" << QVariantMap{{"networkUuid", homeText}, {"duration", 120}} << noError
+                << QByteArray() << 0;
+        QTest::newRow("close for joining")
+                << "8.4" << Request([home](ZigbeeManager *m) { m->setPermitJoin(home, 0); return 0; })
+                << "Zigbee.SetPermitJoin" << QVariantMap{{"networkUuid", homeText}, {"duration", 0}} << noError
+                << QByteArray() << 0;
+        QTest::newRow("factory reset")
+                << "8.4" << Request([home](ZigbeeManager *m) { m->factoryResetNetwork(home); return 0; })
+                << "Zigbee.FactoryResetNetwork" << QVariantMap{{"networkUuid", homeText}}
+                << QVariantMap{{"zigbeeError", "ZigbeeErrorNetworkOffline"}} << QByteArray("factoryResetNetworkReply")
+                << int(ZigbeeManager::ZigbeeErrorNetworkOffline);
+        QTest::newRow("get the nodes")
+                << "8.4" << Request([home](ZigbeeManager *m) { m->getNodes(home); return 0; })
+                << "Zigbee.GetNodes" << QVariantMap{{"networkUuid", homeText}}
+                << QVariantMap{{"zigbeeNodes", QVariantList()}} << QByteArray() << 0;
+        QTest::newRow("remove a node, answered without an error key")
+                << "8.4"
+                << Request([home](ZigbeeManager *m) { return m->removeNode(home, TestZigbee::sensorAddress()); })
+                << "Zigbee.RemoveNode"
+                << QVariantMap{{"networkUuid", homeText}, {"ieeeAddress", TestZigbee::sensorAddress()}}
+                << QVariantMap() << QByteArray("removeNodeReply") << -1;
+        QTest::newRow("refresh the neighbor tables")
+                << "8.4" << Request([home](ZigbeeManager *m) { m->refreshNeighborTables(home); return 0; })
+                << "Zigbee.RefreshNeighborTables" << QVariantMap{{"networkUuid", homeText}} << noError
+                << QByteArray() << 0;
+        QTest::newRow("bind to a device")
+                << "8.4"
+                << Request([home](ZigbeeManager *m) {
+                       return m->createBinding(home, TestZigbee::switchAddress(), 1, 6, TestZigbee::bulbAddress(), 1);
+                   })
+                << "Zigbee.CreateBinding" << switchToBulb << noError << QByteArray("createBindingReply") << 0;
+        QTest::newRow("bind to a group")
+                << "8.4"
+                << Request([home](ZigbeeManager *m) {
+                       return m->createGroupBinding(home, TestZigbee::switchAddress(), 1, 8, 0x1001);
+                   })
+                << "Zigbee.CreateBinding"
+                << QVariantMap{{"networkUuid", homeText}, {"sourceAddress", TestZigbee::switchAddress()},
+                               {"sourceEndpointId", 1}, {"clusterId", 8}, {"destinationGroupAddress", 0x1001}}
+                << QVariantMap{{"zigbeeError", "ZigbeeErrorNodeNotFound"}} << QByteArray("createBindingReply")
+                << int(ZigbeeManager::ZigbeeErrorNodeNotFound);
+        QTest::newRow("unbind from a device")
+                << "8.4"
+                << Request([home](ZigbeeManager *m) {
+                       ZigbeeNodeBinding binding(TestZigbee::switchAddress(), 1, 6, TestZigbee::bulbAddress(), 1);
+                       return m->removeBinding(home, &binding);
+                   })
+                << "Zigbee.RemoveBinding" << switchToBulb << noError << QByteArray("removeBindingReply") << 0;
+        QTest::newRow("unbind from a group")
+                << "8.4"
+                << Request([home](ZigbeeManager *m) {
+                       ZigbeeNodeBinding binding(TestZigbee::switchAddress(), 1, 8, ushort(0), nullptr);
+                       return m->removeBinding(home, &binding);
+                   })
+                << "Zigbee.RemoveBinding"
+                << QVariantMap{{"networkUuid", homeText}, {"sourceAddress", TestZigbee::switchAddress()},
+                               {"sourceEndpointId", 1}, {"clusterId", 8}, {"destinationGroupAddress", 0}}
+                << QVariantMap{{"zigbeeError", "ZigbeeErrorTimeoutError"}} << QByteArray("removeBindingReply")
+                << int(ZigbeeManager::ZigbeeErrorTimeoutError);
+    }
+
+    void requestsGoOutInTheirWireFormAndTheirRepliesComeBack()
+    {
+        QFETCH(QString, protocolVersion);
+        QFETCH(Request, request);
+        QFETCH(QString, method);
+        QFETCH(QVariantMap, params);
+        QFETCH(QVariantMap, reply);
+        QFETCH(QByteArray, replySignal);
+        QFETCH(int, error);
+
+        ZigbeeServer zigbee(protocolVersion);
+        ZigbeeManager manager;
+        QVERIFY(start(zigbee, manager));
+        zigbee.server().setReply(method, TestServerReply::success(reply));
+        std::unique_ptr<QSignalSpy> replied;
+        if (!replySignal.isEmpty()) {
+            const QMetaObject *meta = manager.metaObject();
+            const int index = meta->indexOfSignal(
+                    QMetaObject::normalizedSignature(replySignal.startsWith("addNetwork")
+                                                             ? replySignal + "(int,ZigbeeManager::ZigbeeError,QUuid)"
+                                                             : replySignal + "(int,ZigbeeManager::ZigbeeError)"));
+            QVERIFY(index >= 0);
+            replied = std::make_unique<QSignalSpy>(&manager, meta->method(index));
+        }
+        const int requests = zigbee.server().requestCount(method);
+
+        const int commandId = request(&manager);
+        QVERIFY(zigbee.server().waitForRequests(method, requests + 1));
+        const TestServerRequest sent = zigbee.server().lastRequest(method);
+        QCOMPARE(json(sent.params), json(params));
+        if (commandId != 0)
+            QCOMPARE(commandId, sent.commandId());
+        QVERIFY(zigbee.fixture.sync());
+
+        if (!replied)
+            return;
+        QCOMPARE(replied->count(), 1);
+        QCOMPARE(replied->first().at(0).toInt(), sent.commandId());
+        QCOMPARE(replied->first().at(1).toInt(), error);
+        if (method == QLatin1String("Zigbee.AddNetwork"))
+            QCOMPARE(replied->first().at(2).toUuid(), reply.value("networkUuid").toUuid());
+    }
+
+    void notifications_data()
+    {
+        QTest::addColumn<QString>("notification");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<Check>("check");
+
+        const auto network = [](ZigbeeManager *m) { return homeNetwork(*m); };
+        const auto nodes = [network](ZigbeeManager *m) { return network(m)->nodes(); };
+        QVariantMap newNode = TestZigbee::nodeMap(TestZigbee::homeNetworkUuid(), "00:17:88:01:0b:aa:bb:cc", 0x2d01,
+                                                  "EndDevice", "Philips", "SML001", true, 120);
+        QVariantMap changedBulb = TestZigbee::nodeMap(TestZigbee::homeNetworkUuid(), TestZigbee::bulbAddress(), 0x5a3c,
+                                                      "Router", "IKEA of Sweden", "TRADFRI bulb", false, 0);
+        QVariantMap strayNode = newNode;
+        strayNode.insert("networkUuid", QUuid::createUuid().toString());
+        TestServer unstarted;
+        const TestZigbee fixture(&unstarted);
+        QVariantMap changedNetwork = fixture.network(TestZigbee::homeNetworkUuid());
+        changedNetwork.insert("channel", 25);
+        QVariantMap strayNetwork = changedNetwork;
+        strayNetwork.insert("networkUuid", QUuid::createUuid().toString());
+
+        QTest::newRow("an adapter plugged in")
+                << "Zigbee.AdapterAdded"
+                << QVariantMap{{"adapter", TestZigbee::adapterMap("/dev/ttyACM1", "SkyConnect", "Silicon Labs", true, "ezsp")}}
+                << QString() << Check([](ZigbeeManager *m) {
+                       return serialPorts(m->adapters()).last() == "/dev/ttyACM1" && m->adapters()->count() == 5;
+                   });
+        QTest::newRow("an adapter already listed")
+                << "Zigbee.AdapterAdded"
+                << QVariantMap{{"adapter", TestZigbee::adapterMap("/dev/ttyS0", "ttyS0", "Onboard UART", false)}}
+                << QString() << Check([](ZigbeeManager *m) {
+                       return m->adapters()->count() == 4
+                               && m->adapters()->findBySerialPort("/dev/ttyS0")->description() == "Onboard UART";
+                   });
+        QTest::newRow("an adapter unplugged")
+                << "Zigbee.AdapterRemoved" << QVariantMap{{"adapter", QVariantMap{{"serialPort", "/dev/ttyUSB0"}}}}
+                << QString() << Check([](ZigbeeManager *m) {
+                       return serialPorts(m->adapters()) == QStringList({"/dev/ttyS0", "/dev/ttyACM0", "/dev/ttyUSB1"});
+                   });
+        QTest::newRow("an unlisted adapter unplugged")
+                << "Zigbee.AdapterRemoved" << QVariantMap{{"adapter", QVariantMap{{"serialPort", "/dev/ttyUSB9"}}}}
+                << QString() << Check([](ZigbeeManager *m) { return m->adapters()->count() == 4; });
+        QVariantMap addedNetwork = strayNetwork;
+        QTest::newRow("a network added")
+                << "Zigbee.NetworkAdded" << QVariantMap{{"zigbeeNetwork", addedNetwork}} << QString()
+                << Check([addedNetwork](ZigbeeManager *m) {
+                       const ZigbeeNetwork *added = m->networks()->get(2);
+                       return m->networks()->count() == 3 && added->parent() == m->networks()
+                               && added->networkUuid() == addedNetwork.value("networkUuid").toUuid()
+                               && added->nodes()->count() == 0;
+                   });
+        QTest::newRow("a network already listed")
+                << "Zigbee.NetworkAdded" << QVariantMap{{"zigbeeNetwork", changedNetwork}} << QString()
+                << Check([network](ZigbeeManager *m) {
+                       return m->networks()->count() == 2 && network(m)->channel() == 25
+                               && network(m)->nodes()->count() == 4;
+                   });
+        QTest::newRow("a network removed")
+                << "Zigbee.NetworkRemoved" << QVariantMap{{"networkUuid", home}} << QString()
+                << Check([](ZigbeeManager *m) {
+                       return m->networks()->count() == 1 && !homeNetwork(*m);
+                   });
+        QTest::newRow("an unlisted network removed")
+                << "Zigbee.NetworkRemoved" << QVariantMap{{"networkUuid", QUuid::createUuid().toString()}}
+                << QString() << Check([](ZigbeeManager *m) { return m->networks()->count() == 2; });
+        QTest::newRow("a network changed")
+                << "Zigbee.NetworkChanged" << QVariantMap{{"zigbeeNetwork", changedNetwork}} << QString()
+                << Check([network](ZigbeeManager *m) { return network(m)->channel() == 25; });
+        QTest::newRow("an unlisted network changed")
+                << "Zigbee.NetworkChanged" << QVariantMap{{"zigbeeNetwork", strayNetwork}}
+                << "^Could not find network for changed notification"
+                << Check([network](ZigbeeManager *m) { return m->networks()->count() == 2 && network(m)->channel() == 15; });
+        QTest::newRow("a node added")
+                << "Zigbee.NodeAdded" << QVariantMap{{"zigbeeNode", newNode}} << QString()
+                << Check([nodes](ZigbeeManager *m) {
+                       const ZigbeeNode *added = nodes(m)->get(4);
+                       return nodes(m)->count() == 5 && added->model() == "SML001" && added->parent() == nodes(m);
+                   });
+        QTest::newRow("a node already listed added")
+                << "Zigbee.NodeAdded" << QVariantMap{{"zigbeeNode", changedBulb}} << QString()
+                << Check([nodes](ZigbeeManager *m) {
+                       return nodes(m)->count() == 4 && !nodes(m)->getNode(TestZigbee::bulbAddress())->reachable();
+                   });
+        QTest::newRow("a node of an unlisted network added")
+                << "Zigbee.NodeAdded" << QVariantMap{{"zigbeeNode", strayNode}}
+                << "^Could not find network for node added notification"
+                << Check([nodes](ZigbeeManager *m) { return nodes(m)->count() == 4; });
+        QTest::newRow("a node changed")
+                << "Zigbee.NodeChanged" << QVariantMap{{"zigbeeNode", changedBulb}} << QString()
+                << Check([nodes](ZigbeeManager *m) {
+                       const ZigbeeNode *bulb = nodes(m)->getNode(TestZigbee::bulbAddress());
+                       return nodes(m)->count() == 4 && bulb->model() == "TRADFRI bulb" && bulb->neighbors().isEmpty();
+                   });
+        QTest::newRow("an unknown node changed")
+                << "Zigbee.NodeChanged" << QVariantMap{{"zigbeeNode", newNode}} << QString()
+                << Check([nodes](ZigbeeManager *m) { return nodes(m)->count() == 5; });
+        QTest::newRow("a node of an unlisted network changed")
+                << "Zigbee.NodeChanged" << QVariantMap{{"zigbeeNode", strayNode}}
+                << "^Could not find network for node changed notification"
+                << Check([nodes](ZigbeeManager *m) { return nodes(m)->count() == 4; });
+        QTest::newRow("a node removed")
+                << "Zigbee.NodeRemoved"
+                << QVariantMap{{"zigbeeNode", QVariantMap{{"networkUuid", home}, {"ieeeAddress", TestZigbee::sensorAddress()}}}}
+                << QString() << Check([nodes](ZigbeeManager *m) {
+                       return nodes(m)->count() == 3 && !nodes(m)->getNode(TestZigbee::sensorAddress());
+                   });
+        QTest::newRow("an unknown node removed")
+                << "Zigbee.NodeRemoved" << QVariantMap{{"zigbeeNode", newNode}} << QString()
+                << Check([nodes](ZigbeeManager *m) { return nodes(m)->count() == 4; });
+        QTest::newRow("a node of an unlisted network removed")
+                << "Zigbee.NodeRemoved" << QVariantMap{{"zigbeeNode", strayNode}}
+                << "^Could not find network for node removed notification"
+                << Check([nodes](ZigbeeManager *m) { return nodes(m)->count() == 4; });
+        QTest::newRow("another name of the namespace")
+                << "Zigbee.SomethingNew" << QVariantMap{{"zigbeeNode", newNode}} << QString()
+                << Check([nodes](ZigbeeManager *m) {
+                       return nodes(m)->count() == 4 && m->networks()->count() == 2 && m->adapters()->count() == 4;
+                   });
+    }
+
+    void notifications()
+    {
+        QFETCH(QString, notification);
+        QFETCH(QVariantMap, params);
+        QFETCH(QString, warning);
+        QFETCH(Check, check);
+
+        ZigbeeServer zigbee;
+        ZigbeeManager manager;
+        QVERIFY(start(zigbee, manager));
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warning));
+        const int requests = zigbee.server().requests().count();
+
+        zigbee.server().sendNotification(notification, params);
+        QVERIFY(zigbee.fixture.sync());
+        QVERIFY(check(&manager));
+        // Notifications are applied as they are: nothing is asked of the server.
+        QVERIFY(zigbee.zigbeeMethods(requests).isEmpty());
+    }
+
+    void aNodeOfAnUnlistedNetworkInANodeListIsSkipped()
+    {
+        ZigbeeServer zigbee;
+        const QUuid home = TestZigbee::homeNetworkUuid();
+        QVariantMap stray = zigbee.zigbee.node(home, TestZigbee::sensorAddress());
+        stray.insert("networkUuid", QUuid::createUuid().toString());
+        stray.insert("ieeeAddress", "00:00:00:00:00:00:00:01");
+        QVariantList listed = zigbee.zigbee.nodes.value(home);
+        listed.insert(1, stray);
+        zigbee.zigbee.nodes.insert(home, listed);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not find network for node "));
+
+        ZigbeeManager manager;
+        QVERIFY(start(zigbee, manager));
+        const ZigbeeNodes *nodes = homeNetwork(manager)->nodes();
+        QCOMPARE(nodes->count(), 4);
+        QCOMPARE(nodes->get(0)->ieeeAddress(), TestZigbee::coordinatorAddress());
+        QCOMPARE(nodes->get(3)->ieeeAddress(), TestZigbee::switchAddress());
+        QVERIFY(!nodes->getNode("00:00:00:00:00:00:00:01"));
+    }
+
+    void theSameEngineAgainChangesNothing()
+    {
+        ZigbeeServer zigbee;
+        ZigbeeManager manager;
+        QVERIFY(start(zigbee, manager));
+        QSignalSpy engineChanged(&manager, &ZigbeeManager::engineChanged);
+        QSignalSpy fetching(&manager, &ZigbeeManager::fetchingDataChanged);
+        const int requests = zigbee.server().requests().count();
+        manager.setEngine(zigbee.engine());
+        QVERIFY(zigbee.fixture.sync());
+        QCOMPARE(engineChanged.count(), 0);
+        QCOMPARE(fetching.count(), 0);
+        QVERIFY(zigbee.zigbeeMethods(requests).isEmpty());
+    }
+
+    void noEngineSendsNothingAndKeepsTheLists()
+    {
+        ZigbeeServer zigbee;
+        ZigbeeManager manager;
+        QVERIFY(start(zigbee, manager));
+        QSignalSpy engineChanged(&manager, &ZigbeeManager::engineChanged);
+        QSignalSpy fetching(&manager, &ZigbeeManager::fetchingDataChanged);
+        const int requests = zigbee.server().requests().count();
+
+        manager.setEngine(nullptr);
+        QCOMPARE(engineChanged.count(), 1);
+        QVERIFY(!manager.engine());
+        QCOMPARE(fetching.count(), 0);
+        QVERIFY(!manager.fetchingData());
+        QCOMPARE(manager.networks()->count(), 2);
+        QCOMPARE(manager.adapters()->count(), 4);
+        QCOMPARE(manager.availableBackends().count(), 2);
+        QTRY_VERIFY(!zigbee.notificationNamespaces().contains(QStringLiteral("Zigbee")));
+        QVERIFY(zigbee.fixture.sync());
+        QVERIFY(zigbee.zigbeeMethods(requests).isEmpty());
+
+        // The server's notifications no longer reach it.
+        zigbee.zigbee.unplugAdapter("/dev/ttyUSB0");
+        QVERIFY(zigbee.fixture.sync());
+        QCOMPARE(manager.adapters()->count(), 4);
+    }
+
+    void withoutAnEngineRequestsWarnAndSendNothing()
+    {
+        ZigbeeManager manager;
+        const QUuid home = TestZigbee::homeNetworkUuid();
+        const QRegularExpression warning("^Cannot send \"Zigbee\\.");
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QCOMPARE(manager.addNetwork("/dev/ttyUSB0", 38400, "deCONZ", ZigbeeManager::ZigbeeChannelAll), -1);
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QCOMPARE(manager.removeNode(home, TestZigbee::sensorAddress()), -1);
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QCOMPARE(manager.createBinding(home, TestZigbee::switchAddress(), 1, 6, TestZigbee::bulbAddress(), 1), -1);
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QCOMPARE(manager.createGroupBinding(home, TestZigbee::switchAddress(), 1, 6, 1), -1);
+        ZigbeeNodeBinding binding(TestZigbee::switchAddress(), 1, 6, ushort(1), nullptr);
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QCOMPARE(manager.removeBinding(home, &binding), -1);
+        for (int i = 0; i < 5; ++i)
+            QTest::ignoreMessage(QtWarningMsg, warning);
+        manager.removeNetwork(home);
+        manager.setPermitJoin(home);
+        manager.factoryResetNetwork(home);
+        manager.getNodes(home);
+        manager.refreshNeighborTables(home);
+    }
+
+    void aNullBindingIsNotSent()
+    {
+        ZigbeeServer zigbee;
+        ZigbeeManager manager;
+        QVERIFY(start(zigbee, manager));
+        const int requests = zigbee.server().requests().count();
+        QTest::ignoreMessage(QtWarningMsg, "Cannot remove a binding without one");
+        QCOMPARE(manager.removeBinding(TestZigbee::homeNetworkUuid(), nullptr), -1);
+        QVERIFY(zigbee.fixture.sync());
+        QVERIFY(zigbee.zigbeeMethods(requests).isEmpty());
+    }
+
+    void anotherEngineStartsOverAndLateRepliesOfTheFirstAreDropped()
+    {
+        ZigbeeServer first;
+        ZigbeeServer second;
+        second.zigbee.networks.removeLast();
+        second.zigbee.backends = {"ezsp"};
+        QList<TestServerRequest> held;
+        const auto hold = [&held](const TestServerRequest &request) {
+            held.append(request);
+            return TestServerReply::none();
+        };
+        first.server().setHandler("Zigbee.GetNetworks", hold);
+        first.server().setHandler("Zigbee.RemoveNode", hold);
+        QVERIFY(first.fixture.connect());
+        QVERIFY(second.fixture.connect());
+
+        ZigbeeManager manager;
+        const auto networksTester = listTester(manager.networks());
+        QSignalSpy removeNodeReply(&manager, &ZigbeeManager::removeNodeReply);
+        manager.setEngine(first.engine());
+        QTRY_VERIFY(manager.adapters()->count() == 4);
+        manager.removeNode(TestZigbee::homeNetworkUuid(), TestZigbee::sensorAddress());
+        QTRY_COMPARE(held.count(), 2);
+        QVERIFY(manager.fetchingData());
+
+        // A new engine clears at once and announces the fetch again.
+        QSignalSpy fetching(&manager, &ZigbeeManager::fetchingDataChanged);
+        QSignalSpy backendsChanged(&manager, &ZigbeeManager::availableBackendsChanged);
+        manager.setEngine(second.engine());
+        QCOMPARE(fetching.count(), 1);
+        QVERIFY(manager.fetchingData());
+        QCOMPARE(manager.adapters()->count(), 0);
+        QVERIFY(manager.availableBackends().isEmpty());
+        QCOMPARE(backendsChanged.count(), 0);
+        QTRY_VERIFY(!manager.fetchingData());
+        QTRY_COMPARE(homeNetwork(manager)->nodes()->count(), 4);
+        QCOMPARE(manager.networks()->count(), 1);
+        QCOMPARE(manager.availableBackends(), QStringList({"ezsp"}));
+        QTRY_VERIFY(!first.notificationNamespaces().contains(QStringLiteral("Zigbee")));
+
+        // Now the first server answers: both clients numbered their requests
+        // alike, yet nothing of it lands in the second server's lists.
+        QVariantMap other = first.zigbee.network(TestZigbee::secondNetworkUuid());
+        other.insert("networkUuid", QUuid::createUuid().toString());
+        first.server().reply(held.at(0), TestServerReply::success({{"zigbeeNetworks", QVariantList{other, other}}}));
+        first.server().reply(held.at(1), TestServerReply::success({{"zigbeeError", "ZigbeeErrorNoError"}}));
+        QVERIFY(first.fixture.sync());
+        QCOMPARE(manager.networks()->count(), 1);
+        QCOMPARE(homeNetwork(manager)->nodes()->count(), 4);
+        QCOMPARE(removeNodeReply.count(), 0);
+        QVERIFY(!manager.fetchingData());
+        QCOMPARE(first.server().requestCount("Zigbee.GetNodes"), 0);
+
+        // And the first server's notifications no longer reach it.
+        first.zigbee.unplugAdapter("/dev/ttyUSB0");
+        second.zigbee.unplugAdapter("/dev/ttyS0");
+        QTRY_COMPARE(manager.adapters()->count(), 3);
+        QVERIFY(manager.adapters()->findBySerialPort("/dev/ttyUSB0"));
+    }
+
+    void aFailedNetworkListEndsTheFetch_data()
+    {
+        QTest::addColumn<bool>("dropLink");
+        QTest::newRow("the link dropped") << true;
+        QTest::newRow("an error reply") << false;
+    }
+
+    void aFailedNetworkListEndsTheFetch()
+    {
+        QFETCH(bool, dropLink);
+        ZigbeeServer zigbee;
+        if (dropLink) {
+            zigbee.server().setReply("Zigbee.GetNetworks", TestServerReply::none());
+        } else {
+            zigbee.server().setReply("Zigbee.GetNetworks", TestServerReply::error("Internal error"));
+        }
+        QVERIFY(zigbee.fixture.connect());
+        ZigbeeManager manager;
+        QList<bool> fetching;
+        connect(&manager, &ZigbeeManager::fetchingDataChanged, this,
+                [&]() { fetching.append(manager.fetchingData()); });
+        QTest::ignoreMessage(QtWarningMsg, "Could not read the Zigbee networks of the server");
+        manager.setEngine(zigbee.engine());
+        QVERIFY(zigbee.server().waitForRequest("Zigbee.GetNetworks"));
+        if (dropLink)
+            zigbee.server().closeConnections();
+        QTRY_COMPARE(fetching, QList<bool>({true, false}));
+        QCOMPARE(manager.networks()->count(), 0);
+        QCOMPARE(zigbee.server().requestCount("Zigbee.GetNodes"), 0);
+    }
+
+    void anOperationLostWithTheLinkStillReplies()
+    {
+        ZigbeeServer zigbee;
+        ZigbeeManager manager;
+        QVERIFY(start(zigbee, manager));
+        zigbee.server().setReply("Zigbee.RemoveNode", TestServerReply::none());
+        QSignalSpy removeNodeReply(&manager, &ZigbeeManager::removeNodeReply);
+        const int commandId = manager.removeNode(TestZigbee::homeNetworkUuid(), TestZigbee::sensorAddress());
+        QVERIFY(zigbee.server().waitForRequest("Zigbee.RemoveNode"));
+
+        zigbee.server().closeConnections();
+        QTRY_COMPARE(removeNodeReply.count(), 1);
+        QCOMPARE(removeNodeReply.first().at(0).toInt(), commandId);
+        QCOMPARE(removeNodeReply.first().at(1).toInt(), -1);
+        // The manager does not fetch again when the link comes back.
+        QCOMPARE(manager.networks()->count(), 2);
+    }
+
+    void anEngineDestroyedUnderTheManagerIsForgotten()
+    {
+        ZigbeeServer zigbee;
+        auto manager = std::make_unique<ZigbeeManager>();
+        QVERIFY(start(zigbee, *manager));
+        QSignalSpy engineChanged(manager.get(), &ZigbeeManager::engineChanged);
+
+        delete zigbee.fixture.engine;
+        zigbee.fixture.engine = nullptr;
+        QCOMPARE(engineChanged.count(), 1);
+        QVERIFY(!manager->engine());
+        QCOMPARE(manager->networks()->count(), 2);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot send"));
+        QCOMPARE(manager->removeNode(TestZigbee::homeNetworkUuid(), TestZigbee::sensorAddress()), -1);
+
+        // A new engine works as before, and the manager leaves it cleanly.
+        zigbee.fixture.engine = new Engine();
+        QVERIFY(start(zigbee, *manager));
+        QCOMPARE(manager->engine(), zigbee.engine());
+        manager.reset();
+        QTRY_VERIFY(!zigbee.notificationNamespaces().contains(QStringLiteral("Zigbee")));
+    }
+
+    void anEngineDestroyedDuringTheFetchEndsIt()
+    {
+        ZigbeeServer zigbee;
+        zigbee.server().setReply("Zigbee.GetNetworks", TestServerReply::none());
+        QVERIFY(zigbee.fixture.connect());
+        ZigbeeManager manager;
+        manager.setEngine(zigbee.engine());
+        QVERIFY(zigbee.server().waitForRequest("Zigbee.GetNetworks"));
+        QVERIFY(manager.fetchingData());
+        QSignalSpy fetching(&manager, &ZigbeeManager::fetchingDataChanged);
+
+        delete zigbee.fixture.engine;
+        zigbee.fixture.engine = nullptr;
+        QVERIFY(!manager.fetchingData());
+        QCOMPARE(fetching.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestZigbeeManager)
+#include "tst_zigbeemanager.moc"
