@@ -28,6 +28,7 @@ TestCase {
                 engine: testEngine
                 thingId: server.thingId
                 typeIds: [server.buttonPressed, server.boost]
+                sourceFilter: LogsModel.SourceEvents | LogsModel.SourceActions
                 live: true
                 fetchBlockSize: 20
             }
@@ -101,6 +102,7 @@ TestCase {
         for (let row = 0; row < page.logs.count; ++row)
             verify(types.indexOf(String(page.logs.get(row).typeId)) >= 0, "row " + row)
         verify(page.logs.get(0).timestamp > page.logs.get(page.logs.count - 1).timestamp)
+        compare(page.logs.sourceFilter, LogsModel.SourceEvents | LogsModel.SourceActions)
 
         server.logButtonPress()
         tryCompare(page.logs, "count", logged + 1)
