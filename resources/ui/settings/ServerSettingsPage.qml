@@ -31,7 +31,6 @@ Item {
          "page": "ServerLoggingPage.qml"},
         {"name": "scripts", "title": qsTr("Scripts"), "icon": "qrc:/ui/icons/script.svg",
          "page": "../scripts/ScriptsPage.qml"},
-    ]
         {"name": "system", "title": qsTr("System"), "icon": "qrc:/ui/icons/power.svg",
          "page": "../system/SystemPage.qml"},
         {"name": "updates", "title": qsTr("Updates"), "icon": "qrc:/ui/icons/update.svg",
