@@ -27,6 +27,8 @@ TestCase {
             { tag: "ZigbeeNodesProxy", module: "Zintu 1.0", name: "ZigbeeNodesProxy" },
             { tag: "ModbusRtuManager", module: "Zintu 1.0", name: "ModbusRtuManager" },
             { tag: "SerialPortsProxy", module: "Zintu 1.0", name: "SerialPortsProxy" },
+            { tag: "LogsModel", module: "Zintu 1.0", name: "LogsModel" },
+            { tag: "LogsModelNg", module: "Zintu 1.0", name: "LogsModelNg" },
             { tag: "NewLogsModel", module: "Zintu 1.0", name: "NewLogsModel" },
             { tag: "ScriptsProxyModel", module: "Zintu 1.0", name: "ScriptsProxyModel" },
             { tag: "ScriptAutoSaver", module: "Zintu 1.0", name: "ScriptAutoSaver" },
