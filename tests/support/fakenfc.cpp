@@ -1,8 +1,5 @@
 #include "fakenfc.h"
 
-#include "fakenearfieldmanager.h"
-#include "fakenearfieldtarget.h"
-
 FakeNfc::FakeNfc(QObject *parent)
     : QObject(parent)
 {

@@ -1,13 +1,13 @@
 #ifndef FAKENFC_H
 #define FAKENFC_H
 
+#include "fakenearfieldmanager.h"
+#include "fakenearfieldtarget.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-class FakeNearFieldManager;
-class FakeNearFieldTarget;
 
 // Scripted NFC for the interface's tests: while it lives, every object that
 // asks for an NFC adapter gets a scripted one (enabled unless the test says
