@@ -22,6 +22,7 @@ Item {
 
     readonly property Engine engine: configuredHost ? configuredHost.engine : null
     readonly property JsonRpcClient client: engine ? engine.jsonRpcClient : null
+    readonly property ZintuConfiguration serverConfiguration: engine ? engine.zintuConfiguration : null
 
     // The host last handed to the client. The client forgets its host when a
     // certificate must be confirmed; accepting connects this one again.
@@ -75,6 +76,29 @@ Item {
 
     function showProblem(text) {
         problem = text
+    }
+
+    // The current host's remote proxy connections follow the server's tunnel
+    // proxies, once they are known: at the end of every fetch, and at every
+    // change of their number in between. The host is cached again after.
+    function synchroniseTunnelConnections() {
+        if (!client || !client.currentHost || !serverConfiguration || serverConfiguration.fetchingData)
+            return
+        hostCache.synchroniseTunnelConnections(client.currentHost, serverConfiguration.tunnelProxyServerConfigurations,
+                                               client.serverUuid, client.currentConnection)
+    }
+
+    Connections {
+        target: view.serverConfiguration
+        function onFetchingDataChanged() {
+            view.synchroniseTunnelConnections()
+        }
+    }
+    Connections {
+        target: view.serverConfiguration ? view.serverConfiguration.tunnelProxyServerConfigurations : null
+        function onCountChanged() {
+            view.synchroniseTunnelConnections()
+        }
     }
 
     Component.onCompleted: {
