@@ -12,6 +12,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/Configuration.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/CertificateDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectingPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectionTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/HostView.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/LoginPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ProblemPage.qml
@@ -43,6 +44,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneSummary.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ThemeDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/ManualConnectionDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/NetworkInterfacePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/NetworkManagerPage.qml
@@ -79,7 +81,13 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/system/UsersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/DateTimePicker.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/Dim.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/Feedback.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/FittingMenu.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/ModalDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/SettlingSlider.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TagUidScanEntry.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TintedIcon.qml
         ${ZINTU_RESOURCES_DIR}/ui/icons/add.svg
@@ -100,6 +108,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/server.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/network.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/settings.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/theme.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/things.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/power.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/update.svg

@@ -7,13 +7,15 @@ import "../components"
 
 // The administration pages of the connected server, opened from the server
 // menu. Each page is one entry of the list below.
-Item {
+FocusScope {
     id: page
     objectName: "serverSettingsPage"
 
     property Engine engine: null
     property StackView stack: null
     readonly property string title: qsTr("Server settings")
+    // A fixed list: nothing to fetch again after a reconnect.
+    readonly property bool keptAcrossReconnect: true
 
     // One entry per administration page: "name" (the row's object name),
     // "title", "icon" (a URL) and "page" (the document, relative to this
@@ -31,7 +33,6 @@ Item {
          "page": "ServerLoggingPage.qml"},
         {"name": "scripts", "title": qsTr("Scripts"), "icon": "qrc:/ui/icons/script.svg",
          "page": "../scripts/ScriptsPage.qml"},
-    ]
         {"name": "system", "title": qsTr("System"), "icon": "qrc:/ui/icons/power.svg",
          "page": "../system/SystemPage.qml"},
         {"name": "updates", "title": qsTr("Updates"), "icon": "qrc:/ui/icons/update.svg",
