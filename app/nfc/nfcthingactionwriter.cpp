@@ -60,9 +60,7 @@ void NfcThingActionWriter::setEngine(Engine *engine)
     if (m_engine == engine)
         return;
     m_engine = engine;
-    watchDestruction(m_engineWatch, engine, &NfcThingActionWriter::engineChanged);
-    emit engineChanged();
-    updateContent();
+    adopt(m_engineWatch, engine, &NfcThingActionWriter::engineChanged);
 }
 
 Thing *NfcThingActionWriter::thing() const
@@ -75,19 +73,19 @@ void NfcThingActionWriter::setThing(Thing *thing)
     if (m_thing == thing)
         return;
     m_thing = thing;
-    watchDestruction(m_thingWatch, thing, &NfcThingActionWriter::thingChanged);
-    emit thingChanged();
-    updateContent();
+    adopt(m_thingWatch, thing, &NfcThingActionWriter::thingChanged);
 }
 
 // The guarded pointer reads null once the object is gone; the property
 // announces it.
-void NfcThingActionWriter::watchDestruction(QMetaObject::Connection &watch, QObject *object,
-                                            void (NfcThingActionWriter::*changed)())
+void NfcThingActionWriter::adopt(QMetaObject::Connection &watch, QObject *object,
+                                 void (NfcThingActionWriter::*changed)())
 {
     disconnect(watch);
     if (object)
         watch = connect(object, &QObject::destroyed, this, changed);
+    emit (this->*changed)();
+    updateContent();
 }
 
 RuleActions *NfcThingActionWriter::actions() const

@@ -98,7 +98,9 @@ private:
     // The write has ended: forget the tag and disarm.
     void finishWrite(TagStatus status);
     void releaseTarget();
-    void watchDestruction(QMetaObject::Connection &watch, QObject *object, void (NfcThingActionWriter::*changed)());
+    // Follows the newly set engine or thing: announces it, watches its end
+    // and rebuilds the message.
+    void adopt(QMetaObject::Connection &watch, QObject *object, void (NfcThingActionWriter::*changed)());
 
     NearFieldManager *m_manager;
     QPointer<Engine> m_engine;
