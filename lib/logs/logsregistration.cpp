@@ -1,10 +1,13 @@
 #include "logs/logsregistration.h"
 
+#include "logs/barseriesadapter.h"
+#include "logs/boolseriesadapter.h"
 #include "logs/logentry.h"
 #include "logs/logsmodel.h"
 #include "logs/logsmodelng.h"
 #include "logs/newlogentry.h"
 #include "logs/newlogsmodel.h"
+#include "logs/xyseriesadapter.h"
 
 #include <QtQml>
 
@@ -12,6 +15,9 @@ void registerLogsQmlTypes(const char *uri)
 {
     qmlRegisterType<LogsModel>(uri, 1, 0, "LogsModel");
     qmlRegisterType<LogsModelNg>(uri, 1, 0, "LogsModelNg");
+    qmlRegisterType<BarSeriesAdapter>(uri, 1, 0, "BarSeriesAdapter");
+    qmlRegisterType<XYSeriesAdapter>(uri, 1, 0, "XYSeriesAdapter");
+    qmlRegisterType<BoolSeriesAdapter>(uri, 1, 0, "BoolSeriesAdapter");
     qmlRegisterType<NewLogsModel>(uri, 1, 0, "NewLogsModel");
     qmlRegisterUncreatableType<LogEntry>(uri, 1, 0, "LogEntry", QStringLiteral("Get them from LogsModel"));
     qmlRegisterUncreatableType<NewLogEntry>(uri, 1, 0, "NewLogEntry", QStringLiteral("Get them from NewLogsModel"));

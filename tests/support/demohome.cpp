@@ -48,6 +48,25 @@ DemoHome::DemoHome(TestServer &server)
     m_configuration.serverName = server.helloParams().value(QStringLiteral("name")).toString();
     // No remote proxy: the program would try to reach it from this machine.
     m_configuration.tunnelProxyServerConfigurations.clear();
+    installLogs();
+}
+
+void DemoHome::installLogs()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 hour = 3600 * 1000;
+    m_logs.addEntries(TestLogStore::thermostatDay(m_server.home().thingId(QStringLiteral("Bathroom thermostat")), now));
+    const QString core = QStringLiteral("core");
+    const QString message = QStringLiteral("message");
+    m_logs.addEntries({
+            {core, now - 26 * hour, {{message, QStringLiteral("Server started")}}},
+            {core, now - 26 * hour + 2000, {{message, QStringLiteral("Loaded 4 things")}}},
+            {core, now - 9 * hour, {{message, QStringLiteral("Time synchronized")}}},
+            {core, now - 6 * hour, {{message, QStringLiteral("Bathroom thermostat disconnected")}}},
+            {core, now - 6 * hour + 40 * 60 * 1000, {{message, QStringLiteral("Bathroom thermostat connected")}}},
+            {core, now - hour, {{message, QStringLiteral("Backup written")}}},
+    });
+    m_logs.install(&m_server);
 }
 
 void DemoHome::requireLogin(const QString &username, const QString &password)

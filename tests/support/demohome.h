@@ -11,6 +11,7 @@
 #include "testscripts.h"
 #include "testsystem.h"
 #include "testusers.h"
+#include "testlogstore.h"
 
 #include <QString>
 
@@ -21,7 +22,9 @@ class TestServer;
 // actions that change the states they set, the server's network settings,
 // the server's configuration with its MQTT broker, its debug logging
 // categories, the scripts of TestScripts, the host system with its updates
-// and clock, user accounts and tokens, and optionally a login. Used by the
+// and clock, user accounts and tokens, the log in the newer format (the
+// bathroom thermostat's last day and the server's own entries), and
+// optionally a login. Used by the
 // demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
@@ -51,11 +54,15 @@ public:
     TestScripts &scripts() { return m_scripts; }
     TestSystem &system() { return m_system; }
     TestUsers &users() { return m_users; }
+    // Installed at construction; a test of an older server installs a store
+    // of the older format over it.
+    TestLogStore &logs() { return m_logs; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
 private:
     void installActions();
+    void installLogs();
 
     TestServer &m_server;
     EnergyHome m_energy;
@@ -68,6 +75,7 @@ private:
     TestScripts m_scripts;
     TestSystem m_system;
     TestUsers m_users;
+    TestLogStore m_logs;
 };
 
 #endif // DEMOHOME_H

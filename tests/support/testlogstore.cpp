@@ -1,5 +1,7 @@
 #include "testlogstore.h"
 
+#include "thermostatday.h"
+
 #include <QHash>
 #include <QSet>
 
@@ -14,6 +16,50 @@ QVariantMap TestLogStore::Entry::toMap() const
 TestLogStore::TestLogStore(QObject *parent)
     : TestLogStoreBase(parent)
 {
+}
+
+QString TestLogStore::stateSource(const QUuid &thingId, const QString &stateName)
+{
+    return QStringLiteral("state-%1-%2").arg(thingId.toString(QUuid::WithoutBraces), stateName);
+}
+
+QString TestLogStore::eventSource(const QUuid &thingId, const QString &eventName)
+{
+    return QStringLiteral("event-%1-%2").arg(thingId.toString(QUuid::WithoutBraces), eventName);
+}
+
+QString TestLogStore::actionSource(const QUuid &thingId, const QString &actionName)
+{
+    return QStringLiteral("action-%1-%2").arg(thingId.toString(QUuid::WithoutBraces), actionName);
+}
+
+QList<TestLogStore::Entry> TestLogStore::thermostatDay(const QUuid &thingId, qint64 end)
+{
+    auto state = [&thingId](const QString &name, qint64 timestamp, const QVariant &value) {
+        return Entry{stateSource(thingId, name), timestamp, {{name, value}}};
+    };
+    QList<Entry> entries;
+    for (const ThermostatDayEntry &entry : ::thermostatDay(end)) {
+        switch (entry.kind) {
+        case ThermostatDayEntry::Temperature:
+            entries.append(state(QStringLiteral("temperature"), entry.timestamp, entry.value));
+            break;
+        case ThermostatDayEntry::HeatingOn:
+            entries.append(state(QStringLiteral("heatingOn"), entry.timestamp, entry.value));
+            break;
+        case ThermostatDayEntry::Connected:
+            entries.append(state(QStringLiteral("connected"), entry.timestamp, entry.value));
+            break;
+        case ThermostatDayEntry::ButtonPressed:
+            entries.append(Entry{eventSource(thingId, QStringLiteral("buttonPressed")), entry.timestamp, {}});
+            break;
+        case ThermostatDayEntry::Boost:
+            entries.append(Entry{actionSource(thingId, QStringLiteral("boost")), entry.timestamp,
+                                 {{QStringLiteral("status"), QStringLiteral("ThingErrorNoError")}}});
+            break;
+        }
+    }
+    return entries;
 }
 
 QVariantMap TestLogStore::answer(const QVariantMap &params) const

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QUuid>
 #include <QVariantMap>
 
 // The server's log in the newer format, for the test server: entries of
@@ -46,6 +47,17 @@ public:
     };
 
     explicit TestLogStore(QObject *parent = nullptr);
+
+    // The sources of a thing's state, event or action, as the server names
+    // them: "state-", "event-" or "action-", the thing id without braces, a
+    // dash and the type's name.
+    static QString stateSource(const QUuid &thingId, const QString &stateName);
+    static QString eventSource(const QUuid &thingId, const QString &eventName);
+    static QString actionSource(const QUuid &thingId, const QString &actionName);
+    // The bathroom thermostat's day up to end (thermostatday.h): each
+    // state's value under the state's name, the result of each action under
+    // "status".
+    static QList<Entry> thermostatDay(const QUuid &thingId, qint64 end);
 
     // Adds entries without announcing them.
     void addEntry(const Entry &entry);

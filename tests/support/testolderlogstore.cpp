@@ -1,6 +1,7 @@
 #include "testolderlogstore.h"
 
 #include "samplehome.h"
+#include "thermostatday.h"
 
 #include <QSet>
 
@@ -177,6 +178,31 @@ QList<TestOlderLogStore::Entry> TestOlderLogStore::thermostatHistory(const Therm
             break;
         default:
             entries.append(stateChange(thermostat.thingId, thermostat.connected, timestamp, i % 3 != 0));
+            break;
+        }
+    }
+    return entries;
+}
+
+QList<TestOlderLogStore::Entry> TestOlderLogStore::thermostatDay(const Thermostat &thermostat, qint64 end)
+{
+    QList<Entry> entries;
+    for (const ThermostatDayEntry &entry : ::thermostatDay(end)) {
+        switch (entry.kind) {
+        case ThermostatDayEntry::Temperature:
+            entries.append(stateChange(thermostat.thingId, thermostat.temperature, entry.timestamp, entry.value));
+            break;
+        case ThermostatDayEntry::HeatingOn:
+            entries.append(stateChange(thermostat.thingId, thermostat.heatingOn, entry.timestamp, entry.value));
+            break;
+        case ThermostatDayEntry::Connected:
+            entries.append(stateChange(thermostat.thingId, thermostat.connected, entry.timestamp, entry.value));
+            break;
+        case ThermostatDayEntry::ButtonPressed:
+            entries.append(event(thermostat.thingId, thermostat.buttonPressed, entry.timestamp));
+            break;
+        case ThermostatDayEntry::Boost:
+            entries.append(action(thermostat.thingId, thermostat.boost, entry.timestamp));
             break;
         }
     }

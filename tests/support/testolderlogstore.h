@@ -77,6 +77,8 @@ public:
     // temperature, heating on or off, the button pressed, a boost and
     // connected or not.
     static QList<Entry> thermostatHistory(const Thermostat &thermostat, qint64 first, qint64 step, int count);
+    // The thermostat's day up to end (thermostatday.h).
+    static QList<Entry> thermostatDay(const Thermostat &thermostat, qint64 end);
 
     explicit TestOlderLogStore(QObject *parent = nullptr);
 

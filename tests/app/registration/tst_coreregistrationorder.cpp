@@ -189,6 +189,9 @@ private slots:
             // Server logs.
             QStringLiteral("Zintu 1.0 creatable LogsModel"),
             QStringLiteral("Zintu 1.0 creatable LogsModelNg"),
+            QStringLiteral("Zintu 1.0 creatable BarSeriesAdapter"),
+            QStringLiteral("Zintu 1.0 creatable XYSeriesAdapter"),
+            QStringLiteral("Zintu 1.0 creatable BoolSeriesAdapter"),
             QStringLiteral("Zintu 1.0 creatable NewLogsModel"),
             QStringLiteral("Zintu 1.0 uncreatable LogEntry \"Get them from LogsModel\""),
             QStringLiteral("Zintu 1.0 uncreatable NewLogEntry \"Get them from NewLogsModel\""),

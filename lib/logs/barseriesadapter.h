@@ -1,0 +1,91 @@
+#ifndef BARSERIESADAPTER_H
+#define BARSERIESADAPTER_H
+
+#include "logs/logseriesadapter.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+
+QT_BEGIN_NAMESPACE
+class QAbstractBarSeries;
+class QBarSet;
+QT_END_NAMESPACE
+
+// Draws the numeric entries of a LogsModel as bars: a grid of slots one
+// minute, hour or day wide, laid over the model's time window (or, without
+// one, over the entries themselves), each bar the mean of the entries whose
+// timestamps fall in its slot, in a bar set of the adapter's own in the bar
+// series. Slots start on whole minutes, hours or local days; a day slot is
+// one calendar day, 23 or 25 hours long where the clock changes.
+//
+// Only entries announced after the adapter holds both a model and a series
+// are counted. A new model, series or interval starts over: the adapter
+// takes its bar set out of the series and begins an empty one.
+class BarSeriesAdapter : public LogSeriesAdapter
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE(<QAbstractBarSeries>)
+    Q_PROPERTY(QAbstractBarSeries *barSeries READ barSeries WRITE setBarSeries NOTIFY barSeriesChanged)
+    Q_PROPERTY(Interval interval READ interval WRITE setInterval NOTIFY intervalChanged)
+
+public:
+    // The width of a slot in seconds.
+    enum Interval {
+        IntervalMinutes = 60,
+        IntervalHours = 3600,
+        IntervalDays = 86400
+    };
+    Q_ENUM(Interval)
+
+    explicit BarSeriesAdapter(QObject *parent = nullptr);
+    ~BarSeriesAdapter() override;
+
+    QAbstractBarSeries *barSeries() const;
+    void setBarSeries(QAbstractBarSeries *series);
+    Interval interval() const;
+    // An interval that is not one of Interval is refused.
+    void setInterval(Interval interval);
+
+    // Extends the grid over the span, each end taken to the start of its
+    // slot; an invalid end stands for now.
+    void ensureSlots(const QDateTime &from, const QDateTime &to);
+
+    // The start of the slot that the moment falls in, in local time.
+    QDateTime slotStart(const QDateTime &moment) const;
+    // The slots laid out, oldest first.
+    QList<QDateTime> slotStarts() const;
+
+signals:
+    void barSeriesChanged();
+    void intervalChanged();
+
+protected:
+    void logsModelReplaced() override;
+    void takeEntry(const LogEntry *entry) override;
+
+private:
+    struct TimeSlot
+    {
+        QDateTime start;
+        double sum = 0;
+        int count = 0;
+
+        double value() const { return count > 0 ? sum / count : 0; }
+    };
+
+    // Whole slots from one slot start to a later one.
+    qint64 slotsBetween(const QDateTime &earlier, const QDateTime &later) const;
+    QDateTime slotAfter(const QDateTime &start, qint64 count) const;
+    void rebuild();
+
+    QPointer<QAbstractBarSeries> m_barSeries;
+    Interval m_interval = IntervalMinutes;
+    // Oldest first and contiguous; bar k shows slot k.
+    QList<TimeSlot> m_slots;
+    QPointer<QBarSet> m_barSet;
+    // The series that holds the bar set, which may no longer be barSeries.
+    QPointer<QAbstractBarSeries> m_barSetSeries;
+};
+
+#endif // BARSERIESADAPTER_H

@@ -1,0 +1,47 @@
+#ifndef BATCHEDSERIESPOINTS_H
+#define BATCHEDSERIESPOINTS_H
+
+#include <QList>
+#include <QPointF>
+#include <QPointer>
+
+QT_BEGIN_NAMESPACE
+class QObject;
+class QXYSeries;
+QT_END_NAMESPACE
+
+// The points of a chart series that one adapter alone writes, held here and
+// written to the series whole, once per turn of the event loop. A shown
+// series recomputes all of its points for every point changed, so writing
+// point by point would cost as many recomputations as there are changes;
+// after each turn the series holds the same points all the same.
+class BatchedSeriesPoints
+{
+public:
+    // The writes are queued on the context, which owns this object.
+    explicit BatchedSeriesPoints(QObject *context);
+
+    QXYSeries *series() const;
+    // The next write gives the series all the points held.
+    void setSeries(QXYSeries *series);
+
+    const QList<QPointF> &points() const { return m_points; }
+    int count() const { return int(m_points.count()); }
+    const QPointF &at(int index) const { return m_points.at(index); }
+
+    void append(const QPointF &point);
+    void insert(int index, const QPointF &point);
+    void replace(int index, const QPointF &point);
+    void setPoints(const QList<QPointF> &points);
+
+private:
+    void changed();
+    void write();
+
+    QObject *m_context;
+    QPointer<QXYSeries> m_series;
+    QList<QPointF> m_points;
+    bool m_writeQueued = false;
+};
+
+#endif // BATCHEDSERIESPOINTS_H

@@ -1,0 +1,99 @@
+#include "logs/boolseriesadapter.h"
+
+#include "logs/logentry.h"
+#include "logs/logsloggingcategories.h"
+
+#include <QDateTime>
+#include <QXYSeries>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool levelOf(const QPointF &point)
+{
+    return std::abs(point.y()) > 1e-12;
+}
+
+double yearAhead()
+{
+    return double(QDateTime::currentDateTime().addYears(1).toMSecsSinceEpoch());
+}
+
+} // namespace
+
+BoolSeriesAdapter::BoolSeriesAdapter(QObject *parent)
+    : LogSeriesAdapter(parent)
+    , m_points(this)
+{
+}
+
+BoolSeriesAdapter::~BoolSeriesAdapter() = default;
+
+QXYSeries *BoolSeriesAdapter::xySeries() const
+{
+    return m_points.series();
+}
+
+void BoolSeriesAdapter::setXySeries(QXYSeries *series)
+{
+    if (m_points.series() == series)
+        return;
+    m_points.setSeries(series);
+    emit xySeriesChanged();
+    if (!series)
+        return;
+    m_points.setPoints({QPointF(yearAhead(), 0), QPointF(0, 0)});
+    qCDebug(dcLogEngine()) << "Initialized series" << m_points.count();
+}
+
+bool BoolSeriesAdapter::inverted() const
+{
+    return m_inverted;
+}
+
+void BoolSeriesAdapter::setInverted(bool inverted)
+{
+    if (m_inverted == inverted)
+        return;
+    m_inverted = inverted;
+    emit invertedChanged();
+}
+
+int BoolSeriesAdapter::findIndex(qint64 msecs) const
+{
+    // The entry points lie between the end point and the start point, their
+    // moments falling; the new one goes before the first that is not later.
+    const QList<QPointF> &points = m_points.points();
+    if (points.count() <= 2)
+        return 1;
+    const double x = double(msecs);
+    const auto found = std::partition_point(points.cbegin() + 1, points.cend() - 1,
+                                            [x](const QPointF &point) { return point.x() > x; });
+    return int(found - points.cbegin());
+}
+
+void BoolSeriesAdapter::takeEntry(const LogEntry *entry)
+{
+    if (!m_points.series() || !entry->timestamp().isValid())
+        return;
+    if (m_points.count() >= maxPoints) {
+        qCWarning(dcLogEngine()) << "Thing logs too excessively. Discarding entry.";
+        return;
+    }
+    const qint64 msecs = entry->timestamp().toMSecsSinceEpoch();
+    const int index = findIndex(msecs);
+    const bool level = entry->value().toBool() != m_inverted;
+    const double y = level ? 1 : 0;
+
+    if (index == 1)
+        m_points.replace(0, QPointF(yearAhead(), y));
+    const QPointF older = m_points.at(index);
+    if (levelOf(older) != level)
+        m_points.insert(index, QPointF(double(msecs - 1), older.y()));
+    m_points.insert(index, QPointF(double(msecs), y));
+    const QPointF newer = m_points.at(index - 1);
+    if (levelOf(newer) != level)
+        m_points.insert(index, QPointF(newer.x() - 1, y));
+}

@@ -1,0 +1,196 @@
+// BoolSeriesAdapter over live LogsModels of the test server's older-format
+// log: the step curve from a year ahead down to the epoch, the edge points
+// at each change, inversion and the limit on the number of points.
+
+#include "logs/boolseriesadapter.h"
+
+#include "seriesadapterfixture.h"
+
+#include <QLineSeries>
+
+using namespace SeriesAdapters;
+
+namespace {
+
+struct Switched
+{
+    qint64 offset;
+    bool on;
+};
+
+// x of the end point: it lies a year after the moment it was last moved.
+constexpr double endPoint = -1;
+
+qint64 base()
+{
+    return msecsOf(local(2024, 5, 14, 10, 0));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Switched)
+
+class TestBoolSeriesAdapter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aNewSeriesHoldsTheEndAndTheStartPoint()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Initialized series")));
+        QLineSeries series;
+        series.append(5, 5);
+        BoolSeriesAdapter adapter;
+        const qint64 before = QDateTime::currentDateTime().addYears(1).toMSecsSinceEpoch();
+        adapter.setXySeries(&series);
+        const qint64 after = QDateTime::currentDateTime().addYears(1).toMSecsSinceEpoch();
+        QVERIFY(Fixture::written());
+        QCOMPARE(series.count(), 2);
+        QVERIFY(series.at(0).x() >= double(before) && series.at(0).x() <= double(after));
+        QCOMPARE(series.at(0).y(), 0.0);
+        QCOMPARE(series.at(1), QPointF(0, 0));
+    }
+
+    void theCurve_data()
+    {
+        QTest::addColumn<bool>("inverted");
+        QTest::addColumn<QList<Switched>>("entries");
+        QTest::addColumn<QList<QPointF>>("points");
+
+        const double t = double(base());
+        const double hour = 3600 * 1000;
+        QTest::newRow("the first entry")
+                << false << QList<Switched>{{0, true}}
+                << QList<QPointF>{{endPoint, 1}, {t, 1}, {t - 1, 0}, {0, 0}};
+        QTest::newRow("an older entry of the start's level, before the start point")
+                << false << QList<Switched>{{0, true}, {-3600 * 1000, false}}
+                << QList<QPointF>{{endPoint, 1}, {t, 1}, {t - 1, 0}, {t - hour, 0}, {0, 0}};
+        QTest::newRow("an older entry of the other level, with its edges")
+                << false << QList<Switched>{{0, false}, {-3600 * 1000, true}}
+                << QList<QPointF>{{endPoint, 0}, {t, 0}, {t - 1, 1}, {t - hour, 1}, {t - hour - 1, 0}, {0, 0}};
+        QTest::newRow("a newer entry moves the end point to its level")
+                << false << QList<Switched>{{0, true}, {3600 * 1000, false}}
+                << QList<QPointF>{{endPoint, 0}, {t + hour, 0}, {t + hour - 1, 1}, {t, 1}, {t - 1, 0}, {0, 0}};
+        QTest::newRow("inverted")
+                << true << QList<Switched>{{0, true}, {-3600 * 1000, false}}
+                << QList<QPointF>{{endPoint, 0}, {t, 0}, {t - 1, 1}, {t - hour, 1}, {t - hour - 1, 0}, {0, 0}};
+    }
+
+    void theCurve()
+    {
+        QFETCH(bool, inverted);
+        QFETCH(QList<Switched>, entries);
+        QFETCH(QList<QPointF>, points);
+
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        LogsModel *model = fixture.declareModel({fixture.thermostat.heatingOn});
+        QLineSeries series;
+        BoolSeriesAdapter adapter;
+        adapter.setInverted(inverted);
+        adapter.setXySeries(&series);
+        adapter.setLogsModel(model);
+        QVERIFY(fixture.complete(model));
+        QList<OlderEntry> logged;
+        for (const Switched &entry : entries)
+            logged.append(fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(base() + entry.offset), entry.on));
+        const qint64 before = QDateTime::currentDateTime().addYears(1).toMSecsSinceEpoch();
+        QVERIFY(fixture.log(logged));
+        const qint64 after = QDateTime::currentDateTime().addYears(1).toMSecsSinceEpoch();
+
+        QList<QPointF> drawn = series.points();
+        QCOMPARE(drawn.count(), points.count());
+        QVERIFY(drawn.first().x() >= double(before) && drawn.first().x() <= double(after));
+        drawn.first().setX(endPoint);
+        QCOMPARE(drawn, points);
+    }
+
+    void theCurveStopsGrowingAt2000Points()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        QList<OlderEntry> history;
+        for (int i = 0; i < 1100; ++i)
+            history.append(fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(base() + i * minute), i % 2 == 0));
+        fixture.store.addEntries(history);
+        LogsModel *model = fixture.declareModel({fixture.thermostat.heatingOn});
+        model->setFetchBlockSize(1100);
+        QLineSeries series;
+        BoolSeriesAdapter adapter;
+        adapter.setXySeries(&series);
+        adapter.setLogsModel(model);
+        QTest::ignoreMessage(QtWarningMsg, "Thing logs too excessively. Discarding entry.");
+        QVERIFY(fixture.complete(model));
+        QCOMPARE(model->rowCount(), 1100);
+        QVERIFY(series.count() >= BoolSeriesAdapter::maxPoints);
+        QVERIFY(series.count() <= BoolSeriesAdapter::maxPoints + 2);
+
+        const QList<QPointF> before = series.points();
+        QTest::ignoreMessage(QtWarningMsg, "Thing logs too excessively. Discarding entry.");
+        QVERIFY(fixture.log({fixture.heatingOn(QDateTime::currentDateTime(), true)}));
+        QCOMPARE(series.points(), before);
+    }
+
+    void withoutASeriesEntriesAreIgnored()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        LogsModel *model = fixture.declareModel({fixture.thermostat.heatingOn});
+        QLineSeries series;
+        BoolSeriesAdapter adapter;
+        adapter.setXySeries(&series);
+        adapter.setLogsModel(model);
+        QVERIFY(fixture.complete(model));
+        QSignalSpy changed(&adapter, &BoolSeriesAdapter::xySeriesChanged);
+        adapter.setXySeries(nullptr);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(fixture.log({fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(base()), true)}));
+        QCOMPARE(series.count(), 2);
+    }
+
+    void aReplacedModelIsLetGo()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        LogsModel *heating = fixture.declareModel({fixture.thermostat.heatingOn});
+        LogsModel *connected = fixture.declareModel({fixture.thermostat.connected});
+        QLineSeries series;
+        BoolSeriesAdapter adapter;
+        adapter.setXySeries(&series);
+        adapter.setLogsModel(heating);
+        QVERIFY(fixture.complete(heating));
+        QVERIFY(fixture.complete(connected));
+        adapter.setLogsModel(connected);
+        QVERIFY(fixture.log({fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(base() - minute), true),
+                             TestOlderLogStore::stateChange(fixture.thermostat.thingId, fixture.thermostat.connected,
+                                                            base(), false)}));
+        QList<QPointF> drawn = series.points();
+        drawn.first().setX(endPoint);
+        QCOMPARE(drawn, QList<QPointF>({{endPoint, 0}, {double(base()), 0}, {0, 0}}));
+    }
+
+    void aResetOrADestroyedModelLeavesTheCurve()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        LogsModel *model = fixture.declareModel({fixture.thermostat.heatingOn});
+        QLineSeries series;
+        BoolSeriesAdapter adapter;
+        adapter.setXySeries(&series);
+        adapter.setLogsModel(model);
+        QVERIFY(fixture.complete(model));
+        QVERIFY(fixture.log({fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(base()), true)}));
+        model->setTypeIds({fixture.thermostat.connected.toString()});
+        QVERIFY(QTest::qWaitFor([model]() { return !model->busy(); }, 10000));
+        Fixture::releaseDeferred();
+        fixture.testers.clear();
+        fixture.models.clear();
+        QCOMPARE(adapter.logsModel(), nullptr);
+        QVERIFY(Fixture::written());
+        QCOMPARE(series.count(), 4);
+    }
+};
+
+QTEST_MAIN(TestBoolSeriesAdapter)
+
+#include "tst_boolseriesadapter.moc"
