@@ -4,6 +4,10 @@
 
 namespace {
 
+// What the socket may take in while its reader is paused: enough that the
+// link does not stall on resuming, small beside what the owner holds.
+constexpr qint64 pausedReadBufferSize = 256 * 1024;
+
 bool isSecureUrl(const QUrl &url)
 {
     return url.scheme() == QLatin1String("zintus");
@@ -109,6 +113,18 @@ QSslCertificate TcpSocketTransport::serverCertificate() const
     return m_socket.peerCertificate();
 }
 
+void TcpSocketTransport::setReadingPaused(bool paused)
+{
+    if (m_readingPaused == paused)
+        return;
+    m_readingPaused = paused;
+    // A bounded read buffer makes the socket stop reading from the network
+    // once it is full, so the server's writes back up on its side.
+    m_socket.setReadBufferSize(paused ? pausedReadBufferSize : 0);
+    if (!paused && m_socket.bytesAvailable() > 0)
+        socketReadyRead();
+}
+
 void TcpSocketTransport::onConnected()
 {
     if (isSecureUrl(m_url))
@@ -125,6 +141,8 @@ void TcpSocketTransport::onEncrypted()
 
 void TcpSocketTransport::socketReadyRead()
 {
+    if (m_readingPaused)
+        return;
     emit dataReady(m_socket.readAll());
 }
 

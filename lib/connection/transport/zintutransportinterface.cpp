@@ -21,3 +21,13 @@ QSslCertificate ZintuTransportInterface::serverCertificate() const
 {
     return QSslCertificate(QByteArray());
 }
+
+void ZintuTransportInterface::setMaximumMessageSize(qint64 size)
+{
+    Q_UNUSED(size)
+}
+
+void ZintuTransportInterface::setReadingPaused(bool paused)
+{
+    Q_UNUSED(paused)
+}

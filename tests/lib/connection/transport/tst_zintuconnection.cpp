@@ -478,8 +478,16 @@ private slots:
         QCOMPARE(fixture.log.startedHosts(), QStringList({"cloud", "lan"}));
     }
 
-    void comingToTheForegroundRestartsPendingAttempts()
+    void comingBackFromTheBackgroundRestartsStaleAttempts_data()
     {
+        QTest::addColumn<Qt::ApplicationState>("background");
+        QTest::newRow("suspended") << Qt::ApplicationSuspended;
+        QTest::newRow("hidden") << Qt::ApplicationHidden;
+    }
+
+    void comingBackFromTheBackgroundRestartsStaleAttempts()
+    {
+        QFETCH(Qt::ApplicationState, background);
         Fixture fixture(Medium::WiFi);
         fixture.add("lan", Connection::BearerTypeLan);
         fixture.add("cloud", Connection::BearerTypeCloud, "fakes");
@@ -487,9 +495,36 @@ private slots:
         FakeTransport *lan = fixture.log.latest("lan");
         FakeTransport *cloud = fixture.log.latest("cloud");
         lan->succeed();
+        emit qGuiApp->applicationStateChanged(background);
         emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
         QCOMPARE(lan->disconnectCalls, 0);
         QCOMPARE(cloud->disconnectCalls, 1);
+        QVERIFY(fixture.manager.connected());
+    }
+
+    void theWindowBecomingActiveKeepsTheAttemptsRunning()
+    {
+        // At start-up the window becomes active while the first attempts
+        // run (a TLS handshake takes a while): they must go on.
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan, "fakes");
+        fixture.add("cloud", Connection::BearerTypeCloud, "fakes");
+        fixture.manager.connectToHost(&fixture.host);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(fixture.log.latest("lan")->disconnectCalls, 0);
+        QCOMPARE(fixture.log.latest("cloud")->disconnectCalls, 0);
+
+        // Attempts started after a return from the background are not stale.
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(fixture.log.latest("lan")->disconnectCalls, 1);
+        QCOMPARE(fixture.log.startedHosts(), QStringList({"lan", "cloud"}));
+        QTRY_COMPARE(fixture.log.startedHosts(), QStringList({"lan", "cloud", "lan", "cloud"}));
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(fixture.log.latest("lan")->disconnectCalls, 0);
+        fixture.log.latest("lan")->succeed();
         QVERIFY(fixture.manager.connected());
     }
 
