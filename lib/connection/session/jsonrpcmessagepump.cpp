@@ -3,13 +3,26 @@
 #include "connection/session/jsonrpcreply.h"
 #include "connection/session/sessionloggingcategories.h"
 #include "connection/transport/zintuconnection.h"
+#include "core/jsonrpcid.h"
 #include "core/loggablejson.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QMetaObject>
 
 #include <limits>
+
+namespace {
+
+// A batch of messages ends after this long, so that the event loop (the
+// interface, the sockets) gets its turn between batches of a flood.
+constexpr qint64 batchTimeMs = 8;
+// What a queued message costs beside its bytes: its array header and the
+// queue's slot, roughly.
+constexpr qint64 perMessageCost = 64;
+
+} // namespace
 
 JsonRpcMessagePump::JsonRpcMessagePump(ZintuConnection *connection, QObject *parent)
     : QObject(parent)
@@ -154,6 +167,41 @@ void JsonRpcMessagePump::setCacheHashes(const QHash<QString, QString> &hashes)
     m_replyCache.setHashes(hashes);
 }
 
+void JsonRpcMessagePump::setCacheServer(const QUuid &serverUuid)
+{
+    m_replyCache.setServer(serverUuid);
+}
+
+void JsonRpcMessagePump::setSecretParams(const std::function<bool(const QUuid &)> &isSecretParam)
+{
+    m_isSecretParam = isSecretParam;
+}
+
+QByteArray JsonRpcMessagePump::loggable(const QVariant &data) const
+{
+    return m_isSecretParam ? loggableJson(data, m_isSecretParam) : loggableJson(data);
+}
+
+void JsonRpcMessagePump::setMaximumSize(qint64 size)
+{
+    m_splitter.setMaximumSize(size);
+}
+
+qint64 JsonRpcMessagePump::maximumSize() const
+{
+    return m_splitter.maximumSize();
+}
+
+qint64 JsonRpcMessagePump::heldBytes() const
+{
+    return m_queuedBytes + m_splitter.bufferedSize();
+}
+
+qint64 JsonRpcMessagePump::peakHeldBytes() const
+{
+    return m_peakHeldBytes;
+}
+
 bool JsonRpcMessagePump::registerNotificationHandler(QObject *handler, const QString &nameSpace,
                                                      const QString &method)
 {
@@ -205,24 +253,38 @@ QStringList JsonRpcMessagePump::registeredNamespaces() const
 
 void JsonRpcMessagePump::receive(const QByteArray &data)
 {
-    m_messages.append(m_splitter.append(data));
-    if (const int garbage = m_splitter.takeDroppedGarbageCount())
+    const QList<QByteArray> messages = m_splitter.append(data);
+    for (const QByteArray &message : messages) {
+        m_queuedBytes += queuedCost(message);
+        m_messages.enqueue(message);
+    }
+    if (const int garbage = m_splitter.takeDroppedGarbageCount()) {
         qCWarning(dcJsonRpc()) << "Dropped" << garbage << "line(s) of data from the server that are no JSON";
-    if (m_splitter.overflowed()) {
-        qCWarning(dcJsonRpc()) << "The server sent more than" << m_splitter.maximumSize()
-                               << "bytes without completing a message. Closing the connection.";
+        emit invalidDataReceived();
+    }
+    m_peakHeldBytes = std::max(m_peakHeldBytes, heldBytes());
+    // A transport that cannot pause goes on delivering; twice the limit is
+    // as far as that is followed.
+    if (m_splitter.overflowed() || heldBytes() > 2 * maximumSize()) {
+        qCWarning(dcJsonRpc()) << "The server sent more than" << maximumSize()
+                               << "bytes without completing a message, or without waiting for them to be"
+                                  " handled. Closing the connection.";
         clearReceived();
-        m_connection->disconnectFromHost();
+        emit receiveLimitExceeded();
         return;
     }
-    if (!m_processingScheduled && !m_messages.isEmpty())
-        processNextMessage();
+    updateReading();
+    if (!m_processingScheduled && !m_processing && !m_messages.isEmpty())
+        processMessages();
 }
 
 void JsonRpcMessagePump::clearReceived()
 {
     m_splitter.clear();
     m_messages.clear();
+    m_queuedBytes = 0;
+    m_peakHeldBytes = 0;
+    updateReading();
 }
 
 qint64 JsonRpcMessagePump::parsedMessageCount() const
@@ -230,19 +292,66 @@ qint64 JsonRpcMessagePump::parsedMessageCount() const
     return m_parsedMessages;
 }
 
-void JsonRpcMessagePump::processNextMessage()
+qint64 JsonRpcMessagePump::queuedCost(const QByteArray &message) const
+{
+    return message.size() + perMessageCost;
+}
+
+void JsonRpcMessagePump::updateReading()
+{
+    // Reading stops when the limit is reached, and goes on only once the
+    // queue has drained: the server is held back by the link's flow control
+    // instead of by this program's memory.
+    bool paused = m_readingPaused;
+    if (heldBytes() >= maximumSize())
+        paused = true;
+    else if (m_messages.isEmpty())
+        paused = false;
+    if (paused == m_readingPaused)
+        return;
+    m_readingPaused = paused;
+    qCDebug(dcJsonRpc()) << (paused ? "Pausing" : "Resuming") << "reading from the server;" << heldBytes()
+                         << "bytes held";
+    if (m_connection)
+        m_connection->setReadingPaused(paused);
+}
+
+void JsonRpcMessagePump::scheduleProcessing()
+{
+    if (m_processingScheduled)
+        return;
+    m_processingScheduled = true;
+    QMetaObject::invokeMethod(this, &JsonRpcMessagePump::processMessages, Qt::QueuedConnection);
+}
+
+void JsonRpcMessagePump::processMessages()
 {
     m_processingScheduled = false;
-    if (m_messages.isEmpty())
+    if (m_processing)
         return;
-
-    const std::optional<QVariantMap> map = parseMessage(m_messages.dequeue());
-    // One message per pass of the event loop: a handler may send, connect or
-    // disconnect, and must not be re-entered by the next message.
-    if (!m_messages.isEmpty()) {
-        m_processingScheduled = true;
-        QMetaObject::invokeMethod(this, &JsonRpcMessagePump::processNextMessage, Qt::QueuedConnection);
+    m_processing = true;
+    // One message after the other, each handled to its end before the next
+    // starts: a handler may send, connect or disconnect (which empties the
+    // queue). The batch is bounded in time, so that a flood cannot keep the
+    // event loop from everything else.
+    QElapsedTimer batch;
+    batch.start();
+    while (!m_messages.isEmpty()) {
+        if (batch.elapsed() >= batchTimeMs) {
+            scheduleProcessing();
+            break;
+        }
+        QByteArray message = m_messages.dequeue();
+        m_queuedBytes -= queuedCost(message);
+        handleMessage(std::move(message));
     }
+    m_processing = false;
+    updateReading();
+}
+
+void JsonRpcMessagePump::handleMessage(QByteArray message)
+{
+    const std::optional<QVariantMap> map = parseMessage(std::move(message));
     if (!map)
         return;
     if (map->contains(QStringLiteral("notification")))
@@ -259,6 +368,15 @@ std::optional<QVariantMap> JsonRpcMessagePump::parseMessage(QByteArray message)
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCWarning(dcJsonRpc()) << "Dropping a message of" << message.size()
                                << "bytes from the server that is no JSON object:" << error.errorString();
+        // A reply that cannot be read (a number out of range, say) still
+        // ends its request: the caller hears of it and can go on.
+        const std::optional<int> commandId = JsonRpcId::findInText(message);
+        if (commandId && m_pendingRequests.contains(*commandId)) {
+            failPendingRequest(*commandId, QStringLiteral("The server's reply could not be parsed: %1")
+                                                   .arg(error.errorString()));
+        } else {
+            emit invalidDataReceived();
+        }
         return std::nullopt;
     }
     // The text goes first and the parsed document with this call, before the
@@ -291,7 +409,14 @@ void JsonRpcMessagePump::handleNotification(const QVariantMap &message)
 
 void JsonRpcMessagePump::handleReply(const QVariantMap &message)
 {
-    const int commandId = message.value(QStringLiteral("id")).toInt();
+    const std::optional<int> id = JsonRpcId::fromValue(message.value(QStringLiteral("id")));
+    if (!id) {
+        qCWarning(dcJsonRpc()) << "Dropping a message from the server without a valid id:"
+                               << message.value(QStringLiteral("id"));
+        emit invalidDataReceived();
+        return;
+    }
+    const int commandId = *id;
     JsonRpcReply *reply = m_pendingRequests.take(commandId);
     if (!reply)
         return;
@@ -308,7 +433,7 @@ void JsonRpcMessagePump::handleReply(const QVariantMap &message)
     if (status == QLatin1String("error")) {
         const QString error = message.value(QStringLiteral("error")).toString();
         qCWarning(dcJsonRpc()) << "An error happened in the JSONRPC layer:" << error;
-        qCWarning(dcJsonRpc()).noquote() << "Request was:" << loggableJson(reply->requestMap());
+        qCWarning(dcJsonRpc()).noquote() << "Request was:" << loggable(reply->requestMap());
         emit commandFailed(commandId, error);
         if (m_errorReplyHandler && m_errorReplyHandler(*reply))
             return;
