@@ -35,6 +35,7 @@ int main(int argc, char *argv[])
     StartupOptions options;
     options.process(application);
 
+    Startup::createPrivateFolders();
     // From here on every message also reaches the in-app log.
     AppLogController::instance();
 

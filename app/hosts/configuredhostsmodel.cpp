@@ -4,6 +4,7 @@
 #include "connection/session/certificatestore.h"
 #include "engine/engine.h"
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/replycache.h"
 #include "connection/session/tokenstore.h"
 #include "connection/hosts/zintuhost.h"
 
@@ -76,6 +77,12 @@ void ConfiguredHostsModel::addHost(ConfiguredHost *host)
     // handshake; the slot must learn it too, or it could neither find its
     // server again nor forget it.
     connect(client, &JsonRpcClient::handshakeReceived, this, [this, host]() { followConnection(host); });
+    // A server that wants a sign-in completes its handshake only after it:
+    // the uuid learnt there must be kept as well.
+    connect(client, &JsonRpcClient::connectedChanged, this, [this, host](bool connected) {
+        if (connected)
+            followConnection(host);
+    });
     connect(client, &JsonRpcClient::serverNameChanged, this, [this, host]() { followName(host); });
     connect(host, &ConfiguredHost::nameChanged, this, [this, host]() {
         const int row = indexOf(host);
@@ -159,6 +166,10 @@ void ConfiguredHostsModel::forgetServer(const QUuid &uuid)
 
     qCDebug(dcApplication()) << "-> Remove host settings";
     settings.remove(key);
+
+    qCDebug(dcApplication()) << "-> Remove cached replies";
+    if (!ReplyCache::removeServer(uuid))
+        qCWarning(dcApplication()) << "Failed to remove the cached replies of" << key;
 
     const CertificateStore certificates;
     const QString certificatePath = certificates.filePath(uuid);

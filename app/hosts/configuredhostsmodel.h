@@ -26,7 +26,8 @@ public:
     Q_INVOKABLE int indexOf(ConfiguredHost *host) const;
     Q_INVOKABLE ConfiguredHost *createHost();
     // Removes the slot and forgets everything kept locally about its server:
-    // token, host-cache entry, settings group and pinned certificate.
+    // token, host-cache entry, settings group, pinned certificate and
+    // cached replies.
     Q_INVOKABLE void removeHost(int index);
     Q_INVOKABLE void move(int from, int to);
 
