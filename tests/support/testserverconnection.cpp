@@ -13,6 +13,7 @@ TestServerConnection::TestServerConnection(int id, const QString &scheme, QTcpSo
     // Small pieces of a split write must leave one by one.
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QTcpSocket::readyRead, this, [this] { handleData(m_socket->readAll()); });
+    connect(socket, &QTcpSocket::bytesWritten, this, &TestServerConnection::flood);
     connect(socket, &QTcpSocket::disconnected, this, &TestServerConnection::disconnected);
     m_pieceTimer.setSingleShot(true);
     connect(&m_pieceTimer, &QTimer::timeout, this, &TestServerConnection::writeNextPiece);
@@ -28,6 +29,7 @@ TestServerConnection::TestServerConnection(int id, const QString &scheme, QWebSo
     connect(socket, &QWebSocket::textMessageReceived, this,
             [this](const QString &message) { handleData(message.toUtf8()); });
     connect(socket, &QWebSocket::binaryMessageReceived, this, &TestServerConnection::handleData);
+    connect(socket, &QWebSocket::bytesWritten, this, &TestServerConnection::flood);
     connect(socket, &QWebSocket::disconnected, this, &TestServerConnection::disconnected);
     m_pieceTimer.setSingleShot(true);
     connect(&m_pieceTimer, &QTimer::timeout, this, &TestServerConnection::writeNextPiece);
@@ -57,6 +59,37 @@ void TestServerConnection::close()
         m_socket->disconnectFromHost();
     if (m_webSocket)
         m_webSocket->close();
+}
+
+void TestServerConnection::startFlood(const QByteArray &data)
+{
+    m_floodData = data;
+    flood();
+}
+
+void TestServerConnection::stopFlood()
+{
+    m_floodData.clear();
+}
+
+qint64 TestServerConnection::bytesToWrite() const
+{
+    if (m_socket)
+        return m_socket->bytesToWrite();
+    if (m_webSocket)
+        return m_webSocket->bytesToWrite();
+    return 0;
+}
+
+void TestServerConnection::flood()
+{
+    // Little is kept waiting on this side: what the client does not take
+    // backs up in the network, as with a real server.
+    constexpr qint64 backlog = 256 * 1024;
+    while (!m_floodData.isEmpty() && bytesToWrite() < backlog && (m_socket || m_webSocket)) {
+        writeNow(m_floodData);
+        m_floodedBytes += m_floodData.size();
+    }
 }
 
 void TestServerConnection::handleData(const QByteArray &data)

@@ -18,9 +18,6 @@ namespace {
 // A batch of messages ends after this long, so that the event loop (the
 // interface, the sockets) gets its turn between batches of a flood.
 constexpr qint64 batchTimeMs = 8;
-// What a queued message costs beside its bytes: its array header and the
-// queue's slot, roughly.
-constexpr qint64 perMessageCost = 64;
 
 } // namespace
 
@@ -194,7 +191,7 @@ qint64 JsonRpcMessagePump::maximumSize() const
 
 qint64 JsonRpcMessagePump::heldBytes() const
 {
-    return m_queuedBytes + m_splitter.bufferedSize();
+    return m_chunkBytes + m_messageBytes + m_splitter.bufferedSize();
 }
 
 qint64 JsonRpcMessagePump::peakHeldBytes() const
@@ -253,36 +250,38 @@ QStringList JsonRpcMessagePump::registeredNamespaces() const
 
 void JsonRpcMessagePump::receive(const QByteArray &data)
 {
-    const QList<QByteArray> messages = m_splitter.append(data);
-    for (const QByteArray &message : messages) {
-        m_queuedBytes += queuedCost(message);
-        m_messages.enqueue(message);
-    }
-    if (const int garbage = m_splitter.takeDroppedGarbageCount()) {
-        qCWarning(dcJsonRpc()) << "Dropped" << garbage << "line(s) of data from the server that are no JSON";
-        emit invalidDataReceived();
-    }
+    // Kept as it came and cut into messages only when its turn comes: a
+    // queue of small messages would cost several times its bytes.
+    m_chunks.enqueue(data);
+    m_chunkBytes += data.size();
     m_peakHeldBytes = std::max(m_peakHeldBytes, heldBytes());
     // A transport that cannot pause goes on delivering; twice the limit is
     // as far as that is followed.
-    if (m_splitter.overflowed() || heldBytes() > 2 * maximumSize()) {
-        qCWarning(dcJsonRpc()) << "The server sent more than" << maximumSize()
-                               << "bytes without completing a message, or without waiting for them to be"
-                                  " handled. Closing the connection.";
-        clearReceived();
-        emit receiveLimitExceeded();
+    if (heldBytes() > 2 * maximumSize()) {
+        receiveLimitReached();
         return;
     }
     updateReading();
-    if (!m_processingScheduled && !m_processing && !m_messages.isEmpty())
+    if (!m_processingScheduled && !m_processing)
         processMessages();
+}
+
+void JsonRpcMessagePump::receiveLimitReached()
+{
+    qCWarning(dcJsonRpc()) << "The server sent more than" << maximumSize()
+                           << "bytes without completing a message, or without waiting for them to be handled."
+                              " Closing the connection.";
+    clearReceived();
+    emit receiveLimitExceeded();
 }
 
 void JsonRpcMessagePump::clearReceived()
 {
     m_splitter.clear();
+    m_chunks.clear();
+    m_chunkBytes = 0;
     m_messages.clear();
-    m_queuedBytes = 0;
+    m_messageBytes = 0;
     m_peakHeldBytes = 0;
     updateReading();
 }
@@ -292,20 +291,15 @@ qint64 JsonRpcMessagePump::parsedMessageCount() const
     return m_parsedMessages;
 }
 
-qint64 JsonRpcMessagePump::queuedCost(const QByteArray &message) const
-{
-    return message.size() + perMessageCost;
-}
-
 void JsonRpcMessagePump::updateReading()
 {
-    // Reading stops when the limit is reached, and goes on only once the
-    // queue has drained: the server is held back by the link's flow control
-    // instead of by this program's memory.
+    // Reading stops when the limit is reached, and goes on only once what
+    // was received has been handled: the server is held back by the link's
+    // flow control instead of by this program's memory.
     bool paused = m_readingPaused;
     if (heldBytes() >= maximumSize())
         paused = true;
-    else if (m_messages.isEmpty())
+    else if (m_chunks.isEmpty() && m_messages.isEmpty())
         paused = false;
     if (paused == m_readingPaused)
         return;
@@ -324,6 +318,28 @@ void JsonRpcMessagePump::scheduleProcessing()
     QMetaObject::invokeMethod(this, &JsonRpcMessagePump::processMessages, Qt::QueuedConnection);
 }
 
+bool JsonRpcMessagePump::splitNextChunk()
+{
+    if (m_chunks.isEmpty())
+        return false;
+    const QByteArray chunk = m_chunks.dequeue();
+    m_chunkBytes -= chunk.size();
+    const QList<QByteArray> messages = m_splitter.append(chunk);
+    for (const QByteArray &message : messages) {
+        m_messageBytes += message.size();
+        m_messages.enqueue(message);
+    }
+    if (const int garbage = m_splitter.takeDroppedGarbageCount()) {
+        qCWarning(dcJsonRpc()) << "Dropped" << garbage << "line(s) of data from the server that are no JSON";
+        emit invalidDataReceived();
+    }
+    if (m_splitter.overflowed()) {
+        receiveLimitReached();
+        return false;
+    }
+    return true;
+}
+
 void JsonRpcMessagePump::processMessages()
 {
     m_processingScheduled = false;
@@ -336,13 +352,15 @@ void JsonRpcMessagePump::processMessages()
     // event loop from everything else.
     QElapsedTimer batch;
     batch.start();
-    while (!m_messages.isEmpty()) {
+    while (!m_messages.isEmpty() || splitNextChunk()) {
+        if (m_messages.isEmpty())
+            continue;
         if (batch.elapsed() >= batchTimeMs) {
             scheduleProcessing();
             break;
         }
         QByteArray message = m_messages.dequeue();
-        m_queuedBytes -= queuedCost(message);
+        m_messageBytes -= message.size();
         handleMessage(std::move(message));
     }
     m_processing = false;

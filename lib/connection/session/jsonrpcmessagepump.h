@@ -123,11 +123,14 @@ private:
     void failPendingRequest(int commandId, const QString &error);
     void processMessages();
     void scheduleProcessing();
+    // Cuts the oldest received chunk into messages; false when there is
+    // none, or when the link must close.
+    bool splitNextChunk();
+    void receiveLimitReached();
     void handleMessage(QByteArray message);
     // The message as a map; nothing, with a warning, when it is no JSON object.
     std::optional<QVariantMap> parseMessage(QByteArray message);
     void updateReading();
-    qint64 queuedCost(const QByteArray &message) const;
     void handleNotification(const QVariantMap &message);
     void handleReply(const QVariantMap &message);
     void forgetHandler(QObject *handler);
@@ -135,8 +138,11 @@ private:
     QPointer<ZintuConnection> m_connection;
     ReplyCache m_replyCache;
     JsonMessageSplitter m_splitter;
+    // Received and not cut yet; then cut and not handled yet.
+    QQueue<QByteArray> m_chunks;
+    qint64 m_chunkBytes = 0;
     QQueue<QByteArray> m_messages;
-    qint64 m_queuedBytes = 0;
+    qint64 m_messageBytes = 0;
     qint64 m_peakHeldBytes = 0;
     bool m_readingPaused = false;
     bool m_processingScheduled = false;

@@ -4,9 +4,9 @@
 
 namespace {
 
-// What the socket may take in while its reader is paused: enough that the
-// link does not stall on resuming, small beside what the owner holds.
-constexpr qint64 pausedReadBufferSize = 256 * 1024;
+// What the socket takes from the network before it is read: it keeps each
+// delivery small, and while the reader is paused it is all that waits here.
+constexpr qint64 readBufferSize = 1024 * 1024;
 
 bool isSecureUrl(const QUrl &url)
 {
@@ -24,6 +24,7 @@ TcpSocketTransport::TcpSocketTransport(QObject *parent)
     QObject::connect(&m_socket, &QSslSocket::readyRead, this, &TcpSocketTransport::socketReadyRead);
     QObject::connect(&m_socket, &QSslSocket::errorOccurred, this, &TcpSocketTransport::error);
     QObject::connect(&m_socket, &QSslSocket::stateChanged, this, &TcpSocketTransport::onSocketStateChanged);
+    m_socket.setReadBufferSize(readBufferSize);
 }
 
 TcpSocketTransport::~TcpSocketTransport()
@@ -118,9 +119,8 @@ void TcpSocketTransport::setReadingPaused(bool paused)
     if (m_readingPaused == paused)
         return;
     m_readingPaused = paused;
-    // A bounded read buffer makes the socket stop reading from the network
-    // once it is full, so the server's writes back up on its side.
-    m_socket.setReadBufferSize(paused ? pausedReadBufferSize : 0);
+    // The socket stops reading from the network once its buffer is full, so
+    // the server's writes back up on its side.
     if (!paused && m_socket.bytesAvailable() > 0)
         socketReadyRead();
 }
