@@ -97,10 +97,18 @@ void ConfiguredHostsModel::followConnection(ConfiguredHost *host)
 {
     ZintuHost *current = host->engine()->jsonRpcClient()->currentHost();
     if (current) {
+        m_followedHosts.insert(host, current);
         host->setUuid(current->uuid());
-    } else {
+    } else if (m_followedHosts.value(host)) {
+        // The client let go of a host that still exists: the user left it.
+        m_followedHosts.remove(host);
         host->setUuid(QUuid());
         host->setName(QString());
+    } else {
+        // The host object is gone (the program is closing): the slot keeps
+        // its server for the next start.
+        m_followedHosts.remove(host);
+        return;
     }
     saveToDisk();
 }
@@ -134,6 +142,7 @@ void ConfiguredHostsModel::removeHost(int index)
         return;
     }
     auto *host = static_cast<ConfiguredHost *>(takeItemAt(index));
+    m_followedHosts.remove(host);
     // The engine is going; nothing it says may reach this model any more.
     disconnect(host->engine()->jsonRpcClient(), nullptr, this, nullptr);
     disconnect(host, nullptr, this, nullptr);
