@@ -50,13 +50,13 @@ void JsonRpcClient::initialize()
     connect(m_connection, &ZintuConnection::receiveLimitExceeded, this, tooLarge);
     connect(&m_handshake, &JsonRpcHandshake::failed, this, &JsonRpcClient::onHandshakeFailed);
 
+    // The server answered as the one expected (a login may still follow): a
+    // later drop is retried at the first pace again.
+    connect(&m_handshake, &JsonRpcHandshake::serverVerified, m_connection, &ZintuConnection::resetReconnectDelay);
     connect(&m_handshake, &JsonRpcHandshake::connectedChanged, this, [this](bool connected) {
-        if (connected) {
-            // A session was set up: a later drop is retried at the first
-            // pace again, and whatever ended an earlier link is over.
-            m_connection->resetReconnectDelay();
+        // Whatever ended an earlier link is over.
+        if (connected)
             setSessionError(SessionErrorNone);
-        }
         emit connectedChanged(connected);
     });
     connect(&m_handshake, &JsonRpcHandshake::handshakeReceived, this, &JsonRpcClient::handshakeReceived);

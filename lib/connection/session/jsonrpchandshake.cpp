@@ -46,6 +46,7 @@ void JsonRpcHandshake::start()
 {
     m_verifiedServer = QUuid();
     m_helloRetried = false;
+    m_helloWithTokenSent = false;
     m_invalidDataWhileWaiting = false;
     startHandshake(false);
 }
@@ -84,6 +85,7 @@ void JsonRpcHandshake::startHandshake(bool withToken)
     // on an encrypted link, its certificate proved to be the pinned one).
     m_token = withToken ? tokenForHello(hostUuid) : QByteArray();
     m_helloCarriedToken = !m_token.isEmpty();
+    m_helloWithTokenSent = m_helloWithTokenSent || withToken;
 
     QVariantMap params;
     params.insert(QStringLiteral("locale"), QLocale::system().name());
@@ -225,6 +227,7 @@ void JsonRpcHandshake::helloReply(int commandId, const QVariantMap &params)
     if (m_connection->isEncrypted() && !checkCertificate(replyUuid))
         return;
 
+    emit serverVerified();
     m_pump.setCacheServer(replyUuid);
     QHash<QString, QString> cacheHashes;
     const QVariantList hashes = params.value(QStringLiteral("cacheHashes")).toList();
@@ -237,7 +240,7 @@ void JsonRpcHandshake::helloReply(int commandId, const QVariantMap &params)
 
     // Now that the server is known to be the one the token belongs to, a
     // Hello that went without the token is repeated with it.
-    if (!m_helloCarriedToken && !m_tokenStore.token(replyUuid.toString()).isEmpty()) {
+    if (!m_helloCarriedToken && !m_helloWithTokenSent && !m_tokenStore.token(replyUuid.toString()).isEmpty()) {
         qCInfo(dcJsonRpc()) << "Server verified. Repeating the handshake with the stored token.";
         startHandshake(true);
         return;

@@ -95,6 +95,8 @@ signals:
     // The handshake gave up on the link, which is still up unless the
     // failure was seen only as it dropped. The owner closes it.
     void failed(JsonRpcHandshake::Failure failure);
+    // The server passed the identity, version and certificate checks.
+    void serverVerified();
     void connectedChanged(bool connected);
     void handshakeReceived();
     void newSslCertificate();
@@ -156,6 +158,8 @@ private:
     bool m_sessionReady = false;
     bool m_helloCarriedToken = false;
     bool m_helloRetried = false;
+    // The Hello with the token goes out once per link.
+    bool m_helloWithTokenSent = false;
     // Data came that is no JSON-RPC while the Hello waited for its reply.
     bool m_invalidDataWhileWaiting = false;
     QTimer m_helloTimer;

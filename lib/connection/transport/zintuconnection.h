@@ -93,9 +93,9 @@ public:
     // The host is kept without attempts until connectToHost() names it.
     bool waitingForUser() const;
 
-    // The next retry comes after the first delay again. Called once a
-    // session on the link has been set up: a link that is closed again right
-    // after it came up keeps slowing the retries down.
+    // The next retry comes after the first delay again. Called once the
+    // server on the link has proved to be the one expected: a link that is
+    // closed again right after it came up keeps slowing the retries down.
     void resetReconnectDelay();
     // The wait before the next retry.
     int reconnectDelay() const;

@@ -233,9 +233,12 @@ private slots:
         const int links = m_server->lastConnectionId();
         QTRY_VERIFY(m_server->lastConnectionId() > links);
         QCOMPARE(m_client->sessionError(), JsonRpcClient::SessionErrorNotAServer);
+        QVERIFY(m_client->connection()->reconnectDelay() > 500);
         m_server->removeHandlers(QStringLiteral("JSONRPC.Hello"));
         QTRY_VERIFY(m_client->connected());
         QCOMPARE(m_client->sessionError(), JsonRpcClient::SessionErrorNone);
+        // A server that answered as expected starts the back-off afresh.
+        QCOMPARE(m_client->connection()->reconnectDelay(), 500);
     }
 
     void onlyTheHelloTimesOut()
