@@ -1,5 +1,6 @@
 #include "testserverconnection.h"
 
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QWebSocket>
 
@@ -14,6 +15,10 @@ TestServerConnection::TestServerConnection(int id, const QString &scheme, QTcpSo
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QTcpSocket::readyRead, this, [this] { handleData(m_socket->readAll()); });
     connect(socket, &QTcpSocket::bytesWritten, this, &TestServerConnection::flood);
+    // Over TLS the data waits encrypted once written: only what left for
+    // the network makes room.
+    if (auto *tls = qobject_cast<QSslSocket *>(socket))
+        connect(tls, &QSslSocket::encryptedBytesWritten, this, &TestServerConnection::flood);
     connect(socket, &QTcpSocket::disconnected, this, &TestServerConnection::disconnected);
     m_pieceTimer.setSingleShot(true);
     connect(&m_pieceTimer, &QTimer::timeout, this, &TestServerConnection::writeNextPiece);
@@ -64,16 +69,24 @@ void TestServerConnection::close()
 void TestServerConnection::startFlood(const QByteArray &data)
 {
     m_floodData = data;
+    // A write that the network takes at once signals nothing more: the
+    // flood goes on in every pass of the event loop as well.
+    m_floodTimer.setInterval(0);
+    connect(&m_floodTimer, &QTimer::timeout, this, &TestServerConnection::flood, Qt::UniqueConnection);
+    m_floodTimer.start();
     flood();
 }
 
 void TestServerConnection::stopFlood()
 {
     m_floodData.clear();
+    m_floodTimer.stop();
 }
 
 qint64 TestServerConnection::bytesToWrite() const
 {
+    if (auto *tls = qobject_cast<QSslSocket *>(m_socket.data()))
+        return tls->bytesToWrite() + tls->encryptedBytesToWrite();
     if (m_socket)
         return m_socket->bytesToWrite();
     if (m_webSocket)
@@ -86,7 +99,8 @@ void TestServerConnection::flood()
     // Little is kept waiting on this side: what the client does not take
     // backs up in the network, as with a real server.
     constexpr qint64 backlog = 256 * 1024;
-    while (!m_floodData.isEmpty() && bytesToWrite() < backlog && (m_socket || m_webSocket)) {
+    // Bounded per call as well: the next signal that bytes left goes on.
+    for (int i = 0; i < 16 && !m_floodData.isEmpty() && bytesToWrite() < backlog && (m_socket || m_webSocket); ++i) {
         writeNow(m_floodData);
         m_floodedBytes += m_floodData.size();
     }

@@ -63,6 +63,7 @@ private:
     QList<QByteArray> m_queued;
     QTimer m_pieceTimer;
     QByteArray m_floodData;
+    QTimer m_floodTimer;
     qint64 m_floodedBytes = 0;
 };
 

@@ -255,13 +255,14 @@ void JsonRpcMessagePump::receive(const QByteArray &data)
     m_chunks.enqueue(data);
     m_chunkBytes += data.size();
     m_peakHeldBytes = std::max(m_peakHeldBytes, heldBytes());
-    // A transport that cannot pause goes on delivering; twice the limit is
-    // as far as that is followed.
-    if (heldBytes() > 2 * maximumSize()) {
+    updateReading();
+    // Once reading pauses, what was already on its way still comes (at most
+    // twice the limit is taken for that). A transport that cannot pause
+    // goes on delivering: the limit then holds as it is.
+    if (heldBytes() > (m_pauseUnsupported ? maximumSize() : 2 * maximumSize())) {
         receiveLimitReached();
         return;
     }
-    updateReading();
     if (!m_processingScheduled && !m_processing)
         processMessages();
 }
@@ -306,8 +307,8 @@ void JsonRpcMessagePump::updateReading()
     m_readingPaused = paused;
     qCDebug(dcJsonRpc()) << (paused ? "Pausing" : "Resuming") << "reading from the server;" << heldBytes()
                          << "bytes held";
-    if (m_connection)
-        m_connection->setReadingPaused(paused);
+    const bool holdsBack = !m_connection || m_connection->setReadingPaused(paused);
+    m_pauseUnsupported = paused && !holdsBack;
 }
 
 void JsonRpcMessagePump::scheduleProcessing()

@@ -145,6 +145,7 @@ private:
     qint64 m_messageBytes = 0;
     qint64 m_peakHeldBytes = 0;
     bool m_readingPaused = false;
+    bool m_pauseUnsupported = false;
     bool m_processingScheduled = false;
     bool m_processing = false;
     qint64 m_parsedMessages = 0;

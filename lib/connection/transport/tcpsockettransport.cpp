@@ -114,15 +114,16 @@ QSslCertificate TcpSocketTransport::serverCertificate() const
     return m_socket.peerCertificate();
 }
 
-void TcpSocketTransport::setReadingPaused(bool paused)
+bool TcpSocketTransport::setReadingPaused(bool paused)
 {
     if (m_readingPaused == paused)
-        return;
+        return true;
     m_readingPaused = paused;
     // The socket stops reading from the network once its buffer is full, so
     // the server's writes back up on its side.
     if (!paused && m_socket.bytesAvailable() > 0)
         socketReadyRead();
+    return true;
 }
 
 void TcpSocketTransport::onConnected()
@@ -143,7 +144,12 @@ void TcpSocketTransport::socketReadyRead()
 {
     if (m_readingPaused)
         return;
-    emit dataReady(m_socket.readAll());
+    QByteArray data = m_socket.readAll();
+    // Over TLS a read can hand over a buffer many times larger than what it
+    // holds; what waits to be handled should cost its bytes, no more.
+    if (data.capacity() > 2 * data.size())
+        data.squeeze();
+    emit dataReady(data);
 }
 
 void TcpSocketTransport::onSocketStateChanged(QAbstractSocket::SocketState state)

@@ -22,7 +22,7 @@ public:
     void ignoreSslErrors(const QList<QSslError> &errors) override;
     bool isEncrypted() const override;
     QSslCertificate serverCertificate() const override;
-    void setReadingPaused(bool paused) override;
+    bool setReadingPaused(bool paused) override;
 
 private slots:
     void onConnected();

@@ -125,11 +125,10 @@ void ZintuConnection::setReconnectDelays(int firstMs, int maximumMs)
     m_reconnectDelay = firstMs;
 }
 
-void ZintuConnection::setReadingPaused(bool paused)
+bool ZintuConnection::setReadingPaused(bool paused)
 {
     m_readingPaused = paused;
-    if (m_currentTransport)
-        m_currentTransport->setReadingPaused(paused);
+    return !m_currentTransport || m_currentTransport->setReadingPaused(paused);
 }
 
 void ZintuConnection::setMaximumMessageSize(qint64 size)

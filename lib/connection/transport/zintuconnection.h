@@ -102,8 +102,9 @@ public:
     // 500 ms and 30 s unless set (tests shorten them).
     void setReconnectDelays(int firstMs, int maximumMs);
 
-    // Passed on to the current transport, and to each new one.
-    void setReadingPaused(bool paused);
+    // Passed on to the current transport, and to each new one. False when
+    // the current transport cannot pause.
+    bool setReadingPaused(bool paused);
     void setMaximumMessageSize(qint64 size);
 
     bool connected() const;

@@ -27,7 +27,8 @@ void ZintuTransportInterface::setMaximumMessageSize(qint64 size)
     Q_UNUSED(size)
 }
 
-void ZintuTransportInterface::setReadingPaused(bool paused)
+bool ZintuTransportInterface::setReadingPaused(bool paused)
 {
     Q_UNUSED(paused)
+    return false;
 }

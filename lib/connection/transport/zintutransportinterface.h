@@ -47,9 +47,10 @@ public:
     // Byte-stream transports leave the limit to their owner.
     virtual void setMaximumMessageSize(qint64 size);
     // While paused the transport takes nothing more from its link, so that
-    // the network's flow control holds the server back. A transport that
-    // cannot do so goes on delivering; its owner must bound what it keeps.
-    virtual void setReadingPaused(bool paused);
+    // the network's flow control holds the server back. False from a
+    // transport that cannot do so and goes on delivering: its owner must
+    // bound what it keeps.
+    virtual bool setReadingPaused(bool paused);
 
 signals:
     // The link is up and data may be sent; on TLS links once the handshake

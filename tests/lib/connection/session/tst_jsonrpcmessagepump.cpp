@@ -90,9 +90,17 @@ private slots:
         delete m_server;
     }
 
+    void aFloodOfNotificationsKeepsMemoryBoundedAndTheNextRequestIsAnswered_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("tcp") << "zintu";
+        QTest::newRow("tls") << "zintus";
+    }
+
     void aFloodOfNotificationsKeepsMemoryBoundedAndTheNextRequestIsAnswered()
     {
-        QVERIFY(connectTo());
+        QFETCH(QString, scheme);
+        QVERIFY(connectTo(scheme));
         Receiver receiver;
         // The flood is handled like any notification.
         m_client->registerNotificationHandler(&receiver, QStringLiteral("Tags"), QStringLiteral("onNotification"));
