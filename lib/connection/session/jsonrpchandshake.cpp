@@ -112,11 +112,6 @@ void JsonRpcHandshake::setHelloTimeout(int milliseconds)
     m_helloTimer.setInterval(milliseconds);
 }
 
-int JsonRpcHandshake::helloTimeout() const
-{
-    return m_helloTimer.interval();
-}
-
 QByteArray JsonRpcHandshake::tokenForHello(const QUuid &serverUuid) const
 {
     if (serverUuid.isNull())

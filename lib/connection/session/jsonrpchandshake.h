@@ -60,7 +60,6 @@ public:
 
     // How long a Hello may wait for its reply.
     void setHelloTimeout(int milliseconds);
-    int helloTimeout() const;
 
     int createUser(const QString &username, const QString &password, const QString &displayName,
                    const QString &email);

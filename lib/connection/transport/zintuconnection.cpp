@@ -102,11 +102,6 @@ void ZintuConnection::closeLink(AfterClose after)
         startReconnectTimer();
 }
 
-bool ZintuConnection::waitingForUser() const
-{
-    return m_waitingForUser;
-}
-
 void ZintuConnection::resetReconnectDelay()
 {
     m_reconnectDelay = m_firstReconnectDelay;

@@ -90,8 +90,6 @@ public:
     // up on what this link brought. RetryLater tries the host again at the
     // reconnect pace; WaitForUser only once connectToHost() names it again.
     void closeLink(AfterClose after);
-    // The host is kept without attempts until connectToHost() names it.
-    bool waitingForUser() const;
 
     // The next retry comes after the first delay again. Called once the
     // server on the link has proved to be the one expected: a link that is
