@@ -27,6 +27,17 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ValueFormatter.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/ThingHistoryPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/HistoryChartView.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/NumericStateChart.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/BoolStateChart.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/StateBarsChart.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/NewerStateFeed.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/ThingEventList.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/ServerLogPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/LogRow.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/LogTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/Sources.js
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/DayScheduleBar.qml

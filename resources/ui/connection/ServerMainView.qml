@@ -124,6 +124,13 @@ Page {
                     onTriggered: mainView.currentStack().push(serverSettingsPage, {"stack": mainView.currentStack()})
                 }
                 MenuItem {
+                    objectName: "serverLogItem"
+                    text: qsTr("Server log")
+                    icon.source: "qrc:/ui/icons/log.svg"
+                    onTriggered: mainView.currentStack().push(Qt.resolvedUrl("../logs/ServerLogPage.qml"),
+                                                              {"engine": mainView.engine, "stack": mainView.currentStack()})
+                }
+                MenuItem {
                     objectName: "airConditioningItem"
                     text: qsTr("Air conditioning")
                     visible: mainView.client !== null && mainView.client.experiences["AirConditioning"] !== undefined

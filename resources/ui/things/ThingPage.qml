@@ -115,14 +115,26 @@ FocusScope {
             }
         }
 
-        // Only a device with an NFC adapter can write tags.
-        Button {
-            objectName: "writeNfcTagButton"
+        RowLayout {
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: 8
-            visible: NfcHelper.isAvailable
-            text: qsTr("Write NFC tag")
-            onClicked: page.StackView.view.push(Qt.resolvedUrl("NfcWritePage.qml"), {"thing": page.thing, "engine": page.engine})
+            spacing: 8
+
+            Button {
+                objectName: "thingHistoryButton"
+                text: qsTr("History")
+                enabled: page.thing !== null
+                onClicked: page.StackView.view.push(Qt.resolvedUrl("../logs/ThingHistoryPage.qml"),
+                                                    {"thing": page.thing, "engine": page.engine, "stack": page.StackView.view})
+            }
+
+            // Only a device with an NFC adapter can write tags.
+            Button {
+                objectName: "writeNfcTagButton"
+                visible: NfcHelper.isAvailable
+                text: qsTr("Write NFC tag")
+                onClicked: page.StackView.view.push(Qt.resolvedUrl("NfcWritePage.qml"), {"thing": page.thing, "engine": page.engine})
+            }
         }
     }
 

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+
+// One entry of a log list: when, what, and what it said. Texts from the
+// server are shown as plain text.
+ItemDelegate {
+    id: row
+
+    property date moment
+    property string title: ""
+    property string detail: ""
+    property bool failed: false
+
+    hoverEnabled: false
+    focusPolicy: Qt.NoFocus
+    contentItem: RowLayout {
+        spacing: 12
+        Label {
+            objectName: "logRowTime"
+            Layout.preferredWidth: implicitWidth
+            text: Qt.formatDateTime(row.moment, "dd.MM. hh:mm:ss")
+            color: Style.secondaryColor
+            font.family: "DejaVu Sans Mono"
+            font.pixelSize: 12
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            Label {
+                Layout.fillWidth: true
+                text: row.title
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: row.detail.length > 0
+                text: row.detail
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                color: row.failed ? Style.errorColor : Style.secondaryColor
+                font.pixelSize: 12
+            }
+        }
+    }
+}

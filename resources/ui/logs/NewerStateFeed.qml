@@ -1,0 +1,63 @@
+import QtQuick
+import Zintu 1.0
+
+// The values of one source of the newer log format for a chart: the page's
+// window resampled at a rate that fits it, asked for anew with refresh(),
+// and then each live entry of the source. A chart draws what added() hands
+// it, oldest first, and starts over at reset().
+Item {
+    id: feed
+
+    property Engine engine: null
+    property string source: ""
+    // The key of the values that a sample carries; without it, the first.
+    property string valueName: ""
+    property date windowStart
+    property date windowEnd
+    property int sampleRate: NewLogsModel.SampleRate15Mins
+    readonly property bool busy: samples.busy
+
+    signal reset()
+    signal added(real msecs, var value)
+
+    function valueOf(entry) {
+        var values = entry.values
+        if (values[feed.valueName] !== undefined)
+            return values[feed.valueName]
+        for (var key in values)
+            return values[key]
+        return undefined
+    }
+
+    function announce(entries) {
+        for (var i = 0; i < entries.length; ++i)
+            feed.added(entries[i].timestamp.getTime(), feed.valueOf(entries[i]))
+    }
+
+    function refresh() {
+        samples.clear()
+        samples.fetchLogs()
+    }
+
+    NewLogsModel {
+        id: samples
+        engine: feed.engine
+        source: feed.source
+        sampleRate: feed.sampleRate
+        startTime: feed.windowStart
+        endTime: feed.windowEnd
+        live: false
+        onEntriesRemoved: feed.reset()
+        onEntriesAdded: function(index, entries) { feed.announce(entries) }
+    }
+
+    // Takes the source's live entries only; it is never asked for a page.
+    NewLogsModel {
+        engine: feed.engine
+        source: feed.source
+        live: true
+        onEntriesAdded: function(index, entries) { feed.announce(entries) }
+    }
+
+    Component.onCompleted: refresh()
+}

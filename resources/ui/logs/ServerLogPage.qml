@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// The server's own log, newest first and live: every entry of the older
+// log format below protocol 8.0, the newer log's "core" source from 8.0.
+FocusScope {
+    id: page
+    objectName: "serverLogPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    readonly property string title: qsTr("Server log")
+    readonly property bool newerLog: engine !== null && engine.jsonRpcClient.ensureServerVersion("8.0")
+    readonly property alias count: list.count
+
+    LogTexts {
+        id: texts
+        engine: page.engine
+    }
+
+    Component {
+        id: olderLog
+        LogsModel {
+            engine: page.engine
+            live: true
+            fetchBlockSize: 100
+        }
+    }
+
+    Component {
+        id: newerLog
+        NewLogsModel {
+            engine: page.engine
+            source: "core"
+            sortOrder: Qt.DescendingOrder
+            live: true
+            fetchBlockSize: 100
+            Component.onCompleted: fetchLogs()
+        }
+    }
+
+    Loader {
+        id: logs
+        active: page.engine !== null
+        sourceComponent: page.newerLog ? newerLog : olderLog
+    }
+
+    ListView {
+        id: list
+        objectName: "serverLogList"
+        width: Math.min(parent.width, 960)
+        height: parent.height
+        anchors.horizontalCenter: parent.horizontalCenter
+        clip: true
+        model: logs.item
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: LogRow {
+            objectName: "serverLogRow"
+            width: list.width
+            moment: model.timestamp
+            title: page.newerLog ? texts.valuesText(model.values)
+                                 : texts.olderTitle(model.source, model.thingId, model.typeId)
+            detail: page.newerLog ? "" : texts.valueText(model.value)
+            failed: !page.newerLog && model.errorCode.length > 0 && model.errorCode !== "ThingErrorNoError"
+        }
+
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: logs.item !== null && logs.item.busy && list.count === 0
+        }
+    }
+
+    Label {
+        objectName: "serverLogPlaceholder"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        visible: list.count === 0 && logs.item !== null && !logs.item.busy
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Style.secondaryColor
+        text: qsTr("The server has logged nothing yet.")
+    }
+}

@@ -1,0 +1,261 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// A thing's history: its numeric states as lines and its bool states as
+// steps over a chosen window, one numeric state as bars per minute, hour or
+// day, and its events and actions; all of it live. Servers below protocol
+// 8.0 keep the older log format, later ones the newer one.
+FocusScope {
+    id: page
+    objectName: "thingHistoryPage"
+
+    property Thing thing: null
+    property Engine engine: null
+    property StackView stack: null
+    // Kept while the thing object is gone during a reconnect, so that the
+    // page can be given the new one.
+    property string thingId: ""
+    property string thingName: ""
+    onThingChanged: if (thing) { thingId = thing.id.toString(); thingName = thing.name }
+    Component.onCompleted: if (thing) { thingId = thing.id.toString(); thingName = thing.name }
+    readonly property string title: qsTr("History of %1").arg(thing ? thing.name : thingName)
+
+    readonly property bool newerLog: engine !== null && engine.jsonRpcClient.ensureServerVersion("8.0")
+
+    // The window of the charts ends now; the clock moves it on each minute.
+    property date now: new Date()
+    readonly property var windows: [
+        {"text": qsTr("6 hours"), "hours": 6, "sampleRate": NewLogsModel.SampleRate1Min},
+        {"text": qsTr("24 hours"), "hours": 24, "sampleRate": NewLogsModel.SampleRate15Mins},
+        {"text": qsTr("7 days"), "hours": 7 * 24, "sampleRate": NewLogsModel.SampleRate1Hour}
+    ]
+    property int windowIndex: 1
+    readonly property date windowStart: new Date(now.getTime() - windows[windowIndex].hours * 3600 * 1000)
+    readonly property int sampleRate: windows[windowIndex].sampleRate
+
+    Timer {
+        interval: 60 * 1000
+        running: true
+        repeat: true
+        onTriggered: page.now = new Date()
+    }
+
+    function isNumeric(stateType) {
+        return stateType !== null && ["double", "int", "uint"].indexOf(String(stateType.type).toLowerCase()) >= 0
+    }
+    function isBool(stateType) {
+        return stateType !== null && String(stateType.type).toLowerCase() === "bool"
+    }
+
+    ColumnLayout {
+        width: Math.min(parent.width, 960)
+        height: parent.height
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 0
+
+        TabBar {
+            id: tabs
+            objectName: "historyTabs"
+            Layout.fillWidth: true
+            TabButton {
+                objectName: "historyChartsTab"
+                text: qsTr("Charts")
+            }
+            TabButton {
+                objectName: "historyBarsTab"
+                text: qsTr("Bars")
+            }
+            TabButton {
+                objectName: "historyEventsTab"
+                text: qsTr("Events and actions")
+            }
+        }
+
+        StackLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabs.currentIndex
+
+            // Lines and steps.
+            ColumnLayout {
+                spacing: 0
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.margins: 8
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Shaded: not connected")
+                        color: Style.secondaryColor
+                        font.pixelSize: 12
+                        visible: page.thing !== null && page.thing.thingClass.stateTypes.findByName("connected") !== null
+                    }
+                    ComboBox {
+                        objectName: "historyWindowBox"
+                        model: page.windows
+                        textRole: "text"
+                        currentIndex: page.windowIndex
+                        onActivated: function(index) { page.windowIndex = index }
+                    }
+                }
+                Flickable {
+                    id: charts
+                    objectName: "historyCharts"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    contentHeight: chartColumn.implicitHeight
+                    ScrollBar.vertical: ScrollBar {}
+
+                    ColumnLayout {
+                        id: chartColumn
+                        width: charts.width
+                        spacing: 8
+                        Repeater {
+                            model: page.thing ? page.thing.thingClass.stateTypes : null
+                            delegate: Loader {
+                                Layout.fillWidth: true
+                                Layout.leftMargin: 8
+                                Layout.rightMargin: 8
+                                Layout.preferredHeight: item ? item.implicitHeight : 0
+                                readonly property StateType stateType: page.thing ? page.thing.thingClass.stateTypes.get(index) : null
+                                active: page.isNumeric(stateType) || page.isBool(stateType)
+                                sourceComponent: page.isBool(stateType) ? boolChart : numericChart
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Bars of one numeric state.
+            ColumnLayout {
+                spacing: 0
+                Flow {
+                    Layout.fillWidth: true
+                    Layout.margins: 8
+                    spacing: 4
+                    Repeater {
+                        model: page.thing ? page.thing.thingClass.stateTypes : null
+                        delegate: RadioButton {
+                            readonly property StateType stateType: page.thing ? page.thing.thingClass.stateTypes.get(index) : null
+                            objectName: "barsState_" + (stateType ? stateType.name : "")
+                            visible: page.isNumeric(stateType)
+                            width: visible ? implicitWidth : 0
+                            text: stateType ? stateType.displayName : ""
+                            checked: barsChart.stateType === stateType
+                            onClicked: barsChart.stateType = stateType
+                        }
+                    }
+                }
+                RowLayout {
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
+                    Repeater {
+                        model: [
+                            {"text": qsTr("Per minute"), "interval": BarSeriesAdapter.IntervalMinutes, "name": "minutes"},
+                            {"text": qsTr("Per hour"), "interval": BarSeriesAdapter.IntervalHours, "name": "hours"},
+                            {"text": qsTr("Per day"), "interval": BarSeriesAdapter.IntervalDays, "name": "days"}
+                        ]
+                        delegate: RadioButton {
+                            objectName: "barsInterval_" + modelData.name
+                            text: modelData.text
+                            checked: barsChart.interval === modelData.interval
+                            onClicked: barsChart.interval = modelData.interval
+                        }
+                    }
+                }
+                StateBarsChart {
+                    id: barsChart
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.margins: 8
+                    engine: page.engine
+                    thing: page.thing
+                    newerLog: page.newerLog
+                    now: page.now
+                    stateType: {
+                        if (!page.thing)
+                            return null
+                        var preferred = page.thing.thingClass.stateTypes.findByName("temperature")
+                        return preferred ? preferred : null
+                    }
+                }
+            }
+
+            // Events and actions.
+            ColumnLayout {
+                spacing: 0
+                GridLayout {
+                    Layout.fillWidth: true
+                    Layout.margins: 8
+                    columns: width < 480 ? 2 : 4
+                    Label {
+                        text: qsTr("Event")
+                        visible: eventBox.visible
+                    }
+                    ComboBox {
+                        id: eventBox
+                        objectName: "historyEventBox"
+                        Layout.fillWidth: true
+                        visible: count > 0
+                        model: page.thing ? page.thing.thingClass.eventTypes : null
+                        textRole: "displayName"
+                        // A class lists its plain events after those of its states.
+                        currentIndex: count - 1
+                    }
+                    Label {
+                        text: qsTr("Action")
+                        visible: actionBox.visible
+                    }
+                    ComboBox {
+                        id: actionBox
+                        objectName: "historyActionBox"
+                        Layout.fillWidth: true
+                        visible: count > 0
+                        model: page.thing ? page.thing.thingClass.actionTypes : null
+                        textRole: "displayName"
+                        currentIndex: count - 1
+                    }
+                }
+                ThingEventList {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    engine: page.engine
+                    thing: page.thing
+                    newerLog: page.newerLog
+                    eventType: page.thing && eventBox.currentIndex >= 0 ? page.thing.thingClass.eventTypes.get(eventBox.currentIndex) : null
+                    actionType: page.thing && actionBox.currentIndex >= 0 ? page.thing.thingClass.actionTypes.get(actionBox.currentIndex) : null
+                }
+            }
+        }
+    }
+
+    Component {
+        id: numericChart
+        NumericStateChart {
+            engine: page.engine
+            thing: page.thing
+            stateType: parent ? parent.stateType : null
+            newerLog: page.newerLog
+            windowStart: page.windowStart
+            windowEnd: page.now
+            sampleRate: page.sampleRate
+        }
+    }
+
+    Component {
+        id: boolChart
+        BoolStateChart {
+            engine: page.engine
+            thing: page.thing
+            stateType: parent ? parent.stateType : null
+            newerLog: page.newerLog
+            windowStart: page.windowStart
+            windowEnd: page.now
+            sampleRate: page.sampleRate
+        }
+    }
+}
