@@ -120,6 +120,10 @@ private slots:
         QVERIFY(sync());
         QVERIFY(sync());
         shoot(picture(QStringLiteral("history-charts")));
+        // Further down, the temperature and its bool neighbours.
+        set(QStringLiteral("historyCharts"), "contentY", 330);
+        shoot(picture(QStringLiteral("history-charts-lower")));
+        set(QStringLiteral("historyCharts"), "contentY", 0);
 
         const int before = pointsOf(QStringLiteral("numericChart_temperature"));
         logTemperature(24.5);

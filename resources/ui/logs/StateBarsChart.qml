@@ -87,18 +87,14 @@ Item {
                 color: Style.secondaryColor
                 labelsFont.pixelSize: 11
             }
-            onCountChanged: Qt.callLater(root.styleSets)
-        }
-    }
-
-    // The sets take the style's colour.
-    function styleSets() {
-        for (var i = 0; i < bars.count; ++i) {
-            var set = bars.at(i)
-            if (!set)
-                continue
-            set.color = Style.accentColor
-            set.borderColor = Style.accentColor
+            // The adapter's sets are no QML bar sets, which at() returns;
+            // this signal hands over both kinds.
+            onBarsetsAdded: function(sets) {
+                for (var i = 0; i < sets.length; ++i) {
+                    sets[i].color = Style.accentColor
+                    sets[i].borderColor = Style.accentColor
+                }
+            }
         }
     }
 
@@ -113,7 +109,20 @@ Item {
     Binding {
         target: barValues
         property: "max"
-        value: Math.max(1, Math.ceil(root.highest * 1.1))
+        value: root.niceTop(root.highest * 1.1)
+    }
+    // Four even steps up to the top, each a round number.
+    function niceTop(reach) {
+        if (!(reach > 0))
+            return 1
+        var raw = reach / 4
+        var magnitude = Math.pow(10, Math.floor(Math.log(raw) / Math.LN10))
+        var factors = [1, 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10]
+        for (var i = 0; i < factors.length; ++i) {
+            if (factors[i] * magnitude >= raw)
+                return 4 * factors[i] * magnitude
+        }
+        return 40 * magnitude
     }
 
     Connections {

@@ -194,7 +194,7 @@ FocusScope {
                     columns: width < 480 ? 2 : 4
                     Label {
                         text: qsTr("Event")
-                        visible: eventBox.visible
+                        visible: eventBox.count > 0
                     }
                     ComboBox {
                         id: eventBox
@@ -208,7 +208,7 @@ FocusScope {
                     }
                     Label {
                         text: qsTr("Action")
-                        visible: actionBox.visible
+                        visible: actionBox.count > 0
                     }
                     ComboBox {
                         id: actionBox
