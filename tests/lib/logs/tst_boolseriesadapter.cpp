@@ -34,6 +34,28 @@ class TestBoolSeriesAdapter : public QObject
 {
     Q_OBJECT
 
+private:
+    // The adapter drawing the heating's entries from the start of a
+    // model's first page.
+    struct HeatingCurve
+    {
+        Fixture fixture;
+        QLineSeries series;
+        BoolSeriesAdapter adapter;
+        LogsModel *model = nullptr;
+
+        bool start(bool inverted = false)
+        {
+            if (!fixture.start())
+                return false;
+            model = fixture.declareModel({fixture.thermostat.heatingOn});
+            adapter.setInverted(inverted);
+            adapter.setXySeries(&series);
+            adapter.setLogsModel(model);
+            return fixture.complete(model);
+        }
+    };
+
 private slots:
     void aNewSeriesHoldsTheEndAndTheStartPoint()
     {
@@ -82,23 +104,16 @@ private slots:
         QFETCH(QList<Switched>, entries);
         QFETCH(QList<QPointF>, points);
 
-        Fixture fixture;
-        QVERIFY(fixture.start());
-        LogsModel *model = fixture.declareModel({fixture.thermostat.heatingOn});
-        QLineSeries series;
-        BoolSeriesAdapter adapter;
-        adapter.setInverted(inverted);
-        adapter.setXySeries(&series);
-        adapter.setLogsModel(model);
-        QVERIFY(fixture.complete(model));
+        HeatingCurve curve;
+        QVERIFY(curve.start(inverted));
         QList<OlderEntry> logged;
         for (const Switched &entry : entries)
-            logged.append(fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(base() + entry.offset), entry.on));
+            logged.append(curve.fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(base() + entry.offset), entry.on));
         const qint64 before = QDateTime::currentDateTime().addYears(1).toMSecsSinceEpoch();
-        QVERIFY(fixture.log(logged));
+        QVERIFY(curve.fixture.log(logged));
         const qint64 after = QDateTime::currentDateTime().addYears(1).toMSecsSinceEpoch();
 
-        QList<QPointF> drawn = series.points();
+        QList<QPointF> drawn = curve.series.points();
         QCOMPARE(drawn.count(), points.count());
         QVERIFY(drawn.first().x() >= double(before) && drawn.first().x() <= double(after));
         drawn.first().setX(endPoint);
@@ -133,19 +148,13 @@ private slots:
 
     void withoutASeriesEntriesAreIgnored()
     {
-        Fixture fixture;
-        QVERIFY(fixture.start());
-        LogsModel *model = fixture.declareModel({fixture.thermostat.heatingOn});
-        QLineSeries series;
-        BoolSeriesAdapter adapter;
-        adapter.setXySeries(&series);
-        adapter.setLogsModel(model);
-        QVERIFY(fixture.complete(model));
-        QSignalSpy changed(&adapter, &BoolSeriesAdapter::xySeriesChanged);
-        adapter.setXySeries(nullptr);
+        HeatingCurve curve;
+        QVERIFY(curve.start());
+        QSignalSpy changed(&curve.adapter, &BoolSeriesAdapter::xySeriesChanged);
+        curve.adapter.setXySeries(nullptr);
         QCOMPARE(changed.count(), 1);
-        QVERIFY(fixture.log({fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(base()), true)}));
-        QCOMPARE(series.count(), 2);
+        QVERIFY(curve.fixture.log({curve.fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(base()), true)}));
+        QCOMPARE(curve.series.count(), 2);
     }
 
     void aReplacedModelIsLetGo()
@@ -171,23 +180,18 @@ private slots:
 
     void aResetOrADestroyedModelLeavesTheCurve()
     {
-        Fixture fixture;
-        QVERIFY(fixture.start());
-        LogsModel *model = fixture.declareModel({fixture.thermostat.heatingOn});
-        QLineSeries series;
-        BoolSeriesAdapter adapter;
-        adapter.setXySeries(&series);
-        adapter.setLogsModel(model);
-        QVERIFY(fixture.complete(model));
-        QVERIFY(fixture.log({fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(base()), true)}));
-        model->setTypeIds({fixture.thermostat.connected.toString()});
+        HeatingCurve curve;
+        QVERIFY(curve.start());
+        QVERIFY(curve.fixture.log({curve.fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(base()), true)}));
+        LogsModel *model = curve.model;
+        model->setTypeIds({curve.fixture.thermostat.connected.toString()});
         QVERIFY(QTest::qWaitFor([model]() { return !model->busy(); }, 10000));
         Fixture::releaseDeferred();
-        fixture.testers.clear();
-        fixture.models.clear();
-        QCOMPARE(adapter.logsModel(), nullptr);
+        curve.fixture.testers.clear();
+        curve.fixture.models.clear();
+        QCOMPARE(curve.adapter.logsModel(), nullptr);
         QVERIFY(Fixture::written());
-        QCOMPARE(series.count(), 4);
+        QCOMPARE(curve.series.count(), 4);
     }
 };
 
