@@ -2,3 +2,4 @@
 
 ZINTU_LOGGING_CATEGORY(dcZintuConfiguration, "ZintuConfiguration")
 ZINTU_LOGGING_CATEGORY(dcServerDebug, "ServerDebug")
+ZINTU_LOGGING_CATEGORY(dcTransfersManager, "TransfersManager")
