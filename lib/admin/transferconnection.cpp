@@ -52,7 +52,9 @@ TransferConnection::Failure TransferConnection::open(ZintuTransportInterfaceFact
                      [this]() { fail(Failure::ClosedUnexpectedly); });
     QObject::connect(transport, &ZintuTransportInterface::error, this, [this](QAbstractSocket::SocketError error) {
         qCDebug(dcTransfersManager()) << "Transfer connection error:" << error;
-        fail(Failure::SocketError);
+        // A socket reports the server's close as an error before it
+        // reports the link gone; it is the close all the same.
+        fail(error == QAbstractSocket::RemoteHostClosedError ? Failure::ClosedUnexpectedly : Failure::SocketError);
     });
     QObject::connect(transport, &ZintuTransportInterface::sslErrors, this,
                      &TransferConnection::onTransportSslErrors);

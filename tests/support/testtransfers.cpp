@@ -18,13 +18,13 @@ TestTransfers::TestTransfers(TestServer *server)
                        [this](const TestServerRequest &request) { return startDownload(request); });
     acceptUploads(QStringLiteral("Transfers.CreateUpload"));
     server->setHandler(QStringLiteral("Transfer.Connect"),
-                       [this](const TestServerRequest &request) { return connectTransfer(request); });
+                       [this](const TestServerRequest &request) { return shaped(request, connectTransfer(request)); });
     server->setHandler(QStringLiteral("Transfer.RequestChunk"),
-                       [this](const TestServerRequest &request) { return requestChunk(request); });
+                       [this](const TestServerRequest &request) { return shaped(request, requestChunk(request)); });
     server->setHandler(QStringLiteral("Transfer.UploadChunk"),
-                       [this](const TestServerRequest &request) { return uploadChunk(request); });
+                       [this](const TestServerRequest &request) { return shaped(request, uploadChunk(request)); });
     server->setHandler(QStringLiteral("Transfer.FinishUpload"),
-                       [this](const TestServerRequest &request) { return finishUpload(request); });
+                       [this](const TestServerRequest &request) { return shaped(request, finishUpload(request)); });
 }
 
 QString TestTransfers::offerDownload(const QString &fileName, const QByteArray &bytes)
@@ -39,6 +39,21 @@ void TestTransfers::acceptUploads(const QString &method, const QString &configur
     m_server->setHandler(method, [this, configurationError](const TestServerRequest &request) {
         return createUpload(request, configurationError);
     });
+}
+
+TestServerReply TestTransfers::reply(const TestServerRequest &request)
+{
+    if (request.method == QLatin1String("Transfers.StartDownload"))
+        return startDownload(request);
+    if (request.method == QLatin1String("Transfer.Connect"))
+        return shaped(request, connectTransfer(request));
+    if (request.method == QLatin1String("Transfer.RequestChunk"))
+        return shaped(request, requestChunk(request));
+    if (request.method == QLatin1String("Transfer.UploadChunk"))
+        return shaped(request, uploadChunk(request));
+    if (request.method == QLatin1String("Transfer.FinishUpload"))
+        return shaped(request, finishUpload(request));
+    return createUpload(request, QString());
 }
 
 QList<int> TestTransfers::transferConnectionIds() const
@@ -143,6 +158,11 @@ TestServerReply TestTransfers::finishUpload(const TestServerRequest &request)
     return TestServerReply::success({{QStringLiteral("downloadId"), QString()},
                                      {QStringLiteral("fileName"), transfer->fileName},
                                      {QStringLiteral("size"), resumeOffset + transfer->received.size()}});
+}
+
+TestServerReply TestTransfers::shaped(const TestServerRequest &request, const TestServerReply &reply) const
+{
+    return shape ? shape(request, reply) : reply;
 }
 
 QVariantMap TestTransfers::announcement(const Transfer &transfer) const

@@ -73,9 +73,16 @@ public:
     qint64 sizeSkew = 0;
     // Added to every "bytesReceived".
     qint64 confirmationSkew = 0;
+    // Reshapes every reply on a transfer connection before it is sent: split
+    // it, join another to it, give it another id (see TestServerReply).
+    std::function<TestServerReply(const TestServerRequest &request, const TestServerReply &reply)> shape;
     // An upload resumes here: "Transfer.Connect" tells it, and received()
     // holds what arrives from there on.
     qint64 resumeOffset = 0;
+
+    // What the transfers answer to a request of theirs now, for a test that
+    // held it back.
+    TestServerReply reply(const TestServerRequest &request);
 
     // Every transfer announced so far, in order.
     QList<Transfer> transfers() const { return m_transfers; }
@@ -90,6 +97,7 @@ private:
     TestServerReply requestChunk(const TestServerRequest &request);
     TestServerReply uploadChunk(const TestServerRequest &request);
     TestServerReply finishUpload(const TestServerRequest &request);
+    TestServerReply shaped(const TestServerRequest &request, const TestServerReply &reply) const;
     QVariantMap announcement(const Transfer &transfer) const;
     // The transfer that the request's connection opened; null when none.
     Transfer *transferOn(const TestServerRequest &request);
