@@ -67,6 +67,9 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/TopicFilterList.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerLoggingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/SettingsSection.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupFilePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
@@ -90,6 +93,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/things.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zigbee.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/backup.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml

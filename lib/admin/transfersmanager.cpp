@@ -169,6 +169,25 @@ QString TransfersManager::localFileName(const QString &serverFileName)
     return name;
 }
 
+QUrl TransfersManager::localUrl(const QString &pathOrUrl)
+{
+    if (pathOrUrl.isEmpty())
+        return QUrl();
+    // One letter before the colon is a drive, not a scheme.
+    const QUrl url(pathOrUrl);
+    if (url.scheme().size() > 1)
+        return url.isLocalFile() ? url : QUrl();
+    return QUrl::fromLocalFile(pathOrUrl);
+}
+
+QUrl TransfersManager::downloadTarget(const QString &folder, const QString &serverFileName)
+{
+    const QUrl folderUrl = localUrl(folder);
+    if (!folderUrl.isValid())
+        return QUrl();
+    return QUrl::fromLocalFile(QDir(folderUrl.toLocalFile()).filePath(localFileName(serverFileName)));
+}
+
 void TransfersManager::startDownloadReply(int commandId, const QVariantMap &params)
 {
     if (m_kind != TransferKindDownload || commandId != m_announceCommandId) {

@@ -78,6 +78,12 @@ public:
     // component, and a fixed name instead of one that could leave the folder
     // the user picked, hide itself or carry control characters.
     Q_INVOKABLE static QString localFileName(const QString &serverFileName);
+    // A local file given as a path or as a file URL, as a URL; invalid for
+    // an empty text or a URL of another kind.
+    Q_INVOKABLE static QUrl localUrl(const QString &pathOrUrl);
+    // Where a download of the server's file goes in the user's folder: the
+    // folder and the file's local name.
+    Q_INVOKABLE static QUrl downloadTarget(const QString &folder, const QString &serverFileName);
 
 signals:
     void busyChanged();

@@ -33,7 +33,9 @@ DemoHome::DemoHome(TestServer &server)
     , m_zigbee(&server)
     , m_configuration(&server)
     , m_serverDebug(&server)
+    , m_backups(&server, &m_configuration)
 {
+    server.setHelloValue(QStringLiteral("protocol version"), QStringLiteral("9.0"));
     m_energy.install(QStringLiteral("1.1"));
     // Listed again: the energy side sets the experiences anew.
     m_airConditioning.setVersion(QStringLiteral("1.1"));

@@ -8,6 +8,7 @@
 #include "testzigbee.h"
 #include "testconfiguration.h"
 #include "testserverdebug.h"
+#include "testbackups.h"
 
 #include <QString>
 
@@ -17,7 +18,8 @@ class TestServer;
 // side with its chargers, the air-conditioning zones, the Zigbee networks,
 // actions that change the states they set, the server's network settings,
 // the server's configuration with its MQTT broker, its debug logging
-// categories, and optionally a login. Used by the demo server and the
+// categories, its backups (from protocol 9.0, which the home speaks), and
+// optionally a login. Used by the demo server and the
 // interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
@@ -43,6 +45,7 @@ public:
     TestZigbee &zigbee() { return m_zigbee; }
     TestConfiguration &configuration() { return m_configuration; }
     TestServerDebug &serverDebug() { return m_serverDebug; }
+    TestBackups &backups() { return m_backups; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -57,6 +60,7 @@ private:
     TestZigbee m_zigbee;
     TestConfiguration m_configuration;
     TestServerDebug m_serverDebug;
+    TestBackups m_backups;
 };
 
 #endif // DEMOHOME_H

@@ -17,7 +17,9 @@ Item {
 
     // One entry per administration page: "name" (the row's object name),
     // "title", "icon" (a URL) and "page" (the document, relative to this
-    // folder). The page gets "engine" and "stack" set when pushed.
+    // folder). The page gets "engine" and "stack" set when pushed. An entry
+    // with "protocol" is offered from that protocol version on, and only to
+    // administrators.
     readonly property var entries: [
         {"name": "network", "title": qsTr("Network"), "icon": "qrc:/ui/icons/network.svg",
          "page": "../network/NetworkSettingsPage.qml"},
@@ -28,7 +30,20 @@ Item {
         {"name": "mqtt", "title": qsTr("MQTT broker"), "icon": "qrc:/ui/icons/hub.svg", "page": "MqttPage.qml"},
         {"name": "logging", "title": qsTr("Server logging"), "icon": "qrc:/ui/icons/log.svg",
          "page": "ServerLoggingPage.qml"},
+        {"name": "backups", "title": qsTr("Backups"), "icon": "qrc:/ui/icons/backup.svg",
+         "page": "BackupsPage.qml", "protocol": "9.0"},
     ]
+
+    // PermissionScopeAdmin: every scope.
+    readonly property int adminScopes: 65535
+
+    function offered(entry) {
+        if (!entry.protocol)
+            return true
+        var client = engine ? engine.jsonRpcClient : null
+        return client !== null && client.ensureServerVersion(entry.protocol)
+                && (client.permissions & adminScopes) === adminScopes
+    }
 
     ListView {
         id: entryList
@@ -41,6 +56,8 @@ Item {
         delegate: ItemDelegate {
             objectName: "serverSettingsEntry_" + modelData.name
             width: entryList.width
+            visible: page.offered(modelData)
+            height: visible ? implicitHeight : 0
             text: modelData.title
             icon.source: modelData.icon
             onClicked: page.stack.push(Qt.resolvedUrl(modelData.page), {"engine": page.engine, "stack": page.stack})

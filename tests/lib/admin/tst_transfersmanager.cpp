@@ -427,6 +427,58 @@ private slots:
         QVERIFY(session.files().isEmpty());
     }
 
+    void aLocalNameIsOnlyTheLastPartOfTheServersName_data()
+    {
+        QTest::addColumn<QString>("serverName");
+        QTest::addColumn<QString>("localName");
+
+        QTest::newRow("a plain name") << "zintu-backup-2024-03-10.tar.gz" << "zintu-backup-2024-03-10.tar.gz";
+        QTest::newRow("letters beyond ASCII") << "Sicherung-März.tar.gz" << "Sicherung-März.tar.gz";
+        QTest::newRow("a path") << "/var/lib/zintu/backups/b.tar.gz" << "b.tar.gz";
+        QTest::newRow("a Windows path") << "C:\\backups\\b.tar.gz" << "b.tar.gz";
+        QTest::newRow("climbing up") << "../../home/user/.profile" << "backup";
+        QTest::newRow("climbing up the other way") << "..\\..\\b.tar.gz" << "backup";
+        QTest::newRow("two dots inside") << "b..tar.gz" << "backup";
+        QTest::newRow("hidden") << ".b.tar.gz" << "backup";
+        QTest::newRow("hidden in a folder") << "backups/.b" << "backup";
+        QTest::newRow("a line feed") << "b\n.tar.gz" << "backup";
+        QTest::newRow("a bell") << QStringLiteral("b\a.tar.gz") << "backup";
+        QTest::newRow("a direction override") << QStringLiteral("b\u202Ezg.rat.tar.gz") << "backup";
+        QTest::newRow("a folder") << "backups/" << "backup";
+        QTest::newRow("nothing") << "" << "backup";
+    }
+
+    void aLocalNameIsOnlyTheLastPartOfTheServersName()
+    {
+        QFETCH(QString, serverName);
+        QFETCH(QString, localName);
+        QCOMPARE(TransfersManager::localFileName(serverName), localName);
+    }
+
+    void theTargetIsTheLocalNameInTheUsersFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("serverName");
+        QTest::addColumn<QUrl>("target");
+
+        QTest::newRow("a path") << "/home/user/Backups" << "/var/lib/b.tar.gz"
+                                << QUrl::fromLocalFile("/home/user/Backups/b.tar.gz");
+        QTest::newRow("a file URL with a space") << "file:///home/user/My%20Backups" << "b.tar.gz"
+                                                 << QUrl::fromLocalFile("/home/user/My Backups/b.tar.gz");
+        QTest::newRow("a folder with a hash sign") << "/tmp/#1" << "b.tar.gz" << QUrl::fromLocalFile("/tmp/#1/b.tar.gz");
+        QTest::newRow("a name that climbs") << "/tmp" << "../b.tar.gz" << QUrl::fromLocalFile("/tmp/backup");
+        QTest::newRow("no folder") << "" << "b.tar.gz" << QUrl();
+        QTest::newRow("a web folder") << "https://example.com/" << "b.tar.gz" << QUrl();
+    }
+
+    void theTargetIsTheLocalNameInTheUsersFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, serverName);
+        QFETCH(QUrl, target);
+        QCOMPARE(TransfersManager::downloadTarget(folder, serverName), target);
+    }
+
     void aDownloadAnnouncedByTheServerIsPassedOn()
     {
         TransferSession session;
