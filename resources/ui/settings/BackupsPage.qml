@@ -110,7 +110,7 @@ Item {
 
     function uploadAndRestore() {
         report("", false)
-        configuration.uploadAndRestoreBackup(TransfersManager.localUrl(uploadField.text.trim()))
+        configuration.uploadAndRestoreBackup(page.transfers.localUrl(uploadField.text.trim()))
     }
 
     // A download the server has made ready goes to the chosen folder.
@@ -126,7 +126,7 @@ Item {
             report(qsTr("The server offered no download."), true)
             return
         }
-        transfers.downloadFile(downloadId, TransfersManager.downloadTarget(downloadFolderField.text.trim(), fileName))
+        transfers.downloadFile(downloadId, page.transfers.downloadTarget(downloadFolderField.text.trim(), fileName))
     }
 
     function askToRestore(description, action) {
