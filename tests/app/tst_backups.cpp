@@ -113,6 +113,11 @@ private slots:
         QCOMPARE(home().backups().destinationDirectory, QStringLiteral("/mnt/usb/backups"));
         QVERIFY(home().backups().autoBackupEnabled);
         QCOMPARE(find(QStringLiteral("intervalBox"))->property("currentIndex").toInt(), 4);
+        QObject *flickable = find(QStringLiteral("backupsFlickable"));
+        const qreal end = flickable->property("contentHeight").toReal() - flickable->property("height").toReal();
+        QVERIFY(flickable->setProperty("contentY", qMax<qreal>(0, end)));
+        shoot(QStringLiteral("backups-settings"));
+        QVERIFY(flickable->setProperty("contentY", 0));
 
         // A refusal is reported, and the fields go back to the server's.
         home().backups().refuseNext(QStringLiteral("Configuration.SetBackupConfiguration"),

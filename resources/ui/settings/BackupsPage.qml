@@ -281,6 +281,16 @@ Item {
                 Item { Layout.fillWidth: true }
             }
 
+            Label {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                leftPadding: 16
+                rightPadding: 16
+                font.pixelSize: 12
+                color: Style.secondaryColor
+                text: qsTr("Downloads are saved in this folder of this device:")
+            }
+
             RowLayout {
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
@@ -462,14 +472,22 @@ Item {
                 }
             }
 
-            TextField {
-                id: directoryField
-                objectName: "backupDirectoryField"
+            RowLayout {
                 Layout.fillWidth: true
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
-                placeholderText: qsTr("Folder on the server")
-                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                Label {
+                    text: qsTr("Folder on the server")
+                }
+                TextField {
+                    id: directoryField
+                    objectName: "backupDirectoryField"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 24
+                    horizontalAlignment: Text.AlignRight
+                    placeholderText: qsTr("For example /var/lib/backups")
+                    inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                }
             }
 
             RowLayout {
