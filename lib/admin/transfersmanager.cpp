@@ -190,15 +190,8 @@ QUrl TransfersManager::downloadTarget(const QString &folder, const QString &serv
 
 void TransfersManager::startDownloadReply(int commandId, const QVariantMap &params)
 {
-    if (m_kind != TransferKindDownload || commandId != m_announceCommandId) {
-        qCDebug(dcTransfersManager()) << "Ignoring the reply to an earlier download request" << commandId;
+    if (!takeAnnouncementReply(TransferKindDownload, commandId, tr("The server rejected the download request.")))
         return;
-    }
-    m_announceCommandId = -1;
-    if (m_channel->replyFailed()) {
-        failTransfer(tr("The server rejected the download request."));
-        return;
-    }
     m_transferId = params.value(QStringLiteral("transferId")).toString();
     m_transferToken = params.value(QStringLiteral("transferToken")).toString();
     setActiveFileName(params.value(QStringLiteral("fileName")).toString());
@@ -212,15 +205,8 @@ void TransfersManager::startDownloadReply(int commandId, const QVariantMap &para
 
 void TransfersManager::createUploadReply(int commandId, const QVariantMap &params)
 {
-    if (m_kind != TransferKindUpload || commandId != m_announceCommandId) {
-        qCDebug(dcTransfersManager()) << "Ignoring the reply to an earlier upload request" << commandId;
+    if (!takeAnnouncementReply(TransferKindUpload, commandId, tr("The server rejected the upload request.")))
         return;
-    }
-    m_announceCommandId = -1;
-    if (m_channel->replyFailed()) {
-        failTransfer(tr("The server rejected the upload request."));
-        return;
-    }
     const QString configurationError = params.value(QStringLiteral("configurationError")).toString();
     if (!configurationError.isEmpty() && configurationError != noConfigurationError) {
         failTransfer(tr("Failed to prepare the backup restore upload: %1").arg(configurationError));
@@ -259,6 +245,21 @@ void TransfersManager::onClientConnectedChanged(bool connected)
 {
     if (!connected && m_busy)
         failTransfer(tr("The server connection was lost."));
+}
+
+bool TransfersManager::takeAnnouncementReply(TransferKind kind, int commandId, const QString &rejected)
+{
+    if (m_kind != kind || commandId != m_announceCommandId) {
+        qCDebug(dcTransfersManager()) << "Ignoring the reply to an earlier transfer request" << commandId;
+        return false;
+    }
+    m_announceCommandId = -1;
+    // An error reply is no announcement, whatever it carries.
+    if (m_channel->replyFailed()) {
+        failTransfer(rejected);
+        return false;
+    }
+    return true;
 }
 
 bool TransfersManager::mayStart()

@@ -109,6 +109,9 @@ private:
 
     // Whether a transfer may start now; emits the refusal when not.
     bool mayStart();
+    // Whether the reply answers the announcement that the transfer of kind
+    // waits for; an error reply fails it with rejected.
+    bool takeAnnouncementReply(TransferKind kind, int commandId, const QString &rejected);
     void openTransferConnection();
     void onTransferConnected();
     void onTransferFailed(TransferConnection::Failure failure);

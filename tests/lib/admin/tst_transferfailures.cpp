@@ -72,6 +72,15 @@ private:
         }
     }
 
+    // Starts a download whose announcement the server holds back.
+    static void startHeldDownload(TransferSession &session)
+    {
+        QVERIFY(session.start());
+        session.server.holdBack(QStringLiteral("Transfers.StartDownload"));
+        start(session, Action::Download);
+        QVERIFY(session.server.waitForRequest(QStringLiteral("Transfers.StartDownload")));
+    }
+
 private slots:
     void refusalsChangeNothing_data()
     {
@@ -139,11 +148,8 @@ private slots:
     void aSecondTransferWaitsForTheFirst()
     {
         TransferSession session;
-        QVERIFY(session.start());
-        session.server.holdBack(QStringLiteral("Transfers.StartDownload"));
         TransferWatch watch(session.manager());
-        start(session, Action::Download);
-        QVERIFY(session.server.waitForRequest(QStringLiteral("Transfers.StartDownload")));
+        startHeldDownload(session);
         QCOMPARE(session.manager()->statusText(), QStringLiteral("Preparing download..."));
 
         start(session, Action::Upload);
@@ -163,11 +169,8 @@ private slots:
     void aReplyToAnEarlierAnnouncementIsIgnored()
     {
         TransferSession session;
-        QVERIFY(session.start());
-        session.server.holdBack(QStringLiteral("Transfers.StartDownload"));
         TransferWatch watch(session.manager());
-        start(session, Action::Download);
-        QVERIFY(session.server.waitForRequest(QStringLiteral("Transfers.StartDownload")));
+        startHeldDownload(session);
         const TestServerRequest held = session.server.heldRequests().first();
 
         // A reply that names another command: no transfer connection, no
