@@ -12,6 +12,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/Configuration.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/CertificateDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectingPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectionTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/HostView.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/LoginPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ProblemPage.qml
@@ -42,6 +43,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneSummary.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ThemeDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/ManualConnectionDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/NetworkInterfacePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/NetworkManagerPage.qml
@@ -67,12 +69,27 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/TopicFilterList.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerLoggingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/SettingsSection.qml
+        ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptEditorPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/ConfirmDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/PackagePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/SettingsSection.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/SystemPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/UpdatesPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/UserDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/UsersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/BackupsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/BackupFilePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/BackupTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/DateTimePicker.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/Dim.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/Feedback.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/FittingMenu.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/ModalDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/SettlingSlider.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TintedIcon.qml
         ${ZINTU_RESOURCES_DIR}/ui/icons/add.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/back.svg
@@ -86,11 +103,17 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/logout.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/menu.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/more.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/script.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/edit.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/search.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/server.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/network.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/settings.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/theme.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/things.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/power.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/update.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/users.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zigbee.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/backup.svg
@@ -134,6 +157,7 @@ set(ZINTU_FONT_DIR /usr/share/fonts/truetype/dejavu)
 set(ZINTU_FONTS
     "${ZINTU_FONT_DIR}/DejaVuSans.ttf=ui/fonts/DejaVuSans.ttf"
     "${ZINTU_FONT_DIR}/DejaVuSans-Bold.ttf=ui/fonts/DejaVuSans-Bold.ttf"
+    "${ZINTU_FONT_DIR}/DejaVuSansMono.ttf=ui/fonts/DejaVuSansMono.ttf"
     "${ZINTU_FONT_DIR}/DejaVuSansCondensed.ttf=styles/dark/fonts/DejaVuSansCondensed.ttf"
     "${ZINTU_FONT_DIR}/DejaVuSansCondensed-Bold.ttf=styles/dark/fonts/DejaVuSansCondensed-Bold.ttf"
     "/usr/share/doc/fonts-dejavu-core/copyright=styles/dark/fonts/LICENSE.txt"

@@ -8,6 +8,7 @@
 #include "logs/logsregistration.h"
 #include "network/networkregistration.h"
 #include "rules/rulesregistration.h"
+#include "scripts/scriptsregistration.h"
 #include "things/thingsregistration.h"
 #include "types/typesregistration.h"
 
@@ -28,6 +29,7 @@ void registerQmlTypes()
     registerAdminQmlTypes(uri);
     registerFieldbusQmlTypes(uri);
     registerLogsQmlTypes(uri);
+    registerScriptsQmlTypes(uri);
     registerInterfaceQmlTypes(uri);
     registerNetworkQmlTypes(uri);
     registerDiscoveryQmlTypes(uri);

@@ -18,6 +18,29 @@
 
 namespace Startup {
 
+QStringList takeProgramArguments(int &argc, char **argv)
+{
+    QStringList arguments;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const bool separateValue = argument == QLatin1String("--style") || argument == QLatin1String("-style");
+        const bool joinedValue = argument.startsWith(QLatin1String("--style="))
+                || argument.startsWith(QLatin1String("-style="));
+        if (i == 0 || !(separateValue || joinedValue)) {
+            arguments.append(argument);
+            argv[kept++] = argv[i];
+            continue;
+        }
+        arguments.append(argument.startsWith(QLatin1String("--")) ? argument : QLatin1Char('-') + argument);
+        if (separateValue && i + 1 < argc)
+            arguments.append(QString::fromLocal8Bit(argv[++i]));
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return arguments;
+}
+
 QStringList notificationLaunchData(const QStringList &arguments)
 {
     QStringList data;

@@ -8,6 +8,9 @@
 #include "testzigbee.h"
 #include "testconfiguration.h"
 #include "testserverdebug.h"
+#include "testscripts.h"
+#include "testsystem.h"
+#include "testusers.h"
 #include "testbackups.h"
 
 #include <QString>
@@ -18,8 +21,9 @@ class TestServer;
 // side with its chargers, the air-conditioning zones, the Zigbee networks,
 // actions that change the states they set, the server's network settings,
 // the server's configuration with its MQTT broker, its debug logging
-// categories, its backups (from protocol 9.0, which the home speaks), and
-// optionally a login. Used by the demo server and the
+// categories, the scripts of TestScripts, the host system with its updates
+// and clock, user accounts and tokens, its backups (from protocol 9.0, which
+// the home speaks), and optionally a login. Used by the demo server and the
 // interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
@@ -34,7 +38,8 @@ public:
 
     // Asks for a login with these credentials: the handshake reports the
     // session unauthenticated unless it carries the token that a successful
-    // "JSONRPC.Authenticate" handed out.
+    // "JSONRPC.Authenticate" handed out. That user is the session's own
+    // account, an administrator.
     void requireLogin(const QString &username, const QString &password);
 
     EnergyHome &energy() { return m_energy; }
@@ -45,6 +50,9 @@ public:
     TestZigbee &zigbee() { return m_zigbee; }
     TestConfiguration &configuration() { return m_configuration; }
     TestServerDebug &serverDebug() { return m_serverDebug; }
+    TestScripts &scripts() { return m_scripts; }
+    TestSystem &system() { return m_system; }
+    TestUsers &users() { return m_users; }
     TestBackups &backups() { return m_backups; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
@@ -60,6 +68,9 @@ private:
     TestZigbee m_zigbee;
     TestConfiguration m_configuration;
     TestServerDebug m_serverDebug;
+    TestScripts m_scripts;
+    TestSystem m_system;
+    TestUsers m_users;
     TestBackups m_backups;
 };
 

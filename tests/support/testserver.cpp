@@ -339,9 +339,14 @@ QByteArray TestServer::frame(const QVariantMap &message)
     return QJsonDocument::fromVariant(message).toJson(QJsonDocument::Compact) + '\n';
 }
 
+QVariantMap TestServer::notification(const QString &name, const QVariantMap &params)
+{
+    return {{QStringLiteral("notification"), name}, {QStringLiteral("params"), params}};
+}
+
 void TestServer::sendNotification(const QString &notification, const QVariantMap &params, int connectionId)
 {
-    sendMessage({{QStringLiteral("notification"), notification}, {QStringLiteral("params"), params}}, connectionId);
+    sendMessage(TestServer::notification(notification, params), connectionId);
 }
 
 void TestServer::sendMessage(const QVariantMap &message, int connectionId)

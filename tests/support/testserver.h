@@ -135,6 +135,8 @@ public:
 
     // --- Pushing
     static QByteArray frame(const QVariantMap &message); // compact JSON + "\n"
+    // A notification message: {"notification": name, "params": params}.
+    static QVariantMap notification(const QString &name, const QVariantMap &params = {});
     void sendNotification(const QString &notification, const QVariantMap &params = {},
                           int connectionId = AllConnections);
     void sendMessage(const QVariantMap &message, int connectionId = AllConnections);

@@ -21,6 +21,7 @@ Page {
         anchors.fill: parent
         heading: qsTr("Can't use this server")
         iconSource: "qrc:/ui/icons/warning.svg"
+        iconColor: Style.errorColor
 
         Label {
             objectName: "problemText"
@@ -32,6 +33,7 @@ Page {
         }
 
         Button {
+            id: backButton
             objectName: "problemBackButton"
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Back to the servers")
@@ -39,4 +41,6 @@ Page {
             onClicked: page.hostView.leave()
         }
     }
+
+    Component.onCompleted: backButton.forceActiveFocus()
 }

@@ -7,19 +7,20 @@ import "../components"
 
 // The administration pages of the connected server, opened from the server
 // menu. Each page is one entry of the list below.
-Item {
+FocusScope {
     id: page
     objectName: "serverSettingsPage"
 
     property Engine engine: null
     property StackView stack: null
     readonly property string title: qsTr("Server settings")
+    // A fixed list: nothing to fetch again after a reconnect.
+    readonly property bool keptAcrossReconnect: true
 
     // One entry per administration page: "name" (the row's object name),
     // "title", "icon" (a URL) and "page" (the document, relative to this
-    // folder). The page gets "engine" and "stack" set when pushed. An entry
-    // with "protocol" is offered from that protocol version on, and only to
-    // administrators.
+    // folder); an entry with "shown" false is left out. The page gets
+    // "engine" and "stack" set when pushed.
     readonly property var entries: [
         {"name": "network", "title": qsTr("Network"), "icon": "qrc:/ui/icons/network.svg",
          "page": "../network/NetworkSettingsPage.qml"},
@@ -31,19 +32,23 @@ Item {
         {"name": "logging", "title": qsTr("Server logging"), "icon": "qrc:/ui/icons/log.svg",
          "page": "ServerLoggingPage.qml"},
         {"name": "backups", "title": qsTr("Backups"), "icon": "qrc:/ui/icons/backup.svg",
-         "page": "BackupsPage.qml", "protocol": "9.0"},
-    ]
+         "page": "BackupsPage.qml", "shown": page.offersBackups},
+        {"name": "scripts", "title": qsTr("Scripts"), "icon": "qrc:/ui/icons/script.svg",
+         "page": "../scripts/ScriptsPage.qml"},
+        {"name": "system", "title": qsTr("System"), "icon": "qrc:/ui/icons/power.svg",
+         "page": "../system/SystemPage.qml"},
+        {"name": "updates", "title": qsTr("Updates"), "icon": "qrc:/ui/icons/update.svg",
+         "page": "../system/UpdatesPage.qml",
+         "shown": page.engine !== null && page.engine.systemController.updateManagementAvailable},
+        {"name": "users", "title": qsTr("Users"), "icon": "qrc:/ui/icons/users.svg",
+         "page": "../system/UsersPage.qml"},
+    ].filter(function(entry) { return entry.shown !== false })
 
     // PermissionScopeAdmin: every scope.
     readonly property int adminScopes: 65535
-
-    function offered(entry) {
-        if (!entry.protocol)
-            return true
-        var client = engine ? engine.jsonRpcClient : null
-        return client !== null && client.ensureServerVersion(entry.protocol)
-                && (client.permissions & adminScopes) === adminScopes
-    }
+    // The backups are a matter for administrators of servers from 9.0 on.
+    readonly property bool offersBackups: engine !== null && engine.jsonRpcClient.ensureServerVersion("9.0")
+                                          && (engine.jsonRpcClient.permissions & adminScopes) === adminScopes
 
     ListView {
         id: entryList
@@ -56,8 +61,6 @@ Item {
         delegate: ItemDelegate {
             objectName: "serverSettingsEntry_" + modelData.name
             width: entryList.width
-            visible: page.offered(modelData)
-            height: visible ? implicitHeight : 0
             text: modelData.title
             icon.source: modelData.icon
             onClicked: page.stack.push(Qt.resolvedUrl(modelData.page), {"engine": page.engine, "stack": page.stack})

@@ -8,6 +8,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <vector>
+
 namespace {
 
 // The platform's dark mode as a test sets it; everything else is the
@@ -81,6 +83,55 @@ private slots:
         const std::unique_ptr<StyleController> controller = Startup::createStyleController(options, &platformHelper);
         QCOMPARE(controller->currentStyle(), currentStyle);
         QCOMPARE(controller->locked(), locked);
+    }
+
+    // What the application object still sees, and what the program's own
+    // parser reads.
+    void theStyleOptionIsTakenBeforeTheApplicationObject_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QStringList>("program");
+
+        QTest::newRow("long form") << QStringList{"qj-energy", "--style", "dark", "-k"}
+                                   << QStringList{"qj-energy", "-k"}
+                                   << QStringList{"qj-energy", "--style", "dark", "-k"};
+        QTest::newRow("joined value") << QStringList{"qj-energy", "--style=light"} << QStringList{"qj-energy"}
+                                      << QStringList{"qj-energy", "--style=light"};
+        QTest::newRow("Qt's single-dash form") << QStringList{"qj-energy", "-style", "dark", "-style=light"}
+                                               << QStringList{"qj-energy"}
+                                               << QStringList{"qj-energy", "--style", "dark", "--style=light"};
+        QTest::newRow("short form stays") << QStringList{"qj-energy", "-s", "dark"}
+                                          << QStringList{"qj-energy", "-s", "dark"}
+                                          << QStringList{"qj-energy", "-s", "dark"};
+        QTest::newRow("other Qt options stay") << QStringList{"qj-energy", "-stylesheet", "a.qss", "--styles"}
+                                               << QStringList{"qj-energy", "-stylesheet", "a.qss", "--styles"}
+                                               << QStringList{"qj-energy", "-stylesheet", "a.qss", "--styles"};
+        QTest::newRow("value missing") << QStringList{"qj-energy", "--style"} << QStringList{"qj-energy"}
+                                       << QStringList{"qj-energy", "--style"};
+        QTest::newRow("the program's name") << QStringList{"--style"} << QStringList{"--style"}
+                                            << QStringList{"--style"};
+    }
+
+    void theStyleOptionIsTakenBeforeTheApplicationObject()
+    {
+        QFETCH(QStringList, given);
+
+        QList<QByteArray> storage;
+        for (const QString &argument : qAsConst(given))
+            storage.append(argument.toLocal8Bit());
+        std::vector<char *> argv;
+        for (QByteArray &argument : storage)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int argc = int(given.size());
+
+        QTEST(Startup::takeProgramArguments(argc, argv.data()), "program");
+        QStringList left;
+        for (int i = 0; i < argc; ++i)
+            left.append(QString::fromLocal8Bit(argv[i]));
+        QTEST(left, "left");
+        QCOMPARE(argv[argc], nullptr);
     }
 
     void notificationLaunchDataIsTakenFromMatchingArguments_data()

@@ -28,7 +28,12 @@ TestCase {
             { tag: "ZigbeeNodesProxy", module: "Zintu 1.0", name: "ZigbeeNodesProxy" },
             { tag: "ModbusRtuManager", module: "Zintu 1.0", name: "ModbusRtuManager" },
             { tag: "SerialPortsProxy", module: "Zintu 1.0", name: "SerialPortsProxy" },
+            { tag: "LogsModel", module: "Zintu 1.0", name: "LogsModel" },
+            { tag: "LogsModelNg", module: "Zintu 1.0", name: "LogsModelNg" },
             { tag: "NewLogsModel", module: "Zintu 1.0", name: "NewLogsModel" },
+            { tag: "ScriptsProxyModel", module: "Zintu 1.0", name: "ScriptsProxyModel" },
+            { tag: "ScriptAutoSaver", module: "Zintu 1.0", name: "ScriptAutoSaver" },
+            { tag: "ScriptSyntaxHighlighter", module: "Zintu 1.0", name: "ScriptSyntaxHighlighter" },
             { tag: "BtWiFiSetup", module: "Zintu 1.0", name: "BtWiFiSetup" },
             { tag: "BluetoothDiscovery", module: "Zintu 1.0", name: "BluetoothDiscovery" },
             { tag: "BluetoothDeviceInfosProxy", module: "Zintu 1.0", name: "BluetoothDeviceInfosProxy" },
@@ -43,6 +48,9 @@ TestCase {
             { tag: "Background", module: "Zintu 1.0", name: "Background" },
             { tag: "AirConditioningManager", module: "Zintu.AirConditioning 1.0", name: "AirConditioningManager" },
             { tag: "ZoneThingsProxy", module: "Zintu.AirConditioning 1.0", name: "ZoneThingsProxy" },
+            { tag: "PackagesFilterModel", module: "Zintu 1.0", name: "PackagesFilterModel" },
+            { tag: "UserManager", module: "Zintu 1.0", name: "UserManager" },
+            { tag: "UserInfo", module: "Zintu 1.0", name: "UserInfo" },
         ]
     }
 
@@ -130,6 +138,9 @@ TestCase {
             { tag: "SerialPorts", module: "Zintu 1.0", name: "SerialPorts", reason: "Get it from the apropriate manager object." },
             { tag: "LogEntry", module: "Zintu 1.0", name: "LogEntry", reason: "Get them from LogsModel" },
             { tag: "NewLogEntry", module: "Zintu 1.0", name: "NewLogEntry", reason: "Get them from NewLogsModel" },
+            { tag: "ScriptManager", module: "Zintu 1.0", name: "ScriptManager", reason: "Get it from Engine" },
+            { tag: "Scripts", module: "Zintu 1.0", name: "Scripts", reason: "Getit from ScriptManager" },
+            { tag: "Script", module: "Zintu 1.0", name: "Script", reason: "Getit from Scripts" },
             { tag: "Interface", module: "Zintu 1.0", name: "Interface", reason: "Uncreatable" },
             { tag: "BluetoothDeviceInfo", module: "Zintu 1.0", name: "BluetoothDeviceInfo", reason: "Can't create this in QML. Get it from the DeviceInfos." },
             { tag: "BluetoothDeviceInfos", module: "Zintu 1.0", name: "BluetoothDeviceInfos", reason: "Can't create this in QML. Get it from the BluetoothDiscovery." },
@@ -157,7 +168,15 @@ TestCase {
             { tag: "ZoneInfo", module: "Zintu.AirConditioning 1.0", name: "ZoneInfo", reason: "Get it from AirConditioningManager" },
             { tag: "TemperatureSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureSchedule", reason: "Get it from AirConditioningManager" },
             { tag: "TemperatureDaySchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureDaySchedule", reason: "Get it from AirConditioningManager" },
-            { tag: "TemperatureWeekSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureWeekSchedule", reason: "Get it from AirConditioningManager" }
+            { tag: "TemperatureWeekSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureWeekSchedule", reason: "Get it from AirConditioningManager" },
+            { tag: "SystemController", module: "Zintu 1.0", name: "SystemController", reason: "Get it from Engine" },
+            { tag: "Packages", module: "Zintu 1.0", name: "Packages", reason: "Get it from SystemController" },
+            { tag: "Repositories", module: "Zintu 1.0", name: "Repositories", reason: "Get it from SystemController" },
+            { tag: "Package", module: "Zintu 1.0", name: "Package", reason: "Get it from Packages" },
+            { tag: "Repository", module: "Zintu 1.0", name: "Repository", reason: "Get it from Repositories" },
+            { tag: "Users", module: "Zintu 1.0", name: "Users", reason: "Get it from UserManager" },
+            { tag: "TokenInfos", module: "Zintu 1.0", name: "TokenInfos", reason: "Get it from UserManager" },
+            { tag: "TokenInfo", module: "Zintu 1.0", name: "TokenInfo", reason: "Get it from TokenInfos" }
         ]
     }
 
