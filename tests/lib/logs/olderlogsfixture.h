@@ -20,10 +20,15 @@ inline const QString method = QStringLiteral("Logging.GetLogEntries");
 inline constexpr qint64 minute = 60 * 1000;
 
 // A whole minute a week ago: the entries of a test lie around it.
+// Fixed once per test program: the data tables and the test functions that
+// read them run seconds apart, and must agree on the moment.
 inline qint64 aWeekAgo()
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    return (now - 7 * 24 * 60 * minute) / minute * minute;
+    static const qint64 moment = [] {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        return (now - 7 * 24 * 60 * minute) / minute * minute;
+    }();
+    return moment;
 }
 
 inline QList<qint64> rowTimestamps(const PagedLogEntriesModel &model)
