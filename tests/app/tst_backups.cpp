@@ -62,6 +62,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
+        // The backups are listed from protocol 9.0.
+        server().setHelloValue(QStringLiteral("protocol version"), QStringLiteral("9.0"));
         QVERIFY(server().listen());
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("main"));

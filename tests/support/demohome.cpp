@@ -40,7 +40,6 @@ DemoHome::DemoHome(TestServer &server)
     , m_users(&server)
     , m_backups(&server, &m_configuration)
 {
-    server.setHelloValue(QStringLiteral("protocol version"), QStringLiteral("9.0"));
     m_energy.install(QStringLiteral("1.1"));
     // Listed again: the energy side sets the experiences anew.
     m_airConditioning.setVersion(QStringLiteral("1.1"));

@@ -22,8 +22,8 @@ class TestServer;
 // actions that change the states they set, the server's network settings,
 // the server's configuration with its MQTT broker, its debug logging
 // categories, the scripts of TestScripts, the host system with its updates
-// and clock, user accounts and tokens, its backups (from protocol 9.0, which
-// the home speaks), and optionally a login. Used by the demo server and the
+// and clock, user accounts and tokens, its backups (which the program lists from
+// protocol 9.0), and optionally a login. Used by the demo server and the
 // interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
