@@ -11,6 +11,7 @@
 #include "testscripts.h"
 #include "testsystem.h"
 #include "testusers.h"
+#include "testbackups.h"
 #include "testlogstore.h"
 
 #include <QString>
@@ -22,9 +23,9 @@ class TestServer;
 // actions that change the states they set, the server's network settings,
 // the server's configuration with its MQTT broker, its debug logging
 // categories, the scripts of TestScripts, the host system with its updates
-// and clock, user accounts and tokens, the log in the newer format (the
-// bathroom thermostat's last day and the server's own entries), and
-// optionally a login. Used by the
+// and clock, user accounts and tokens, its backups (which the program lists from
+// protocol 9.0), the log in the newer format (the bathroom thermostat's last
+// day and the server's own entries), and optionally a login. Used by the
 // demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
@@ -54,6 +55,7 @@ public:
     TestScripts &scripts() { return m_scripts; }
     TestSystem &system() { return m_system; }
     TestUsers &users() { return m_users; }
+    TestBackups &backups() { return m_backups; }
     // Installed at construction; a test of an older server installs a store
     // of the older format over it.
     TestLogStore &logs() { return m_logs; }
@@ -75,6 +77,7 @@ private:
     TestScripts m_scripts;
     TestSystem m_system;
     TestUsers m_users;
+    TestBackups m_backups;
     TestLogStore m_logs;
 };
 
