@@ -31,6 +31,7 @@ DemoHome::DemoHome(TestServer &server)
     , m_networkInfo(&server)
     , m_airConditioning(&server)
     , m_zigbee(&server)
+    , m_zwave(&server)
 {
     m_energy.install(QStringLiteral("1.1"));
     // Listed again: the energy side sets the experiences anew.

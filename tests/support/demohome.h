@@ -6,6 +6,7 @@
 #include "testnetworkmanager.h"
 #include "testairconditioning.h"
 #include "testzigbee.h"
+#include "testzwave.h"
 
 #include <QString>
 
@@ -13,8 +14,9 @@ class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
 // side with its chargers, the air-conditioning zones, the Zigbee networks,
-// actions that change the states they set, the server's network settings,
-// and optionally a login. Used by the demo server and the interface's tests.
+// the Z-Wave network, actions that change the states they set, the server's
+// network settings, and optionally a login. Used by the demo server and the
+// interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -37,6 +39,8 @@ public:
     TestAirConditioning &airConditioning() { return m_airConditioning; }
     // The server's Zigbee adapters and networks with their nodes.
     TestZigbee &zigbee() { return m_zigbee; }
+    // The server's serial ports for Z-Wave and its network with its devices.
+    TestZWave &zwave() { return m_zwave; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -49,6 +53,7 @@ private:
     TestNetworkInfo m_networkInfo;
     TestAirConditioning m_airConditioning;
     TestZigbee m_zigbee;
+    TestZWave m_zwave;
 };
 
 #endif // DEMOHOME_H
