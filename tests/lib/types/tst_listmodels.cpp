@@ -1,6 +1,8 @@
 #include "fieldbus/zigbee/zigbeeadapters.h"
 #include "fieldbus/zigbee/zigbeenetworks.h"
 #include "fieldbus/zigbee/zigbeenodes.h"
+#include "fieldbus/zwave/zwavenetworks.h"
+#include "fieldbus/zwave/zwavenodes.h"
 #include "types/actiontypes.h"
 #include "types/browseritems.h"
 #include "types/eventtypes.h"
@@ -180,6 +182,14 @@ private slots:
                 [](const ZigbeeAdapters *l, int n) { return l->findBySerialPort(idFor(n).toString()); },
                 {{0, "name"}, {1, "description"}, {2, "serialPort"}, {3, "hardwareRecognized"}, {4, "backend"},
                  {5, "baudRate"}});
+        QTest::newRow("ZWaveNodes") << fixture<ZWaveNodes, ZWaveNode>(
+                [](int n) { return new ZWaveNode(idFor(100), quint8(n)); }, &ZWaveNodes::addNode,
+                [](const ZWaveNodes *l, int n) { return l->getNode(quint8(n)); }, {{0, "nodeId"}});
+        QTest::newRow("ZWaveNetworks") << fixture<ZWaveNetworks, ZWaveNetwork>(
+                [](int n) { return new ZWaveNetwork(idFor(n), QStringLiteral("/dev/ttyACM%1").arg(n)); },
+                &ZWaveNetworks::addNetwork, [](const ZWaveNetworks *l, int n) { return l->getNetwork(idFor(n)); },
+                {{0, "networkUuid"}, {1, "serialPort"}, {2, "homeId"}, {3, "isZWavePlus"}, {4, "isPrimaryController"},
+                 {5, "isStaticUpdateController"}, {6, "networkState"}});
     }
 
     void contract()
