@@ -59,8 +59,15 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyNode.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveAddNetworkPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveNetworkPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveNodePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveWaitingDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/ConfirmDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TintedIcon.qml
         ${ZINTU_RESOURCES_DIR}/ui/icons/add.svg
@@ -78,6 +85,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/things.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zigbee.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/zwave.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml

@@ -343,7 +343,7 @@ QVariantMap TestZWave::changedNetwork(int row, const QVariantMap &values)
 
 void TestZWave::installFixture()
 {
-    serialPorts = {serialPortMap(QStringLiteral("/dev/ttyACM0"), QStringLiteral("0658"),
+    serialPorts = {serialPortMap(QStringLiteral("/dev/ttyACM0"), QStringLiteral("Aeotec"),
                                  QStringLiteral("Z-Wave USB stick"), QStringLiteral("ZW-0042")),
                    serialPortMap(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("FTDI"),
                                  QStringLiteral("USB serial adapter"), QStringLiteral("FT4Z1X9"))};

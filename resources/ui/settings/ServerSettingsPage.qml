@@ -23,6 +23,8 @@ Item {
          "page": "../network/NetworkSettingsPage.qml"},
         { "name": "zigbee", "title": qsTr("Zigbee"), "icon": "qrc:/ui/icons/zigbee.svg",
           "page": "../zigbee/ZigbeeSettingsPage.qml" },
+        { "name": "zwave", "title": qsTr("Z-Wave"), "icon": "qrc:/ui/icons/zwave.svg",
+          "page": "../zwave/ZWaveSettingsPage.qml" },
     ]
 
     ListView {
