@@ -172,6 +172,44 @@ void InterfaceTest::trigger(QObject *menuItem)
     QVERIFY(QMetaObject::invokeMethod(menuItem, "triggered"));
 }
 
+QObject *InterfaceTest::currentPage() const
+{
+    QObject *stack = find(QStringLiteral("thingsStack"));
+    return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+}
+
+bool InterfaceTest::currentPageIs(const QString &name) const
+{
+    const QObject *current = currentPage();
+    return current && current->objectName() == name;
+}
+
+void InterfaceTest::backToThings()
+{
+    QObject *back = nullptr;
+    while ((back = find(QStringLiteral("backButton"))) && back->property("visible").toBool())
+        click(back);
+    QTRY_COMPARE(find(QStringLiteral("thingsStack"))->property("depth").toInt(), 1);
+}
+
+QObject *InterfaceTest::openServerSettingsEntry(const QString &entry, const QString &pageName)
+{
+    click(find(QStringLiteral("serverMenuButton")));
+    trigger(find(QStringLiteral("serverSettingsItem")));
+    QObject *row = nullptr;
+    if (!QTest::qWaitFor([&]() { return (row = find(QStringLiteral("serverSettingsEntry_") + entry, currentPage())); })) {
+        QTest::qFail(qPrintable(QStringLiteral("No server settings entry ") + entry), __FILE__, __LINE__);
+        return nullptr;
+    }
+    click(row);
+    if (!QTest::qWaitFor([&]() { return currentPageIs(pageName); })) {
+        QTest::qFail(qPrintable(QStringLiteral("The page ") + pageName + QStringLiteral(" did not open")), __FILE__,
+                     __LINE__);
+        return nullptr;
+    }
+    return currentPage();
+}
+
 void InterfaceTest::key(int key, Qt::KeyboardModifiers modifiers)
 {
     QVERIFY(m_window);

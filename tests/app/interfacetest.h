@@ -71,6 +71,16 @@ protected:
     // A menu item's choice.
     static void trigger(QObject *menuItem);
 
+    // The page on top of the things section, where the server's pages open;
+    // pages that were left may linger until their transition ends.
+    QObject *currentPage() const;
+    bool currentPageIs(const QString &name) const;
+    // Back to the first page of the things section, one page at a time.
+    void backToThings();
+    // Opens the server settings' entry of that name from the server menu and
+    // waits for the page it opens; that page, or null when it did not come.
+    QObject *openServerSettingsEntry(const QString &entry, const QString &pageName);
+
     // Key events go to the window's focused item, as from a keyboard.
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString &text);

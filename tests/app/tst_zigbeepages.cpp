@@ -23,38 +23,10 @@ class TestZigbeePages : public InterfaceTest
 private:
     TestZigbee &zigbee() { return home().zigbee(); }
 
-    // Back to the first page of the things section.
-    void backToThings()
-    {
-        QObject *back = nullptr;
-        while ((back = find(QStringLiteral("backButton"))) && back->property("visible").toBool())
-            click(back);
-        QTRY_COMPARE(find(QStringLiteral("thingsStack"))->property("depth").toInt(), 1);
-    }
-
-    // The page on top of the things section; pages that were left may
-    // linger until their transition ends.
-    QObject *currentPage()
-    {
-        QObject *stack = find(QStringLiteral("thingsStack"));
-        return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
-    }
-
-    bool currentPageIs(const QString &name)
-    {
-        QObject *current = currentPage();
-        return current && current->objectName() == name;
-    }
-
     ZigbeeManager *openZigbeeSettings()
     {
-        click(find(QStringLiteral("serverMenuButton")));
-        trigger(find(QStringLiteral("serverSettingsItem")));
-        QObject *entry = nullptr;
-        [&]() { QTRY_VERIFY((entry = find(QStringLiteral("serverSettingsEntry_zigbee"), currentPage()))); }();
-        click(entry);
-        [&]() { QTRY_VERIFY(currentPageIs(QStringLiteral("zigbeeSettingsPage"))); }();
-        return qobject_cast<ZigbeeManager *>(find(QStringLiteral("zigbeeManager"), currentPage()));
+        QObject *settings = openServerSettingsEntry(QStringLiteral("zigbee"), QStringLiteral("zigbeeSettingsPage"));
+        return settings ? qobject_cast<ZigbeeManager *>(find(QStringLiteral("zigbeeManager"), settings)) : nullptr;
     }
 
     void openNetwork(const QString &serialPort)

@@ -20,38 +20,10 @@ class TestZWavePages : public InterfaceTest
 private:
     TestZWave &zwave() { return home().zwave(); }
 
-    // Back to the first page of the things section.
-    void backToThings()
-    {
-        QObject *back = nullptr;
-        while ((back = find(QStringLiteral("backButton"))) && back->property("visible").toBool())
-            click(back);
-        QTRY_COMPARE(find(QStringLiteral("thingsStack"))->property("depth").toInt(), 1);
-    }
-
-    // The page on top of the things section; pages that were left may
-    // linger until their transition ends.
-    QObject *currentPage()
-    {
-        QObject *stack = find(QStringLiteral("thingsStack"));
-        return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
-    }
-
-    bool currentPageIs(const QString &name)
-    {
-        QObject *current = currentPage();
-        return current && current->objectName() == name;
-    }
-
     ZWaveManager *openZWaveSettings()
     {
-        click(find(QStringLiteral("serverMenuButton")));
-        trigger(find(QStringLiteral("serverSettingsItem")));
-        QObject *entry = nullptr;
-        [&]() { QTRY_VERIFY((entry = find(QStringLiteral("serverSettingsEntry_zwave"), currentPage()))); }();
-        click(entry);
-        [&]() { QTRY_VERIFY(currentPageIs(QStringLiteral("zwaveSettingsPage"))); }();
-        return qobject_cast<ZWaveManager *>(find(QStringLiteral("zwaveManager"), currentPage()));
+        QObject *settings = openServerSettingsEntry(QStringLiteral("zwave"), QStringLiteral("zwaveSettingsPage"));
+        return settings ? qobject_cast<ZWaveManager *>(find(QStringLiteral("zwaveManager"), settings)) : nullptr;
     }
 
     void openNetwork(const QString &serialPort)

@@ -31,17 +31,16 @@ void ZWaveNodesProxy::setZWaveNodes(ZWaveNodes *zwaveNodes)
 {
     if (m_zwaveNodes == zwaveNodes)
         return;
-    for (const QMetaObject::Connection &connection : qAsConst(m_sourceConnections))
-        disconnect(connection);
-    m_sourceConnections.clear();
-    m_insertions.clear();
+    disconnect(m_sourceDestroyed);
+    m_insertions.forget();
 
     m_zwaveNodes = zwaveNodes;
     emit zwaveNodesChanged();
-    // Before the list becomes the source, so that a new node is stamped
-    // before the proxy places its row.
-    if (zwaveNodes)
-        watch(zwaveNodes);
+    if (zwaveNodes) {
+        m_insertions.watch(zwaveNodes, this, [zwaveNodes](int row) { return zwaveNodes->get(row); });
+        // The base drops a destroyed source by itself; the property follows.
+        m_sourceDestroyed = connect(zwaveNodes, &QObject::destroyed, this, &ZWaveNodesProxy::zwaveNodesChanged);
+    }
     setSourceList(zwaveNodes);
     sort(0, Qt::AscendingOrder);
 }
@@ -113,48 +112,11 @@ bool ZWaveNodesProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceP
 bool ZWaveNodesProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     if (m_newOnTop && m_zwaveNodes) {
-        const auto leftInsertion = m_insertions.constFind(m_zwaveNodes->get(left.row()));
-        const auto rightInsertion = m_insertions.constFind(m_zwaveNodes->get(right.row()));
-        const bool leftIsNew = leftInsertion != m_insertions.constEnd();
-        const bool rightIsNew = rightInsertion != m_insertions.constEnd();
-        if (leftIsNew != rightIsNew)
-            return leftIsNew;
-        if (leftIsNew)
-            return *leftInsertion > *rightInsertion;
+        const int order = m_insertions.compare(m_zwaveNodes->get(left.row()), m_zwaveNodes->get(right.row()));
+        if (order != 0)
+            return order < 0;
     }
     return left.row() < right.row();
-}
-
-void ZWaveNodesProxy::watch(ZWaveNodes *zwaveNodes)
-{
-    m_sourceConnections.append(connect(zwaveNodes, &QAbstractItemModel::rowsInserted, this,
-                                       [this](const QModelIndex &, int first, int last) {
-                                           stampInsertedRows(first, last);
-                                       }));
-    m_sourceConnections.append(connect(zwaveNodes, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                                       [this](const QModelIndex &, int first, int last) {
-                                           forgetRemovedRows(first, last);
-                                       }));
-    m_sourceConnections.append(
-            connect(zwaveNodes, &QAbstractItemModel::modelAboutToBeReset, this, [this]() { m_insertions.clear(); }));
-    // The base drops a destroyed source by itself; the property follows.
-    m_sourceConnections.append(connect(zwaveNodes, &QObject::destroyed, this, [this]() {
-        m_sourceConnections.clear();
-        m_insertions.clear();
-        emit zwaveNodesChanged();
-    }));
-}
-
-void ZWaveNodesProxy::stampInsertedRows(int first, int last)
-{
-    for (int row = first; row <= last; ++row)
-        m_insertions.insert(m_zwaveNodes->get(row), ++m_lastInsertion);
-}
-
-void ZWaveNodesProxy::forgetRemovedRows(int first, int last)
-{
-    for (int row = first; row <= last; ++row)
-        m_insertions.remove(m_zwaveNodes->get(row));
 }
 
 void ZWaveNodesProxy::setFlag(bool &flag, bool value, void (ZWaveNodesProxy::*changed)())

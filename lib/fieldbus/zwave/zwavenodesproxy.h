@@ -1,10 +1,9 @@
 #ifndef ZWAVENODESPROXY_H
 #define ZWAVENODESPROXY_H
 
+#include "core/insertionorder.h"
 #include "core/objectlistproxy.h"
 
-#include <QHash>
-#include <QList>
 #include <QMetaObject>
 #include <QPointer>
 
@@ -61,22 +60,15 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
-    void watch(ZWaveNodes *zwaveNodes);
-    void stampInsertedRows(int first, int last);
-    void forgetRemovedRows(int first, int last);
     void setFlag(bool &flag, bool value, void (ZWaveNodesProxy::*changed)());
 
     QPointer<ZWaveNodes> m_zwaveNodes;
-    QList<QMetaObject::Connection> m_sourceConnections;
+    QMetaObject::Connection m_sourceDestroyed;
     bool m_showController = true;
     bool m_showOnline = true;
     bool m_showOffline = true;
     bool m_newOnTop = false;
-    // When each node came into the list while the proxy watched it, as a
-    // running number: two nodes that come within the same event still have
-    // an order.
-    QHash<const ZWaveNode *, quint64> m_insertions;
-    quint64 m_lastInsertion = 0;
+    InsertionOrder m_insertions;
 };
 
 #endif // ZWAVENODESPROXY_H

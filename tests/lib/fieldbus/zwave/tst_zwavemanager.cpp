@@ -533,25 +533,16 @@ private slots:
         QCOMPARE(homeNetwork(manager)->nodes()->count(), 0);
     }
 
-    void theSameEngineAgainChangesNothing()
+    void anEngineThatStartsNoFetchKeepsTheListsAndFlags_data()
     {
-        ZWaveServer zwave;
-        ZWaveManager manager;
-        QVERIFY(start(zwave, manager));
-        QSignalSpy engineChanged(&manager, &ZWaveManager::engineChanged);
-        QSignalSpy fetching(&manager, &ZWaveManager::fetchingDataChanged);
-        QSignalSpy available(&manager, &ZWaveManager::zwaveAvailableChanged);
-        const int requests = zwave.server().requests().count();
-        manager.setEngine(zwave.engine());
-        QVERIFY(zwave.fixture.sync());
-        QCOMPARE(engineChanged.count(), 0);
-        QCOMPARE(fetching.count(), 0);
-        QCOMPARE(available.count(), 0);
-        QVERIFY(zwave.zwaveMethods(requests).isEmpty());
+        QTest::addColumn<bool>("none");
+        QTest::newRow("the same engine again") << false;
+        QTest::newRow("no engine") << true;
     }
 
-    void noEngineSendsNothingAndKeepsTheListsAndFlags()
+    void anEngineThatStartsNoFetchKeepsTheListsAndFlags()
     {
+        QFETCH(bool, none);
         ZWaveServer zwave;
         ZWaveManager manager;
         QVERIFY(start(zwave, manager));
@@ -560,23 +551,23 @@ private slots:
         QSignalSpy available(&manager, &ZWaveManager::zwaveAvailableChanged);
         const int requests = zwave.server().requests().count();
 
-        manager.setEngine(nullptr);
-        QCOMPARE(engineChanged.count(), 1);
-        QVERIFY(!manager.engine());
+        manager.setEngine(none ? nullptr : zwave.engine());
+        QCOMPARE(engineChanged.count(), none ? 1 : 0);
+        QCOMPARE(manager.engine(), none ? nullptr : zwave.engine());
         QCOMPARE(fetching.count(), 0);
         QCOMPARE(available.count(), 0);
         QVERIFY(manager.zwaveAvailable());
         QCOMPARE(manager.networks()->count(), 1);
         QCOMPARE(manager.serialPorts()->count(), 2);
         QCOMPARE(homeNetwork(manager)->nodes()->count(), 4);
-        QTRY_VERIFY(!zwave.fixture.notificationNamespaces().contains(QStringLiteral("ZWave")));
+        QTRY_COMPARE(zwave.fixture.notificationNamespaces().contains(QStringLiteral("ZWave")), !none);
         QVERIFY(zwave.fixture.sync());
         QVERIFY(zwave.zwaveMethods(requests).isEmpty());
 
-        // The server's notifications no longer reach it.
+        // Without an engine the server's notifications no longer reach it.
         zwave.server().sendNotification(QStringLiteral("ZWave.NetworkRemoved"), {{"networkUuid", homeText}});
         QVERIFY(zwave.fixture.sync());
-        QCOMPARE(manager.networks()->count(), 1);
+        QCOMPARE(manager.networks()->count(), none ? 1 : 0);
     }
 
     void withoutAnEngineRequestsWarnAndSendNothing()
