@@ -12,6 +12,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/Configuration.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/CertificateDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectingPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectionTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/HostView.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/LoginPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ProblemPage.qml
@@ -21,6 +22,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/connection/ServersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/SetupPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ActionDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/NfcWritePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ParamEditor.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingsPage.qml
@@ -42,6 +44,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneSummary.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ThemeDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/ManualConnectionDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/NetworkInterfacePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/NetworkManagerPage.qml
@@ -65,24 +68,58 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveWaitingDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ServerConfigurationPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerSection.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/MqttPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/MqttPolicyPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/TopicFilterList.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ServerLoggingPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/SettingsSection.qml
+        ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptEditorPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/ConfirmDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/PackagePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/SettingsSection.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/SystemPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/UpdatesPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/UserDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/UsersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
-        ${ZINTU_RESOURCES_DIR}/ui/components/ConfirmDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/ConfirmationDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/DateTimePicker.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/Dim.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/Feedback.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/FittingMenu.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/ModalDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/SettlingSlider.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/TagUidScanEntry.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TintedIcon.qml
         ${ZINTU_RESOURCES_DIR}/ui/icons/add.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/back.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/charger.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/delete.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/edit.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/hub.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/log.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/tune.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/lock.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/logout.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/menu.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/more.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/script.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/edit.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/search.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/server.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/network.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/settings.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/theme.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/things.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/power.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/update.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/users.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zigbee.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zwave.svg
@@ -98,6 +135,25 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/styles/light/logo-wide.svg
 )
 
+# What the build sets for this edition, as ":/ui/BuildOptions.js": the remote
+# tunnel proxy that the server settings offer (none by default), for example
+# -DZINTU_TUNNEL_PROXY_HOST=proxy.example.com -DZINTU_TUNNEL_PROXY_PORT=2213.
+set(ZINTU_TUNNEL_PROXY_HOST "" CACHE STRING "Remote tunnel proxy offered for remote connections (host name or address)")
+set(ZINTU_TUNNEL_PROXY_PORT "0" CACHE STRING "Port of that remote tunnel proxy")
+if(NOT ZINTU_TUNNEL_PROXY_HOST MATCHES "^[A-Za-z0-9.:-]*$")
+    message(FATAL_ERROR "ZINTU_TUNNEL_PROXY_HOST must be a host name or an IP address")
+endif()
+if(NOT ZINTU_TUNNEL_PROXY_PORT MATCHES "^[0-9]+$" OR ZINTU_TUNNEL_PROXY_PORT GREATER 65535)
+    message(FATAL_ERROR "ZINTU_TUNNEL_PROXY_PORT must be a port number")
+endif()
+configure_file(${ZINTU_RESOURCES_DIR}/ui/BuildOptions.js.in ${CMAKE_CURRENT_BINARY_DIR}/generated/ui/BuildOptions.js
+               @ONLY)
+qt_add_resources(zintuapp zintuappbuildoptions
+    PREFIX "/"
+    BASE ${CMAKE_CURRENT_BINARY_DIR}/generated
+    FILES ${CMAKE_CURRENT_BINARY_DIR}/generated/ui/BuildOptions.js
+)
+
 # Fonts come from the system's DejaVu package (fonts-dejavu-core) at build
 # time rather than from the repository: the common face under ":/ui/fonts/",
 # the dark style's condensed face with its licence under
@@ -107,6 +163,7 @@ set(ZINTU_FONT_DIR /usr/share/fonts/truetype/dejavu)
 set(ZINTU_FONTS
     "${ZINTU_FONT_DIR}/DejaVuSans.ttf=ui/fonts/DejaVuSans.ttf"
     "${ZINTU_FONT_DIR}/DejaVuSans-Bold.ttf=ui/fonts/DejaVuSans-Bold.ttf"
+    "${ZINTU_FONT_DIR}/DejaVuSansMono.ttf=ui/fonts/DejaVuSansMono.ttf"
     "${ZINTU_FONT_DIR}/DejaVuSansCondensed.ttf=styles/dark/fonts/DejaVuSansCondensed.ttf"
     "${ZINTU_FONT_DIR}/DejaVuSansCondensed-Bold.ttf=styles/dark/fonts/DejaVuSansCondensed-Bold.ttf"
     "/usr/share/doc/fonts-dejavu-core/copyright=styles/dark/fonts/LICENSE.txt"

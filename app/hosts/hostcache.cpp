@@ -1,9 +1,11 @@
 #include "hosts/hostcache.h"
 
+#include "admin/tunnelproxyserverconfigurations.h"
 #include "connection/discovery/zintudiscovery.h"
 #include "connection/hosts/zintuhosts.h"
 
 #include <QHostAddress>
+#include <QUrlQuery>
 
 namespace {
 
@@ -75,4 +77,48 @@ ZintuHost *HostCache::find(const QUuid &uuid) const
 void HostCache::cacheHost(ZintuHost *host)
 {
     m_discovery->cacheHost(host);
+}
+
+QUrl HostCache::tunnelUrl(const QString &address, int port, const QUuid &serverUuid, bool encrypted)
+{
+    if (address.isEmpty() || port <= 0 || port > 65535)
+        return QUrl();
+    QUrl url;
+    url.setScheme(encrypted ? QStringLiteral("tunnels") : QStringLiteral("tunnel"));
+    url.setHost(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return QUrl();
+    url.setPort(port);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("uuid"), serverUuid.toString(QUuid::WithoutBraces));
+    url.setQuery(query);
+    return url;
+}
+
+void HostCache::synchroniseTunnelConnections(ZintuHost *host, TunnelProxyServerConfigurations *proxies,
+                                             const QUuid &serverUuid, Connection *inUse)
+{
+    if (!host || !proxies)
+        return;
+    QList<QUrl> wanted;
+    const QList<ServerConfiguration *> entries = proxies->items();
+    for (const ServerConfiguration *proxy : entries) {
+        const QUrl url = tunnelUrl(proxy->address(), proxy->port(), serverUuid, proxy->sslEnabled());
+        if (url.isValid() && !wanted.contains(url))
+            wanted.append(url);
+    }
+
+    Connections *connections = host->connections();
+    for (int row = connections->rowCount() - 1; row >= 0; --row) {
+        Connection *connection = connections->get(row);
+        if (connection->bearerType() == Connection::BearerTypeCloud && connection != inUse
+            && !wanted.contains(connection->url()))
+            connections->removeConnection(connection);
+    }
+    for (const QUrl &url : qAsConst(wanted)) {
+        if (!connections->find(url))
+            connections->addConnection(url, Connection::BearerTypeCloud, url.scheme() == QLatin1String("tunnels"),
+                                       QStringLiteral("Remote proxy connection"), true);
+    }
+    cacheHost(host);
 }

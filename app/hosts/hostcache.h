@@ -3,7 +3,10 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QUuid>
 
+class Connection;
+class TunnelProxyServerConfigurations;
 class ZintuDiscovery;
 class ZintuHost;
 class ZintuHosts;
@@ -18,6 +21,7 @@ class HostCache : public QObject
     Q_OBJECT
     Q_MOC_INCLUDE("connection/hosts/zintuhosts.h")
     Q_MOC_INCLUDE("connection/discovery/zintudiscovery.h")
+    Q_MOC_INCLUDE("admin/tunnelproxyserverconfigurations.h")
     Q_PROPERTY(ZintuHosts *zintuHosts READ zintuHosts CONSTANT)
     Q_PROPERTY(ZintuDiscovery *discovery READ discovery CONSTANT)
 
@@ -43,6 +47,21 @@ public:
     // Replaces the cached entry of the host with its name and the best
     // connection per bearer kind. A host without uuid is not cached.
     Q_INVOKABLE void cacheHost(ZintuHost *host);
+
+    // The URL of a tunnel through the proxy at address and port to the server
+    // of that uuid: "tunnels" when the link to the proxy is encrypted, else
+    // "tunnel". Built with the URL's setters, never by joining texts: invalid
+    // for an address that is no host name or IP address, and for a port out
+    // of range.
+    Q_INVOKABLE static QUrl tunnelUrl(const QString &address, int port, const QUuid &serverUuid, bool encrypted);
+
+    // Makes the host's remote proxy (Cloud) connections those through the
+    // server's tunnel proxies: one that is still wanted stays, others go, the
+    // missing ones are added (manual, "Remote proxy connection"), and the
+    // host is cached again. The connection in use always stays: the session
+    // runs over it.
+    Q_INVOKABLE void synchroniseTunnelConnections(ZintuHost *host, TunnelProxyServerConfigurations *proxies,
+                                                  const QUuid &serverUuid, Connection *inUse);
 
 private:
     ZintuDiscovery *m_discovery = nullptr;

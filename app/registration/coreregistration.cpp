@@ -1,5 +1,6 @@
 #include "registration/coreregistration.h"
 
+#include "admin/adminregistration.h"
 #include "connection/discovery/discoveryregistration.h"
 #include "engine/engineregistration.h"
 #include "fieldbus/fieldbusregistration.h"
@@ -7,6 +8,7 @@
 #include "logs/logsregistration.h"
 #include "network/networkregistration.h"
 #include "rules/rulesregistration.h"
+#include "scripts/scriptsregistration.h"
 #include "things/thingsregistration.h"
 #include "types/typesregistration.h"
 
@@ -24,8 +26,10 @@ void registerQmlTypes()
     registerEngineQmlTypes(uri);
     registerThingsQmlTypes(uri);
     registerRulesQmlTypes(uri);
+    registerAdminQmlTypes(uri);
     registerFieldbusQmlTypes(uri);
     registerLogsQmlTypes(uri);
+    registerScriptsQmlTypes(uri);
     registerInterfaceQmlTypes(uri);
     registerNetworkQmlTypes(uri);
     registerDiscoveryQmlTypes(uri);

@@ -1,13 +1,105 @@
 #include "zintuconfiguration.h"
 
+#include "admin/adminloggingcategories.h"
+#include "admin/configurationwire.h"
+#include "admin/mqttpolicies.h"
+#include "admin/serverconfigurations.h"
 #include "admin/transfersmanager.h"
+#include "admin/tunnelproxyserverconfigurations.h"
+#include "admin/webserverconfigurations.h"
 #include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
+#include "core/loggablejson.h"
+
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+const QString noError = QStringLiteral("ConfigurationErrorNoError");
+
+// One info line per listed entry, with the values of its kind.
+void logListed(const char *text, const ServerConfiguration *c)
+{
+    qCInfo(dcZintuConfiguration()) << text << c->id() << c->address() << c->port() << c->authenticationEnabled()
+                                   << c->sslEnabled();
+}
+
+void logListed(const char *text, const WebServerConfiguration *c)
+{
+    qCInfo(dcZintuConfiguration()) << text << c->id() << c->address() << c->port() << c->authenticationEnabled()
+                                   << c->sslEnabled() << c->publicFolder();
+}
+
+void logListed(const char *text, const TunnelProxyServerConfiguration *c)
+{
+    qCInfo(dcZintuConfiguration()) << text << c->id() << c->address() << c->port() << c->authenticationEnabled()
+                                   << c->sslEnabled() << c->ignoreSslErrors();
+}
+
+// Only a new tunnel proxy is worth a line: it is a new way into the server.
+void logAdded(const ServerConfiguration *)
+{
+}
+
+void logAdded(const TunnelProxyServerConfiguration *c)
+{
+    qCInfo(dcZintuConfiguration()) << "Adding tunnel proxy connection:" << c->id() << c->address() << c->port()
+                                   << c->sslEnabled() << c->authenticationEnabled() << c->ignoreSslErrors();
+}
+
+// Replaces the list with the entries of a reply.
+template<typename Record>
+void fill(ServerConfigurations *list, const QVariant &entries, const char *text)
+{
+    list->clear();
+    const QVariantList maps = entries.toList();
+    for (const QVariant &entry : maps) {
+        const QVariantMap map = entry.toMap();
+        auto *configuration = new Record(map.value(QStringLiteral("id")).toString());
+        ConfigurationWire::read(map, configuration);
+        logListed(text, configuration);
+        list->addConfiguration(configuration);
+    }
+}
+
+// Updates the entry of the map's id, or lists a new one. An entry of another
+// class than the list's counts as absent.
+template<typename Record>
+void upsert(ServerConfigurations *list, const QVariantMap &map)
+{
+    const QString id = map.value(QStringLiteral("id")).toString();
+    Record *configuration = qobject_cast<Record *>(list->getConfiguration(id));
+    const bool added = !configuration;
+    if (added)
+        configuration = new Record(id);
+    ConfigurationWire::read(map, configuration);
+    if (added) {
+        logAdded(configuration);
+        list->addConfiguration(configuration);
+    }
+}
+
+void logReply(const char *text, int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZintuConfiguration()).noquote() << text << commandId << loggableJson(params);
+}
+
+} // namespace
 
 ZintuConfiguration::ZintuConfiguration(JsonRpcClient *client, QObject *parent)
-    : QObject(parent)
-    , m_channel(new CommandChannel(client, this))
-    , m_notifications(this, {QStringLiteral("Configuration")}, "notificationReceived")
+    : QObject(parent),
+      m_channel(new CommandChannel(client, this)),
+      m_notifications(this, {QStringLiteral("Configuration")}, "notificationReceived"),
+      // In the order the server's listeners are shown; the backup files,
+      // first in that order, come with the backups.
+      m_tcpServerConfigurations(new ServerConfigurations(this)),
+      m_webSocketServerConfigurations(new ServerConfigurations(this)),
+      m_webServerConfigurations(new WebServerConfigurations(this)),
+      m_tunnelProxyServerConfigurations(new TunnelProxyServerConfigurations(this)),
+      m_mqttServerConfigurations(new ServerConfigurations(this)),
+      m_mqttPolicies(new MqttPolicies(this))
 {
     m_notifications.bind(client);
 }
@@ -24,11 +116,64 @@ bool ZintuConfiguration::fetchingData() const
     return m_fetchingData;
 }
 
+QString ZintuConfiguration::serverName() const
+{
+    return m_serverName;
+}
+
+void ZintuConfiguration::setServerName(const QString &serverName)
+{
+    m_channel->send(QStringLiteral("Configuration.SetServerName"), {{QStringLiteral("serverName"), serverName}},
+                    &ZintuConfiguration::setServerNameResponse);
+}
+
+bool ZintuConfiguration::debugServerEnabled() const
+{
+    return m_debugServerEnabled;
+}
+
+void ZintuConfiguration::setDebugServerEnabled(bool enabled)
+{
+    m_channel->send(QStringLiteral("Configuration.SetDebugServerEnabled"), {{QStringLiteral("enabled"), enabled}},
+                    &ZintuConfiguration::setDebugServerEnabledResponse);
+}
+
+ServerConfigurations *ZintuConfiguration::tcpServerConfigurations() const
+{
+    return m_tcpServerConfigurations;
+}
+
+ServerConfigurations *ZintuConfiguration::webSocketServerConfigurations() const
+{
+    return m_webSocketServerConfigurations;
+}
+
+WebServerConfigurations *ZintuConfiguration::webServerConfigurations() const
+{
+    return m_webServerConfigurations;
+}
+
+TunnelProxyServerConfigurations *ZintuConfiguration::tunnelProxyServerConfigurations() const
+{
+    return m_tunnelProxyServerConfigurations;
+}
+
+ServerConfigurations *ZintuConfiguration::mqttServerConfigurations() const
+{
+    return m_mqttServerConfigurations;
+}
+
+MqttPolicies *ZintuConfiguration::mqttPolicies() const
+{
+    return m_mqttPolicies;
+}
+
 void ZintuConfiguration::init()
 {
     JsonRpcClient *client = m_channel->client();
     if (!client)
         return;
+    // Announced on every fetch, also when one is still running.
     m_fetchingData = true;
     emit fetchingDataChanged();
     m_channel->send(QStringLiteral("Configuration.GetConfigurations"), QVariantMap(),
@@ -39,38 +184,447 @@ void ZintuConfiguration::init()
                     &ZintuConfiguration::getMqttPoliciesReply);
     if (client->ensureServerVersion(QStringLiteral("9.0")))
         m_channel->send(QStringLiteral("Configuration.GetBackupFiles"), QVariantMap(),
-                        &ZintuConfiguration::getBackupFilesResponse);
+                        &ZintuConfiguration::getBackupFilesReply);
 }
 
-void ZintuConfiguration::notificationReceived(const QVariantMap &message)
+int ZintuConfiguration::setTimezone(const QString &timeZone)
 {
-    Q_UNUSED(message)
+    return m_channel->send(QStringLiteral("System.SetTimeZone"), {{QStringLiteral("timeZone"), timeZone}},
+                           &ZintuConfiguration::setTimezoneResponse);
+}
+
+int ZintuConfiguration::setTcpServerConfiguration(ServerConfiguration *configuration)
+{
+    return sendConfiguration(QStringLiteral("Configuration.SetTcpServerConfiguration"), configuration,
+                             &ZintuConfiguration::setTcpConfigReply);
+}
+
+int ZintuConfiguration::setWebSocketServerConfiguration(ServerConfiguration *configuration)
+{
+    return sendConfiguration(QStringLiteral("Configuration.SetWebSocketServerConfiguration"), configuration,
+                             &ZintuConfiguration::setWebSocketConfigReply);
+}
+
+int ZintuConfiguration::setWebServerConfiguration(WebServerConfiguration *configuration)
+{
+    return sendConfiguration(QStringLiteral("Configuration.SetWebServerConfiguration"), configuration,
+                             &ZintuConfiguration::setWebConfigReply);
+}
+
+int ZintuConfiguration::setTunnelProxyServerConfiguration(TunnelProxyServerConfiguration *configuration)
+{
+    return sendConfiguration(QStringLiteral("Configuration.SetTunnelProxyServerConfiguration"), configuration,
+                             &ZintuConfiguration::setTunnelProxyServerConfigReply);
+}
+
+int ZintuConfiguration::setMqttServerConfiguration(ServerConfiguration *configuration)
+{
+    return sendConfiguration(QStringLiteral("Configuration.SetMqttServerConfiguration"), configuration,
+                             &ZintuConfiguration::setMqttConfigReply);
+}
+
+int ZintuConfiguration::deleteTcpServerConfiguration(const QString &id)
+{
+    return sendDelete(QStringLiteral("Configuration.DeleteTcpServerConfiguration"), QStringLiteral("id"), id,
+                      &ZintuConfiguration::deleteTcpConfigReply);
+}
+
+int ZintuConfiguration::deleteWebSocketServerConfiguration(const QString &id)
+{
+    return sendDelete(QStringLiteral("Configuration.DeleteWebSocketServerConfiguration"), QStringLiteral("id"), id,
+                      &ZintuConfiguration::deleteWebSocketConfigReply);
+}
+
+int ZintuConfiguration::deleteWebServerConfiguration(const QString &id)
+{
+    return sendDelete(QStringLiteral("Configuration.DeleteWebServerConfiguration"), QStringLiteral("id"), id,
+                      &ZintuConfiguration::deleteWebConfigReply);
+}
+
+int ZintuConfiguration::deleteTunnelProxyServerConfiguration(const QString &id)
+{
+    return sendDelete(QStringLiteral("Configuration.DeleteTunnelProxyServerConfiguration"), QStringLiteral("id"),
+                      id, &ZintuConfiguration::deleteTunnelProxyServerConfigReply);
+}
+
+int ZintuConfiguration::deleteMqttServerConfiguration(const QString &id)
+{
+    return sendDelete(QStringLiteral("Configuration.DeleteMqttServerConfiguration"), QStringLiteral("id"), id,
+                      &ZintuConfiguration::deleteMqttConfigReply);
+}
+
+int ZintuConfiguration::updateMqttPolicy(MqttPolicy *policy)
+{
+    const QString method = QStringLiteral("Configuration.SetMqttPolicy");
+    if (!policy) {
+        qCWarning(dcZintuConfiguration()) << "Not sending" << method << "without a policy";
+        return -1;
+    }
+    return m_channel->send(method, {{QStringLiteral("policy"), ConfigurationWire::pack(*policy)}},
+                           &ZintuConfiguration::setMqttPolicyReply);
+}
+
+int ZintuConfiguration::deleteMqttPolicy(const QString &clientId)
+{
+    return sendDelete(QStringLiteral("Configuration.DeleteMqttPolicy"), QStringLiteral("clientId"), clientId,
+                      &ZintuConfiguration::deleteMqttPolicyReply);
+}
+
+int ZintuConfiguration::renameMqttPolicy(const QString &oldClientId, MqttPolicy *policy)
+{
+    const int commandId = updateMqttPolicy(policy);
+    if (commandId >= 0 && policy->clientId() != oldClientId)
+        m_pendingRenames.append({commandId, oldClientId, policy->clientId(), false});
+    return commandId;
+}
+
+ServerConfiguration *ZintuConfiguration::createServerConfiguration(const QString &address, int port,
+                                                                   bool authEnabled, bool sslEnabled) const
+{
+    return new ServerConfiguration(QUuid::createUuid().toString(), address, port, authEnabled, sslEnabled);
+}
+
+WebServerConfiguration *ZintuConfiguration::createWebServerConfiguration(const QString &address, int port,
+                                                                         bool authEnabled, bool sslEnabled,
+                                                                         const QString &publicFolder) const
+{
+    auto *configuration =
+            new WebServerConfiguration(QUuid::createUuid().toString(), address, port, authEnabled, sslEnabled);
+    configuration->setPublicFolder(publicFolder);
+    return configuration;
+}
+
+TunnelProxyServerConfiguration *ZintuConfiguration::createTunnelProxyServerConfiguration(
+        const QString &address, int port, bool authEnabled, bool sslEnabled, bool ignoreSslErrors) const
+{
+    return new TunnelProxyServerConfiguration(QUuid::createUuid().toString(), address, port, authEnabled, sslEnabled,
+                                              ignoreSslErrors);
+}
+
+MqttPolicy *ZintuConfiguration::createMqttPolicy() const
+{
+    const QStringList everything{QStringLiteral("#")};
+    return new MqttPolicy(QString(), QString(), QString(), everything, everything);
+}
+
+void ZintuConfiguration::notificationReceived(const QVariantMap &notification)
+{
+    qCDebug(dcZintuConfiguration()).noquote() << "Config notification received" << loggableJson(notification);
+    const QString name = notification.value(QStringLiteral("notification")).toString();
+    const QVariantMap params = notification.value(QStringLiteral("params")).toMap();
+
+    struct Row
+    {
+        const char *notification;
+        void (*handle)(ZintuConfiguration *self, const QVariantMap &params);
+    };
+    // The first row of the name handles it.
+    static const Row rows[] = {
+        {"Configuration.BasicConfigurationChanged",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             self->applyBasicConfiguration(params.value(QStringLiteral("basicConfiguration")).toMap());
+             qCDebug(dcZintuConfiguration()) << "Basic configuration changed. Server name:" << self->m_serverName
+                                             << "Debug server enabled:" << self->m_debugServerEnabled;
+         }},
+        // The backups are not mirrored yet; their notifications are known
+        // ones all the same.
+        {"Configuration.BackupConfigurationChanged", [](ZintuConfiguration *, const QVariantMap &) {}},
+        {"Configuration.BackupFilesChanged", [](ZintuConfiguration *, const QVariantMap &) {}},
+        {"Configuration.TcpServerConfigurationChanged",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             upsert<ServerConfiguration>(self->m_tcpServerConfigurations,
+                                         params.value(QStringLiteral("tcpServerConfiguration")).toMap());
+         }},
+        {"Configuration.WebSocketServerConfigurationChanged",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             upsert<ServerConfiguration>(self->m_webSocketServerConfigurations,
+                                         params.value(QStringLiteral("webSocketServerConfiguration")).toMap());
+         }},
+        {"Configuration.TunnelProxyServerConfigurationChanged",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             upsert<TunnelProxyServerConfiguration>(
+                     self->m_tunnelProxyServerConfigurations,
+                     params.value(QStringLiteral("tunnelProxyServerConfiguration")).toMap());
+         }},
+        {"Configuration.WebServerConfigurationChanged",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             upsert<WebServerConfiguration>(self->m_webServerConfigurations,
+                                            params.value(QStringLiteral("webServerConfiguration")).toMap());
+         }},
+        {"Configuration.MqttServerConfigurationChanged",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             upsert<ServerConfiguration>(self->m_mqttServerConfigurations,
+                                         params.value(QStringLiteral("mqttServerConfiguration")).toMap());
+         }},
+        {"Configuration.TcpServerConfigurationRemoved",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             self->m_tcpServerConfigurations->removeConfiguration(params.value(QStringLiteral("id")).toString());
+         }},
+        {"Configuration.WebSocketServerConfigurationRemoved",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             self->m_webSocketServerConfigurations->removeConfiguration(
+                     params.value(QStringLiteral("id")).toString());
+         }},
+        {"Configuration.TunnelProxyServerConfigurationRemoved",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             self->m_tunnelProxyServerConfigurations->removeConfiguration(
+                     params.value(QStringLiteral("id")).toString());
+         }},
+        {"Configuration.WebServerConfigurationRemoved",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             self->m_webServerConfigurations->removeConfiguration(params.value(QStringLiteral("id")).toString());
+         }},
+        {"Configuration.MqttServerConfigurationRemoved",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             self->m_mqttServerConfigurations->removeConfiguration(params.value(QStringLiteral("id")).toString());
+         }},
+        {"Configuration.MqttPolicyChanged",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             self->updateMqttPolicyFrom(params.value(QStringLiteral("policy")).toMap());
+         }},
+        {"Configuration.MqttPolicyRemoved",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             self->removeMqttPolicy(params.value(QStringLiteral("clientId")).toString());
+         }},
+    };
+    for (const Row &row : rows) {
+        if (name == QLatin1String(row.notification)) {
+            row.handle(this, params);
+            return;
+        }
+    }
+    qCWarning(dcZintuConfiguration()).noquote() << "Unhandled Configuration notification"
+                                                << loggableJson(notification);
 }
 
 void ZintuConfiguration::getConfigurationsResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    Q_UNUSED(params)
-    if (m_fetchingData) {
-        m_fetchingData = false;
-        emit fetchingDataChanged();
+    qCDebug(dcZintuConfiguration()).noquote() << "GetConfigurations response" << loggableJson(params);
+    if (m_channel->replyFailed()) {
+        // An error is no configuration: everything stays as it was, the
+        // remote connections built from it included.
+        qCWarning(dcZintuConfiguration()) << "Fetching the configuration failed; keeping the known one";
+        finishFetching();
+        return;
     }
+    applyBasicConfiguration(params.value(QStringLiteral("basicConfiguration")).toMap());
+    fill<ServerConfiguration>(m_tcpServerConfigurations, params.value(QStringLiteral("tcpServerConfigurations")),
+                              "TCP server config:");
+    fill<ServerConfiguration>(m_webSocketServerConfigurations,
+                              params.value(QStringLiteral("webSocketServerConfigurations")),
+                              "WebSocket server config:");
+    fill<WebServerConfiguration>(m_webServerConfigurations, params.value(QStringLiteral("webServerConfigurations")),
+                                 "WebServer server config:");
+    fill<TunnelProxyServerConfiguration>(m_tunnelProxyServerConfigurations,
+                                         params.value(QStringLiteral("tunnelProxyServerConfigurations")),
+                                         "Tunnel server config:");
+    finishFetching();
 }
 
 void ZintuConfiguration::getMqttServerConfigsReply(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    Q_UNUSED(params)
+    if (m_channel->replyFailed())
+        return;
+    m_mqttServerConfigurations->clear();
+    const QVariantList configurations = params.value(QStringLiteral("mqttServerConfigurations")).toList();
+    for (const QVariant &entry : configurations) {
+        const QVariantMap map = entry.toMap();
+        auto *configuration = new ServerConfiguration(map.value(QStringLiteral("id")).toString());
+        ConfigurationWire::read(map, configuration);
+        m_mqttServerConfigurations->addConfiguration(configuration);
+    }
 }
 
 void ZintuConfiguration::getMqttPoliciesReply(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    Q_UNUSED(params)
+    if (m_channel->replyFailed())
+        return;
+    m_mqttPolicies->clear();
+    const QVariantList policies = params.value(QStringLiteral("mqttPolicies")).toList();
+    for (const QVariant &entry : policies) {
+        const QVariantMap map = entry.toMap();
+        auto *policy = new MqttPolicy(map.value(QStringLiteral("clientId")).toString());
+        ConfigurationWire::read(map, policy);
+        m_mqttPolicies->addPolicy(policy);
+    }
+
+    // A rename the server accepted but never announced (the link went in
+    // between) ends here: done if the new client id is listed, else dropped.
+    for (auto it = m_pendingRenames.begin(); it != m_pendingRenames.end();) {
+        if (!it->accepted) {
+            ++it;
+            continue;
+        }
+        const PendingRename rename = *it;
+        it = m_pendingRenames.erase(it);
+        if (m_mqttPolicies->getPolicy(rename.newClientId))
+            deleteMqttPolicy(rename.oldClientId);
+    }
 }
 
-void ZintuConfiguration::getBackupFilesResponse(int commandId, const QVariantMap &params)
+void ZintuConfiguration::getBackupFilesReply(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
     Q_UNUSED(params)
+}
+
+void ZintuConfiguration::setServerNameResponse(int commandId, const QVariantMap &params)
+{
+    logReply("Server name set:", commandId, params);
+}
+
+void ZintuConfiguration::setDebugServerEnabledResponse(int commandId, const QVariantMap &params)
+{
+    logReply("Debug server set:", commandId, params);
+}
+
+void ZintuConfiguration::setTimezoneResponse(int commandId, const QVariantMap &params)
+{
+    logReply("Set timezone response", commandId, params);
+}
+
+void ZintuConfiguration::setTcpConfigReply(int commandId, const QVariantMap &params)
+{
+    logReply("Set TCP server config reply", commandId, params);
+}
+
+void ZintuConfiguration::deleteTcpConfigReply(int commandId, const QVariantMap &params)
+{
+    logReply("Deöete  TCP server config reply", commandId, params);
+}
+
+void ZintuConfiguration::setWebSocketConfigReply(int commandId, const QVariantMap &params)
+{
+    logReply("set websocket config reply", commandId, params);
+}
+
+void ZintuConfiguration::deleteWebSocketConfigReply(int commandId, const QVariantMap &params)
+{
+    logReply("Delete web socket server config reply", commandId, params);
+}
+
+void ZintuConfiguration::setWebConfigReply(int commandId, const QVariantMap &params)
+{
+    logReply("set web server config reply", commandId, params);
+}
+
+void ZintuConfiguration::deleteWebConfigReply(int commandId, const QVariantMap &params)
+{
+    logReply("Delete web server config reply", commandId, params);
+}
+
+void ZintuConfiguration::setTunnelProxyServerConfigReply(int commandId, const QVariantMap &params)
+{
+    logReply("Set tunnel proxy server config reply", commandId, params);
+}
+
+void ZintuConfiguration::deleteTunnelProxyServerConfigReply(int commandId, const QVariantMap &params)
+{
+    logReply("Delete tunnel proxy server config reply", commandId, params);
+}
+
+void ZintuConfiguration::setMqttConfigReply(int commandId, const QVariantMap &params)
+{
+    logReply("Set mqtt config reply", commandId, params);
+}
+
+void ZintuConfiguration::deleteMqttConfigReply(int commandId, const QVariantMap &params)
+{
+    logReply("Delete Mqtt Broker config reply:", commandId, params);
+}
+
+void ZintuConfiguration::setMqttPolicyReply(int commandId, const QVariantMap &params)
+{
+    logReply("Set MQTT policy reply", commandId, params);
+    const auto rename = std::find_if(m_pendingRenames.begin(), m_pendingRenames.end(),
+                                     [commandId](const PendingRename &r) { return r.commandId == commandId; });
+    if (rename == m_pendingRenames.end())
+        return;
+    const QString error = params.value(QStringLiteral("configurationError"), noError).toString();
+    if (m_channel->replyFailed() || error != noError) {
+        qCWarning(dcZintuConfiguration()) << "The MQTT policy was not stored under" << rename->newClientId
+                                          << "; it stays under" << rename->oldClientId;
+        m_pendingRenames.erase(rename);
+        return;
+    }
+    rename->accepted = true;
+}
+
+void ZintuConfiguration::deleteMqttPolicyReply(int commandId, const QVariantMap &params)
+{
+    logReply("Delete MQTT policy reply", commandId, params);
+}
+
+template<typename Record>
+int ZintuConfiguration::sendConfiguration(const QString &method, const Record *configuration,
+                                          ReplyMethod replyMethod)
+{
+    if (!configuration) {
+        qCWarning(dcZintuConfiguration()) << "Not sending" << method << "without a configuration";
+        return -1;
+    }
+    return m_channel->send(method, {{QStringLiteral("configuration"), ConfigurationWire::pack(*configuration)}},
+                           replyMethod);
+}
+
+int ZintuConfiguration::sendDelete(const QString &method, const QString &key, const QString &value,
+                                   ReplyMethod replyMethod)
+{
+    return m_channel->send(method, {{key, value}}, replyMethod);
+}
+
+void ZintuConfiguration::applyBasicConfiguration(const QVariantMap &basicConfiguration)
+{
+    // Both are announced every time, changed or not.
+    m_debugServerEnabled = basicConfiguration.value(QStringLiteral("debugServerEnabled")).toBool();
+    emit debugServerEnabledChanged();
+    m_serverName = basicConfiguration.value(QStringLiteral("serverName")).toString();
+    emit serverNameChanged();
+}
+
+void ZintuConfiguration::finishFetching()
+{
+    m_fetchingData = false;
+    emit fetchingDataChanged();
+}
+
+void ZintuConfiguration::updateMqttPolicyFrom(const QVariantMap &policyMap)
+{
+    const QString clientId = policyMap.value(QStringLiteral("clientId")).toString();
+    MqttPolicy *policy = m_mqttPolicies->getPolicy(clientId);
+    if (!policy) {
+        // The row comes first, then its values, each as a change of its own.
+        policy = new MqttPolicy(clientId);
+        m_mqttPolicies->addPolicy(policy);
+    }
+    ConfigurationWire::read(policyMap, policy);
+    qCInfo(dcZintuConfiguration()) << "MQTT policy changed" << policy->clientId() << policy->username();
+    completeRenamesTo(clientId);
+}
+
+void ZintuConfiguration::removeMqttPolicy(const QString &clientId)
+{
+    MqttPolicy *policy = m_mqttPolicies->getPolicy(clientId);
+    if (!policy) {
+        qCWarning(dcZintuConfiguration()) << "Reveived a policy removed notification for apolicy we don't know";
+        return;
+    }
+    qCInfo(dcZintuConfiguration()) << "MQTT policy removed" << policy->clientId() << policy->username();
+    m_mqttPolicies->removePolicy(policy);
+}
+
+void ZintuConfiguration::completeRenamesTo(const QString &clientId)
+{
+    for (auto it = m_pendingRenames.begin(); it != m_pendingRenames.end();) {
+        if (it->newClientId != clientId) {
+            ++it;
+            continue;
+        }
+        const QString oldClientId = it->oldClientId;
+        it = m_pendingRenames.erase(it);
+        deleteMqttPolicy(oldClientId);
+    }
 }

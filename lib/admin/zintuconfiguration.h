@@ -3,19 +3,52 @@
 
 #include "connection/session/notificationregistration.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
 
 class CommandChannel;
 class JsonRpcClient;
+class MqttPolicies;
+class MqttPolicy;
+class ServerConfiguration;
+class ServerConfigurations;
 class TransfersManager;
+class TunnelProxyServerConfiguration;
+class TunnelProxyServerConfigurations;
+class WebServerConfiguration;
+class WebServerConfigurations;
 
-// The client of the server's "Configuration" namespace.
+// The client of the server's "Configuration" namespace: a mirror of the
+// server's name, its debug-server switch, its listeners (TCP, WebSocket, web
+// servers, tunnel proxies, MQTT broker interfaces) and its MQTT client
+// policies.
+//
+// Nothing here changes on request: a set or delete goes to the server, and
+// only the replies to the fetches and the server's notifications change the
+// mirror. The interface edits a copy (clone() or a create function), sends
+// it, and drops it; the server's notification then updates the listed entry.
+//
+// Requests return their command id; -1 when nothing was sent.
 class ZintuConfiguration : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("admin/mqttpolicies.h")
+    Q_MOC_INCLUDE("admin/serverconfigurations.h")
+    Q_MOC_INCLUDE("admin/tunnelproxyserverconfigurations.h")
+    Q_MOC_INCLUDE("admin/webserverconfigurations.h")
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
+    Q_PROPERTY(QString serverName READ serverName WRITE setServerName NOTIFY serverNameChanged)
+    Q_PROPERTY(bool debugServerEnabled READ debugServerEnabled WRITE setDebugServerEnabled
+                       NOTIFY debugServerEnabledChanged)
+    Q_PROPERTY(ServerConfigurations *tcpServerConfigurations READ tcpServerConfigurations CONSTANT)
+    Q_PROPERTY(ServerConfigurations *webSocketServerConfigurations READ webSocketServerConfigurations CONSTANT)
+    Q_PROPERTY(WebServerConfigurations *webServerConfigurations READ webServerConfigurations CONSTANT)
+    Q_PROPERTY(TunnelProxyServerConfigurations *tunnelProxyServerConfigurations
+                       READ tunnelProxyServerConfigurations CONSTANT)
+    Q_PROPERTY(ServerConfigurations *mqttServerConfigurations READ mqttServerConfigurations CONSTANT)
+    Q_PROPERTY(MqttPolicies *mqttPolicies READ mqttPolicies CONSTANT)
 
 public:
     ZintuConfiguration(JsonRpcClient *client, QObject *parent = nullptr);
@@ -23,25 +56,135 @@ public:
 
     void setTransfersManager(TransfersManager *manager);
 
+    // True from init() until the configuration's reply (or its failure) has
+    // been handled.
     bool fetchingData() const;
 
+    // Writing sends the change; the value follows once the server announces it.
+    QString serverName() const;
+    void setServerName(const QString &serverName);
+    bool debugServerEnabled() const;
+    void setDebugServerEnabled(bool enabled);
+
+    ServerConfigurations *tcpServerConfigurations() const;
+    ServerConfigurations *webSocketServerConfigurations() const;
+    WebServerConfigurations *webServerConfigurations() const;
+    TunnelProxyServerConfigurations *tunnelProxyServerConfigurations() const;
+    ServerConfigurations *mqttServerConfigurations() const;
+    MqttPolicies *mqttPolicies() const;
+
+    // Fetches everything again. The lists keep what they hold until a
+    // successful reply replaces them, so a failed fetch loses nothing.
     void init();
+
+    // Nothing in the program calls it; the system controller sets the zone.
+    int setTimezone(const QString &timeZone);
+
+    // The set operations send a copy's values and neither keep nor free it;
+    // given null they warn and send nothing.
+    Q_INVOKABLE int setTcpServerConfiguration(ServerConfiguration *configuration);
+    Q_INVOKABLE int setWebSocketServerConfiguration(ServerConfiguration *configuration);
+    Q_INVOKABLE int setWebServerConfiguration(WebServerConfiguration *configuration);
+    Q_INVOKABLE int setTunnelProxyServerConfiguration(TunnelProxyServerConfiguration *configuration);
+    Q_INVOKABLE int setMqttServerConfiguration(ServerConfiguration *configuration);
+    Q_INVOKABLE int deleteTcpServerConfiguration(const QString &id);
+    Q_INVOKABLE int deleteWebSocketServerConfiguration(const QString &id);
+    Q_INVOKABLE int deleteWebServerConfiguration(const QString &id);
+    Q_INVOKABLE int deleteTunnelProxyServerConfiguration(const QString &id);
+    Q_INVOKABLE int deleteMqttServerConfiguration(const QString &id);
+
+    Q_INVOKABLE int updateMqttPolicy(MqttPolicy *policy);
+    Q_INVOKABLE int deleteMqttPolicy(const QString &clientId);
+    // Stores the edited copy under its new client id, and deletes the policy
+    // of the old one only once the server has announced the new one, so that
+    // a refused client id loses nothing and closing the editor early leaves
+    // no stale policy behind. A refusal (an error, a lost request, or a
+    // "configurationError") ends the rename and keeps the old policy; so does
+    // the next policy listing, which deletes the old one when it lists the
+    // new one.
+    Q_INVOKABLE int renameMqttPolicy(const QString &oldClientId, MqttPolicy *policy);
+
+    // New records with a fresh braced uuid as id and no parent; they belong
+    // to the caller (to the script engine when the interface asks).
+    Q_INVOKABLE ServerConfiguration *createServerConfiguration(const QString &address = QStringLiteral("0.0.0.0"),
+                                                               int port = 0, bool authEnabled = false,
+                                                               bool sslEnabled = false) const;
+    Q_INVOKABLE WebServerConfiguration *createWebServerConfiguration(
+            const QString &address = QStringLiteral("0.0.0.0"), int port = 0, bool authEnabled = false,
+            bool sslEnabled = false, const QString &publicFolder = QString()) const;
+    Q_INVOKABLE TunnelProxyServerConfiguration *createTunnelProxyServerConfiguration(
+            const QString &address, int port, bool authEnabled = true, bool sslEnabled = true,
+            bool ignoreSslErrors = false) const;
+    // Empty client id, user name and password; "#" as both filter lists.
+    Q_INVOKABLE MqttPolicy *createMqttPolicy() const;
 
 signals:
     void fetchingDataChanged();
+    void debugServerEnabledChanged();
+    void serverNameChanged();
 
 private slots:
-    void notificationReceived(const QVariantMap &message);
+    void notificationReceived(const QVariantMap &notification);
     void getConfigurationsResponse(int commandId, const QVariantMap &params);
     void getMqttServerConfigsReply(int commandId, const QVariantMap &params);
     void getMqttPoliciesReply(int commandId, const QVariantMap &params);
-    void getBackupFilesResponse(int commandId, const QVariantMap &params);
+    void getBackupFilesReply(int commandId, const QVariantMap &params);
+
+    // The replies to changes are only logged: a refused change shows as the
+    // missing notification.
+    void setServerNameResponse(int commandId, const QVariantMap &params);
+    void setDebugServerEnabledResponse(int commandId, const QVariantMap &params);
+    void setTimezoneResponse(int commandId, const QVariantMap &params);
+    void setTcpConfigReply(int commandId, const QVariantMap &params);
+    void deleteTcpConfigReply(int commandId, const QVariantMap &params);
+    void setWebSocketConfigReply(int commandId, const QVariantMap &params);
+    void deleteWebSocketConfigReply(int commandId, const QVariantMap &params);
+    void setWebConfigReply(int commandId, const QVariantMap &params);
+    void deleteWebConfigReply(int commandId, const QVariantMap &params);
+    void setTunnelProxyServerConfigReply(int commandId, const QVariantMap &params);
+    void deleteTunnelProxyServerConfigReply(int commandId, const QVariantMap &params);
+    void setMqttConfigReply(int commandId, const QVariantMap &params);
+    void deleteMqttConfigReply(int commandId, const QVariantMap &params);
+    // Also settles a pending rename.
+    void setMqttPolicyReply(int commandId, const QVariantMap &params);
+    void deleteMqttPolicyReply(int commandId, const QVariantMap &params);
 
 private:
+    using ReplyMethod = void (ZintuConfiguration::*)(int commandId, const QVariantMap &params);
+
+    // A policy stored under a new client id whose old one is still to go.
+    struct PendingRename
+    {
+        int commandId = -1;
+        QString oldClientId;
+        QString newClientId;
+        // The server answered the set request without objection.
+        bool accepted = false;
+    };
+
+    template<typename Record>
+    int sendConfiguration(const QString &method, const Record *configuration, ReplyMethod replyMethod);
+    int sendDelete(const QString &method, const QString &key, const QString &value, ReplyMethod replyMethod);
+    void applyBasicConfiguration(const QVariantMap &basicConfiguration);
+    void finishFetching();
+    void updateMqttPolicyFrom(const QVariantMap &policyMap);
+    void removeMqttPolicy(const QString &clientId);
+    // The policy of that client id exists now: the renames to it are done.
+    void completeRenamesTo(const QString &clientId);
+
     CommandChannel *m_channel;
     NotificationRegistration m_notifications;
-    QPointer<TransfersManager> m_transfersManager;
     bool m_fetchingData = false;
+    bool m_debugServerEnabled = false;
+    QString m_serverName;
+    QPointer<TransfersManager> m_transfersManager;
+    ServerConfigurations *m_tcpServerConfigurations;
+    ServerConfigurations *m_webSocketServerConfigurations;
+    WebServerConfigurations *m_webServerConfigurations;
+    TunnelProxyServerConfigurations *m_tunnelProxyServerConfigurations;
+    ServerConfigurations *m_mqttServerConfigurations;
+    MqttPolicies *m_mqttPolicies;
+    QList<PendingRename> m_pendingRenames;
 };
 
 #endif // ZINTUCONFIGURATION_H

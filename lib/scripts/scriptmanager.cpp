@@ -1,20 +1,27 @@
-#include "scriptmanager.h"
+#include "scripts/scriptmanager.h"
 
 #include "connection/session/commandchannel.h"
-#include "core/zintuloggingcategories.h"
-
-Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcScripts)
-ZINTU_LOGGING_CATEGORY(dcScripts, "Scripts")
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
+#include "scripts/script.h"
+#include "scripts/scripts.h"
+#include "scripts/scriptsloggingcategories.h"
 
 ScriptManager::ScriptManager(JsonRpcClient *client, QObject *parent)
     : QObject(parent)
     , m_channel(new CommandChannel(client, this))
     , m_notifications(this, {QStringLiteral("Scripts")}, "onNotificationReceived")
+    , m_scripts(new Scripts(this))
 {
     m_notifications.bind(client);
 }
 
 ScriptManager::~ScriptManager() = default;
+
+Scripts *ScriptManager::scripts() const
+{
+    return m_scripts;
+}
 
 bool ScriptManager::fetchingData() const
 {
@@ -23,22 +30,56 @@ bool ScriptManager::fetchingData() const
 
 void ScriptManager::init()
 {
-    m_channel->send(QStringLiteral("Scripts.GetScripts"), QVariantMap(), &ScriptManager::onScriptsFetched);
+    m_scripts->clear();
+    send(QStringLiteral("Scripts.GetScripts"), QVariantMap(), &ScriptManager::onScriptsFetched);
     setFetchingData(true);
 }
 
-void ScriptManager::onNotificationReceived(const QVariantMap &message)
+int ScriptManager::addScript(const QString &name, const QString &content)
 {
-    qCDebug(dcScripts()) << "Scripts notification" << message.value(QStringLiteral("notification")).toString();
+    return send(QStringLiteral("Scripts.AddScript"),
+                {{QStringLiteral("name"), name}, {QStringLiteral("content"), content}}, &ScriptManager::onScriptAdded);
 }
 
-void ScriptManager::onScriptsFetched(int commandId, const QVariantMap &params)
+int ScriptManager::renameScript(const QUuid &id, const QString &name)
 {
-    if (m_channel->replyFailed())
-        qCDebug(dcScripts()) << "Scripts request" << commandId << "failed";
-    else
-        qCDebug(dcScripts()) << "Scripts received:" << params.value(QStringLiteral("scripts")).toList().count();
-    setFetchingData(false);
+    return send(QStringLiteral("Scripts.EditScript"), {{QStringLiteral("id"), id}, {QStringLiteral("name"), name}},
+                &ScriptManager::onScriptRenamed);
+}
+
+int ScriptManager::editScript(const QUuid &id, const QString &content)
+{
+    return send(QStringLiteral("Scripts.EditScript"),
+                {{QStringLiteral("id"), id}, {QStringLiteral("content"), content}}, &ScriptManager::onScriptEdited);
+}
+
+int ScriptManager::removeScript(const QUuid &id)
+{
+    return send(QStringLiteral("Scripts.RemoveScript"), {{QStringLiteral("id"), id}}, &ScriptManager::onScriptRemoved);
+}
+
+int ScriptManager::fetchScript(const QUuid &id)
+{
+    return send(QStringLiteral("Scripts.GetScriptContent"), {{QStringLiteral("id"), id}},
+                &ScriptManager::onScriptFetched);
+}
+
+int ScriptManager::send(const QString &method, const QVariantMap &params, ReplySlot replySlot)
+{
+    const int commandId = m_channel->send(method, params, replySlot);
+    if (commandId < 0)
+        qCWarning(dcScriptManager()).noquote() << "Not sending" << method << "without a connection to a server";
+    return commandId;
+}
+
+ScriptManager::ScriptError ScriptManager::replyStatus(int commandId, const QVariantMap &params) const
+{
+    const auto status = WireEnum::fromKey<ScriptError>(params.value(QStringLiteral("scriptError")).toString());
+    if (m_channel->replyLost())
+        qCWarning(dcScriptManager()) << "Scripts request" << commandId << "was lost with the connection";
+    else if (status != ScriptErrorNoError)
+        qCWarning(dcScriptManager()).noquote() << "Scripts request" << commandId << "failed:" << loggableJson(params);
+    return status;
 }
 
 void ScriptManager::setFetchingData(bool fetchingData)
@@ -47,4 +88,86 @@ void ScriptManager::setFetchingData(bool fetchingData)
         return;
     m_fetchingData = fetchingData;
     emit fetchingDataChanged();
+}
+
+void ScriptManager::upsertScript(const QVariantMap &scriptMap)
+{
+    const QUuid id = scriptMap.value(QStringLiteral("id")).toUuid();
+    if (id.isNull()) {
+        qCWarning(dcScriptManager()) << "Not listing a script without an id";
+        return;
+    }
+    const QString name = scriptMap.value(QStringLiteral("name")).toString();
+    if (Script *listed = m_scripts->getScript(id)) {
+        listed->setName(name);
+        return;
+    }
+    auto *script = new Script(id);
+    script->setName(name);
+    m_scripts->addScript(script);
+}
+
+void ScriptManager::onScriptsFetched(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcScriptManager()) << "Scripts fetched";
+    if (m_channel->replyFailed()) {
+        qCWarning(dcScriptManager()) << "Scripts request" << commandId << "failed";
+    } else {
+        // A script that a notification listed meanwhile keeps its row.
+        const QVariantList scripts = params.value(QStringLiteral("scripts")).toList();
+        for (const QVariant &element : scripts)
+            upsertScript(element.toMap());
+    }
+    setFetchingData(false);
+}
+
+void ScriptManager::onScriptFetched(int commandId, const QVariantMap &params)
+{
+    emit fetchScriptReply(commandId, replyStatus(commandId, params), params.value(QStringLiteral("content")).toString());
+}
+
+void ScriptManager::onScriptAdded(int commandId, const QVariantMap &params)
+{
+    const ScriptError status = replyStatus(commandId, params);
+    const QUuid scriptId = params.value(QStringLiteral("script")).toMap().value(QStringLiteral("id")).toUuid();
+    emit addScriptReply(commandId, status, scriptId, params.value(QStringLiteral("errors")).toStringList());
+}
+
+void ScriptManager::onScriptEdited(int commandId, const QVariantMap &params)
+{
+    emit editScriptReply(commandId, replyStatus(commandId, params), params.value(QStringLiteral("errors")).toStringList());
+}
+
+void ScriptManager::onScriptRenamed(int commandId, const QVariantMap &params)
+{
+    emit renameScriptReply(commandId, replyStatus(commandId, params));
+}
+
+void ScriptManager::onScriptRemoved(int commandId, const QVariantMap &params)
+{
+    emit removeScriptReply(commandId, replyStatus(commandId, params));
+}
+
+void ScriptManager::onNotificationReceived(const QVariantMap &message)
+{
+    const QString notification = message.value(QStringLiteral("notification")).toString();
+    qCDebug(dcScriptManager()) << "noticication" << notification;
+    const QVariantMap params = message.value(QStringLiteral("params")).toMap();
+
+    if (notification == QLatin1String("Scripts.ScriptLogMessage")) {
+        emit scriptMessage(params.value(QStringLiteral("scriptId")).toUuid(),
+                           params.value(QStringLiteral("type")).toString(),
+                           params.value(QStringLiteral("message")).toString());
+    } else if (notification == QLatin1String("Scripts.ScriptAdded")) {
+        // Also for a script listed already, by the fetch or an earlier
+        // notification: it keeps its one row.
+        upsertScript(params.value(QStringLiteral("script")).toMap());
+    } else if (notification == QLatin1String("Scripts.ScriptRemoved")) {
+        m_scripts->removeScript(params.value(QStringLiteral("id")).toUuid());
+    } else if (notification == QLatin1String("Scripts.ScriptChanged")) {
+        if (Script *script = m_scripts->getScript(params.value(QStringLiteral("scriptId")).toUuid()))
+            script->setName(params.value(QStringLiteral("name")).toString());
+    } else {
+        qCWarning(dcScriptManager()) << "Unhandled notification" << notification;
+    }
 }

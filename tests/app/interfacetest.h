@@ -37,7 +37,8 @@ public:
     explicit InterfaceTest(QObject *parent = nullptr);
     ~InterfaceTest() override;
 
-    static QString style();
+    // "light" unless ZINTU_TEST_STYLE names another or the test chose one.
+    QString style() const;
 
 protected:
     // Called after the program's own types are registered and before the
@@ -49,6 +50,8 @@ protected:
     // with these program arguments (without the program's name); false, with
     // a warning, when the options or the document do not load. Call once.
     [[nodiscard]] bool start(const QStringList &arguments = {}, const Registration &registerExtra = {});
+    // A test of one style's look chooses it before start().
+    void setStyle(const QString &style) { m_style = style; }
     // A new root document in the same engine, as at the next start of the
     // program with these arguments: it reads what the settings kept.
     [[nodiscard]] bool restart(const QStringList &arguments = {});
@@ -61,6 +64,31 @@ protected:
     // ("servers", "connecting", "login", "main", ...).
     QObject *hostView() const { return m_hostView; }
     QString page() const;
+    // One round trip on the first server view's session: returns once the
+    // server has seen every request sent before, and the client has handled
+    // everything the server sent before its answer.
+    [[nodiscard]] bool sync();
+
+    // The demo home asks for a login with these; call before start().
+    void requireLogin();
+    static QString username() { return QStringLiteral("demo"); }
+    static QString password() { return QStringLiteral("secret"); }
+
+    // The things section: its stack of pages and the page on top.
+    QObject *thingsStack() const;
+    QObject *topPage() const;
+    // Opens the thing's page from its row and waits until it is in place.
+    void openThing(const QString &name);
+    void waitForThingPage(const QString &name);
+    // Back to the things list with the header's back button, one page at a
+    // time.
+    void backToThings();
+    // Whether the page on top has that object name; pages that were left
+    // may linger until their transition ends.
+    bool topPageIs(const QString &name) const;
+    // Opens the server settings' entry of that name from the server menu and
+    // waits for the page it opens; that page, or null when it did not come.
+    QObject *openServerSettingsEntry(const QString &entry, const QString &pageName);
 
     // The shown object of that name (else a hidden one), searched through
     // objects and items, popups included; null when there is none.
@@ -68,18 +96,10 @@ protected:
     // Sets a property of the shown object of that name, as typing would.
     void set(const QString &name, const char *property, const QVariant &value);
     static void click(QObject *button);
+    // A real mouse click in the middle of the item.
+    void tap(QObject *item);
     // A menu item's choice.
     static void trigger(QObject *menuItem);
-
-    // The page on top of the things section, where the server's pages open;
-    // pages that were left may linger until their transition ends.
-    QObject *currentPage() const;
-    bool currentPageIs(const QString &name) const;
-    // Back to the first page of the things section, one page at a time.
-    void backToThings();
-    // Opens the server settings' entry of that name from the server menu and
-    // waits for the page it opens; that page, or null when it did not come.
-    QObject *openServerSettingsEntry(const QString &entry, const QString &pageName);
 
     // Key events go to the window's focused item, as from a keyboard.
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -97,6 +117,7 @@ protected:
 private:
     bool loadRootDocument();
 
+    QString m_style;
     TestServer m_server;
     std::unique_ptr<DemoHome> m_home;
     std::unique_ptr<StyleController> m_styleController;

@@ -29,26 +29,26 @@ private:
     void openNetwork(const QString &serialPort)
     {
         QObject *row = nullptr;
-        QTRY_VERIFY((row = find(QStringLiteral("zwaveNetwork_") + serialPort, currentPage())));
+        QTRY_VERIFY((row = find(QStringLiteral("zwaveNetwork_") + serialPort, topPage())));
         click(row);
-        QTRY_VERIFY(currentPageIs(QStringLiteral("zwaveNetworkPage")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("zwaveNetworkPage")));
     }
 
     // The device row at a position of the network page's list.
     QObject *deviceRowAt(int row)
     {
-        QObject *list = find(QStringLiteral("zwaveDeviceList"), currentPage());
+        QObject *list = find(QStringLiteral("zwaveDeviceList"), topPage());
         QQuickItem *item = nullptr;
         if (list)
             QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
         return item;
     }
 
-    int deviceCount() { return find(QStringLiteral("zwaveDeviceList"), currentPage())->property("count").toInt(); }
+    int deviceCount() { return find(QStringLiteral("zwaveDeviceList"), topPage())->property("count").toInt(); }
 
     QString text(const QString &name, QObject *within = nullptr)
     {
-        return find(name, within ? within : currentPage())->property("text").toString();
+        return find(name, within ? within : topPage())->property("text").toString();
     }
 
     bool dialogOpen(const QString &name) { return find(name)->property("opened").toBool(); }
@@ -79,7 +79,7 @@ private slots:
         click(find(QStringLiteral("serverMenuButton")));
         trigger(find(QStringLiteral("serverSettingsItem")));
         QObject *entry = nullptr;
-        QTRY_VERIFY((entry = find(QStringLiteral("serverSettingsEntry_zwave"), currentPage())));
+        QTRY_VERIFY((entry = find(QStringLiteral("serverSettingsEntry_zwave"), topPage())));
         QCOMPARE(entry->property("text").toString(), QStringLiteral("Z-Wave"));
         shoot(QStringLiteral("zwave-server-settings"));
         backToThings();
@@ -104,7 +104,7 @@ private slots:
     void aNetworkIsAddedOnAFreeSerialPort()
     {
         click(find(QStringLiteral("addZWaveNetworkButton")));
-        QTRY_VERIFY(currentPageIs(QStringLiteral("zwaveAddNetworkPage")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("zwaveAddNetworkPage")));
         QTRY_VERIFY(find(QStringLiteral("zwaveSerialPort_/dev/ttyUSB0")));
         QVERIFY(find(QStringLiteral("zwaveSerialPort_/dev/ttyACM0")));
 
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(server().lastRequest(QStringLiteral("ZWave.AddNetwork")).params,
                  QVariantMap({{QStringLiteral("serialPort"), QStringLiteral("/dev/ttyUSB0")}}));
         // Back on the settings page with the new network.
-        QTRY_VERIFY(currentPageIs(QStringLiteral("zwaveSettingsPage")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("zwaveSettingsPage")));
         QTRY_VERIFY(find(QStringLiteral("zwaveNetwork_/dev/ttyUSB0")));
         m_addedNetwork = zwave().networks.last().toMap().value(QStringLiteral("networkUuid")).toUuid();
         QVERIFY(!m_addedNetwork.isNull());
@@ -131,21 +131,21 @@ private slots:
     {
         openNetwork(QStringLiteral("/dev/ttyUSB0"));
         // Its controller is there, but no device.
-        QObject *hint = find(QStringLiteral("zwaveNoDevicesHint"), currentPage());
+        QObject *hint = find(QStringLiteral("zwaveNoDevicesHint"), topPage());
         QTRY_VERIFY(hint->property("visible").toBool());
         QCOMPARE(deviceCount(), 0);
         QCOMPARE(text(QStringLiteral("zwaveDisconnectedCount")), QStringLiteral("All devices are connected."));
         shoot(QStringLiteral("zwave-network-empty"));
         click(find(QStringLiteral("backButton")));
-        QTRY_VERIFY(currentPageIs(QStringLiteral("zwaveSettingsPage")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("zwaveSettingsPage")));
     }
 
     void theHomeNetworkListsItsDevicesWithoutTheController()
     {
         openNetwork(QStringLiteral("/dev/ttyACM0"));
         QTRY_COMPARE(deviceCount(), 3);
-        QVERIFY(!find(QStringLiteral("zwaveDevice_1"), currentPage()));
-        QVERIFY(!find(QStringLiteral("zwaveNoDevicesHint"), currentPage())->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("zwaveDevice_1"), topPage()));
+        QVERIFY(!find(QStringLiteral("zwaveNoDevicesHint"), topPage())->property("visible").toBool());
         // The door sensor has failed.
         QCOMPARE(text(QStringLiteral("zwaveDisconnectedCount")), QStringLiteral("1 device disconnected"));
         shoot(QStringLiteral("zwave-network"));
@@ -154,7 +154,7 @@ private slots:
     void aDeviceIsIncludedWhileTheNetworkWaitsAndComesOnTop()
     {
         const int before = server().requests().count();
-        click(find(QStringLiteral("zwaveIncludeButton"), currentPage()));
+        click(find(QStringLiteral("zwaveIncludeButton"), topPage()));
         QVERIFY(server().waitForRequest(QStringLiteral("ZWave.AddNode")));
         QCOMPARE(zwaveMethods(before), QStringList({"ZWave.CancelPendingOperation", "ZWave.AddNode"}));
         QCOMPARE(server().lastRequest(QStringLiteral("ZWave.AddNode")).params.value(QStringLiteral("networkUuid")).toUuid(),
@@ -194,20 +194,20 @@ private slots:
     void aDeviceIsExcludedWhileTheNetworkWaits()
     {
         const int before = server().requests().count();
-        click(find(QStringLiteral("zwaveExcludeButton"), currentPage()));
+        click(find(QStringLiteral("zwaveExcludeButton"), topPage()));
         QVERIFY(server().waitForRequest(QStringLiteral("ZWave.RemoveNode")));
         QCOMPARE(zwaveMethods(before), QStringList({"ZWave.CancelPendingOperation", "ZWave.RemoveNode"}));
         QTRY_VERIFY(dialogOpen(QStringLiteral("zwaveExclusionDialog")));
         QVERIFY(zwave().excludeNode(TestZWave::homeNetworkUuid(), 20));
         QTRY_VERIFY(!dialogOpen(QStringLiteral("zwaveExclusionDialog")));
         QTRY_COMPARE(deviceCount(), 3);
-        QVERIFY(!find(QStringLiteral("zwaveDevice_20"), currentPage()));
+        QVERIFY(!find(QStringLiteral("zwaveDevice_20"), topPage()));
     }
 
     void onlyAFailedDeviceIsOfferedForRemoval()
     {
-        QObject *failed = find(QStringLiteral("zwaveDevice_") + QString::number(TestZWave::FailedId), currentPage());
-        QObject *plug = find(QStringLiteral("zwaveDevice_") + QString::number(TestZWave::SwitchId), currentPage());
+        QObject *failed = find(QStringLiteral("zwaveDevice_") + QString::number(TestZWave::FailedId), topPage());
+        QObject *plug = find(QStringLiteral("zwaveDevice_") + QString::number(TestZWave::SwitchId), topPage());
         QVERIFY(failed && plug);
         QVERIFY(!find(QStringLiteral("removeFailedZWaveDeviceButton"), plug)->property("visible").toBool());
         QObject *remove = find(QStringLiteral("removeFailedZWaveDeviceButton"), failed);
@@ -231,8 +231,8 @@ private slots:
 
     void aDeviceShowsWhatItIsAndIsBusyUntilSetUp()
     {
-        click(find(QStringLiteral("zwaveDevice_") + QString::number(TestZWave::SwitchId), currentPage()));
-        QTRY_VERIFY(currentPageIs(QStringLiteral("zwaveNodePage")));
+        click(find(QStringLiteral("zwaveDevice_") + QString::number(TestZWave::SwitchId), topPage()));
+        QTRY_VERIFY(topPageIs(QStringLiteral("zwaveNodePage")));
         QCOMPARE(text(QStringLiteral("zwaveNodeName")), QStringLiteral("Kitchen plug"));
         QCOMPARE(text(QStringLiteral("zwaveNodeManufacturer")), QStringLiteral("Fibargroup (0x010F)"));
         QCOMPARE(text(QStringLiteral("zwaveNodeProduct")), QStringLiteral("Wall Plug (type 0x0602, id 0x1001)"));
@@ -243,37 +243,37 @@ private slots:
         QCOMPARE(text(QStringLiteral("zwaveNodeSecurityMode")), QStringLiteral("2"));
         QCOMPARE(text(QStringLiteral("zwaveNodeBeaming")), QStringLiteral("Yes"));
         QCOMPARE(text(QStringLiteral("zwaveNodeSleeping")), QStringLiteral("No"));
-        QVERIFY(find(QStringLiteral("zwaveNodeDetails"), currentPage())->property("visible").toBool());
+        QVERIFY(find(QStringLiteral("zwaveNodeDetails"), topPage())->property("visible").toBool());
         shoot(QStringLiteral("zwave-node"));
 
         // A name from the server is shown as it is, never as markup.
         QVERIFY(zwave().changeNode(TestZWave::homeNetworkUuid(), TestZWave::SwitchId, QStringLiteral("name"),
                                    QStringLiteral("<b>Kitchen</b> plug")));
         QTRY_COMPARE(text(QStringLiteral("zwaveNodeName")), QStringLiteral("<b>Kitchen</b> plug"));
-        QCOMPARE(find(QStringLiteral("zwaveNodeName"), currentPage())->property("textFormat").toInt(),
+        QCOMPARE(find(QStringLiteral("zwaveNodeName"), topPage())->property("textFormat").toInt(),
                  int(Qt::PlainText));
         QVERIFY(zwave().changeNode(TestZWave::homeNetworkUuid(), TestZWave::SwitchId, QStringLiteral("name"),
                                    QStringLiteral("Kitchen plug")));
 
         QVERIFY(zwave().changeNode(TestZWave::homeNetworkUuid(), TestZWave::SwitchId, QStringLiteral("initialized"),
                                    false));
-        QTRY_VERIFY(find(QStringLiteral("zwaveNodeBusy"), currentPage())->property("running").toBool());
-        QVERIFY(!find(QStringLiteral("zwaveNodeDetails"), currentPage())->property("visible").toBool());
+        QTRY_VERIFY(find(QStringLiteral("zwaveNodeBusy"), topPage())->property("running").toBool());
+        QVERIFY(!find(QStringLiteral("zwaveNodeDetails"), topPage())->property("visible").toBool());
         shoot(QStringLiteral("zwave-node-busy"));
         QVERIFY(zwave().changeNode(TestZWave::homeNetworkUuid(), TestZWave::SwitchId, QStringLiteral("initialized"),
                                    true));
-        QTRY_VERIFY(find(QStringLiteral("zwaveNodeDetails"), currentPage())->property("visible").toBool());
+        QTRY_VERIFY(find(QStringLiteral("zwaveNodeDetails"), topPage())->property("visible").toBool());
         click(find(QStringLiteral("backButton")));
-        QTRY_VERIFY(currentPageIs(QStringLiteral("zwaveNetworkPage")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("zwaveNetworkPage")));
         click(find(QStringLiteral("backButton")));
-        QTRY_VERIFY(currentPageIs(QStringLiteral("zwaveSettingsPage")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("zwaveSettingsPage")));
     }
 
     void networksAreResetAndRemovedOnlyWhenConfirmedWithTheAnswerInWords()
     {
         // A reset the controller does not answer in time.
         zwave().errors.insert(QStringLiteral("ZWave.FactoryResetNetwork"), QStringLiteral("ZWaveErrorTimeout"));
-        QObject *homeRow = find(QStringLiteral("zwaveNetwork_/dev/ttyACM0"), currentPage());
+        QObject *homeRow = find(QStringLiteral("zwaveNetwork_/dev/ttyACM0"), topPage());
         click(find(QStringLiteral("zwaveNetworkMenuButton"), homeRow));
         trigger(find(QStringLiteral("zwaveFactoryResetItem"), homeRow));
         QObject *resetDialog = find(QStringLiteral("zwaveFactoryResetDialog"));
@@ -290,7 +290,7 @@ private slots:
         zwave().errors.clear();
         shoot(QStringLiteral("zwave-settings-answer"));
 
-        QObject *addedRow = find(QStringLiteral("zwaveNetwork_/dev/ttyUSB0"), currentPage());
+        QObject *addedRow = find(QStringLiteral("zwaveNetwork_/dev/ttyUSB0"), topPage());
         click(find(QStringLiteral("zwaveNetworkMenuButton"), addedRow));
         trigger(find(QStringLiteral("zwaveRemoveNetworkItem"), addedRow));
         QObject *removeDialog = find(QStringLiteral("zwaveRemoveNetworkDialog"));
@@ -299,7 +299,7 @@ private slots:
         QVERIFY(server().waitForRequest(QStringLiteral("ZWave.RemoveNetwork")));
         QCOMPARE(server().lastRequest(QStringLiteral("ZWave.RemoveNetwork")).params.value(QStringLiteral("networkUuid")).toUuid(),
                  m_addedNetwork);
-        QTRY_COMPARE(find(QStringLiteral("zwaveNetworkList"), currentPage())->property("count").toInt(), 1);
+        QTRY_COMPARE(find(QStringLiteral("zwaveNetworkList"), topPage())->property("count").toInt(), 1);
         QTRY_COMPARE(text(QStringLiteral("zwaveSettingsAnswer")), QStringLiteral("The network was removed."));
         backToThings();
     }
@@ -308,11 +308,12 @@ private slots:
     {
         zwave().available = false;
         ZWaveManager *manager = openZWaveSettings();
+        QVERIFY(manager);
         QTRY_VERIFY(!manager->fetchingData());
-        QObject *note = find(QStringLiteral("zwaveUnavailable"), currentPage());
+        QObject *note = find(QStringLiteral("zwaveUnavailable"), topPage());
         QTRY_VERIFY(note->property("visible").toBool());
-        QVERIFY(!find(QStringLiteral("addZWaveNetworkButton"), currentPage())->property("visible").toBool());
-        QCOMPARE(find(QStringLiteral("zwaveNetworkList"), currentPage())->property("count").toInt(), 0);
+        QVERIFY(!find(QStringLiteral("addZWaveNetworkButton"), topPage())->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("zwaveNetworkList"), topPage())->property("count").toInt(), 0);
         shoot(QStringLiteral("zwave-unavailable"));
         zwave().available = true;
         backToThings();
@@ -323,19 +324,24 @@ private slots:
         const int fetches = server().requestCount(QStringLiteral("ZWave.GetNetworks"));
         server().setReply(QStringLiteral("ZWave.GetNetworks"), fetches + 1, TestServerReply::none());
         QPointer<ZWaveManager> manager = openZWaveSettings();
+        QVERIFY(manager);
         QVERIFY(server().waitForRequests(QStringLiteral("ZWave.GetNetworks"), fetches + 1));
         QVERIFY(manager->fetchingData());
-        QVERIFY(find(QStringLiteral("zwaveBusy"), currentPage())->property("running").toBool());
+        QVERIFY(find(QStringLiteral("zwaveBusy"), topPage())->property("running").toBool());
         shoot(QStringLiteral("zwave-fetching"));
 
         server().closeConnections();
         // The fetch ends, or goes with the page when the server's view
         // closes with the link.
         QTRY_VERIFY(!manager || !manager->fetchingData());
+        // The program connects again; a new page fetches and is done.
         QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 15000);
         manager = openZWaveSettings();
+        QVERIFY(manager);
         QTRY_VERIFY(!manager->fetchingData());
-        QTRY_COMPARE(find(QStringLiteral("zwaveNetworkList"), currentPage())->property("count").toInt(), 1);
+        QVERIFY(!find(QStringLiteral("zwaveBusy"), topPage())->property("running").toBool());
+        QTRY_COMPARE(find(QStringLiteral("zwaveNetworkList"), topPage())->property("count").toInt(), 1);
     }
 };
 

@@ -7,6 +7,11 @@
 #include "testairconditioning.h"
 #include "testzigbee.h"
 #include "testzwave.h"
+#include "testconfiguration.h"
+#include "testserverdebug.h"
+#include "testscripts.h"
+#include "testsystem.h"
+#include "testusers.h"
 
 #include <QString>
 
@@ -15,8 +20,10 @@ class TestServer;
 // The sample home as a running server shows it to the interface: the energy
 // side with its chargers, the air-conditioning zones, the Zigbee networks,
 // the Z-Wave network, actions that change the states they set, the server's
-// network settings, and optionally a login. Used by the demo server and the
-// interface's tests.
+// network settings, the server's configuration with its MQTT broker, its
+// debug logging categories, the scripts of TestScripts, the host system with
+// its updates and clock, user accounts and tokens, and optionally a login.
+// Used by the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -30,7 +37,8 @@ public:
 
     // Asks for a login with these credentials: the handshake reports the
     // session unauthenticated unless it carries the token that a successful
-    // "JSONRPC.Authenticate" handed out.
+    // "JSONRPC.Authenticate" handed out. That user is the session's own
+    // account, an administrator.
     void requireLogin(const QString &username, const QString &password);
 
     EnergyHome &energy() { return m_energy; }
@@ -41,6 +49,11 @@ public:
     TestZigbee &zigbee() { return m_zigbee; }
     // The server's serial ports for Z-Wave and its network with its devices.
     TestZWave &zwave() { return m_zwave; }
+    TestConfiguration &configuration() { return m_configuration; }
+    TestServerDebug &serverDebug() { return m_serverDebug; }
+    TestScripts &scripts() { return m_scripts; }
+    TestSystem &system() { return m_system; }
+    TestUsers &users() { return m_users; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -54,6 +67,11 @@ private:
     TestAirConditioning m_airConditioning;
     TestZigbee m_zigbee;
     TestZWave m_zwave;
+    TestConfiguration m_configuration;
+    TestServerDebug m_serverDebug;
+    TestScripts m_scripts;
+    TestSystem m_system;
+    TestUsers m_users;
 };
 
 #endif // DEMOHOME_H

@@ -339,9 +339,14 @@ QByteArray TestServer::frame(const QVariantMap &message)
     return QJsonDocument::fromVariant(message).toJson(QJsonDocument::Compact) + '\n';
 }
 
+QVariantMap TestServer::notification(const QString &name, const QVariantMap &params)
+{
+    return {{QStringLiteral("notification"), name}, {QStringLiteral("params"), params}};
+}
+
 void TestServer::sendNotification(const QString &notification, const QVariantMap &params, int connectionId)
 {
-    sendMessage({{QStringLiteral("notification"), notification}, {QStringLiteral("params"), params}}, connectionId);
+    sendMessage(TestServer::notification(notification, params), connectionId);
 }
 
 void TestServer::sendMessage(const QVariantMap &message, int connectionId)
@@ -375,6 +380,32 @@ void TestServer::sendInvalidJson(int connectionId)
 void TestServer::sendGarbageLine(int connectionId)
 {
     sendRaw("This is no JSON at all.\n", connectionId);
+}
+
+void TestServer::startFlood(const QVariantMap &message, int connectionId)
+{
+    // Many copies per write, so that the flood is not held up by the
+    // writing itself.
+    const QByteArray one = frame(message);
+    QByteArray chunk;
+    while (chunk.size() < 64 * 1024)
+        chunk += one;
+    for (TestServerConnection *connection : targets(connectionId))
+        connection->startFlood(chunk);
+}
+
+void TestServer::stopFlood()
+{
+    for (TestServerConnection *connection : targets(AllConnections))
+        connection->stopFlood();
+}
+
+qint64 TestServer::floodedBytes() const
+{
+    qint64 bytes = 0;
+    for (TestServerConnection *connection : targets(AllConnections))
+        bytes += connection->floodedBytes();
+    return bytes;
 }
 
 bool TestServer::changeState(const QString &thingName, const QString &stateName, const QVariant &value,

@@ -2,5 +2,5 @@ import QtQuick
 import "../components"
 
 // Asks before something that cannot be undone.
-ConfirmDialog {
+ConfirmationDialog {
 }

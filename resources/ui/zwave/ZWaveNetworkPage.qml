@@ -266,7 +266,7 @@ Item {
         }
     }
 
-    ConfirmDialog {
+    ConfirmationDialog {
         id: removeFailedDialog
         objectName: "removeFailedZWaveDeviceDialog"
         property int nodeId: -1

@@ -166,7 +166,7 @@ Item {
                             icon.source: "qrc:/ui/icons/more.svg"
                             onClicked: networkMenu.open()
 
-                            Menu {
+                            FittingMenu {
                                 id: networkMenu
                                 MenuItem {
                                     objectName: "zwaveFactoryResetItem"
@@ -225,7 +225,7 @@ Item {
         }
     }
 
-    ConfirmDialog {
+    ConfirmationDialog {
         id: resetDialog
         objectName: "zwaveFactoryResetDialog"
         property ZWaveNetwork network: null
@@ -237,7 +237,7 @@ Item {
                           qsTr("The network was reset to factory settings."))
         }
     }
-    ConfirmDialog {
+    ConfirmationDialog {
         id: removeDialog
         objectName: "zwaveRemoveNetworkDialog"
         property ZWaveNetwork network: null

@@ -5,6 +5,7 @@
 #include "hosts/hostcache.h"
 #include "testcertificates.h"
 
+#include "admin/tunnelproxyserverconfigurations.h"
 #include "connection/hosts/zintuhost.h"
 #include "connection/hosts/zintuhosts.h"
 
@@ -111,6 +112,111 @@ private slots:
         HostCache cache;
         QVERIFY(cache.find(uuid));
         QCOMPARE(cache.find(uuid)->connections()->rowCount(), 0);
+    }
+
+    void tunnelUrlsAreBuiltFromTheirParts_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<bool>("encrypted");
+        QTest::addColumn<QString>("url");
+
+        const QString uuid = QStringLiteral("uuid=5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42");
+        QTest::newRow("host name, encrypted") << "proxy.example.com" << 2213 << true
+                                              << "tunnels://proxy.example.com:2213?" + uuid;
+        QTest::newRow("IPv4, plain") << "192.0.2.7" << 443 << false << "tunnel://192.0.2.7:443?" + uuid;
+        QTest::newRow("IPv6") << "2001:db8::1" << 2213 << true << "tunnels://[2001:db8::1]:2213?" + uuid;
+        QTest::newRow("a blank is no host") << "proxy example.com" << 2213 << true << "";
+        QTest::newRow("a slash is no host") << "proxy.example.com/evil" << 2213 << true << "";
+        QTest::newRow("a query is no host") << "proxy.example.com?uuid=x" << 2213 << true << "";
+        QTest::newRow("empty") << "" << 2213 << true << "";
+        QTest::newRow("no port") << "proxy.example.com" << 0 << true << "";
+        QTest::newRow("port out of range") << "proxy.example.com" << 70000 << true << "";
+    }
+
+    void tunnelUrlsAreBuiltFromTheirParts()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, port);
+        QFETCH(bool, encrypted);
+        QFETCH(QString, url);
+        const QUuid uuid(QStringLiteral("{5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42}"));
+        const QUrl built = HostCache::tunnelUrl(address, port, uuid, encrypted);
+        QCOMPARE(built.isValid(), !url.isEmpty());
+        if (!url.isEmpty())
+            QCOMPARE(built.toString(), url);
+    }
+
+    void theTunnelConnectionsFollowTheServersProxies_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<int>("inUse");
+        QTest::addColumn<QStringList>("proxies");
+        QTest::addColumn<QStringList>("after");
+
+        const QString u = QStringLiteral("?uuid=5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42");
+        const QString lan = QStringLiteral("zintus://192.168.0.10:2223");
+        QTest::newRow("added") << QStringList{lan} << 0 << QStringList{"a.example:1 ssl", "b.example:2 plain"}
+                               << QStringList{lan, "tunnels://a.example:1" + u, "tunnel://b.example:2" + u};
+        QTest::newRow("one wanted stays, another goes")
+                << QStringList{lan, "tunnels://a.example:1" + u, "tunnels://old.example:1" + u} << 0
+                << QStringList{"a.example:1 ssl"} << QStringList{lan, "tunnels://a.example:1" + u};
+        QTest::newRow("none wanted: all go, but the one in use")
+                << QStringList{lan, "tunnels://a.example:1" + u, "tunnels://b.example:1" + u} << 2 << QStringList()
+                << QStringList{lan, "tunnels://b.example:1" + u};
+        QTest::newRow("an address that is no host gives none")
+                << QStringList{lan} << 0 << QStringList{"bad host:1 ssl"} << QStringList{lan};
+        QTest::newRow("twice the same proxy, one connection")
+                << QStringList{lan} << 0 << QStringList{"a.example:1 ssl", "a.example:1 ssl"}
+                << QStringList{lan, "tunnels://a.example:1" + u};
+    }
+
+    void theTunnelConnectionsFollowTheServersProxies()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(int, inUse);
+        QFETCH(QStringList, proxies);
+        QFETCH(QStringList, after);
+        const QUuid uuid(QStringLiteral("{5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42}"));
+
+        {
+            HostCache cache;
+            ZintuHost *host = cache.createHostForAddress(before.first());
+            host->setUuid(uuid);
+            for (const QString &url : before.mid(1))
+                host->connections()->addConnection(QUrl(url), Connection::BearerTypeCloud, true, "Remote proxy connection",
+                                                   true);
+            TunnelProxyServerConfigurations configurations;
+            for (const QString &proxy : proxies) {
+                const QStringList parts = proxy.split(QRegularExpression("[: ]"));
+                configurations.addConfiguration(new TunnelProxyServerConfiguration(
+                        QUuid::createUuid().toString(), parts.at(0) == "bad" ? "bad host" : parts.at(0),
+                        parts.at(parts.count() - 2).toInt(), true, parts.last() == "ssl"));
+            }
+            QAbstractItemModelTester tester(host->connections());
+
+            cache.synchroniseTunnelConnections(host, &configurations, uuid, host->connections()->get(inUse));
+            QStringList urls;
+            for (int row = 0; row < host->connections()->rowCount(); ++row)
+                urls << host->connections()->get(row)->url().toString();
+            QCOMPARE(urls, after);
+            for (int row = 1; row < host->connections()->rowCount(); ++row) {
+                const Connection *connection = host->connections()->get(row);
+                QCOMPARE(connection->bearerType(), Connection::BearerTypeCloud);
+                QVERIFY(connection->manual());
+                QCOMPARE(connection->displayName(), QStringLiteral("Remote proxy connection"));
+                QCOMPARE(connection->secure(), connection->url().scheme() == "tunnels");
+            }
+        }
+        // The host was cached again with its new connections: its best
+        // remote proxy one among them.
+        HostCache cache;
+        ZintuHost *cached = cache.find(uuid);
+        QVERIFY(cached);
+        bool hasTunnel = false;
+        for (int row = 0; row < cached->connections()->rowCount(); ++row)
+            hasTunnel |= cached->connections()->get(row)->bearerType() == Connection::BearerTypeCloud;
+        QCOMPARE(hasTunnel, after.count() > 1);
     }
 
     void theFingerprintIsTheSha256OfTheCertificate()

@@ -23,7 +23,8 @@ private slots:
                                  "ZeroConf", "BluetoothDiscovery", "TunnelProxyRemoteConnection",
                                  // Components elsewhere in the library, whose objects this
                                  // program never references.
-                                 "ThingManager", "RuleManager", "LogEngine",
+                                 "ThingManager", "RuleManager", "LogEngine", "ZintuConfiguration", "ServerDebug",
+                                 "SystemController", "UserManager",
                                  // The application library and the energy overlay.
                                  "Application", "PlatformIntegration", "ZintuEnergy"})
             QTest::newRow(name) << QString::fromLatin1(name);

@@ -1,6 +1,15 @@
+#include "admin/packages.h"
+#include "admin/repositories.h"
+#include "admin/tokeninfos.h"
+#include "admin/users.h"
 #include "fieldbus/zigbee/zigbeeadapters.h"
 #include "fieldbus/zigbee/zigbeenetworks.h"
 #include "fieldbus/zigbee/zigbeenodes.h"
+#include "admin/mqttpolicies.h"
+#include "admin/tunnelproxyserverconfigurations.h"
+#include "admin/webserverconfigurations.h"
+#include "scripts/script.h"
+#include "scripts/scripts.h"
 #include "fieldbus/zwave/zwavenetworks.h"
 #include "fieldbus/zwave/zwavenodes.h"
 #include "types/actiontypes.h"
@@ -42,6 +51,9 @@ struct ListFixture
     std::function<QObject *(QAbstractItemModel *, int index)> get;
     QHash<int, QByteArray> roles;
     bool hasCount = true;
+    // A list whose roles hold values that are no text (a list of uuids)
+    // gets the tester's warnings rather than its failures.
+    QAbstractItemModelTester::FailureReportingMode testerMode = QAbstractItemModelTester::FailureReportingMode::Fatal;
 };
 
 template<typename List, typename Item>
@@ -155,6 +167,29 @@ private slots:
                 [](const IOConnections *l, int n) { return l->getIOConnection(idFor(n)); },
                 {{0, "inputThingId"}, {1, "inputStateTypeId"}, {2, "outputThingId"}, {3, "outputStateTypeId"},
                  {4, "inverted"}});
+        QTest::newRow("Packages") << fixture<Packages, Package>(
+                [](int n) { return new Package(idFor(n).toString(), QStringLiteral("Package %1").arg(n)); },
+                &Packages::addPackage, [](const Packages *l, int n) { return l->getPackage(idFor(n).toString()); },
+                {{0, "id"}, {1, "displayName"}, {2, "summary"}, {3, "installedVersion"}, {4, "candidateVersion"},
+                 {5, "changelog"}, {6, "updateAvailable"}, {7, "rollbackAvailable"}});
+        QTest::newRow("Repositories") << fixture<Repositories, Repository>(
+                [](int n) { return new Repository(idFor(n).toString(), QStringLiteral("Repository %1").arg(n)); },
+                &Repositories::addRepository,
+                [](const Repositories *l, int n) { return l->getRepository(idFor(n).toString()); },
+                {{0, "id"}, {1, "displayName"}, {2, "enabled"}});
+        ListFixture users = fixture<Users, UserInfo>(
+                [](int n) { return new UserInfo(QStringLiteral("user%1").arg(n)); }, &Users::insertUser,
+                [](const Users *l, int n) { return l->getUserInfo(QStringLiteral("user%1").arg(n)); },
+                {{0, "username"}, {1, "displayName"}, {2, "email"}, {3, "scopes"}, {4, "allowedThingIds"}});
+        users.testerMode = QAbstractItemModelTester::FailureReportingMode::Warning;
+        QTest::newRow("Users") << users;
+        QTest::newRow("TokenInfos") << fixture<TokenInfos, TokenInfo>(
+                [](int n) {
+                    return new TokenInfo(idFor(n), QStringLiteral("user"), QStringLiteral("device"),
+                                         QDateTime::fromSecsSinceEpoch(n));
+                },
+                &TokenInfos::addToken, [](const TokenInfos *l, int n) { return l->getToken(idFor(n)); },
+                {{0, "id"}, {1, "username"}, {2, "deviceName"}, {3, "creationTime"}});
         QTest::newRow("ZigbeeNodes") << fixture<ZigbeeNodes, ZigbeeNode>(
                 [](int n) { return new ZigbeeNode(idFor(100), idFor(n).toString()); }, &ZigbeeNodes::addNode,
                 [](const ZigbeeNodes *l, int n) { return l->getNode(idFor(n).toString()); },
@@ -182,6 +217,40 @@ private slots:
                 [](const ZigbeeAdapters *l, int n) { return l->findBySerialPort(idFor(n).toString()); },
                 {{0, "name"}, {1, "description"}, {2, "serialPort"}, {3, "hardwareRecognized"}, {4, "backend"},
                  {5, "baudRate"}});
+        QTest::newRow("ServerConfigurations") << fixture<ServerConfigurations, ServerConfiguration>(
+                [](int n) { return new ServerConfiguration(idFor(n).toString(), "0.0.0.0", n); },
+                &ServerConfigurations::addConfiguration,
+                [](const ServerConfigurations *l, int n) { return l->getConfiguration(idFor(n).toString()); },
+                {{0, "id"}, {1, "address"}, {2, "port"}, {3, "authenticationEnabled"}, {4, "sslEnabled"}});
+        QTest::newRow("WebServerConfigurations") << fixture<WebServerConfigurations, ServerConfiguration>(
+                [](int n) -> ServerConfiguration * { return new WebServerConfiguration(idFor(n).toString()); },
+                &WebServerConfigurations::addConfiguration,
+                [](const WebServerConfigurations *l, int n) { return l->getConfiguration(idFor(n).toString()); },
+                {{0, "id"}, {1, "address"}, {2, "port"}, {3, "authenticationEnabled"}, {4, "sslEnabled"}});
+        QTest::newRow("TunnelProxyServerConfigurations")
+                << fixture<TunnelProxyServerConfigurations, ServerConfiguration>(
+                           [](int n) -> ServerConfiguration * {
+                               return new TunnelProxyServerConfiguration(idFor(n).toString());
+                           },
+                           &TunnelProxyServerConfigurations::addConfiguration,
+                           [](const TunnelProxyServerConfigurations *l, int n) {
+                               return l->getConfiguration(idFor(n).toString());
+                           },
+                           {{0, "id"}, {1, "address"}, {2, "port"}, {3, "authenticationEnabled"}, {4, "sslEnabled"}});
+        QTest::newRow("MqttPolicies") << fixture<MqttPolicies, MqttPolicy>(
+                [](int n) { return new MqttPolicy(idFor(n).toString(), "user", "password", {"#"}, {"#"}); },
+                &MqttPolicies::addPolicy,
+                [](const MqttPolicies *l, int n) { return l->getPolicy(idFor(n).toString()); },
+                {{0, "clientId"}, {1, "username"}, {2, "password"}, {3, "allowedPublishTopicFilters"},
+                 {4, "allowedSubscribeTopicFilters"}});
+        QTest::newRow("Scripts") << fixture<Scripts, Script>(
+                [](int n) {
+                    auto *script = new Script(idFor(n));
+                    script->setName(QStringLiteral("script%1").arg(n));
+                    return script;
+                },
+                &Scripts::addScript, [](const Scripts *l, int n) { return l->getScript(idFor(n)); },
+                {{0, "id"}, {1, "name"}});
         QTest::newRow("ZWaveNodes") << fixture<ZWaveNodes, ZWaveNode>(
                 [](int n) { return new ZWaveNode(idFor(100), quint8(n)); }, &ZWaveNodes::addNode,
                 [](const ZWaveNodes *l, int n) { return l->getNode(quint8(n)); }, {{0, "nodeId"}});
@@ -196,7 +265,7 @@ private slots:
     {
         QFETCH(ListFixture, list);
         std::unique_ptr<QAbstractItemModel> model(list.create());
-        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester tester(model.get(), list.testerMode);
 
         QCOMPARE(model->roleNames(), list.roles);
         QCOMPARE(model->rowCount(), 0);
@@ -315,6 +384,7 @@ private slots:
         QTest::newRow("Vendors delete theirs later") << "Vendors" << true << true;
         QTest::newRow("Plugins delete theirs later, silently") << "Plugins" << true << false;
         QTest::newRow("IOConnections delete theirs later") << "IOConnections" << true << true;
+        QTest::newRow("Scripts delete theirs later") << "Scripts" << true << true;
     }
 
     void clearingKeepsOrDeletesItemsAsEachListSays()
@@ -358,6 +428,10 @@ private slots:
             auto *l = new IOConnections();
             l->addIOConnection(static_cast<IOConnection *>(item = new IOConnection({}, {}, {}, {}, {}, false)));
             model = l, clear = [l]() { l->clearModel(); };
+        } else if (list == "Scripts") {
+            auto *l = new Scripts();
+            l->addScript(static_cast<Script *>(item = new Script(QUuid())));
+            model = l, clear = [l]() { l->clear(); };
         }
         std::unique_ptr<QAbstractItemModel> owner(model);
         QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);

@@ -1,0 +1,58 @@
+#include "admin/adminregistration.h"
+
+#include "admin/mqttpolicies.h"
+#include "admin/serverconfigurations.h"
+#include "admin/serverdebugmanager.h"
+#include "admin/serverloggingcategoriesproxy.h"
+#include "admin/tunnelproxyserverconfigurations.h"
+#include "admin/webserverconfigurations.h"
+#include "admin/zintuconfiguration.h"
+#include "admin/package.h"
+#include "admin/packages.h"
+#include "admin/packagesfiltermodel.h"
+#include "admin/repositories.h"
+#include "admin/repository.h"
+#include "admin/systemcontroller.h"
+#include "admin/tokeninfo.h"
+#include "admin/tokeninfos.h"
+#include "admin/usermanager.h"
+#include "admin/users.h"
+#include "connection/session/userinfo.h"
+
+#include <QtQml>
+
+void registerAdminQmlTypes(const char *uri)
+{
+    qmlRegisterUncreatableType<ZintuConfiguration>(uri, 1, 0, "ZintuConfiguration",
+                                                   QStringLiteral("Get it from Engine"));
+    const QString fromConfiguration = QStringLiteral("Get it from ZintuConfiguration");
+    qmlRegisterUncreatableType<ServerConfiguration>(uri, 1, 0, "ServerConfiguration", fromConfiguration);
+    qmlRegisterUncreatableType<ServerConfigurations>(uri, 1, 0, "ServerConfigurations", fromConfiguration);
+    qmlRegisterUncreatableType<WebServerConfiguration>(uri, 1, 0, "WebServerConfiguration", fromConfiguration);
+    qmlRegisterUncreatableType<WebServerConfigurations>(uri, 1, 0, "WebServerConfigurations", fromConfiguration);
+    qmlRegisterUncreatableType<TunnelProxyServerConfiguration>(uri, 1, 0, "TunnelProxyServerConfiguration",
+                                                               fromConfiguration);
+    qmlRegisterUncreatableType<TunnelProxyServerConfigurations>(uri, 1, 0, "TunnelProxyServerConfigurations",
+                                                                fromConfiguration);
+    qmlRegisterUncreatableType<MqttPolicy>(uri, 1, 0, "MqttPolicy", fromConfiguration);
+    qmlRegisterUncreatableType<MqttPolicies>(uri, 1, 0, "MqttPolicies", fromConfiguration);
+
+    qmlRegisterType<ServerDebugManager>(uri, 1, 0, "ServerDebugManager");
+    qmlRegisterType<ServerLoggingCategoriesProxy>(uri, 1, 0, "ServerLoggingCategoriesProxy");
+    const QString fromDebugManager = QStringLiteral("Get it from ServerDebugManager");
+    qmlRegisterUncreatableType<ServerLoggingCategory>(uri, 1, 0, "ServerLoggingCategory", fromDebugManager);
+    qmlRegisterUncreatableType<ServerLoggingCategories>(uri, 1, 0, "ServerLoggingCategories", fromDebugManager);
+    qmlRegisterUncreatableType<SystemController>(uri, 1, 0, "SystemController", QStringLiteral("Get it from Engine"));
+    qmlRegisterUncreatableType<Packages>(uri, 1, 0, "Packages", QStringLiteral("Get it from SystemController"));
+    qmlRegisterUncreatableType<Repositories>(uri, 1, 0, "Repositories",
+                                             QStringLiteral("Get it from SystemController"));
+    qmlRegisterUncreatableType<Package>(uri, 1, 0, "Package", QStringLiteral("Get it from Packages"));
+    qmlRegisterUncreatableType<Repository>(uri, 1, 0, "Repository", QStringLiteral("Get it from Repositories"));
+    qmlRegisterType<PackagesFilterModel>(uri, 1, 0, "PackagesFilterModel");
+
+    qmlRegisterType<UserManager>(uri, 1, 0, "UserManager");
+    qmlRegisterType<UserInfo>(uri, 1, 0, "UserInfo");
+    qmlRegisterUncreatableType<Users>(uri, 1, 0, "Users", QStringLiteral("Get it from UserManager"));
+    qmlRegisterUncreatableType<TokenInfos>(uri, 1, 0, "TokenInfos", QStringLiteral("Get it from UserManager"));
+    qmlRegisterUncreatableType<TokenInfo>(uri, 1, 0, "TokenInfo", QStringLiteral("Get it from TokenInfos"));
+}

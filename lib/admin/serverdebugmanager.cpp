@@ -1,0 +1,103 @@
+#include "admin/serverdebugmanager.h"
+
+#include "admin/adminloggingcategories.h"
+#include "admin/serverloggingcategories.h"
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
+#include "engine/engine.h"
+
+ServerDebugManager::ServerDebugManager(QObject *parent)
+    : QObject(parent),
+      m_binding(this, dcServerDebug(), {QStringLiteral("Debug")}, "notificationReceived"),
+      m_categories(new ServerLoggingCategories(this))
+{
+    qRegisterMetaType<ServerLoggingCategory *>("ServerLoggingCategory");
+}
+
+ServerDebugManager::~ServerDebugManager() = default;
+
+Engine *ServerDebugManager::engine() const
+{
+    return m_binding.engine();
+}
+
+void ServerDebugManager::setEngine(Engine *engine)
+{
+    if (!m_binding.setEngine(engine, [this]() {
+            // Its reply can no longer come.
+            setFetchingData(false);
+            emit engineChanged();
+        }))
+        return;
+    emit engineChanged();
+    init();
+}
+
+bool ServerDebugManager::fetchingData() const
+{
+    return m_fetchingData;
+}
+
+ServerLoggingCategories *ServerDebugManager::categories() const
+{
+    return m_categories;
+}
+
+int ServerDebugManager::getLoggingCategories()
+{
+    return m_binding.send(QStringLiteral("Debug.GetLoggingCategories"), QVariantMap(),
+                          &ServerDebugManager::getLoggingCategoriesResponse);
+}
+
+int ServerDebugManager::setLoggingLevel(const QString &name, int level)
+{
+    QVariantMap params{{QStringLiteral("name"), name}};
+    if (level >= ServerLoggingCategory::LevelCritical && level <= ServerLoggingCategory::LevelDebug)
+        params.insert(QStringLiteral("level"),
+                      WireEnum::toKey(static_cast<ServerLoggingCategory::LoggingLevel>(level)));
+    return m_binding.send(QStringLiteral("Debug.SetLoggingCategoryLevel"), params,
+                          &ServerDebugManager::setLoggingCategoryLevelResponse);
+}
+
+void ServerDebugManager::notificationReceived(const QVariantMap &notification)
+{
+    qCDebug(dcServerDebug()).noquote() << "Notification received" << loggableJson(notification);
+}
+
+void ServerDebugManager::getLoggingCategoriesResponse(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+    // A failed fetch lists nothing: the categories shown stay.
+    if (m_binding.replyFailed())
+        qCWarning(dcServerDebug()) << "Fetching the server's logging categories failed";
+    else
+        m_categories->createFromVariantList(params.value(QStringLiteral("loggingCategories")).toList());
+    setFetchingData(false);
+}
+
+void ServerDebugManager::setLoggingCategoryLevelResponse(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+    qCDebug(dcServerDebug()).noquote() << "Response for setting logging level" << loggableJson(params);
+}
+
+void ServerDebugManager::init()
+{
+    // Without an engine nothing is fetched, and nothing is awaited.
+    if (!engine()) {
+        setFetchingData(false);
+        return;
+    }
+    m_fetchingData = true;
+    emit fetchingDataChanged();
+    m_binding.registerNotifications();
+    getLoggingCategories();
+}
+
+void ServerDebugManager::setFetchingData(bool fetchingData)
+{
+    if (m_fetchingData == fetchingData)
+        return;
+    m_fetchingData = fetchingData;
+    emit fetchingDataChanged();
+}

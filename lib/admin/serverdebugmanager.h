@@ -1,0 +1,66 @@
+#ifndef SERVERDEBUGMANAGER_H
+#define SERVERDEBUGMANAGER_H
+
+#include "engine/enginebinding.h"
+
+#include <QObject>
+#include <QVariantMap>
+
+class Engine;
+class ServerLoggingCategories;
+
+// The client of the server's "Debug" namespace: the server's own logging
+// categories and their levels. The interface makes one per visit of its page
+// and hands it the session's engine.
+//
+// The engine is held weakly, and each engine gets a request channel of its
+// own: the replies of an engine left behind are dropped, also when both
+// servers number their requests alike.
+class ServerDebugManager : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("engine/engine.h")
+    Q_MOC_INCLUDE("admin/serverloggingcategories.h")
+    Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
+    Q_PROPERTY(ServerLoggingCategories *categories READ categories CONSTANT)
+
+public:
+    explicit ServerDebugManager(QObject *parent = nullptr);
+    ~ServerDebugManager() override;
+
+    Engine *engine() const;
+    // A new engine fetches the categories again; the list keeps what it has
+    // until they arrive.
+    void setEngine(Engine *engine);
+
+    // True from the fetch until its reply, or its failure; never without an
+    // engine.
+    bool fetchingData() const;
+    ServerLoggingCategories *categories() const;
+
+    // Each returns its command id; -1, with nothing sent, without an engine.
+    Q_INVOKABLE int getLoggingCategories();
+    // Sets a category's level on the server; the list shows it at the next
+    // fetch. A level outside the four goes without "level".
+    Q_INVOKABLE int setLoggingLevel(const QString &name, int level);
+
+signals:
+    void engineChanged();
+    void fetchingDataChanged();
+
+private slots:
+    void notificationReceived(const QVariantMap &notification);
+    void getLoggingCategoriesResponse(int commandId, const QVariantMap &params);
+    void setLoggingCategoryLevelResponse(int commandId, const QVariantMap &params);
+
+private:
+    void init();
+    void setFetchingData(bool fetchingData);
+
+    EngineBinding m_binding;
+    ServerLoggingCategories *m_categories;
+    bool m_fetchingData = false;
+};
+
+#endif // SERVERDEBUGMANAGER_H

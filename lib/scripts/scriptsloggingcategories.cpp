@@ -1,0 +1,3 @@
+#include "scripts/scriptsloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcScriptManager, "Scripts")

@@ -1,0 +1,364 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// One script in the editor: its text from the server (or the copy that was
+// autosaved from an earlier edit), deployed to the server on request, with
+// the server's complaints and the script's console output below.
+Item {
+    id: page
+    objectName: "scriptEditorPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    // Empty for a new script, which gets its id when the server takes it.
+    property string scriptId: ""
+    property string initialName: ""
+    readonly property string title: scriptId.length > 0 ? deployedName : qsTr("New script")
+    readonly property ScriptManager scriptManager: engine ? engine.scriptManager : null
+
+    // What the server holds, as far as this page knows.
+    property string deployedName: initialName
+    property string deployedContent: ""
+    property bool loading: false
+    // Whether the editor holds the script: a script whose text could not be
+    // fetched is neither edited nor deployed, which would replace it with
+    // whatever the empty editor then held.
+    property bool loaded: false
+    property bool autosaveRestored: false
+
+    // Requests of this page still to be answered; a deploy is done when
+    // none is left.
+    property int fetchCommand: -1
+    property var deployCommands: ({})
+    readonly property bool deploying: Object.keys(deployCommands).length > 0
+    property var deployErrors: []
+    property string answerText: ""
+    property bool answerIsError: false
+
+    readonly property string newScriptTemplate: "import QtQuick 2.0\nimport Zintu 1.0\n\nItem {\n    \n}\n"
+
+    function errorText(status) {
+        switch (status) {
+        case ScriptManager.ScriptErrorScriptNotFound: return qsTr("The server does not know this script any more.")
+        case ScriptManager.ScriptErrorInvalidScript: return qsTr("The server did not take the script.")
+        case ScriptManager.ScriptErrorHardwareFailure: return qsTr("The server failed to store the script.")
+        }
+        return qsTr("The connection was lost before the server answered.")
+    }
+
+    function load() {
+        if (scriptId.length === 0) {
+            // Editable first: a text edit that becomes editable puts its
+            // cursor at the end.
+            loaded = true
+            show(newScriptTemplate)
+            return
+        }
+        loading = true
+        fetchCommand = scriptManager.fetchScript(scriptId)
+    }
+
+    // A script opens at its first line.
+    function show(text) {
+        editor.text = text
+        editor.cursorPosition = 0
+        editorView.contentY = 0
+    }
+
+    function reloadDeployed() {
+        show(deployedContent)
+        autosaveRestored = false
+    }
+
+    function send(commandId, what) {
+        if (commandId < 0)
+            return false
+        var commands = deployCommands
+        commands[commandId] = what
+        deployCommands = commands
+        return true
+    }
+
+    function deploy() {
+        var name = nameField.text.trim()
+        deployErrors = []
+        answerIsError = false
+        answerText = ""
+        var content = editor.text
+        var sent = true
+        if (scriptId.length === 0) {
+            sent = send(scriptManager.addScript(name, content), {"kind": "add", "name": name, "content": content})
+        } else {
+            if (name !== deployedName)
+                sent = send(scriptManager.renameScript(scriptId, name), {"kind": "rename", "name": name})
+            if (sent && content !== deployedContent)
+                sent = send(scriptManager.editScript(scriptId, content), {"kind": "edit", "content": content})
+            if (sent && !deploying)
+                answerText = qsTr("The server has this version already.")
+        }
+        if (!sent) {
+            answerIsError = true
+            answerText = qsTr("Not connected to the server.")
+        } else if (deploying) {
+            answerText = qsTr("Deploying…")
+        }
+    }
+
+    function settle(commandId, status, errors) {
+        var what = deployCommands[commandId]
+        if (what === undefined)
+            return false
+        var commands = deployCommands
+        delete commands[commandId]
+        deployCommands = commands
+        if (status !== ScriptManager.ScriptErrorNoError) {
+            answerIsError = true
+            answerText = errorText(status)
+            if (errors && errors.length > 0)
+                deployErrors = deployErrors.concat(errors)
+        } else if (what.kind === "rename") {
+            deployedName = what.name
+        } else {
+            deployedContent = what.content
+            if (what.kind === "add")
+                deployedName = what.name
+        }
+        if (!deploying && !answerIsError)
+            answerText = qsTr("Deployed.")
+        return true
+    }
+
+    Component.onCompleted: load()
+
+    Connections {
+        target: page.scriptManager
+
+        function onFetchScriptReply(commandId, status, content) {
+            if (commandId !== page.fetchCommand)
+                return
+            page.fetchCommand = -1
+            page.loading = false
+            if (status !== ScriptManager.ScriptErrorNoError) {
+                page.answerIsError = true
+                page.answerText = qsTr("The script could not be loaded. %1").arg(page.errorText(status))
+                return
+            }
+            page.deployedContent = content
+            var cached = autoSaver.cachedContent
+            page.autosaveRestored = autoSaver.available && cached.length > 0 && cached !== content
+            page.loaded = true
+            page.show(page.autosaveRestored ? cached : content)
+            // Only now: the copy has been compared and is in the editor.
+            autoSaver.active = true
+        }
+        function onAddScriptReply(commandId, status, scriptId, errors) {
+            if (page.settle(commandId, status, errors) && status === ScriptManager.ScriptErrorNoError)
+                page.scriptId = String(scriptId)
+        }
+        function onRenameScriptReply(commandId, status) { page.settle(commandId, status, []) }
+        function onEditScriptReply(commandId, status, errors) { page.settle(commandId, status, errors) }
+        function onScriptMessage(scriptId, type, message) {
+            if (page.scriptId.length === 0 || String(scriptId) !== page.scriptId)
+                return
+            consoleMessages.append({"type": type, "message": message})
+            consoleList.positionViewAtEnd()
+        }
+    }
+
+    ScriptAutoSaver {
+        id: autoSaver
+        scriptId: page.scriptId
+        liveContent: editor.text
+    }
+
+    ScriptSyntaxHighlighter {
+        document: editor.textDocument
+        backgroundColor: Style.backgroundColor
+    }
+
+    ListModel {
+        id: consoleMessages
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.topMargin: 8
+            spacing: 8
+
+            TextField {
+                id: nameField
+                objectName: "scriptNameField"
+                Layout.fillWidth: true
+                text: page.initialName
+                placeholderText: qsTr("Name of the script")
+                selectByMouse: true
+            }
+            Button {
+                objectName: "deployButton"
+                text: page.deploying ? qsTr("Deploying…") : qsTr("Deploy")
+                highlighted: true
+                enabled: page.loaded && !page.deploying && nameField.text.trim().length > 0
+                onClicked: page.deploy()
+            }
+        }
+
+        Rectangle {
+            objectName: "autosaveNotice"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.topMargin: 8
+            visible: page.autosaveRestored
+            implicitHeight: noticeRow.implicitHeight + 12
+            radius: 6
+            color: Qt.rgba(Style.accentColor.r, Style.accentColor.g, Style.accentColor.b, 0.15)
+            border.color: Style.accentColor
+
+            RowLayout {
+                id: noticeRow
+                anchors.fill: parent
+                anchors.leftMargin: 10
+                anchors.rightMargin: 4
+                spacing: 8
+                Label {
+                    objectName: "autosaveNoticeText"
+                    Layout.fillWidth: true
+                    text: qsTr("This is your autosaved version, which is not deployed yet.")
+                    wrapMode: Text.WordWrap
+                }
+                Button {
+                    objectName: "reloadDeployedButton"
+                    flat: true
+                    text: qsTr("Load the deployed version")
+                    onClicked: page.reloadDeployed()
+                }
+            }
+        }
+
+        Banner {
+            objectName: "deployAnswer"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.topMargin: 8
+            text: page.answerText
+            error: page.answerIsError
+        }
+
+        Repeater {
+            objectName: "deployErrors"
+            model: page.deployErrors
+            delegate: Label {
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                Layout.topMargin: 4
+                text: modelData
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                font.family: "DejaVu Sans Mono"
+                font.pixelSize: 13
+                color: Style.errorColor
+            }
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.margins: 12
+            Layout.bottomMargin: 6
+            color: Style.tileColor
+            radius: 4
+            border.color: editor.activeFocus ? Style.accentColor
+                                             : Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.4)
+
+            Flickable {
+                id: editorView
+                anchors.fill: parent
+                anchors.margins: 1
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
+                ScrollBar.horizontal: ScrollBar {}
+                // The text draws only the lines in view, and does not see the
+                // view grow by itself (when a message above it goes away).
+                onHeightChanged: editor.update()
+
+                TextArea.flickable: TextArea {
+                    id: editor
+                    objectName: "scriptEditor"
+                    padding: 8
+                    font.family: "DejaVu Sans Mono"
+                    font.pixelSize: 14
+                    selectByMouse: true
+                    wrapMode: TextEdit.NoWrap
+                    tabStopDistance: fontMetrics.averageCharacterWidth * 4
+                    readOnly: !page.loaded
+                    placeholderText: page.loading ? qsTr("Loading the script…") : ""
+                    background: null
+
+                    FontMetrics {
+                        id: fontMetrics
+                        font: editor.font
+                    }
+                }
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            text: qsTr("Console")
+            font.bold: true
+            font.pixelSize: 13
+            color: Style.secondaryColor
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(80, page.height / 5)
+            Layout.margins: 12
+            Layout.topMargin: 4
+            color: Style.tileColor
+            radius: 4
+            border.color: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.4)
+
+            ListView {
+                id: consoleList
+                objectName: "scriptConsole"
+                anchors.fill: parent
+                anchors.margins: 8
+                clip: true
+                model: consoleMessages
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: Label {
+                    objectName: "consoleLine"
+                    width: consoleList.width
+                    text: model.message
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.family: "DejaVu Sans Mono"
+                    font.pixelSize: 13
+                    color: model.type === "ScriptMessageTypeWarning" ? Style.accentColor : Style.foregroundColor
+                }
+
+                Label {
+                    anchors.centerIn: parent
+                    visible: consoleList.count === 0
+                    text: qsTr("The script's output shows here.")
+                    color: Style.secondaryColor
+                }
+            }
+        }
+    }
+}

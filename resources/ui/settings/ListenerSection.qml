@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+
+// One kind of the server's listeners: one row each with its address, port
+// and flags, and buttons to add, edit and delete. Web servers also show the
+// folder they serve and how a proxy reaches them; the proxy settings are the
+// server's own and only shown.
+ColumnLayout {
+    id: section
+
+    property string title: ""
+    // Names the objects of this section: "<kind>AddButton", "<kind>Row<n>",
+    // "<kind>EditButton<n>", "<kind>DeleteButton<n>".
+    property string kind: ""
+    property ServerConfigurations configurations: null
+    property bool webServers: false
+    property string emptyText: ""
+
+    signal addClicked()
+    signal editClicked(ServerConfiguration configuration)
+    signal deleteClicked(ServerConfiguration configuration)
+
+    Layout.fillWidth: true
+    spacing: 0
+
+    SettingsSection {
+        title: section.title
+        addName: section.kind + "AddButton"
+        addText: qsTr("Add")
+        onAddClicked: section.addClicked()
+    }
+
+    Label {
+        Layout.fillWidth: true
+        leftPadding: 16
+        rightPadding: 16
+        visible: rows.count === 0
+        text: section.emptyText
+        wrapMode: Text.WordWrap
+        color: Style.secondaryColor
+    }
+
+    Repeater {
+        id: rows
+        objectName: section.kind + "List"
+        model: section.configurations
+
+        delegate: ItemDelegate {
+            id: row
+            objectName: section.kind + "Row" + index
+            Layout.fillWidth: true
+            hoverEnabled: false
+            readonly property ServerConfiguration configuration: section.configurations ? section.configurations.get(index) : null
+            readonly property WebServerConfiguration webServer: section.webServers && section.configurations
+                                                                ? section.configurations.getWebServerConfiguration(index) : null
+
+            contentItem: RowLayout {
+                spacing: 8
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        objectName: "listenerAddress"
+                        Layout.fillWidth: true
+                        text: model.address + ":" + model.port
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: (model.authenticationEnabled ? qsTr("Login required") : qsTr("No login"))
+                              + " · " + (model.sslEnabled ? qsTr("encrypted") : qsTr("not encrypted"))
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 12
+                        color: Style.secondaryColor
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        visible: row.webServer !== null
+                        text: row.webServer ? qsTr("Serves %1").arg(row.webServer.publicFolder) : ""
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        font.pixelSize: 12
+                        color: Style.secondaryColor
+                    }
+                    Label {
+                        objectName: "proxySettings"
+                        Layout.fillWidth: true
+                        visible: row.webServer !== null && row.webServer.proxyPort > 0
+                        text: row.webServer ? qsTr("Behind a proxy on port %1, %2, path “%3”")
+                                                   .arg(row.webServer.proxyPort)
+                                                   .arg(row.webServer.proxySslEnabled ? qsTr("encrypted") : qsTr("not encrypted"))
+                                                   .arg(row.webServer.proxyPathPrefix)
+                                            : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 12
+                        color: Style.secondaryColor
+                    }
+                }
+                ToolButton {
+                    objectName: section.kind + "EditButton" + index
+                    icon.source: "qrc:/ui/icons/edit.svg"
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Edit")
+                    onClicked: section.editClicked(row.configuration)
+                }
+                ToolButton {
+                    objectName: section.kind + "DeleteButton" + index
+                    icon.source: "qrc:/ui/icons/delete.svg"
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Delete")
+                    onClicked: section.deleteClicked(row.configuration)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// The server's MQTT broker: the interfaces it listens on, and which clients
+// may log in and to which topics they may publish and subscribe.
+Item {
+    id: page
+    objectName: "mqttPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    readonly property string title: qsTr("MQTT broker")
+    readonly property ZintuConfiguration configuration: engine ? engine.zintuConfiguration : null
+
+    function openPolicy(policy, isNew) {
+        stack.push(Qt.resolvedUrl("MqttPolicyPage.qml"),
+                   {"engine": engine, "stack": stack, "policy": policy, "isNew": isNew,
+                    "originalClientId": isNew ? "" : policy.clientId})
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: page.configuration && page.configuration.fetchingData
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width, 720)
+            x: (parent.width - width) / 2
+            spacing: 0
+
+            ListenerSection {
+                title: qsTr("Broker interfaces")
+                kind: "mqtt"
+                configurations: page.configuration ? page.configuration.mqttServerConfigurations : null
+                emptyText: qsTr("The broker listens nowhere.")
+                onAddClicked: {
+                    listenerDialog.edit(page.configuration.createServerConfiguration("0.0.0.0", 1883 + configurations.count),
+                                        true, false)
+                }
+                onEditClicked: function(configuration) { listenerDialog.edit(configuration.clone(), false, false) }
+                onDeleteClicked: function(configuration) { page.configuration.deleteMqttServerConfiguration(configuration.id) }
+            }
+
+            SettingsSection {
+                title: qsTr("Client policies")
+                addName: "policyAddButton"
+                addText: qsTr("Add a client policy")
+                onAddClicked: page.openPolicy(page.configuration.createMqttPolicy(), true)
+            }
+
+            Label {
+                Layout.fillWidth: true
+                leftPadding: 16
+                rightPadding: 16
+                visible: policyRows.count === 0
+                text: qsTr("No client may log in.")
+                color: Style.secondaryColor
+            }
+
+            Repeater {
+                id: policyRows
+                objectName: "policyList"
+                model: page.configuration ? page.configuration.mqttPolicies : null
+
+                delegate: ItemDelegate {
+                    id: policyRow
+                    objectName: "policyRow_" + model.clientId
+                    Layout.fillWidth: true
+                    readonly property string clientId: model.clientId
+
+                    contentItem: RowLayout {
+                        spacing: 8
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            Label {
+                                Layout.fillWidth: true
+                                text: model.clientId
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: qsTr("User %1").arg(model.username)
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: 12
+                                color: Style.secondaryColor
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: qsTr("Publishes to %1 · subscribes to %2")
+                                        .arg(model.allowedPublishTopicFilters.length > 0 ? model.allowedPublishTopicFilters.join(", ") : qsTr("nothing"))
+                                        .arg(model.allowedSubscribeTopicFilters.length > 0 ? model.allowedSubscribeTopicFilters.join(", ") : qsTr("nothing"))
+                                textFormat: Text.PlainText
+                                wrapMode: Text.WordWrap
+                                font.pixelSize: 12
+                                color: Style.secondaryColor
+                            }
+                        }
+                        ToolButton {
+                            objectName: "policyEditButton_" + policyRow.clientId
+                            icon.source: "qrc:/ui/icons/edit.svg"
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Edit")
+                            onClicked: policyRow.clicked()
+                        }
+                        ToolButton {
+                            objectName: "policyDeleteButton_" + policyRow.clientId
+                            icon.source: "qrc:/ui/icons/delete.svg"
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Delete")
+                            onClicked: page.configuration.deleteMqttPolicy(policyRow.clientId)
+                        }
+                    }
+                    onClicked: page.openPolicy(page.configuration.mqttPolicies.get(index).clone(), false)
+                }
+            }
+        }
+    }
+
+    ListenerDialog {
+        id: listenerDialog
+        objectName: "listenerDialog"
+        onSaved: function(configuration) { page.configuration.setMqttServerConfiguration(configuration) }
+    }
+}

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// Edits one client policy of the MQTT broker: a copy, which this page owns.
+// Saving sends it; a changed client id is a rename, which the configuration
+// manager completes once the server has the new one, so the page may close
+// at once.
+Item {
+    id: page
+    objectName: "mqttPolicyPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    property MqttPolicy policy: null
+    property bool isNew: false
+    // The client id the policy had when the page opened; empty for a new one.
+    property string originalClientId: ""
+
+    readonly property string title: isNew ? qsTr("New client policy") : qsTr("Client policy")
+    readonly property ZintuConfiguration configuration: engine ? engine.zintuConfiguration : null
+    readonly property string clientId: clientIdField.text.trim()
+    readonly property bool duplicate: configuration !== null && clientId !== originalClientId
+                                      && configuration.mqttPolicies.count >= 0
+                                      && configuration.mqttPolicies.getPolicy(clientId) !== null
+
+    function save() {
+        policy.clientId = clientId
+        policy.username = usernameField.text
+        policy.password = passwordField.text
+        if (!isNew && clientId !== originalClientId)
+            configuration.renameMqttPolicy(originalClientId, policy)
+        else
+            configuration.updateMqttPolicy(policy)
+        stack.pop()
+    }
+
+    Component.onDestruction: {
+        if (policy)
+            policy.destroy()
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width, 720)
+            x: (parent.width - width) / 2
+            spacing: 0
+
+            SettingsSection {
+                title: qsTr("Client")
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                columns: 2
+                columnSpacing: 12
+
+                Label {
+                    text: qsTr("Client id")
+                }
+                TextField {
+                    id: clientIdField
+                    objectName: "policyClientIdField"
+                    Layout.fillWidth: true
+                    text: page.policy ? page.policy.clientId : ""
+                    inputMethodHints: Qt.ImhNoAutoUppercase
+                }
+                Item {
+                    visible: page.duplicate
+                    implicitWidth: 1
+                }
+                Label {
+                    objectName: "duplicateClientIdText"
+                    Layout.fillWidth: true
+                    visible: page.duplicate
+                    text: qsTr("Another policy has this client id already.")
+                    wrapMode: Text.WordWrap
+                    color: Style.errorColor
+                }
+                Label {
+                    text: qsTr("User name")
+                }
+                TextField {
+                    id: usernameField
+                    objectName: "policyUsernameField"
+                    Layout.fillWidth: true
+                    text: page.policy ? page.policy.username : ""
+                    inputMethodHints: Qt.ImhNoAutoUppercase
+                }
+                Label {
+                    text: qsTr("Password")
+                }
+                TextField {
+                    id: passwordField
+                    objectName: "policyPasswordField"
+                    Layout.fillWidth: true
+                    text: page.policy ? page.policy.password : ""
+                    echoMode: TextInput.Password
+                    inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                }
+            }
+
+            TopicFilterList {
+                title: qsTr("May publish to")
+                kind: "publish"
+                filters: page.policy ? page.policy.allowedPublishTopicFilters : []
+                onEdited: function(filters) { page.policy.allowedPublishTopicFilters = filters }
+            }
+
+            TopicFilterList {
+                title: qsTr("May subscribe to")
+                kind: "subscribe"
+                filters: page.policy ? page.policy.allowedSubscribeTopicFilters : []
+                onEdited: function(filters) { page.policy.allowedSubscribeTopicFilters = filters }
+            }
+
+            Button {
+                objectName: "policySaveButton"
+                Layout.alignment: Qt.AlignRight
+                Layout.margins: 16
+                text: qsTr("Save")
+                highlighted: true
+                enabled: page.clientId.length > 0 && !page.duplicate
+                onClicked: page.save()
+            }
+        }
+    }
+}

@@ -1,0 +1,174 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// The server's name, its debug server, its remote connection through the
+// tunnel proxy and its listeners. Every change goes to the server; the page
+// shows what the server announces back.
+Item {
+    id: page
+    objectName: "serverConfigurationPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    readonly property string title: qsTr("Server configuration")
+    readonly property ZintuConfiguration configuration: engine ? engine.zintuConfiguration : null
+
+    readonly property bool tunnelProxyKnown: Configuration.tunnelProxyHost.length > 0 && Configuration.tunnelProxyPort > 0
+
+    // The listener kind being added or edited: its set request.
+    property var saveListener: null
+
+    function editListener(copy, isNew, isWebServer, save) {
+        saveListener = save
+        listenerDialog.edit(copy, isNew, isWebServer)
+    }
+
+    function setRemoteConnection(on) {
+        var tunnels = configuration.tunnelProxyServerConfigurations
+        if (on) {
+            var proxy = configuration.createTunnelProxyServerConfiguration(Configuration.tunnelProxyHost,
+                                                                           Configuration.tunnelProxyPort, true, true, false)
+            configuration.setTunnelProxyServerConfiguration(proxy)
+            proxy.destroy()
+            return
+        }
+        var ids = []
+        for (var i = 0; i < tunnels.count; ++i)
+            ids.push(tunnels.get(i).id)
+        for (var j = 0; j < ids.length; ++j)
+            configuration.deleteTunnelProxyServerConfiguration(ids[j])
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: page.configuration && page.configuration.fetchingData
+    }
+
+    Flickable {
+        objectName: "serverConfigurationFlickable"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width, 720)
+            x: (parent.width - width) / 2
+            spacing: 0
+
+            SettingsSection {
+                title: qsTr("General")
+            }
+
+            TextField {
+                id: serverNameField
+                objectName: "serverNameField"
+                Layout.fillWidth: true
+                Layout.leftMargin: 16
+                Layout.rightMargin: 16
+                placeholderText: qsTr("Server name")
+                text: page.configuration ? page.configuration.serverName : ""
+                // Shown as the server announces it, once it has taken it.
+                onEditingFinished: {
+                    if (page.configuration && text.trim().length > 0 && text !== page.configuration.serverName)
+                        page.configuration.serverName = text.trim()
+                }
+            }
+
+            SwitchDelegate {
+                id: debugServerSwitch
+                objectName: "debugServerSwitch"
+                Layout.fillWidth: true
+                text: qsTr("Debug server")
+                checked: page.configuration ? page.configuration.debugServerEnabled : false
+                onToggled: {
+                    page.configuration.debugServerEnabled = checked
+                    checked = Qt.binding(function() { return page.configuration.debugServerEnabled })
+                }
+            }
+
+            SettingsSection {
+                title: qsTr("Remote connection")
+            }
+
+            SwitchDelegate {
+                id: remoteConnectionSwitch
+                objectName: "remoteConnectionSwitch"
+                Layout.fillWidth: true
+                text: qsTr("Reachable through the remote proxy")
+                enabled: page.tunnelProxyKnown && page.configuration !== null
+                checked: page.configuration ? page.configuration.tunnelProxyServerConfigurations.count > 0 : false
+                onToggled: {
+                    page.setRemoteConnection(checked)
+                    checked = Qt.binding(function() { return page.configuration.tunnelProxyServerConfigurations.count > 0 })
+                }
+            }
+            Label {
+                objectName: "remoteConnectionText"
+                Layout.fillWidth: true
+                leftPadding: 16
+                rightPadding: 16
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                font.pixelSize: 12
+                color: Style.secondaryColor
+                text: page.tunnelProxyKnown
+                      ? qsTr("Through %1, port %2, encrypted and with a login.").arg(Configuration.tunnelProxyHost).arg(Configuration.tunnelProxyPort)
+                      : qsTr("This edition names no remote proxy.")
+            }
+
+            ListenerSection {
+                title: qsTr("TCP")
+                kind: "tcp"
+                configurations: page.configuration ? page.configuration.tcpServerConfigurations : null
+                emptyText: qsTr("No TCP listener.")
+                onAddClicked: page.editListener(page.configuration.createServerConfiguration("0.0.0.0", 2222 + configurations.count),
+                                                true, false, function(c) { page.configuration.setTcpServerConfiguration(c) })
+                onEditClicked: function(configuration) {
+                    page.editListener(configuration.clone(), false, false, function(c) { page.configuration.setTcpServerConfiguration(c) })
+                }
+                onDeleteClicked: function(configuration) { page.configuration.deleteTcpServerConfiguration(configuration.id) }
+            }
+
+            ListenerSection {
+                title: qsTr("WebSocket")
+                kind: "webSocket"
+                configurations: page.configuration ? page.configuration.webSocketServerConfigurations : null
+                emptyText: qsTr("No WebSocket listener.")
+                onAddClicked: page.editListener(page.configuration.createServerConfiguration("0.0.0.0", 4444 + configurations.count),
+                                                true, false, function(c) { page.configuration.setWebSocketServerConfiguration(c) })
+                onEditClicked: function(configuration) {
+                    page.editListener(configuration.clone(), false, false, function(c) { page.configuration.setWebSocketServerConfiguration(c) })
+                }
+                onDeleteClicked: function(configuration) { page.configuration.deleteWebSocketServerConfiguration(configuration.id) }
+            }
+
+            ListenerSection {
+                title: qsTr("Web servers")
+                kind: "web"
+                webServers: true
+                configurations: page.configuration ? page.configuration.webServerConfigurations : null
+                emptyText: qsTr("No web server.")
+                onAddClicked: page.editListener(page.configuration.createWebServerConfiguration("0.0.0.0", 80 + configurations.count,
+                                                                                              false, false, "/var/www/"),
+                                                true, true, function(c) { page.configuration.setWebServerConfiguration(c) })
+                onEditClicked: function(configuration) {
+                    page.editListener(configuration.clone(), false, true, function(c) { page.configuration.setWebServerConfiguration(c) })
+                }
+                onDeleteClicked: function(configuration) { page.configuration.deleteWebServerConfiguration(configuration.id) }
+            }
+        }
+    }
+
+    ListenerDialog {
+        id: listenerDialog
+        objectName: "listenerDialog"
+        onSaved: function(configuration) { page.saveListener(configuration) }
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// The server's own logging categories and how much each logs. A choice goes
+// to the server at once; the next visit shows what the server keeps.
+Item {
+    id: page
+    objectName: "serverLoggingPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    readonly property string title: qsTr("Server logging")
+
+    readonly property var levelNames: [qsTr("Critical"), qsTr("Warning"), qsTr("Info"), qsTr("Debug")]
+
+    ServerDebugManager {
+        id: debugManager
+        objectName: "serverDebugManager"
+        engine: page.engine
+    }
+
+    ColumnLayout {
+        width: Math.min(parent.width, 720)
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 0
+
+        TextField {
+            id: filterField
+            objectName: "categoryFilterField"
+            Layout.fillWidth: true
+            Layout.margins: 12
+            placeholderText: qsTr("Filter categories")
+            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+        }
+
+        ListView {
+            id: categoryList
+            objectName: "categoryList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+            model: ServerLoggingCategoriesProxy {
+                categories: debugManager.categories
+                filterRegularExpression: filterField.text
+            }
+
+            delegate: ItemDelegate {
+                id: row
+                objectName: "categoryRow_" + model.name
+                width: categoryList.width
+                hoverEnabled: false
+                readonly property string categoryName: model.name
+                // The level chosen here shows at once; the list itself keeps
+                // the server's until the next fetch.
+                property int shownLevel: model.level
+
+                contentItem: ColumnLayout {
+                    spacing: 0
+                    Label {
+                        Layout.fillWidth: true
+                        text: row.categoryName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.bold: true
+                    }
+                    Flow {
+                        Layout.fillWidth: true
+                        Repeater {
+                            model: page.levelNames
+                            RadioButton {
+                                objectName: "level" + index
+                                text: modelData
+                                checked: row.shownLevel === index
+                                onClicked: {
+                                    row.shownLevel = index
+                                    debugManager.setLoggingLevel(row.categoryName, index)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    BusyIndicator {
+        objectName: "serverLoggingBusy"
+        anchors.centerIn: parent
+        running: debugManager.fetchingData
+    }
+
+    Label {
+        anchors.centerIn: parent
+        width: parent.width - 48
+        visible: !debugManager.fetchingData && categoryList.count === 0
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Style.secondaryColor
+        text: filterField.text.length > 0 ? qsTr("No category matches the filter.")
+                                          : qsTr("The server lists no logging categories.")
+    }
+}

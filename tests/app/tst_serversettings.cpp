@@ -1,0 +1,347 @@
+// The server's administration pages, driven through their own objects
+// against the test server: its configuration with the remote connection,
+// the MQTT broker's client policies and the server's logging categories.
+//
+// With ZINTU_SCREENSHOT_DIR set, each page is saved there; see
+// interfacetest.h.
+
+#include "interfacetest.h"
+
+#include "admin/tunnelproxyserverconfigurations.h"
+#include "admin/zintuconfiguration.h"
+#include "connection/hosts/zintuhost.h"
+#include "connection/session/jsonrpcclient.h"
+#include "engine/engine.h"
+#include "faketunnelproxy.h"
+
+#include <QQmlApplicationEngine>
+#include <QSettings>
+#include <QtTest>
+
+class TestServerSettings : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    FakeTunnelProxy m_proxy{TestCertificates::identity()};
+
+    Engine *serverEngine() const { return hostView()->property("engine").value<Engine *>(); }
+
+    // The interface's configuration document, as the pages read it.
+    QObject *configurationDocument() const
+    {
+        return engine()->singletonInstance<QObject *>(qmlTypeId("Zintu", 1, 0, "Configuration"));
+    }
+
+    void openSettingsPage(const QString &entry, const QString &page)
+    {
+        if (!find(QStringLiteral("serverSettingsPage"))) {
+            click(find(QStringLiteral("serverMenuButton")));
+            trigger(find(QStringLiteral("serverSettingsItem")));
+            QTRY_VERIFY(find(QStringLiteral("serverSettingsPage")));
+        }
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("serverSettingsEntry_") + entry)));
+        click(row);
+        QTRY_VERIFY(find(page));
+    }
+
+    void back()
+    {
+        click(find(QStringLiteral("backButton")));
+    }
+
+    // Sets a switch as a person's tap does.
+    void toggle(const QString &name, bool on)
+    {
+        QObject *control = find(name);
+        QVERIFY2(control, qPrintable(name));
+        QVERIFY(control->property("enabled").toBool());
+        QVERIFY(control->setProperty("checked", on));
+        QVERIFY(QMetaObject::invokeMethod(control, "toggled"));
+    }
+
+    // The URLs of the current host's remote proxy connections.
+    QStringList tunnelUrls() const
+    {
+        QStringList urls;
+        const Connections *connections = serverEngine()->jsonRpcClient()->currentHost()->connections();
+        for (int row = 0; row < connections->rowCount(); ++row) {
+            if (connections->get(row)->bearerType() == Connection::BearerTypeCloud)
+                urls << connections->get(row)->url().toString();
+        }
+        return urls;
+    }
+
+    // The URLs the host cache keeps for the server.
+    QStringList cachedUrls()
+    {
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("HostCache"));
+        settings.beginGroup(server().serverUuid().toString());
+        QStringList urls;
+        for (const QString &group : settings.childGroups())
+            urls << settings.value(group + QStringLiteral("/url")).toUrl().toString();
+        return urls;
+    }
+
+    QString expectedTunnelUrl()
+    {
+        return QStringLiteral("tunnels://127.0.0.1:%1?uuid=%2")
+                .arg(m_proxy.port())
+                .arg(server().serverUuid().toString(QUuid::WithoutBraces));
+    }
+
+    QStringList policyClientIds()
+    {
+        QStringList ids;
+        for (const QVariant &policy : home().configuration().mqttPolicies)
+            ids << policy.toMap().value(QStringLiteral("clientId")).toString();
+        return ids;
+    }
+
+    void editPolicyField(const QString &name, const QString &text) { set(name, "text", text); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_proxy.port() > 0);
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        // This build names no proxy; the test names its own.
+        QObject *configuration = configurationDocument();
+        QVERIFY(configuration);
+        QCOMPARE(configuration->property("tunnelProxyHost").toString(), QString());
+        QVERIFY(configuration->setProperty("tunnelProxyHost", QStringLiteral("127.0.0.1")));
+        QVERIFY(configuration->setProperty("tunnelProxyPort", int(m_proxy.port())));
+    }
+
+    void theSettingsListTheThreePages()
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        trigger(find(QStringLiteral("serverSettingsItem")));
+        QTRY_VERIFY(find(QStringLiteral("serverSettingsPage")));
+        for (const char *entry : {"configuration", "mqtt", "logging"})
+            QVERIFY2(find(QStringLiteral("serverSettingsEntry_") + QLatin1String(entry)), entry);
+        shoot(QStringLiteral("server-settings"));
+    }
+
+    void renamingTheServerShowsTheServersName()
+    {
+        openSettingsPage(QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"));
+        QObject *name = find(QStringLiteral("serverNameField"));
+        QTRY_COMPARE(name->property("text").toString(), home().configuration().serverName);
+        QVERIFY(find(QStringLiteral("tcpRow0")));
+        QVERIFY(find(QStringLiteral("proxySettings"))->property("text").toString().contains(QStringLiteral("8443")));
+        shoot(QStringLiteral("server-configuration"));
+        // The web servers at the end, with their proxy settings.
+        QObject *flickable = find(QStringLiteral("serverConfigurationFlickable"));
+        const qreal end = flickable->property("contentHeight").toReal() - flickable->property("height").toReal();
+        QVERIFY(flickable->setProperty("contentY", qMax<qreal>(0, end)));
+        shoot(QStringLiteral("server-configuration-web"));
+        QVERIFY(flickable->setProperty("contentY", 0));
+
+        name->setProperty("text", QStringLiteral("Cellar home"));
+        QVERIFY(QMetaObject::invokeMethod(name, "editingFinished"));
+        QVERIFY(server().waitForRequest(QStringLiteral("Configuration.SetServerName")));
+        QTRY_COMPARE(serverEngine()->zintuConfiguration()->serverName(), QStringLiteral("Cellar home"));
+        QCOMPARE(home().configuration().serverName, QStringLiteral("Cellar home"));
+        QCOMPARE(name->property("text").toString(), QStringLiteral("Cellar home"));
+    }
+
+    void aTcpListenerIsAddedAndRemoved()
+    {
+        click(find(QStringLiteral("tcpAddButton")));
+        QObject *dialog = find(QStringLiteral("listenerDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        // The base port plus the listeners there are.
+        QCOMPARE(find(QStringLiteral("listenerAddressField"))->property("text").toString(), QStringLiteral("0.0.0.0"));
+        QCOMPARE(find(QStringLiteral("listenerPortField"))->property("text").toString(), QStringLiteral("2223"));
+        set(QStringLiteral("listenerSslSwitch"), "checked", true);
+        shoot(QStringLiteral("server-configuration-listener"));
+        click(find(QStringLiteral("listenerSaveButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        QTRY_COMPARE(home().configuration().tcpServerConfigurations.count(), 2);
+        const QVariantMap added = home().configuration().tcpServerConfigurations.last().toMap();
+        QCOMPARE(added.value(QStringLiteral("port")).toInt(), 2223);
+        QVERIFY(added.value(QStringLiteral("sslEnabled")).toBool());
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("tcpRow1"))));
+        QCOMPARE(find(QStringLiteral("listenerAddress"), row)->property("text").toString(),
+                 QStringLiteral("0.0.0.0:2223"));
+
+        click(find(QStringLiteral("tcpDeleteButton1")));
+        QTRY_COMPARE(home().configuration().tcpServerConfigurations.count(), 1);
+        QTRY_VERIFY(!find(QStringLiteral("tcpRow1")));
+    }
+
+    void theRemoteConnectionFollowsTheSwitch()
+    {
+        QVERIFY(tunnelUrls().isEmpty());
+        QVERIFY(find(QStringLiteral("remoteConnectionText"))->property("text").toString().contains("127.0.0.1"));
+
+        toggle(QStringLiteral("remoteConnectionSwitch"), true);
+        QTRY_COMPARE(home().configuration().tunnelProxyServerConfigurations.count(), 1);
+        const QVariantMap proxy = home().configuration().tunnelProxyServerConfigurations.first().toMap();
+        QCOMPARE(proxy.value(QStringLiteral("address")).toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(proxy.value(QStringLiteral("port")).toInt(), int(m_proxy.port()));
+        QVERIFY(proxy.value(QStringLiteral("authenticationEnabled")).toBool());
+        QVERIFY(proxy.value(QStringLiteral("sslEnabled")).toBool());
+        QVERIFY(!proxy.value(QStringLiteral("ignoreSslErrors")).toBool());
+        QTRY_COMPARE(tunnelUrls(), QStringList{expectedTunnelUrl()});
+        QTRY_VERIFY(cachedUrls().contains(expectedTunnelUrl()));
+        QVERIFY(find(QStringLiteral("remoteConnectionSwitch"))->property("checked").toBool());
+        shoot(QStringLiteral("server-configuration-remote"));
+
+        toggle(QStringLiteral("remoteConnectionSwitch"), false);
+        QTRY_VERIFY(home().configuration().tunnelProxyServerConfigurations.isEmpty());
+        QTRY_VERIFY(tunnelUrls().isEmpty());
+        QTRY_VERIFY(!cachedUrls().contains(expectedTunnelUrl()));
+        QVERIFY(!cachedUrls().isEmpty());
+        QVERIFY(!find(QStringLiteral("remoteConnectionSwitch"))->property("checked").toBool());
+    }
+
+    void aFailedFetchKeepsTheRemoteConnection()
+    {
+        toggle(QStringLiteral("remoteConnectionSwitch"), true);
+        QTRY_COMPARE(tunnelUrls(), QStringList{expectedTunnelUrl()});
+        ZintuConfiguration *configuration = serverEngine()->zintuConfiguration();
+        home().configuration().refuseNext(QStringLiteral("Configuration.GetConfigurations"));
+        configuration->init();
+        QTRY_VERIFY(!configuration->fetchingData());
+        QCOMPARE(configuration->tunnelProxyServerConfigurations()->count(), 1);
+        QCOMPARE(tunnelUrls(), QStringList{expectedTunnelUrl()});
+        QVERIFY(cachedUrls().contains(expectedTunnelUrl()));
+
+        toggle(QStringLiteral("remoteConnectionSwitch"), false);
+        QTRY_VERIFY(tunnelUrls().isEmpty());
+        back();
+        QTRY_VERIFY(find(QStringLiteral("serverSettingsPage")));
+    }
+
+    void anMqttPolicyIsCreated()
+    {
+        openSettingsPage(QStringLiteral("mqtt"), QStringLiteral("mqttPage"));
+        QTRY_VERIFY(find(QStringLiteral("policyRow_heatpump")));
+        QVERIFY(find(QStringLiteral("mqttRow1")));
+        shoot(QStringLiteral("mqtt"));
+
+        click(find(QStringLiteral("policyAddButton")));
+        QTRY_VERIFY(find(QStringLiteral("mqttPolicyPage")));
+        QCOMPARE(find(QStringLiteral("publishFilter0"))->property("text").toString(), QStringLiteral("#"));
+        editPolicyField(QStringLiteral("policyClientIdField"), QStringLiteral("heatpump"));
+        QTRY_VERIFY(find(QStringLiteral("duplicateClientIdText"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("policySaveButton"))->property("enabled").toBool());
+        editPolicyField(QStringLiteral("policyClientIdField"), QStringLiteral("wallbox"));
+        QTRY_VERIFY(!find(QStringLiteral("duplicateClientIdText"))->property("visible").toBool());
+        editPolicyField(QStringLiteral("policyUsernameField"), QStringLiteral("charger"));
+        editPolicyField(QStringLiteral("policyPasswordField"), QStringLiteral("wallbox-secret"));
+        QCOMPARE(find(QStringLiteral("policyPasswordField"))->property("echoMode").toInt(), 2);
+        click(find(QStringLiteral("publishRemoveFilter0")));
+        editPolicyField(QStringLiteral("publishFilterField"), QStringLiteral("charging/#"));
+        click(find(QStringLiteral("publishAddFilterButton")));
+        editPolicyField(QStringLiteral("subscribeFilterField"), QStringLiteral("charging/set"));
+        click(find(QStringLiteral("subscribeAddFilterButton")));
+        QTRY_VERIFY(find(QStringLiteral("subscribeFilter1")));
+        shoot(QStringLiteral("mqtt-policy"));
+
+        click(find(QStringLiteral("policySaveButton")));
+        // The page closes at once, whatever the server says.
+        QTRY_VERIFY(!find(QStringLiteral("mqttPolicyPage")));
+        QTRY_VERIFY(find(QStringLiteral("policyRow_wallbox")));
+        const QVariantMap stored = TestConfiguration::find(home().configuration().mqttPolicies,
+                                                           QStringLiteral("wallbox"), QStringLiteral("clientId"));
+        QCOMPARE(stored.value(QStringLiteral("username")).toString(), QStringLiteral("charger"));
+        QCOMPARE(stored.value(QStringLiteral("password")).toString(), QStringLiteral("wallbox-secret"));
+        QCOMPARE(stored.value(QStringLiteral("allowedPublishTopicFilters")).toStringList(), QStringList{"charging/#"});
+        QCOMPARE(stored.value(QStringLiteral("allowedSubscribeTopicFilters")).toStringList(),
+                 (QStringList{"#", "charging/set"}));
+    }
+
+    void aRefusedRenameKeepsThePolicy()
+    {
+        home().configuration().refuseNext(QStringLiteral("Configuration.SetMqttPolicy"));
+        const int sets = server().requestCount(QStringLiteral("Configuration.SetMqttPolicy"));
+        click(find(QStringLiteral("policyRow_wallbox")));
+        QTRY_VERIFY(find(QStringLiteral("mqttPolicyPage")));
+        QCOMPARE(find(QStringLiteral("policyClientIdField"))->property("text").toString(), QStringLiteral("wallbox"));
+        editPolicyField(QStringLiteral("policyClientIdField"), QStringLiteral("charger"));
+        click(find(QStringLiteral("policySaveButton")));
+        QVERIFY(server().waitForRequests(QStringLiteral("Configuration.SetMqttPolicy"), sets + 1));
+        QTRY_VERIFY(!find(QStringLiteral("mqttPolicyPage")));
+
+        QTRY_VERIFY(find(QStringLiteral("policyRow_wallbox")));
+        QVERIFY(!find(QStringLiteral("policyRow_charger")));
+        QCOMPARE(policyClientIds(), (QStringList{"heatpump", "dashboard", "wallbox"}));
+        QCOMPARE(server().requestCount(QStringLiteral("Configuration.DeleteMqttPolicy")), 0);
+    }
+
+    void aRenameFromAPageClosedAtOnceEndsWhenTheServerConfirms()
+    {
+        // The server stores the new policy but announces it only later.
+        home().configuration().announceChanges = false;
+        click(find(QStringLiteral("policyRow_wallbox")));
+        QTRY_VERIFY(find(QStringLiteral("mqttPolicyPage")));
+        QCOMPARE(find(QStringLiteral("policyClientIdField"))->property("text").toString(), QStringLiteral("wallbox"));
+        editPolicyField(QStringLiteral("policyClientIdField"), QStringLiteral("charger"));
+        click(find(QStringLiteral("policySaveButton")));
+        QTRY_VERIFY(!find(QStringLiteral("mqttPolicyPage")));
+        QTRY_COMPARE(policyClientIds(), (QStringList{"heatpump", "dashboard", "wallbox", "charger"}));
+        QCOMPARE(server().requestCount(QStringLiteral("Configuration.DeleteMqttPolicy")), 0);
+
+        home().configuration().announceChanges = true;
+        server().sendNotification(QStringLiteral("Configuration.MqttPolicyChanged"),
+                                  {{QStringLiteral("policy"),
+                                    TestConfiguration::find(home().configuration().mqttPolicies,
+                                                            QStringLiteral("charger"), QStringLiteral("clientId"))}});
+        QVERIFY(server().waitForRequest(QStringLiteral("Configuration.DeleteMqttPolicy")));
+        QCOMPARE(server().lastRequest(QStringLiteral("Configuration.DeleteMqttPolicy"))
+                         .params.value(QStringLiteral("clientId")).toString(),
+                 QStringLiteral("wallbox"));
+        QTRY_VERIFY(!find(QStringLiteral("policyRow_wallbox")));
+        QVERIFY(find(QStringLiteral("policyRow_charger")));
+        QCOMPARE(policyClientIds(), (QStringList{"heatpump", "dashboard", "charger"}));
+    }
+
+    void anMqttPolicyIsDeleted()
+    {
+        click(find(QStringLiteral("policyDeleteButton_charger")));
+        QTRY_VERIFY(!find(QStringLiteral("policyRow_charger")));
+        QCOMPARE(policyClientIds(), (QStringList{"heatpump", "dashboard"}));
+        back();
+        QTRY_VERIFY(find(QStringLiteral("serverSettingsPage")));
+    }
+
+    void aCategorysLevelIsChanged()
+    {
+        openSettingsPage(QStringLiteral("logging"), QStringLiteral("serverLoggingPage"));
+        QObject *list = find(QStringLiteral("categoryList"));
+        QTRY_COMPARE(list->property("count").toInt(), 6);
+        QTRY_VERIFY(!find(QStringLiteral("serverLoggingBusy"))->property("running").toBool());
+        shoot(QStringLiteral("server-logging"));
+
+        set(QStringLiteral("categoryFilterField"), "text", QStringLiteral("integration"));
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("categoryRow_IntegrationZigbee"))));
+        QVERIFY(find(QStringLiteral("level3"), row)->property("checked").toBool());
+        QObject *warning = find(QStringLiteral("level1"), row);
+        QVERIFY(warning->setProperty("checked", true));
+        click(warning);
+        QVERIFY(server().waitForRequest(QStringLiteral("Debug.SetLoggingCategoryLevel")));
+        const TestServerRequest request = server().lastRequest(QStringLiteral("Debug.SetLoggingCategoryLevel"));
+        QCOMPARE(request.params.value(QStringLiteral("name")).toString(), QStringLiteral("IntegrationZigbee"));
+        QCOMPARE(request.params.value(QStringLiteral("level")).toString(), QStringLiteral("LoggingLevelWarning"));
+        QTRY_COMPARE(home().serverDebug().level(QStringLiteral("IntegrationZigbee")),
+                     QStringLiteral("LoggingLevelWarning"));
+        QVERIFY(warning->property("checked").toBool());
+        QVERIFY(!find(QStringLiteral("level3"), row)->property("checked").toBool());
+        shoot(QStringLiteral("server-logging-filtered"));
+        back();
+    }
+};
+
+QTEST_MAIN(TestServerSettings)
+#include "tst_serversettings.moc"
