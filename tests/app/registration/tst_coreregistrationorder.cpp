@@ -183,6 +183,13 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodeBinding \"Get it from the ZigbeeNode\""),
             QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodeEndpoint \"Get it from the ZigbeeNode\""),
             QStringLiteral("Zintu 1.0 uncreatable ZigbeeCluster \"Get it from the ZigbeeNode\""),
+            // Z-Wave.
+            QStringLiteral("Zintu 1.0 creatable ZWaveManager"),
+            QStringLiteral("Zintu 1.0 creatable ZWaveNodesProxy"),
+            QStringLiteral("Zintu 1.0 uncreatable ZWaveNetworks \"Get it from ZWaveManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZWaveNetwork \"Get it from ZWaveNetworks\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZWaveNodes \"Get it from ZWaveNetwork\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZWaveNode \"Get it from ZWaveNodes\""),
             // Modbus RTU and serial ports.
             QStringLiteral("Zintu 1.0 creatable ModbusRtuManager"),
             QStringLiteral("Zintu 1.0 uncreatable ModbusRtuMaster \"Get it from the ModbusRtuMasters\""),
