@@ -5,6 +5,7 @@
 #include "testnetworkinfo.h"
 #include "testnetworkmanager.h"
 #include "testairconditioning.h"
+#include "testchargingsessions.h"
 #include "testzigbee.h"
 #include "testconfiguration.h"
 #include "testserverdebug.h"
@@ -17,9 +18,10 @@
 class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
-// side with its chargers, the air-conditioning zones, the Zigbee networks,
-// actions that change the states they set, the server's network settings,
-// the server's configuration with its MQTT broker, its debug logging
+// side with its chargers, the air-conditioning zones, the charging-session
+// reports and their profiles, the Zigbee networks, actions that change the
+// states they set, the server's network settings, the server's
+// configuration with its MQTT broker, its debug logging
 // categories, the scripts of TestScripts, the host system with its updates
 // and clock, user accounts and tokens, and optionally a login. Used by the
 // demo server and the interface's tests.
@@ -44,6 +46,8 @@ public:
     TestNetworkManager &networkManager() { return m_networkManager; }
     TestNetworkInfo &networkInfo() { return m_networkInfo; }
     TestAirConditioning &airConditioning() { return m_airConditioning; }
+    // The charging-session reports with their profiles.
+    TestChargingSessions &chargingSessions() { return m_chargingSessions; }
     // The server's Zigbee adapters and networks with their nodes.
     TestZigbee &zigbee() { return m_zigbee; }
     TestConfiguration &configuration() { return m_configuration; }
@@ -62,6 +66,7 @@ private:
     TestNetworkManager m_networkManager;
     TestNetworkInfo m_networkInfo;
     TestAirConditioning m_airConditioning;
+    TestChargingSessions m_chargingSessions;
     TestZigbee m_zigbee;
     TestConfiguration m_configuration;
     TestServerDebug m_serverDebug;

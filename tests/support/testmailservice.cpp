@@ -6,6 +6,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 QMap<QByteArray, QByteArray> readHeaders(const QList<QByteArray> &lines)
@@ -97,8 +99,24 @@ void TestMailService::readFrom(QTcpSocket *socket)
     m_requests.append(request);
     emit requestReceived();
 
-    if (status == 0)
+    if (status == 0) {
+        m_held.append(socket);
         return;
+    }
+    answer(socket, status);
+}
+
+void TestMailService::answerHeld(int heldStatus)
+{
+    const QList<QPointer<QTcpSocket>> held = std::exchange(m_held, {});
+    for (const QPointer<QTcpSocket> &socket : held) {
+        if (socket)
+            answer(socket, heldStatus);
+    }
+}
+
+void TestMailService::answer(QTcpSocket *socket, int status)
+{
     const QByteArray answer = status == 200 ? QByteArray(R"({"id":"<1@example.invalid>","message":"Queued."})")
                                             : QByteArray(R"({"message":"Refused."})");
     socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reasonPhrase(status)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 
@@ -39,8 +40,10 @@ public:
     // "http://127.0.0.1:<port>/v3/<domain>/messages".
     QString endpointUrl() const;
 
-    // The status of the next answers; 0 answers never.
+    // The status of the next answers; 0 holds them back until answerHeld().
     int status = 200;
+    // Answers the requests held so far with that status.
+    void answerHeld(int heldStatus);
 
     QList<Request> requests() const { return m_requests; }
     bool waitForRequests(int count, int timeoutMs = 10000) const;
@@ -53,10 +56,12 @@ signals:
 
 private:
     void readFrom(QTcpSocket *socket);
+    static void answer(QTcpSocket *socket, int status);
 
     QTcpServer m_server;
     QMap<QTcpSocket *, QByteArray> m_pending;
     QList<Request> m_requests;
+    QList<QPointer<QTcpSocket>> m_held;
 };
 
 #endif // TESTMAILSERVICE_H
