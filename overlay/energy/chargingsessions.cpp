@@ -401,19 +401,20 @@ int ChargingSessions::updateReportProfile(const QVariantMap &reportProfile)
 
 int ChargingSessions::removeReportProfile(const QUuid &reportProfileId)
 {
-    const int commandId = sendProfileRequest(key("ChargingSessions.RemoveReportProfile"),
-                                             {{key("reportProfileId"), reportProfileId}},
-                                             &ChargingSessions::removeReportProfileResponse);
-    if (commandId >= 0)
-        m_profileIdByCommand.insert(commandId, reportProfileId);
-    return commandId;
+    return sendProfileIdRequest(key("ChargingSessions.RemoveReportProfile"), reportProfileId,
+                                &ChargingSessions::removeReportProfileResponse);
 }
 
 int ChargingSessions::sendReportProfile(const QUuid &reportProfileId)
 {
-    const int commandId = sendProfileRequest(key("ChargingSessions.SendReportProfile"),
-                                             {{key("reportProfileId"), reportProfileId}},
-                                             &ChargingSessions::sendReportProfileResponse);
+    return sendProfileIdRequest(key("ChargingSessions.SendReportProfile"), reportProfileId,
+                                &ChargingSessions::sendReportProfileResponse);
+}
+
+int ChargingSessions::sendProfileIdRequest(const QString &method, const QUuid &reportProfileId,
+                                           ReplyMethod replyMethod)
+{
+    const int commandId = sendProfileRequest(method, {{key("reportProfileId"), reportProfileId}}, replyMethod);
     if (commandId >= 0)
         m_profileIdByCommand.insert(commandId, reportProfileId);
     return commandId;

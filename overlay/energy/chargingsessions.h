@@ -147,6 +147,8 @@ private:
     void settleConfigurationRequest(int commandId);
 
     int sendProfileRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
+    // A request about one profile, which its reply reports.
+    int sendProfileIdRequest(const QString &method, const QUuid &reportProfileId, ReplyMethod replyMethod);
     // Whether the reply being handled stands for a request lost with the link.
     bool replyLost() const;
     QUuid takeProfileId(int commandId);

@@ -205,6 +205,10 @@ private slots:
         set(QStringLiteral("supportMessageArea"), "text", QStringLiteral("The carport wallbox stops at 80 %."));
         click(find(QStringLiteral("attachPictureButton")));
         QTRY_VERIFY(find(QStringLiteral("attachment_0")));
+        click(find(QStringLiteral("removeAttachment"), find(QStringLiteral("attachment_0"))));
+        QTRY_VERIFY(!find(QStringLiteral("attachment_0")));
+        click(find(QStringLiteral("attachPictureButton")));
+        QTRY_VERIFY(find(QStringLiteral("attachment_0")));
         shoot(QStringLiteral("support-form"));
 
         m_mail.status = 0;

@@ -134,13 +134,22 @@ Item {
                             sourceSize.width: 192
                             source: "file://" + modelData
                         }
-                        RoundButton {
+                        ToolButton {
                             objectName: "removeAttachment"
                             anchors.top: parent.top
                             anchors.right: parent.right
-                            width: 32
-                            height: 32
+                            anchors.margins: 4
+                            width: 36
+                            height: 36
                             icon.source: "qrc:/ui/icons/delete.svg"
+                            icon.color: "white"
+                            // Readable over any picture.
+                            background: Rectangle {
+                                radius: width / 2
+                                color: Qt.rgba(0, 0, 0, 0.6)
+                            }
+                            ToolTip.visible: hovered
+                            ToolTip.text: qsTr("Remove")
                             onClicked: page.attachments = page.attachments.filter(function(file) { return file !== modelData })
                         }
                     }

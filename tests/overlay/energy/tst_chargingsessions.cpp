@@ -4,6 +4,7 @@
 // and notifications.
 
 #include "overlay/energy/chargingsessions.h"
+#include "overlay/energy/reportthingsproxy.h"
 
 #include "enginefixture.h"
 #include "energyhome.h"
@@ -74,6 +75,16 @@ QVariantMap sentConfiguration(const Session &session)
     return session.lastParams("ChargingSessions.SetConfiguration").value(key("configuration")).toMap();
 }
 
+// Binds the client while the server holds its configuration request back.
+bool bindWhileTheConfigurationIsHeld(Session &session, ChargingSessions &client)
+{
+    session.server.holdBack(key("ChargingSessions.GetConfiguration"));
+    if (!session.connect())
+        return false;
+    client.setEngine(&session.engine);
+    return session.server.waitForRequest(key("ChargingSessions.GetConfiguration"), networkTimeout);
+}
+
 int errorOf(const QSignalSpy &spy, int index = 0)
 {
     return spy.at(index).at(1).toInt();
@@ -109,6 +120,8 @@ private slots:
     void notifications_data();
     void notifications();
     void repliesOfThePreviousEngineAreDropped();
+    void reportThingsAreCarsOrChargersByName_data();
+    void reportThingsAreCarsOrChargersByName();
 };
 
 void TestChargingSessions_::bindingFollowsTheVersion_data()
@@ -266,11 +279,8 @@ void TestChargingSessions_::quickChangesBuildOnEachOther()
 void TestChargingSessions_::nothingIsSentBeforeTheConfiguration()
 {
     Session session(key("0.1"));
-    session.server.holdBack(key("ChargingSessions.GetConfiguration"));
-    QVERIFY(session.connect());
     ChargingSessions client;
-    client.setEngine(&session.engine);
-    QVERIFY(session.server.waitForRequest(key("ChargingSessions.GetConfiguration"), networkTimeout));
+    QVERIFY(bindWhileTheConfigurationIsHeld(session, client));
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(key("has not arrived")));
     QCOMPARE(client.setReporterName(key("Early")), -1);
@@ -652,11 +662,8 @@ void TestChargingSessions_::notifications()
 void TestChargingSessions_::repliesOfThePreviousEngineAreDropped()
 {
     Session session(key("0.1"));
-    session.server.holdBack(key("ChargingSessions.GetConfiguration"));
-    QVERIFY(session.connect());
     ChargingSessions client;
-    client.setEngine(&session.engine);
-    QVERIFY(session.server.waitForRequest(key("ChargingSessions.GetConfiguration"), networkTimeout));
+    QVERIFY(bindWhileTheConfigurationIsHeld(session, client));
     const TestServerRequest first = session.server.heldRequests().at(0);
 
     Engine other;
@@ -682,6 +689,34 @@ void TestChargingSessions_::repliesOfThePreviousEngineAreDropped()
     QCOMPARE(client.configuration()->reporterName(), key("Household"));
     QCOMPARE(client.configuration()->recipientEmails().count(), 2);
     QVERIFY(client.setReporterName(key("Now")) >= 0);
+}
+
+void TestChargingSessions_::reportThingsAreCarsOrChargersByName_data()
+{
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("cars") << "electricvehicle" << QStringList{key("Company car"), key("Family car")};
+    QTest::newRow("chargers") << "evcharger" << QStringList{key("Carport wallbox"), key("Garage wallbox")};
+    QTest::newRow("nothing") << "" << QStringList();
+}
+
+void TestChargingSessions_::reportThingsAreCarsOrChargersByName()
+{
+    QFETCH(QString, interface);
+    QFETCH(QStringList, names);
+
+    Session session;
+    ReportThingsProxy proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy.setShownInterface(interface);
+    QVERIFY(session.fixture.connectAndFetch());
+    proxy.setThings(session.fixture.thingManager()->things());
+    QStringList shown;
+    for (int row = 0; row < proxy.rowCount(); ++row)
+        shown.append(proxy.get(row)->name());
+    QCOMPARE(shown, names);
+    QVERIFY(!proxy.get(proxy.rowCount()));
 }
 
 QTEST_MAIN(TestChargingSessions_)
