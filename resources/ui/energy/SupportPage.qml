@@ -148,8 +148,6 @@ Item {
                                 radius: width / 2
                                 color: Qt.rgba(0, 0, 0, 0.6)
                             }
-                            ToolTip.visible: hovered
-                            ToolTip.text: qsTr("Remove")
                             onClicked: page.attachments = page.attachments.filter(function(file) { return file !== modelData })
                         }
                     }
