@@ -83,6 +83,9 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/system/UpdatesPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/UserDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/UsersPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupFilePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/DateTimePicker.qml
@@ -119,6 +122,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/users.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zigbee.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/backup.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml
