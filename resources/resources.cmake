@@ -29,6 +29,10 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/ValueFormatter.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/ChargingReportsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/ReportProfilePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/ReportTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/SupportPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/DayScheduleBar.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/NewZoneDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/PeriodDialog.qml

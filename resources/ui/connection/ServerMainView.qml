@@ -131,6 +131,18 @@ Page {
                     onTriggered: mainView.openExperiencePage("../airconditioning/ZonesPage.qml")
                 }
                 MenuItem {
+                    objectName: "chargingReportsItem"
+                    text: qsTr("Charging reports")
+                    visible: mainView.client !== null && mainView.client.experiences["ChargingSessions"] !== undefined
+                    height: visible ? implicitHeight : 0
+                    onTriggered: mainView.openExperiencePage("../energy/ChargingReportsPage.qml")
+                }
+                MenuItem {
+                    objectName: "supportItem"
+                    text: qsTr("Support")
+                    onTriggered: mainView.openExperiencePage("../energy/SupportPage.qml")
+                }
+                MenuItem {
                     objectName: "themeItem"
                     text: qsTr("Theme…")
                     icon.source: "qrc:/ui/icons/theme.svg"
