@@ -187,7 +187,11 @@ private slots:
         set(QStringLiteral("proxyAddressField"), "text", QStringLiteral("127.0.0.1"));
         set(QStringLiteral("proxyPortField"), "text", QString::number(proxy.port()));
         set(QStringLiteral("proxyServerUuidField"), "text", server().serverUuid().toString(QUuid::WithoutBraces));
+        // Tall enough to show the whole form below the servers.
+        const QSize size = window()->size();
+        resize(size.width(), 1150);
         shoot(QStringLiteral("remote-proxy-form"));
+        resize(size.width(), size.height());
 
         click(find(QStringLiteral("proxyConnectButton")));
         QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("main"), 15000);

@@ -279,11 +279,22 @@ Page {
                 font.pixelSize: 12
                 text: qsTr("A remote proxy joins this device to a server that it cannot reach directly. The proxy sees the whole session: only the link to the proxy can be encrypted.")
             }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Proxy address")
+                font.pixelSize: 12
+                color: Style.secondaryColor
+            }
+            Label {
+                text: qsTr("Port")
+                font.pixelSize: 12
+                color: Style.secondaryColor
+            }
             TextField {
                 id: proxyAddressField
                 objectName: "proxyAddressField"
                 Layout.fillWidth: true
-                placeholderText: qsTr("Proxy address")
+                placeholderText: qsTr("proxy.example.com")
                 inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
                 selectByMouse: true
             }
@@ -291,17 +302,24 @@ Page {
                 id: proxyPortField
                 objectName: "proxyPortField"
                 Layout.preferredWidth: 100
-                placeholderText: qsTr("Port")
+                placeholderText: qsTr("2213")
                 inputMethodHints: Qt.ImhDigitsOnly
                 validator: IntValidator { bottom: 1; top: 65535 }
                 selectByMouse: true
+            }
+            Label {
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                text: qsTr("The server's uuid")
+                font.pixelSize: 12
+                color: Style.secondaryColor
             }
             TextField {
                 id: proxyServerUuidField
                 objectName: "proxyServerUuidField"
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
-                placeholderText: qsTr("The server's uuid")
+                placeholderText: qsTr("5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42")
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
                 selectByMouse: true
             }
