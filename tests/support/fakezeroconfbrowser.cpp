@@ -28,28 +28,28 @@ int FakeZeroconfNetwork::browserCount() const
     return count;
 }
 
-void FakeZeroconfNetwork::add(const ZeroconfService &service)
+void FakeZeroconfNetwork::report(void (ZeroconfBrowser::*signal)(const ZeroconfService &),
+                                 const ZeroconfService &service)
 {
     for (const QPointer<FakeZeroconfBrowser> &browser : std::as_const(m_browsers)) {
         if (browser && !browser->type.isEmpty() && service.type.startsWith(browser->type))
-            emit browser->serviceAdded(service);
+            emit(browser->*signal)(service);
     }
+}
+
+void FakeZeroconfNetwork::add(const ZeroconfService &service)
+{
+    report(&ZeroconfBrowser::serviceAdded, service);
 }
 
 void FakeZeroconfNetwork::update(const ZeroconfService &service)
 {
-    for (const QPointer<FakeZeroconfBrowser> &browser : std::as_const(m_browsers)) {
-        if (browser && !browser->type.isEmpty() && service.type.startsWith(browser->type))
-            emit browser->serviceUpdated(service);
-    }
+    report(&ZeroconfBrowser::serviceUpdated, service);
 }
 
 void FakeZeroconfNetwork::remove(const ZeroconfService &service)
 {
-    for (const QPointer<FakeZeroconfBrowser> &browser : std::as_const(m_browsers)) {
-        if (browser && !browser->type.isEmpty() && service.type.startsWith(browser->type))
-            emit browser->serviceRemoved(service);
-    }
+    report(&ZeroconfBrowser::serviceRemoved, service);
 }
 
 ZeroconfService FakeZeroconfNetwork::serverService(const QString &type, const QHostAddress &address, quint16 port,

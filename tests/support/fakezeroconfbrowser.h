@@ -51,6 +51,8 @@ public:
                                          bool sslEnabled);
 
 private:
+    void report(void (ZeroconfBrowser::*signal)(const ZeroconfService &), const ZeroconfService &service);
+
     QList<QPointer<FakeZeroconfBrowser>> m_browsers;
 };
 
