@@ -124,9 +124,9 @@ private slots:
         m_network.add(FakeZeroconfNetwork::serverService(QStringLiteral("_ws._tcp"), loopback,
                                                          quint16(server().url(QStringLiteral("ws")).port()), uuid,
                                                          name, QStringLiteral("1.14.2"), false));
-        m_network.add(FakeZeroconfNetwork::serverService(QStringLiteral("_jsonrpc._tcp"), QHostAddress(QStringLiteral("127.0.0.3")),
-                                                         2223, m_otherServer, QStringLiteral("Attic"),
-                                                         QStringLiteral("1.13.0"), true));
+        const QHostAddress attic(QStringLiteral("127.0.0.3"));
+        m_network.add(FakeZeroconfNetwork::serverService(QStringLiteral("_jsonrpc._tcp"), attic, 2223, m_otherServer,
+                                                         QStringLiteral("Attic"), QStringLiteral("1.13.0"), true));
 
         QTRY_COMPARE(serverRows().size(), 2);
         QCOMPARE(rowsOf(uuid).size(), 1);
