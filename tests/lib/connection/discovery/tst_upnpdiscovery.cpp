@@ -372,6 +372,48 @@ private slots:
         }
     }
 
+    // The locations of a run are remembered up to a bound, the oldest
+    // forgotten first: a flood of distinct answers costs bounded memory.
+    void theRememberedLocationsAreBounded()
+    {
+        const QUuid uuid = QUuid::createUuid();
+        DescriptionServer server;
+        server.body = description(uuid.toString(), {"zintu://127.0.0.1:2222"});
+        SsdpPeer peer;
+        ZintuHosts hosts;
+        UpnpDiscovery discovery(&hosts, {loopback}, loopback, peer.socket.localPort());
+        discovery.discover();
+        QVERIFY(peer.readSearch());
+        const auto refused = [](int i) { return QUrl(QStringLiteral("file:///refused/%1").arg(i)); };
+        const QRegularExpression warning("^Ignoring UPnP answer from");
+
+        // One more than is remembered: the first is forgotten and, named
+        // again, reported again; the last is still remembered.
+        const int count = UpnpDiscovery::MaximumRememberedLocations + 1;
+        for (int i = 0; i <= count; ++i)
+            QTest::ignoreMessage(QtWarningMsg, warning);
+        QTest::failOnWarning(warning);
+        // In batches, each followed by an answer that is fetched, so that no
+        // datagram waits long enough to be dropped; those locations are
+        // remembered too, after the refused ones of their batch.
+        int fetched = 0;
+        const auto fetchOneMore = [&]() {
+            peer.answer(answer(server.url(QStringLiteral("/sync%1.xml").arg(fetched))));
+            ++fetched;
+            return QTest::qWaitFor([&]() { return server.requests == fetched; }, 10000);
+        };
+        for (int i = 0; i < count; ++i) {
+            peer.answer(answer(refused(i)));
+            if (i % 32 == 31)
+                QVERIFY(fetchOneMore());
+        }
+        QVERIFY(fetchOneMore());
+        peer.answer(answer(refused(0)));
+        peer.answer(answer(refused(count - 1)));
+        QVERIFY(fetchOneMore());
+        discovery.stopDiscovery();
+    }
+
     void aDescriptionTooLargeOrTooSlowIsAborted_data()
     {
         QTest::addColumn<int>("behaviour");
