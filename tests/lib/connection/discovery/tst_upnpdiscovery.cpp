@@ -58,7 +58,12 @@ public:
                                   + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
                     socket->disconnectFromHost();
                 });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                // A later socket may be given the same address.
+                connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
+                    m_buffers.remove(socket);
+                    m_answered.remove(socket);
+                    socket->deleteLater();
+                });
             }
         });
         m_server->listen(address);
