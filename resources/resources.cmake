@@ -14,6 +14,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectionTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/HostView.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/LinkSecurity.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/LoginPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ProblemPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/PushButtonPage.qml

@@ -7,6 +7,7 @@
 #include "startup/startup.h"
 #include "startup/startupoptions.h"
 #include "startup/stylecontroller.h"
+#include "hosts/hostcache.h"
 
 #include "enginefixture.h"
 
@@ -93,6 +94,7 @@ bool InterfaceTest::start(const QStringList &arguments, const Registration &regi
     registerStyleTypes(m_styleController->currentStyle());
     m_engine->rootContext()->setContextProperty(QStringLiteral("styleController"), m_styleController.get());
     registerApplicationTypes();
+    HostCache::setDiscoveryBackends(m_discoveryBackends);
     registerOverlayTypes("Zintu", 1, 0);
     Startup::setRootContextProperties(m_engine->rootContext(), options);
     if (registerExtra)

@@ -4,6 +4,8 @@
 #include "demohome.h"
 #include "testserver.h"
 
+#include "connection/discovery/zintudiscovery.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -52,6 +54,9 @@ protected:
     [[nodiscard]] bool start(const QStringList &arguments = {}, const Registration &registerExtra = {});
     // A test of one style's look chooses it before start().
     void setStyle(const QString &style) { m_style = style; }
+    // The discovery's back-ends, set before start(); none unless a test
+    // gives fakes: no test searches a real network.
+    void setDiscoveryBackends(const ZintuDiscovery::Backends &backends) { m_discoveryBackends = backends; }
     // A new root document in the same engine, as at the next start of the
     // program with these arguments: it reads what the settings kept.
     [[nodiscard]] bool restart(const QStringList &arguments = {});
@@ -118,6 +123,7 @@ private:
     bool loadRootDocument();
 
     QString m_style;
+    ZintuDiscovery::Backends m_discoveryBackends;
     TestServer m_server;
     std::unique_ptr<DemoHome> m_home;
     std::unique_ptr<StyleController> m_styleController;

@@ -117,6 +117,19 @@ Page {
             FittingMenu {
                 id: serverMenu
                 y: parent.height
+                // How safe the link is, above the choices; it takes no input.
+                Item {
+                    objectName: "linkSecurityEntry"
+                    implicitWidth: 320
+                    implicitHeight: menuSecurity.implicitHeight + 16
+                    LinkSecurity {
+                        id: menuSecurity
+                        x: 16
+                        y: 8
+                        width: parent.width - 32
+                        client: mainView.client
+                    }
+                }
                 MenuItem {
                     objectName: "serverSettingsItem"
                     text: qsTr("Server settings")

@@ -237,9 +237,9 @@ private slots:
             // Host discovery.
             QStringLiteral("Zintu 1.0 creatable ZintuDiscovery"),
             QStringLiteral("Zintu 1.0 creatable ZintuHostsFilterModel"),
-            QStringLiteral("Zintu 1.0 uncreatable ZintuHosts \"Can't create this in QML. Get it from ZintuDiscovery.\""),
-            QStringLiteral("Zintu 1.0 uncreatable ZintuHost \"Can't create this in QML. Get it from ZintuHosts.\""),
-            QStringLiteral("Zintu 1.0 uncreatable Connection \"Can't create this in QML. Get it from ZintuHost.\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZintuHosts \"Get it from ZintuDiscovery\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZintuHost \"Get it from ZintuHosts\""),
+            QStringLiteral("Zintu 1.0 uncreatable Connection \"Get it from ZintuHost\""),
         };
         QCOMPARE(registrations, expected);
     }

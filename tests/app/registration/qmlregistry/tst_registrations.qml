@@ -52,12 +52,15 @@ TestCase {
             { tag: "NfcThingActionWriter", module: "Zintu 1.0", name: "NfcThingActionWriter" },
             { tag: "ConfiguredHostsModel", module: "Zintu 1.0", name: "ConfiguredHostsModel" },
             { tag: "ConfiguredHostsProxyModel", module: "Zintu 1.0", name: "ConfiguredHostsProxyModel" },
+            { tag: "OfferedServersModel", module: "Zintu 1.0", name: "OfferedServersModel" },
             { tag: "Background", module: "Zintu 1.0", name: "Background" },
             { tag: "AirConditioningManager", module: "Zintu.AirConditioning 1.0", name: "AirConditioningManager" },
             { tag: "ZoneThingsProxy", module: "Zintu.AirConditioning 1.0", name: "ZoneThingsProxy" },
             { tag: "PackagesFilterModel", module: "Zintu 1.0", name: "PackagesFilterModel" },
             { tag: "UserManager", module: "Zintu 1.0", name: "UserManager" },
             { tag: "UserInfo", module: "Zintu 1.0", name: "UserInfo" },
+            { tag: "ZintuDiscovery", module: "Zintu 1.0", name: "ZintuDiscovery" },
+            { tag: "ZintuHostsFilterModel", module: "Zintu 1.0", name: "ZintuHostsFilterModel" },
         ]
     }
 
@@ -166,6 +169,9 @@ TestCase {
             { tag: "WirelessNetworkDevice", module: "Zintu 1.0", name: "WirelessNetworkDevice", reason: "Get it from NetworkDevices" },
             { tag: "ChargingConfiguration", module: "Zintu 1.0", name: "ChargingConfiguration", reason: "Get them from ChargingConfigurations" },
             { tag: "ChargingConfigurations", module: "Zintu 1.0", name: "ChargingConfigurations", reason: "Get it from ZintuEnergy" },
+            { tag: "ZintuHosts", module: "Zintu 1.0", name: "ZintuHosts", reason: "Get it from ZintuDiscovery" },
+            { tag: "ZintuHost", module: "Zintu 1.0", name: "ZintuHost", reason: "Get it from ZintuHosts" },
+            { tag: "Connection", module: "Zintu 1.0", name: "Connection", reason: "Get it from ZintuHost" },
             { tag: "ChargingState", module: "Zintu 1.0", name: "ChargingState", reason: "Get them from ChargingStates" },
             { tag: "ChargingStates", module: "Zintu 1.0", name: "ChargingStates", reason: "Get them from ZintuEnergy " },
             { tag: "SpotMarketProviderInfo", module: "Zintu 1.0", name: "SpotMarketProviderInfo", reason: "Get them from SpotMarketProviderInfos" },
