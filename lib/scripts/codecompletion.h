@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class Engine;
 class QQuickTextDocument;
@@ -182,6 +183,9 @@ private:
     QString executeTemplate(const BlockInfo &block, int blockPosition) const;
     QString idType(const QString &id) const;
 
+    // getBlockInfo(); without the contents only valid, typeName and start,
+    // which is all that the blocks around a block are asked for.
+    BlockInfo blockInfo(int position, bool withContents) const;
     // The id declarations in text order, each with the position just after
     // the id, until visit returns false.
     void visitIdDeclarations(const std::function<bool(const QString &id, int end)> &visit) const;
@@ -201,6 +205,9 @@ private:
     CompletionModel *m_model;
     CompletionProxyModel *m_proxy;
     AnalysisKey m_lastAnalysis;
+    // The id declarations of the lines scanned before, by the line's text:
+    // each id with the offset just after it in its line.
+    mutable QHash<QString, QList<std::pair<QString, int>>> m_lineIds;
     // While an operation of this object edits, the cursors that the document
     // reports are its own; the operation decides where the cursor ends.
     bool m_editing = false;

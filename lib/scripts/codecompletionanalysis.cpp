@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QStringBuilder>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -148,6 +149,8 @@ void CodeCompletion::update()
     const std::optional<Offer> offer = analyse(lineText());
     if (!offer)
         return;
+    if (offer->filter)
+        m_proxy->prepareFilter(*offer->filter, offer->caseSensitive);
     m_model->update(offer->entries);
     if (offer->filter)
         m_proxy->setFilter(*offer->filter, offer->caseSensitive);
@@ -211,13 +214,21 @@ std::optional<CodeCompletion::Offer> CodeCompletion::analyse(const QString &line
 CodeCompletion::Offer CodeCompletion::thingOffer(const QString &filter) const
 {
     Offer offer{{}, filter, false, true};
-    const Things *things = m_engine->thingManager()->things();
-    for (const Thing *thing : things->items()) {
-        const QString interfaces = thing->thingClass() ? thing->thingClass()->interfaces().join(QLatin1Char(','))
-                                                       : QString();
+    const QList<Thing *> things = m_engine->thingManager()->things()->items();
+    offer.entries.reserve(things.count());
+    // Things share few classes.
+    QHash<const ThingClass *, QString> interfaces;
+    const QString kind = QStringLiteral("thing");
+    for (const Thing *thing : things) {
+        const ThingClass *thingClass = thing->thingClass();
+        auto classInterfaces = interfaces.find(thingClass);
+        if (classInterfaces == interfaces.end())
+            classInterfaces = interfaces.insert(thingClass, thingClass ? thingClass->interfaces().join(QLatin1Char(','))
+                                                                       : QString());
+        const QString name = thing->name();
         // The chosen thing closes the quote and is named in a comment.
-        offer.entries.append(entry(braced(thing->id()) + QStringLiteral("\" // ") + thing->name(), thing->name(),
-                                   QStringLiteral("thing"), interfaces));
+        offer.entries.append({braced(thing->id()) % QLatin1String("\" // ") % name, name, kind, *classInterfaces,
+                              QString()});
     }
     return offer;
 }
@@ -396,7 +407,7 @@ CodeCompletion::Offer CodeCompletion::scriptOrObjectOffer(const QString &line) c
     const BlockInfo innermost = getBlockInfo(m_cursor.position());
     BlockInfo block = innermost;
     while (block.valid && !isScriptCode(block.typeName)) {
-        const BlockInfo enclosing = getBlockInfo(block.start - 1);
+        const BlockInfo enclosing = blockInfo(block.start - 1, false);
         if (!enclosing.valid)
             break;
         block = enclosing;

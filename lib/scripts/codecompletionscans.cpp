@@ -50,6 +50,11 @@ QString typeNameOf(const QTextBlock &line)
 
 BlockInfo CodeCompletion::getBlockInfo(int position) const
 {
+    return blockInfo(position, true);
+}
+
+BlockInfo CodeCompletion::blockInfo(int position, bool withContents) const
+{
     BlockInfo info;
     const QTextDocument *document = textDocument();
     if (!document)
@@ -67,6 +72,11 @@ BlockInfo CodeCompletion::getBlockInfo(int position) const
     }
     if (opening.isNull())
         return info;
+    info.valid = true;
+    info.start = opening.position();
+    info.typeName = typeNameOf(opening.block());
+    if (!withContents)
+        return info;
 
     QTextCursor scan = opening;
     QTextCursor matching = opening;
@@ -75,10 +85,7 @@ BlockInfo CodeCompletion::getBlockInfo(int position) const
         matching = document->find(closingBrace, matching);
     }
 
-    info.valid = true;
-    info.start = opening.position();
     info.end = matching.isNull() ? -1 : matching.position();
-    info.typeName = typeNameOf(opening.block());
 
     int depth = 0;
     QTextBlock line = opening.block();
@@ -108,29 +115,59 @@ void CodeCompletion::visitIdDeclarations(const std::function<bool(const QString 
     QTextDocument *document = textDocument();
     if (!document)
         return;
+    // Word moves stay within a line until its end, so the scan of a line
+    // from its start finds what its text alone holds, and leaves it at the
+    // next line's start: lines without an id word, and lines scanned before,
+    // are passed over whole. Only an id at a line's end reaches into the
+    // next line; such a line is scanned every time.
     QTextCursor cursor(document);
-    while (!cursor.atEnd()) {
-        // Word moves stay within a line until its end: a line without an id
-        // word is passed over whole, to where the moves would leave it.
-        const QTextBlock line = cursor.block();
-        if (cursor.position() == line.position() && !line.text().contains(idWord)) {
-            cursor.setPosition(line.next().isValid() ? line.next().position()
-                                                     : line.position() + line.length() - 1);
+    QTextBlock line = document->firstBlock();
+    while (line.isValid()) {
+        const QString text = line.text();
+        if (!text.contains(idWord)) {
+            line = line.next();
             continue;
         }
-        const int before = cursor.position();
-        cursor.movePosition(QTextCursor::StartOfWord);
-        cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
-        if (cursor.selectedText() == idWord) {
-            cursor.movePosition(QTextCursor::NextWord);
-            cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
-            if (!visit(cursor.selectedText(), cursor.position()))
-                return;
+        const auto known = m_lineIds.constFind(text);
+        if (known != m_lineIds.constEnd()) {
+            for (const auto &[id, end] : *known) {
+                if (!visit(id, line.position() + end))
+                    return;
+            }
+            line = line.next();
+            continue;
         }
-        cursor.movePosition(QTextCursor::NextWord);
-        // Not seen, but an endless loop would freeze the editor.
-        if (cursor.position() <= before && !cursor.movePosition(QTextCursor::NextCharacter))
+
+        QList<std::pair<QString, int>> found;
+        bool onlyThisLine = true;
+        cursor.setPosition(line.position());
+        do {
+            const int before = cursor.position();
+            cursor.movePosition(QTextCursor::StartOfWord);
+            cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+            if (cursor.selectedText() == idWord) {
+                cursor.movePosition(QTextCursor::NextWord);
+                cursor.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+                const QString id = cursor.selectedText();
+                onlyThisLine = onlyThisLine && cursor.block() == line;
+                found.append({id, cursor.position() - line.position()});
+                if (!visit(id, cursor.position()))
+                    return;
+            }
+            cursor.movePosition(QTextCursor::NextWord);
+            // Not seen, but an endless loop would freeze the editor.
+            if (cursor.position() <= before && !cursor.movePosition(QTextCursor::NextCharacter))
+                return;
+        } while (!cursor.atEnd() && cursor.position() != cursor.block().position());
+        if (cursor.atEnd())
             return;
+        if (onlyThisLine) {
+            // Scripts are short; a few thousand lines will do.
+            if (m_lineIds.size() > 4096)
+                m_lineIds.clear();
+            m_lineIds.insert(text, found);
+        }
+        line = cursor.block();
     }
 }
 

@@ -60,3 +60,8 @@ CompletionModel::Entry CompletionModel::get(int row) const
 {
     return m_entries.value(row);
 }
+
+const CompletionModel::Entry &CompletionModel::at(int row) const
+{
+    return m_entries.at(row);
+}

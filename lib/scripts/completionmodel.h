@@ -54,6 +54,8 @@ public:
 
     // The entry at that row; an empty one out of range.
     Entry get(int row) const;
+    // The entry at a row of the model, without a copy.
+    const Entry &at(int row) const;
 
 signals:
     void countChanged();

@@ -1,16 +1,28 @@
 #include "scripts/completionproxymodel.h"
 
-#include <QStringList>
 
 namespace {
 
-// Kinds missing here rank before all of these.
+// Kinds missing here rank before all of these. The six differ in length,
+// which the sort, ranking every entry many times, looks at first.
 int rank(const QString &decoration)
 {
-    static const QStringList order{QStringLiteral("property"), QStringLiteral("method"), QStringLiteral("event"),
-                                   QStringLiteral("type"),     QStringLiteral("attachedProperty"),
-                                   QStringLiteral("keyword")};
-    return int(order.indexOf(decoration));
+    const auto is = [&decoration](QLatin1String kind) { return decoration == kind; };
+    switch (decoration.size()) {
+    case 8:
+        return is(QLatin1String("property")) ? 0 : -1;
+    case 6:
+        return is(QLatin1String("method")) ? 1 : -1;
+    case 5:
+        return is(QLatin1String("event")) ? 2 : -1;
+    case 4:
+        return is(QLatin1String("type")) ? 3 : -1;
+    case 16:
+        return is(QLatin1String("attachedProperty")) ? 4 : -1;
+    case 7:
+        return is(QLatin1String("keyword")) ? 5 : -1;
+    }
+    return -1;
 }
 
 } // namespace
@@ -46,8 +58,18 @@ void CompletionProxyModel::setFilter(const QString &filter, bool caseSensitive)
     m_filter = filter;
     m_caseSensitive = caseSensitive;
     emit filterChanged();
-    invalidateFilter();
+    // Prepared, the rows were filtered by it when the model was updated.
+    if (m_activeFilter != filter || m_activeCaseSensitive != caseSensitive) {
+        prepareFilter(filter, caseSensitive);
+        invalidateFilter();
+    }
     emit countChanged();
+}
+
+void CompletionProxyModel::prepareFilter(const QString &filter, bool caseSensitive)
+{
+    m_activeFilter = filter;
+    m_activeCaseSensitive = caseSensitive;
 }
 
 CompletionModel::Entry CompletionProxyModel::get(int row) const
@@ -60,21 +82,22 @@ CompletionModel::Entry CompletionProxyModel::get(int row) const
 bool CompletionProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     Q_UNUSED(sourceParent)
-    if (m_filter.isEmpty() || !m_model)
+    if (m_activeFilter.isEmpty() || !m_model)
         return true;
-    const CompletionModel::Entry entry = m_model->get(sourceRow);
-    if (m_caseSensitive)
-        return entry.displayText.startsWith(m_filter) || entry.text.startsWith(m_filter);
-    const QString filter = m_filter.toLower();
-    return entry.displayText.toLower().startsWith(filter) || entry.text.toLower().startsWith(filter);
+    // Case folding rather than lowering both sides: the same for the letters
+    // of names, and no copy of every entry at every key press.
+    const CompletionModel::Entry &entry = m_model->at(sourceRow);
+    const Qt::CaseSensitivity sensitivity = m_activeCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return entry.displayText.startsWith(m_activeFilter, sensitivity)
+            || entry.text.startsWith(m_activeFilter, sensitivity);
 }
 
 bool CompletionProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     if (!m_model)
         return false;
-    const CompletionModel::Entry leftEntry = m_model->get(left.row());
-    const CompletionModel::Entry rightEntry = m_model->get(right.row());
+    const CompletionModel::Entry &leftEntry = m_model->at(left.row());
+    const CompletionModel::Entry &rightEntry = m_model->at(right.row());
     const int leftRank = rank(leftEntry.decoration);
     const int rightRank = rank(rightEntry.decoration);
     if (leftRank != rightRank)

@@ -29,6 +29,10 @@ public:
     // Stores both and filters again; the same text with the same flag
     // changes nothing.
     void setFilter(const QString &filter, bool caseSensitive);
+    // Filters the update of the model that follows by these already, so
+    // that candidates that the new filter drops are not sorted first;
+    // nothing is announced until setFilter() is called with them after it.
+    void prepareFilter(const QString &filter, bool caseSensitive);
 
     // The entry shown at that row; an empty one out of range.
     CompletionModel::Entry get(int row) const;
@@ -47,6 +51,10 @@ private:
     QPointer<CompletionModel> m_model;
     QString m_filter;
     bool m_caseSensitive = true;
+    // What the rows are filtered by; ahead of the announced filter between
+    // prepareFilter() and setFilter().
+    QString m_activeFilter;
+    bool m_activeCaseSensitive = true;
 };
 
 #endif // COMPLETIONPROXYMODEL_H

@@ -161,6 +161,45 @@ private slots:
         QCOMPARE(completion.getIdTypes(), types);
     }
 
+    void idsAreFoundAfreshAfterEdits()
+    {
+        // Lines scanned once are known by their text: an edit of a line, or
+        // of its neighbours, finds what a first scan would.
+        QTextDocument document(ids);
+        CodeCompletion completion;
+        completion.setTextDocument(&document);
+        const auto found = [](const CodeCompletion &scanning) {
+            QStringList names;
+            for (const CompletionModel::Entry &entry : scanning.getIds())
+                names.append(entry.text);
+            return names;
+        };
+        QCOMPARE(found(completion), (QStringList{"root", "lamp", "lamp", "wake"}));
+
+        const QList<std::pair<QString, QString>> edits{
+            {"id: root", "id: top"},
+            {"    Alarm { id: wake }", "    Alarm { id: wake; id: late }"},
+            {"        id: lamp\n    }\n    Timer", "        id\n    }\n    Timer"},
+            {"width: 5", "width: 5; x: id\n    y: 1"},
+        };
+        for (const auto &[before, after] : edits) {
+            const int at = int(document.toPlainText().indexOf(before));
+            QVERIFY(at >= 0);
+            QTextCursor editor(&document);
+            editor.setPosition(at);
+            editor.setPosition(at + int(before.length()), QTextCursor::KeepAnchor);
+            editor.insertText(after);
+            QTextDocument fresh(document.toPlainText());
+            CodeCompletion scanning;
+            scanning.setTextDocument(&fresh);
+            QCOMPARE(found(completion), found(scanning));
+            QCOMPARE(completion.getIdTypes(), scanning.getIdTypes());
+        }
+        // An id word that ends its line names what follows it: the next
+        // line's indentation, nothing.
+        QCOMPARE(found(completion), (QStringList{"top", "", "", "lamp", "wake", "late"}));
+    }
+
     void whereAnIdIsDeclared_data()
     {
         QTest::addColumn<QString>("id");

@@ -189,6 +189,24 @@ private slots:
         QCOMPARE(m_proxy->count(), 0);
     }
 
+    void aPreparedFilterFiltersTheUpdateAndIsAnnouncedAfterIt()
+    {
+        QStringList emitted;
+        connect(m_proxy.get(), &CompletionProxyModel::countChanged, this, [&]() {
+            emitted << QStringLiteral("countChanged %1").arg(m_proxy->count());
+        });
+        connect(m_proxy.get(), &CompletionProxyModel::filterChanged, this, [&]() {
+            emitted << QStringLiteral("filterChanged %1").arg(m_proxy->filter());
+        });
+        m_proxy->prepareFilter("st", true);
+        QCOMPARE(m_proxy->filter(), QString());
+        m_model->update({entry("stop", "method"), entry("start", "method"), entry("restart", "method")});
+        QCOMPARE(shown(*m_proxy), (QStringList{"start", "stop"}));
+        m_proxy->setFilter("st", true);
+        QCOMPARE(shown(*m_proxy), (QStringList{"start", "stop"}));
+        QCOMPARE(emitted, (QStringList{"countChanged 2", "filterChanged st", "countChanged 2"}));
+    }
+
     void anUpdateIsFilteredAndSortedAtOnce()
     {
         m_proxy->setFilter("s", true);
