@@ -28,19 +28,22 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_WEBVIEW_PLUGIN", "native");
 
+    // The style option must not reach the application object.
+    const QStringList arguments = Startup::takeProgramArguments(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationInfo::name());
     QApplication::setOrganizationName(ApplicationInfo::organisationName());
 
     StartupOptions options;
-    options.process(application);
+    options.process(arguments);
 
+    Startup::createPrivateFolders();
     // From here on every message also reaches the in-app log.
     AppLogController::instance();
 
     PlatformHelper *platformHelper = PlatformHelper::instance(true);
-    reportSystem(QApplication::arguments(), platformHelper);
-    Startup::deliverNotificationLaunches(QApplication::arguments(), platformHelper);
+    reportSystem(arguments, platformHelper);
+    Startup::deliverNotificationLaunches(arguments, platformHelper);
 
     QTranslator qtTranslator;
     installQtTranslator(&qtTranslator);

@@ -12,6 +12,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/Configuration.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/CertificateDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectingPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectionTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/HostView.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/LoginPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ProblemPage.qml
@@ -21,6 +22,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/connection/ServersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/SetupPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ActionDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/NfcWritePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ParamEditor.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingsPage.qml
@@ -42,6 +44,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneSummary.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ThemeDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/ManualConnectionDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/NetworkInterfacePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/NetworkManagerPage.qml
@@ -69,9 +72,23 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/SettingsSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptEditorPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/ConfirmDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/PackagePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/SettingsSection.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/SystemPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/UpdatesPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/UserDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/system/UsersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/DateTimePicker.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/Dim.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/Feedback.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/FittingMenu.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/ModalDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/SettlingSlider.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/TagUidScanEntry.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TintedIcon.qml
         ${ZINTU_RESOURCES_DIR}/ui/icons/add.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/back.svg
@@ -91,7 +108,11 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/server.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/network.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/settings.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/theme.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/things.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/power.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/update.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/users.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zigbee.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml

@@ -6,6 +6,8 @@
 #include "startup/startupoptions.h"
 #include "startup/stylecontroller.h"
 
+#include "core/privatefolder.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -13,10 +15,34 @@
 #include <QQmlContext>
 #include <QQmlError>
 #include <QSslSocket>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrlQuery>
 
 namespace Startup {
+
+QStringList takeProgramArguments(int &argc, char **argv)
+{
+    QStringList arguments;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const bool separateValue = argument == QLatin1String("--style") || argument == QLatin1String("-style");
+        const bool joinedValue = argument.startsWith(QLatin1String("--style="))
+                || argument.startsWith(QLatin1String("-style="));
+        if (i == 0 || !(separateValue || joinedValue)) {
+            arguments.append(argument);
+            argv[kept++] = argv[i];
+            continue;
+        }
+        arguments.append(argument.startsWith(QLatin1String("--")) ? argument : QLatin1Char('-') + argument);
+        if (separateValue && i + 1 < argc)
+            arguments.append(QString::fromLocal8Bit(argv[++i]));
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return arguments;
+}
 
 QStringList notificationLaunchData(const QStringList &arguments)
 {
@@ -36,6 +62,16 @@ void deliverNotificationLaunches(const QStringList &arguments, PlatformHelper *p
     const QStringList data = notificationLaunchData(arguments);
     for (const QString &item : data)
         platformHelper->notificationActionReceived(item);
+}
+
+void createPrivateFolders()
+{
+    for (const QStandardPaths::StandardLocation location : {QStandardPaths::AppDataLocation,
+                                                            QStandardPaths::CacheLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!PrivateFolder::ensure(folder))
+            qCWarning(dcApplication) << "Cannot create or restrict the folder" << folder;
+    }
 }
 
 QString defaultStyle(const StartupOptions &options, bool darkMode)

@@ -16,12 +16,26 @@ class StyleController;
 // them in order.
 namespace Startup {
 
+// The command line as the program's own parser reads it, taken before the
+// application object exists. Qt's application object reads "-style" and
+// "--style" (followed by a value, or with "=value") as the widget style, and
+// the controls read the same value as the name of their style: the
+// program's "style" option would end the start on a missing QML module.
+// Every form of it is moved out of argv, which shrinks argc, and the
+// single-dash long form is handed on as "--style".
+QStringList takeProgramArguments(int &argc, char **argv);
+
 // The "zintuData" items of the launch arguments that start with
 // "zintu://notification" (case-sensitive), in argument order; an argument
 // without the item gives "".
 QStringList notificationLaunchData(const QStringList &arguments);
 // Hands each of them to the platform helper, in order.
 void deliverNotificationLaunches(const QStringList &arguments, PlatformHelper *platformHelper);
+
+// Creates the application's data and cache folders for the user alone
+// (0700), and restricts them so when they exist: tokens, certificates,
+// cached replies and the log live in them.
+void createPrivateFolders();
 
 // "default-style" when given, else "dark" in the platform's dark mode and
 // "light" otherwise.

@@ -1,6 +1,5 @@
 #include "startup/startupoptions.h"
 
-#include <QCoreApplication>
 
 StartupOptions::StartupOptions()
     : m_connect({QStringLiteral("c"), QStringLiteral("connect")},
@@ -27,9 +26,9 @@ StartupOptions::StartupOptions()
     m_parser.addOption(m_splash);
 }
 
-void StartupOptions::process(const QCoreApplication &application)
+void StartupOptions::process(const QStringList &arguments)
 {
-    m_parser.process(application);
+    m_parser.process(arguments);
 }
 
 bool StartupOptions::parse(const QStringList &arguments)

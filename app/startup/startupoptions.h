@@ -5,8 +5,6 @@
 #include <QCommandLineParser>
 #include <QStringList>
 
-class QCoreApplication;
-
 // The program's command line: the help option and six options, in the order
 // the help text lists them. A value option that is not given reads as "".
 class StartupOptions
@@ -15,7 +13,7 @@ public:
     StartupOptions();
 
     // Qt's standard handling: the help text or a parse error ends the process.
-    void process(const QCoreApplication &application);
+    void process(const QStringList &arguments);
     // Without ending the process; false with errorText() on a parse error.
     bool parse(const QStringList &arguments);
     QString errorText() const;

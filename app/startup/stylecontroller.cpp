@@ -78,6 +78,24 @@ bool StyleController::locked() const
     return m_locked;
 }
 
+bool StyleController::styleChosen() const
+{
+    return QSettings().contains(styleKey);
+}
+
+void StyleController::followDefaultStyle()
+{
+    if (m_locked) {
+        qDebug() << "Ignoring style change request. Style is locked to" << currentStyle();
+        return;
+    }
+    QSettings settings;
+    if (!settings.contains(styleKey))
+        return;
+    settings.remove(styleKey);
+    emit currentStyleChanged();
+}
+
 void StyleController::setSystemFont(const QFont &font)
 {
     QGuiApplication::setFont(font);

@@ -18,6 +18,11 @@ class StyleController : public QObject
     // start-up locks the controller before the first document loads.
     Q_PROPERTY(QStringList allStyles READ allStyles CONSTANT)
     Q_PROPERTY(bool locked READ locked CONSTANT)
+    // Whether the settings hold a style the user chose. Without one the
+    // default style applies, which follows the platform's dark mode unless
+    // the "default-style" option names one: the interface offers this as
+    // following the system.
+    Q_PROPERTY(bool styleChosen READ styleChosen NOTIFY currentStyleChanged)
 
 public:
     explicit StyleController(const QString &defaultStyle, QObject *parent = nullptr);
@@ -34,6 +39,11 @@ public:
 
     void lockToStyle(const QString &style);
     bool locked() const;
+
+    bool styleChosen() const;
+    // Forgets the chosen style, so that the default one applies from the
+    // next start; refused while locked.
+    Q_INVOKABLE void followDefaultStyle();
 
     Q_INVOKABLE void setSystemFont(const QFont &font);
 

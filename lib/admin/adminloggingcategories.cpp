@@ -2,3 +2,5 @@
 
 ZINTU_LOGGING_CATEGORY(dcZintuConfiguration, "ZintuConfiguration")
 ZINTU_LOGGING_CATEGORY(dcServerDebug, "ServerDebug")
+ZINTU_LOGGING_CATEGORY(dcSystemController, "SystemController")
+ZINTU_LOGGING_CATEGORY(dcUserManager, "UserManager")

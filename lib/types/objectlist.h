@@ -61,6 +61,29 @@ protected:
     {
     }
 
+    // Removes the first item in row order for which matches(item) holds, and
+    // deletes it later; false when there is none. Its connections to the
+    // list go first: an item waiting for its deletion speaks for no row.
+    template<typename Predicate>
+    bool removeFirst(Predicate matches)
+    {
+        const int row = Base::rowOf(findFirst(matches));
+        if (row < 0)
+            return false;
+        Base::itemAt(row)->disconnect(this);
+        Base::removeItemAt(row);
+        return true;
+    }
+
+    // Empties the list within one reset and deletes the items later, after
+    // their connections to the list are gone.
+    void clearAndDeleteLater()
+    {
+        for (QObject *item : Base::itemList())
+            item->disconnect(this);
+        Base::clearItems(Base::Disposal::DeleteLater);
+    }
+
 private:
     static QList<ObjectListModelBase::Role> untyped(std::initializer_list<TypedRole> roles)
     {

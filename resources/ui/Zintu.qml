@@ -2,8 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
+import Qt.labs.settings
 import Zintu 1.0
+import "components"
 import "connection"
+import "settings"
 
 // The root window: one page per configured server, switched by the
 // configured hosts' current index, and a drawer to pick, add and remove them.
@@ -24,6 +27,58 @@ ApplicationWindow {
     font.family: Style.fontFamily
 
     background: Background {}
+
+    // The window's size and place are kept for the next start, written at
+    // once rather than on a timer that a closing window would not wait for;
+    // a place on a screen that is gone is not restored.
+    Settings {
+        id: windowSettings
+        category: "window"
+    }
+
+    function onSomeScreen(x, y, width, height) {
+        var screens = Qt.application.screens
+        var centreX = x + width / 2
+        var centreY = y + height / 2
+        for (var i = 0; i < screens.length; ++i) {
+            var screen = screens[i]
+            if (centreX >= screen.virtualX && centreX < screen.virtualX + screen.width
+                    && centreY >= screen.virtualY && centreY < screen.virtualY + screen.height)
+                return true
+        }
+        return false
+    }
+
+    property bool geometryRestored: false
+    function keepGeometry() {
+        if (!geometryRestored || visibility !== Window.Windowed)
+            return
+        windowSettings.setValue("x", x)
+        windowSettings.setValue("y", y)
+        windowSettings.setValue("width", width)
+        windowSettings.setValue("height", height)
+    }
+    onXChanged: keepGeometry()
+    onYChanged: keepGeometry()
+    onWidthChanged: keepGeometry()
+    onHeightChanged: keepGeometry()
+    onVisibilityChanged: keepGeometry()
+
+    Component.onCompleted: {
+        var keptWidth = Number(windowSettings.value("width", 0))
+        var keptHeight = Number(windowSettings.value("height", 0))
+        if (keptWidth >= minimumWidth && keptHeight >= minimumHeight) {
+            width = keptWidth
+            height = keptHeight
+            var keptX = Number(windowSettings.value("x", 0))
+            var keptY = Number(windowSettings.value("y", 0))
+            if (onSomeScreen(keptX, keptY, keptWidth, keptHeight)) {
+                x = keptX
+                y = keptY
+            }
+        }
+        geometryRestored = true
+    }
 
     ConfiguredHostsModel {
         id: configuredHosts
@@ -49,6 +104,7 @@ ApplicationWindow {
                 // The "connect" option takes over the slot shown at start.
                 commandLineAddress: index === configuredHosts.currentIndex ? autoConnectHost : ""
                 onMenuRequested: serversDrawer.open()
+                onThemeRequested: themeDialog.open()
             }
         }
     }
@@ -65,14 +121,12 @@ ApplicationWindow {
         }
     }
 
-    Dialog {
+    ModalDialog {
         id: removeDialog
         objectName: "removeServerDialog"
         property int hostIndex: -1
         property string hostName: ""
-        anchors.centerIn: parent
-        width: Math.min(400, root.width - 32)
-        modal: true
+        preferredWidth: 400
         title: qsTr("Remove server")
         standardButtons: Dialog.Ok | Dialog.Cancel
         Label {
@@ -82,5 +136,10 @@ ApplicationWindow {
             text: qsTr("Remove %1? Its login, pinned certificate and settings on this device are forgotten.").arg(removeDialog.hostName)
         }
         onAccepted: configuredHosts.removeHost(hostIndex)
+    }
+
+    ThemeDialog {
+        id: themeDialog
+        objectName: "themeDialog"
     }
 }

@@ -8,6 +8,8 @@
 #include "startup/startupoptions.h"
 #include "startup/stylecontroller.h"
 
+#include "enginefixture.h"
+
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -66,8 +68,10 @@ InterfaceTest::~InterfaceTest()
     m_engine.reset();
 }
 
-QString InterfaceTest::style()
+QString InterfaceTest::style() const
 {
+    if (!m_style.isEmpty())
+        return m_style;
     const QString style = qEnvironmentVariable("ZINTU_TEST_STYLE");
     return style.isEmpty() ? QStringLiteral("light") : style;
 }
@@ -129,6 +133,54 @@ QString InterfaceTest::page() const
     return m_hostView ? m_hostView->property("page").toString() : QString();
 }
 
+bool InterfaceTest::sync()
+{
+    auto *engine = m_hostView ? m_hostView->property("engine").value<Engine *>() : nullptr;
+    return engine && syncSession(engine->jsonRpcClient());
+}
+
+void InterfaceTest::requireLogin()
+{
+    m_home->requireLogin(username(), password());
+}
+
+QObject *InterfaceTest::thingsStack() const
+{
+    return find(QStringLiteral("thingsStack"));
+}
+
+QObject *InterfaceTest::topPage() const
+{
+    QObject *stack = thingsStack();
+    return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+}
+
+void InterfaceTest::waitForThingPage(const QString &name)
+{
+    QObject *stack = thingsStack();
+    QVERIFY(stack);
+    QTRY_COMPARE(stack->property("depth").toInt(), 2);
+    QTRY_VERIFY(!stack->property("busy").toBool());
+    QTRY_COMPARE(topPage()->property("title").toString(), name);
+}
+
+void InterfaceTest::openThing(const QString &name)
+{
+    QObject *row = nullptr;
+    QTRY_VERIFY((row = find(QStringLiteral("thingRow_") + name)));
+    click(row);
+    waitForThingPage(name);
+}
+
+void InterfaceTest::backToThings()
+{
+    QObject *stack = thingsStack();
+    QVERIFY(stack);
+    click(find(QStringLiteral("backButton")));
+    QTRY_COMPARE(stack->property("depth").toInt(), 1);
+    QTRY_VERIFY(!stack->property("busy").toBool());
+}
+
 QObject *InterfaceTest::find(const QString &name, QObject *within) const
 {
     if (!m_window)
@@ -145,7 +197,7 @@ QObject *InterfaceTest::find(const QString &name, QObject *within) const
     collect(within ? within : m_window.data(), name, found, seen);
     // Popups live in the overlay, beside the content item.
     if (!within)
-        collect(m_window->contentItem()->parentItem(), name, found, seen);
+        collect(m_window->contentItem(), name, found, seen);
     for (QObject *object : qAsConst(found)) {
         if (shown(object))
             return object;
@@ -164,6 +216,14 @@ void InterfaceTest::click(QObject *button)
 {
     QVERIFY(button);
     QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+}
+
+void InterfaceTest::tap(QObject *item)
+{
+    auto *quickItem = qobject_cast<QQuickItem *>(item);
+    QVERIFY(quickItem);
+    const QPointF centre(quickItem->width() / 2, quickItem->height() / 2);
+    QTest::mouseClick(m_window.data(), Qt::LeftButton, Qt::NoModifier, quickItem->mapToScene(centre).toPoint());
 }
 
 void InterfaceTest::trigger(QObject *menuItem)
@@ -218,7 +278,9 @@ void InterfaceTest::resize(int width, int height)
 {
     QVERIFY(m_window);
     m_window->resize(width, height);
-    QTRY_COMPARE(m_window->width(), width);
+    // The window reports the platform's size at once; the documents see it
+    // once the resize event is handled.
+    QTRY_COMPARE(m_window->contentItem()->size(), QSizeF(width, height));
     QQuickTest::qWaitForPolish(m_window);
 }
 

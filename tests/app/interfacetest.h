@@ -37,7 +37,8 @@ public:
     explicit InterfaceTest(QObject *parent = nullptr);
     ~InterfaceTest() override;
 
-    static QString style();
+    // "light" unless ZINTU_TEST_STYLE names another or the test chose one.
+    QString style() const;
 
 protected:
     // Called after the program's own types are registered and before the
@@ -49,6 +50,8 @@ protected:
     // with these program arguments (without the program's name); false, with
     // a warning, when the options or the document do not load. Call once.
     [[nodiscard]] bool start(const QStringList &arguments = {}, const Registration &registerExtra = {});
+    // A test of one style's look chooses it before start().
+    void setStyle(const QString &style) { m_style = style; }
     // A new root document in the same engine, as at the next start of the
     // program with these arguments: it reads what the settings kept.
     [[nodiscard]] bool restart(const QStringList &arguments = {});
@@ -61,6 +64,24 @@ protected:
     // ("servers", "connecting", "login", "main", ...).
     QObject *hostView() const { return m_hostView; }
     QString page() const;
+    // One round trip on the first server view's session: returns once the
+    // server has seen every request sent before, and the client has handled
+    // everything the server sent before its answer.
+    [[nodiscard]] bool sync();
+
+    // The demo home asks for a login with these; call before start().
+    void requireLogin();
+    static QString username() { return QStringLiteral("demo"); }
+    static QString password() { return QStringLiteral("secret"); }
+
+    // The things section: its stack of pages and the page on top.
+    QObject *thingsStack() const;
+    QObject *topPage() const;
+    // Opens the thing's page from its row and waits until it is in place.
+    void openThing(const QString &name);
+    void waitForThingPage(const QString &name);
+    // Back to the things list with the header's back button.
+    void backToThings();
 
     // The shown object of that name (else a hidden one), searched through
     // objects and items, popups included; null when there is none.
@@ -68,6 +89,8 @@ protected:
     // Sets a property of the shown object of that name, as typing would.
     void set(const QString &name, const char *property, const QVariant &value);
     static void click(QObject *button);
+    // A real mouse click in the middle of the item.
+    void tap(QObject *item);
     // A menu item's choice.
     static void trigger(QObject *menuItem);
 
@@ -87,6 +110,7 @@ protected:
 private:
     bool loadRootDocument();
 
+    QString m_style;
     TestServer m_server;
     std::unique_ptr<DemoHome> m_home;
     std::unique_ptr<StyleController> m_styleController;

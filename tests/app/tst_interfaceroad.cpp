@@ -18,13 +18,6 @@
 #include <QSettings>
 #include <QtTest>
 
-namespace {
-
-const QString username = QStringLiteral("demo");
-const QString password = QStringLiteral("secret");
-
-} // namespace
-
 class TestInterfaceRoad : public InterfaceTest
 {
     Q_OBJECT
@@ -45,26 +38,21 @@ private:
         return nullptr;
     }
 
-    void openThing(const QString &name)
+    // An address where nothing listens any more.
+    static QString closedServerAddress()
     {
-        QObject *row = nullptr;
-        QTRY_VERIFY((row = find(QStringLiteral("thingRow_") + name)));
-        click(row);
-        QTRY_VERIFY(find(QStringLiteral("thingPage")));
-    }
-
-    void backToThings()
-    {
-        auto *stack = find(QStringLiteral("thingsStack"));
-        QVERIFY(stack);
-        click(find(QStringLiteral("backButton")));
-        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+        TestServer closed;
+        if (!closed.listen())
+            return QString();
+        const QString url = closed.url(QStringLiteral("zintu")).toString();
+        closed.close();
+        return url;
     }
 
 private slots:
     void initTestCase()
     {
-        home().requireLogin(username, password);
+        requireLogin();
         QVERIFY(server().listen());
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
     }
@@ -78,7 +66,7 @@ private slots:
 
     void aWrongPasswordIsRefusedWithAMessage()
     {
-        set(QStringLiteral("loginUsername"), "text", username);
+        set(QStringLiteral("loginUsername"), "text", username());
         set(QStringLiteral("loginPassword"), "text", QStringLiteral("wrong"));
         click(find(QStringLiteral("loginButton")));
         QObject *error = find(QStringLiteral("loginError"));
@@ -89,11 +77,11 @@ private slots:
 
     void loggingInShowsTheThingsWithTheirValues()
     {
-        set(QStringLiteral("loginPassword"), "text", password);
+        set(QStringLiteral("loginPassword"), "text", password());
         click(find(QStringLiteral("loginButton")));
         QTRY_COMPARE(page(), QStringLiteral("main"));
         // The documents keep their settings in the server's own group.
-        QCOMPARE(QSettings().value(server().serverUuid().toString() + QStringLiteral("/username")).toString(), username);
+        QCOMPARE(QSettings().value(server().serverUuid().toString() + QStringLiteral("/username")).toString(), username());
 
         QObject *list = nullptr;
         QTRY_VERIFY((list = find(QStringLiteral("thingsList"))));
@@ -212,7 +200,7 @@ private slots:
 
         QVERIFY(QMetaObject::invokeMethod(mode, "activated", Q_ARG(int, wanted)));
         QVERIFY(server().waitForRequest(QStringLiteral("ZintuEnergy.SetChargingConfiguration")));
-        QObject *answer = find(QStringLiteral("chargerAnswer"), card);
+        QObject *answer = find(QStringLiteral("chargerAnswer"));
         QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("accepted")));
         QTRY_COMPARE(mode->property("currentIndex").toInt(), wanted);
         const QString stored = home().energy().chargingConfiguration(home().energy().garageWallboxId())
@@ -271,10 +259,14 @@ private slots:
         QTRY_VERIFY(!find(QStringLiteral("addressError"))->property("text").toString().isEmpty());
         QCOMPARE(page(), QStringLiteral("servers"));
 
-        // Host and port alone mean an encrypted connection; the first one
-        // pins the server's certificate.
+        // Host and port alone mean an encrypted connection. The login's token
+        // came over a plain link, so the certificate is asked for before the
+        // token goes out; accepting pins it.
         address->setProperty("text", QStringLiteral("127.0.0.1:%1").arg(server().port(QStringLiteral("zintus"))));
         click(find(QStringLiteral("connectButton")));
+        QObject *dialog = find(QStringLiteral("certificateDialog"), hostView());
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QVERIFY(!CertificateStore().load(server().serverUuid()).isEmpty());
     }
@@ -292,18 +284,20 @@ private slots:
         QObject *dialog = find(QStringLiteral("certificateDialog"), hostView());
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QCOMPARE(page(), QStringLiteral("servers"));
+        QCOMPARE(page(), QStringLiteral("problem"));
         const QString expected = QString::fromLatin1(
                 other.certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
         QCOMPARE(dialog->property("fingerprint").toString(), expected);
         shoot(QStringLiteral("certificate"));
 
-        // Declining stays disconnected and pins nothing.
+        // Declining stays disconnected, says why and pins nothing.
         QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
         QTRY_VERIFY(!dialog->property("visible").toBool());
-        QCOMPARE(page(), QStringLiteral("servers"));
+        QCOMPARE(page(), QStringLiteral("problem"));
         QVERIFY(CertificateStore().load(server().serverUuid()) != other.certificate.toPem());
 
+        click(find(QStringLiteral("problemBackButton")));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
         click(find(QStringLiteral("connectButton")));
         QTRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
@@ -343,10 +337,7 @@ private slots:
 
     void aRefusedConnectionIsSaidInWords()
     {
-        TestServer closed;
-        QVERIFY(closed.listen());
-        const QString url = closed.url(QStringLiteral("zintu")).toString();
-        closed.close();
+        const QString url = closedServerAddress();
         set(QStringLiteral("addressField"), "text", url);
         click(find(QStringLiteral("connectButton")));
         QTRY_COMPARE(page(), QStringLiteral("connecting"));
@@ -355,6 +346,31 @@ private slots:
         shoot(QStringLiteral("refused"));
         click(find(QStringLiteral("cancelConnectingButton")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
+    }
+
+    void aFailedConnectionOffersTryNowAndEditAddress()
+    {
+        const QString url = closedServerAddress();
+        set(QStringLiteral("addressField"), "text", url);
+        click(find(QStringLiteral("connectButton")));
+        QTRY_COMPARE(page(), QStringLiteral("connecting"));
+        QQuickItem *tryNow = nullptr;
+        QTRY_VERIFY((tryNow = qobject_cast<QQuickItem *>(find(QStringLiteral("tryNowButton")))) && tryNow->isVisible());
+        QVERIFY(qobject_cast<QQuickItem *>(find(QStringLiteral("editAddressButton")))->isVisible());
+        QCOMPARE(find(QStringLiteral("connectionAddressText"))->property("text").toString(), url);
+        // The warning is drawn in the colour of the error, not of success.
+        QObject *status = find(QStringLiteral("connectionStatusText"));
+        QTRY_COMPARE(find(QStringLiteral("formIcon"))->property("color"), status->property("color"));
+
+        QObject *client = hostView()->property("client").value<QObject *>();
+        QSignalSpy attempts(client, SIGNAL(connectionStatusChanged()));
+        click(tryNow);
+        QTRY_VERIFY(attempts.count() > 0);
+        QCOMPARE(page(), QStringLiteral("connecting"));
+
+        click(find(QStringLiteral("editAddressButton")));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        QCOMPARE(find(QStringLiteral("addressField"))->property("text").toString(), url);
     }
 
     void aNewServerAsksForItsFirstUserWhoIsThenSignedIn()
@@ -371,6 +387,7 @@ private slots:
         set(QStringLiteral("addressField"), "text", fresh.url(QStringLiteral("zintu")).toString());
         click(find(QStringLiteral("connectButton")));
         QTRY_COMPARE(page(), QStringLiteral("setup"));
+        QTRY_VERIFY(focusIsIn(QStringLiteral("setupUsername")));
         shoot(QStringLiteral("setup"));
         set(QStringLiteral("setupUsername"), "text", QStringLiteral("first"));
         set(QStringLiteral("setupPassword"), "text", QStringLiteral("pass"));

@@ -391,6 +391,7 @@ private slots:
         QTRY_VERIFY(!manager || !manager->fetchingData());
         // The program connects again; a new page fetches and is done.
         QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 15000);
         manager = openZigbeeSettings();
         QTRY_VERIFY(!manager->fetchingData());
         QVERIFY(!find(QStringLiteral("zigbeeBusy"), currentPage())->property("running").toBool());

@@ -2,6 +2,8 @@
 
 #include "testserver.h"
 
+#include <QDateTime>
+
 namespace {
 
 const QString noError = QStringLiteral("ThingErrorNoError");
@@ -34,10 +36,14 @@ DemoHome::DemoHome(TestServer &server)
     , m_configuration(&server)
     , m_serverDebug(&server)
     , m_scripts(&server)
+    , m_system(&server)
+    , m_users(&server)
 {
     m_energy.install(QStringLiteral("1.1"));
     // Listed again: the energy side sets the experiences anew.
     m_airConditioning.setVersion(QStringLiteral("1.1"));
+    // The server's clock runs with this one.
+    m_system.time = quint32(QDateTime::currentSecsSinceEpoch());
     installActions();
     m_configuration.serverName = server.helloParams().value(QStringLiteral("name")).toString();
     // No remote proxy: the program would try to reach it from this machine.
@@ -46,6 +52,10 @@ DemoHome::DemoHome(TestServer &server)
 
 void DemoHome::requireLogin(const QString &username, const QString &password)
 {
+    if (m_users.user(username).isEmpty())
+        m_users.users.prepend(
+                TestUsers::userMap(username, username, QString(), {QStringLiteral("PermissionScopeAdmin")}));
+    m_users.sessionUser = username;
     m_server.setHelloValue(QStringLiteral("authenticationRequired"), true);
     m_server.setHandler(QStringLiteral("JSONRPC.Hello"), [this](const TestServerRequest &request) {
         QVariantMap params = m_server.helloParams();

@@ -9,6 +9,8 @@
 #include "testconfiguration.h"
 #include "testserverdebug.h"
 #include "testscripts.h"
+#include "testsystem.h"
+#include "testusers.h"
 
 #include <QString>
 
@@ -18,8 +20,9 @@ class TestServer;
 // side with its chargers, the air-conditioning zones, the Zigbee networks,
 // actions that change the states they set, the server's network settings,
 // the server's configuration with its MQTT broker, its debug logging
-// categories, the scripts of TestScripts, and optionally a login. Used by
-// the demo server and the interface's tests.
+// categories, the scripts of TestScripts, the host system with its updates
+// and clock, user accounts and tokens, and optionally a login. Used by the
+// demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -33,7 +36,8 @@ public:
 
     // Asks for a login with these credentials: the handshake reports the
     // session unauthenticated unless it carries the token that a successful
-    // "JSONRPC.Authenticate" handed out.
+    // "JSONRPC.Authenticate" handed out. That user is the session's own
+    // account, an administrator.
     void requireLogin(const QString &username, const QString &password);
 
     EnergyHome &energy() { return m_energy; }
@@ -45,6 +49,8 @@ public:
     TestConfiguration &configuration() { return m_configuration; }
     TestServerDebug &serverDebug() { return m_serverDebug; }
     TestScripts &scripts() { return m_scripts; }
+    TestSystem &system() { return m_system; }
+    TestUsers &users() { return m_users; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -60,6 +66,8 @@ private:
     TestConfiguration m_configuration;
     TestServerDebug m_serverDebug;
     TestScripts m_scripts;
+    TestSystem m_system;
+    TestUsers m_users;
 };
 
 #endif // DEMOHOME_H

@@ -19,6 +19,22 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// Returns once everything that the server sent before the answer to this
+// round trip has been handled by the client (and the server has seen every
+// request sent before it).
+inline bool syncSession(JsonRpcClient *client)
+{
+    QSignalSpy replies(client, &JsonRpcClient::responseReceived);
+    const int commandId = client->sendCommand(QStringLiteral("Test.Sync"));
+    return QTest::qWaitFor([&]() {
+        for (const QList<QVariant> &reply : qAsConst(replies)) {
+            if (reply.at(0).toInt() == commandId)
+                return true;
+        }
+        return false;
+    }, 5000);
+}
+
 // An engine connected to a fresh test server, with no token, pinned
 // certificate or cached reply left from an earlier test.
 struct EngineFixture
@@ -65,20 +81,7 @@ struct EngineFixture
         return QTest::qWaitFor([this]() { return thingManager()->vendors()->rowCount() > 0; }, 10000);
     }
 
-    // Returns once everything that the server sent before the answer to this
-    // round trip has been handled by the client.
-    bool sync()
-    {
-        QSignalSpy replies(engine->jsonRpcClient(), &JsonRpcClient::responseReceived);
-        const int commandId = engine->jsonRpcClient()->sendCommand(QStringLiteral("Test.Sync"));
-        return QTest::qWaitFor([&]() {
-            for (const QList<QVariant> &reply : qAsConst(replies)) {
-                if (reply.at(0).toInt() == commandId)
-                    return true;
-            }
-            return false;
-        }, 5000);
-    }
+    bool sync() { return syncSession(engine->jsonRpcClient()); }
 
     // The namespaces of the latest notification subscription the server got.
     QStringList notificationNamespaces() const

@@ -9,6 +9,8 @@ QtObject {
     readonly property color accentColor: "#66bb6a"
     readonly property color tileColor: "#262b33"
     readonly property color secondaryColor: "#9aa4ad"
+    // What modal dialogs and the drawer lay over the page.
+    readonly property color dimColor: "#a6000000"
     readonly property color errorColor: "#ef9a9a"
     readonly property string fontFamily: "DejaVu Sans Condensed"
 }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
 import Zintu.AirConditioning 1.0
+import "../components"
 
 // A new zone: its name and the things it starts with.
 Dialog {
@@ -22,6 +23,7 @@ Dialog {
 
     title: qsTr("New zone")
     modal: true
+    Overlay.modal: Dim {}
     standardButtons: Dialog.Ok | Dialog.Cancel
     width: Math.min(parent ? parent.width - 32 : 480, 480)
     height: Math.min(parent ? parent.height - 32 : 640, 640)

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
 import Zintu.AirConditioning 1.0
+import "../components"
 
 // A new period for one day of an edited week. The day refuses a period that
 // overlaps another or does not end after it starts; the reason stays shown
@@ -19,6 +20,7 @@ Dialog {
 
     title: qsTr("New period on %1").arg(texts.dayNames[dayIndex])
     modal: true
+    Overlay.modal: Dim {}
     width: Math.min(parent ? parent.width - 32 : 400, 400)
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? (parent.height - height) / 3 : 0

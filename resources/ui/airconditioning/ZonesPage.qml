@@ -117,6 +117,7 @@ Item {
         y: (parent.height - height) / 3
         width: Math.min(parent.width - 32, 420)
         modal: true
+        Overlay.modal: Dim {}
         title: qsTr("Rename zone")
         standardButtons: Dialog.Ok | Dialog.Cancel
         onAboutToShow: renameField.text = zone ? zone.name : ""
@@ -140,6 +141,7 @@ Item {
         y: (parent.height - height) / 3
         width: Math.min(parent.width - 32, 420)
         modal: true
+        Overlay.modal: Dim {}
         title: qsTr("Remove zone")
         standardButtons: Dialog.Ok | Dialog.Cancel
         onAccepted: replies.send(airConditioning.removeZone(zone.id), qsTr("Remove %1").arg(zone.name))

@@ -11,6 +11,7 @@ Flickable {
     default property alias content: column.data
     property string heading: ""
     property string iconSource: ""
+    property color iconColor: Style.accentColor
 
     contentWidth: width
     contentHeight: Math.max(height, column.implicitHeight + 64)
@@ -25,11 +26,12 @@ Flickable {
         spacing: 16
 
         TintedIcon {
+            objectName: "formIcon"
             Layout.alignment: Qt.AlignHCenter
             visible: flickable.iconSource.length > 0
             source: flickable.iconSource
             size: 56
-            color: Style.accentColor
+            color: flickable.iconColor
         }
         Label {
             Layout.fillWidth: true

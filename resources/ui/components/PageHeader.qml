@@ -11,6 +11,7 @@ ToolBar {
 
     property string title: ""
     property bool showBack: false
+    property bool backEnabled: true
     default property alias tools: toolRow.data
 
     signal menuClicked()
@@ -26,6 +27,7 @@ ToolBar {
         ToolButton {
             objectName: header.showBack ? "backButton" : "menuButton"
             icon.source: header.showBack ? "qrc:/ui/icons/back.svg" : "qrc:/ui/icons/menu.svg"
+            enabled: !header.showBack || header.backEnabled
             onClicked: header.showBack ? header.backClicked() : header.menuClicked()
         }
         Label {

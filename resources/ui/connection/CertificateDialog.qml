@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // The server presented another certificate than the one pinned for it. The
 // client has disconnected; accepting pins the new one and connects again.
-Dialog {
+ModalDialog {
     id: dialog
 
     property string serverUuid: ""
@@ -14,10 +15,7 @@ Dialog {
 
     readonly property string fingerprint: CertificateFingerprint.sha256(pem)
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 520, 520)
-    modal: true
+    preferredWidth: 520
     closePolicy: Popup.NoAutoClose
     title: qsTr("The server's certificate has changed")
 

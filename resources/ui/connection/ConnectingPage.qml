@@ -14,42 +14,11 @@ Page {
     property Item hostView: null
     readonly property JsonRpcClient client: hostView.client
 
-    readonly property bool failing: {
-        switch (client.connectionStatus) {
-        case ZintuConnection.ConnectionStatusUnconnected:
-        case ZintuConnection.ConnectionStatusConnecting:
-        case ZintuConnection.ConnectionStatusConnected:
-            return false
-        }
-        return true
+    ConnectionTexts {
+        id: texts
+        client: page.client
     }
-
-    function statusText(status) {
-        switch (status) {
-        case ZintuConnection.ConnectionStatusUnconnected:
-        case ZintuConnection.ConnectionStatusConnecting:
-            return qsTr("Connecting…")
-        case ZintuConnection.ConnectionStatusNoBearerAvailable:
-            return qsTr("This device has no network through which the server can be reached.")
-        case ZintuConnection.ConnectionStatusBearerFailed:
-            return qsTr("The network connection failed.")
-        case ZintuConnection.ConnectionStatusHostNotFound:
-            return qsTr("The server's address could not be found.")
-        case ZintuConnection.ConnectionStatusConnectionRefused:
-            return qsTr("The server refused the connection. Is the server running, and is the port right?")
-        case ZintuConnection.ConnectionStatusRemoteHostClosed:
-            return qsTr("The server closed the connection.")
-        case ZintuConnection.ConnectionStatusTimeout:
-            return qsTr("The server did not answer in time.")
-        case ZintuConnection.ConnectionStatusSslError:
-            return qsTr("The encrypted connection could not be set up.")
-        case ZintuConnection.ConnectionStatusSslUntrusted:
-            return qsTr("The server's certificate is not trusted.")
-        case ZintuConnection.ConnectionStatusConnected:
-            return qsTr("Connected. Waiting for the server…")
-        }
-        return qsTr("The connection failed for an unknown reason.")
-    }
+    readonly property bool failing: texts.failing
 
     header: PageHeader {
         title: client.currentHost && client.currentHost.name.length > 0 ? client.currentHost.name : qsTr("Connecting")
@@ -60,6 +29,7 @@ Page {
         anchors.fill: parent
         heading: page.failing ? qsTr("Can't reach the server") : qsTr("Connecting")
         iconSource: page.failing ? "qrc:/ui/icons/warning.svg" : "qrc:/ui/icons/server.svg"
+        iconColor: page.failing ? Style.errorColor : Style.accentColor
 
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
@@ -73,17 +43,18 @@ Page {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            text: page.statusText(client.connectionStatus)
+            text: texts.connectingText()
             color: page.failing ? Style.errorColor : Style.foregroundColor
         }
 
         Label {
+            objectName: "connectionAddressText"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+            wrapMode: Text.WrapAnywhere
             textFormat: Text.PlainText
             visible: text.length > 0
-            text: client.currentConnection ? client.currentConnection.url.toString() : ""
+            text: page.hostView.triedAddress()
             color: Style.secondaryColor
         }
 
@@ -96,11 +67,33 @@ Page {
             color: Style.secondaryColor
         }
 
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            visible: page.failing
+            spacing: 8
+            Button {
+                id: tryNowButton
+                objectName: "tryNowButton"
+                text: qsTr("Try now")
+                highlighted: true
+                onClicked: page.hostView.connectToHost(page.hostView.lastHost ? page.hostView.lastHost : page.client.currentHost)
+            }
+            Button {
+                objectName: "editAddressButton"
+                text: qsTr("Edit address")
+                onClicked: page.hostView.editAddress()
+            }
+        }
+
         Button {
+            id: cancelButton
             objectName: "cancelConnectingButton"
             Layout.alignment: Qt.AlignHCenter
+            flat: page.failing
             text: qsTr("Back to the servers")
             onClicked: page.hostView.leave()
         }
     }
+
+    Component.onCompleted: cancelButton.forceActiveFocus()
 }

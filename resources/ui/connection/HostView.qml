@@ -19,6 +19,7 @@ Item {
     property string commandLineAddress: ""
 
     signal menuRequested()
+    signal themeRequested()
 
     readonly property Engine engine: configuredHost ? configuredHost.engine : null
     readonly property JsonRpcClient client: engine ? engine.jsonRpcClient : null
@@ -30,10 +31,16 @@ Item {
     // Why the last attempt ended, shown until the person goes back.
     property string problem: ""
 
-    readonly property string page: {
+    // Set once a session came up with the server picked last. A drop then
+    // keeps the server's page, greyed under a bar, while the connection
+    // comes back by itself.
+    property bool sessionKept: false
+    readonly property bool reconnecting: sessionKept && client !== null && client.currentHost !== null && !client.connected
+
+    readonly property string wantedPage: {
         if (!client)
             return "servers"
-        if (problem.length > 0)
+        if (problem.length > 0 || client.sessionError !== JsonRpcClient.SessionErrorNone)
             return "problem"
         if (!client.currentHost)
             return "servers"
@@ -43,8 +50,24 @@ Item {
             return pushButtonChosen && client.pushButtonAuthAvailable ? "pushbutton" : "setup"
         if (client.authenticationRequired && !client.authenticated)
             return client.pushButtonAuthAvailable && !passwordLoginChosen ? "pushbutton" : "login"
-        return "connecting"
+        return sessionKept ? "main" : "connecting"
     }
+    // The page shown follows the wanted one. Leaving the server's page for
+    // a sign-in waits until the current event is handled: a reconnect's
+    // handshake announces its flags one by one, and a login asked for just
+    // before the stored token is taken would replace the server's page and
+    // lose what it holds.
+    property string page: "servers"
+    onWantedPageChanged: {
+        if (page === "main" && (wantedPage === "login" || wantedPage === "setup" || wantedPage === "pushbutton"))
+            Qt.callLater(view.showWantedPage)
+        else
+            showWantedPage()
+    }
+    function showWantedPage() {
+        page = wantedPage
+    }
+
     property bool passwordLoginChosen: false
     property bool pushButtonChosen: false
     // How this device introduces itself when it signs in.
@@ -53,6 +76,7 @@ Item {
     function connectToHost(host) {
         if (!host)
             return
+        sessionKept = false
         problem = ""
         passwordLoginChosen = false
         pushButtonChosen = false
@@ -70,11 +94,30 @@ Item {
 
     // Leaving empties this slot; the servers page then offers the others.
     function leave() {
+        sessionKept = false
         problem = ""
         client.disconnectFromHost()
     }
 
+    // The address being tried: that of the connection, else the first
+    // one known for the server.
+    function triedAddress() {
+        if (client && client.currentConnection)
+            return client.currentConnection.url.toString()
+        var host = lastHost ? lastHost : (client ? client.currentHost : null)
+        return host && host.connections.count > 0 ? host.connections.get(0).url.toString() : ""
+    }
+
+    // Back to the servers, with the address being tried in the field.
+    function editAddress() {
+        var address = triedAddress()
+        if (address.length > 0)
+            lastAddress = address
+        leave()
+    }
+
     function showProblem(text) {
+        sessionKept = false
         problem = text
     }
 
@@ -101,7 +144,36 @@ Item {
         }
     }
 
+    // Escape and Alt+Left: one page back within the server's view, else
+    // from signing in or connecting back to the servers.
+    function goBack() {
+        if (page === "main") {
+            if (pageLoader.item)
+                pageLoader.item.goBack()
+        } else if (page !== "servers") {
+            leave()
+        }
+    }
+
+    // An open dialog or menu takes its own keys; the page behind stays.
+    function popupOpen() {
+        var items = Overlay.overlay ? Overlay.overlay.children : []
+        for (var i = 0; i < items.length; ++i) {
+            if (items[i].visible)
+                return true
+        }
+        return false
+    }
+
+    Shortcut {
+        sequences: ["Alt+Left", "Back"]
+        enabled: view.visible
+        onActivated: if (!view.popupOpen()) view.goBack()
+    }
+    Keys.onEscapePressed: goBack()
+
     Component.onCompleted: {
+        showWantedPage()
         if (commandLineAddress.length > 0) {
             var host = hostCache.createLanHost(commandLineAddress)
             if (host)
@@ -118,8 +190,10 @@ Item {
         target: view.client
 
         function onConnectedChanged(connected) {
-            if (connected)
+            if (connected) {
+                view.sessionKept = true
                 view.hostCache.cacheHost(view.client.currentHost)
+            }
         }
         function onInvalidServerUuid(uuid) {
             var host = view.client.currentHost

@@ -99,4 +99,7 @@ Page {
             onClicked: page.hostView.leave()
         }
     }
+
+    // The first field that still needs typing.
+    Component.onCompleted: (usernameField.text.length > 0 ? passwordField : usernameField).forceActiveFocus()
 }

@@ -5,7 +5,8 @@ import Zintu 1.0
 import "../components"
 
 // Why the last connection attempt ended (a server with another identity or
-// an unsupported protocol version), with a way back.
+// an unsupported protocol version, or why the session closed the link), with
+// a way back.
 Page {
     id: page
     objectName: "problemPage"
@@ -21,6 +22,7 @@ Page {
         anchors.fill: parent
         heading: qsTr("Can't use this server")
         iconSource: "qrc:/ui/icons/warning.svg"
+        iconColor: Style.errorColor
 
         Label {
             objectName: "problemText"
@@ -28,10 +30,11 @@ Page {
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            text: page.hostView.problem
+            text: page.hostView.problem.length > 0 ? page.hostView.problem : page.hostView.client.sessionErrorText
         }
 
         Button {
+            id: backButton
             objectName: "problemBackButton"
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Back to the servers")
@@ -39,4 +42,6 @@ Page {
             onClicked: page.hostView.leave()
         }
     }
+
+    Component.onCompleted: backButton.forceActiveFocus()
 }

@@ -17,7 +17,8 @@ Page {
 
     property Item hostView: null
     readonly property Engine engine: hostView.engine
-    readonly property JsonRpcClient client: engine.jsonRpcClient
+    // Null for a moment when the server is removed while shown.
+    readonly property JsonRpcClient client: engine ? engine.jsonRpcClient : null
 
     // What the documents keep per server; the group goes when the server is
     // removed from the configured ones.
@@ -31,6 +32,66 @@ Page {
         return sections.currentIndex === 0 ? thingsStack : chargersStack
     }
 
+    // One page back in the shown section; nothing while the page waits for
+    // the server.
+    function goBack() {
+        if (!frozen && currentStack().depth > 1)
+            currentStack().pop()
+    }
+
+    // From a drop until the reconnect's fetch is done, the sections show
+    // the page as it was last drawn, greyed under a bar, and take no input.
+    // Then each page comes back as it can: a thing page with the new
+    // session's thing of its "thingId" (closed when the thing is gone), a
+    // page with a refresh() function after calling it, a page whose
+    // "keptAcrossReconnect" is true as it is. Any other page is closed with
+    // those above it: what it fetched belongs to the session that ended.
+    property bool frozen: false
+    readonly property bool reconnecting: hostView.reconnecting
+    onReconnectingChanged: if (reconnecting) frozen = true
+
+    function restored(page) {
+        if (page.thingId !== undefined) {
+            var thing = engine.thingManager.things.getThing(page.thingId)
+            if (thing)
+                page.thing = thing
+            return thing !== null
+        }
+        if (typeof page.refresh === "function") {
+            page.refresh()
+            return true
+        }
+        return page.keptAcrossReconnect === true
+    }
+
+    function thaw() {
+        var stacks = [thingsStack, chargersStack]
+        for (var s = 0; s < stacks.length; ++s) {
+            var stack = stacks[s]
+            for (var i = 0; i < stack.depth; ++i) {
+                var page = stack.get(i, StackView.DontLoad)
+                if (page && !restored(page) && i > 0) {
+                    stack.pop(stack.get(i - 1, StackView.DontLoad), StackView.Immediate)
+                    break
+                }
+            }
+        }
+        frozen = false
+    }
+
+    Connections {
+        target: mainView.engine ? mainView.engine.thingManager : null
+        function onFetchingDataChanged() {
+            if (mainView.frozen && mainView.client.connected && !mainView.engine.thingManager.fetchingData)
+                mainView.thaw()
+        }
+    }
+
+    ConnectionTexts {
+        id: connectionTexts
+        client: mainView.client
+    }
+
     // An experience's pages open on the current section's stack; their
     // module is loaded only then.
     function openExperiencePage(document) {
@@ -42,15 +103,18 @@ Page {
         title: mainView.currentStack().depth > 1 && mainView.currentStack().currentItem.title
                ? mainView.currentStack().currentItem.title : mainView.client.serverName
         showBack: mainView.currentStack().depth > 1
+        backEnabled: !mainView.frozen
         onMenuClicked: mainView.hostView.menuRequested()
-        onBackClicked: mainView.currentStack().pop()
+        onBackClicked: mainView.goBack()
 
         ToolButton {
             objectName: "serverMenuButton"
             icon.source: "qrc:/ui/icons/more.svg"
+            // The bar below offers leaving; nothing else opens meanwhile.
+            enabled: !mainView.frozen
             onClicked: serverMenu.open()
 
-            Menu {
+            FittingMenu {
                 id: serverMenu
                 y: parent.height
                 MenuItem {
@@ -62,9 +126,15 @@ Page {
                 MenuItem {
                     objectName: "airConditioningItem"
                     text: qsTr("Air conditioning")
-                    visible: mainView.client.experiences["AirConditioning"] !== undefined
+                    visible: mainView.client !== null && mainView.client.experiences["AirConditioning"] !== undefined
                     height: visible ? implicitHeight : 0
                     onTriggered: mainView.openExperiencePage("../airconditioning/ZonesPage.qml")
+                }
+                MenuItem {
+                    objectName: "themeItem"
+                    text: qsTr("Theme…")
+                    icon.source: "qrc:/ui/icons/theme.svg"
+                    onTriggered: mainView.hostView.themeRequested()
                 }
                 MenuItem {
                     objectName: "leaveServerItem"
@@ -79,6 +149,8 @@ Page {
     footer: TabBar {
         id: sections
         objectName: "sectionTabs"
+        // The picture of the sections stays that of the section shown.
+        enabled: !mainView.frozen
         currentIndex: serverSettings.currentSection
         onCurrentIndexChanged: serverSettings.currentSection = currentIndex
 
@@ -95,8 +167,10 @@ Page {
     }
 
     StackLayout {
+        id: sectionPages
         anchors.fill: parent
         currentIndex: sections.currentIndex
+        enabled: !mainView.frozen
 
         StackView {
             id: thingsStack
@@ -114,6 +188,71 @@ Page {
             clip: true
             initialItem: ChargersPage {
                 engine: mainView.engine
+            }
+        }
+    }
+
+    // The sections are drawn through this picture of them, which stops
+    // following them while frozen: the last values stay in view.
+    ShaderEffectSource {
+        objectName: "sectionsPicture"
+        anchors.fill: sectionPages
+        sourceItem: sectionPages
+        hideSource: true
+        live: !mainView.frozen
+    }
+
+    Rectangle {
+        objectName: "reconnectingVeil"
+        anchors.fill: sectionPages
+        visible: mainView.frozen
+        color: Qt.rgba(Style.backgroundColor.r, Style.backgroundColor.g, Style.backgroundColor.b, 0.55)
+        // Clicks and wheel turns end here while the page waits.
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onWheel: function(wheel) { wheel.accepted = true }
+        }
+    }
+
+    Pane {
+        id: reconnectingBar
+        objectName: "reconnectingBar"
+        visible: mainView.frozen
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        padding: 8
+        leftPadding: 16
+        Material.elevation: 4
+        Material.background: Style.tileColor
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 12
+            BusyIndicator {
+                Layout.preferredWidth: 32
+                Layout.preferredHeight: 32
+                running: reconnectingBar.visible && !connectionTexts.failing
+                visible: running
+            }
+            TintedIcon {
+                visible: connectionTexts.failing
+                source: "qrc:/ui/icons/warning.svg"
+                color: Style.errorColor
+            }
+            Label {
+                objectName: "reconnectingText"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: mainView.client.connected ? qsTr("Connected again. Loading…") : connectionTexts.reconnectingText()
+            }
+            Button {
+                objectName: "reconnectLeaveButton"
+                flat: true
+                text: qsTr("Leave")
+                onClicked: mainView.hostView.leave()
             }
         }
     }

@@ -12,6 +12,8 @@ Drawer {
 
     property ConfiguredHostsModel configuredHosts: null
 
+    Overlay.modal: Dim {}
+
     // The person asked to remove a slot; the window confirms it first.
     signal removeRequested(int index, string name)
 

@@ -16,6 +16,24 @@ Page {
     header: PageHeader {
         title: qsTr("Connect to a server")
         onMenuClicked: page.hostView.menuRequested()
+
+        ToolButton {
+            objectName: "serversMenuButton"
+            icon.source: "qrc:/ui/icons/more.svg"
+            Accessible.name: qsTr("More")
+            onClicked: serversMenu.open()
+
+            FittingMenu {
+                id: serversMenu
+                y: parent.height
+                MenuItem {
+                    objectName: "themeItem"
+                    text: qsTr("Theme…")
+                    icon.source: "qrc:/ui/icons/theme.svg"
+                    onTriggered: page.hostView.themeRequested()
+                }
+            }
+        }
     }
 
     // A server is offered once, by the first host that knows its identity
@@ -74,12 +92,37 @@ Page {
                 implicitHeight: contentHeight
                 interactive: false
                 model: page.hostView.hostCache.zintuHosts
+                // One stop for Tab; the arrow keys go through the servers
+                // offered and Enter connects.
+                activeFocusOnTab: true
+                keyNavigationEnabled: false
+                currentIndex: -1
+                function step(direction) {
+                    for (var i = currentIndex + direction; i >= 0 && i < count; i += direction) {
+                        if (page.offered(i)) {
+                            currentIndex = i
+                            return true
+                        }
+                    }
+                    return false
+                }
+                onActiveFocusChanged: if (activeFocus && (currentIndex < 0 || !page.offered(currentIndex))) {
+                    currentIndex = -1
+                    step(1)
+                }
+                Keys.onDownPressed: function(event) { event.accepted = step(1) }
+                Keys.onUpPressed: function(event) { event.accepted = step(-1) }
+                Keys.onReturnPressed: if (currentItem) page.hostView.connectToHost(currentItem.host)
+                Keys.onEnterPressed: if (currentItem) page.hostView.connectToHost(currentItem.host)
                 delegate: ItemDelegate {
                     id: knownDelegate
+                    objectName: "knownServer_" + model.name
                     width: knownList.width
                     readonly property var host: page.hostView.hostCache.zintuHosts.get(index)
                     visible: page.offered(index)
                     height: visible ? implicitHeight : 0
+                    focusPolicy: Qt.NoFocus
+                    highlighted: knownList.activeFocus && ListView.isCurrentItem
                     contentItem: RowLayout {
                       spacing: 12
                       TintedIcon {
@@ -155,4 +198,6 @@ Page {
             font.pixelSize: 12
         }
     }
+
+    Component.onCompleted: addressField.forceActiveFocus()
 }

@@ -51,6 +51,7 @@ Page {
             Layout.fillWidth: true
             placeholderText: qsTr("User name")
             inputMethodHints: Qt.ImhNoAutoUppercase
+            onAccepted: passwordField.forceActiveFocus()
         }
         TextField {
             id: passwordField
@@ -58,6 +59,7 @@ Page {
             Layout.fillWidth: true
             placeholderText: qsTr("Password")
             echoMode: TextInput.Password
+            onAccepted: confirmField.forceActiveFocus()
         }
         TextField {
             id: confirmField
@@ -65,6 +67,7 @@ Page {
             Layout.fillWidth: true
             placeholderText: qsTr("Password again")
             echoMode: TextInput.Password
+            onAccepted: if (createUserButton.enabled) createUserButton.clicked()
         }
         Label {
             Layout.fillWidth: true
@@ -78,6 +81,7 @@ Page {
             text: page.errorText
         }
         Button {
+            id: createUserButton
             objectName: "createUserButton"
             Layout.fillWidth: true
             highlighted: true
@@ -99,4 +103,6 @@ Page {
             onClicked: page.hostView.pushButtonChosen = true
         }
     }
+
+    Component.onCompleted: usernameField.forceActiveFocus()
 }

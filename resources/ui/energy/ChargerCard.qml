@@ -16,11 +16,39 @@ Frame {
     readonly property ChargingConfiguration configuration: energy && thing ? energy.chargingConfigurations.getChargingConfiguration(thing.id) : null
     readonly property ChargingState chargingState: energy && thing ? energy.chargingStates.getChargingState(thing.id) : null
 
-    // The request this card waits for and the answer last shown.
+    // The request this card waits for. Answers go to the page, which shows
+    // them over its content.
     property int pendingCommand: -1
     property string pendingLabel: ""
-    property string answerText: ""
-    property bool answerIsError: false
+    signal answered(string text, bool error)
+
+    // The "Ready by" time the person chose, kept across mode changes until
+    // it is sent; before that the configured one is shown.
+    property var chosenEnd: null
+    readonly property var configuredEnd: {
+        if (!configuration || !configuration.endDateTime)
+            return null
+        var end = new Date(configuration.endDateTime)
+        return isNaN(end.getTime()) ? null : end
+    }
+    readonly property var shownEnd: chosenEnd ? chosenEnd : configuredEnd
+    // Once the server keeps a time (this one, or another someone set), the
+    // card shows the server's.
+    Connections {
+        target: card.configuration
+        function onEndDateTimeChanged() { card.chosenEnd = null }
+    }
+    // Refreshed whenever the card shows or sends a time, and every minute.
+    property var now: new Date()
+    Timer {
+        interval: 60000
+        repeat: true
+        running: true
+        onTriggered: card.now = new Date()
+    }
+    readonly property bool endIsPast: shownEnd !== null && shownEnd.getTime() <= now.getTime()
+    // Choosing the target-time mode without a time ahead asks for one first.
+    property bool modeWaitsForTime: false
 
     ValueFormatter {
         id: formatter
@@ -62,14 +90,12 @@ Frame {
 
     function send(commandId, label) {
         if (commandId < 0) {
-            answerIsError = true
-            answerText = qsTr("“%1” could not be sent.").arg(label)
+            answered(qsTr("“%1” could not be sent.").arg(label), true)
             return
         }
         pendingCommand = commandId
         pendingLabel = label
-        answerIsError = false
-        answerText = qsTr("Sending “%1”…").arg(label)
+        answered(qsTr("Sending “%1”…").arg(label), false)
     }
 
     function answer(commandId, energyError) {
@@ -77,20 +103,16 @@ Frame {
             return
         pendingCommand = -1
         if (energyError === ZintuEnergy.EnergyErrorNoError) {
-            answerIsError = false
-            answerText = qsTr("The server accepted “%1”.").arg(pendingLabel)
+            answered(qsTr("The server accepted “%1”.").arg(pendingLabel), false)
         } else {
-            answerIsError = true
-            answerText = energyError === ZintuEnergy.EnergyErrorInvalidParameter
-                    ? qsTr("The server refused “%1”: a value is not valid.").arg(pendingLabel)
-                    : energyError === ZintuEnergy.EnergyErrorMissingParameter
-                      ? qsTr("The server refused “%1”: a value is missing.").arg(pendingLabel)
-                      : qsTr("The server refused “%1” (error %2).").arg(pendingLabel).arg(energyError)
+            answered(energyError === ZintuEnergy.EnergyErrorInvalidParameter
+                     ? qsTr("The server refused “%1”: a value is not valid.").arg(pendingLabel)
+                     : energyError === ZintuEnergy.EnergyErrorMissingParameter
+                       ? qsTr("The server refused “%1”: a value is missing.").arg(pendingLabel)
+                       : qsTr("The server refused “%1” (error %2).").arg(pendingLabel).arg(energyError), true)
         }
     }
 
-    // The three modes; the target time keeps the configured end time when
-    // it lies ahead, else it is set to tomorrow morning.
     function setMode(mode) {
         var id = thing.id
         if (mode === ZintuEnergyUtils.ChargingModeNormal) {
@@ -98,26 +120,55 @@ Frame {
         } else if (mode === ZintuEnergyUtils.ChargingModeEco) {
             send(energy.setChargingModeEco(id), qsTr("Eco charging"))
         } else {
-            send(energy.setChargingModeEcoWithTargetDateTime(id, targetEnd(), targetSpin.value, configuration.repeatDays),
-                 qsTr("Eco charging with a target time"))
+            now = new Date()
+            if (shownEnd && !endIsPast) {
+                sendTargetTime(shownEnd)
+            } else {
+                // No time ahead to charge for: the person picks one, and the
+                // mode follows once they do.
+                modeWaitsForTime = true
+                modeBox.currentIndex = Qt.binding(function() { return card.configuredMode })
+                picker.openAt(proposedEnd())
+            }
         }
     }
 
-    function targetEnd() {
-        var end = configuration && configuration.endDateTime ? new Date(configuration.endDateTime) : null
-        if (end && !isNaN(end.getTime()) && end > new Date())
-            return end
+    function sendTargetTime(end) {
+        send(energy.setChargingModeEcoWithTargetDateTime(thing.id, end, targetSpin.value, configuration.repeatDays),
+             qsTr("Eco charging, ready by %1").arg(picker.dateTimeText(end)))
+    }
+
+    // Tomorrow morning, offered when no time ahead is known.
+    function proposedEnd() {
         var morning = new Date()
         morning.setDate(morning.getDate() + 1)
         morning.setHours(7, 0, 0, 0)
         return morning
     }
 
+    function timePicked(end) {
+        chosenEnd = end
+        now = new Date()
+        if (modeWaitsForTime || configuredMode === ZintuEnergyUtils.ChargingModeEcoWithTargetTime)
+            sendTargetTime(end)
+        modeWaitsForTime = false
+    }
+
+    readonly property int configuredMode: configuration ? configuration.chargingMode : -1
+
     Connections {
         target: card.energy
         function onSetChargingModeReply(commandId, energyError) { card.answer(commandId, energyError) }
         function onSetChargerSpotMarketSettingsReply(commandId, energyError) { card.answer(commandId, energyError) }
         function onSetTargetPercentageSettingsReply(commandId, energyError) { card.answer(commandId, energyError) }
+    }
+
+    DateTimePicker {
+        id: picker
+        objectName: "readyByPicker"
+        title: qsTr("Ready by")
+        onPicked: function(dateTime) { card.timePicked(dateTime) }
+        onRejected: card.modeWaitsForTime = false
     }
 
     padding: 16
@@ -185,7 +236,8 @@ Frame {
                 Layout.fillWidth: true
                 model: [card.modeText(ZintuEnergyUtils.ChargingModeNormal), card.modeText(ZintuEnergyUtils.ChargingModeEco),
                         card.modeText(ZintuEnergyUtils.ChargingModeEcoWithTargetTime)]
-                currentIndex: card.configuration ? card.configuration.chargingMode : -1
+                currentIndex: card.configuredMode
+                displayText: currentIndex < 0 ? "—" : currentText
                 onActivated: function(index) { card.setMode(index) }
             }
 
@@ -198,29 +250,75 @@ Frame {
                     to: 100
                     editable: true
                     value: card.configuration ? card.configuration.targetPercentage : 80
+                    // Whole numbers from 1 to 100, with or without the unit:
+                    // only digits and the unit can be typed, and a number out
+                    // of range is undone, never sent.
+                    validator: RegularExpressionValidator {
+                        regularExpression: /\s*\d{0,3}\s*%?\s*/
+                    }
                     textFromValue: function(value) { return value + " %" }
-                    valueFromText: function(text) { return parseInt(text) }
+                    function typedNumber(text) {
+                        var match = /^\s*(\d+)\s*%?\s*$/.exec(text)
+                        var number = match ? parseInt(match[1], 10) : NaN
+                        return number >= from && number <= to ? number : NaN
+                    }
+                    valueFromText: function(text) {
+                        var number = typedNumber(text)
+                        return isNaN(number) ? value : number
+                    }
+                    function undoUnfinishedEntry() {
+                        if (isNaN(typedNumber(contentItem.text)))
+                            contentItem.text = Qt.binding(function() { return targetSpin.displayText })
+                    }
+                    onActiveFocusChanged: if (!activeFocus) undoUnfinishedEntry()
+                    Keys.onReturnPressed: function(event) { undoUnfinishedEntry(); event.accepted = false }
+                    Keys.onEnterPressed: function(event) { undoUnfinishedEntry(); event.accepted = false }
                     onValueModified: card.send(card.energy.setTargetPercentageSettings(card.thing.id, value),
                                                qsTr("Target %1 %").arg(value))
                 }
             }
 
             Label { text: qsTr("Ready by") }
-            Label {
-                objectName: "endTimeText"
+            ColumnLayout {
                 Layout.fillWidth: true
-                textFormat: Text.PlainText
-                text: card.configuration && card.configuration.chargingMode === ZintuEnergyUtils.ChargingModeEcoWithTargetTime
-                      && card.configuration.endDateTime
-                      ? new Date(card.configuration.endDateTime).toLocaleString(Qt.locale(), Locale.ShortFormat)
-                      : qsTr("No target time")
-                color: Style.secondaryColor
+                spacing: 0
+                Button {
+                    id: readyByButton
+                    objectName: "readyByButton"
+                    Layout.fillWidth: true
+                    flat: true
+                    readonly property string endText: card.shownEnd ? picker.dateTimeText(card.shownEnd) : qsTr("Choose a time")
+                    text: card.endIsPast ? qsTr("%1 — in the past").arg(endText) : endText
+                    Material.foreground: card.endIsPast ? Style.errorColor : Style.foregroundColor
+                    contentItem: Label {
+                        objectName: "endTimeText"
+                        text: readyByButton.text
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
+                        verticalAlignment: Text.AlignVCenter
+                        color: card.endIsPast ? Style.errorColor : Style.foregroundColor
+                    }
+                    onClicked: {
+                        card.now = new Date()
+                        picker.openAt(card.shownEnd && !card.endIsPast ? card.shownEnd : card.proposedEnd())
+                    }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: readyByButton.leftPadding
+                    visible: card.configuredMode !== ZintuEnergyUtils.ChargingModeEcoWithTargetTime
+                    text: qsTr("Used in “%1”").arg(card.modeText(ZintuEnergyUtils.ChargingModeEcoWithTargetTime))
+                    wrapMode: Text.WordWrap
+                    color: Style.secondaryColor
+                    font.pixelSize: 12
+                }
             }
 
             Label { text: qsTr("Spot market") }
             RowLayout {
                 Layout.fillWidth: true
-                Slider {
+                SettlingSlider {
                     id: spotSlider
                     objectName: "spotMarketShareSlider"
                     Layout.fillWidth: true
@@ -229,8 +327,10 @@ Frame {
                     stepSize: 5
                     snapMode: Slider.SnapAlways
                     value: card.configuration ? card.configuration.dailySpotMarketPercentage : 0
-                    onPressedChanged: if (!pressed) card.send(card.energy.setChargerSpotMarketSettings(card.thing.id, value),
-                                                               qsTr("Spot-market share %1 %").arg(value))
+                    onSettled: function(value) {
+                        card.send(card.energy.setChargerSpotMarketSettings(card.thing.id, value),
+                                  qsTr("Spot-market share %1 %").arg(value))
+                    }
                 }
                 Label {
                     Layout.preferredWidth: 48
@@ -238,13 +338,6 @@ Frame {
                     text: Math.round(spotSlider.value) + " %"
                 }
             }
-        }
-
-        Banner {
-            objectName: "chargerAnswer"
-            Layout.fillWidth: true
-            text: card.answerText
-            error: card.answerIsError
         }
     }
 }

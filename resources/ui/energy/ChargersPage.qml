@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // The EV chargers of the server with how each charges: mode, target, end
 // time and the share bought on the spot market, changed through the energy
 // experience with the server's answer shown.
-Item {
+FocusScope {
     id: page
     objectName: "chargersPage"
 
@@ -18,6 +19,13 @@ Item {
         id: zintuEnergy
         objectName: "zintuEnergy"
         engine: page.engine
+    }
+
+    // After a reconnect: what the server said before the drop is dropped and
+    // fetched again (handing the engine over anew does both).
+    function refresh() {
+        zintuEnergy.engine = null
+        zintuEnergy.engine = Qt.binding(function() { return page.engine })
     }
 
     property var chargers: []
@@ -43,7 +51,8 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        // Room below the last card for the answer floating there.
+        contentHeight: column.implicitHeight + 24 + (feedback.shown ? feedback.height + 12 : 0)
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
@@ -77,8 +86,18 @@ Item {
                     objectName: "chargerCard_" + modelData.name
                     thing: modelData
                     energy: zintuEnergy
+                    onAnswered: function(text, error) { feedback.show(text, error) }
                 }
             }
         }
+    }
+
+    Feedback {
+        id: feedback
+        objectName: "chargerAnswer"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.margins: 12
+        width: Math.min(parent.width - 24, 560)
     }
 }

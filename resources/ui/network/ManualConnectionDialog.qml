@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // The fixed address of a wired connection: address, prefix length, gateway
 // and name server.
@@ -21,6 +22,7 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 32 : 400, 400)
     modal: true
+    Overlay.modal: Dim {}
     title: qsTr("Manual connection")
     standardButtons: Dialog.Ok | Dialog.Cancel
 

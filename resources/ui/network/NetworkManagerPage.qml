@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // The server's network manager: its state, the networking and Wi-Fi
 // switches, the wired and wireless devices with what can be done with each.
@@ -188,6 +189,7 @@ Item {
         anchors.centerIn: parent
         width: Math.min(parent ? parent.width - 32 : 400, 400)
         modal: true
+        Overlay.modal: Dim {}
         title: qsTr("Network settings")
         standardButtons: Dialog.Ok
 

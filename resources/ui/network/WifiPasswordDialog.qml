@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // Asks for a network name where none is known and for a password, to join a
 // Wi-Fi network or to open one. The password is masked and forgotten when
@@ -29,6 +30,7 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(parent ? parent.width - 32 : 400, 400)
     modal: true
+    Overlay.modal: Dim {}
     title: openingAccessPoint ? qsTr("Open an access point") : ssid.length > 0 ? qsTr("Join “%1”").arg(ssid)
                                                                                 : qsTr("Join a hidden network")
     standardButtons: Dialog.Ok | Dialog.Cancel

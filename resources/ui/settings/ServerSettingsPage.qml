@@ -7,17 +7,20 @@ import "../components"
 
 // The administration pages of the connected server, opened from the server
 // menu. Each page is one entry of the list below.
-Item {
+FocusScope {
     id: page
     objectName: "serverSettingsPage"
 
     property Engine engine: null
     property StackView stack: null
     readonly property string title: qsTr("Server settings")
+    // A fixed list: nothing to fetch again after a reconnect.
+    readonly property bool keptAcrossReconnect: true
 
     // One entry per administration page: "name" (the row's object name),
     // "title", "icon" (a URL) and "page" (the document, relative to this
-    // folder). The page gets "engine" and "stack" set when pushed.
+    // folder); an entry with "shown" false is left out. The page gets
+    // "engine" and "stack" set when pushed.
     readonly property var entries: [
         {"name": "network", "title": qsTr("Network"), "icon": "qrc:/ui/icons/network.svg",
          "page": "../network/NetworkSettingsPage.qml"},
@@ -30,7 +33,14 @@ Item {
          "page": "ServerLoggingPage.qml"},
         {"name": "scripts", "title": qsTr("Scripts"), "icon": "qrc:/ui/icons/script.svg",
          "page": "../scripts/ScriptsPage.qml"},
-    ]
+        {"name": "system", "title": qsTr("System"), "icon": "qrc:/ui/icons/power.svg",
+         "page": "../system/SystemPage.qml"},
+        {"name": "updates", "title": qsTr("Updates"), "icon": "qrc:/ui/icons/update.svg",
+         "page": "../system/UpdatesPage.qml",
+         "shown": page.engine !== null && page.engine.systemController.updateManagementAvailable},
+        {"name": "users", "title": qsTr("Users"), "icon": "qrc:/ui/icons/users.svg",
+         "page": "../system/UsersPage.qml"},
+    ].filter(function(entry) { return entry.shown !== false })
 
     ListView {
         id: entryList

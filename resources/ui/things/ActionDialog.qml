@@ -2,21 +2,33 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // Asks for the params of an action, one typed control each, and hands them
 // back in the form the thing manager sends.
-Dialog {
+ModalDialog {
     id: dialog
 
     property var actionType: null
 
     signal executeRequested(var actionType, var params)
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 420, 420)
-    modal: true
     standardButtons: Dialog.Ok | Dialog.Cancel
+
+    // Every param has a value: Enter may send them.
+    function complete() {
+        for (var i = 0; i < editors.count; ++i) {
+            var row = editors.itemAt(i)
+            if (!row || !row.editor.known)
+                return false
+        }
+        return true
+    }
+    onOpened: {
+        var first = editors.count > 0 ? editors.itemAt(0) : null
+        if (first)
+            first.editor.nextItemInFocusChain(true).forceActiveFocus()
+    }
 
     onAccepted: {
         var params = []
@@ -42,6 +54,8 @@ Dialog {
     ColumnLayout {
         width: parent.width
         spacing: 8
+        Keys.onReturnPressed: if (dialog.complete()) dialog.accept()
+        Keys.onEnterPressed: if (dialog.complete()) dialog.accept()
         Repeater {
             id: editors
             model: dialog.actionType ? dialog.actionType.paramTypes : null
@@ -59,6 +73,7 @@ Dialog {
                     Layout.fillWidth: true
                     paramType: parent.paramType
                     value: parent.paramType.defaultValue
+                    onSubmitted: if (dialog.complete()) dialog.accept()
                 }
             }
         }

@@ -2,11 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // The control for one typed value (a writable state or an action param):
-// a choice for listed values, a switch for flags, a slider for numbers
-// within limits, a field otherwise. Emits edited() with a value of the
-// param's type once the person settles on one.
+// a choice for listed values (in the words the type gives them), a switch
+// for flags, a slider for numbers within limits, a field otherwise, and
+// -/+ buttons for numbers that go in steps. Each shows its one value with
+// its unit, and "—" while the value is unknown. Emits edited() with a value
+// of the param's type once the person settles on one: a slider at the
+// release of its handle or key, never on a click on its track.
 Item {
     id: editor
 
@@ -18,18 +22,39 @@ Item {
     property bool live: false
     // The value the control shows now.
     property var currentValue: value
+    readonly property bool known: currentValue !== undefined && currentValue !== null
 
     signal edited(var newValue)
+    // Enter on a control that keeps the key to itself (a closed choice):
+    // a dialog takes it as its own Enter.
+    signal submitted()
 
-    implicitWidth: 200
+    implicitWidth: loader.item ? loader.item.implicitWidth : 200
     implicitHeight: loader.item ? loader.item.implicitHeight : 40
 
-    readonly property string type: paramType ? paramType.type : ""
+    readonly property string type: paramType ? String(paramType.type).toLowerCase() : ""
     readonly property var listedValues: paramType ? (paramType.allowedValues || []) : []
+    readonly property var listedNames: {
+        var names = paramType && paramType.possibleValuesDisplayNames ? paramType.possibleValuesDisplayNames : []
+        var result = []
+        for (var i = 0; i < listedValues.length; ++i)
+            result.push(i < names.length && names[i].length > 0 ? names[i] : String(listedValues[i]))
+        return result
+    }
     readonly property bool isNumber: type === "int" || type === "uint" || type === "double"
     readonly property bool isInteger: type === "int" || type === "uint"
     readonly property bool hasRange: paramType !== null && paramType.minValue !== undefined && paramType.maxValue !== undefined
                                      && paramType.minValue !== null && paramType.maxValue !== null
+    readonly property bool isTemperature: paramType !== null
+                                          && (paramType.unit === Types.UnitDegreeCelsius || paramType.unit === Types.UnitDegreeFahrenheit
+                                              || paramType.unit === Types.UnitDegreeKelvin)
+    // The step of the -/+ buttons: the type's own, else half a degree for
+    // temperatures; none otherwise.
+    readonly property real step: !isNumber ? 0 : paramType.stepSize > 0 ? paramType.stepSize : isTemperature ? 0.5 : 0
+
+    ValueFormatter {
+        id: formatter
+    }
 
     function typed(raw) {
         if (isInteger)
@@ -47,6 +72,23 @@ Item {
         edited(currentValue)
     }
 
+    function valueText(shown) {
+        return formatter.format(paramType.type, paramType.unit, shown, paramType.name)
+    }
+
+    // One step down (-1) or up (1) from the shown value, within the limits.
+    function stepBy(direction) {
+        var base = known ? Number(currentValue)
+                         : paramType.defaultValue !== undefined && paramType.defaultValue !== null ? Number(paramType.defaultValue)
+                         : hasRange ? Number(paramType.minValue) : 0
+        var next = Math.round((base + direction * step) / step) * step
+        if (hasRange)
+            next = Math.min(Math.max(next, Number(paramType.minValue)), Number(paramType.maxValue))
+        // Rounded to the step's decimals: 0.1 steps must not send 22.400000000000002.
+        var decimals = String(step).indexOf(".") >= 0 ? String(step).split(".")[1].length : 0
+        commit(Number(next.toFixed(decimals)))
+    }
+
     onValueChanged: if (live) currentValue = value
 
     Loader {
@@ -54,7 +96,7 @@ Item {
         width: parent.width
         anchors.verticalCenter: parent.verticalCenter
         sourceComponent: editor.listedValues.length > 0 ? choiceEditor
-                       : editor.type === "bool" ? flagEditor
+                       : editor.type === "bool" ? (editor.known ? flagEditor : unknownFlagEditor)
                        : editor.isNumber && editor.hasRange ? rangeEditor : textEditor
     }
 
@@ -63,7 +105,9 @@ Item {
         ComboBox {
             id: choice
             objectName: "choiceEditor"
-            model: editor.listedValues
+            implicitWidth: 200
+            model: editor.listedNames
+            displayText: currentIndex < 0 ? "—" : currentText
             // Listed values come from the server: plain text only.
             delegate: MenuItem {
                 width: choice.popup.width
@@ -75,7 +119,25 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                 }
             }
-            currentIndex: editor.listedValues.indexOf(editor.currentValue)
+            Keys.onReturnPressed: function(event) {
+                if (popup.visible)
+                    event.accepted = false
+                else
+                    editor.submitted()
+            }
+            Keys.onEnterPressed: function(event) {
+                if (popup.visible)
+                    event.accepted = false
+                else
+                    editor.submitted()
+            }
+            currentIndex: {
+                for (var i = 0; i < editor.listedValues.length; ++i) {
+                    if (editor.known && String(editor.listedValues[i]) === String(editor.currentValue))
+                        return i
+                }
+                return -1
+            }
             onActivated: function(index) { editor.commit(editor.listedValues[index]) }
         }
     }
@@ -83,9 +145,11 @@ Item {
     Component {
         id: flagEditor
         Item {
+            implicitWidth: flag.implicitWidth
             implicitHeight: flag.implicitHeight
             Switch {
                 id: flag
+                objectName: "flagEditor"
                 anchors.right: parent.right
                 checked: editor.currentValue === true
                 onToggled: editor.commit(checked)
@@ -93,37 +157,122 @@ Item {
         }
     }
 
+    // A flag nobody reported yet: neither on nor off is drawn.
+    Component {
+        id: unknownFlagEditor
+        RowLayout {
+            spacing: 0
+            Item { Layout.fillWidth: true }
+            Label {
+                objectName: "unknownValue"
+                text: "—"
+                Layout.rightMargin: 8
+            }
+            Button {
+                objectName: "setOffButton"
+                flat: true
+                text: qsTr("Off")
+                onClicked: editor.commit(false)
+            }
+            Button {
+                objectName: "setOnButton"
+                flat: true
+                text: qsTr("On")
+                onClicked: editor.commit(true)
+            }
+        }
+    }
+
+    Component {
+        id: stepDown
+        RoundButton {
+            objectName: "stepDownButton"
+            text: "−"
+            font.pixelSize: 18
+            enabled: !editor.hasRange || !editor.known || Number(editor.currentValue) > Number(editor.paramType.minValue)
+            Accessible.name: qsTr("Less")
+            onClicked: editor.stepBy(-1)
+        }
+    }
+
+    Component {
+        id: stepUp
+        RoundButton {
+            objectName: "stepUpButton"
+            text: "+"
+            font.pixelSize: 18
+            enabled: !editor.hasRange || !editor.known || Number(editor.currentValue) < Number(editor.paramType.maxValue)
+            Accessible.name: qsTr("More")
+            onClicked: editor.stepBy(1)
+        }
+    }
+
     Component {
         id: rangeEditor
         RowLayout {
-            Slider {
+            implicitWidth: editor.step > 0 ? 330 : 260
+            spacing: 2
+            Loader {
+                active: editor.step > 0
+                visible: active
+                sourceComponent: stepDown
+            }
+            SettlingSlider {
                 id: slider
+                objectName: "valueSlider"
                 Layout.fillWidth: true
+                Layout.minimumWidth: 80
                 from: Number(editor.paramType.minValue)
                 to: Number(editor.paramType.maxValue)
-                stepSize: editor.paramType.stepSize > 0 ? editor.paramType.stepSize : (editor.isInteger ? 1 : 0)
+                stepSize: editor.step > 0 ? editor.step : (editor.isInteger ? 1 : 0)
                 snapMode: stepSize > 0 ? Slider.SnapAlways : Slider.NoSnap
-                value: editor.currentValue !== undefined ? Number(editor.currentValue) : from
-                onPressedChanged: if (!pressed) editor.commit(value)
+                value: editor.known ? Number(editor.currentValue) : from
+                // Not drawn at a value nobody reported.
+                handle.opacity: editor.known || pressed ? 1 : 0.35
+                onSettled: function(value) { editor.commit(value) }
+            }
+            Loader {
+                active: editor.step > 0
+                visible: active
+                sourceComponent: stepUp
             }
             Label {
-                Layout.preferredWidth: 40
+                objectName: "editorValue"
+                Layout.preferredWidth: 72
                 horizontalAlignment: Text.AlignRight
-                text: editor.isInteger ? Math.round(slider.value) : slider.value.toFixed(1)
+                text: editor.known || slider.pressed ? editor.valueText(slider.value) : "—"
+                textFormat: Text.PlainText
             }
         }
     }
 
     Component {
         id: textEditor
-        TextField {
-            text: editor.currentValue !== undefined && editor.currentValue !== null ? String(editor.currentValue) : ""
-            inputMethodHints: editor.isNumber ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
-            validator: editor.isInteger ? intValidator : editor.isNumber ? doubleValidator : null
-            selectByMouse: true
-            onEditingFinished: if (acceptableInput && text.length > 0) editor.commit(text)
-            IntValidator { id: intValidator; bottom: editor.type === "uint" ? 0 : -2147483647 }
-            DoubleValidator { id: doubleValidator; locale: "C" }
+        RowLayout {
+            implicitWidth: editor.step > 0 ? 280 : 200
+            spacing: 2
+            Loader {
+                active: editor.step > 0
+                visible: active
+                sourceComponent: stepDown
+            }
+            TextField {
+                objectName: "textEditor"
+                Layout.fillWidth: true
+                text: editor.known ? String(editor.currentValue) : ""
+                placeholderText: "—"
+                inputMethodHints: editor.isNumber ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+                validator: editor.isInteger ? intValidator : editor.isNumber ? doubleValidator : null
+                selectByMouse: true
+                onEditingFinished: if (acceptableInput && text.length > 0) editor.commit(text)
+                IntValidator { id: intValidator; bottom: editor.type === "uint" ? 0 : -2147483647 }
+                DoubleValidator { id: doubleValidator; locale: "C" }
+            }
+            Loader {
+                active: editor.step > 0
+                visible: active
+                sourceComponent: stepUp
+            }
         }
     }
 }

@@ -7,18 +7,28 @@ import "../components"
 
 // One thing: its states (writable ones with a control that executes the
 // state's set action), its actions and its events.
-Item {
+FocusScope {
     id: page
     objectName: "thingPage"
 
     property Thing thing: null
     property Engine engine: null
-    readonly property string title: thing ? thing.name : ""
+    // Kept while the thing object is gone during a reconnect, so that the
+    // page can be given the new one.
+    property string thingId: ""
+    property string thingName: ""
+    function rememberThing() {
+        if (thing) {
+            thingId = thing.id.toString()
+            thingName = thing.name
+        }
+    }
+    onThingChanged: rememberThing()
+    Component.onCompleted: rememberThing()
+    readonly property string title: thing ? thing.name : thingName
 
-    // Command ids of this page's actions, and the last answer shown.
+    // Command ids of this page's actions, with their labels.
     property var pendingCommands: ({})
-    property string answerText: ""
-    property bool answerIsError: false
 
     ValueFormatter {
         id: formatter
@@ -29,8 +39,7 @@ Item {
         var pending = pendingCommands
         pending[commandId] = label
         pendingCommands = pending
-        answerIsError = false
-        answerText = qsTr("Sending “%1”…").arg(label)
+        actionAnswer.show(qsTr("Sending “%1”…").arg(label), false)
     }
 
     // A writable state is set by the action that carries the state's id,
@@ -48,13 +57,10 @@ Item {
             var pending = page.pendingCommands
             delete pending[commandId]
             page.pendingCommands = pending
-            if (thingError === Thing.ThingErrorNoError) {
-                page.answerIsError = false
-                page.answerText = qsTr("“%1” done.").arg(label)
-            } else {
-                page.answerIsError = true
-                page.answerText = qsTr("“%1” failed: %2").arg(label).arg(formatter.thingErrorText(thingError, displayMessage))
-            }
+            if (thingError === Thing.ThingErrorNoError)
+                actionAnswer.show(qsTr("“%1” done.").arg(label), false)
+            else
+                actionAnswer.show(qsTr("“%1” failed: %2").arg(label).arg(formatter.thingErrorText(thingError, displayMessage)), true)
         }
     }
 
@@ -63,17 +69,14 @@ Item {
         thing: page.thing
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
+    StackView.onActivated: if (!page.activeFocus) rows.forceActiveFocus()
 
-        Banner {
-            objectName: "actionAnswer"
-            Layout.fillWidth: true
-            Layout.margins: 12
-            text: page.answerText
-            error: page.answerIsError
-        }
+    // A wide window keeps the names near their controls: one centred column.
+    ColumnLayout {
+        width: Math.min(parent.width, 960)
+        height: parent.height
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 0
 
         ListView {
             id: rows
@@ -83,6 +86,11 @@ Item {
             clip: true
             model: thingModel
             ScrollBar.vertical: ScrollBar {}
+            // Tab goes on to the controls of the rows.
+            activeFocusOnTab: true
+            keyNavigationEnabled: false
+            // The last rows can be scrolled out from under an answer.
+            bottomMargin: actionAnswer.shown ? actionAnswer.height + 24 : 0
 
             section.property: "type"
             section.delegate: Label {
@@ -106,6 +114,16 @@ Item {
                                : model.type === ThingModel.TypeActionType ? actionRow : eventRow
             }
         }
+
+        // Only a device with an NFC adapter can write tags.
+        Button {
+            objectName: "writeNfcTagButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: 8
+            visible: NfcHelper.isAvailable
+            text: qsTr("Write NFC tag")
+            onClicked: page.StackView.view.push(Qt.resolvedUrl("NfcWritePage.qml"), {"thing": page.thing, "engine": page.engine})
+        }
     }
 
     Component {
@@ -116,25 +134,38 @@ Item {
             readonly property StateType stateType: page.thing ? page.thing.thingClass.stateTypes.getStateType(parent.rowId) : null
             readonly property State state: page.thing && stateType ? page.thing.state(stateType.id) : null
             readonly property bool writable: parent.rowWritable
+            // A control shows its value itself; a flag's switch keeps the
+            // word beside it (an unknown flag's control says so itself).
+            readonly property bool known: state !== null && state.value !== undefined && state.value !== null
+            readonly property bool valueShown: !writable || (known && stateType !== null && String(stateType.type).toLowerCase() === "bool"
+                                                              && stateType.possibleValues.length === 0)
             hoverEnabled: false
-            contentItem: RowLayout {
-                spacing: 12
+            focusPolicy: Qt.NoFocus
+            contentItem: GridLayout {
+                // Narrow windows put the control under the name, so that
+                // neither is clipped.
+                columns: stateDelegate.width < 480 && stateDelegate.writable && !stateDelegate.valueShown ? 1 : 3
+                columnSpacing: 12
+                rowSpacing: 2
                 Label {
                     Layout.fillWidth: true
                     text: stateDelegate.stateType ? stateDelegate.stateType.displayName : ""
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
                 Label {
                     objectName: "stateValue"
-                    text: stateDelegate.state ? formatter.stateText(stateDelegate.stateType, stateDelegate.state.value) : ""
+                    visible: stateDelegate.valueShown
+                    text: formatter.stateText(stateDelegate.stateType, stateDelegate.state ? stateDelegate.state.value : undefined)
                     textFormat: Text.PlainText
                     color: Style.secondaryColor
                 }
                 ParamEditor {
                     objectName: "stateEditor"
                     visible: stateDelegate.writable
-                    Layout.preferredWidth: 200
+                    Layout.fillWidth: parent.columns === 1
+                    Layout.preferredWidth: implicitWidth
+                    Layout.maximumWidth: parent.columns === 1 ? -1 : Math.max(200, stateDelegate.width * 0.55)
                     paramType: stateDelegate.stateType
                     value: stateDelegate.state ? stateDelegate.state.value : undefined
                     live: true
@@ -164,6 +195,10 @@ Item {
                     font.capitalization: Font.AllUppercase
                 }
             }
+            focusPolicy: Qt.StrongFocus
+            highlighted: visualFocus
+            Keys.onReturnPressed: clicked()
+            Keys.onEnterPressed: clicked()
             onClicked: {
                 if (actionType.paramTypes.count === 0) {
                     page.execute(actionType.id, [], actionType.displayName)
@@ -202,6 +237,15 @@ Item {
                 }
             }
         }
+    }
+
+    Feedback {
+        id: actionAnswer
+        objectName: "actionAnswer"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.margins: 12
+        width: Math.min(parent.width - 24, 560)
     }
 
     ActionDialog {

@@ -7,7 +7,7 @@ import "../components"
 
 // The server's things with their most telling values, grouped by kind and
 // filtered by the search text.
-Item {
+FocusScope {
     id: page
     objectName: "thingsPage"
 
@@ -65,7 +65,10 @@ Item {
             shownThings.remove(rows.length, shownThings.count - rows.length)
     }
 
-    Component.onCompleted: rebuild()
+    Component.onCompleted: {
+        rebuild()
+        searchField.forceActiveFocus()
+    }
 
     Connections {
         target: page.things
@@ -77,8 +80,24 @@ Item {
         }
     }
 
+    function openThing(thing) {
+        if (!thing)
+            return
+        thingList.focusWanted = thingList.activeFocus
+        page.stack.push(thingPageComponent, {"thing": thing, "engine": page.engine})
+    }
+
+    // Back on this page, the keys go where they were, unless they were
+    // pressed here already while the page slid in.
+    StackView.onActivated: if (!page.activeFocus) (thingList.focusWanted ? thingList : searchField).forceActiveFocus()
+
+    // A wide window keeps the names near their values: one centred column.
     ColumnLayout {
-        anchors.fill: parent
+        id: column
+        objectName: "thingsColumn"
+        width: Math.min(parent.width, 960)
+        height: parent.height
+        anchors.horizontalCenter: parent.horizontalCenter
         spacing: 0
 
         TextField {
@@ -90,6 +109,15 @@ Item {
             leftPadding: 36
             selectByMouse: true
             onTextChanged: page.rebuild()
+            // Escape empties the search first; Down goes to the list.
+            Keys.onEscapePressed: function(event) {
+                if (text.length > 0)
+                    text = ""
+                else
+                    event.accepted = false
+            }
+            Keys.onDownPressed: thingList.takeFocus()
+            onAccepted: thingList.takeFocus()
 
             TintedIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -118,6 +146,30 @@ Item {
             Layout.fillHeight: true
             clip: true
             model: shownThings
+            // One stop for Tab; the arrow keys move through the things and
+            // Enter opens one.
+            activeFocusOnTab: true
+            keyNavigationWraps: false
+            property bool focusWanted: false
+            function takeFocus() {
+                if (count === 0)
+                    return
+                if (currentIndex < 0)
+                    currentIndex = 0
+                forceActiveFocus()
+            }
+            onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+            Keys.onReturnPressed: if (currentItem) page.openThing(currentItem.thing)
+            Keys.onEnterPressed: if (currentItem) page.openThing(currentItem.thing)
+            Keys.onUpPressed: function(event) {
+                if (currentIndex <= 0)
+                    searchField.forceActiveFocus()
+                else
+                    decrementCurrentIndex()
+            }
+            // Narrow windows show fewer values per row, so that neither the
+            // name nor a caption is cut.
+            readonly property int summaryCount: width < 520 ? 1 : width < 760 ? 2 : 3
             ScrollBar.vertical: ScrollBar {}
 
             section.property: "group"
@@ -138,7 +190,9 @@ Item {
                 objectName: "thingRow_" + model.name
                 width: thingList.width
                 readonly property Thing thing: page.things ? page.things.getThing(model.thingId) : null
-                readonly property var summaryTypes: formatter.summaryStateTypes(thing)
+                readonly property var summaryTypes: formatter.summaryStateTypes(thing).slice(0, thingList.summaryCount)
+                focusPolicy: Qt.NoFocus
+                highlighted: thingList.activeFocus && ListView.isCurrentItem
                 readonly property bool online: {
                     if (!thing)
                         return false
@@ -155,6 +209,7 @@ Item {
                         color: thingDelegate.online ? Style.accentColor : Style.errorColor
                     }
                     Label {
+                        objectName: "thingName"
                         Layout.fillWidth: true
                         text: model.name
                         textFormat: Text.PlainText
@@ -166,18 +221,17 @@ Item {
                         delegate: ColumnLayout {
                             id: summary
                             readonly property State state: thingDelegate.thing ? thingDelegate.thing.state(modelData.id) : null
-                            // A thing that reported no value yet shows none.
-                            visible: state !== null
                             spacing: 0
                             Layout.minimumWidth: 72
                             Label {
                                 objectName: "summaryValue_" + modelData.name
                                 Layout.alignment: Qt.AlignRight
-                                text: summary.state ? formatter.stateText(modelData, summary.state.value) : ""
+                                text: formatter.stateText(modelData, summary.state ? summary.state.value : undefined)
                                 textFormat: Text.PlainText
                                 font.pixelSize: 15
                             }
                             Label {
+                                objectName: "summaryCaption_" + modelData.name
                                 Layout.alignment: Qt.AlignRight
                                 text: modelData.displayName
                                 textFormat: Text.PlainText
@@ -187,7 +241,10 @@ Item {
                         }
                     }
                 }
-                onClicked: page.stack.push(thingPageComponent, {"thing": thing, "engine": page.engine})
+                onClicked: {
+                    thingList.currentIndex = index
+                    page.openThing(thing)
+                }
             }
         }
     }

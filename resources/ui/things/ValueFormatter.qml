@@ -7,7 +7,7 @@ QtObject {
     // Flags read "On"/"Off" where they switch something, else "Yes"/"No".
     function format(type, unit, value, name) {
         if (value === undefined || value === null)
-            return "–"
+            return "—"
         if (type === "bool" || type === "Bool") {
             if (name === "power" || name === "heatingOn")
                 return value ? qsTr("On") : qsTr("Off")
@@ -26,7 +26,11 @@ QtObject {
 
     function stateText(stateType, value) {
         if (!stateType)
-            return ""
+            return "—"
+        // Listed values read as the words the state type gives them.
+        if (value !== undefined && value !== null && stateType.possibleValuesDisplayNames
+                && stateType.possibleValuesDisplayNames.length > 0)
+            return stateType.localizedValue(value)
         return format(stateType.type, stateType.unit, value, stateType.name)
     }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // Asks before something that cannot be undone.
 Dialog {
@@ -14,6 +15,7 @@ Dialog {
     y: (parent.height - height) / 2
     width: Math.min(parent.width - 48, 420)
     modal: true
+    Overlay.modal: Dim {}
     standardButtons: Dialog.Ok | Dialog.Cancel
 
     contentItem: Label {

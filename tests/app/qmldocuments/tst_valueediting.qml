@@ -33,7 +33,7 @@ TestCase {
             {tag: "watts", type: "double", unit: Types.UnitWatt, value: 11040, name: "currentPower", text: "11,040 W"},
             {tag: "degrees", type: "double", unit: Types.UnitDegreeCelsius, value: 21.25, name: "temperature", text: "21.3 °C"},
             {tag: "text", type: "QString", unit: Types.UnitNone, value: "<b>v1</b>", name: "firmwareVersion", text: "<b>v1</b>"},
-            {tag: "no value", type: "int", unit: Types.UnitNone, value: undefined, name: "x", text: "–"},
+            {tag: "no value", type: "int", unit: Types.UnitNone, value: undefined, name: "x", text: "—"},
         ]
     }
 
@@ -72,5 +72,77 @@ TestCase {
         var combo = findChild(editor, "choiceEditor")
         verify(combo)
         compare(combo.currentText, "manual")
+    }
+
+    // The -/+ buttons step from the shown value, within the limits, to
+    // values of the step's precision; temperatures step by half a degree
+    // when their type gives no step.
+    function test_stepping_data() {
+        return [
+            {tag: "up", unit: Types.UnitDegreeCelsius, step: 0.5, value: 22.5, direction: 1, result: 23},
+            {tag: "down", unit: Types.UnitDegreeCelsius, step: 0.5, value: 22.5, direction: -1, result: 22},
+            {tag: "upper limit", unit: Types.UnitDegreeCelsius, step: 0.5, value: 30, direction: 1, result: 30},
+            {tag: "lower limit", unit: Types.UnitDegreeCelsius, step: 0.5, value: 5, direction: -1, result: 5},
+            {tag: "temperature without step", unit: Types.UnitDegreeCelsius, step: 0, value: 21, direction: 1, result: 21.5},
+            {tag: "tenths", unit: Types.UnitNone, step: 0.1, value: 22.3, direction: 1, result: 22.4},
+            {tag: "unknown value starts at the default", unit: Types.UnitDegreeCelsius, step: 0.5, value: undefined, direction: 1, result: 21.5},
+        ]
+    }
+
+    function test_stepping(data) {
+        var editor = createTemporaryObject(editorComponent, this,
+                                           {paramType: {type: "double", allowedValues: [], minValue: 5, maxValue: 30,
+                                                        stepSize: data.step, unit: data.unit, defaultValue: 21, name: "targetTemperature"},
+                                            value: data.value, live: true})
+        verify(editor)
+        verify(editor.step > 0)
+        editedSpy.target = editor
+        editedSpy.clear()
+        editor.stepBy(data.direction)
+        compare(editedSpy.count, 1)
+        compare(editedSpy.signalArguments[0][0], data.result)
+    }
+
+    function test_numbersWithoutStepHaveNoButtons() {
+        var editor = createTemporaryObject(editorComponent, this,
+                                           {paramType: {type: "int", allowedValues: [], minValue: 0, maxValue: 100,
+                                                        stepSize: 0, unit: Types.UnitPercentage, name: "brightness"},
+                                            value: 40, live: true})
+        verify(editor)
+        compare(editor.step, 0)
+        compare(findChild(editor, "stepUpButton"), null)
+    }
+
+    function test_anUnknownFlagIsNeitherOnNorOff() {
+        var editor = createTemporaryObject(editorComponent, this,
+                                           {paramType: {type: "bool", allowedValues: [], minValue: undefined,
+                                                        maxValue: undefined, stepSize: 0, name: "power"},
+                                            value: undefined, live: true})
+        verify(editor)
+        compare(findChild(editor, "flagEditor"), null)
+        verify(findChild(editor, "unknownValue"))
+        editedSpy.target = editor
+        editedSpy.clear()
+        findChild(editor, "setOnButton").clicked()
+        compare(editedSpy.count, 1)
+        compare(editedSpy.signalArguments[0][0], true)
+        verify(findChild(editor, "flagEditor"))
+    }
+
+    function test_listedValuesReadAsTheirDisplayNames() {
+        var editor = createTemporaryObject(editorComponent, this,
+                                           {paramType: {type: "QString", allowedValues: ["auto", "boost"],
+                                                        possibleValuesDisplayNames: ["Automatic", "Boost"],
+                                                        minValue: undefined, maxValue: undefined, stepSize: 0},
+                                            value: "boost", live: true})
+        verify(editor)
+        var combo = findChild(editor, "choiceEditor")
+        compare(combo.currentText, "Boost")
+        editedSpy.target = editor
+        editedSpy.clear()
+        combo.activated(0)
+        compare(editedSpy.signalArguments[0][0], "auto")
+        editor.value = undefined
+        compare(combo.displayText, "—")
     }
 }

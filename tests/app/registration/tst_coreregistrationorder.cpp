@@ -152,6 +152,18 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable ServerLoggingCategoriesProxy"),
             QStringLiteral("Zintu 1.0 uncreatable ServerLoggingCategory \"Get it from ServerDebugManager\""),
             QStringLiteral("Zintu 1.0 uncreatable ServerLoggingCategories \"Get it from ServerDebugManager\""),
+            // The server's system, its users and tokens.
+            QStringLiteral("Zintu 1.0 uncreatable SystemController \"Get it from Engine\""),
+            QStringLiteral("Zintu 1.0 uncreatable Packages \"Get it from SystemController\""),
+            QStringLiteral("Zintu 1.0 uncreatable Repositories \"Get it from SystemController\""),
+            QStringLiteral("Zintu 1.0 uncreatable Package \"Get it from Packages\""),
+            QStringLiteral("Zintu 1.0 uncreatable Repository \"Get it from Repositories\""),
+            QStringLiteral("Zintu 1.0 creatable PackagesFilterModel"),
+            QStringLiteral("Zintu 1.0 creatable UserManager"),
+            QStringLiteral("Zintu 1.0 creatable UserInfo"),
+            QStringLiteral("Zintu 1.0 uncreatable Users \"Get it from UserManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable TokenInfos \"Get it from UserManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable TokenInfo \"Get it from TokenInfos\""),
             // Zigbee.
             QStringLiteral("Zintu 1.0 creatable ZigbeeManager"),
             QStringLiteral("Zintu 1.0 creatable ZigbeeAdaptersProxy"),
@@ -175,6 +187,8 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable SerialPort \"Get it from the SerialPorts\""),
             QStringLiteral("Zintu 1.0 uncreatable SerialPorts \"Get it from the apropriate manager object.\""),
             // Server logs.
+            QStringLiteral("Zintu 1.0 creatable LogsModel"),
+            QStringLiteral("Zintu 1.0 creatable LogsModelNg"),
             QStringLiteral("Zintu 1.0 creatable NewLogsModel"),
             QStringLiteral("Zintu 1.0 uncreatable LogEntry \"Get them from LogsModel\""),
             QStringLiteral("Zintu 1.0 uncreatable NewLogEntry \"Get them from NewLogsModel\""),

@@ -225,6 +225,36 @@ private slots:
         QCOMPARE(properties.value("windowTitle").toString(), QStringLiteral("QJ-energy"));
     }
 
+    // Qt's application object reads "-style"/"--style" as its own option;
+    // every form of the program's option reaches the program instead.
+    void theStyleOptionWorksInEveryForm_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("style");
+
+        QTest::newRow("--style dark") << QStringList({"--style", "dark"}) << "dark";
+        QTest::newRow("--style light") << QStringList({"--style", "light"}) << "light";
+        QTest::newRow("--style=dark") << QStringList({"--style=dark"}) << "dark";
+        QTest::newRow("-s dark") << QStringList({"-s", "dark"}) << "dark";
+        QTest::newRow("-style dark") << QStringList({"-style", "dark"}) << "dark";
+        QTest::newRow("-style=dark") << QStringList({"-style=dark"}) << "dark";
+        QTest::newRow("between other options") << QStringList({"-k", "--style", "dark", "-d", "light"}) << "dark";
+    }
+
+    void theStyleOptionWorksInEveryForm()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, style);
+
+        const Run result = run(arguments, reportingDocument);
+        QCOMPARE(result.exitStatus, QProcess::NormalExit);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+        const QJsonObject properties = rootContext(result);
+        QVERIFY2(properties.value("rootDocumentReady").toBool(), qPrintable(result.standardError));
+        QCOMPARE(properties.value("styleController"), QJsonObject({{"currentStyle", style}, {"locked", true}}));
+        QVERIFY2(!result.standardError.contains(QStringLiteral("invalid style override")), qPrintable(result.standardError));
+    }
+
     void startUpReportsTheSystemInOrder()
     {
         const Run result = run({QStringLiteral("--kiosk")}, reportingDocument);

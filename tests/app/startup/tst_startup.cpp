@@ -6,7 +6,10 @@
 #include "startup/translationloader.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
+
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,35 @@ private slots:
     void init()
     {
         QSettings().clear();
+    }
+
+    void theDataAndCacheFoldersAreForTheUserAlone_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("made at the first start") << false;
+        QTest::newRow("left open by an earlier version") << true;
+    }
+
+    void theDataAndCacheFoldersAreForTheUserAlone()
+    {
+        QFETCH(bool, existing);
+        const QStringList folders{QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                  QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
+        for (const QString &folder : folders) {
+            QDir(folder).removeRecursively();
+            if (existing) {
+                QVERIFY(QDir().mkpath(folder));
+                QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7755)));
+            }
+        }
+
+        Startup::createPrivateFolders();
+
+        const QFileDevice::Permissions folderOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        for (const QString &folder : folders) {
+            QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+            QCOMPARE(QFile::permissions(folder) & (folderOnly | QFile::Permissions(0x0077)), folderOnly);
+        }
     }
 
     void theStyleFollowsOptionsSettingAndDarkMode_data()
@@ -81,6 +113,55 @@ private slots:
         const std::unique_ptr<StyleController> controller = Startup::createStyleController(options, &platformHelper);
         QCOMPARE(controller->currentStyle(), currentStyle);
         QCOMPARE(controller->locked(), locked);
+    }
+
+    // What the application object still sees, and what the program's own
+    // parser reads.
+    void theStyleOptionIsTakenBeforeTheApplicationObject_data()
+    {
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QStringList>("program");
+
+        QTest::newRow("long form") << QStringList{"qj-energy", "--style", "dark", "-k"}
+                                   << QStringList{"qj-energy", "-k"}
+                                   << QStringList{"qj-energy", "--style", "dark", "-k"};
+        QTest::newRow("joined value") << QStringList{"qj-energy", "--style=light"} << QStringList{"qj-energy"}
+                                      << QStringList{"qj-energy", "--style=light"};
+        QTest::newRow("Qt's single-dash form") << QStringList{"qj-energy", "-style", "dark", "-style=light"}
+                                               << QStringList{"qj-energy"}
+                                               << QStringList{"qj-energy", "--style", "dark", "--style=light"};
+        QTest::newRow("short form stays") << QStringList{"qj-energy", "-s", "dark"}
+                                          << QStringList{"qj-energy", "-s", "dark"}
+                                          << QStringList{"qj-energy", "-s", "dark"};
+        QTest::newRow("other Qt options stay") << QStringList{"qj-energy", "-stylesheet", "a.qss", "--styles"}
+                                               << QStringList{"qj-energy", "-stylesheet", "a.qss", "--styles"}
+                                               << QStringList{"qj-energy", "-stylesheet", "a.qss", "--styles"};
+        QTest::newRow("value missing") << QStringList{"qj-energy", "--style"} << QStringList{"qj-energy"}
+                                       << QStringList{"qj-energy", "--style"};
+        QTest::newRow("the program's name") << QStringList{"--style"} << QStringList{"--style"}
+                                            << QStringList{"--style"};
+    }
+
+    void theStyleOptionIsTakenBeforeTheApplicationObject()
+    {
+        QFETCH(QStringList, given);
+
+        QList<QByteArray> storage;
+        for (const QString &argument : qAsConst(given))
+            storage.append(argument.toLocal8Bit());
+        std::vector<char *> argv;
+        for (QByteArray &argument : storage)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int argc = int(given.size());
+
+        QTEST(Startup::takeProgramArguments(argc, argv.data()), "program");
+        QStringList left;
+        for (int i = 0; i < argc; ++i)
+            left.append(QString::fromLocal8Bit(argv[i]));
+        QTEST(left, "left");
+        QCOMPARE(argv[argc], nullptr);
     }
 
     void notificationLaunchDataIsTakenFromMatchingArguments_data()

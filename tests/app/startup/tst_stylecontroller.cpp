@@ -129,6 +129,42 @@ private slots:
         QCOMPARE(controller.currentStyle(), QStringLiteral("dark"));
     }
 
+    void followingTheDefaultForgetsTheChoice_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<QVariant>("storedAfter");
+        QTest::addColumn<int>("signals");
+        QTest::addColumn<QString>("current");
+
+        QTest::newRow("a chosen style") << QVariant("dark") << false << QVariant() << 1 << "light";
+        QTest::newRow("nothing chosen") << QVariant() << false << QVariant() << 0 << "light";
+        QTest::newRow("locked") << QVariant("dark") << true << QVariant("dark") << 0 << "dark";
+    }
+
+    void followingTheDefaultForgetsTheChoice()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, locked);
+
+        if (stored.isValid())
+            QSettings().setValue(QStringLiteral("style"), stored);
+        StyleController controller(QStringLiteral("light"), styles.path());
+        if (locked) {
+            controller.lockToStyle(stored.toString());
+            QTest::ignoreMessage(QtDebugMsg, "Ignoring style change request. Style is locked to \"dark\"");
+        }
+        QCOMPARE(controller.styleChosen(), stored.isValid());
+        QSignalSpy changed(&controller, &StyleController::currentStyleChanged);
+
+        controller.followDefaultStyle();
+
+        QTEST(QSettings().value(QStringLiteral("style")), "storedAfter");
+        QTEST(int(changed.count()), "signals");
+        QTEST(controller.currentStyle(), "current");
+        QCOMPARE(controller.styleChosen(), QSettings().contains(QStringLiteral("style")));
+    }
+
     void theDefaultRootIsTheResourceFolder()
     {
         QCOMPARE(StyleController::defaultStylesRoot(), QStringLiteral(":/styles"));

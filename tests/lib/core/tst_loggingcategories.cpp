@@ -24,6 +24,7 @@ private slots:
                                  // Components elsewhere in the library, whose objects this
                                  // program never references.
                                  "ThingManager", "RuleManager", "LogEngine", "ZintuConfiguration", "ServerDebug",
+                                 "SystemController", "UserManager",
                                  // The application library and the energy overlay.
                                  "Application", "PlatformIntegration", "ZintuEnergy"})
             QTest::newRow(name) << QString::fromLatin1(name);

@@ -1,4 +1,5 @@
 #include "enginefixture.h"
+#include "testsystem.h"
 
 #include "admin/systemcontroller.h"
 #include "admin/transfersmanager.h"
@@ -17,10 +18,12 @@
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // What goes on the wire from the Hello to the vendors, at a protocol version.
-QStringList firstFetch(const QString &protocolVersion)
+QStringList firstFetch(const QString &protocolVersion, bool updateManagement = false)
 {
     const QVersionNumber version = QVersionNumber::fromString(protocolVersion);
     QStringList methods{"JSONRPC.Hello", "JSONRPC.SetNotificationStatus", "Integrations.GetThingClasses",
@@ -33,7 +36,14 @@ QStringList firstFetch(const QString &protocolVersion)
         methods << "System.GetCapabilities";
     if (version >= QVersionNumber(5, 5))
         methods << "System.GetSystemInfo";
-    methods << "Integrations.GetIOConnections" << "Integrations.GetPlugins" << "Integrations.GetVendors";
+    methods << "Integrations.GetIOConnections" << "Integrations.GetPlugins";
+    // Sent on the capabilities reply, which the server answers before the
+    // plugins, whose reply asks for the vendors.
+    if (updateManagement)
+        methods << "System.GetUpdateStatus" << "System.GetPackages" << "System.GetRepositories";
+    if (version >= QVersionNumber(4, 1))
+        methods << "System.GetTime";
+    methods << "Integrations.GetVendors";
     return methods;
 }
 
@@ -61,19 +71,24 @@ private slots:
     {
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<QString>("protocolVersion");
+        QTest::addColumn<bool>("updateManagement");
 
         for (const QString &scheme : TestServer::schemes())
-            QTest::newRow(qPrintable(scheme)) << scheme << "8.4";
-        QTest::newRow("backups from 9.0") << "zintu" << "9.0";
-        QTest::newRow("no system information below 5.5") << "zintu" << "5.4";
+            QTest::newRow(qPrintable(scheme)) << scheme << "8.4" << false;
+        QTest::newRow("backups from 9.0") << "zintu" << "9.0" << false;
+        QTest::newRow("no system information below 5.5") << "zintu" << "5.4" << false;
+        QTest::newRow("a server that manages its updates") << "zintu" << "8.4" << true;
+        QTest::newRow("a server that manages its updates, at 5.0") << "zintu" << "5.0" << true;
     }
 
     void theFirstFetchGoesOutInItsOrder()
     {
         QFETCH(QString, scheme);
         QFETCH(QString, protocolVersion);
+        QFETCH(bool, updateManagement);
         EngineFixture fixture;
         fixture.server.setHelloValue("protocol version", protocolVersion);
+        std::unique_ptr<TestSystem> system(updateManagement ? new TestSystem(&fixture.server) : nullptr);
         ThingManager *thingManager = fixture.thingManager();
         new QAbstractItemModelTester(thingManager->things(), QAbstractItemModelTester::FailureReportingMode::QtTest,
                                      thingManager);
@@ -89,7 +104,7 @@ private slots:
         QStringList methods = fixture.server.methods();
         if (methods.count("JSONRPC.Hello") == 2 && (scheme == "zintus" || scheme == "wss"))
             methods.removeOne("JSONRPC.Hello");
-        QCOMPARE(methods, firstFetch(protocolVersion));
+        QCOMPARE(methods, firstFetch(protocolVersion, updateManagement));
         for (const TestServerRequest &request : fixture.server.requests()) {
             if (request.method.startsWith("Integrations."))
                 QVERIFY2(!request.hasParams, qPrintable(request.method));

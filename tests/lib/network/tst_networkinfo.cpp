@@ -23,9 +23,10 @@ struct Session
     QStringList notificationNamespaces() const { return fixture.notificationNamespaces(); }
 
     // Connects, hands over the engine and waits until the interfaces are in.
+    // The first fetch is over by then, so that no request of it comes later.
     bool start(NetworkInfo &info)
     {
-        if (!fixture.connect())
+        if (!fixture.connectAndFetch())
             return false;
         info.setEngine(fixture.engine);
         return QTest::qWaitFor([&info]() { return !info.loading() && info.interfaces()->count() > 0; }, 5000);

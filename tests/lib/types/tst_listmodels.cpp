@@ -1,3 +1,7 @@
+#include "admin/packages.h"
+#include "admin/repositories.h"
+#include "admin/tokeninfos.h"
+#include "admin/users.h"
 #include "fieldbus/zigbee/zigbeeadapters.h"
 #include "fieldbus/zigbee/zigbeenetworks.h"
 #include "fieldbus/zigbee/zigbeenodes.h"
@@ -45,6 +49,9 @@ struct ListFixture
     std::function<QObject *(QAbstractItemModel *, int index)> get;
     QHash<int, QByteArray> roles;
     bool hasCount = true;
+    // A list whose roles hold values that are no text (a list of uuids)
+    // gets the tester's warnings rather than its failures.
+    QAbstractItemModelTester::FailureReportingMode testerMode = QAbstractItemModelTester::FailureReportingMode::Fatal;
 };
 
 template<typename List, typename Item>
@@ -158,6 +165,29 @@ private slots:
                 [](const IOConnections *l, int n) { return l->getIOConnection(idFor(n)); },
                 {{0, "inputThingId"}, {1, "inputStateTypeId"}, {2, "outputThingId"}, {3, "outputStateTypeId"},
                  {4, "inverted"}});
+        QTest::newRow("Packages") << fixture<Packages, Package>(
+                [](int n) { return new Package(idFor(n).toString(), QStringLiteral("Package %1").arg(n)); },
+                &Packages::addPackage, [](const Packages *l, int n) { return l->getPackage(idFor(n).toString()); },
+                {{0, "id"}, {1, "displayName"}, {2, "summary"}, {3, "installedVersion"}, {4, "candidateVersion"},
+                 {5, "changelog"}, {6, "updateAvailable"}, {7, "rollbackAvailable"}});
+        QTest::newRow("Repositories") << fixture<Repositories, Repository>(
+                [](int n) { return new Repository(idFor(n).toString(), QStringLiteral("Repository %1").arg(n)); },
+                &Repositories::addRepository,
+                [](const Repositories *l, int n) { return l->getRepository(idFor(n).toString()); },
+                {{0, "id"}, {1, "displayName"}, {2, "enabled"}});
+        ListFixture users = fixture<Users, UserInfo>(
+                [](int n) { return new UserInfo(QStringLiteral("user%1").arg(n)); }, &Users::insertUser,
+                [](const Users *l, int n) { return l->getUserInfo(QStringLiteral("user%1").arg(n)); },
+                {{0, "username"}, {1, "displayName"}, {2, "email"}, {3, "scopes"}, {4, "allowedThingIds"}});
+        users.testerMode = QAbstractItemModelTester::FailureReportingMode::Warning;
+        QTest::newRow("Users") << users;
+        QTest::newRow("TokenInfos") << fixture<TokenInfos, TokenInfo>(
+                [](int n) {
+                    return new TokenInfo(idFor(n), QStringLiteral("user"), QStringLiteral("device"),
+                                         QDateTime::fromSecsSinceEpoch(n));
+                },
+                &TokenInfos::addToken, [](const TokenInfos *l, int n) { return l->getToken(idFor(n)); },
+                {{0, "id"}, {1, "username"}, {2, "deviceName"}, {3, "creationTime"}});
         QTest::newRow("ZigbeeNodes") << fixture<ZigbeeNodes, ZigbeeNode>(
                 [](int n) { return new ZigbeeNode(idFor(100), idFor(n).toString()); }, &ZigbeeNodes::addNode,
                 [](const ZigbeeNodes *l, int n) { return l->getNode(idFor(n).toString()); },
@@ -225,7 +255,7 @@ private slots:
     {
         QFETCH(ListFixture, list);
         std::unique_ptr<QAbstractItemModel> model(list.create());
-        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester tester(model.get(), list.testerMode);
 
         QCOMPARE(model->roleNames(), list.roles);
         QCOMPARE(model->rowCount(), 0);

@@ -27,6 +27,8 @@ TestCase {
             { tag: "ZigbeeNodesProxy", module: "Zintu 1.0", name: "ZigbeeNodesProxy" },
             { tag: "ModbusRtuManager", module: "Zintu 1.0", name: "ModbusRtuManager" },
             { tag: "SerialPortsProxy", module: "Zintu 1.0", name: "SerialPortsProxy" },
+            { tag: "LogsModel", module: "Zintu 1.0", name: "LogsModel" },
+            { tag: "LogsModelNg", module: "Zintu 1.0", name: "LogsModelNg" },
             { tag: "NewLogsModel", module: "Zintu 1.0", name: "NewLogsModel" },
             { tag: "ScriptsProxyModel", module: "Zintu 1.0", name: "ScriptsProxyModel" },
             { tag: "ScriptAutoSaver", module: "Zintu 1.0", name: "ScriptAutoSaver" },
@@ -41,11 +43,15 @@ TestCase {
             { tag: "NetworkInterfacesProxy", module: "Zintu 1.0", name: "NetworkInterfacesProxy" },
             { tag: "ZintuEnergy", module: "Zintu 1.0", name: "ZintuEnergy" },
             { tag: "ChargingSchedulesProxy", module: "Zintu 1.0", name: "ChargingSchedulesProxy" },
+            { tag: "NfcThingActionWriter", module: "Zintu 1.0", name: "NfcThingActionWriter" },
             { tag: "ConfiguredHostsModel", module: "Zintu 1.0", name: "ConfiguredHostsModel" },
             { tag: "ConfiguredHostsProxyModel", module: "Zintu 1.0", name: "ConfiguredHostsProxyModel" },
             { tag: "Background", module: "Zintu 1.0", name: "Background" },
             { tag: "AirConditioningManager", module: "Zintu.AirConditioning 1.0", name: "AirConditioningManager" },
             { tag: "ZoneThingsProxy", module: "Zintu.AirConditioning 1.0", name: "ZoneThingsProxy" },
+            { tag: "PackagesFilterModel", module: "Zintu 1.0", name: "PackagesFilterModel" },
+            { tag: "UserManager", module: "Zintu 1.0", name: "UserManager" },
+            { tag: "UserInfo", module: "Zintu 1.0", name: "UserInfo" },
         ]
     }
 
@@ -161,7 +167,15 @@ TestCase {
             { tag: "ZoneInfo", module: "Zintu.AirConditioning 1.0", name: "ZoneInfo", reason: "Get it from AirConditioningManager" },
             { tag: "TemperatureSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureSchedule", reason: "Get it from AirConditioningManager" },
             { tag: "TemperatureDaySchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureDaySchedule", reason: "Get it from AirConditioningManager" },
-            { tag: "TemperatureWeekSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureWeekSchedule", reason: "Get it from AirConditioningManager" }
+            { tag: "TemperatureWeekSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureWeekSchedule", reason: "Get it from AirConditioningManager" },
+            { tag: "SystemController", module: "Zintu 1.0", name: "SystemController", reason: "Get it from Engine" },
+            { tag: "Packages", module: "Zintu 1.0", name: "Packages", reason: "Get it from SystemController" },
+            { tag: "Repositories", module: "Zintu 1.0", name: "Repositories", reason: "Get it from SystemController" },
+            { tag: "Package", module: "Zintu 1.0", name: "Package", reason: "Get it from Packages" },
+            { tag: "Repository", module: "Zintu 1.0", name: "Repository", reason: "Get it from Repositories" },
+            { tag: "Users", module: "Zintu 1.0", name: "Users", reason: "Get it from UserManager" },
+            { tag: "TokenInfos", module: "Zintu 1.0", name: "TokenInfos", reason: "Get it from UserManager" },
+            { tag: "TokenInfo", module: "Zintu 1.0", name: "TokenInfo", reason: "Get it from TokenInfos" }
         ]
     }
 
@@ -183,6 +197,7 @@ TestCase {
             { tag: "AppLogController", module: "Zintu 1.0", name: "AppLogController" },
             { tag: "PlatformHelper", module: "Zintu 1.0", name: "PlatformHelper" },
             { tag: "PlatformPermissions", module: "Zintu 1.0", name: "PlatformPermissions" },
+            { tag: "NfcHelper", module: "Zintu 1.0", name: "NfcHelper" },
             { tag: "PushNotifications", module: "Zintu 1.0", name: "PushNotifications" },
             { tag: "Style", module: "Zintu 1.0", name: "Style" },
             { tag: "Configuration", module: "Zintu 1.0", name: "Configuration" },

@@ -1,0 +1,35 @@
+#ifndef TOKENINFOS_H
+#define TOKENINFOS_H
+
+#include "admin/tokeninfo.h"
+#include "types/objectlist.h"
+
+// The login tokens the server reported, in the order they arrived. Tokens
+// that leave the list are deleted later.
+class TokenInfos : public ObjectList<TokenInfo>
+{
+    Q_OBJECT
+
+public:
+    enum Roles {
+        RoleId = 0,
+        RoleUsername = 1,
+        RoleDeviceName = 2,
+        RoleCreationTime = 3
+    };
+    Q_ENUM(Roles)
+
+    explicit TokenInfos(QObject *parent = nullptr);
+
+    // Takes ownership and appends.
+    void addToken(TokenInfo *token);
+    // Removes the first token with that id; nothing when there is none.
+    void removeToken(const QUuid &id);
+    void clear();
+
+    Q_INVOKABLE TokenInfo *get(int index) const;
+    // The first token with that id, or null.
+    Q_INVOKABLE TokenInfo *getToken(const QUuid &id) const;
+};
+
+#endif // TOKENINFOS_H

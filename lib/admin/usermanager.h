@@ -1,0 +1,132 @@
+#ifndef USERMANAGER_H
+#define USERMANAGER_H
+
+#include "engine/enginebinding.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QUuid>
+#include <QVariantMap>
+
+class Engine;
+class TokenInfos;
+class UserInfo;
+class Users;
+
+// The client of the server's "Users" namespace: the server's user accounts,
+// the signed-in user's own account and the login tokens, and the requests
+// that create and remove accounts, change the own password, an account's
+// details or scopes, and revoke tokens.
+//
+// The interface creates it and hands it an engine; each page makes its own.
+// An engine reads the three lists once; afterwards the accounts follow the
+// notifications, and the tokens change only when a removal by this manager
+// succeeds. Another engine starts over with empty lists, and what the
+// previous one still had to answer is dropped. The engine is held weakly.
+class UserManager : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("engine/engine.h")
+    Q_MOC_INCLUDE("admin/users.h")
+    Q_MOC_INCLUDE("admin/tokeninfos.h")
+    Q_MOC_INCLUDE("connection/session/userinfo.h")
+    Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(UserInfo *userInfo READ userInfo CONSTANT)
+    Q_PROPERTY(TokenInfos *tokenInfos READ tokenInfos CONSTANT)
+    Q_PROPERTY(Users *users READ users CONSTANT)
+
+public:
+    // On the wire as the key name in "error"; -1 for a missing or unknown
+    // key, which is also what a request lost with the link reports.
+    enum UserError : int {
+        UserErrorNoError = 0,
+        UserErrorBackendError = 1,
+        UserErrorInvalidUserId = 2,
+        UserErrorDuplicateUserId = 3,
+        UserErrorBadPassword = 4,
+        UserErrorTokenNotFound = 5,
+        UserErrorPermissionDenied = 6,
+        UserErrorInconsistantScopes = 7
+    };
+    Q_ENUM(UserError)
+
+    explicit UserManager(QObject *parent = nullptr);
+    ~UserManager() override;
+
+    Engine *engine() const;
+    void setEngine(Engine *engine);
+
+    // True from a new engine until its three reads have been answered or
+    // have failed.
+    bool loading() const;
+    UserInfo *userInfo() const;
+    TokenInfos *tokenInfos() const;
+    Users *users() const;
+
+    // Each request returns its command id, which the matching reply signal
+    // carries; -1, with a warning and nothing sent, without an engine.
+    //
+    // Below protocol 6.0 only the user name and the password are sent; the
+    // thing ids from 8.4 on, and then only when there are any. The scopes
+    // default to admin.
+    Q_INVOKABLE int createUser(const QString &username, const QString &password, const QString &displayName,
+                               const QString &email, int permissionScopes = 65535,
+                               const QList<QUuid> &allowedThingIds = QList<QUuid>());
+    Q_INVOKABLE int changePassword(const QString &newPassword);
+    Q_INVOKABLE int removeToken(const QUuid &id);
+    Q_INVOKABLE int removeUser(const QString &username);
+    // From protocol 8.4 the thing ids are always sent, also an empty list.
+    Q_INVOKABLE int setUserScopes(const QString &username, int permissionScopes,
+                                  const QList<QUuid> &allowedThingIds = QList<QUuid>());
+    Q_INVOKABLE int setUserInfo(const QString &username, const QString &displayName, const QString &email);
+
+signals:
+    void engineChanged();
+    void loadingChanged();
+    void createUserReply(int id, UserManager::UserError error);
+    void changePasswordReply(int id, UserManager::UserError error);
+    void removeTokenReply(int id, UserManager::UserError error);
+    void removeUserReply(int id, UserManager::UserError error);
+    void setUserScopesReply(int id, UserManager::UserError error);
+    void setUserInfoReply(int id, UserManager::UserError error);
+
+private:
+    Q_INVOKABLE void notificationReceived(const QVariantMap &data);
+    Q_INVOKABLE void getUsersResponse(int commandId, const QVariantMap &params);
+    Q_INVOKABLE void getUserInfoResponse(int commandId, const QVariantMap &params);
+    Q_INVOKABLE void getTokensResponse(int commandId, const QVariantMap &params);
+    Q_INVOKABLE void createUserResponse(int commandId, const QVariantMap &params);
+    Q_INVOKABLE void changePasswordResponse(int commandId, const QVariantMap &params);
+    Q_INVOKABLE void removeTokenResponse(int commandId, const QVariantMap &params);
+    Q_INVOKABLE void removeUserResponse(int commandId, const QVariantMap &params);
+    Q_INVOKABLE void setUserScopesResponse(int commandId, const QVariantMap &params);
+    Q_INVOKABLE void setUserInfoResponse(int commandId, const QVariantMap &params);
+
+    using ReplyMethod = void (UserManager::*)(int commandId, const QVariantMap &params);
+
+    int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
+    // Whether the engine's server speaks at least this protocol version.
+    bool serverAtLeast(const QString &version) const;
+    // The scopes as the server expects them in "scopes".
+    QStringList scopesOnTheWire(int permissionScopes) const;
+    // The reply's "error"; never no-error for a request that failed.
+    UserError replyError(const QVariantMap &params) const;
+    void forgetServer();
+    void setLoading(bool loading);
+    void readAnswered();
+    void addOrUpdateUser(const QVariantMap &userMap);
+    void updateUser(const QVariantMap &userMap);
+
+    EngineBinding m_binding;
+    UserInfo *m_userInfo;
+    TokenInfos *m_tokenInfos;
+    Users *m_users;
+    bool m_loading = false;
+    int m_pendingReads = 0;
+    // Token removals in flight: command id -> token id.
+    QHash<int, QUuid> m_pendingTokenRemovals;
+};
+
+#endif // USERMANAGER_H

@@ -1,0 +1,57 @@
+#include "admin/users.h"
+
+Users::Users(QObject *parent)
+    : ObjectList({
+          {RoleUsername, "username", [](const UserInfo *u) { return QVariant(u->username()); }},
+          {RoleDisplayName, "displayName", [](const UserInfo *u) { return QVariant(u->displayName()); }},
+          {RoleEmail, "email", [](const UserInfo *u) { return QVariant(u->email()); }},
+          {RoleScopes, "scopes", [](const UserInfo *u) { return QVariant(int(u->scopes().toInt())); }},
+          {RoleAllowedThingIds, "allowedThingIds",
+           [](const UserInfo *u) { return QVariant::fromValue(u->allowedThingIds()); }},
+      }, parent)
+{
+}
+
+void Users::insertUser(UserInfo *info)
+{
+    const auto follow = [this, info](auto signal, int role) {
+        connect(info, signal, this, [this, info, role]() { announceChange(info, role); });
+    };
+    follow(&UserInfo::displayNameChanged, RoleDisplayName);
+    follow(&UserInfo::emailChanged, RoleEmail);
+    follow(&UserInfo::scopesChanged, RoleScopes);
+    follow(&UserInfo::allowedThingIdsChanged, RoleAllowedThingIds);
+    appendItem(info);
+}
+
+void Users::removeUser(const QString &username)
+{
+    removeFirst([&username](const UserInfo *u) { return u->username() == username; });
+}
+
+void Users::clear()
+{
+    clearAndDeleteLater();
+}
+
+UserInfo *Users::get(int index) const
+{
+    return ObjectList::get(index);
+}
+
+UserInfo *Users::getUserInfo(const QString &username) const
+{
+    return findFirst([&username](const UserInfo *u) { return u->username() == username; });
+}
+
+bool Users::contains(const QString &username) const
+{
+    return getUserInfo(username) != nullptr;
+}
+
+void Users::announceChange(const UserInfo *info, int role)
+{
+    const int row = rowOf(info);
+    if (row >= 0)
+        emit dataChanged(index(row), index(row), {role});
+}

@@ -1,0 +1,71 @@
+import QtQuick
+import Zintu 1.0
+
+// The state of a server connection in words: while connecting for the
+// first time, and while coming back after a drop. A server that answered a
+// moment ago is not blamed for a wrong port.
+QtObject {
+    property JsonRpcClient client: null
+
+    // Something accepted the connection but never completed the handshake
+    // (another service on that port, or a peer that speaks no JSON).
+    readonly property bool notAHomeServer: client !== null && client.handshakeTimedOut === true
+    readonly property int status: client ? client.connectionStatus : ZintuConnection.ConnectionStatusUnconnected
+    readonly property bool failing: {
+        if (notAHomeServer)
+            return true
+        switch (status) {
+        case ZintuConnection.ConnectionStatusUnconnected:
+        case ZintuConnection.ConnectionStatusConnecting:
+        case ZintuConnection.ConnectionStatusConnected:
+            return false
+        }
+        return true
+    }
+
+    readonly property string notAHomeServerText: qsTr("Something answers at this address, but not as a home server. Is the address or the port that of another service?")
+
+    function connectingText() {
+        if (notAHomeServer)
+            return notAHomeServerText
+        switch (status) {
+        case ZintuConnection.ConnectionStatusUnconnected:
+        case ZintuConnection.ConnectionStatusConnecting:
+            return qsTr("Connecting…")
+        case ZintuConnection.ConnectionStatusNoBearerAvailable:
+            return qsTr("This device has no network through which the server can be reached.")
+        case ZintuConnection.ConnectionStatusBearerFailed:
+            return qsTr("The network connection failed.")
+        case ZintuConnection.ConnectionStatusHostNotFound:
+            return qsTr("The server's address could not be found.")
+        case ZintuConnection.ConnectionStatusConnectionRefused:
+            return qsTr("The server refused the connection. Is the server running, and is the port right?")
+        case ZintuConnection.ConnectionStatusRemoteHostClosed:
+            return qsTr("The server closed the connection.")
+        case ZintuConnection.ConnectionStatusTimeout:
+            return qsTr("The server did not answer in time.")
+        case ZintuConnection.ConnectionStatusSslError:
+            return qsTr("The encrypted connection could not be set up.")
+        case ZintuConnection.ConnectionStatusSslUntrusted:
+            return qsTr("The server's certificate is not trusted.")
+        case ZintuConnection.ConnectionStatusConnected:
+            return qsTr("Connected. Waiting for the server…")
+        }
+        return qsTr("The connection failed for an unknown reason.")
+    }
+
+    function reconnectingText() {
+        if (notAHomeServer)
+            return notAHomeServerText
+        switch (status) {
+        case ZintuConnection.ConnectionStatusUnconnected:
+        case ZintuConnection.ConnectionStatusConnecting:
+        case ZintuConnection.ConnectionStatusConnected:
+            return qsTr("The connection to the server was lost. Reconnecting…")
+        case ZintuConnection.ConnectionStatusNoBearerAvailable:
+        case ZintuConnection.ConnectionStatusBearerFailed:
+            return qsTr("This device has no network at the moment. Trying again…")
+        }
+        return qsTr("The server is not answering at the moment. Trying again…")
+    }
+}

@@ -1,0 +1,290 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// The server's host system: restarting and switching it off, its date, time
+// and time zone, and the device's serial number.
+Item {
+    id: page
+    objectName: "systemPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    readonly property string title: qsTr("System")
+    readonly property SystemController controller: engine ? engine.systemController : null
+    readonly property JsonRpcClient client: engine ? engine.jsonRpcClient : null
+
+    readonly property bool powerManagement: controller !== null && controller.powerManagementAvailable
+    readonly property bool timeShown: client !== null && client.ensureServerVersion("4.1")
+    readonly property bool timeEditable: controller !== null && controller.timeManagementAvailable
+                                         && !controller.automaticTime
+
+    // The power request this page waits for, and the answer last shown.
+    property int pendingCommand: -1
+    property string pendingLabel: ""
+    property string answerText: ""
+    property bool answerIsError: false
+
+    function send(commandId, label) {
+        pendingCommand = commandId
+        pendingLabel = label
+        answerIsError = commandId < 0
+        answerText = commandId < 0 ? qsTr("“%1” could not be sent.").arg(label) : qsTr("Sending “%1”…").arg(label)
+    }
+
+    function answer(commandId, success) {
+        if (commandId !== pendingCommand)
+            return
+        pendingCommand = -1
+        answerIsError = !success
+        answerText = success ? qsTr("The server accepted “%1”.").arg(pendingLabel)
+                             : qsTr("The server could not do “%1”.").arg(pendingLabel)
+    }
+
+    function zoneIndex() {
+        return controller ? controller.timeZones.indexOf(controller.serverTimeZone) : -1
+    }
+
+    function askPower(label, question, action) {
+        confirmDialog.ask(label, question, label, function() { page.send(action(), label) })
+    }
+
+    Connections {
+        target: page.controller
+        function onRestartReply(id, success) { page.answer(id, success) }
+        function onRebootReply(id, success) { page.answer(id, success) }
+        function onShutdownReply(id, success) { page.answer(id, success) }
+        function onFactoryResetReply(id, success) { page.answer(id, success) }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width - 24, 720)
+            x: (parent.width - width) / 2
+            y: 12
+            spacing: 12
+
+            Banner {
+                objectName: "systemAnswer"
+                Layout.fillWidth: true
+                text: page.answerText
+                error: page.answerIsError
+            }
+
+            SettingsSection {
+                objectName: "powerSection"
+                Layout.fillWidth: true
+                title: qsTr("Power")
+
+                Label {
+                    Layout.fillWidth: true
+                    visible: !restartButton.visible && !rebootButton.visible && !factoryResetButton.visible
+                    wrapMode: Text.WordWrap
+                    color: Style.secondaryColor
+                    text: qsTr("This server cannot be restarted or switched off from here.")
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Button {
+                        id: restartButton
+                        objectName: "restartButton"
+                        visible: page.powerManagement && page.client.ensureServerVersion("5.1")
+                        text: qsTr("Restart")
+                        onClicked: page.askPower(text, qsTr("Restart the server software? The server is away for a moment."),
+                                                 function() { return page.controller.restart() })
+                    }
+                    Button {
+                        id: rebootButton
+                        objectName: "rebootButton"
+                        visible: page.powerManagement
+                        text: qsTr("Reboot")
+                        onClicked: page.askPower(text, qsTr("Reboot the server's device? It is away until it has started again."),
+                                                 function() { return page.controller.reboot() })
+                    }
+                    Button {
+                        objectName: "shutdownButton"
+                        visible: page.powerManagement
+                        text: qsTr("Shut down")
+                        onClicked: page.askPower(text, qsTr("Shut the server's device down? It stays off until someone switches it on."),
+                                                 function() { return page.controller.shutdown() })
+                    }
+                    Button {
+                        id: factoryResetButton
+                        objectName: "factoryResetButton"
+                        visible: page.client !== null && page.client.ensureServerVersion("9.0")
+                        text: qsTr("Factory reset")
+                        Material.foreground: Style.errorColor
+                        onClicked: page.askPower(text, qsTr("Reset the server to its factory settings? Every thing, rule, user and setting on it is erased."),
+                                                 function() { return page.controller.factoryReset() })
+                    }
+                }
+            }
+
+            SettingsSection {
+                objectName: "timeSection"
+                Layout.fillWidth: true
+                visible: page.timeShown
+                title: qsTr("Date and time")
+
+                GridLayout {
+                    Layout.fillWidth: true
+                    columns: 3
+                    columnSpacing: 16
+                    rowSpacing: 8
+
+                    Label { text: qsTr("Date") }
+                    Label {
+                        objectName: "serverDateText"
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: page.controller && !isNaN(page.controller.serverTime)
+                              ? page.controller.serverTime.toLocaleDateString(Qt.locale(), Locale.LongFormat) : qsTr("Unknown")
+                    }
+                    Button {
+                        objectName: "changeDateButton"
+                        flat: true
+                        enabled: page.timeEditable
+                        text: qsTr("Change")
+                        onClicked: dateTimeDialog.openAt(page.controller.serverTime)
+                    }
+
+                    Label { text: qsTr("Time") }
+                    Label {
+                        objectName: "serverTimeText"
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: page.controller && !isNaN(page.controller.serverTime)
+                              ? page.controller.serverTime.toLocaleTimeString(Qt.locale(), "HH:mm:ss") : qsTr("Unknown")
+                    }
+                    Button {
+                        objectName: "changeTimeButton"
+                        flat: true
+                        enabled: page.timeEditable
+                        text: qsTr("Change")
+                        onClicked: dateTimeDialog.openAt(page.controller.serverTime)
+                    }
+
+                    Label { text: qsTr("Time zone") }
+                    ComboBox {
+                        id: timeZoneBox
+                        objectName: "timeZoneBox"
+                        Layout.fillWidth: true
+                        Layout.columnSpan: 2
+                        enabled: page.controller !== null && page.controller.timeManagementAvailable
+                        model: page.controller ? page.controller.timeZones : []
+                        currentIndex: page.zoneIndex()
+                        displayText: page.controller && page.controller.serverTimeZone.length > 0
+                                     ? page.controller.serverTimeZone : qsTr("Unknown")
+                        onActivated: function(index) {
+                            page.controller.setServerTimeZone(textAt(index))
+                            // The server's answer decides what is shown.
+                            currentIndex = Qt.binding(page.zoneIndex)
+                        }
+                    }
+
+                    Label {
+                        visible: automaticTimeSwitch.visible
+                        text: qsTr("Set automatically")
+                    }
+                    Switch {
+                        id: automaticTimeSwitch
+                        objectName: "automaticTimeSwitch"
+                        Layout.columnSpan: 2
+                        visible: page.controller !== null && page.controller.automaticTimeAvailable
+                        checked: page.controller !== null && page.controller.automaticTime
+                        onToggled: {
+                            page.controller.setAutomaticTime(checked)
+                            // The server's notification moves the switch.
+                            checked = Qt.binding(function() { return page.controller !== null && page.controller.automaticTime })
+                        }
+                    }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    visible: page.controller !== null && !page.controller.timeManagementAvailable
+                    wrapMode: Text.WordWrap
+                    color: Style.secondaryColor
+                    text: qsTr("The server does not let its clock be set from here.")
+                }
+            }
+
+            SettingsSection {
+                objectName: "deviceSection"
+                Layout.fillWidth: true
+                title: qsTr("Device")
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Serial number")
+                    }
+                    Label {
+                        objectName: "serialNumberText"
+                        textFormat: Text.PlainText
+                        color: Style.secondaryColor
+                        text: page.controller && page.controller.deviceSerialNumber.length > 0
+                              ? page.controller.deviceSerialNumber : qsTr("Not reported")
+                    }
+                }
+            }
+        }
+    }
+
+    ConfirmDialog {
+        id: confirmDialog
+        objectName: "confirmDialog"
+    }
+
+    // The server's wall clock, edited field by field and sent as it reads.
+    Dialog {
+        id: dateTimeDialog
+        objectName: "dateTimeDialog"
+
+        function openAt(dateTime) {
+            var shown = dateTime && !isNaN(dateTime) ? dateTime : new Date()
+            yearBox.value = shown.getFullYear()
+            monthBox.value = shown.getMonth() + 1
+            dayBox.value = shown.getDate()
+            hourBox.value = shown.getHours()
+            minuteBox.value = shown.getMinutes()
+            open()
+        }
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(parent ? parent.width - 32 : 420, 420)
+        modal: true
+        title: qsTr("Set the server's clock")
+        standardButtons: Dialog.Ok | Dialog.Cancel
+        onAccepted: page.controller.setServerTime(new Date(yearBox.value, monthBox.value - 1, dayBox.value,
+                                                           hourBox.value, minuteBox.value, 0))
+
+        GridLayout {
+            width: parent.width
+            columns: 2
+            columnSpacing: 12
+
+            Label { text: qsTr("Year") }
+            SpinBox { id: yearBox; objectName: "yearBox"; from: 2000; to: 2099; editable: true; textFromValue: function(value) { return String(value) } }
+            Label { text: qsTr("Month") }
+            SpinBox { id: monthBox; objectName: "monthBox"; from: 1; to: 12; editable: true }
+            Label { text: qsTr("Day") }
+            SpinBox { id: dayBox; objectName: "dayBox"; from: 1; to: 31; editable: true }
+            Label { text: qsTr("Hour") }
+            SpinBox { id: hourBox; objectName: "hourBox"; from: 0; to: 23; editable: true }
+            Label { text: qsTr("Minute") }
+            SpinBox { id: minuteBox; objectName: "minuteBox"; from: 0; to: 59; editable: true }
+        }
+    }
+}

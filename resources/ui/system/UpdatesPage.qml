@@ -1,0 +1,330 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// The server's software: whether it is busy updating, checking for and
+// installing updates, its packages (or, on a server that updates as one
+// system, that system) and the repositories it installs from.
+Item {
+    id: page
+    objectName: "updatesPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    readonly property string title: qsTr("Updates")
+    readonly property SystemController controller: engine ? engine.systemController : null
+    readonly property bool available: controller !== null && controller.updateManagementAvailable
+    readonly property bool systemUpdates: controller !== null
+                                          && controller.updateManagementType === SystemController.UpdateTypeSystem
+    readonly property Package systemPackage: systemUpdates && controller.packages.count > 0
+                                             ? controller.packages.get(0) : null
+    readonly property bool busy: controller !== null && (controller.updateManagementBusy || controller.updateRunning)
+
+    // What the search field and the switch above the list ask for.
+    property string search: ""
+    property bool updatesOnly: false
+    // The repository switch this page waits for, and its failure.
+    property int pendingRepository: -1
+    property string repositoryError: ""
+
+    PackagesFilterModel {
+        id: shownPackages
+        objectName: "shownPackages"
+        packages: page.controller ? page.controller.packages : null
+        nameFilter: page.search
+        updatesOnly: page.updatesOnly
+    }
+
+    PackagesFilterModel {
+        id: updates
+        packages: page.controller ? page.controller.packages : null
+        updatesOnly: true
+    }
+
+    Connections {
+        target: page.controller
+        function onEnableRepositoryFinished(id, success) {
+            if (id !== page.pendingRepository)
+                return
+            page.pendingRepository = -1
+            page.repositoryError = success ? "" : qsTr("Failure adding repository.")
+        }
+    }
+
+    Label {
+        objectName: "updatesUnavailable"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        visible: !page.available
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Style.secondaryColor
+        text: qsTr("This server does not manage its updates.")
+    }
+
+    ListView {
+        id: packageList
+        objectName: "packageList"
+        anchors.fill: parent
+        visible: page.available
+        clip: true
+        model: page.systemUpdates ? null : shownPackages
+        ScrollBar.vertical: ScrollBar {}
+
+        header: ColumnLayout {
+            width: packageList.width
+            spacing: 12
+
+            SettingsSection {
+                objectName: "updateStatusSection"
+                Layout.fillWidth: true
+                Layout.margins: 12
+                Layout.bottomMargin: 0
+                title: qsTr("Status")
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+                    BusyIndicator {
+                        Layout.preferredWidth: 32
+                        Layout.preferredHeight: 32
+                        visible: page.busy
+                        running: visible
+                    }
+                    Label {
+                        objectName: "updateStatusText"
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: !page.controller ? ""
+                              : page.controller.updateRunning
+                                ? (page.controller.updateProgress >= 0
+                                   ? qsTr("Installing updates… %1 %").arg(page.controller.updateProgress)
+                                   : qsTr("Installing updates…"))
+                                : page.controller.updateManagementBusy ? qsTr("Looking for updates…")
+                                : updates.count === 0 ? qsTr("The server is up to date.")
+                                : updates.count === 1 ? qsTr("1 update available.")
+                                : qsTr("%1 updates available.").arg(updates.count)
+                    }
+                }
+                ProgressBar {
+                    objectName: "updateProgressBar"
+                    Layout.fillWidth: true
+                    visible: page.controller !== null && page.controller.updateRunning
+                    indeterminate: page.controller !== null && page.controller.updateProgress < 0
+                    from: 0
+                    to: 100
+                    value: page.controller ? Math.max(0, page.controller.updateProgress) : 0
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Button {
+                        objectName: "checkForUpdatesButton"
+                        text: qsTr("Check for updates")
+                        enabled: !page.busy
+                        onClicked: page.controller.checkForUpdates()
+                    }
+                    Button {
+                        objectName: "updateAllButton"
+                        highlighted: true
+                        text: qsTr("Update all")
+                        enabled: !page.busy && updates.count > 0
+                        onClicked: page.controller.updatePackages()
+                    }
+                }
+            }
+
+            // A server that updates as one system: its first package stands
+            // for it.
+            SettingsSection {
+                objectName: "systemPackageSection"
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                visible: page.systemUpdates
+                title: qsTr("System")
+
+                Label {
+                    Layout.fillWidth: true
+                    visible: page.systemPackage === null
+                    color: Style.secondaryColor
+                    text: qsTr("The server has not told its version yet.")
+                }
+                GridLayout {
+                    Layout.fillWidth: true
+                    visible: page.systemPackage !== null
+                    columns: 2
+                    columnSpacing: 16
+                    Label { text: qsTr("Installed") }
+                    Label {
+                        objectName: "systemInstalledVersion"
+                        textFormat: Text.PlainText
+                        text: page.systemPackage ? page.systemPackage.installedVersion : ""
+                    }
+                    Label { text: qsTr("Available") }
+                    Label {
+                        textFormat: Text.PlainText
+                        text: page.systemPackage ? page.systemPackage.candidateVersion : ""
+                    }
+                }
+                Button {
+                    objectName: "systemDetailsButton"
+                    visible: page.systemPackage !== null
+                    flat: true
+                    text: qsTr("Details")
+                    onClicked: page.stack.push(packagePageComponent, {"shownPackage": page.systemPackage, "controller": page.controller})
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                visible: !page.systemUpdates
+                spacing: 4
+
+                Label {
+                    text: qsTr("Packages")
+                    font.bold: true
+                    font.pixelSize: 16
+                    color: Style.accentColor
+                }
+                TextField {
+                    id: searchField
+                    objectName: "packageSearch"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Search packages")
+                    leftPadding: 36
+                    selectByMouse: true
+                    onTextChanged: page.search = text
+
+                    TintedIcon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 6
+                        source: "qrc:/ui/icons/search.svg"
+                        color: Style.secondaryColor
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Switch {
+                        id: updatesOnlySwitch
+                        objectName: "updatesOnlySwitch"
+                        text: qsTr("Updates only")
+                        onCheckedChanged: page.updatesOnly = checked
+                    }
+                    Item { Layout.fillWidth: true }
+                    Label {
+                        objectName: "updatesCount"
+                        color: Style.secondaryColor
+                        text: updates.count === 1 ? qsTr("1 update") : qsTr("%1 updates").arg(updates.count)
+                    }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    visible: shownPackages.count === 0
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    color: Style.secondaryColor
+                    topPadding: 12
+                    text: page.search.length > 0 ? qsTr("No package matches the search.")
+                          : page.updatesOnly ? qsTr("No package has an update.")
+                          : qsTr("The server lists no packages.")
+                }
+            }
+        }
+
+        delegate: ItemDelegate {
+            objectName: "packageRow_" + model.id
+            width: packageList.width
+            contentItem: RowLayout {
+                spacing: 12
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        Layout.fillWidth: true
+                        text: model.displayName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 16
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: model.installedVersion.length === 0 ? qsTr("Not installed")
+                              : model.updateAvailable ? qsTr("%1 → %2").arg(model.installedVersion).arg(model.candidateVersion)
+                              : model.installedVersion
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: Style.secondaryColor
+                    }
+                }
+                Label {
+                    visible: model.updateAvailable
+                    text: qsTr("Update")
+                    color: Style.accentColor
+                    font.bold: true
+                    font.capitalization: Font.AllUppercase
+                }
+            }
+            onClicked: page.stack.push(packagePageComponent, {"shownPackage": shownPackages.get(index), "controller": page.controller})
+        }
+
+        footer: Item {
+            width: packageList.width
+            height: repositoriesSection.implicitHeight + 24
+
+            SettingsSection {
+                id: repositoriesSection
+                objectName: "repositoriesSection"
+                width: parent.width - 24
+                x: 12
+                y: 12
+                title: qsTr("Repositories")
+
+                Banner {
+                    objectName: "repositoryError"
+                    Layout.fillWidth: true
+                    error: true
+                    text: page.repositoryError
+                }
+                Label {
+                    Layout.fillWidth: true
+                    visible: page.controller === null || page.controller.repositories.count === 0
+                    color: Style.secondaryColor
+                    text: qsTr("The server lists no repositories.")
+                }
+                Repeater {
+                    model: page.controller ? page.controller.repositories : null
+                    delegate: RowLayout {
+                        Layout.fillWidth: true
+                        Label {
+                            Layout.fillWidth: true
+                            text: model.displayName
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                        }
+                        Switch {
+                            objectName: "repositorySwitch_" + model.id
+                            checked: model.enabled
+                            onToggled: {
+                                page.repositoryError = ""
+                                page.pendingRepository = page.controller.enableRepository(model.id, checked)
+                                // The server's notification moves the switch.
+                                checked = Qt.binding(function() { return model.enabled })
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: packagePageComponent
+        PackagePage {}
+    }
+}

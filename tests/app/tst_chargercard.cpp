@@ -1,0 +1,287 @@
+// The charger card against the demo home: what a person types into the
+// target and picks as the "Ready by" time is what the server gets, and
+// nothing else.
+
+#include "interfacetest.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+class TestChargerCard : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    QObject *card() { return find(QStringLiteral("chargerCard_Garage wallbox")); }
+
+    QVariantMap storedConfiguration()
+    {
+        return home().energy().chargingConfiguration(home().energy().garageWallboxId());
+    }
+
+    int configurationRequests()
+    {
+        return server().requestCount(QStringLiteral("ZintuEnergy.SetChargingConfiguration"));
+    }
+
+    QVariantMap lastSentConfiguration()
+    {
+        return server().lastRequest(QStringLiteral("ZintuEnergy.SetChargingConfiguration"))
+                .params.value(QStringLiteral("chargingConfiguration")).toMap();
+    }
+
+    void setStoredConfiguration(const QString &key, const QVariant &value)
+    {
+        QVariantList &configurations = home().energy().chargingConfigurations;
+        for (QVariant &entry : configurations) {
+            QVariantMap configuration = entry.toMap();
+            if (QUuid(configuration.value(QStringLiteral("evChargerId")).toString()) == home().energy().garageWallboxId()) {
+                configuration.insert(key, value);
+                entry = configuration;
+            }
+        }
+    }
+
+    // Waits for the server's answer to the next request, once it was sent.
+    void waitForAnswer(int requestsBefore)
+    {
+        QVERIFY(server().waitForRequests(QStringLiteral("ZintuEnergy.SetChargingConfiguration"), requestsBefore + 1));
+        QObject *answer = find(QStringLiteral("chargerAnswer"));
+        QVERIFY(answer);
+        // Sending shows "Sending…" at once, so an older answer is gone.
+        QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("accepted")));
+    }
+
+    QObject *picker() { return find(QStringLiteral("readyByPicker"), card()); }
+
+    void chooseInPicker(const QDateTime &when)
+    {
+        QObject *dialog = picker();
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        // Page to the month, then pick the day and the time.
+        for (int guard = 0; guard < 24 && !find(dayName(when.date()), dialog); ++guard)
+            click(find(QStringLiteral("pickerNextMonth"), dialog));
+        QObject *day = find(dayName(when.date()), dialog);
+        QVERIFY2(day, qPrintable(dayName(when.date())));
+        click(day);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "showTime", Q_ARG(QVariant, when.time().hour()),
+                                          Q_ARG(QVariant, when.time().minute())));
+        QCOMPARE(find(QStringLiteral("pickerHour"), dialog)->property("currentIndex").toInt(), when.time().hour());
+    }
+
+    static QString dayName(const QDate &date)
+    {
+        return QStringLiteral("pickerDay_") + date.toString(QStringLiteral("yyyy-MM-dd"));
+    }
+
+    static QDateTime tomorrowAt(int hour, int minute)
+    {
+        return QDateTime(QDate::currentDate().addDays(1), QTime(hour, minute));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        set(QStringLiteral("sectionTabs"), "currentIndex", 1);
+        QTRY_VERIFY(card());
+        QObject *target = find(QStringLiteral("targetPercentageBox"), card());
+        QTRY_COMPARE(target->property("value").toInt(), 80);
+    }
+
+    void aTargetThatIsNoWholePercentageIsUndoneAndNeverSent_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("nothing") << "";
+        QTest::newRow("zero") << "0";
+        QTest::newRow("over a hundred") << "150";
+        QTest::newRow("a fraction") << "55.5";
+        QTest::newRow("the unit alone") << "%";
+    }
+
+    void aTargetThatIsNoWholePercentageIsUndoneAndNeverSent()
+    {
+        QFETCH(QString, typed);
+        auto *target = qobject_cast<QQuickItem *>(find(QStringLiteral("targetPercentageBox"), card()));
+        QVERIFY(target);
+        auto *input = target->property("contentItem").value<QQuickItem *>();
+        const int before = configurationRequests();
+
+        input->forceActiveFocus();
+        QVERIFY(input->hasActiveFocus());
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Backspace);
+        type(typed);
+        key(Qt::Key_Return);
+        QVERIFY(sync());
+
+        QCOMPARE(configurationRequests(), before);
+        QCOMPARE(target->property("value").toInt(), 80);
+        QCOMPARE(input->property("text").toString(), QStringLiteral("80 %"));
+
+        // Leaving the field undoes it as well.
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Backspace);
+        type(typed);
+        input->setFocus(false);
+        target->setFocus(false);
+        find(QStringLiteral("chargingModeBox"), card())->setProperty("focus", true);
+        QTRY_VERIFY(!input->hasActiveFocus());
+        QCOMPARE(input->property("text").toString(), QStringLiteral("80 %"));
+        QVERIFY(sync());
+        QCOMPARE(configurationRequests(), before);
+    }
+
+    void aWholePercentageIsSent()
+    {
+        auto *target = qobject_cast<QQuickItem *>(find(QStringLiteral("targetPercentageBox"), card()));
+        auto *input = target->property("contentItem").value<QQuickItem *>();
+        const int before = configurationRequests();
+        input->forceActiveFocus();
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("55 %"));
+        key(Qt::Key_Return);
+        waitForAnswer(before);
+        QCOMPARE(lastSentConfiguration().value(QStringLiteral("targetPercentage")).toInt(), 55);
+        QTRY_COMPARE(target->property("value").toInt(), 55);
+        QCOMPARE(input->property("text").toString(), QStringLiteral("55 %"));
+    }
+
+    void tappingReadyByOpensAPickerAndTheChosenTimeIsSent()
+    {
+        QCOMPARE(storedConfiguration().value(QStringLiteral("chargingMode")).toString(),
+                 QStringLiteral("ChargingModeEcoWithTargetTime"));
+        // The demo's time lies in the past, and says so.
+        QObject *readyBy = find(QStringLiteral("readyByButton"), card());
+        QVERIFY(readyBy);
+        QVERIFY(card()->property("endIsPast").toBool());
+        QVERIFY(find(QStringLiteral("endTimeText"), card())->property("text").toString().contains(QStringLiteral("past")));
+        shoot(QStringLiteral("charger-past-time"));
+
+        click(readyBy);
+        const QDateTime wanted = tomorrowAt(6, 45);
+        chooseInPicker(wanted);
+        shoot(QStringLiteral("charger-time-picker"));
+        const int before = configurationRequests();
+        QVERIFY(QMetaObject::invokeMethod(picker(), "accept"));
+        waitForAnswer(before);
+
+        const QVariantMap sent = lastSentConfiguration();
+        QCOMPARE(sent.value(QStringLiteral("chargingMode")).toString(), QStringLiteral("ChargingModeEcoWithTargetTime"));
+        QCOMPARE(sent.value(QStringLiteral("endDateTime")).toLongLong(), wanted.toSecsSinceEpoch());
+        QCOMPARE(sent.value(QStringLiteral("targetPercentage")).toInt(), 55);
+        QTRY_VERIFY(!card()->property("endIsPast").toBool());
+        QVERIFY(find(QStringLiteral("endTimeText"), card())->property("text").toString()
+                        .contains(wanted.time().toString(QStringLiteral("HH:mm"))));
+    }
+
+    void theChosenTimeIsKeptAcrossModeChanges()
+    {
+        QObject *mode = find(QStringLiteral("chargingModeBox"), card());
+        int before = configurationRequests();
+        QVERIFY(QMetaObject::invokeMethod(mode, "activated", Q_ARG(int, 1)));
+        waitForAnswer(before);
+        QCOMPARE(lastSentConfiguration().value(QStringLiteral("chargingMode")).toString(), QStringLiteral("ChargingModeEco"));
+        QTRY_COMPARE(mode->property("currentIndex").toInt(), 1);
+
+        // Chosen while another mode is on: kept, not sent until it counts.
+        click(find(QStringLiteral("readyByButton"), card()));
+        const QDateTime wanted = tomorrowAt(8, 5);
+        chooseInPicker(wanted);
+        before = configurationRequests();
+        QVERIFY(QMetaObject::invokeMethod(picker(), "accept"));
+        QVERIFY(sync());
+        QCOMPARE(configurationRequests(), before);
+        QVERIFY(find(QStringLiteral("endTimeText"), card())->property("text").toString()
+                        .contains(wanted.time().toString(QStringLiteral("HH:mm"))));
+
+        QVERIFY(QMetaObject::invokeMethod(mode, "activated", Q_ARG(int, 0)));
+        waitForAnswer(before);
+        before = configurationRequests();
+        QVERIFY(QMetaObject::invokeMethod(mode, "activated", Q_ARG(int, 2)));
+        waitForAnswer(before);
+        const QVariantMap sent = lastSentConfiguration();
+        QCOMPARE(sent.value(QStringLiteral("chargingMode")).toString(), QStringLiteral("ChargingModeEcoWithTargetTime"));
+        QCOMPARE(sent.value(QStringLiteral("endDateTime")).toLongLong(), wanted.toSecsSinceEpoch());
+    }
+
+    void choosingTheTargetTimeModeWithoutATimeAheadAsksForOne()
+    {
+        QObject *mode = find(QStringLiteral("chargingModeBox"), card());
+        // The server's time passed while the card was shown elsewhere.
+        setStoredConfiguration(QStringLiteral("chargingMode"), QStringLiteral("ChargingModeNormal"));
+        setStoredConfiguration(QStringLiteral("endDateTime"), QDateTime::currentDateTime().addDays(-1).toSecsSinceEpoch());
+        server().sendNotification(QStringLiteral("ZintuEnergy.ChargingConfigurationChanged"),
+                                  {{QStringLiteral("chargingConfiguration"), storedConfiguration()}});
+        QTRY_COMPARE(mode->property("currentIndex").toInt(), 0);
+        QTRY_VERIFY(card()->property("endIsPast").toBool());
+
+        const int before = configurationRequests();
+        QVERIFY(QMetaObject::invokeMethod(mode, "activated", Q_ARG(int, 2)));
+        QTRY_VERIFY(picker()->property("opened").toBool());
+        QVERIFY(sync());
+        QCOMPARE(configurationRequests(), before);
+
+        // Cancelling keeps the mode the server has.
+        QVERIFY(QMetaObject::invokeMethod(picker(), "reject"));
+        QTRY_VERIFY(!picker()->property("visible").toBool());
+        QCOMPARE(mode->property("currentIndex").toInt(), 0);
+        QVERIFY(sync());
+        QCOMPARE(configurationRequests(), before);
+
+        QVERIFY(QMetaObject::invokeMethod(mode, "activated", Q_ARG(int, 2)));
+        const QDateTime wanted = tomorrowAt(5, 30);
+        chooseInPicker(wanted);
+        QVERIFY(QMetaObject::invokeMethod(picker(), "accept"));
+        waitForAnswer(before);
+        QCOMPARE(lastSentConfiguration().value(QStringLiteral("endDateTime")).toLongLong(), wanted.toSecsSinceEpoch());
+        QTRY_COMPARE(mode->property("currentIndex").toInt(), 2);
+    }
+
+    void thePickerTakesNoTimeInThePast()
+    {
+        click(find(QStringLiteral("readyByButton"), card()));
+        QObject *dialog = picker();
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        click(find(QStringLiteral("pickerPreviousMonth"), dialog));
+        click(find(dayName(QDate::currentDate().addMonths(-1)), dialog));
+        QVERIFY(dialog->property("past").toBool());
+        QVERIFY(find(QStringLiteral("pickerChosenText"), dialog)->property("text").toString().contains(QStringLiteral("past")));
+        const int before = configurationRequests();
+        key(Qt::Key_Return);
+        QVERIFY(dialog->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(sync());
+        QCOMPARE(configurationRequests(), before);
+    }
+
+    void answersFloatOverThePageAndNeverUnderTheTabBar()
+    {
+        auto *target = qobject_cast<QQuickItem *>(find(QStringLiteral("targetPercentageBox"), card()));
+        auto *answer = qobject_cast<QQuickItem *>(find(QStringLiteral("chargerAnswer")));
+        auto *tabs = qobject_cast<QQuickItem *>(find(QStringLiteral("sectionTabs")));
+        QVERIFY(target && answer && tabs);
+        QVERIFY(QMetaObject::invokeMethod(answer, "dismiss"));
+        QTRY_VERIFY(!answer->isVisible());
+        const QPointF before = target->mapToScene(QPointF());
+
+        const int requests = configurationRequests();
+        target->setProperty("value", 60);
+        QVERIFY(QMetaObject::invokeMethod(target, "valueModified"));
+        waitForAnswer(requests);
+        QTRY_VERIFY(answer->property("opacity").toDouble() == 1.0);
+        QCOMPARE(target->mapToScene(QPointF()), before);
+        const QRectF answerArea = answer->mapRectToScene(answer->boundingRect());
+        const QRectF tabArea = tabs->mapRectToScene(tabs->boundingRect());
+        QVERIFY2(answerArea.bottom() <= tabArea.top(), "the answer lies under the tab bar");
+        shoot(QStringLiteral("charger-answer"));
+    }
+};
+
+QTEST_MAIN(TestChargerCard)
+#include "tst_chargercard.moc"

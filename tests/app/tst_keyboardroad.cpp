@@ -1,0 +1,165 @@
+// The interface by keyboard alone, against the demo home: from the start
+// page through the sign-in to a thing, a changed value and back, with key
+// events only.
+
+#include "interfacetest.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+
+const QString light = QStringLiteral("Living room light");
+
+} // namespace
+
+class TestKeyboardRoad : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    QString currentThingRow()
+    {
+        QObject *list = find(QStringLiteral("thingsList"));
+        auto *row = list ? list->property("currentItem").value<QObject *>() : nullptr;
+        return row ? row->objectName() : QString();
+    }
+
+    // Moves down the things list until the row of that thing is current.
+    void arrowTo(const QString &thing)
+    {
+        QVERIFY(focusIsIn(QStringLiteral("thingsList")));
+        for (int i = 0; i < 10 && currentThingRow() != QStringLiteral("thingRow_") + thing; ++i)
+            key(Qt::Key_Down);
+        QCOMPARE(currentThingRow(), QStringLiteral("thingRow_") + thing);
+    }
+
+    // Tabs on until the focus lies within the object of that name.
+    void tabTo(const QString &name)
+    {
+        for (int i = 0; i < 30 && !focusIsIn(name); ++i)
+            key(Qt::Key_Tab);
+        QVERIFY2(focusIsIn(name), qPrintable(name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        requireLogin();
+        QVERIFY(server().listen());
+        QVERIFY(start());
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+    }
+
+    void theAddressIsTypedAndEnterConnects()
+    {
+        QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
+        type(server().url(QStringLiteral("zintu")).toString());
+        key(Qt::Key_Return);
+        QTRY_COMPARE(page(), QStringLiteral("login"));
+    }
+
+    void theSignInIsTyped()
+    {
+        QTRY_VERIFY(focusIsIn(QStringLiteral("loginUsername")));
+        type(username());
+        key(Qt::Key_Tab);
+        QVERIFY(focusIsIn(QStringLiteral("loginPassword")));
+        type(password());
+        key(Qt::Key_Return);
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+
+    void theArrowKeysReachAThingAndEnterOpensIt()
+    {
+        QTRY_VERIFY(focusIsIn(QStringLiteral("thingSearch")));
+        QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
+        key(Qt::Key_Down);
+        arrowTo(light);
+        key(Qt::Key_Return);
+        waitForThingPage(light);
+    }
+
+    void aValueIsChangedByKeys()
+    {
+        QObject *powerRow = nullptr;
+        QTRY_VERIFY((powerRow = find(QStringLiteral("stateRow_power"))));
+        QObject *toggle = find(QStringLiteral("flagEditor"), powerRow);
+        QVERIFY(toggle);
+        const bool before = toggle->property("checked").toBool();
+        tabTo(QStringLiteral("stateRow_power"));
+        const int requests = server().requestCount(QStringLiteral("Integrations.ExecuteAction"));
+        key(Qt::Key_Space);
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), requests + 1));
+        QTRY_COMPARE(server().home().stateValue(light, QStringLiteral("power")), QVariant(!before));
+        QTRY_COMPARE(toggle->property("checked").toBool(), !before);
+    }
+
+    void escapeGoesBackToTheList()
+    {
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(thingsStack()->property("depth").toInt(), 1);
+        QTRY_VERIFY(focusIsIn(QStringLiteral("thingsList")));
+        QCOMPARE(currentThingRow(), QStringLiteral("thingRow_") + light);
+    }
+
+    void altLeftGoesBackToo()
+    {
+        key(Qt::Key_Return);
+        waitForThingPage(light);
+        key(Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(thingsStack()->property("depth").toInt(), 1);
+        // Nothing further back from the list.
+        key(Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(page(), QStringLiteral("main"));
+    }
+
+    void enterAcceptsADialogWhoseFieldsAreValid()
+    {
+        key(Qt::Key_Return);
+        waitForThingPage(light);
+        tabTo(QStringLiteral("actionRow_alert"));
+        key(Qt::Key_Return);
+        QObject *dialog = find(QStringLiteral("actionDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_VERIFY(focusIsIn(QStringLiteral("actionDialog")));
+        const int requests = server().requestCount(QStringLiteral("Integrations.ExecuteAction"));
+        key(Qt::Key_Return);
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), requests + 1));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(thingsStack()->property("depth").toInt(), 1);
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+    }
+
+    void escapeEmptiesTheSearch()
+    {
+        QObject *list = find(QStringLiteral("thingsList"));
+        for (int i = 0; i < 10 && !focusIsIn(QStringLiteral("thingSearch")); ++i)
+            key(Qt::Key_Up);
+        QVERIFY(focusIsIn(QStringLiteral("thingSearch")));
+        type(QStringLiteral("wallbox"));
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(list->property("count").toInt(), 7);
+        QCOMPARE(find(QStringLiteral("thingSearch"))->property("text").toString(), QString());
+        QCOMPARE(page(), QStringLiteral("main"));
+    }
+
+    void theKnownServersAreReachedByKeys()
+    {
+        trigger(find(QStringLiteral("leaveServerItem")));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
+        key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(focusIsIn(QStringLiteral("knownServersList")));
+        QObject *current = find(QStringLiteral("knownServersList"))->property("currentItem").value<QObject *>();
+        QVERIFY(current);
+        QVERIFY(current->property("highlighted").toBool());
+        key(Qt::Key_Return);
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+};
+
+QTEST_MAIN(TestKeyboardRoad)
+#include "tst_keyboardroad.moc"

@@ -1,0 +1,193 @@
+// What a person sees when the connection to a server drops and comes back,
+// and when a first connection fails, against the demo home.
+
+#include "interfacetest.h"
+
+#include "connection/session/jsonrpcclient.h"
+#include "engine/engine.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+namespace {
+
+const QString light = QStringLiteral("Living room light");
+
+} // namespace
+
+class TestReconnecting : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    JsonRpcClient *client() { return hostView()->property("engine").value<Engine *>()->jsonRpcClient(); }
+
+    QQuickItem *item(const QString &name, QObject *within = nullptr)
+    {
+        return qobject_cast<QQuickItem *>(find(name, within));
+    }
+
+    // Drops the link; the client connects again by itself.
+    void dropAndWaitForTheBar()
+    {
+        QQuickItem *bar = item(QStringLiteral("reconnectingBar"));
+        QVERIFY(bar);
+        QVERIFY(!bar->isVisible());
+        server().closeConnections();
+        QTRY_VERIFY(bar->isVisible());
+    }
+
+    void waitForTheReconnect()
+    {
+        QQuickItem *bar = item(QStringLiteral("reconnectingBar"));
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->isVisible(), 15000);
+        QVERIFY(client()->connected());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        requireLogin();
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("login"));
+        set(QStringLiteral("loginUsername"), "text", username());
+        set(QStringLiteral("loginPassword"), "text", password());
+        click(find(QStringLiteral("loginButton")));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+
+    void aDropKeepsThePageGreyedUnderABarAndRestoresItAfterTheReconnect()
+    {
+        QObject *search = find(QStringLiteral("thingSearch"));
+        search->setProperty("text", QStringLiteral("room"));
+        openThing(light);
+        QObject *thingPage = topPage();
+        QSignalSpy pageChanges(hostView(), SIGNAL(pageChanged()));
+        const int hellos = server().requestCount(QStringLiteral("JSONRPC.Hello"));
+
+        // The picture is taken before the server answers again.
+        TestServerRequest heldHello;
+        server().setHandler(QStringLiteral("JSONRPC.Hello"), hellos + 1, [&heldHello](const TestServerRequest &request) {
+            heldHello = request;
+            return TestServerReply::none();
+        });
+        dropAndWaitForTheBar();
+        QCOMPARE(page(), QStringLiteral("main"));
+        QCOMPARE(thingsStack()->property("depth").toInt(), 2);
+        QCOMPARE(topPage(), thingPage);
+        // The last picture stays, and nothing takes input meanwhile.
+        QVERIFY(!find(QStringLiteral("sectionsPicture"))->property("live").toBool());
+        QVERIFY(!thingsStack()->property("enabled").toBool());
+        QVERIFY(!find(QStringLiteral("sectionTabs"))->property("enabled").toBool());
+        QVERIFY(item(QStringLiteral("reconnectingVeil"))->isVisible());
+        QVERIFY(server().waitForRequests(QStringLiteral("JSONRPC.Hello"), hellos + 1));
+        QVERIFY(find(QStringLiteral("reconnectingText"))->property("text").toString().contains(QStringLiteral("Reconnecting")));
+        shoot(QStringLiteral("reconnecting"));
+        server().reply(heldHello, server().defaultReply(heldHello));
+
+        waitForTheReconnect();
+        QVERIFY(server().requestCount(QStringLiteral("JSONRPC.Hello")) > hellos);
+        // The same page, with the thing of the new session.
+        QCOMPARE(topPage(), thingPage);
+        QObject *thing = thingPage->property("thing").value<QObject *>();
+        QVERIFY(thing);
+        QCOMPARE(thing->property("name").toString(), light);
+        QTRY_VERIFY(find(QStringLiteral("stateRow_power")));
+        QVERIFY(thingsStack()->property("enabled").toBool());
+        QVERIFY(find(QStringLiteral("sectionsPicture"))->property("live").toBool());
+        QCOMPARE(search->property("text").toString(), QStringLiteral("room"));
+        QCOMPARE(pageChanges.count(), 0);
+    }
+
+    void aPageWhoseThingIsGoneClosesAfterTheReconnect()
+    {
+        const QVariantList things = server().home().things;
+        QVariantList without;
+        for (const QVariant &thing : things) {
+            if (thing.toMap().value(QStringLiteral("name")).toString() != light)
+                without.append(thing);
+        }
+        server().home().things = without;
+
+        dropAndWaitForTheBar();
+        QCOMPARE(thingsStack()->property("depth").toInt(), 2);
+        waitForTheReconnect();
+        QTRY_COMPARE(thingsStack()->property("depth").toInt(), 1);
+        QCOMPARE(page(), QStringLiteral("main"));
+
+        server().home().things = things;
+        find(QStringLiteral("thingSearch"))->setProperty("text", QString());
+        dropAndWaitForTheBar();
+        waitForTheReconnect();
+        QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
+    }
+
+    void aPageWithNothingToFetchStaysAndTheChargersFetchAgain()
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        trigger(find(QStringLiteral("serverSettingsItem")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("serverSettingsPage"));
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+        const int fetches = server().requestCount(QStringLiteral("ZintuEnergy.GetChargingConfigurations"));
+        QVERIFY(fetches > 0);
+
+        dropAndWaitForTheBar();
+        // Nothing opens while the page waits; the bar offers leaving.
+        QVERIFY(!find(QStringLiteral("serverMenuButton"))->property("enabled").toBool());
+        waitForTheReconnect();
+        QCOMPARE(topPage()->objectName(), QStringLiteral("serverSettingsPage"));
+        QVERIFY(server().waitForRequests(QStringLiteral("ZintuEnergy.GetChargingConfigurations"), fetches + 1));
+        backToThings();
+    }
+
+    // Checked once the session can tell it: the handshake's time-out.
+    void aPeerThatNeverCompletesTheHandshakeIsNamed()
+    {
+        if (client()->metaObject()->indexOfProperty("handshakeTimedOut") < 0)
+            QSKIP("needs the session's handshake time-out");
+
+        trigger(find(QStringLiteral("leaveServerItem")));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        TestServer silent;
+        silent.setReply(QStringLiteral("JSONRPC.Hello"), TestServerReply::none());
+        QVERIFY(silent.listen());
+        set(QStringLiteral("addressField"), "text", silent.url(QStringLiteral("zintu")).toString());
+        click(find(QStringLiteral("connectButton")));
+        QTRY_COMPARE(page(), QStringLiteral("connecting"));
+        QTRY_VERIFY_WITH_TIMEOUT(client()->property("handshakeTimedOut").toBool(), 20000);
+        QTRY_VERIFY(find(QStringLiteral("connectionStatusText"))->property("text").toString()
+                            .contains(QStringLiteral("not as a home server")));
+        shoot(QStringLiteral("not-a-home-server"));
+        click(find(QStringLiteral("cancelConnectingButton")));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("knownServersList"))));
+        set(QStringLiteral("addressField"), "text", server().url(QStringLiteral("zintu")).toString());
+        click(find(QStringLiteral("connectButton")));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+
+    // Last: the server stops listening, so the session cannot come back.
+    void aServerThatStopsAnsweringIsNotBlamedForItsPort()
+    {
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
+
+        server().close();
+        QQuickItem *bar = nullptr;
+        QTRY_VERIFY((bar = item(QStringLiteral("reconnectingBar"))) && bar->isVisible());
+        QObject *text = find(QStringLiteral("reconnectingText"), bar);
+        QTRY_VERIFY(text->property("text").toString().contains(QStringLiteral("not answering")));
+        QVERIFY(!text->property("text").toString().contains(QStringLiteral("port")));
+        QCOMPARE(page(), QStringLiteral("main"));
+        shoot(QStringLiteral("reconnect-failing"));
+
+        click(find(QStringLiteral("reconnectLeaveButton"), bar));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+    }
+};
+
+QTEST_MAIN(TestReconnecting)
+#include "tst_reconnecting.moc"

@@ -1,0 +1,228 @@
+// The administration pages of the server's system and its users, driven
+// through their own objects against the test server as a person would use
+// them: the clock, the updates, the accounts and the signed-in devices.
+//
+// With ZINTU_SCREENSHOT_DIR set, each page is saved there; see
+// interfacetest.h.
+
+#include "interfacetest.h"
+
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QtTest>
+
+class TestSystemAndUsers : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    // Opens an administration page from the server menu's settings.
+    void openSettingsEntry(const QString &name, const QString &pageName)
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        trigger(find(QStringLiteral("serverSettingsItem")));
+        QObject *entry = nullptr;
+        QTRY_VERIFY((entry = find(QStringLiteral("serverSettingsEntry_") + name)));
+        click(entry);
+        QTRY_VERIFY(find(pageName));
+    }
+
+    void backToThings()
+    {
+        QObject *stack = find(QStringLiteral("thingsStack"));
+        QVERIFY(stack);
+        while (stack->property("depth").toInt() > 1) {
+            const int depth = stack->property("depth").toInt();
+            click(find(QStringLiteral("backButton")));
+            QTRY_COMPARE(stack->property("depth").toInt(), depth - 1);
+        }
+    }
+
+    // A switch or check box flipped as by a finger: the value changes, then
+    // the control says it was toggled.
+    static void toggle(QObject *control)
+    {
+        QVERIFY(control);
+        QVERIFY(QMetaObject::invokeMethod(control, "toggle"));
+        QVERIFY(QMetaObject::invokeMethod(control, "toggled"));
+    }
+
+    void acceptConfirmation()
+    {
+        QObject *dialog = find(QStringLiteral("confirmDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+
+    void theSystemPageShowsTheServersClockAndSwitchesAutomaticTime()
+    {
+        openSettingsEntry(QStringLiteral("system"), QStringLiteral("systemPage"));
+        QTRY_COMPARE(find(QStringLiteral("serialNumberText"))->property("text").toString(),
+                     home().system().deviceSerialNumber);
+        QObject *zone = find(QStringLiteral("timeZoneBox"));
+        QTRY_COMPARE(zone->property("displayText").toString(), QStringLiteral("America/New_York"));
+        QCOMPARE(zone->property("currentText").toString(), QStringLiteral("America/New_York"));
+        QVERIFY(find(QStringLiteral("restartButton"))->property("visible").toBool());
+        // The test server speaks 8.4: no factory reset before 9.0.
+        QVERIFY(!find(QStringLiteral("factoryResetButton"))->property("visible").toBool());
+        QObject *changeTime = find(QStringLiteral("changeTimeButton"));
+        QVERIFY(changeTime->property("enabled").toBool());
+        shoot(QStringLiteral("system"));
+
+        // The clock is set as the server's wall clock, in the server's zone.
+        click(changeTime);
+        QObject *dialog = find(QStringLiteral("dateTimeDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        set(QStringLiteral("yearBox"), "value", 2024);
+        set(QStringLiteral("monthBox"), "value", 7);
+        set(QStringLiteral("dayBox"), "value", 1);
+        set(QStringLiteral("hourBox"), "value", 8);
+        set(QStringLiteral("minuteBox"), "value", 30);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QVERIFY(server().waitForRequest(QStringLiteral("System.SetTime")));
+        const QVariantMap setTime = server().lastRequest(QStringLiteral("System.SetTime")).params;
+        QCOMPARE(setTime.value(QStringLiteral("timeZone")).toString(), QStringLiteral("America/New_York"));
+        QCOMPARE(setTime.value(QStringLiteral("time")).toLongLong(),
+                 QDateTime(QDate(2024, 7, 1), QTime(12, 30), Qt::UTC).toSecsSinceEpoch());
+        QTRY_VERIFY(find(QStringLiteral("serverTimeText"))->property("text").toString().startsWith(QStringLiteral("08:30")));
+        server().clearRequests();
+
+        QObject *automatic = find(QStringLiteral("automaticTimeSwitch"));
+        QVERIFY(!automatic->property("checked").toBool());
+        toggle(automatic);
+        QVERIFY(server().waitForRequest(QStringLiteral("System.SetTime")));
+        QCOMPARE(server().lastRequest(QStringLiteral("System.SetTime")).params,
+                 QVariantMap({{QStringLiteral("automaticTime"), true}}));
+        QTRY_VERIFY(automatic->property("checked").toBool());
+        QVERIFY(home().system().automaticTime);
+        // A clock set automatically is not set by hand.
+        QTRY_VERIFY(!changeTime->property("enabled").toBool());
+        backToThings();
+    }
+
+    void aPackageIsUpdatedFromItsPage()
+    {
+        openSettingsEntry(QStringLiteral("updates"), QStringLiteral("updatesPage"));
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("packageRow_zintu-core"))));
+        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(), QStringLiteral("1 update"));
+        shoot(QStringLiteral("updates"));
+
+        click(row);
+        QTRY_VERIFY(find(QStringLiteral("packagePage")));
+        QObject *installed = find(QStringLiteral("installedVersionText"));
+        QCOMPARE(installed->property("text").toString(), QStringLiteral("1.12.0"));
+        // The changelog is the server's text, shown as it is.
+        QObject *changelog = find(QStringLiteral("changelogText"));
+        QVERIFY(changelog->property("text").toString().contains(QStringLiteral("<b>Charging</b>")));
+        QCOMPARE(changelog->property("textFormat").toInt(), int(Qt::PlainText));
+        shoot(QStringLiteral("package"));
+
+        click(find(QStringLiteral("updatePackageButton")));
+        QVERIFY(server().waitForRequest(QStringLiteral("System.UpdatePackages")));
+        QCOMPARE(QJsonDocument::fromVariant(server().lastRequest(QStringLiteral("System.UpdatePackages")).params),
+                 QJsonDocument::fromVariant(QVariantMap({{QStringLiteral("packageIds"),
+                                                          QStringList{QStringLiteral("zintu-core")}}})));
+        QTRY_COMPARE(installed->property("text").toString(), QStringLiteral("1.13.0"));
+        QTRY_VERIFY(!find(QStringLiteral("updatePackageButton"))->property("visible").toBool());
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(), QStringLiteral("0 updates"));
+    }
+
+    void aRefusedRepositoryIsReported()
+    {
+        server().setReply(QStringLiteral("System.EnableRepository"),
+                          TestServerReply::success({{QStringLiteral("success"), false}}));
+        QObject *testing = nullptr;
+        QTRY_VERIFY((testing = find(QStringLiteral("repositorySwitch_testing"))));
+        toggle(testing);
+        QVERIFY(server().waitForRequest(QStringLiteral("System.EnableRepository")));
+        QObject *error = find(QStringLiteral("repositoryError"));
+        QTRY_COMPARE(error->property("text").toString(), QStringLiteral("Failure adding repository."));
+        QTRY_VERIFY(!testing->property("checked").toBool());
+        server().removeHandlers(QStringLiteral("System.EnableRepository"));
+        backToThings();
+    }
+
+    void aNewAccountArrivesWithTheServersNotification()
+    {
+        openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
+        QTRY_VERIFY(find(QStringLiteral("userRow_guest")));
+        QTRY_VERIFY(find(QStringLiteral("tokenRow_Phone")));
+        shoot(QStringLiteral("users"));
+
+        click(find(QStringLiteral("addUserButton")));
+        QObject *dialog = find(QStringLiteral("userDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        set(QStringLiteral("newUsernameField"), "text", QStringLiteral("kid"));
+        set(QStringLiteral("newUserPasswordField"), "text", QStringLiteral("pass1234"));
+        set(QStringLiteral("displayNameField"), "text", QStringLiteral("Kid"));
+        set(QStringLiteral("emailField"), "text", QStringLiteral("kid@example.com"));
+        // Only the light, not every thing.
+        toggle(find(QStringLiteral("scopeAccessAllThings")));
+        QObject *light = nullptr;
+        QTRY_VERIFY((light = find(QStringLiteral("thingChoice_Living room light"))));
+        toggle(light);
+        shoot(QStringLiteral("new-user"));
+        click(find(QStringLiteral("userDialogOkButton")));
+
+        QVERIFY(server().waitForRequest(QStringLiteral("Users.CreateUser")));
+        const QVariantMap params = server().lastRequest(QStringLiteral("Users.CreateUser")).params;
+        QCOMPARE(params.value(QStringLiteral("username")).toString(), QStringLiteral("kid"));
+        QCOMPARE(params.value(QStringLiteral("scopes")).toStringList(),
+                 QStringList({QStringLiteral("PermissionScopeControlThings")}));
+        QCOMPARE(params.value(QStringLiteral("allowedThingIds")).toStringList(),
+                 QStringList({server().home().thingId(QStringLiteral("Living room light")).toString()}));
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("userRow_kid"))));
+        QTRY_VERIFY(find(QStringLiteral("userDetails"), row)->property("text").toString().contains(
+                QStringLiteral("kid@example.com")));
+        QTRY_VERIFY(!find(QStringLiteral("usersAnswer"))->property("error").toBool());
+    }
+
+    void aTokenIsRevoked()
+    {
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("tokenRow_Phone"))));
+        click(find(QStringLiteral("revokeToken"), row));
+        acceptConfirmation();
+        QVERIFY(server().waitForRequest(QStringLiteral("Users.RemoveToken")));
+        QCOMPARE(QUuid(server().lastRequest(QStringLiteral("Users.RemoveToken"))
+                               .params.value(QStringLiteral("tokenId")).toString()),
+                 TestUsers::tokenId(1));
+        QTRY_VERIFY(!find(QStringLiteral("tokenRow_Phone")));
+        QVERIFY(find(QStringLiteral("tokenRow_Kitchen tablet")));
+        QVERIFY(!home().users().hasToken(TestUsers::tokenId(1)));
+    }
+
+    void aRefusedPasswordChangeIsReported()
+    {
+        click(find(QStringLiteral("changePasswordButton")));
+        QObject *dialog = find(QStringLiteral("passwordDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        // Too short for the server.
+        set(QStringLiteral("newPasswordField"), "text", QStringLiteral("abc"));
+        set(QStringLiteral("repeatPasswordField"), "text", QStringLiteral("abc"));
+        click(find(QStringLiteral("passwordOkButton")));
+        QVERIFY(server().waitForRequest(QStringLiteral("Users.ChangePassword")));
+        QObject *answer = find(QStringLiteral("usersAnswer"));
+        QTRY_VERIFY(answer->property("error").toBool());
+        QVERIFY(answer->property("text").toString().contains(QStringLiteral("password")));
+        QVERIFY(home().users().password.isEmpty());
+        shoot(QStringLiteral("users-refused-password"));
+        backToThings();
+    }
+};
+
+QTEST_MAIN(TestSystemAndUsers)
+#include "tst_systemandusers.moc"

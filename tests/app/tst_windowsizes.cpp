@@ -1,0 +1,122 @@
+// The interface at a phone's width and on a wide screen, against the demo
+// home, and the window's size and place kept for the next start.
+
+#include "interfacetest.h"
+
+#include <QQuickItem>
+#include <QtTest>
+#include <QSettings>
+
+namespace {
+
+QRectF sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+QList<QQuickItem *> namedDescendants(QQuickItem *item, const QString &prefix)
+{
+    QList<QQuickItem *> found;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (child->isVisible() && child->objectName().startsWith(prefix))
+            found.append(child);
+        found += namedDescendants(child, prefix);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestWindowSizes : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    QList<QQuickItem *> thingRows()
+    {
+        auto *list = qobject_cast<QQuickItem *>(find(QStringLiteral("thingsList")));
+        return list ? namedDescendants(list->property("contentItem").value<QQuickItem *>(), QStringLiteral("thingRow_"))
+                    : QList<QQuickItem *>();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_COMPARE(find(QStringLiteral("thingsList"))->property("count").toInt(), 7);
+    }
+
+    void atAPhonesWidthNoNameOrCaptionIsCut()
+    {
+        resize(400, 760);
+        QTRY_VERIFY(thingRows().size() >= 5);
+        const QList<QQuickItem *> rows = thingRows();
+        for (QQuickItem *row : rows) {
+            QQuickItem *name = namedDescendants(row, QStringLiteral("thingName")).value(0);
+            QVERIFY(name);
+            QVERIFY2(!name->property("truncated").toBool(), qPrintable(row->objectName()));
+            const QList<QQuickItem *> captions = namedDescendants(row, QStringLiteral("summaryCaption_"));
+            for (int i = 0; i < captions.size(); ++i) {
+                QVERIFY2(!sceneRect(captions.at(i)).intersects(sceneRect(name)), qPrintable(row->objectName()));
+                QVERIFY(sceneRect(captions.at(i)).right() <= sceneRect(row).right());
+                for (int j = i + 1; j < captions.size(); ++j)
+                    QVERIFY2(!sceneRect(captions.at(i)).intersects(sceneRect(captions.at(j))), qPrintable(row->objectName()));
+            }
+        }
+        shoot(QStringLiteral("things-400"));
+
+        openThing(QStringLiteral("Bathroom thermostat"));
+        QObject *target = nullptr;
+        QTRY_VERIFY((target = find(QStringLiteral("stateRow_targetTemperature"))));
+        auto *row = qobject_cast<QQuickItem *>(target);
+        // The control sits under its name, inside the row.
+        auto *editor = qobject_cast<QQuickItem *>(find(QStringLiteral("stateEditor"), target));
+        QVERIFY(sceneRect(editor).right() <= sceneRect(row).right() + 0.5);
+        QVERIFY(sceneRect(editor).left() >= sceneRect(row).left());
+        QVERIFY(qobject_cast<QQuickItem *>(find(QStringLiteral("stepUpButton"), target))->isVisible());
+        shoot(QStringLiteral("thermostat-400"));
+        backToThings();
+    }
+
+    void onAWideScreenValuesStayNearTheirNames()
+    {
+        resize(1920, 1080);
+        QTRY_VERIFY(thingRows().size() >= 7);
+        const QList<QQuickItem *> rows = thingRows();
+        for (QQuickItem *row : rows) {
+            QQuickItem *name = namedDescendants(row, QStringLiteral("thingName")).value(0);
+            const QList<QQuickItem *> values = namedDescendants(row, QStringLiteral("summaryValue_"));
+            for (QQuickItem *value : values)
+                QVERIFY2(sceneRect(value).right() - sceneRect(name).left() < 1000, qPrintable(row->objectName()));
+        }
+        // A column in the middle of the window.
+        auto *column = qobject_cast<QQuickItem *>(find(QStringLiteral("thingsColumn")));
+        const QRectF area = sceneRect(column);
+        QVERIFY(qAbs(area.center().x() - window()->width() / 2.0) < 2);
+        shoot(QStringLiteral("things-1920"));
+
+        openThing(QStringLiteral("Bathroom thermostat"));
+        QObject *target = nullptr;
+        QTRY_VERIFY((target = find(QStringLiteral("stateRow_targetTemperature"))));
+        QQuickItem *value = qobject_cast<QQuickItem *>(find(QStringLiteral("editorValue"), target));
+        QVERIFY(sceneRect(value).right() - sceneRect(qobject_cast<QQuickItem *>(target)).left() < 1000);
+        backToThings();
+    }
+
+    void theWindowsSizeAndPlaceAreKept()
+    {
+        resize(1000, 720);
+        window()->setPosition(40, 30);
+        QTRY_COMPARE(QSettings().value(QStringLiteral("window/x")).toInt(), 40);
+        QCOMPARE(QSettings().value(QStringLiteral("window/width")).toInt(), 1000);
+        QVERIFY(restart());
+        QTRY_COMPARE(window()->size(), QSize(1000, 720));
+        QCOMPARE(window()->position(), QPoint(40, 30));
+    }
+};
+
+QTEST_MAIN(TestWindowSizes)
+#include "tst_windowsizes.moc"
