@@ -115,6 +115,16 @@ private:
                      rootLine);
     }
 
+    // The completion on the document, with the fixture's engine, analysed
+    // once at the position.
+    void analyseAt(CodeCompletion &completion, QTextDocument &document, int position) const
+    {
+        completion.setEngine(m_fixture->engine);
+        completion.setTextDocument(&document);
+        completion.setCursorPosition(position);
+        completion.update();
+    }
+
     // A block of its own in the root, with the line in it.
     QString block(const QString &type, const QString &lines) const
     {
@@ -311,10 +321,7 @@ private slots:
     {
         QTextDocument document(QStringLiteral("thingId: \"Gri"));
         CodeCompletion completion;
-        completion.setEngine(m_fixture->engine);
-        completion.setTextDocument(&document);
-        completion.setCursorPosition(document.characterCount() - 1);
-        completion.update();
+        analyseAt(completion, document, document.characterCount() - 1);
         QCOMPARE(completion.model()->count(), 1);
         const Entry meter = completion.model()->get(0);
         QCOMPARE(meter.text, idOf(*m_fixture, "Grid meter") + "\" // Grid meter");
@@ -350,10 +357,7 @@ private slots:
 
         QTextDocument document("ThingState {\n" + line + "\n}");
         CodeCompletion completion;
-        completion.setEngine(m_fixture->engine);
-        completion.setTextDocument(&document);
-        completion.setCursorPosition(int(13 + line.length()));
-        completion.update();
+        analyseAt(completion, document, int(13 + line.length()));
         QCOMPARE(completion.model()->count(), 1);
         QCOMPARE(completion.model()->get(0).text, text);
         QCOMPARE(completion.model()->get(0).decoration, decoration);
@@ -387,10 +391,7 @@ private slots:
 
         QTextDocument document("ThingAction {\n    id: lamp\n    " + block + "\n}\nlamp.ex");
         CodeCompletion completion;
-        completion.setEngine(m_fixture->engine);
-        completion.setTextDocument(&document);
-        completion.setCursorPosition(document.characterCount() - 1);
-        completion.update();
+        analyseAt(completion, document, document.characterCount() - 1);
         QCOMPARE(completion.model()->count(), 1);
         const Entry execute = completion.model()->get(0);
         QCOMPARE(execute.text, QString("execute("));
@@ -406,10 +407,7 @@ private slots:
     {
         QTextDocument document(QStringLiteral("console.l"));
         CodeCompletion completion;
-        completion.setEngine(m_fixture->engine);
-        completion.setTextDocument(&document);
-        completion.setCursorPosition(9);
-        completion.update();
+        analyseAt(completion, document, 9);
         QCOMPARE(completion.model()->get(0).text, QString("log("));
         QCOMPARE(completion.model()->get(0).trailingText, QString(")"));
     }
@@ -434,10 +432,7 @@ private slots:
         const ScriptText marked(QStringLiteral("Timer {\n    |repeat: true\n}"));
         QTextDocument document(marked.text);
         CodeCompletion completion;
-        completion.setEngine(m_fixture->engine);
-        completion.setTextDocument(&document);
-        completion.setCursorPosition(marked.cursor());
-        completion.update();
+        analyseAt(completion, document, marked.cursor());
         QVERIFY(!shown(completion.model()).contains("repeat"));
 
         QTextCursor editor(&document);
@@ -456,10 +451,7 @@ private slots:
         CodeCompletion firstCompletion;
         CodeCompletion secondCompletion;
         for (auto [completion, document] : {std::pair{&firstCompletion, &first}, std::pair{&secondCompletion, &second}}) {
-            completion->setEngine(m_fixture->engine);
-            completion->setTextDocument(document);
-            completion->setCursorPosition(8);
-            completion->update();
+            analyseAt(*completion, *document, 8);
         }
         QCOMPARE(shown(firstCompletion.model()), QStringList{"QtQuick 2.0"});
         QCOMPARE(shown(secondCompletion.model()), QStringList{"zintu 1.0"});
@@ -470,10 +462,7 @@ private slots:
         QTextDocument first(QStringLiteral("import Q"));
         QTextDocument second(QStringLiteral("import z"));
         CodeCompletion completion;
-        completion.setEngine(m_fixture->engine);
-        completion.setTextDocument(&first);
-        completion.setCursorPosition(8);
-        completion.update();
+        analyseAt(completion, first, 8);
         completion.setTextDocument(&second);
         completion.setCursorPosition(8);
         completion.update();
