@@ -4,7 +4,8 @@
 // commenting and uncommenting, and a click on an error of the server.
 //
 // With ZINTU_SCREENSHOT_DIR set, the editor with the box open over the
-// home's things is saved there; see interfacetest.h.
+// home's things, and over what a block may declare, is saved there; see
+// interfacetest.h.
 
 #include "interfacetest.h"
 
@@ -110,13 +111,13 @@ private slots:
         // Offered at once.
         QTRY_VERIFY(boxOpen());
         QCOMPARE(rows().value(0), QStringLiteral("Bathroom thermostat"));
+        shoot(QStringLiteral("script-editor-completion"));
         // Blanks belong to a thing's name.
         type(QStringLiteral("Living ro"));
         QTRY_COMPARE(rows(), QStringList{QStringLiteral("Living room light")});
         QObject *row = find(QStringLiteral("completionRow_Living room light"));
         QVERIFY(row);
         QCOMPARE(row->property("iconSource").toString(), QStringLiteral("qrc:/ui/icons/light.svg"));
-        shoot(QStringLiteral("script-editor-completion"));
 
         key(Qt::Key_Return);
         QTRY_VERIFY(!boxOpen());
@@ -129,9 +130,13 @@ private slots:
     void aClickOnARowChoosesIt()
     {
         setText(QStringLiteral("Item {\n    Timer {\n        \n    }\n}\n"), 27);
-        type(QStringLiteral("re"));
+        // Everything a Timer's block may declare.
         key(Qt::Key_Space, Qt::ControlModifier);
         QTRY_VERIFY(boxOpen());
+        QCOMPARE(rows().mid(0, 3),
+                 (QStringList{QStringLiteral("id"), QStringLiteral("interval"), QStringLiteral("repeat")}));
+        shoot(QStringLiteral("script-editor-completion-words"));
+        type(QStringLiteral("re"));
         QCOMPARE(rows(), QStringList{QStringLiteral("repeat")});
         QObject *row = find(QStringLiteral("completionRow_repeat"));
         QVERIFY(row);
