@@ -80,6 +80,9 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/system/UpdatesPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/UserDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/UsersPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupFilePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/DateTimePicker.qml
@@ -120,6 +123,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/event.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/light.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/thermostat.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/backup.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml

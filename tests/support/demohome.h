@@ -11,6 +11,7 @@
 #include "testscripts.h"
 #include "testsystem.h"
 #include "testusers.h"
+#include "testbackups.h"
 
 #include <QString>
 
@@ -21,8 +22,9 @@ class TestServer;
 // actions that change the states they set, the server's network settings,
 // the server's configuration with its MQTT broker, its debug logging
 // categories, the scripts of TestScripts, the host system with its updates
-// and clock, user accounts and tokens, and optionally a login. Used by the
-// demo server and the interface's tests.
+// and clock, user accounts and tokens, its backups (which the program lists from
+// protocol 9.0), and optionally a login. Used by the demo server and the
+// interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -51,6 +53,7 @@ public:
     TestScripts &scripts() { return m_scripts; }
     TestSystem &system() { return m_system; }
     TestUsers &users() { return m_users; }
+    TestBackups &backups() { return m_backups; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -68,6 +71,7 @@ private:
     TestScripts m_scripts;
     TestSystem m_system;
     TestUsers m_users;
+    TestBackups m_backups;
 };
 
 #endif // DEMOHOME_H
