@@ -83,6 +83,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/SettingsSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptEditorPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/scripts/CompletionBox.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/ConfirmDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/PackagePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/SettingsSection.qml
@@ -130,6 +131,10 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/users.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zigbee.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/action.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/event.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/light.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/thermostat.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/backup.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zwave.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml

@@ -210,6 +210,8 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable ScriptsProxyModel"),
             QStringLiteral("Zintu 1.0 creatable ScriptAutoSaver"),
             QStringLiteral("Zintu 1.0 creatable ScriptSyntaxHighlighter"),
+            QStringLiteral("Zintu 1.0 creatable CodeCompletion"),
+            QStringLiteral("Zintu 1.0 uncreatable CompletionModel (CompletionProxyModel) \"Get it from ScriptSyntaxHighlighter\""),
             // The second registration of the parameter types, the one in effect.
             QStringLiteral("Zintu 1.0 uncreatable ParamTypes \"Uncreatable\""),
             QStringLiteral("Zintu 1.0 uncreatable ParamType \"Uncreatable\""),
