@@ -91,6 +91,7 @@ private slots:
             // Things.
             QStringLiteral("Zintu 1.0 uncreatable ThingManager \"Can't create this in QML. Get it from the Engine.\""),
             QStringLiteral("Zintu 1.0 creatable StateTypesProxy"),
+            QStringLiteral("Zintu 1.0 creatable ThingsProxy"),
             QStringLiteral("Zintu 1.0 creatable ThingModel"),
             QStringLiteral("Zintu 1.0 creatable Param"),
             QStringLiteral("Zintu 1.0 uncreatable ParamType \"Can't create this in QML. Get it from the ParamTypes.\""),
@@ -117,6 +118,13 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable IOOutputConnectionWatcher"),
             QStringLiteral("Zintu 1.0 uncreatable IOConnections \"Get it from ThingManager\""),
             QStringLiteral("Zintu 1.0 uncreatable IOConnection \"Get it from IOConnections\""),
+            QStringLiteral("Zintu 1.0 uncreatable TagsManager \"Get it from Engine\""),
+            QStringLiteral("Zintu 1.0 uncreatable Tags \"Get it from TagsManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable Tag \"Get it from Tags\""),
+            QStringLiteral("Zintu 1.0 creatable TagsProxyModel"),
+            QStringLiteral("Zintu 1.0 creatable TagListModel"),
+            QStringLiteral("Zintu 1.0 creatable TagListProxyModel"),
+            QStringLiteral("Zintu 1.0 creatable TagWatcher"),
             // Rules.
             QStringLiteral("Zintu 1.0 uncreatable RuleManager \"Get it from the Engine\""),
             QStringLiteral("Zintu 1.0 uncreatable Rules \"Get it from RuleManager\""),
