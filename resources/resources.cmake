@@ -27,6 +27,13 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ValueFormatter.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/ThingRow.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/ThingTagsMenu.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/FavoritesPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/GroupsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/GroupPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/GroupTags.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/NewGroupDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/DayScheduleBar.qml
@@ -115,6 +122,9 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/users.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zigbee.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/star.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/group.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/drag.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml

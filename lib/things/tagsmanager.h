@@ -26,7 +26,7 @@ class TagsManager : public QObject
 
 public:
     // Key names are those of the wire.
-    enum TagError {
+    enum TagError : int {
         TagErrorNoError,
         TagErrorThingNotFound,
         TagErrorRuleNotFound,

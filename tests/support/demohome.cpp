@@ -38,6 +38,7 @@ DemoHome::DemoHome(TestServer &server)
     , m_scripts(&server)
     , m_system(&server)
     , m_users(&server)
+    , m_tags(&server)
 {
     m_energy.install(QStringLiteral("1.1"));
     // Listed again: the energy side sets the experiences anew.

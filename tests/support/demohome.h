@@ -11,6 +11,7 @@
 #include "testscripts.h"
 #include "testsystem.h"
 #include "testusers.h"
+#include "testtags.h"
 
 #include <QString>
 
@@ -51,6 +52,8 @@ public:
     TestScripts &scripts() { return m_scripts; }
     TestSystem &system() { return m_system; }
     TestUsers &users() { return m_users; }
+    // The tags of the applications: favourites and groups.
+    TestTags &tags() { return m_tags; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -68,6 +71,7 @@ private:
     TestScripts m_scripts;
     TestSystem m_system;
     TestUsers m_users;
+    TestTags m_tags;
 };
 
 #endif // DEMOHOME_H

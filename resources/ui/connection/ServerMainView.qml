@@ -9,8 +9,8 @@ import "../things"
 import "../energy"
 import "../settings"
 
-// A connected server: its things and its chargers, each section with its
-// own stack of pages.
+// A connected server: its things, its chargers, the user's favourites and
+// groups, each section with its own stack of pages.
 Page {
     id: mainView
     objectName: "serverMainView"
@@ -29,7 +29,7 @@ Page {
     }
 
     function currentStack() {
-        return sections.currentIndex === 0 ? thingsStack : chargersStack
+        return [thingsStack, chargersStack, favoritesStack, groupsStack][sections.currentIndex] || thingsStack
     }
 
     // One page back in the shown section; nothing while the page waits for
@@ -65,7 +65,7 @@ Page {
     }
 
     function thaw() {
-        var stacks = [thingsStack, chargersStack]
+        var stacks = [thingsStack, chargersStack, favoritesStack, groupsStack]
         for (var s = 0; s < stacks.length; ++s) {
             var stack = stacks[s]
             for (var i = 0; i < stack.depth; ++i) {
@@ -164,6 +164,16 @@ Page {
             text: qsTr("Chargers")
             icon.source: "qrc:/ui/icons/charger.svg"
         }
+        TabButton {
+            objectName: "favoritesTab"
+            text: qsTr("Favourites")
+            icon.source: "qrc:/ui/icons/star.svg"
+        }
+        TabButton {
+            objectName: "groupsTab"
+            text: qsTr("Groups")
+            icon.source: "qrc:/ui/icons/group.svg"
+        }
     }
 
     StackLayout {
@@ -188,6 +198,26 @@ Page {
             clip: true
             initialItem: ChargersPage {
                 engine: mainView.engine
+            }
+        }
+
+        StackView {
+            id: favoritesStack
+            objectName: "favoritesStack"
+            clip: true
+            initialItem: FavoritesPage {
+                engine: mainView.engine
+                stack: favoritesStack
+            }
+        }
+
+        StackView {
+            id: groupsStack
+            objectName: "groupsStack"
+            clip: true
+            initialItem: GroupsPage {
+                engine: mainView.engine
+                stack: groupsStack
             }
         }
     }

@@ -47,6 +47,14 @@ int main(int argc, char *argv[])
         home.requireLogin(credentials.left(colon), credentials.mid(colon + 1));
     }
     home.networkInfo().supported = !parser.isSet(withoutNetworkInfoOption);
+    // Favourites and a group, so that their sections show something.
+    const SampleHome &things = server.home();
+    home.tags().tags = {
+        TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("favorites"), QStringLiteral("0")),
+        TestTags::thingTag(things.thingId(QStringLiteral("Bathroom thermostat")), QStringLiteral("favorites"), QStringLiteral("1")),
+        TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
+        TestTags::thingTag(things.thingId(QStringLiteral("Bathroom thermostat")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
+    };
     if (!server.listen()) {
         QTextStream(stderr) << "Could not listen on 127.0.0.1\n";
         return 1;
