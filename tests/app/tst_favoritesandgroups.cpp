@@ -44,12 +44,14 @@ private:
     }
 
     void chooseInMenu(const QString &rowName, const QString &itemName,
-                      const QString &pageName = QStringLiteral("thingsPage"))
+                      const QString &pageName = QStringLiteral("thingsPage"), const QString &shot = QString())
     {
         QObject *menu = openMenuOf(rowName, pageName);
         QVERIFY2(menu, qPrintable(rowName));
         QObject *item = find(itemName, menu);
         QVERIFY2(item, qPrintable(itemName));
+        if (!shot.isEmpty())
+            shoot(shot);
         trigger(item);
         QVERIFY(QMetaObject::invokeMethod(menu, "close"));
         // Until it is gone, a click elsewhere only closes it.
@@ -156,6 +158,23 @@ private slots:
         shoot(QStringLiteral("favorites"));
     }
 
+    void theThingPageMakesAFavouriteAndTakesItBack()
+    {
+        showSection(QStringLiteral("thingsStack"), 0);
+        const QString meter = QStringLiteral("Grid meter");
+        const QUuid meterId = server().home().thingId(meter);
+        openThing(meter);
+        QObject *button = find(QStringLiteral("favoriteButton"));
+        QVERIFY(button);
+        click(button);
+        QTRY_COMPARE(home().tags().value(meterId, QStringLiteral("favorites")), QStringLiteral("100000"));
+        QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Remove from favourites"));
+        click(button);
+        QTRY_VERIFY(home().tags().value(meterId, QStringLiteral("favorites")).isNull());
+        QTRY_COMPARE(button->property("text").toString(), QStringLiteral("Add to favourites"));
+        backToThings();
+    }
+
     void aGroupIsMadeWithAThingAndItsPageListsIt()
     {
         showSection(QStringLiteral("groupsStack"), 3);
@@ -165,6 +184,7 @@ private slots:
         QTRY_VERIFY((dialog = find(QStringLiteral("newGroupDialog"), find(QStringLiteral("groupsPage"))))
                     && dialog->property("opened").toBool());
         set(QStringLiteral("newGroupName"), "text", QStringLiteral("Upstairs"));
+        shoot(QStringLiteral("new-group"));
         QObject *chooser = find(QStringLiteral("newGroupThing"));
         QVERIFY(chooser);
         const int lightRow = chooser->property("count").toInt() > 0
@@ -194,7 +214,8 @@ private slots:
 
         // The thermostat joins from its menu on the things page.
         showSection(QStringLiteral("thingsStack"), 0);
-        chooseInMenu(QStringLiteral("thingRow_") + thermostat(), QStringLiteral("groupItem_Upstairs"));
+        chooseInMenu(QStringLiteral("thingRow_") + thermostat(), QStringLiteral("groupItem_Upstairs"),
+                     QStringLiteral("thingsPage"), QStringLiteral("thing-menu"));
         QTRY_COMPARE(home().tags().value(QUuid(thingIdOf(thermostat())), QStringLiteral("group-Upstairs")),
                      QStringLiteral("1000"));
 

@@ -146,6 +146,15 @@ Page {
         }
     }
 
+    // A narrow window puts the sections' names under their icons, small,
+    // so that none is cut.
+    component SectionButton: TabButton {
+        readonly property bool narrow: sections.width < 600
+        display: narrow ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
+        font.pixelSize: narrow ? 11 : 14
+        font.capitalization: narrow ? Font.MixedCase : Font.AllUppercase
+    }
+
     footer: TabBar {
         id: sections
         objectName: "sectionTabs"
@@ -154,22 +163,22 @@ Page {
         currentIndex: serverSettings.currentSection
         onCurrentIndexChanged: serverSettings.currentSection = currentIndex
 
-        TabButton {
+        SectionButton {
             objectName: "thingsTab"
             text: qsTr("Things")
             icon.source: "qrc:/ui/icons/things.svg"
         }
-        TabButton {
+        SectionButton {
             objectName: "chargersTab"
             text: qsTr("Chargers")
             icon.source: "qrc:/ui/icons/charger.svg"
         }
-        TabButton {
+        SectionButton {
             objectName: "favoritesTab"
             text: qsTr("Favourites")
             icon.source: "qrc:/ui/icons/star.svg"
         }
-        TabButton {
+        SectionButton {
             objectName: "groupsTab"
             text: qsTr("Groups")
             icon.source: "qrc:/ui/icons/group.svg"

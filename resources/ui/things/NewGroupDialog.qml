@@ -15,7 +15,22 @@ ModalDialog {
     property Thing thing: null
 
     title: qsTr("New group")
-    standardButtons: Dialog.Cancel
+    // Create keeps the dialog open when the name is refused.
+    footer: DialogButtonBox {
+        Button {
+            objectName: "newGroupCreate"
+            text: qsTr("Create")
+            flat: true
+            enabled: nameField.text.trim().length > 0 && (dialog.thing !== null || thingChooser.currentIndex >= 0)
+            DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
+            onClicked: dialog.create()
+        }
+        Button {
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+    }
 
     GroupTags {
         id: groupTags
@@ -31,6 +46,7 @@ ModalDialog {
         dialog.thing = thing
         nameField.text = ""
         refusal.text = ""
+        thingChooser.currentIndex = allThings.count > 0 ? 0 : -1
         open()
         nameField.forceActiveFocus()
     }
@@ -90,14 +106,6 @@ ModalDialog {
             visible: text.length > 0
             wrapMode: Text.WordWrap
             color: Style.errorColor
-        }
-        Button {
-            objectName: "newGroupCreate"
-            Layout.alignment: Qt.AlignRight
-            text: qsTr("Create")
-            highlighted: true
-            enabled: nameField.text.trim().length > 0 && (dialog.thing !== null || thingChooser.currentIndex >= 0)
-            onClicked: dialog.create()
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Zintu 1.0
 import "../components"
 
@@ -53,11 +54,19 @@ FittingMenu {
             objectName: "groupItem_" + groupName
             text: groupWatcher.tag ? qsTr("Remove from “%1”").arg(groupName) : qsTr("Add to “%1”").arg(groupName)
             // The name is the user's own text, shown as it was typed.
-            contentItem: Label {
-                text: groupItem.text
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-                verticalAlignment: Text.AlignVCenter
+            contentItem: RowLayout {
+                spacing: 16
+                TintedIcon {
+                    source: "qrc:/ui/icons/group.svg"
+                    color: Style.foregroundColor
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: groupItem.text
+                    font: groupItem.font
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                }
             }
             TagWatcher {
                 id: groupWatcher

@@ -37,11 +37,29 @@ FocusScope {
 
     Component.onCompleted: searchField.forceActiveFocus()
 
+    // A chip that stays filled while its filter holds.
     component QuickFilterButton: Button {
+        id: chip
         checkable: true
-        flat: !checked
-        highlighted: checked
         focusPolicy: Qt.TabFocus
+        leftPadding: 14
+        rightPadding: 14
+        topPadding: 6
+        bottomPadding: 6
+        font.pixelSize: 13
+        background: Rectangle {
+            radius: height / 2
+            color: chip.checked ? Style.accentColor : "transparent"
+            border.width: chip.checked ? 0 : 1
+            border.color: chip.visualFocus ? Style.accentColor : Style.secondaryColor
+        }
+        contentItem: Label {
+            text: chip.text
+            font: chip.font
+            color: chip.checked ? Style.backgroundColor : Style.foregroundColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
     }
 
     function openThing(thing) {
@@ -96,16 +114,17 @@ FocusScope {
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
-            spacing: 8
+            Layout.bottomMargin: 4
+            spacing: 6
             QuickFilterButton {
                 id: batteryFilter
                 objectName: "filterBatteryCritical"
-                text: qsTr("Battery low")
+                text: qsTr("Low battery")
             }
             QuickFilterButton {
                 id: disconnectedFilter
                 objectName: "filterDisconnected"
-                text: qsTr("Not connected")
+                text: qsTr("Offline")
             }
             QuickFilterButton {
                 id: setupFailedFilter
@@ -115,7 +134,7 @@ FocusScope {
             QuickFilterButton {
                 id: updatesFilter
                 objectName: "filterUpdates"
-                text: qsTr("Update available")
+                text: qsTr("Updates")
             }
         }
 
