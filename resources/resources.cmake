@@ -86,6 +86,9 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/system/UpdatesPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/UserDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/UsersPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupFilePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/DateTimePicker.qml
@@ -125,6 +128,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/star.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/group.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/drag.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/backup.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml

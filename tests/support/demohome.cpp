@@ -39,6 +39,7 @@ DemoHome::DemoHome(TestServer &server)
     , m_system(&server)
     , m_users(&server)
     , m_tags(&server)
+    , m_backups(&server, &m_configuration)
 {
     m_energy.install(QStringLiteral("1.1"));
     // Listed again: the energy side sets the experiences anew.

@@ -12,6 +12,7 @@
 #include "testsystem.h"
 #include "testusers.h"
 #include "testtags.h"
+#include "testbackups.h"
 
 #include <QString>
 
@@ -22,8 +23,9 @@ class TestServer;
 // actions that change the states they set, the server's network settings,
 // the server's configuration with its MQTT broker, its debug logging
 // categories, the scripts of TestScripts, the host system with its updates
-// and clock, user accounts and tokens, and optionally a login. Used by the
-// demo server and the interface's tests.
+// and clock, user accounts and tokens, its backups (which the program lists from
+// protocol 9.0), and optionally a login. Used by the demo server and the
+// interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -54,6 +56,7 @@ public:
     TestUsers &users() { return m_users; }
     // The tags of the applications: favourites and groups.
     TestTags &tags() { return m_tags; }
+    TestBackups &backups() { return m_backups; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -72,6 +75,7 @@ private:
     TestSystem m_system;
     TestUsers m_users;
     TestTags m_tags;
+    TestBackups m_backups;
 };
 
 #endif // DEMOHOME_H
