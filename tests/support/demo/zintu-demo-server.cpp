@@ -3,6 +3,7 @@
 // prints the URL to connect to as its first line on standard output.
 
 #include "demohome.h"
+#include "filterhome.h"
 #include "testserver.h"
 
 #include <QCommandLineParser>
@@ -49,7 +50,9 @@ int main(int argc, char *argv[])
         home.requireLogin(credentials.left(colon), credentials.mid(colon + 1));
     }
     home.networkInfo().supported = !parser.isSet(withoutNetworkInfoOption);
-    // Favourites and a group, so that their sections show something.
+    // Things with a low battery, an update, a failed setup or no connection
+    // for the quick filters; favourites and a group for their sections.
+    FilterHome::addTo(server.home());
     const SampleHome &things = server.home();
     home.tags().tags = {
         TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("favorites"), QStringLiteral("0")),
