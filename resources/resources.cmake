@@ -14,6 +14,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectionTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/HostView.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/LinkSecurity.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/LoginPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ProblemPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/PushButtonPage.qml
@@ -36,6 +37,10 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/NewGroupDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/ChargingReportsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/ReportProfilePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/ReportTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/SupportPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/DayScheduleBar.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/NewZoneDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/PeriodDialog.qml
@@ -69,6 +74,12 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyNode.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveAddNetworkPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveNetworkPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveNodePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveWaitingDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerConfigurationPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerDialog.qml
@@ -79,6 +90,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/SettingsSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptEditorPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/scripts/CompletionBox.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/ConfirmDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/PackagePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/SettingsSection.qml
@@ -91,6 +103,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/BackupTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/ConfirmationDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/DateTimePicker.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Dim.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Feedback.qml
@@ -128,7 +141,12 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/star.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/group.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/drag.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/action.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/event.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/light.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/thermostat.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/backup.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/zwave.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml

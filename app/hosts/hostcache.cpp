@@ -5,6 +5,8 @@
 #include "connection/hosts/zintuhosts.h"
 
 #include <QHostAddress>
+
+#include <optional>
 #include <QUrlQuery>
 
 namespace {
@@ -15,13 +17,65 @@ bool isServerScheme(const QString &scheme)
             || scheme == QLatin1String("wss");
 }
 
+bool isTunnelScheme(const QString &scheme)
+{
+    return scheme == QLatin1String("tunnel") || scheme == QLatin1String("tunnels");
+}
+
+// A tunnel URL names the proxy by host and port, and the server behind it
+// by the query item "uuid" alone. The uuid is written without braces, so
+// that one tunnel has one URL however it was typed.
+QUrl tunnelUrlFrom(QUrl url)
+{
+    const QUrlQuery query(url);
+    const QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyDecoded);
+    if (items.size() != 1 || items.first().first != QLatin1String("uuid") || url.host().isEmpty()
+        || url.port() <= 0 || !url.userInfo().isEmpty() || !url.path().isEmpty() || url.hasFragment())
+        return QUrl();
+    const QUuid uuid(items.first().second);
+    if (uuid.isNull())
+        return QUrl();
+    QUrlQuery normalised;
+    normalised.addQueryItem(QStringLiteral("uuid"), uuid.toString(QUuid::WithoutBraces));
+    url.setQuery(normalised);
+    return url;
+}
+
 } // namespace
+
+namespace {
+
+std::optional<ZintuDiscovery::Backends> &replacedBackends()
+{
+    static std::optional<ZintuDiscovery::Backends> backends;
+    return backends;
+}
+
+} // namespace
+
+void HostCache::setDiscoveryBackends(const ZintuDiscovery::Backends &backends)
+{
+    replacedBackends() = backends;
+}
+
+ZintuDiscovery::Backends HostCache::discoveryBackends()
+{
+    if (replacedBackends())
+        return *replacedBackends();
+    ZintuDiscovery::Backends backends = ZintuDiscovery::platformBackends();
+    if (qEnvironmentVariableIsSet("ZINTU_TEST_NO_NETWORK_DISCOVERY")) {
+        backends.upnp = nullptr;
+        backends.zeroconf = nullptr;
+    }
+    return backends;
+}
 
 HostCache::HostCache(QObject *parent)
     : QObject(parent)
-    , m_discovery(new ZintuDiscovery(this))
+    , m_discovery(new ZintuDiscovery(discoveryBackends(), this))
     , m_hosts(m_discovery->zintuHosts())
 {
+    m_discovery->setBluetoothDiscoveryEnabled(false);
 }
 
 ZintuHosts *HostCache::zintuHosts() const
@@ -39,6 +93,12 @@ QUrl HostCache::urlFromAddress(const QString &address)
     const QString text = address.trimmed();
     if (text.isEmpty())
         return QUrl();
+    // A uuid is often copied with its braces, which a strict reading of the
+    // query refuses; the parts of a tunnel URL are checked one by one.
+    if (text.startsWith(QLatin1String("tunnel://")) || text.startsWith(QLatin1String("tunnels://"))) {
+        const QUrl tunnel(text, QUrl::TolerantMode);
+        return tunnel.isValid() ? tunnelUrlFrom(tunnel) : QUrl();
+    }
     QUrl url(text.contains(QLatin1String("://")) ? text : QStringLiteral("zintus://") + text, QUrl::StrictMode);
     if (!url.isValid() || !isServerScheme(url.scheme()) || url.host().isEmpty() || url.port() <= 0
         || !url.userInfo().isEmpty() || (!url.path().isEmpty() && url.path() != QLatin1String("/"))
@@ -54,11 +114,30 @@ ZintuHost *HostCache::createHostForAddress(const QString &address)
     const QUrl url = urlFromAddress(address);
     if (!url.isValid())
         return nullptr;
+    if (isTunnelScheme(url.scheme()))
+        return hostForTunnel(url);
     // The host of a typed address lies outside; one on this machine gets the
     // loopback connection, which needs no network at all.
     if (QHostAddress(url.host()).isLoopback() || url.host() == QLatin1String("localhost"))
         return m_hosts->createLanHost(url.host(), url);
     return m_hosts->createWanHost(url.host(), url);
+}
+
+ZintuHost *HostCache::hostForTunnel(const QUrl &url)
+{
+    // The proxy may join whichever server it likes: with the uuid set, the
+    // session refuses any other server that answers.
+    const QUuid uuid(QUrlQuery(url).queryItemValue(QStringLiteral("uuid")));
+    if (ZintuHost *known = m_hosts->find(uuid)) {
+        if (!known->connections()->find(url))
+            known->connections()->addConnection(url, Connection::BearerTypeCloud,
+                                                url.scheme() == QLatin1String("tunnels"),
+                                                QStringLiteral("Remote proxy connection"), true);
+        return known;
+    }
+    ZintuHost *host = m_hosts->createCloudHost(url.host(), url);
+    host->setUuid(uuid);
+    return host;
 }
 
 ZintuHost *HostCache::createLanHost(const QString &address)

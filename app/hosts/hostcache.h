@@ -1,6 +1,8 @@
 #ifndef HOSTCACHE_H
 #define HOSTCACHE_H
 
+#include "connection/discovery/zintudiscovery.h"
+
 #include <QObject>
 #include <QUrl>
 #include <QUuid>
@@ -20,24 +22,39 @@ class HostCache : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("connection/hosts/zintuhosts.h")
-    Q_MOC_INCLUDE("connection/discovery/zintudiscovery.h")
     Q_MOC_INCLUDE("admin/tunnelproxyserverconfigurations.h")
     Q_PROPERTY(ZintuHosts *zintuHosts READ zintuHosts CONSTANT)
     Q_PROPERTY(ZintuDiscovery *discovery READ discovery CONSTANT)
 
 public:
+    // The discovery searches the network while no server is connected, with
+    // the Bluetooth scan off (it would only write to the log).
     explicit HostCache(QObject *parent = nullptr);
+
+    // The back-ends of every discovery made after this call, in place of the
+    // machine's own (ZintuDiscovery::platformBackends()). Set before the root
+    // document loads: the interface tests and the screenshots run on fake
+    // back-ends so that no test searches a real network. The environment
+    // variable ZINTU_TEST_NO_NETWORK_DISCOVERY (any value) leaves out the
+    // network back-ends for the program-start tests.
+    static void setDiscoveryBackends(const ZintuDiscovery::Backends &backends);
+    static ZintuDiscovery::Backends discoveryBackends();
 
     ZintuHosts *zintuHosts() const;
     ZintuDiscovery *discovery() const;
 
     // The URL of an address as the user may type it: a zintu://, zintus://,
-    // ws:// or wss:// URL, or a bare host and port, which means zintus://.
+    // ws:// or wss:// URL, or a bare host and port, which means zintus://;
+    // or a tunnel://, tunnels:// URL of a proxy's host and port with the
+    // query item "uuid" of the server, and nothing else.
     // Invalid for anything else, and for an address without port.
     Q_INVOKABLE static QUrl urlFromAddress(const QString &address);
 
     // A new host for a typed address: reached over the internet unless the
-    // address is this machine's. Null for an address urlFromAddress rejects.
+    // address is this machine's. A tunnel URL gives a host reached through
+    // the proxy (a Cloud connection) with the server's uuid, or the known
+    // host of that uuid, which gains the tunnel as a connection. Null for
+    // an address urlFromAddress rejects.
     Q_INVOKABLE ZintuHost *createHostForAddress(const QString &address);
     // A new host for the address of the "connect" option, a local network one.
     Q_INVOKABLE ZintuHost *createLanHost(const QString &address);
@@ -64,6 +81,8 @@ public:
                                                   const QUuid &serverUuid, Connection *inUse);
 
 private:
+    ZintuHost *hostForTunnel(const QUrl &url);
+
     ZintuDiscovery *m_discovery = nullptr;
     ZintuHosts *m_hosts = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "hosts/certificatefingerprint.h"
 #include "hosts/configuredhostsproxymodel.h"
 #include "hosts/hostcache.h"
+#include "hosts/offeredserversmodel.h"
 #include "nfc/nfchelper.h"
 #include "nfc/nfcthingactionwriter.h"
 #include "platform/platformhelper.h"
@@ -49,6 +50,7 @@ void registerApplicationTypes()
     // The servers reached before and the hosts made from typed addresses, and
     // the certificate dialog's fingerprint.
     qmlRegisterType<HostCache>(uri, 1, 0, "HostCache");
+    qmlRegisterType<OfferedServersModel>(uri, 1, 0, "OfferedServersModel");
     qmlRegisterSingletonType<CertificateFingerprint>(uri, 1, 0, "CertificateFingerprint",
                                                      [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                          return new CertificateFingerprint();

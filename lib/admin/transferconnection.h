@@ -1,7 +1,7 @@
 #ifndef TRANSFERCONNECTION_H
 #define TRANSFERCONNECTION_H
 
-#include "connection/session/jsonmessagesplitter.h"
+#include "core/jsonmessagesplitter.h"
 
 #include <QAbstractSocket>
 #include <QByteArrayList>

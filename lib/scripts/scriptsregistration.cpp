@@ -1,5 +1,7 @@
 #include "scripts/scriptsregistration.h"
 
+#include "scripts/codecompletion.h"
+#include "scripts/completionproxymodel.h"
 #include "scripts/script.h"
 #include "scripts/scriptautosaver.h"
 #include "scripts/scriptmanager.h"
@@ -18,4 +20,8 @@ void registerScriptsQmlTypes(const char *uri)
     qmlRegisterType<ScriptsProxyModel>(uri, 1, 0, "ScriptsProxyModel");
     qmlRegisterType<ScriptAutoSaver>(uri, 1, 0, "ScriptAutoSaver");
     qmlRegisterType<ScriptSyntaxHighlighter>(uri, 1, 0, "ScriptSyntaxHighlighter");
+    qmlRegisterType<CodeCompletion>(uri, 1, 0, "CodeCompletion");
+    // The editor sees the filtered view under the model's name.
+    qmlRegisterUncreatableType<CompletionProxyModel>(uri, 1, 0, "CompletionModel",
+                                                     QStringLiteral("Get it from ScriptSyntaxHighlighter"));
 }

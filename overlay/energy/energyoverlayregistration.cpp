@@ -4,8 +4,12 @@
 #include "overlay/energy/chargingconfigurations.h"
 #include "overlay/energy/chargingschedules.h"
 #include "overlay/energy/chargingschedulesproxy.h"
+#include "overlay/energy/chargingsessions.h"
 #include "overlay/energy/chargingstates.h"
+#include "overlay/energy/imagepicker.h"
+#include "overlay/energy/reportthingsproxy.h"
 #include "overlay/energy/scoreentries.h"
+#include "overlay/energy/sendmail.h"
 #include "overlay/energy/spotmarketproviderinfos.h"
 #include "overlay/energy/zintuenergy.h"
 #include "overlay/energy/zintuenergyutils.h"
@@ -14,8 +18,8 @@
 
 void registerOverlayTypes(const char *uri, int versionMajor, int versionMinor)
 {
-    // In the order the documents rely on. The charger panel, the support mail
-    // and the charging sessions join at their places as they are built.
+    // In the order the documents rely on. The charger panel joins at its
+    // place, before the support mail, as it is built.
     qmlRegisterType<ZintuEnergy>(uri, versionMajor, versionMinor, "ZintuEnergy");
     qmlRegisterUncreatableMetaObject(ZintuEnergyUtils::staticMetaObject, uri, versionMajor, versionMinor,
                                      "ZintuEnergyUtils", QStringLiteral("Gadget only"));
@@ -42,4 +46,16 @@ void registerOverlayTypes(const char *uri, int versionMajor, int versionMinor)
     qmlRegisterType<ChargingSchedulesProxy>(uri, versionMajor, versionMinor, "ChargingSchedulesProxy");
     qmlRegisterUncreatableMetaObject(ChargingAction::staticMetaObject, uri, versionMajor, versionMinor,
                                      "ChargingAction", QStringLiteral("Get them from ChargingSchedule"));
+    qmlRegisterType<SendMail>(uri, versionMajor, versionMinor, "SendMail");
+    qmlRegisterType<ImagePicker>(uri, versionMajor, versionMinor, "ImagePicker");
+    qmlRegisterType<ChargingSessions>(uri, versionMajor, versionMinor, "ChargingSessions");
+    qmlRegisterUncreatableType<ChargingSessionsConfiguration>(uri, versionMajor, versionMinor,
+                                                              "ChargingSessionsConfiguration",
+                                                              QStringLiteral("Get them from ChargingSessions"));
+    qmlRegisterUncreatableType<ReportProfile>(uri, versionMajor, versionMinor, "ReportProfile",
+                                              QStringLiteral("Get them from ChargingSessions"));
+    qmlRegisterUncreatableType<ReportProfiles>(uri, versionMajor, versionMinor, "ReportProfiles",
+                                               QStringLiteral("Get them from ChargingSessions"));
+    // The report pages' choice of cars and chargers.
+    qmlRegisterType<ReportThingsProxy>(uri, versionMajor, versionMinor, "ReportThingsProxy");
 }

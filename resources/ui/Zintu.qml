@@ -90,17 +90,31 @@ ApplicationWindow {
         objectName: "hostCache"
     }
 
+    // The local network is searched while the slot shown has no server
+    // connected: found servers are offered on its servers page.
+    Binding {
+        target: knownHosts.discovery
+        property: "discovering"
+        value: {
+            var view = hostViews.count > configuredHosts.currentIndex ? hostViews.itemAt(configuredHosts.currentIndex) : null
+            return !(view && view.client && view.client.connected)
+        }
+    }
+
     StackLayout {
         id: hostPages
         anchors.fill: parent
         currentIndex: configuredHosts.currentIndex
 
         Repeater {
+            id: hostViews
             model: configuredHosts
             delegate: HostView {
                 objectName: "hostView" + index
                 configuredHost: configuredHosts.get(index)
                 hostCache: knownHosts
+                configuredHostsModel: configuredHosts
+                slotIndex: index
                 // The "connect" option takes over the slot shown at start.
                 commandLineAddress: index === configuredHosts.currentIndex ? autoConnectHost : ""
                 onMenuRequested: serversDrawer.open()

@@ -4,6 +4,8 @@
 #include "demohome.h"
 #include "testserver.h"
 
+#include "connection/discovery/zintudiscovery.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -52,6 +54,9 @@ protected:
     [[nodiscard]] bool start(const QStringList &arguments = {}, const Registration &registerExtra = {});
     // A test of one style's look chooses it before start().
     void setStyle(const QString &style) { m_style = style; }
+    // The discovery's back-ends, set before start(); none unless a test
+    // gives fakes: no test searches a real network.
+    void setDiscoveryBackends(const ZintuDiscovery::Backends &backends) { m_discoveryBackends = backends; }
     // A new root document in the same engine, as at the next start of the
     // program with these arguments: it reads what the settings kept.
     [[nodiscard]] bool restart(const QStringList &arguments = {});
@@ -80,8 +85,15 @@ protected:
     // Opens the thing's page from its row and waits until it is in place.
     void openThing(const QString &name);
     void waitForThingPage(const QString &name);
-    // Back to the things list with the header's back button.
+    // Back to the things list with the header's back button, one page at a
+    // time.
     void backToThings();
+    // Whether the page on top has that object name; pages that were left
+    // may linger until their transition ends.
+    bool topPageIs(const QString &name) const;
+    // Opens the server settings' entry of that name from the server menu and
+    // waits for the page it opens; that page, or null when it did not come.
+    QObject *openServerSettingsEntry(const QString &entry, const QString &pageName);
 
     // The shown object of that name (else a hidden one), searched through
     // objects and items, popups included; null when there is none.
@@ -111,6 +123,7 @@ private:
     bool loadRootDocument();
 
     QString m_style;
+    ZintuDiscovery::Backends m_discoveryBackends;
     TestServer m_server;
     std::unique_ptr<DemoHome> m_home;
     std::unique_ptr<StyleController> m_styleController;

@@ -32,7 +32,9 @@ DemoHome::DemoHome(TestServer &server)
     , m_networkManager(&server)
     , m_networkInfo(&server)
     , m_airConditioning(&server)
+    , m_chargingSessions(&server)
     , m_zigbee(&server)
+    , m_zwave(&server)
     , m_configuration(&server)
     , m_serverDebug(&server)
     , m_scripts(&server)
@@ -44,6 +46,7 @@ DemoHome::DemoHome(TestServer &server)
     m_energy.install(QStringLiteral("1.1"));
     // Listed again: the energy side sets the experiences anew.
     m_airConditioning.setVersion(QStringLiteral("1.1"));
+    m_chargingSessions.setVersion(QStringLiteral("0.2"));
     // The server's clock runs with this one.
     m_system.time = quint32(QDateTime::currentSecsSinceEpoch());
     installActions();

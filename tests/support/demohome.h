@@ -5,7 +5,9 @@
 #include "testnetworkinfo.h"
 #include "testnetworkmanager.h"
 #include "testairconditioning.h"
+#include "testchargingsessions.h"
 #include "testzigbee.h"
+#include "testzwave.h"
 #include "testconfiguration.h"
 #include "testserverdebug.h"
 #include "testscripts.h"
@@ -19,13 +21,14 @@
 class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
-// side with its chargers, the air-conditioning zones, the Zigbee networks,
+// side with its chargers, the air-conditioning zones, the charging-session
+// reports and their profiles, the Zigbee networks, the Z-Wave network,
 // actions that change the states they set, the server's network settings,
 // the server's configuration with its MQTT broker, its debug logging
 // categories, the scripts of TestScripts, the host system with its updates
-// and clock, user accounts and tokens, its backups (which the program lists from
-// protocol 9.0), and optionally a login. Used by the demo server and the
-// interface's tests.
+// and clock, user accounts and tokens, its backups (which the program lists
+// from protocol 9.0), and optionally a login. Used by the demo server and
+// the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -47,8 +50,12 @@ public:
     TestNetworkManager &networkManager() { return m_networkManager; }
     TestNetworkInfo &networkInfo() { return m_networkInfo; }
     TestAirConditioning &airConditioning() { return m_airConditioning; }
+    // The charging-session reports with their profiles.
+    TestChargingSessions &chargingSessions() { return m_chargingSessions; }
     // The server's Zigbee adapters and networks with their nodes.
     TestZigbee &zigbee() { return m_zigbee; }
+    // The server's serial ports for Z-Wave and its network with its devices.
+    TestZWave &zwave() { return m_zwave; }
     TestConfiguration &configuration() { return m_configuration; }
     TestServerDebug &serverDebug() { return m_serverDebug; }
     TestScripts &scripts() { return m_scripts; }
@@ -68,7 +75,9 @@ private:
     TestNetworkManager m_networkManager;
     TestNetworkInfo m_networkInfo;
     TestAirConditioning m_airConditioning;
+    TestChargingSessions m_chargingSessions;
     TestZigbee m_zigbee;
+    TestZWave m_zwave;
     TestConfiguration m_configuration;
     TestServerDebug m_serverDebug;
     TestScripts m_scripts;

@@ -1,7 +1,7 @@
 #ifndef TESTSERVERCONNECTION_H
 #define TESTSERVERCONNECTION_H
 
-#include "connection/session/jsonmessagesplitter.h"
+#include "core/jsonmessagesplitter.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "testserver.h"
 
-#include "connection/session/jsonmessagesplitter.h"
+#include "core/jsonmessagesplitter.h"
 
 #include <QJsonDocument>
 #include <QSslSocket>

@@ -3,7 +3,6 @@
 #include "connection/discovery/discoveryloggingcategories.h"
 
 #include <avahi-common/error.h>
-#include <avahi-common/malloc.h>
 #include <avahi-common/strlst.h>
 
 AvahiZeroconfBrowser::AvahiZeroconfBrowser(QObject *parent)
@@ -98,10 +97,7 @@ void AvahiZeroconfBrowser::browseCallback(AvahiServiceBrowser *, AvahiIfIndex in
         const QString key = serviceKey(interface, protocol, name, type, domain);
         if (AvahiServiceResolver *resolver = self->m_resolvers.take(key))
             avahi_service_resolver_free(resolver);
-        ZeroconfService service = self->m_services.take(key);
-        service.name = QString::fromUtf8(name);
-        service.type = QString::fromUtf8(type);
-        emit self->serviceRemoved(service);
+        emit self->serviceRemoved(self->m_services.removed(key, QString::fromUtf8(name), QString::fromUtf8(type)));
         break;
     }
     case AVAHI_BROWSER_FAILURE:
@@ -136,19 +132,12 @@ void AvahiZeroconfBrowser::resolveCallback(AvahiServiceResolver *resolver, Avahi
         avahi_address_snprint(text, sizeof(text), address);
         service.ip = QHostAddress(QString::fromLatin1(text));
     }
-    for (AvahiStringList *entry = txt; entry; entry = avahi_string_list_get_next(entry)) {
-        char *key = nullptr;
-        char *value = nullptr;
-        size_t size = 0;
-        if (avahi_string_list_get_pair(entry, &key, &value, &size) == 0) {
-            service.txt.insert(QByteArray(key), value ? QByteArray(value, int(size)) : QByteArray());
-            avahi_free(key);
-            avahi_free(value);
-        }
-    }
-    const bool known = self->m_services.contains(key);
-    self->m_services.insert(key, service);
-    if (known)
+    QByteArrayList entries;
+    for (AvahiStringList *entry = txt; entry; entry = avahi_string_list_get_next(entry))
+        entries.append(QByteArray(reinterpret_cast<const char *>(avahi_string_list_get_text(entry)),
+                                  qsizetype(avahi_string_list_get_size(entry))));
+    service.txt = ZeroconfServiceBook::txtMap(entries);
+    if (self->m_services.resolved(key, service) == ZeroconfServiceBook::Change::Updated)
         emit self->serviceUpdated(service);
     else
         emit self->serviceAdded(service);

@@ -3,6 +3,7 @@
 
 #include "connection/discovery/avahipoll.h"
 #include "connection/discovery/zeroconfbrowser.h"
+#include "connection/discovery/zeroconfservicebook.h"
 
 #include <QHash>
 
@@ -39,8 +40,9 @@ private:
     AvahiClient *m_client = nullptr;
     AvahiServiceBrowser *m_browser = nullptr;
     // Resolved services and the resolvers that follow them, by interface,
-    // protocol, name, type and domain.
-    QHash<QString, ZeroconfService> m_services;
+    // protocol, name, type and domain. The callbacks only translate what the
+    // daemon says; the book keeps what was resolved.
+    ZeroconfServiceBook m_services;
     QHash<QString, AvahiServiceResolver *> m_resolvers;
 };
 

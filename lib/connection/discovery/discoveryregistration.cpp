@@ -13,9 +13,9 @@ void registerDiscoveryQmlTypes(const char *uri)
     qmlRegisterType<ZintuDiscovery>(uri, 1, 0, "ZintuDiscovery");
     qmlRegisterType<ZintuHostsFilterModel>(uri, 1, 0, "ZintuHostsFilterModel");
     qmlRegisterUncreatableType<ZintuHosts>(uri, 1, 0, "ZintuHosts",
-                                           QStringLiteral("Can't create this in QML. Get it from ZintuDiscovery."));
+                                           QStringLiteral("Get it from ZintuDiscovery"));
     qmlRegisterUncreatableType<ZintuHost>(uri, 1, 0, "ZintuHost",
-                                          QStringLiteral("Can't create this in QML. Get it from ZintuHosts."));
+                                          QStringLiteral("Get it from ZintuHosts"));
     qmlRegisterUncreatableType<Connection>(uri, 1, 0, "Connection",
-                                           QStringLiteral("Can't create this in QML. Get it from ZintuHost."));
+                                           QStringLiteral("Get it from ZintuHost"));
 }

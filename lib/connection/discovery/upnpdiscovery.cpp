@@ -160,6 +160,11 @@ bool UpnpDiscovery::available() const
     return !m_sockets.isEmpty();
 }
 
+void UpnpDiscovery::setDescriptionTimeout(int milliseconds)
+{
+    m_descriptionTimeout = milliseconds;
+}
+
 bool UpnpDiscovery::discovering() const
 {
     return m_repeatTimer.isActive();
@@ -174,6 +179,7 @@ void UpnpDiscovery::discover()
     qCInfo(dcUPnP()) << "Discovery started...";
     m_repeatTimer.start();
     m_foundLocations.clear();
+    m_foundLocationSet.clear();
     writeDiscoveryPacket();
     emit discoveringChanged();
 }
@@ -213,20 +219,65 @@ void UpnpDiscovery::readData()
 void UpnpDiscovery::processAnswer(const QByteArray &datagram, const QHostAddress &sender)
 {
     const Answer answer = parseAnswer(datagram);
-    if (!answer.fromServer || m_foundLocations.contains(answer.location))
+    if (!answer.fromServer || m_foundLocationSet.contains(answer.location))
         return;
     if (!isAcceptableLocation(answer.location, sender)) {
+        // Remembered too, so that it is reported once a run and not at every
+        // search.
+        rememberLocation(answer.location);
         qCWarning(dcUPnP()) << "Ignoring UPnP answer from" << sender << "with location" << answer.location;
         return;
     }
-    m_foundLocations.append(answer.location);
-    qCDebug(dcUPnP()) << "Getting server data from:" << answer.location;
-    QNetworkReply *reply = m_networkAccessManager->get(QNetworkRequest(answer.location));
-    // A server's own certificate is not trusted by the platform; the
-    // description is not worth an exception, so the request fails with it.
-    connect(reply, &QNetworkReply::sslErrors, this, [reply](const QList<QSslError> &errors) {
-        qCWarning(dcUPnP()) << "Refusing discovery data from" << reply->url() << "because of TLS errors:" << errors;
+    // A sender over its share waits: its location is not remembered, so a
+    // later answer fetches it once a fetch has ended.
+    int fromSender = 0;
+    for (const QHostAddress &running : std::as_const(m_runningReplies))
+        fromSender += running == sender ? 1 : 0;
+    if (fromSender >= MaximumFetchesPerSender || m_runningReplies.size() >= MaximumFetches) {
+        qCDebug(dcUPnP()) << "Too many descriptions being fetched; later for" << answer.location;
+        return;
+    }
+    rememberLocation(answer.location);
+    fetchDescription(answer.location, sender);
+}
+
+bool UpnpDiscovery::rememberLocation(const QUrl &location)
+{
+    if (m_foundLocationSet.contains(location))
+        return false;
+    if (m_foundLocations.size() >= MaximumRememberedLocations)
+        m_foundLocationSet.remove(m_foundLocations.takeFirst());
+    m_foundLocations.append(location);
+    m_foundLocationSet.insert(location);
+    return true;
+}
+
+void UpnpDiscovery::fetchDescription(const QUrl &location, const QHostAddress &sender)
+{
+    qCDebug(dcUPnP()) << "Getting server data from:" << location;
+    QNetworkReply *reply = m_networkAccessManager->get(QNetworkRequest(location));
+    // A server serves its description with its own certificate, which no
+    // platform trusts. Only the errors reported for this request are
+    // excused: the location is already held to the answering host, whose
+    // connections are taken on its address only, as over plain http.
+    connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError> &errors) {
+        reply->ignoreSslErrors(errors);
     });
+    // A host streaming an endless body, or never ending it, is cut off.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > MaximumDescriptionSize || total > MaximumDescriptionSize) {
+            qCWarning(dcUPnP()) << "Aborting a device description larger than" << MaximumDescriptionSize
+                                << "bytes from" << reply->url();
+            reply->abort();
+        }
+    });
+    auto *timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, [reply]() {
+        qCWarning(dcUPnP()) << "Aborting a device description that took too long from" << reply->url();
+        reply->abort();
+    });
+    timer->start(m_descriptionTimeout);
     m_runningReplies.insert(reply, sender);
 }
 
@@ -241,7 +292,7 @@ void UpnpDiscovery::networkReplyFinished(QNetworkReply *reply)
                             << reply->errorString();
         return;
     }
-    const Description description = parseDescription(reply->readAll());
+    const Description description = parseDescription(reply->read(MaximumDescriptionSize));
     qCDebug(dcUPnP()) << "Discovered device" << description.name << sender << description.version
                       << description.urls;
     addDescription(description, sender);
@@ -262,7 +313,7 @@ void UpnpDiscovery::addDescription(const Description &description, const QHostAd
         qCInfo(dcUPnP()) << "Adding new host to model" << description.name << description.uuid;
         m_hosts->addHost(host);
     }
-    host->setName(description.name);
+    host->setAnnouncedName(description.name);
     host->setVersion(description.version);
 
     for (const QUrl &url : description.urls) {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
+#include <QSet>
 #include <QTimer>
 #include <QUrl>
 #include <QUuid>
@@ -21,7 +22,9 @@ class ZintuHosts;
 // each answering server once per run and adds the server with its connections
 // to the hosts list. Answers are datagrams anyone on the network can send, so
 // a description is fetched only from the sender itself and only connections
-// on the sender's address are taken.
+// on the sender's address are taken. Whatever they send, the work they cause
+// is bounded: a few fetches at a time per sender and in all, descriptions of
+// at most 64 KiB fetched within 10 s, and a bounded memory of locations.
 class UpnpDiscovery : public DiscoveryBackend
 {
     Q_OBJECT
@@ -58,8 +61,17 @@ public:
     UpnpDiscovery(ZintuHosts *hosts, const QList<QHostAddress> &localAddresses, const QHostAddress &target,
                   quint16 targetPort, QObject *parent = nullptr);
 
+    // Bounds on the work that answers can cause.
+    static constexpr int MaximumFetchesPerSender = 4;
+    static constexpr int MaximumFetches = 16;
+    static constexpr int MaximumRememberedLocations = 256;
+    static constexpr qint64 MaximumDescriptionSize = 64 * 1024;
+
     bool available() const;
     bool discovering() const override;
+
+    // How long a description fetch may take (10 s unless set).
+    void setDescriptionTimeout(int milliseconds);
     void discover() override;
     void stopDiscovery() override;
 
@@ -76,6 +88,9 @@ private:
     void bindSockets(const QList<QHostAddress> &localAddresses);
     void processAnswer(const QByteArray &datagram, const QHostAddress &sender);
     void addDescription(const Description &description, const QHostAddress &sender);
+    // Each location is looked at, fetched or refused, once per run.
+    bool rememberLocation(const QUrl &location);
+    void fetchDescription(const QUrl &location, const QHostAddress &sender);
 
     ZintuHosts *m_hosts = nullptr;
     QHostAddress m_target;
@@ -84,7 +99,10 @@ private:
     QNetworkAccessManager *m_networkAccessManager = nullptr;
     QTimer m_repeatTimer;
     QHash<QNetworkReply *, QHostAddress> m_runningReplies;
+    // Locations of this run, oldest first, and the same as a set to look up.
     QList<QUrl> m_foundLocations;
+    QSet<QUrl> m_foundLocationSet;
+    int m_descriptionTimeout = 10000;
 };
 
 #endif // UPNPDISCOVERY_H

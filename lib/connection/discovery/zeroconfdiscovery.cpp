@@ -9,15 +9,33 @@ namespace {
 const QString jsonRpcType = QStringLiteral("_jsonrpc._tcp");
 const QString webSocketType = QStringLiteral("_ws._tcp");
 
+// What anyone on the network announces is shown as a name: without control
+// characters, and without the marks that turn the direction of the text (a
+// name could otherwise show as another).
+QString displayableName(const QString &name)
+{
+    QString shown;
+    shown.reserve(name.size());
+    for (const QChar c : name) {
+        const char16_t code = c.unicode();
+        const bool directionMark = code == 0x061C || code == 0x200E || code == 0x200F
+                || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+        if (c.category() != QChar::Other_Control && !directionMark)
+            shown.append(c);
+    }
+    return shown;
+}
+
 } // namespace
 
 ZeroconfDiscovery::Announcement ZeroconfDiscovery::readAnnouncement(const ZeroconfService &service)
 {
     Announcement announcement;
     announcement.uuid = QUuid(QString::fromUtf8(service.txt.value("uuid")));
-    announcement.name = QString::fromUtf8(service.txt.value("name"));
+    announcement.name = displayableName(QString::fromUtf8(service.txt.value("name")));
     announcement.version = QString::fromUtf8(service.txt.value("serverVersion"));
-    announcement.sslEnabled = service.txt.value("sslEnabled") == "true";
+    const QByteArray sslEnabled = service.txt.value("sslEnabled").toLower();
+    announcement.sslEnabled = sslEnabled == "true" || sslEnabled == "1";
 
     // Arrival and removal use the same test, so a type reported with a
     // suffix still finds its connection when it goes.
@@ -79,8 +97,10 @@ void ZeroconfDiscovery::serviceEntryAdded(const ZeroconfService &entry)
     const Announcement announcement = readAnnouncement(entry);
     // Without a uuid in its record a service cannot be told apart from other
     // servers'; all such would be mixed into one host.
+    // A service of another type, or on port 0, names no place to connect to.
     if (!entry.name.startsWith(QLatin1String("zintu")) || entry.ip.isNull()
-        || entry.ip.toString().startsWith(QLatin1String("fe80")) || announcement.uuid.isNull()) {
+        || entry.ip.toString().startsWith(QLatin1String("fe80")) || announcement.uuid.isNull()
+        || announcement.url.scheme().isEmpty() || entry.port == 0) {
         qCDebug(dcZeroConf()) << "Skipping service entry:" << entry << entry.ip << entry.txt << entry.type;
         return;
     }
@@ -96,7 +116,7 @@ void ZeroconfDiscovery::serviceEntryAdded(const ZeroconfService &entry)
         qCInfo(dcZeroConf()) << "Adding new host:" << announcement.name << announcement.uuid;
         m_hosts->addHost(host);
     }
-    host->setName(announcement.name);
+    host->setAnnouncedName(announcement.name);
     host->setVersion(announcement.version);
 
     if (Connection *connection = host->connections()->find(announcement.url)) {
@@ -114,9 +134,10 @@ void ZeroconfDiscovery::serviceEntryAdded(const ZeroconfService &entry)
 
 void ZeroconfDiscovery::serviceEntryRemoved(const ZeroconfService &entry)
 {
-    if (!entry.name.startsWith(QLatin1String("zintu")) || entry.ip.isNull())
-        return;
     const Announcement announcement = readAnnouncement(entry);
+    if (!entry.name.startsWith(QLatin1String("zintu")) || entry.ip.isNull() || announcement.url.scheme().isEmpty()
+        || entry.port == 0)
+        return;
     qCDebug(dcZeroConf()) << "Service entry removed" << entry.name;
     ZintuHost *host = m_hosts->find(announcement.uuid);
     if (!host)

@@ -179,7 +179,7 @@ void ZintuDiscovery::loadFromDisk()
         ZintuHost *host = m_hosts->find(uuid);
         if (!host) {
             host = new ZintuHost(m_hosts);
-            host->setName(settings.value(QStringLiteral("name")).toString());
+            host->setConfirmedName(settings.value(QStringLiteral("name")).toString());
             host->setUuid(uuid);
             m_hosts->addHost(host);
         }

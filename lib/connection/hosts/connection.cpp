@@ -139,3 +139,8 @@ int Connection::priority() const
         priority += 1;
     return priority;
 }
+
+bool Connection::discovered() const
+{
+    return !m_manual && (m_displayName == QLatin1String("UPnP") || m_displayName == QLatin1String("mDNS"));
+}

@@ -59,6 +59,10 @@ public:
 
     bool manual() const;
     void setManual(bool manual);
+    // Made by a discovery back-end from an announcement that anyone on the
+    // network can send, and not entered by the user. The back-ends name
+    // their connections "UPnP" and "mDNS", and the names stay in the cache.
+    bool discovered() const;
 
     QDateTime lastSeen() const;
 

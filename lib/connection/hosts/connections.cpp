@@ -64,19 +64,33 @@ Connection *Connections::get(int index) const
     return m_connections.at(index);
 }
 
+namespace {
+
+// Whether candidate ranks above best. An announcement is no proof of who
+// sends it: a plain connection found on the network never outranks an
+// encrypted one of the same host, however fresh it is, or any device could
+// steer the session onto a link without a certificate.
+bool outranks(const Connection *candidate, const Connection *best)
+{
+    if (candidate->secure() != best->secure()) {
+        const Connection *plain = candidate->secure() ? best : candidate;
+        if (plain->discovered())
+            return candidate->secure();
+    }
+    // Strictly greater: on equal rank the earlier connection stays best.
+    return candidate->priority() > best->priority();
+}
+
+} // namespace
+
 Connection *Connections::bestMatch(Connection::BearerTypes bearerTypes) const
 {
     Connection *best = nullptr;
-    int bestPriority = 0;
     for (Connection *connection : m_connections) {
         if (!(bearerTypes & connection->bearerType()))
             continue;
-        // Strictly greater: on equal rank the earlier connection stays best.
-        const int priority = connection->priority();
-        if (!best || priority > bestPriority) {
+        if (!best || outranks(connection, best))
             best = connection;
-            bestPriority = priority;
-        }
     }
     return best;
 }

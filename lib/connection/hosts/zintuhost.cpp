@@ -74,3 +74,20 @@ void ZintuHost::onConnectionsChanged()
     m_online = online;
     emit onlineChanged();
 }
+
+void ZintuHost::setConfirmedName(const QString &name)
+{
+    m_nameConfirmed = true;
+    setName(name);
+}
+
+bool ZintuHost::nameConfirmed() const
+{
+    return m_nameConfirmed;
+}
+
+void ZintuHost::setAnnouncedName(const QString &name)
+{
+    if (!m_nameConfirmed)
+        setName(name);
+}

@@ -27,6 +27,13 @@ public:
 
     QString name() const;
     void setName(const QString &name);
+    // The name the server gave in a handshake (or that was cached after
+    // one). Announcements on the network, which anyone can send, no longer
+    // rename the host then.
+    void setConfirmedName(const QString &name);
+    bool nameConfirmed() const;
+    // A name from an announcement: taken only while none is confirmed.
+    void setAnnouncedName(const QString &name);
 
     QString version() const;
     void setVersion(const QString &version);
@@ -46,6 +53,7 @@ private:
 
     QUuid m_uuid;
     QString m_name;
+    bool m_nameConfirmed = false;
     QString m_version;
     Connections *m_connections = nullptr;
     bool m_online = false;

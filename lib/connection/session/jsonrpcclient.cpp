@@ -60,6 +60,7 @@ void JsonRpcClient::initialize()
         emit connectedChanged(connected);
     });
     connect(&m_handshake, &JsonRpcHandshake::handshakeReceived, this, &JsonRpcClient::handshakeReceived);
+    connect(&m_handshake, &JsonRpcHandshake::certificateVerifiedChanged, this, &JsonRpcClient::linkSecurityChanged);
     connect(&m_handshake, &JsonRpcHandshake::newSslCertificate, this, &JsonRpcClient::newSslCertificate);
     connect(&m_handshake, &JsonRpcHandshake::verifyConnectionCertificate, this, &JsonRpcClient::verifyConnectionCertificate);
     connect(&m_handshake, &JsonRpcHandshake::initialSetupRequiredChanged, this, &JsonRpcClient::initialSetupRequiredChanged);
@@ -222,12 +223,14 @@ void JsonRpcClient::onInterfaceConnectedChanged(bool connected)
 {
     if (connected) {
         qCInfo(dcJsonRpc()) << "JsonRpcClient: Transport connected. Starting handshake.";
+        setEncrypted(m_connection->isEncrypted());
         m_pump.clearReceived();
         m_handshake.start();
         return;
     }
 
     qCInfo(dcJsonRpc()) << "JsonRpcClient: Transport disconnected.";
+    setEncrypted(false);
     m_handshake.stop();
     m_pump.clearReceived();
     // The server will never answer what was sent on the link that is gone.
@@ -427,4 +430,22 @@ TokenStore &JsonRpcClient::tokenStore()
 CertificateStore &JsonRpcClient::certificateStore()
 {
     return m_handshake.certificateStore();
+}
+
+bool JsonRpcClient::encrypted() const
+{
+    return m_encrypted;
+}
+
+bool JsonRpcClient::certificateVerified() const
+{
+    return m_handshake.certificateVerified();
+}
+
+void JsonRpcClient::setEncrypted(bool encrypted)
+{
+    if (m_encrypted == encrypted)
+        return;
+    m_encrypted = encrypted;
+    emit linkSecurityChanged();
 }

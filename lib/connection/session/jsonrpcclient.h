@@ -45,6 +45,9 @@ class JsonRpcClient : public QObject
     Q_PROPERTY(UserInfo::PermissionScopes permissions READ permissions NOTIFY permissionsChanged)
     Q_PROPERTY(SessionError sessionError READ sessionError NOTIFY sessionErrorChanged)
     Q_PROPERTY(QString sessionErrorText READ sessionErrorText NOTIFY sessionErrorChanged)
+    // How safe the current link is; both false while no link is up.
+    Q_PROPERTY(bool encrypted READ encrypted NOTIFY linkSecurityChanged)
+    Q_PROPERTY(bool certificateVerified READ certificateVerified NOTIFY linkSecurityChanged)
 
 public:
     // Why the session closed a link of the current host by itself. The host
@@ -130,6 +133,13 @@ public:
     TokenStore &tokenStore();
     CertificateStore &certificateStore();
 
+    // The link is encrypted end to end, to the server itself: never through
+    // a tunnel proxy, which ends the encryption.
+    bool encrypted() const;
+    // The server's certificate equalled the one pinned for it before this
+    // link; false when it was pinned just now, and on unencrypted links.
+    bool certificateVerified() const;
+
     SessionError sessionError() const;
     // A sentence for the user; empty without an error.
     QString sessionErrorText() const;
@@ -172,6 +182,7 @@ signals:
     void commandFailed(int commandId, const QString &error);
     void responseReceived(int commandId, const QVariantMap &response);
     void sessionErrorChanged();
+    void linkSecurityChanged();
 
 public slots:
     // The session's own reply and notification slots. The handshake receives
@@ -192,6 +203,7 @@ private:
     void initialize();
     void onHandshakeFailed(JsonRpcHandshake::Failure failure);
     void setSessionError(SessionError error);
+    void setEncrypted(bool encrypted);
 
     QPointer<ZintuConnection> m_connection;
     // Members, so that both are gone before the connection manager, a child
@@ -200,6 +212,7 @@ private:
     JsonRpcMessagePump m_pump;
     JsonRpcHandshake m_handshake;
     SessionError m_sessionError = SessionErrorNone;
+    bool m_encrypted = false;
 };
 
 #endif // JSONRPCCLIENT_H

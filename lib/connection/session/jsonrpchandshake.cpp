@@ -1,5 +1,6 @@
 #include "connection/session/jsonrpchandshake.h"
 
+#include "connection/hosts/connection.h"
 #include "connection/hosts/zintuhost.h"
 #include "connection/session/jsonrpcmessagepump.h"
 #include "connection/session/jsonrpcreply.h"
@@ -68,6 +69,10 @@ void JsonRpcHandshake::stop()
     m_sessionReady = false;
     m_verifiedServer = QUuid();
     m_verifiedCertificate = QSslCertificate();
+    if (m_certificateVerified) {
+        m_certificateVerified = false;
+        emit certificateVerifiedChanged();
+    }
     setInitialSetupRequired(false);
     m_authenticationRequired = false;
     if (wasAuthenticationRequired != authenticationRequired())
@@ -119,8 +124,19 @@ QByteArray JsonRpcHandshake::tokenForHello(const QUuid &serverUuid) const
     if (serverUuid.isNull())
         return QByteArray();
     const QByteArray token = m_tokenStore.token(serverUuid.toString());
-    if (token.isEmpty() || !m_connection->isEncrypted())
+    if (token.isEmpty())
         return token;
+    if (!m_connection->isEncrypted()) {
+        // A plain address that an announcement brought, which the user never
+        // chose, may belong to anyone who claims the server's uuid.
+        const Connection *connection = m_connection->currentConnection();
+        if (connection && connection->discovered() && connection != m_connection->preferredConnection()) {
+            qCInfo(dcJsonRpc()) << "Holding the token back on" << connection->url().toString()
+                                << ": an unencrypted address found on the network, not chosen by the user.";
+            return QByteArray();
+        }
+        return token;
+    }
     // On an encrypted link the token only goes to the server whose
     // certificate is the one pinned for it.
     if (m_verifiedServer == serverUuid)
@@ -206,7 +222,7 @@ void JsonRpcHandshake::helloReply(int commandId, const QVariantMap &params)
         host->setUuid(replyUuid);
     }
 
-    host->setName(name);
+    host->setConfirmedName(name);
 
     if (m_protocolVersion < minimumProtocolVersion) {
         qCWarning(dcJsonRpc()) << "Zintu core doesn't support minimum required version. Required:"
@@ -322,6 +338,10 @@ bool JsonRpcHandshake::checkCertificate(const QUuid &serverUuid)
     }
     if (!pinnedPem.isEmpty()) {
         qCInfo(dcJsonRpc()) << "This connections certificate is trusted.";
+        if (!m_certificateVerified) {
+            m_certificateVerified = true;
+            emit certificateVerifiedChanged();
+        }
     } else {
         qCInfo(dcJsonRpc()) << "No SSL certificate for this host stored. Accepting and pinning new certificate.";
         emit newSslCertificate();
@@ -662,6 +682,11 @@ TokenStore &JsonRpcHandshake::tokenStore()
 const TokenStore &JsonRpcHandshake::tokenStore() const
 {
     return m_tokenStore;
+}
+
+bool JsonRpcHandshake::certificateVerified() const
+{
+    return m_certificateVerified;
 }
 
 CertificateStore &JsonRpcHandshake::certificateStore()

@@ -95,12 +95,17 @@ public:
     const TokenStore &tokenStore() const;
     CertificateStore &certificateStore();
 
+    // The server's certificate equalled the one pinned for it before this
+    // link; false at first use and on links without a certificate.
+    bool certificateVerified() const;
+
 signals:
     // The handshake gave up on the link, which is still up unless the
     // failure was seen only as it dropped. The owner closes it.
     void failed(JsonRpcHandshake::Failure failure);
     // The server passed the identity, version and certificate checks.
     void serverVerified();
+    void certificateVerifiedChanged();
     void connectedChanged(bool connected);
     void handshakeReceived();
     void newSslCertificate();
@@ -171,6 +176,7 @@ private:
     // against (or pinned as) its known certificate.
     QUuid m_verifiedServer;
     QSslCertificate m_verifiedCertificate;
+    bool m_certificateVerified = false;
 
     int m_pendingPushButtonTransaction = -1;
     QUuid m_serverUuid;

@@ -1,7 +1,7 @@
 #ifndef JSONRPCMESSAGEPUMP_H
 #define JSONRPCMESSAGEPUMP_H
 
-#include "connection/session/jsonmessagesplitter.h"
+#include "core/jsonmessagesplitter.h"
 #include "connection/session/replycache.h"
 
 #include <QHash>

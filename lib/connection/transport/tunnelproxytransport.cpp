@@ -30,6 +30,15 @@ bool TunnelProxyTransport::connect(const QUrl &url)
 {
     m_url = url;
 
+    // Without a port the socket would be asked for port 65535. The attempt
+    // ends like an unreachable proxy, after the caller has returned.
+    if (url.port() < 0) {
+        qCWarning(dcTunnelProxyRemoteConnectionDummy()) << "Cannot connect, the tunnel URL has no port:"
+                                                        << url.toString();
+        QMetaObject::invokeMethod(this, &TunnelProxyTransport::disconnected, Qt::QueuedConnection);
+        return true;
+    }
+
     QUrl proxyUrl;
     proxyUrl.setScheme(url.scheme() == QLatin1String("tunnels") ? QStringLiteral("ssl") : QStringLiteral("tcp"));
     proxyUrl.setHost(url.host(QUrl::FullyDecoded));
@@ -92,6 +101,11 @@ QSslCertificate TunnelProxyTransport::serverCertificate() const
 QUuid TunnelProxyTransport::clientUuid() const
 {
     return m_remoteConnection->clientUuid();
+}
+
+void TunnelProxyTransport::setSetupTimeout(int milliseconds)
+{
+    m_remoteConnection->setSetupTimeout(milliseconds);
 }
 
 void TunnelProxyTransport::onRemoteConnectionStateChanged(TunnelProxyRemoteConnection::State state)

@@ -36,6 +36,9 @@ public:
     // The uuid under which this transport registers at the proxy.
     QUuid clientUuid() const;
 
+    // How long the proxy may take to open the tunnel (15 s unless set).
+    void setSetupTimeout(int milliseconds);
+
 private slots:
     void onRemoteConnectionStateChanged(remoteproxyclient::TunnelProxyRemoteConnection::State state);
     void onRemoteConnectionErrorOccurred(QAbstractSocket::SocketError error);

@@ -391,6 +391,11 @@ void ZintuConnection::setConnectionStatus(ConnectionStatus status)
     emit connectionStatusChanged();
 }
 
+Connection *ZintuConnection::preferredConnection() const
+{
+    return m_preferredConnection;
+}
+
 void ZintuConnection::setPreferredConnection(Connection *connection)
 {
     QObject::disconnect(m_preferredConnectionWatch);

@@ -110,6 +110,9 @@ public:
 
     bool connected() const;
     ZintuHost *currentHost() const;
+    // The connection the caller of connectToHost() chose, tried first; null
+    // when the best one is picked.
+    Connection *preferredConnection() const;
     void setCurrentHost(ZintuHost *host);
     Connection *currentConnection() const;
     BearerTypes availableBearerTypes() const;

@@ -58,6 +58,11 @@ Page {
             color: Style.secondaryColor
         }
 
+        LinkSecurity {
+            Layout.fillWidth: true
+            client: page.client
+        }
+
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter

@@ -14,6 +14,10 @@ Item {
 
     property ConfiguredHost configuredHost: null
     property HostCache hostCache: null
+    // All slots, and this one's place among them: a server open in another
+    // slot is switched to, not opened twice.
+    property ConfiguredHostsModel configuredHostsModel: null
+    property int slotIndex: -1
     // An address given on the command line, connected at once instead of the
     // server saved in this slot.
     property string commandLineAddress: ""
@@ -73,7 +77,9 @@ Item {
     // How this device introduces itself when it signs in.
     readonly property string deviceName: Configuration.appName + " (" + systemProductType + ")"
 
-    function connectToHost(host) {
+    // A connection given is tried first: an address the user typed is
+    // reached through that address, not through another of the server's.
+    function connectToHost(host, connection) {
         if (!host)
             return
         sessionKept = false
@@ -81,7 +87,12 @@ Item {
         passwordLoginChosen = false
         pushButtonChosen = false
         lastHost = host
-        client.connectToHost(host)
+        client.connectToHost(host, connection ? connection : null)
+    }
+
+    function switchToSlot(index) {
+        if (configuredHostsModel && index >= 0 && index < configuredHostsModel.count)
+            configuredHostsModel.currentIndex = index
     }
 
     // The address last typed, offered again when the servers page returns.
@@ -89,7 +100,8 @@ Item {
 
     function connectToAddress(address) {
         lastAddress = address
-        connectToHost(hostCache.createHostForAddress(address))
+        var host = hostCache.createHostForAddress(address)
+        connectToHost(host, host ? host.connections.find(hostCache.urlFromAddress(address)) : null)
     }
 
     // Leaving empties this slot; the servers page then offers the others.

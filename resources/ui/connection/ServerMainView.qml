@@ -117,6 +117,19 @@ Page {
             FittingMenu {
                 id: serverMenu
                 y: parent.height
+                // How safe the link is, above the choices; it takes no input.
+                Item {
+                    objectName: "linkSecurityEntry"
+                    implicitWidth: 320
+                    implicitHeight: menuSecurity.implicitHeight + 16
+                    LinkSecurity {
+                        id: menuSecurity
+                        x: 16
+                        y: 8
+                        width: parent.width - 32
+                        client: mainView.client
+                    }
+                }
                 MenuItem {
                     objectName: "serverSettingsItem"
                     text: qsTr("Server settings")
@@ -129,6 +142,18 @@ Page {
                     visible: mainView.client !== null && mainView.client.experiences["AirConditioning"] !== undefined
                     height: visible ? implicitHeight : 0
                     onTriggered: mainView.openExperiencePage("../airconditioning/ZonesPage.qml")
+                }
+                MenuItem {
+                    objectName: "chargingReportsItem"
+                    text: qsTr("Charging reports")
+                    visible: mainView.client !== null && mainView.client.experiences["ChargingSessions"] !== undefined
+                    height: visible ? implicitHeight : 0
+                    onTriggered: mainView.openExperiencePage("../energy/ChargingReportsPage.qml")
+                }
+                MenuItem {
+                    objectName: "supportItem"
+                    text: qsTr("Support")
+                    onTriggered: mainView.openExperiencePage("../energy/SupportPage.qml")
                 }
                 MenuItem {
                     objectName: "themeItem"

@@ -36,30 +36,58 @@ Page {
         }
     }
 
-    // A server is offered once, by the first host that knows its identity
-    // and still has a way to reach it; typed addresses that never answered
-    // are left out.
-    function offered(index) {
-        var hosts = page.hostView.hostCache.zintuHosts
-        var host = hosts.get(index)
-        if (!host || host.connections.count === 0 || String(host.uuid) === "{00000000-0000-0000-0000-000000000000}")
-            return false
-        for (var i = 0; i < index; ++i) {
-            var earlier = hosts.get(i)
-            if (earlier.connections.count > 0 && String(earlier.uuid) === String(host.uuid))
-                return false
-        }
-        return true
+    readonly property ZintuDiscovery discovery: page.hostView.hostCache.discovery
+
+    // The servers reachable now, merged with those known and those open in a
+    // slot: one row per server.
+    ZintuHostsFilterModel {
+        id: reachableHosts
+        discovery: page.discovery
+        jsonRpcClient: page.hostView.client
+        showUnreachableBearers: false
+        showUnreachableHosts: false
+    }
+    OfferedServersModel {
+        id: offeredServers
+        objectName: "offeredServers"
+        hosts: page.hostView.hostCache.zintuHosts
+        foundHosts: reachableHosts
+        configuredHosts: page.hostView.configuredHostsModel
+        slotIndex: page.hostView.slotIndex
+    }
+
+    function choose(row) {
+        var slot = offeredServers.openInSlot(row)
+        if (slot >= 0)
+            page.hostView.switchToSlot(slot)
+        else
+            page.hostView.connectToHost(offeredServers.get(row))
     }
 
     function connectAddress() {
         var text = addressField.text
         if (!page.hostView.hostCache.urlFromAddress(text).toString()) {
-            addressError.text = qsTr("Enter an address like zintus://192.168.0.10:2222, ws://server:4444 or host:port.")
+            addressError.text = qsTr("Enter an address like zintus://192.168.0.10:2222, ws://server:4444, host:port or tunnels://proxy:port?uuid=server-uuid.")
             return
         }
         addressError.text = ""
         page.hostView.connectToAddress(text)
+    }
+
+    function connectThroughProxy() {
+        var uuid = proxyServerUuidField.text.trim()
+        if (!/^\{?[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}\}?$/.test(uuid)) {
+            proxyError.text = qsTr("The server's uuid looks like 5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42.")
+            return
+        }
+        var url = page.hostView.hostCache.tunnelUrl(proxyAddressField.text.trim(), Number(proxyPortField.text),
+                                                    uuid, proxyEncryptedSwitch.checked)
+        if (!url.toString()) {
+            proxyError.text = qsTr("Enter the proxy's host name or IP address and its port.")
+            return
+        }
+        proxyError.text = ""
+        page.hostView.connectToAddress(url.toString())
     }
 
     CenteredForm {
@@ -69,15 +97,25 @@ Page {
 
         Label {
             Layout.fillWidth: true
-            text: qsTr("Known servers")
+            text: qsTr("Servers")
             font.bold: true
-            visible: knownList.count > 0
+            visible: knownList.count > 0 || searchingLabel.visible
+        }
+
+        Label {
+            id: searchingLabel
+            objectName: "searchingText"
+            Layout.fillWidth: true
+            visible: page.discovery && page.discovery.discovering && offeredServers.foundCount === 0
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            text: qsTr("Searching this network for servers…")
         }
 
         Frame {
             id: knownFrame
             Layout.fillWidth: true
-            visible: knownList.contentHeight > 0
+            visible: knownList.count > 0
             padding: 0
             background: Rectangle {
                 color: Style.tileColor
@@ -91,43 +129,45 @@ Page {
                 width: parent.width
                 implicitHeight: contentHeight
                 interactive: false
-                model: page.hostView.hostCache.zintuHosts
+                model: offeredServers
                 // One stop for Tab; the arrow keys go through the servers
-                // offered and Enter connects.
+                // and Enter connects.
                 activeFocusOnTab: true
                 keyNavigationEnabled: false
                 currentIndex: -1
-                function step(direction) {
-                    for (var i = currentIndex + direction; i >= 0 && i < count; i += direction) {
-                        if (page.offered(i)) {
-                            currentIndex = i
-                            return true
-                        }
-                    }
-                    return false
+                onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+                Keys.onDownPressed: function(event) {
+                    event.accepted = currentIndex + 1 < count
+                    if (event.accepted)
+                        currentIndex = currentIndex + 1
                 }
-                onActiveFocusChanged: if (activeFocus && (currentIndex < 0 || !page.offered(currentIndex))) {
-                    currentIndex = -1
-                    step(1)
+                Keys.onUpPressed: function(event) {
+                    event.accepted = currentIndex > 0
+                    if (event.accepted)
+                        currentIndex = currentIndex - 1
                 }
-                Keys.onDownPressed: function(event) { event.accepted = step(1) }
-                Keys.onUpPressed: function(event) { event.accepted = step(-1) }
-                Keys.onReturnPressed: if (currentItem) page.hostView.connectToHost(currentItem.host)
-                Keys.onEnterPressed: if (currentItem) page.hostView.connectToHost(currentItem.host)
+                Keys.onReturnPressed: if (currentIndex >= 0) page.choose(currentIndex)
+                Keys.onEnterPressed: if (currentIndex >= 0) page.choose(currentIndex)
                 delegate: ItemDelegate {
                     id: knownDelegate
                     objectName: "knownServer_" + model.name
                     width: knownList.width
-                    readonly property var host: page.hostView.hostCache.zintuHosts.get(index)
-                    visible: page.offered(index)
-                    height: visible ? implicitHeight : 0
+                    readonly property var host: model.host
+                    readonly property string stateText: {
+                        if (model.openInSlot >= 0)
+                            return qsTr("Open in another slot")
+                        if (model.found)
+                            return qsTr("Found on this network")
+                        return page.discovery && page.discovery.discovering ? qsTr("Not found on this network yet")
+                                                                           : qsTr("Known")
+                    }
                     focusPolicy: Qt.NoFocus
                     highlighted: knownList.activeFocus && ListView.isCurrentItem
                     contentItem: RowLayout {
                       spacing: 12
                       TintedIcon {
                         source: "qrc:/ui/icons/server.svg"
-                        color: Style.accentColor
+                        color: model.found ? Style.accentColor : Style.secondaryColor
                       }
                       ColumnLayout {
                         Layout.fillWidth: true
@@ -139,17 +179,33 @@ Page {
                             elide: Text.ElideRight
                         }
                         Label {
+                            objectName: "serverDetails"
                             Layout.fillWidth: true
-                            text: knownDelegate.host && knownDelegate.host.connections.count > 0
-                                  ? knownDelegate.host.connections.get(0).url.toString() : ""
+                            text: (model.version.length > 0 ? qsTr("Version %1").arg(model.version) + " · " : "")
+                                  + knownDelegate.stateText
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Style.secondaryColor
                             font.pixelSize: 12
                         }
                       }
+                      TintedIcon {
+                        objectName: "encryptedMark"
+                        size: 18
+                        visible: model.encrypted
+                        source: "qrc:/ui/icons/lock.svg"
+                        color: Style.secondaryColor
+                        ToolTip.visible: encryptedArea.containsMouse
+                        ToolTip.text: qsTr("An encrypted connection to this server exists")
+                        MouseArea {
+                            id: encryptedArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.NoButton
+                        }
+                      }
                     }
-                    onClicked: page.hostView.connectToHost(host)
+                    onClicked: page.choose(index)
                 }
             }
         }
@@ -192,10 +248,107 @@ Page {
 
         Label {
             Layout.fillWidth: true
-            text: qsTr("A zintu://, zintus://, ws:// or wss:// address. Host and port alone connect encrypted (zintus://).")
+            text: qsTr("A zintu://, zintus://, ws:// or wss:// address, or a tunnel through a remote proxy as tunnels://proxy:port?uuid=server-uuid. Host and port alone connect encrypted (zintus://).")
             wrapMode: Text.WordWrap
             color: Style.secondaryColor
             font.pixelSize: 12
+        }
+
+        Button {
+            id: proxyToggle
+            objectName: "remoteProxyToggle"
+            Layout.fillWidth: true
+            flat: true
+            checkable: true
+            text: qsTr("Through a remote proxy")
+            icon.source: "qrc:/ui/icons/hub.svg"
+        }
+
+        GridLayout {
+            objectName: "remoteProxyForm"
+            Layout.fillWidth: true
+            visible: proxyToggle.checked
+            columns: 2
+            columnSpacing: 8
+
+            Label {
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                color: Style.secondaryColor
+                font.pixelSize: 12
+                text: qsTr("A remote proxy joins this device to a server that it cannot reach directly. The proxy sees the whole session: only the link to the proxy can be encrypted.")
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Proxy address")
+                font.pixelSize: 12
+                color: Style.secondaryColor
+            }
+            Label {
+                text: qsTr("Port")
+                font.pixelSize: 12
+                color: Style.secondaryColor
+            }
+            TextField {
+                id: proxyAddressField
+                objectName: "proxyAddressField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("proxy.example.com")
+                inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+                selectByMouse: true
+            }
+            TextField {
+                id: proxyPortField
+                objectName: "proxyPortField"
+                Layout.preferredWidth: 100
+                placeholderText: qsTr("2213")
+                inputMethodHints: Qt.ImhDigitsOnly
+                validator: IntValidator { bottom: 1; top: 65535 }
+                selectByMouse: true
+            }
+            Label {
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                text: qsTr("The server's uuid")
+                font.pixelSize: 12
+                color: Style.secondaryColor
+            }
+            TextField {
+                id: proxyServerUuidField
+                objectName: "proxyServerUuidField"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                placeholderText: qsTr("5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42")
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+                selectByMouse: true
+            }
+            Switch {
+                id: proxyEncryptedSwitch
+                objectName: "proxyEncryptedSwitch"
+                Layout.columnSpan: 2
+                checked: true
+                text: qsTr("Encrypted link to the proxy")
+            }
+            Label {
+                id: proxyError
+                objectName: "proxyError"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                visible: text.length > 0
+                wrapMode: Text.WordWrap
+                color: Style.errorColor
+            }
+            Button {
+                objectName: "proxyConnectButton"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                text: qsTr("Connect through the proxy")
+                highlighted: true
+                enabled: proxyAddressField.text.trim().length > 0 && proxyPortField.acceptableInput
+                         && proxyServerUuidField.text.trim().length > 0
+                onClicked: page.connectThroughProxy()
+            }
         }
     }
 

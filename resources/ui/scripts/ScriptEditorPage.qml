@@ -7,7 +7,10 @@ import "../components"
 
 // One script in the editor: its text from the server (or the copy that was
 // autosaved from an earlier edit), deployed to the server on request, with
-// the server's complaints and the script's console output below.
+// the server's complaints and the script's console output below. While
+// typing, a box offers the words, ids and things that fit at the cursor, and
+// Return, braces, Tab and Ctrl+/ indent, close and comment as in a code
+// editor.
 Item {
     id: page
     objectName: "scriptEditorPage"
@@ -132,6 +135,89 @@ Item {
         return true
     }
 
+    // Lines that Page Up and Page Down move by.
+    readonly property int visibleLines: Math.max(1, Math.floor(editorView.height / (fontMetrics.lineSpacing + 2)))
+
+    function choose(row) {
+        completer.complete(row)
+        completionBox.close()
+    }
+
+    function showCompletions() {
+        if (completer.model.count > 0)
+            completionBox.open()
+    }
+
+    // The editing keys; what is not handled here the text area types itself.
+    function editorKey(event) {
+        var control = (event.modifiers & (Qt.ControlModifier | Qt.MetaModifier)) !== 0
+        var boxOpen = completionBox.opened
+        if (boxOpen) {
+            switch (event.key) {
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
+                choose(completionBox.currentIndex)
+                event.accepted = true
+                return
+            case Qt.Key_Up:
+                completionBox.up()
+                event.accepted = true
+                return
+            case Qt.Key_Down:
+                completionBox.down()
+                event.accepted = true
+                return
+            case Qt.Key_Escape:
+                completionBox.close()
+                event.accepted = true
+                return
+            }
+        }
+        if (event.key === Qt.Key_Tab) {
+            completer.indent(editor.selectionStart, editor.selectionEnd)
+        } else if (event.key === Qt.Key_Backtab) {
+            completer.unindent(editor.selectionStart, editor.selectionEnd)
+        } else if (control && event.key === Qt.Key_Slash) {
+            completer.toggleComment(editor.selectionStart, editor.selectionEnd)
+        } else if (event.text === "{") {
+            completer.insertAfterCursor("}")
+            // The text area types the opening brace before it.
+            event.accepted = false
+            return
+        } else if (event.text === "}") {
+            completer.closeBlock()
+        } else if (event.text === ".") {
+            completer.insertBeforeCursor(".")
+            showCompletions()
+        } else if (boxOpen) {
+            return
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            completer.newLine()
+        } else if (control && event.key === Qt.Key_Space) {
+            completer.update()
+            showCompletions()
+        } else if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+            var anchor = editor.selectionStart
+            completer.moveCursor(event.key === Qt.Key_PageUp ? CodeCompletion.MoveOperationPreviousLine
+                                                              : CodeCompletion.MoveOperationNextLine,
+                                  visibleLines)
+            if (event.modifiers & Qt.ShiftModifier)
+                editor.select(anchor, editor.cursorPosition)
+        } else {
+            return
+        }
+        event.accepted = true
+    }
+
+    // An error of the server that names a line ("23: Unbalanced braces").
+    function goToErrorLine(error) {
+        var match = /^(\d+):/.exec(error)
+        if (!match)
+            return
+        completer.moveCursor(CodeCompletion.MoveOperationAbsoluteLine, parseInt(match[1]))
+        editor.forceActiveFocus()
+    }
+
     Component.onCompleted: load()
 
     Connections {
@@ -178,6 +264,28 @@ Item {
     ScriptSyntaxHighlighter {
         document: editor.textDocument
         backgroundColor: Style.backgroundColor
+    }
+
+    CodeCompletion {
+        id: completer
+        objectName: "codeCompletion"
+        engine: page.engine
+        document: editor.textDocument
+        cursorPosition: editor.cursorPosition
+        onCursorPositionChanged: {
+            if (cursorPosition >= 0 && cursorPosition !== editor.cursorPosition)
+                editor.cursorPosition = cursorPosition
+        }
+        onHint: page.showCompletions()
+        onSelect: (from, to) => editor.select(from, to)
+    }
+
+    Connections {
+        target: completer.model
+        function onCountChanged() {
+            if (completer.model.count === 0)
+                completionBox.close()
+        }
     }
 
     ListModel {
@@ -263,12 +371,17 @@ Item {
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
                 Layout.topMargin: 4
+                objectName: "deployError"
                 text: modelData
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: "DejaVu Sans Mono"
                 font.pixelSize: 13
                 color: Style.errorColor
+
+                TapHandler {
+                    onTapped: page.goToErrorLine(modelData)
+                }
             }
         }
 
@@ -305,10 +418,23 @@ Item {
                     readOnly: !page.loaded
                     placeholderText: page.loading ? qsTr("Loading the script…") : ""
                     background: null
+                    Keys.onPressed: (event) => page.editorKey(event)
+                    onActiveFocusChanged: {
+                        if (!activeFocus)
+                            completionBox.close()
+                    }
 
                     FontMetrics {
                         id: fontMetrics
                         font: editor.font
+                    }
+
+                    CompletionBox {
+                        id: completionBox
+                        completion: completer
+                        x: editor.cursorRectangle.x
+                        y: editor.cursorRectangle.y + editor.cursorRectangle.height + 2
+                        onChosen: (row) => page.choose(row)
                     }
                 }
             }

@@ -26,6 +26,8 @@ FocusScope {
          "page": "../network/NetworkSettingsPage.qml"},
         { "name": "zigbee", "title": qsTr("Zigbee"), "icon": "qrc:/ui/icons/zigbee.svg",
           "page": "../zigbee/ZigbeeSettingsPage.qml" },
+        {"name": "zwave", "title": qsTr("Z-Wave"), "icon": "qrc:/ui/icons/zwave.svg",
+         "page": "../zwave/ZWaveSettingsPage.qml"},
         {"name": "configuration", "title": qsTr("Server configuration"), "icon": "qrc:/ui/icons/tune.svg",
          "page": "ServerConfigurationPage.qml"},
         {"name": "mqtt", "title": qsTr("MQTT broker"), "icon": "qrc:/ui/icons/hub.svg", "page": "MqttPage.qml"},

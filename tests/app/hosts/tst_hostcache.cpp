@@ -41,6 +41,28 @@ private slots:
         QTest::newRow("with a path") << "ws://server:4444/other" << "";
         QTest::newRow("with user info") << "zintu://me@server:2222" << "";
         QTest::newRow("empty") << "" << "";
+
+        const QString uuid = QStringLiteral("5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42");
+        QTest::newRow("tunnel") << "tunnel://192.0.2.7:2213?uuid=" + uuid << "tunnel://192.0.2.7:2213?uuid=" + uuid;
+        QTest::newRow("tunnels by name") << "tunnels://proxy.example.com:443?uuid=" + uuid
+                                         << "tunnels://proxy.example.com:443?uuid=" + uuid;
+        QTest::newRow("tunnel uuid in braces") << "tunnels://proxy.example.com:443?uuid={" + uuid + "}"
+                                               << "tunnels://proxy.example.com:443?uuid=" + uuid;
+        QTest::newRow("tunnel uuid in encoded braces") << "tunnels://proxy.example.com:443?uuid=%7B" + uuid + "%7D"
+                                                       << "tunnels://proxy.example.com:443?uuid=" + uuid;
+        QTest::newRow("tunnel IPv6") << "tunnels://[2001:db8::1]:443?uuid=" + uuid
+                                     << "tunnels://[2001:db8::1]:443?uuid=" + uuid;
+        QTest::newRow("tunnel without port") << "tunnels://proxy.example.com?uuid=" + uuid << "";
+        QTest::newRow("tunnel without uuid") << "tunnels://proxy.example.com:443" << "";
+        QTest::newRow("tunnel with empty uuid") << "tunnels://proxy.example.com:443?uuid=" << "";
+        QTest::newRow("tunnel with malformed uuid") << "tunnels://proxy.example.com:443?uuid=" + uuid.left(30) << "";
+        QTest::newRow("tunnel with another item") << "tunnels://proxy.example.com:443?uuid=" + uuid + "&name=x" << "";
+        QTest::newRow("tunnel with only another item") << "tunnels://proxy.example.com:443?name=x" << "";
+        QTest::newRow("tunnel with a path") << "tunnels://proxy.example.com:443/x?uuid=" + uuid << "";
+        QTest::newRow("tunnel with a slash") << "tunnels://proxy.example.com:443/?uuid=" + uuid << "";
+        QTest::newRow("tunnel with user info") << "tunnels://me@proxy.example.com:443?uuid=" + uuid << "";
+        QTest::newRow("tunnel without host") << "tunnels://:443?uuid=" + uuid << "";
+        QTest::newRow("tunnel with fragment") << "tunnels://proxy.example.com:443?uuid=" + uuid + "#x" << "";
     }
 
     void addressesBecomeServerUrls()
@@ -112,6 +134,66 @@ private slots:
         HostCache cache;
         QVERIFY(cache.find(uuid));
         QCOMPARE(cache.find(uuid)->connections()->rowCount(), 0);
+    }
+
+    void aTypedTunnelUrlGivesAHostReachedThroughTheProxy_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("secure");
+        QTest::newRow("tunnels") << "tunnels" << true;
+        QTest::newRow("tunnel") << "tunnel" << false;
+    }
+
+    void aTypedTunnelUrlGivesAHostReachedThroughTheProxy()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(bool, secure);
+        const QUuid uuid = QUuid::createUuid();
+        HostCache cache;
+        QAbstractItemModelTester tester(cache.zintuHosts());
+        const QString address = QStringLiteral("%1://192.0.2.7:2213?uuid=%2").arg(scheme, uuid.toString());
+
+        ZintuHost *host = cache.createHostForAddress(address);
+        QVERIFY(host);
+        QCOMPARE(host->uuid(), uuid);
+        QCOMPARE(host->connections()->rowCount(), 1);
+        Connection *connection = host->connections()->get(0);
+        QCOMPARE(connection->bearerType(), Connection::BearerTypeCloud);
+        QVERIFY(connection->manual());
+        QCOMPARE(connection->secure(), secure);
+        QCOMPARE(connection->url(), HostCache::urlFromAddress(address));
+        QCOMPARE(cache.find(uuid), host);
+    }
+
+    void aTunnelToAKnownServerIsAddedToItsHostOnce()
+    {
+        const QUuid uuid = QUuid::createUuid();
+        HostCache cache;
+        ZintuHost *known = cache.createHostForAddress(QStringLiteral("zintus://192.168.0.10:2223"));
+        known->setUuid(uuid);
+        const int hostCount = cache.zintuHosts()->rowCount();
+
+        const QString address = QStringLiteral("tunnels://proxy.example.com:2213?uuid=%1").arg(uuid.toString());
+        QCOMPARE(cache.createHostForAddress(address), known);
+        QCOMPARE(cache.zintuHosts()->rowCount(), hostCount);
+        QCOMPARE(known->connections()->rowCount(), 2);
+        Connection *tunnel = known->connections()->get(1);
+        QCOMPARE(tunnel->displayName(), QStringLiteral("Remote proxy connection"));
+        QCOMPARE(tunnel->bearerType(), Connection::BearerTypeCloud);
+        QVERIFY(tunnel->manual());
+
+        // The same tunnel again, its uuid written another way: no second
+        // connection.
+        const QString again = QStringLiteral("tunnels://proxy.example.com:2213?uuid=%1")
+                                      .arg(uuid.toString(QUuid::WithoutBraces));
+        QCOMPARE(cache.createHostForAddress(again), known);
+        QCOMPARE(known->connections()->rowCount(), 2);
+    }
+
+    void theDiscoveryOfTheInterfaceHasNoBluetoothScan()
+    {
+        HostCache cache;
+        QVERIFY(!cache.discovery()->bluetoothDiscoveryEnabled());
     }
 
     void tunnelUrlsAreBuiltFromTheirParts_data()

@@ -191,6 +191,13 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodeBinding \"Get it from the ZigbeeNode\""),
             QStringLiteral("Zintu 1.0 uncreatable ZigbeeNodeEndpoint \"Get it from the ZigbeeNode\""),
             QStringLiteral("Zintu 1.0 uncreatable ZigbeeCluster \"Get it from the ZigbeeNode\""),
+            // Z-Wave.
+            QStringLiteral("Zintu 1.0 creatable ZWaveManager"),
+            QStringLiteral("Zintu 1.0 creatable ZWaveNodesProxy"),
+            QStringLiteral("Zintu 1.0 uncreatable ZWaveNetworks \"Get it from ZWaveManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZWaveNetwork \"Get it from ZWaveNetworks\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZWaveNodes \"Get it from ZWaveNetwork\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZWaveNode \"Get it from ZWaveNodes\""),
             // Modbus RTU and serial ports.
             QStringLiteral("Zintu 1.0 creatable ModbusRtuManager"),
             QStringLiteral("Zintu 1.0 uncreatable ModbusRtuMaster \"Get it from the ModbusRtuMasters\""),
@@ -211,6 +218,8 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable ScriptsProxyModel"),
             QStringLiteral("Zintu 1.0 creatable ScriptAutoSaver"),
             QStringLiteral("Zintu 1.0 creatable ScriptSyntaxHighlighter"),
+            QStringLiteral("Zintu 1.0 creatable CodeCompletion"),
+            QStringLiteral("Zintu 1.0 uncreatable CompletionModel (CompletionProxyModel) \"Get it from ScriptSyntaxHighlighter\""),
             // The second registration of the parameter types, the one in effect.
             QStringLiteral("Zintu 1.0 uncreatable ParamTypes \"Uncreatable\""),
             QStringLiteral("Zintu 1.0 uncreatable ParamType \"Uncreatable\""),
@@ -238,9 +247,9 @@ private slots:
             // Host discovery.
             QStringLiteral("Zintu 1.0 creatable ZintuDiscovery"),
             QStringLiteral("Zintu 1.0 creatable ZintuHostsFilterModel"),
-            QStringLiteral("Zintu 1.0 uncreatable ZintuHosts \"Can't create this in QML. Get it from ZintuDiscovery.\""),
-            QStringLiteral("Zintu 1.0 uncreatable ZintuHost \"Can't create this in QML. Get it from ZintuHosts.\""),
-            QStringLiteral("Zintu 1.0 uncreatable Connection \"Can't create this in QML. Get it from ZintuHost.\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZintuHosts \"Get it from ZintuDiscovery\""),
+            QStringLiteral("Zintu 1.0 uncreatable ZintuHost \"Get it from ZintuHosts\""),
+            QStringLiteral("Zintu 1.0 uncreatable Connection \"Get it from ZintuHost\""),
         };
         QCOMPARE(registrations, expected);
     }

@@ -74,6 +74,9 @@ private:
         environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
         environment.remove(QStringLiteral("ZINTU_TEST_ROOT_DOCUMENT"));
         environment.remove(QStringLiteral("QT_IM_MODULE"));
+        // The program searches the network while no server is connected; not
+        // from a test.
+        environment.insert(QStringLiteral("ZINTU_TEST_NO_NETWORK_DISCOVERY"), QStringLiteral("1"));
         if (!rootDocument.isEmpty())
             environment.insert(QStringLiteral("ZINTU_TEST_ROOT_DOCUMENT"), rootDocument);
         if (!imModule.isEmpty())

@@ -11,6 +11,8 @@
 #include "scripts/script.h"
 #include "scripts/scripts.h"
 #include "things/tags.h"
+#include "fieldbus/zwave/zwavenetworks.h"
+#include "fieldbus/zwave/zwavenodes.h"
 #include "types/actiontypes.h"
 #include "types/browseritems.h"
 #include "types/eventtypes.h"
@@ -258,6 +260,14 @@ private slots:
                 },
                 &Tags::addTag, [](const Tags *l, int n) { return l->findThingTag(idFor(n), QStringLiteral("favorites")); },
                 {{0, "thingId"}, {1, "ruleId"}, {2, "tagId"}, {3, "value"}});
+        QTest::newRow("ZWaveNodes") << fixture<ZWaveNodes, ZWaveNode>(
+                [](int n) { return new ZWaveNode(idFor(100), quint8(n)); }, &ZWaveNodes::addNode,
+                [](const ZWaveNodes *l, int n) { return l->getNode(quint8(n)); }, {{0, "nodeId"}});
+        QTest::newRow("ZWaveNetworks") << fixture<ZWaveNetworks, ZWaveNetwork>(
+                [](int n) { return new ZWaveNetwork(idFor(n), QStringLiteral("/dev/ttyACM%1").arg(n)); },
+                &ZWaveNetworks::addNetwork, [](const ZWaveNetworks *l, int n) { return l->getNetwork(idFor(n)); },
+                {{0, "networkUuid"}, {1, "serialPort"}, {2, "homeId"}, {3, "isZWavePlus"}, {4, "isPrimaryController"},
+                 {5, "isStaticUpdateController"}, {6, "networkState"}});
     }
 
     void contract()

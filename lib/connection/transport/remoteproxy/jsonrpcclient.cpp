@@ -12,12 +12,6 @@
 
 namespace remoteproxyclient {
 
-namespace {
-
-const QByteArray messageSeparator("}\n{");
-
-} // namespace
-
 JsonRpcClient::JsonRpcClient(ProxyConnection *connection, QObject *parent)
     : QObject(parent)
     , m_connection(connection)
@@ -79,7 +73,10 @@ void JsonRpcClient::sendRequest(const QVariantMap &request, bool framed)
 QByteArray JsonRpcClient::takeBufferedData()
 {
     QByteArray data;
-    data.swap(m_dataBuffer);
+    for (const QByteArray &message : std::as_const(m_messages))
+        data += message + '\n';
+    m_messages.clear();
+    data += m_splitter.takeBuffer();
     return data;
 }
 
@@ -88,32 +85,23 @@ void JsonRpcClient::processData(const QByteArray &data)
     // Sizes only: the bytes may already be the server's stream. Each message
     // is logged once it is whole.
     qCDebug(dcRemoteProxyClientJsonRpcTraffic()) << "Received" << data.size() << "bytes";
-    m_dataBuffer.append(data);
+    m_messages += m_splitter.append(data);
+    if (const int garbage = m_splitter.takeDroppedGarbageCount())
+        qCWarning(dcRemoteProxyClientJsonRpc()) << "Dropped" << garbage << "lines that are no JSON";
 
-    // A slot behind a reply may take the buffer (the tunnel stands and the
-    // rest is no longer ours), so it is looked at afresh after each message.
-    qsizetype separator = m_dataBuffer.indexOf(messageSeparator);
-    while (separator >= 0) {
-        const QByteArray message = m_dataBuffer.left(separator + 1);
-        m_dataBuffer.remove(0, separator + 2);
-        processDataPacket(message, false);
-        separator = m_dataBuffer.indexOf(messageSeparator);
-    }
+    // A slot behind a reply may take the rest (the tunnel stands and the
+    // rest is no longer ours), so the queue is looked at afresh each time.
+    while (!m_messages.isEmpty())
+        processDataPacket(m_messages.takeFirst());
 
-    // A buffer that ends a message is taken whole. With a line feed after
-    // the "}" the message is complete; without one it may only be a chunk
-    // that happens to end in "}", which stays until more arrives.
-    const bool terminated = m_dataBuffer.endsWith("}\n") || m_dataBuffer.endsWith("}\r\n");
-    if (terminated || m_dataBuffer.endsWith('}')) {
-        const QByteArray message = takeBufferedData();
-        if (!processDataPacket(message, !terminated))
-            m_dataBuffer = message;
-    }
-
-    if (m_dataBuffer.size() > MaximumBufferSize) {
-        qCWarning(dcRemoteProxyClientJsonRpc()) << "Dropping" << m_dataBuffer.size()
-                                                << "bytes that never formed a message";
-        m_dataBuffer.clear();
+    if (m_splitter.overflowed()) {
+        // Nothing times a proxy out while it keeps sending: waiting for the
+        // end of this message would never end the attempt.
+        qCWarning(dcRemoteProxyClientJsonRpc()) << "A proxy message outgrew" << MaximumBufferSize
+                                                << "bytes. Closing the link.";
+        m_splitter.clear();
+        emit bufferOverflowed();
+        m_connection->disconnectServer();
     }
 }
 
@@ -128,17 +116,13 @@ JsonReply *JsonRpcClient::call(const QString &nameSpace, const QString &method, 
     return reply;
 }
 
-bool JsonRpcClient::processDataPacket(const QByteArray &data, bool mayBeIncomplete)
+void JsonRpcClient::processDataPacket(const QByteArray &data)
 {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError) {
-        // A complete value followed by more bytes can never become valid;
-        // any other error may still be healed by the bytes still to come.
-        if (mayBeIncomplete && error.error != QJsonParseError::GarbageAtEnd)
-            return false;
         qCWarning(dcRemoteProxyClientJsonRpc()) << "Invalid JSON data recived" << error.errorString();
-        return true;
+        return;
     }
 
     const QVariantMap message = document.toVariant().toMap();
@@ -148,7 +132,7 @@ bool JsonRpcClient::processDataPacket(const QByteArray &data, bool mayBeIncomple
     // to the first request.
     if (message.contains(QStringLiteral("notification"))) {
         processNotification(message);
-        return true;
+        return;
     }
 
     // Only an integer id in range names a request: "0", true or 4294967296
@@ -156,13 +140,13 @@ bool JsonRpcClient::processDataPacket(const QByteArray &data, bool mayBeIncomple
     const std::optional<int> id = JsonRpcId::fromValue(message.value(QStringLiteral("id")));
     if (!id) {
         qCWarning(dcRemoteProxyClientJsonRpc()) << "Dropping a message without a valid id";
-        return true;
+        return;
     }
     const int commandId = *id;
 
     JsonReply *reply = m_replies.take(commandId);
     if (!reply)
-        return true;
+        return;
 
     qCDebug(dcRemoteProxyClientJsonRpcTraffic()).noquote()
             << QStringLiteral("Got response for %1.%2").arg(reply->nameSpace(), reply->method());
@@ -171,7 +155,6 @@ bool JsonRpcClient::processDataPacket(const QByteArray &data, bool mayBeIncomple
 
     reply->setResponse(message);
     emit reply->finished();
-    return true;
 }
 
 void JsonRpcClient::processNotification(const QVariantMap &message)

@@ -1,8 +1,11 @@
 #ifndef REMOTEPROXYCLIENT_JSONRPCCLIENT_H
 #define REMOTEPROXYCLIENT_JSONRPCCLIENT_H
 
+#include "core/jsonmessagesplitter.h"
+
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QUuid>
 #include <QVariantMap>
@@ -17,6 +20,9 @@ class ProxyConnection;
 // "\n"; ids count from 0 for each client. The owner feeds received bytes to
 // processData() and stops doing so once the tunnel stands; takeBufferedData()
 // then hands over what had already arrived behind the last proxy message.
+// Messages are cut by their braces as they arrive, so that a proxy trickling
+// bytes costs no more than it sends; one that sends more than the buffer
+// holds without finishing a message has its link closed.
 class JsonRpcClient : public QObject
 {
     Q_OBJECT
@@ -44,6 +50,8 @@ public slots:
     void processData(const QByteArray &data);
 
 signals:
+    // The link was closed because a message outgrew the buffer.
+    void bufferOverflowed();
     void tunnelEstablished(const QString &clientName, const QString &clientUuid);
     void tunnelProxyClientConnected(const QString &clientName, const QUuid &clientUuid,
                                     const QString &clientPeerAddress, quint16 socketAddress);
@@ -52,14 +60,14 @@ signals:
 private:
     JsonReply *call(const QString &nameSpace, const QString &method, const QVariantMap &params = {},
                     bool framed = false);
-    // False when the message did not parse and may only be a first chunk
-    // (mayBeIncomplete); the caller keeps it for the next bytes.
-    bool processDataPacket(const QByteArray &data, bool mayBeIncomplete);
+    void processDataPacket(const QByteArray &data);
     void processNotification(const QVariantMap &message);
 
     ProxyConnection *m_connection = nullptr;
     int m_commandId = 0;
-    QByteArray m_dataBuffer;
+    JsonMessageSplitter m_splitter{MaximumBufferSize};
+    // Messages cut but not yet handled, in stream order.
+    QList<QByteArray> m_messages;
     QHash<int, JsonReply *> m_replies;
 };
 

@@ -23,6 +23,9 @@ TunnelProxyRemoteConnection::TunnelProxyRemoteConnection(const QUuid &clientUuid
     , m_clientName(clientName)
     , m_connectionType(connectionType)
 {
+    m_setupTimer.setSingleShot(true);
+    m_setupTimer.setInterval(15000);
+    connect(&m_setupTimer, &QTimer::timeout, this, &TunnelProxyRemoteConnection::onSetupTimeout);
 }
 
 TunnelProxyRemoteConnection::~TunnelProxyRemoteConnection()
@@ -83,6 +86,16 @@ QString TunnelProxyRemoteConnection::remoteProxyApiVersion() const
     return m_remoteProxyApiVersion;
 }
 
+void TunnelProxyRemoteConnection::setSetupTimeout(int milliseconds)
+{
+    m_setupTimer.setInterval(milliseconds);
+}
+
+int TunnelProxyRemoteConnection::setupTimeout() const
+{
+    return m_setupTimer.interval();
+}
+
 void TunnelProxyRemoteConnection::ignoreSslErrors()
 {
     if (m_connection)
@@ -122,6 +135,9 @@ bool TunnelProxyRemoteConnection::connectServer(const QUrl &url, const QUuid &se
 
     m_jsonClient = new JsonRpcClient(m_connection, this);
 
+    // A proxy that accepts and never answers, or never the right way, would
+    // otherwise hold the attempt for ever.
+    m_setupTimer.start();
     qCDebug(dcTunnelProxyRemoteConnection()) << "Connecting to" << url.toString();
     m_connection->connectServer(url);
     return true;
@@ -266,6 +282,17 @@ void TunnelProxyRemoteConnection::onClientRegistrationFinished()
     }
 }
 
+void TunnelProxyRemoteConnection::onSetupTimeout()
+{
+    qCWarning(dcTunnelProxyRemoteConnection()) << "The remote proxy did not open the tunnel within"
+                                               << m_setupTimer.interval() / 1000.0 << "s. Giving up.";
+    if (m_connection)
+        m_connection->disconnectServer();
+    // A socket that closes reports it; one that never opened may not.
+    if (m_state != StateDisconnected)
+        cleanUp();
+}
+
 void TunnelProxyRemoteConnection::cleanUp()
 {
     // The old socket may still report its closing after this; it must not
@@ -295,6 +322,8 @@ void TunnelProxyRemoteConnection::setState(State state)
 
     const bool wasRemoteConnected = remoteConnected();
     m_state = state;
+    if (state == StateRemoteConnected || state == StateDisconnected)
+        m_setupTimer.stop();
     qCDebug(dcTunnelProxyRemoteConnection()).noquote() << "State changed" << WireEnum::toKey(state);
     emit stateChanged(m_state);
     if (wasRemoteConnected != remoteConnected())

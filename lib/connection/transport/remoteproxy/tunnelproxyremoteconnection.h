@@ -4,6 +4,7 @@
 #include <QAbstractSocket>
 #include <QObject>
 #include <QSslError>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -15,8 +16,9 @@ class ProxyConnection;
 // One client connection through a tunnel-proxy server to a zintu:core
 // server: connect to the proxy, greet it ("RemoteProxy.Hello"), register as a
 // client of the server ("TunnelProxy.RegisterClient"), then pass bytes through
-// unchanged both ways. No time-outs and no reconnection of its own; each
-// connectServer() starts afresh.
+// unchanged both ways. A proxy that has not joined the tunnel within the
+// set-up time (15 s unless set) ends the attempt; there is no reconnection of
+// its own, and each connectServer() starts afresh.
 class TunnelProxyRemoteConnection : public QObject
 {
     Q_OBJECT
@@ -62,6 +64,11 @@ public:
     void ignoreSslErrors();
     void ignoreSslErrors(const QList<QSslError> &errors);
 
+    // How long an attempt may take from connectServer() until the proxy has
+    // accepted the registration.
+    void setSetupTimeout(int milliseconds);
+    int setupTimeout() const;
+
 public slots:
     bool connectServer(const QUrl &url, const QUuid &serverUuid);
     void disconnectServer();
@@ -83,6 +90,7 @@ private slots:
     void onConnectionStateChanged(QAbstractSocket::SocketState state);
     void onHelloFinished();
     void onClientRegistrationFinished();
+    void onSetupTimeout();
 
 private:
     void cleanUp();
@@ -105,6 +113,7 @@ private:
 
     ProxyConnection *m_connection = nullptr;
     JsonRpcClient *m_jsonClient = nullptr;
+    QTimer m_setupTimer;
 };
 
 } // namespace remoteproxyclient

@@ -5,8 +5,12 @@
 #include "connection/discovery/upnpdiscovery.h"
 #include "connection/hosts/zintuhosts.h"
 
+#include "testcertificates.h"
+
 #include <QAbstractItemModelTester>
+#include <QNetworkDatagram>
 #include <QNetworkReply>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -17,38 +21,97 @@ namespace {
 
 const QHostAddress loopback(QHostAddress::LocalHost);
 
-// Serves one document over HTTP and counts the requests for it.
+// Serves one document over HTTP (or HTTPS with a certificate of its own) and
+// counts the requests for it. It may also send an endless body, or hold a
+// request without an answer.
 class DescriptionServer : public QObject
 {
 public:
-    DescriptionServer()
+    enum class Behaviour { Answer, Endless, Hold };
+
+    explicit DescriptionServer(const TestCertificates::Identity &identity = TestCertificates::Identity(),
+                               const QHostAddress &address = loopback)
+        : m_server(TestCertificates::createServer(identity, this))
+        , m_scheme(identity.isValid() ? "https" : "http")
     {
-        connect(&m_server, &QTcpServer::newConnection, this, [this]() {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        connect(m_server, &QTcpServer::pendingConnectionAvailable, this, [this]() {
+            while (QTcpSocket *socket = m_server->nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket]() {
                     m_buffers[socket] += socket->readAll();
-                    if (!m_buffers[socket].contains("\r\n\r\n"))
+                    if (!m_buffers[socket].contains("\r\n\r\n") || m_answered.contains(socket))
                         return;
+                    m_answered.insert(socket);
                     ++requests;
+                    if (behaviour == Behaviour::Hold)
+                        return;
+                    if (behaviour == Behaviour::Endless) {
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n<root>");
+                        // More whenever the last piece is gone, until the
+                        // client stops reading.
+                        connect(socket, &QTcpSocket::bytesWritten, socket, [socket]() {
+                            if (socket->bytesToWrite() == 0)
+                                socket->write(QByteArray(16 * 1024, ' '));
+                        });
+                        return;
+                    }
                     socket->write("HTTP/1.1 " + status + "\r\nContent-Type: text/xml\r\nContent-Length: "
                                   + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
                     socket->disconnectFromHost();
                 });
-                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+                // A later socket may be given the same address.
+                connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
+                    m_buffers.remove(socket);
+                    m_answered.remove(socket);
+                    socket->deleteLater();
+                });
             }
         });
-        m_server.listen(loopback);
+        m_server->listen(address);
+        m_address = address;
     }
 
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/desc.xml").arg(m_server.serverPort())); }
+    QUrl url(const QString &path = QStringLiteral("/desc.xml")) const
+    {
+        QUrl url;
+        url.setScheme(m_scheme);
+        url.setHost(m_address.toString());
+        url.setPort(m_server->serverPort());
+        url.setPath(path);
+        return url;
+    }
 
+    Behaviour behaviour = Behaviour::Answer;
     QByteArray status = "200 OK";
     QByteArray body;
     int requests = 0;
 
 private:
-    QTcpServer m_server;
+    QTcpServer *m_server = nullptr;
+    QString m_scheme;
+    QHostAddress m_address;
     QHash<QTcpSocket *, QByteArray> m_buffers;
+    QSet<QTcpSocket *> m_answered;
+};
+
+// A peer on the SSDP side: it reads the discovery's search and answers it.
+struct SsdpPeer
+{
+    explicit SsdpPeer(const QHostAddress &address = loopback) { socket.bind(address, 0); }
+
+    // Waits for the first search of the run and remembers where it came from.
+    bool readSearch()
+    {
+        if (!QTest::qWaitFor([this]() { return socket.hasPendingDatagrams(); }, 10000))
+            return false;
+        QByteArray search(int(socket.pendingDatagramSize()), 0);
+        socket.readDatagram(search.data(), search.size(), &from, &fromPort);
+        return search == UpnpDiscovery::searchRequest();
+    }
+    void answer(const QByteArray &datagram) { socket.writeDatagram(datagram, from, fromPort); }
+
+    QUdpSocket socket;
+    QHostAddress from;
+    quint16 fromPort = 0;
 };
 
 QByteArray answer(const QUrl &location)
@@ -265,6 +328,153 @@ private slots:
         // The reply is gone once it has been handled.
         QTRY_VERIFY(discovery.findChildren<QNetworkReply *>().isEmpty());
         QCOMPARE(hosts.rowCount(), 0);
+        discovery.stopDiscovery();
+    }
+
+    void aDescriptionOverHttpsWithTheServersOwnCertificateGivesItsHost()
+    {
+        const QUuid uuid = QUuid::createUuid();
+        DescriptionServer server(TestCertificates::identity("cellar.example"));
+        server.body = description(uuid.toString(), {"zintus://127.0.0.1:2223"});
+        SsdpPeer peer;
+        ZintuHosts hosts;
+        UpnpDiscovery discovery(&hosts, {loopback}, loopback, peer.socket.localPort());
+        discovery.discover();
+        QVERIFY(peer.readSearch());
+
+        peer.answer(answer(server.url()));
+
+        QTRY_COMPARE_WITH_TIMEOUT(hosts.rowCount(), 1, 10000);
+        QCOMPARE(hosts.get(0)->uuid(), uuid);
+        QCOMPARE(hosts.get(0)->connections()->rowCount(), 1);
+        discovery.stopDiscovery();
+    }
+
+    void aRefusedLocationIsReportedOncePerRun()
+    {
+        const QUuid uuid = QUuid::createUuid();
+        DescriptionServer server;
+        server.body = description(uuid.toString(), {"zintu://127.0.0.1:2222"});
+        SsdpPeer peer;
+        ZintuHosts hosts;
+        UpnpDiscovery discovery(&hosts, {loopback}, loopback, peer.socket.localPort());
+        const QUrl refused("file:///etc/passwd");
+        const QRegularExpression warning("^Ignoring UPnP answer from");
+
+        for (int run = 0; run < 2; ++run) {
+            discovery.discover();
+            QVERIFY(peer.readSearch());
+            QTest::ignoreMessage(QtWarningMsg, warning);
+            QTest::failOnWarning(warning);
+            peer.answer(answer(refused));
+            peer.answer(answer(refused));
+            // The answer behind them shows when both were read.
+            peer.answer(answer(server.url()));
+            QTRY_COMPARE_WITH_TIMEOUT(server.requests, run + 1, 10000);
+            discovery.stopDiscovery();
+            while (peer.socket.hasPendingDatagrams())
+                peer.socket.receiveDatagram();
+        }
+    }
+
+    // The locations of a run are remembered up to a bound, the oldest
+    // forgotten first: a flood of distinct answers costs bounded memory.
+    void theRememberedLocationsAreBounded()
+    {
+        const QUuid uuid = QUuid::createUuid();
+        DescriptionServer server;
+        server.body = description(uuid.toString(), {"zintu://127.0.0.1:2222"});
+        SsdpPeer peer;
+        ZintuHosts hosts;
+        UpnpDiscovery discovery(&hosts, {loopback}, loopback, peer.socket.localPort());
+        discovery.discover();
+        QVERIFY(peer.readSearch());
+        const auto refused = [](int i) { return QUrl(QStringLiteral("file:///refused/%1").arg(i)); };
+        const QRegularExpression warning("^Ignoring UPnP answer from");
+
+        // One more than is remembered: the first is forgotten and, named
+        // again, reported again; the last is still remembered.
+        const int count = UpnpDiscovery::MaximumRememberedLocations + 1;
+        for (int i = 0; i <= count; ++i)
+            QTest::ignoreMessage(QtWarningMsg, warning);
+        QTest::failOnWarning(warning);
+        // In batches, each followed by an answer that is fetched, so that no
+        // datagram waits long enough to be dropped; those locations are
+        // remembered too, after the refused ones of their batch.
+        int fetched = 0;
+        const auto fetchOneMore = [&]() {
+            peer.answer(answer(server.url(QStringLiteral("/sync%1.xml").arg(fetched))));
+            ++fetched;
+            return QTest::qWaitFor([&]() { return server.requests == fetched; }, 10000);
+        };
+        for (int i = 0; i < count; ++i) {
+            peer.answer(answer(refused(i)));
+            if (i % 32 == 31)
+                QVERIFY(fetchOneMore());
+        }
+        QVERIFY(fetchOneMore());
+        peer.answer(answer(refused(0)));
+        peer.answer(answer(refused(count - 1)));
+        QVERIFY(fetchOneMore());
+        discovery.stopDiscovery();
+    }
+
+    void aDescriptionTooLargeOrTooSlowIsAborted_data()
+    {
+        QTest::addColumn<int>("behaviour");
+        QTest::newRow("endless body") << int(DescriptionServer::Behaviour::Endless);
+        QTest::newRow("no answer") << int(DescriptionServer::Behaviour::Hold);
+    }
+
+    void aDescriptionTooLargeOrTooSlowIsAborted()
+    {
+        QFETCH(int, behaviour);
+        DescriptionServer server;
+        server.behaviour = DescriptionServer::Behaviour(behaviour);
+        SsdpPeer peer;
+        ZintuHosts hosts;
+        UpnpDiscovery discovery(&hosts, {loopback}, loopback, peer.socket.localPort());
+        discovery.setDescriptionTimeout(500);
+        discovery.discover();
+        QVERIFY(peer.readSearch());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(server.behaviour == DescriptionServer::Behaviour::Endless
+                                                                      ? "^Aborting a device description larger than"
+                                                                      : "^Aborting a device description that took too long"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^UPnP: Error fetching discovery data:"));
+        peer.answer(answer(server.url()));
+
+        QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(discovery.findChildren<QNetworkReply *>().isEmpty(), 15000);
+        QCOMPARE(hosts.rowCount(), 0);
+        discovery.stopDiscovery();
+    }
+
+    // One sender naming many locations gets a few fetches at a time; the
+    // others are not remembered and so are fetched when named again later.
+    void aSenderGetsAFewFetchesAtATime()
+    {
+        const QHostAddress otherAddress(QStringLiteral("127.0.0.2"));
+        DescriptionServer holding;
+        holding.behaviour = DescriptionServer::Behaviour::Hold;
+        const QUuid uuid = QUuid::createUuid();
+        DescriptionServer other(TestCertificates::Identity(), otherAddress);
+        other.body = description(uuid.toString(), {"zintu://127.0.0.2:2222"});
+        SsdpPeer peer;
+        SsdpPeer otherPeer(otherAddress);
+        ZintuHosts hosts;
+        UpnpDiscovery discovery(&hosts, {loopback}, loopback, peer.socket.localPort());
+        discovery.discover();
+        QVERIFY(peer.readSearch());
+
+        for (int i = 0; i < 20; ++i)
+            peer.answer(answer(holding.url(QStringLiteral("/desc%1.xml").arg(i))));
+        otherPeer.from = peer.from;
+        otherPeer.fromPort = peer.fromPort;
+        otherPeer.answer(answer(other.url()));
+
+        QTRY_COMPARE_WITH_TIMEOUT(hosts.rowCount(), 1, 10000);
+        QCOMPARE(discovery.findChildren<QNetworkReply *>().size(), UpnpDiscovery::MaximumFetchesPerSender);
         discovery.stopDiscovery();
     }
 

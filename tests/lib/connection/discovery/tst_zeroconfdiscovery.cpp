@@ -7,43 +7,26 @@
 #include "connection/discovery/zeroconfdiscovery.h"
 #include "connection/hosts/zintuhosts.h"
 
+#include "fakezeroconfbrowser.h"
+
 #include <QAbstractItemModelTester>
 #include <QtTest>
 
 namespace {
 
-// Announces services as the mDNS daemon reports them.
-class FakeZeroconfBrowser : public ZeroconfBrowser
-{
-    Q_OBJECT
-
-public:
-    using ZeroconfBrowser::ZeroconfBrowser;
-    void startBrowser(const QString &browsedType) override { type = browsedType; }
-    bool browserExists() const override { return exists; }
-
-    QString type;
-    bool exists = true;
-};
-
 struct Fixture
 {
     ZintuHosts hosts;
     QAbstractItemModelTester tester{&hosts};
-    QList<FakeZeroconfBrowser *> browsers;
-    ZeroconfDiscovery discovery{&hosts, [this](QObject *parent) {
-                                    auto *browser = new FakeZeroconfBrowser(parent);
-                                    browsers.append(browser);
-                                    return browser;
-                                }};
+    FakeZeroconfNetwork network;
+    ZeroconfDiscovery discovery{&hosts, network.factory()};
 
+    // A service of a type no browser asked for is reported by the first,
+    // as a daemon might.
     FakeZeroconfBrowser *browser(const QString &type)
     {
-        for (FakeZeroconfBrowser *browser : std::as_const(browsers)) {
-            if (type.startsWith(browser->type))
-                return browser;
-        }
-        return nullptr;
+        FakeZeroconfBrowser *browser = network.browser(type);
+        return browser ? browser : network.browser(QStringLiteral("_jsonrpc._tcp"));
     }
     void add(const ZeroconfService &service) { emit browser(service.type)->serviceAdded(service); }
     void update(const ZeroconfService &service) { emit browser(service.type)->serviceUpdated(service); }
@@ -78,13 +61,13 @@ private slots:
     void bothServiceTypesAreBrowsedFromTheStart()
     {
         Fixture fixture;
-        QCOMPARE(fixture.browsers.count(), 2);
-        QCOMPARE(fixture.browsers.at(0)->type, QStringLiteral("_jsonrpc._tcp"));
-        QCOMPARE(fixture.browsers.at(1)->type, QStringLiteral("_ws._tcp"));
+        QCOMPARE(fixture.network.browserCount(), 2);
+        QVERIFY(fixture.browser(QStringLiteral("_jsonrpc._tcp")));
+        QVERIFY(fixture.browser(QStringLiteral("_ws._tcp")));
         QVERIFY(fixture.discovery.discovering());
-        fixture.browsers.at(0)->exists = false;
+        fixture.browser(QStringLiteral("_jsonrpc._tcp"))->exists = false;
         QVERIFY(fixture.discovery.available());
-        fixture.browsers.at(1)->exists = false;
+        fixture.browser(QStringLiteral("_ws._tcp"))->exists = false;
         QVERIFY(!fixture.discovery.available());
     }
 
@@ -106,9 +89,15 @@ private slots:
         QTest::newRow("secure WebSocket") << "_ws._tcp" << "192.168.0.2" << QByteArray("true")
                                           << "wss://192.168.0.2:2222" << int(Connection::BearerTypeLan) << true;
         QTest::newRow("TLS flag capitalised") << "_jsonrpc._tcp" << "192.168.0.2" << QByteArray("True")
-                                              << "zintu://192.168.0.2:2222" << int(Connection::BearerTypeLan) << false;
+                                              << "zintus://192.168.0.2:2222" << int(Connection::BearerTypeLan) << true;
+        QTest::newRow("TLS flag in capitals") << "_jsonrpc._tcp" << "192.168.0.2" << QByteArray("TRUE")
+                                              << "zintus://192.168.0.2:2222" << int(Connection::BearerTypeLan) << true;
         QTest::newRow("TLS flag as digit") << "_jsonrpc._tcp" << "192.168.0.2" << QByteArray("1")
-                                           << "zintu://192.168.0.2:2222" << int(Connection::BearerTypeLan) << false;
+                                           << "zintus://192.168.0.2:2222" << int(Connection::BearerTypeLan) << true;
+        QTest::newRow("TLS flag as other digit") << "_jsonrpc._tcp" << "192.168.0.2" << QByteArray("2")
+                                                 << "zintu://192.168.0.2:2222" << int(Connection::BearerTypeLan) << false;
+        QTest::newRow("TLS flag as yes") << "_jsonrpc._tcp" << "192.168.0.2" << QByteArray("yes")
+                                         << "zintu://192.168.0.2:2222" << int(Connection::BearerTypeLan) << false;
         QTest::newRow("loopback") << "_jsonrpc._tcp" << "127.0.0.5" << QByteArray("true") << "zintus://127.0.0.5:2222"
                                   << int(Connection::BearerTypeLoopback) << true;
         QTest::newRow("type with domain") << "_jsonrpc._tcp.local." << "192.168.0.2" << QByteArray("false")
@@ -166,6 +155,8 @@ private slots:
         entry = service();
         entry.txt.remove("uuid");
         QTest::newRow("no uuid") << entry;
+        QTest::newRow("unknown type") << service(QStringLiteral("_http._tcp"));
+        QTest::newRow("port 0") << service(QStringLiteral("_jsonrpc._tcp"), QStringLiteral("192.168.0.2"), 0);
     }
 
     void announcementsOfOtherKindsAreSkipped()
@@ -199,6 +190,47 @@ private slots:
         QCOMPARE(fixture.hosts.get(0)->connections()->rowCount(), 1);
     }
 
+    void namesLoseControlAndDirectionCharacters_data()
+    {
+        QTest::addColumn<QString>("announced");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "Cellar" << "Cellar";
+        QTest::newRow("line break and tab") << "Cel\nlar\t" << "Cellar";
+        QTest::newRow("escape and delete") << QString("Cel") + QChar(0x1b) + "lar" + QChar(0x7f) << "Cellar";
+        QTest::newRow("right-to-left override") << QString(QChar(0x202e)) + "ralleC" << "ralleC";
+        QTest::newRow("isolates and marks") << QString(QChar(0x2067)) + "Cellar" + QChar(0x2069) + QChar(0x200f)
+                                            << "Cellar";
+        QTest::newRow("letters of other scripts stay") << "Keller \u00e4\u05d0" << "Keller \u00e4\u05d0";
+    }
+
+    void namesLoseControlAndDirectionCharacters()
+    {
+        QFETCH(QString, announced);
+        QFETCH(QString, shown);
+        Fixture fixture;
+        ZeroconfService entry = service();
+        entry.txt.insert("name", announced.toUtf8());
+        fixture.add(entry);
+        QCOMPARE(fixture.hosts.get(0)->name(), shown);
+    }
+
+    // A name the server itself gave in a handshake is not taken over by
+    // whoever announces its uuid.
+    void anAnnouncementDoesNotRenameAHostNamedByItsServer()
+    {
+        Fixture fixture;
+        auto *host = new ZintuHost;
+        host->setUuid(serverUuid);
+        host->setConfirmedName(QStringLiteral("Home"));
+        fixture.hosts.addHost(host);
+
+        ZeroconfService entry = service();
+        entry.txt.insert("name", "Pay here");
+        fixture.add(entry);
+        QCOMPARE(host->name(), QStringLiteral("Home"));
+        QCOMPARE(host->connections()->rowCount(), 1);
+    }
+
     void removalsOfUnknownServicesChangeNothing()
     {
         Fixture fixture;
@@ -212,6 +244,8 @@ private slots:
     void withoutAnMdnsDaemonTheRealBrowserDoesNotExist()
     {
         ZintuHosts hosts;
+        QTest::ignoreMessage(QtInfoMsg, "Created service browser for _jsonrpc._tcp: false");
+        QTest::ignoreMessage(QtInfoMsg, "Created service browser for _ws._tcp: false");
         ZeroconfDiscovery discovery(&hosts);
         QVERIFY(!discovery.available());
         QVERIFY(!discovery.discovering());
@@ -221,5 +255,15 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestZeroconfDiscovery)
+// The real browser reaches the daemon over the system bus. libdbus reads the
+// bus address once, so it points nowhere before the first browser of this
+// process is made: a machine with a running daemon gives the same result.
+int main(int argc, char *argv[])
+{
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/zintu-test-no-system-bus");
+    QCoreApplication app(argc, argv);
+    TestZeroconfDiscovery test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_zeroconfdiscovery.moc"

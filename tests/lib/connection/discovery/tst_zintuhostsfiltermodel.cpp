@@ -173,6 +173,27 @@ private slots:
         QCOMPARE(countChanged.count(), 4);
     }
 
+    // The documents read count: it follows rows that come and go with the
+    // hosts list, not only re-filtering.
+    void theCountFollowsHostsAddedToAndRemovedFromTheList()
+    {
+        Fixture fixture(Reachability::Online, Medium::WiFi);
+        fixture.filter.setDiscovery(&fixture.discovery);
+        fixture.filter.setJsonRpcClient(&fixture.client);
+        QSignalSpy countChanged(&fixture.filter, &ZintuHostsFilterModel::countChanged);
+
+        ZintuHost *host = fixture.addHost("lan", {{Connection::BearerTypeLan, true}});
+        QCOMPARE(fixture.filter.property("count").toInt(), 1);
+        QCOMPARE(countChanged.count(), 1);
+        fixture.addHost("offline", {{Connection::BearerTypeLan, false}});
+        QCOMPARE(countChanged.count(), 1);
+
+        fixture.discovery.zintuHosts()->removeHost(host);
+        QCOMPARE(fixture.filter.property("count").toInt(), 0);
+        QCOMPARE(countChanged.count(), 2);
+        delete host;
+    }
+
     void settersEmitOnlyOnChange()
     {
         Fixture fixture;

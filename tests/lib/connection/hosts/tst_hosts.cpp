@@ -145,6 +145,49 @@ private slots:
         QCOMPARE(match ? match->displayName() : QString(), best);
     }
 
+    // Whoever announces a server's uuid on the network can add a plain
+    // address to it; being seen just now must not win over encryption.
+    void aDiscoveredPlainConnectionNeverOutranksAnEncryptedOne_data()
+    {
+        QTest::addColumn<QString>("plainName");
+        QTest::addColumn<bool>("plainManual");
+        QTest::addColumn<bool>("encryptedOnline");
+        QTest::addColumn<QString>("best");
+        QTest::newRow("found by SSDP, saved encrypted offline") << "UPnP" << false << false << "saved";
+        QTest::newRow("found by mDNS, saved encrypted online") << "mDNS" << false << true << "saved";
+        // Others rank by the usual rule, in which being seen online a
+        // moment ago counts most.
+        QTest::newRow("typed plain address") << "UPnP" << true << false << "UPnP";
+        QTest::newRow("plain address of another origin") << "Test" << false << false << "Test";
+    }
+
+    void aDiscoveredPlainConnectionNeverOutranksAnEncryptedOne()
+    {
+        QFETCH(QString, plainName);
+        QFETCH(bool, plainManual);
+        QFETCH(bool, encryptedOnline);
+        QFETCH(QString, best);
+
+        Connections connections;
+        connections.addConnection(QUrl("zintus://192.168.0.2:2223"), Connection::BearerTypeLan, true, "saved");
+        connections.get(0)->setOnline(encryptedOnline);
+        clockTime = startTime.addSecs(60);
+        connections.addConnection(QUrl("zintu://192.168.0.66:2222"), Connection::BearerTypeLan, false, plainName,
+                                  plainManual);
+        connections.get(1)->setOnline(true);
+
+        for (Connection::BearerTypes mask : {Connection::BearerTypes(Connection::BearerTypeLan),
+                                             Connection::BearerTypes(Connection::BearerTypeAll)})
+            QCOMPARE(connections.bestMatch(mask)->displayName(), best);
+        // In either order of the list.
+        Connections reversed;
+        reversed.addConnection(QUrl("zintu://192.168.0.66:2222"), Connection::BearerTypeLan, false, plainName,
+                               plainManual);
+        reversed.get(0)->setOnline(true);
+        reversed.addConnection(QUrl("zintus://192.168.0.2:2223"), Connection::BearerTypeLan, true, "saved");
+        QCOMPARE(reversed.bestMatch()->displayName(), best);
+    }
+
     void bestMatchOfAnEmptyListIsNull()
     {
         Connections connections;

@@ -6,11 +6,14 @@
 #include "connection/hosts/zintuhost.h"
 #include "connection/hosts/zintuhosts.h"
 
+#include "faketunnelproxy.h"
+#include "testcertificates.h"
 #include "testserver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -494,6 +497,102 @@ private slots:
         QTRY_VERIFY(m_client->connected());
         QCOMPARE(m_server->lastRequest("JSONRPC.Hello").token, QStringLiteral("tls-token"));
         QCOMPARE(m_client->sessionError(), JsonRpcClient::SessionErrorNone);
+    }
+
+    // How safe the link is, as the documents show it: encrypted end to end,
+    // and whether the certificate is the one pinned before this link.
+    void linkSecurityFollowsTheTransportAndThePin_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("pinnedBefore");
+        QTest::addColumn<bool>("encrypted");
+        QTest::addColumn<bool>("certificateVerified");
+        QTest::newRow("zintu") << "zintu" << false << false << false;
+        QTest::newRow("ws") << "ws" << false << false << false;
+        QTest::newRow("zintus at first use") << "zintus" << false << true << false;
+        QTest::newRow("wss at first use") << "wss" << false << true << false;
+        QTest::newRow("zintus, pinned") << "zintus" << true << true << true;
+        QTest::newRow("wss, pinned") << "wss" << true << true << true;
+        QTest::newRow("tunnel") << "tunnel" << false << false << false;
+        QTest::newRow("tunnels") << "tunnels" << false << false << false;
+    }
+
+    void linkSecurityFollowsTheTransportAndThePin()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(bool, pinnedBefore);
+        QFETCH(bool, encrypted);
+        QFETCH(bool, certificateVerified);
+        QVERIFY(!m_client->encrypted());
+        QVERIFY(!m_client->certificateVerified());
+        if (pinnedBefore)
+            QVERIFY(CertificateStore().store(m_server->serverUuid(), m_server->identity().certificate.toPem()));
+
+        std::unique_ptr<FakeTunnelProxy> proxy;
+        if (scheme.startsWith("tunnel")) {
+            // The proxy's own certificate must be trusted; this process trusts
+            // the test certificate for it.
+            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+            configuration.addCaCertificate(TestCertificates::identity().certificate);
+            QSslConfiguration::setDefaultConfiguration(configuration);
+            proxy.reset(new FakeTunnelProxy(scheme == "tunnels" ? TestCertificates::identity()
+                                                                 : TestCertificates::Identity()));
+            proxy->coreServer = m_server->url("zintu");
+            m_host = m_hosts->createCloudHost(QStringLiteral("Remote"), proxy->url(scheme, m_server->serverUuid()));
+            m_host->setUuid(m_server->serverUuid());
+            m_client->connectToHost(m_host);
+        } else {
+            m_host = addHost(scheme);
+            m_client->connectToHost(m_host);
+        }
+        QSignalSpy changed(m_client, &JsonRpcClient::linkSecurityChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client->connected(), 10000);
+        QCOMPARE(m_client->encrypted(), encrypted);
+        QCOMPARE(m_client->certificateVerified(), certificateVerified);
+        QCOMPARE(changed.count() > 0, encrypted || certificateVerified);
+
+        m_client->disconnectFromHost();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_client->connected(), 10000);
+        QVERIFY(!m_client->encrypted());
+        QVERIFY(!m_client->certificateVerified());
+    }
+
+    // A plain address that an announcement brought may be anyone's who
+    // claims the server's uuid: the stored token stays back there, unless
+    // the user entered or chose that address.
+    void theTokenStaysBackOnAPlainAddressFoundOnTheNetwork_data()
+    {
+        QTest::addColumn<QString>("displayName");
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("tokenSent");
+        QTest::newRow("found by SSDP") << "UPnP" << false << false << false;
+        QTest::newRow("found by mDNS") << "mDNS" << false << false << false;
+        QTest::newRow("found, chosen by the user") << "mDNS" << false << true << true;
+        QTest::newRow("entered by the user") << "mDNS" << true << false << true;
+    }
+
+    void theTokenStaysBackOnAPlainAddressFoundOnTheNetwork()
+    {
+        QFETCH(QString, displayName);
+        QFETCH(bool, manual);
+        QFETCH(bool, chosen);
+        QFETCH(bool, tokenSent);
+        TokenStore().addToken(m_server->serverUuid().toString(), "plain-token");
+        m_host = new ZintuHost(m_hosts);
+        m_host->setUuid(m_server->serverUuid());
+        m_host->connections()->addConnection(m_server->url("zintu"), Connection::BearerTypeLoopback, false,
+                                             displayName, manual);
+        m_hosts->addHost(m_host);
+        m_server->setHelloValue("authenticationRequired", true);
+
+        m_client->connectToHost(m_host, chosen ? m_host->connections()->get(0) : nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client->authenticationRequired() || m_client->connected(), 10000);
+        const QList<TestServerRequest> hellos = m_server->requests("JSONRPC.Hello");
+        bool sent = false;
+        for (const TestServerRequest &hello : hellos)
+            sent = sent || hello.token == QLatin1String("plain-token");
+        QCOMPARE(sent, tokenSent);
     }
 
     void initialSetupThenCreateUserThenLogin_data()

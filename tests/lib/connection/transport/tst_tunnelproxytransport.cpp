@@ -1,4 +1,5 @@
 #include "connection/session/jsonrpcclient.h"
+#include "connection/transport/remoteproxy/jsonrpcclient.h"
 #include "connection/transport/tunnelproxytransport.h"
 #include "connection/transport/tunnelproxytransportfactory.h"
 #include "connection/hosts/zintuhost.h"
@@ -139,6 +140,113 @@ private slots:
         QCOMPARE(connected.count(), 0);
         QCOMPARE(errors.count(), 0);
         QCOMPARE(sslErrors.count(), 0);
+        QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateDisconnected);
+    }
+
+    void aUrlWithoutPortIsRefusedWithoutASocket()
+    {
+        FakeTunnelProxy proxy;
+        TunnelProxyTransport transport;
+        QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
+        QSignalSpy connected(&transport, &ZintuTransportInterface::connected);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Cannot connect, the tunnel URL has no port:"));
+        QVERIFY(transport.connect(QUrl("tunnel://127.0.0.1?uuid=" + m_serverUuid.toString(QUuid::WithoutBraces))));
+        // Delivered after the caller has returned, like any failed attempt.
+        QCOMPARE(disconnected.count(), 0);
+        QVERIFY(disconnected.wait());
+        QCOMPARE(disconnected.count(), 1);
+        QCOMPARE(connected.count(), 0);
+        QCOMPARE(proxy.linkCount(), 0);
+        QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateDisconnected);
+    }
+
+    // The proxy is asked for the null uuid and decides; the one here
+    // refuses, as a proxy knows no server of that uuid.
+    void aMissingOrMalformedUuidAsksTheProxyForTheNullUuid_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::newRow("no uuid") << "";
+        QTest::newRow("no uuid item") << "?name=server";
+        QTest::newRow("empty uuid") << "?uuid=";
+        QTest::newRow("malformed uuid") << "?uuid=not-a-uuid";
+        QTest::newRow("truncated uuid") << "?uuid=" + m_serverUuid.toString(QUuid::WithoutBraces).left(30);
+    }
+
+    void aMissingOrMalformedUuidAsksTheProxyForTheNullUuid()
+    {
+        QFETCH(QString, query);
+        FakeTunnelProxy proxy;
+        proxy.registrationResponse = {{"status", "success"},
+                                      {"params", QVariantMap{{"tunnelProxyError", "TunnelProxyErrorServerNotFound"}}}};
+        TunnelProxyTransport transport;
+        QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
+        QSignalSpy requests(&proxy, &FakeTunnelProxy::requestReceived);
+
+        QVERIFY(transport.connect(QUrl(QStringLiteral("tunnel://127.0.0.1:%1%2").arg(proxy.port()).arg(query))));
+
+        QTRY_COMPARE_WITH_TIMEOUT(requests.count(), 2, 10000);
+        QCOMPARE(proxy.requests().value(1).value("params").toMap().value("serverUuid").toString(),
+                 QUuid().toString());
+        QTRY_VERIFY_WITH_TIMEOUT(disconnected.count() >= 1, 10000);
+    }
+
+    // A proxy that never opens the tunnel: silent after accepting, a greeting
+    // answer without an id, a registration never answered, or a message
+    // that never ends.
+    void anAttemptThatTheProxyHoldsEndsAsAFailure_data()
+    {
+        QTest::addColumn<QString>("proxyBehaviour");
+        QTest::newRow("silent") << "silent";
+        QTest::newRow("greeting answered without id") << "no id";
+        QTest::newRow("registration unanswered") << "no registration";
+        QTest::newRow("endless message") << "endless";
+    }
+
+    void anAttemptThatTheProxyHoldsEndsAsAFailure()
+    {
+        QFETCH(QString, proxyBehaviour);
+        QTcpServer silentProxy;
+        QVERIFY(silentProxy.listen(QHostAddress::LocalHost));
+        QList<QTcpSocket *> accepted;
+        connect(&silentProxy, &QTcpServer::newConnection, this, [&]() {
+            QTcpSocket *socket = silentProxy.nextPendingConnection();
+            accepted.append(socket);
+            if (proxyBehaviour == "no id")
+                connect(socket, &QTcpSocket::readyRead, socket, [socket]() {
+                    socket->readAll();
+                    socket->write("{\"status\":\"success\",\"params\":{}}\n");
+                });
+        });
+        FakeTunnelProxy proxy;
+        proxy.answerRegistration = false;
+        QSignalSpy requests(&proxy, &FakeTunnelProxy::requestReceived);
+
+        TunnelProxyTransport transport;
+        QSignalSpy connected(&transport, &ZintuTransportInterface::connected);
+        QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
+        const bool overflow = proxyBehaviour == "endless";
+        if (overflow) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^A proxy message outgrew"));
+        } else {
+            transport.setSetupTimeout(300);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^The remote proxy did not open the tunnel within"));
+        }
+        if (proxyBehaviour == "no id")
+            QTest::ignoreMessage(QtWarningMsg, "Dropping a message without a valid id");
+
+        const bool throughFake = proxyBehaviour == "no registration" || overflow;
+        const QUrl url = throughFake
+                ? proxy.url("tunnel", m_serverUuid)
+                : QUrl(QStringLiteral("tunnel://127.0.0.1:%1?uuid=%2").arg(silentProxy.serverPort()).arg(m_serverUuid.toString()));
+        QVERIFY(transport.connect(url));
+        if (overflow) {
+            QTRY_COMPARE_WITH_TIMEOUT(requests.count(), 2, 10000);
+            proxy.send("{\"id\":1,\"padding\":\"" + QByteArray(remoteproxyclient::JsonRpcClient::MaximumBufferSize, 'a'));
+        }
+
+        QTRY_VERIFY_WITH_TIMEOUT(disconnected.count() >= 1, 15000);
+        QCOMPARE(connected.count(), 0);
         QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateDisconnected);
     }
 

@@ -162,17 +162,59 @@ private slots:
         QCOMPARE(hello->response().value("status").toString(), "success");
     }
 
-    void twoMessagesWithoutALineFeedBetweenThemAreOneInvalidMessage()
+    void twoMessagesWithoutALineFeedBetweenThemAreStillCutApart()
     {
         FakeProxyConnection connection;
         JsonRpcClient client(&connection);
-        QSignalSpy finished(client.callHello(), &JsonReply::finished);
+        QSignalSpy helloFinished(client.callHello(), &JsonReply::finished);
+        QSignalSpy registrationFinished(client.callRegisterClient(QUuid::createUuid(), "c", QUuid::createUuid()),
+                                        &JsonReply::finished);
 
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Invalid JSON data recived"));
         client.processData(R"({"id":0,"status":"success"}{"id":1,"status":"success"})");
 
-        QCOMPARE(finished.count(), 0);
+        QCOMPARE(helloFinished.count(), 1);
+        QCOMPARE(registrationFinished.count(), 1);
         QCOMPARE(client.takeBufferedData(), QByteArray());
+    }
+
+    // A proxy trickling a long message in pieces that each end in "}" inside
+    // a string: each piece is looked at once, not the whole message again.
+    void aTricklingProxyIsReadOnce()
+    {
+        FakeProxyConnection connection;
+        JsonRpcClient client(&connection);
+        JsonReply *hello = client.callHello();
+        QSignalSpy finished(hello, &JsonReply::finished);
+
+        client.processData(R"({"id":0,"status":"success","padding":")");
+        for (int i = 0; i < 200000; ++i)
+            client.processData("}}");
+        QCOMPARE(finished.count(), 0);
+        client.processData("\"}\n");
+
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(hello->response().value("padding").toString().size(), 400000);
+    }
+
+    void aMessageOutgrowingTheBufferClosesTheLink()
+    {
+        FakeProxyConnection connection;
+        connection.connectServer(QUrl("tcp://127.0.0.1:1"));
+        JsonRpcClient client(&connection);
+        QSignalSpy finished(client.callHello(), &JsonReply::finished);
+        QSignalSpy overflowed(&client, &JsonRpcClient::bufferOverflowed);
+        QSignalSpy connectedChanged(&connection, &remoteproxyclient::ProxyConnection::connectedChanged);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^A proxy message outgrew"));
+        const QByteArray piece(64 * 1024, 'a');
+        client.processData(R"({"id":0,"status":"success","padding":")");
+        for (qsizetype sent = 0; sent <= JsonRpcClient::MaximumBufferSize; sent += piece.size())
+            client.processData(piece);
+
+        QCOMPARE(overflowed.count(), 1);
+        QVERIFY(!connection.connected());
+        QCOMPARE(connectedChanged.count(), 1);
+        QCOMPARE(finished.count(), 0);
     }
 
     void theTrafficLogShowsMessagesWithTheirSecretsMasked_data()

@@ -48,6 +48,10 @@ public:
     // Forgets all buffered bytes, the scan state and an overflow.
     void clear();
 
+    // The bytes of the unfinished message, for a reader that hands the rest
+    // of the stream to someone else; the splitter starts afresh.
+    QByteArray takeBuffer();
+
     // Bytes held for an unfinished message.
     qsizetype bufferedSize() const { return m_buffer.size(); }
     qsizetype maximumSize() const { return m_maximumSize; }

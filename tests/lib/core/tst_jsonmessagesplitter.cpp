@@ -1,4 +1,4 @@
-#include "connection/session/jsonmessagesplitter.h"
+#include "core/jsonmessagesplitter.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "connection/session/jsonmessagesplitter.h"
+#include "core/jsonmessagesplitter.h"
 
 #include <algorithm>
 
@@ -136,6 +136,14 @@ void JsonMessageSplitter::clear()
     m_inString = false;
     m_escaped = false;
     m_overflowed = false;
+}
+
+QByteArray JsonMessageSplitter::takeBuffer()
+{
+    QByteArray buffer;
+    buffer.swap(m_buffer);
+    clear();
+    return buffer;
 }
 
 void JsonMessageSplitter::overflow()

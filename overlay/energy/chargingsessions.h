@@ -1,0 +1,178 @@
+#ifndef CHARGINGSESSIONS_H
+#define CHARGINGSESSIONS_H
+
+#include "engine/enginebinding.h"
+#include "overlay/energy/chargingsessionsconfiguration.h"
+#include "overlay/energy/reportprofiles.h"
+#include "overlay/energy/unconfirmedchargingchanges.h"
+
+#include <QHash>
+#include <QList>
+#include <QMetaObject>
+#include <QObject>
+#include <QSet>
+#include <QUuid>
+#include <QVariantMap>
+
+class Engine;
+
+// The client of the server's "ChargingSessions" experience, which mails
+// reports of the recorded EV charging sessions: who sends them and to whom,
+// a report on demand for chosen cars and, from version 0.2 of the
+// experience (compared as version numbers: "0.10" is above it), scheduled
+// report profiles.
+//
+// The documents create it and hand it an engine; it fetches what the bound
+// server holds and follows its notifications. Nothing of one server goes to
+// another: binding another engine (or none) empties the configuration and
+// the profiles, and replies of the previous engine are dropped.
+//
+// Its messages go to the application's default logging category.
+class ChargingSessions : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("engine/engine.h")
+    Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
+    Q_PROPERTY(ChargingSessionsConfiguration *configuration READ configuration CONSTANT)
+    Q_PROPERTY(ReportProfiles *reportProfiles READ reportProfiles CONSTANT)
+    Q_PROPERTY(bool reportProfilesAvailable READ reportProfilesAvailable NOTIFY reportProfilesAvailableChanged)
+
+public:
+    // Sent by the server as the key name under "chargingSessionsError" (the
+    // profile replies also as the integer). A fixed underlying type, because
+    // an unreadable error, or a request lost with the link, is passed on as -1.
+    enum ChargingSessionsError : int {
+        ChargingSessionsErrorNoError = 0,
+        ChargingSessionsErrorInvalidEmail = 1,
+        ChargingSessionsErrorUnknownCarThingId = 2,
+        ChargingSessionsErrorConfigurationIncomplete = 3,
+        ChargingSessionsErrorSendEmailFailed = 4,
+        ChargingSessionsErrorInternalError = 5,
+        ChargingSessionsErrorInvalidReportProfile = 6,
+        ChargingSessionsErrorReportProfileNotFound = 7,
+        ChargingSessionsErrorInvalidThingId = 8,
+        ChargingSessionsErrorPermissionDenied = 9
+    };
+    Q_ENUM(ChargingSessionsError)
+
+    explicit ChargingSessions(QObject *parent = nullptr);
+    ~ChargingSessions() override;
+
+    Engine *engine() const;
+    void setEngine(Engine *engine);
+
+    bool fetchingData() const;
+    ChargingSessionsConfiguration *configuration() const;
+    ReportProfiles *reportProfiles() const;
+    bool reportProfilesAvailable() const;
+    // The cars chosen for the next on-demand report, in the order chosen.
+    QList<QUuid> carsToReport() const;
+
+    // The configuration requests carry the whole configuration: the server's,
+    // with the changes of earlier requests it has not confirmed yet, and the
+    // new value. They send nothing (-1) before the bound server's
+    // configuration has arrived.
+    Q_INVOKABLE int setReporterName(const QString &reporterName);
+    Q_INVOKABLE int setReporterEmail(const QString &reporterEmail);
+    // Addresses compare without regard to case.
+    Q_INVOKABLE void addRecipientEmail(const QString &recipientEmail);
+    Q_INVOKABLE void removeRecipientEmail(const QString &recipientEmail);
+    int setRecipientEmail(const QStringList &recipientEmails);
+
+    // Reports on the chosen cars (all of them when none is chosen) and
+    // forgets the choice.
+    Q_INVOKABLE int sendReport();
+    Q_INVOKABLE void addCarToReport(const QUuid &thingId);
+    Q_INVOKABLE void removeCarFromReport(const QUuid &thingId);
+    Q_INVOKABLE void clearCarsToReport();
+
+    // Only while reportProfilesAvailable; -1 otherwise.
+    Q_INVOKABLE int getReportProfiles();
+    Q_INVOKABLE int addReportProfile(const QVariantMap &reportProfile);
+    Q_INVOKABLE int updateReportProfile(const QVariantMap &reportProfile);
+    Q_INVOKABLE int removeReportProfile(const QUuid &reportProfileId);
+    Q_INVOKABLE int sendReportProfile(const QUuid &reportProfileId);
+
+    // The profile map as the server takes it: the integer values of
+    // "reportPeriod" and "selectionType" as their key names.
+    QVariantMap normalizedReportProfile(const QVariantMap &reportProfile) const;
+    void updateConfiguration(const QVariantMap &configuration);
+    void updateFetchingData();
+    // The error of a profile reply; PermissionDenied for a refused request,
+    // -1 for one lost with the link.
+    ChargingSessionsError errorFromData(int commandId, const QVariantMap &data);
+
+signals:
+    void engineChanged();
+    void fetchingDataChanged();
+    void reportProfilesAvailableChanged();
+    void sendReportFinished(int commandId, ChargingSessions::ChargingSessionsError error);
+    void getReportProfilesFinished(int commandId, ChargingSessions::ChargingSessionsError error);
+    void addReportProfileFinished(int commandId, ChargingSessions::ChargingSessionsError error,
+                                  const QUuid &reportProfileId);
+    void updateReportProfileFinished(int commandId, ChargingSessions::ChargingSessionsError error,
+                                     const QUuid &reportProfileId);
+    void removeReportProfileFinished(int commandId, ChargingSessions::ChargingSessionsError error,
+                                     const QUuid &reportProfileId);
+    void sendReportProfileFinished(int commandId, ChargingSessions::ChargingSessionsError error,
+                                   const QUuid &reportProfileId);
+
+private slots:
+    void commandFailed(int commandId, const QString &error);
+    void notificationReceived(const QVariantMap &data);
+    void getConfigurationResponse(int commandId, const QVariantMap &data);
+    void setReporterNameResponse(int commandId, const QVariantMap &data);
+    void setReporterEmailResponse(int commandId, const QVariantMap &data);
+    void setRecipientEmailsResponse(int commandId, const QVariantMap &data);
+    void sendReportResponse(int commandId, const QVariantMap &data);
+    void getReportProfilesResponse(int commandId, const QVariantMap &data);
+    void addReportProfileResponse(int commandId, const QVariantMap &data);
+    void updateReportProfileResponse(int commandId, const QVariantMap &data);
+    void removeReportProfileResponse(int commandId, const QVariantMap &data);
+    void sendReportProfileResponse(int commandId, const QVariantMap &data);
+
+private:
+    using ReplyMethod = void (ChargingSessions::*)(int commandId, const QVariantMap &data);
+
+    // Whether the bound server has the experience; warns when not.
+    bool experienceBound(const char *request) const;
+    void forgetServer();
+    void bindExperience(Engine *engine);
+
+    QVariantMap packedConfiguration() const;
+    // The configuration as the next set request builds on it.
+    QVariantMap expectedConfiguration() const;
+    int sendConfiguration(const QVariantMap &changedKeys, ReplyMethod replyMethod);
+    void settleConfigurationRequest(int commandId);
+
+    int sendProfileRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
+    // A request about one profile, which its reply reports.
+    int sendProfileIdRequest(const QString &method, const QUuid &reportProfileId, ReplyMethod replyMethod);
+    // Whether the reply being handled stands for a request lost with the link.
+    bool replyLost() const;
+    QUuid takeProfileId(int commandId);
+    void setProfilesLoaded(bool profilesLoaded);
+
+    EngineBinding m_binding;
+    QMetaObject::Connection m_commandFailedConnection;
+    bool m_experienceBound = false;
+    bool m_fetchingData = false;
+    bool m_fetchingConfiguration = false;
+    bool m_fetchingReportProfiles = false;
+    bool m_profilesLoaded = false;
+    bool m_reportProfilesAvailable = false;
+    bool m_configurationReceived = false;
+
+    ChargingSessionsConfiguration *m_configuration;
+    ReportProfiles *m_reportProfiles;
+    // The one configuration of the server, kept under the null id.
+    UnconfirmedChargingChanges m_unconfirmedChanges;
+
+    QList<QUuid> m_carsToReport;
+    QSet<int> m_pendingProfileCommands;
+    QSet<int> m_deniedProfileCommands;
+    QHash<int, QUuid> m_profileIdByCommand;
+};
+
+#endif // CHARGINGSESSIONS_H

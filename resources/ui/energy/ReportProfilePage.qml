@@ -1,0 +1,220 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// Adds a report profile, or changes one: its name, reporter and
+// recipients, what it covers (all cars and chargers, chosen chargers or
+// chosen cars), how often it goes out and at what time of day.
+Item {
+    id: page
+    objectName: "reportProfilePage"
+
+    property Engine engine: null
+    property ChargingSessions sessions: null
+    // The profile changed here; null for a new one.
+    property ReportProfile profile: null
+    property Item reportsPage: null
+    property string title: profile ? qsTr("Edit report profile") : qsTr("New report profile")
+
+    property var selectedIds: []
+
+    Component.onCompleted: {
+        if (!profile) {
+            anchorField.text = Qt.formatDate(new Date(), "yyyy-MM-dd")
+            sendTimeField.text = "07:00"
+            return
+        }
+        nameField.text = profile.name
+        reporterField.text = profile.reporterName
+        recipientsField.text = profile.recipientEmails.join(", ")
+        selectionBox.currentIndex = Math.max(0, selectionBox.indexOfValue(profile.selectionType))
+        periodBox.currentIndex = Math.max(0, periodBox.indexOfValue(profile.reportPeriod))
+        dayCountBox.value = profile.customDayCount
+        anchorField.text = isNaN(profile.customAnchorDate.getTime()) ? "" : Qt.formatDate(profile.customAnchorDate, "yyyy-MM-dd")
+        sendTimeField.text = isNaN(profile.sendTime.getTime()) ? "" : Qt.formatTime(profile.sendTime, "HH:mm")
+        var ids = []
+        for (var i = 0; i < profile.selectedThingIds.length; ++i)
+            ids.push(profile.selectedThingIds[i].toString())
+        selectedIds = ids
+    }
+
+    function toggleThing(thingId, chosen) {
+        var ids = selectedIds.filter(function(id) { return id !== thingId })
+        if (chosen)
+            ids.push(thingId)
+        selectedIds = ids
+    }
+
+    function recipients() {
+        return recipientsField.text.split(/[,;\s]+/).filter(function(address) { return address.length > 0 })
+    }
+
+    readonly property bool valid: nameField.text.trim().length > 0 && recipients().length > 0
+                                  && /^\d\d:\d\d$/.test(sendTimeField.text)
+                                  && (periodBox.currentValue !== ReportProfile.ReportPeriodCustomDays
+                                      || /^\d\d\d\d-\d\d-\d\d$/.test(anchorField.text))
+
+    function save() {
+        var selection = selectionBox.currentValue
+        var map = {
+            "name": nameField.text.trim(),
+            "enabled": profile ? profile.enabled : true,
+            "reporterName": reporterField.text.trim(),
+            "recipientEmails": recipients(),
+            "selectionType": selection,
+            "selectedThingIds": selection === ReportProfile.ReportSelectionTypeAll ? [] : selectedIds,
+            "reportPeriod": periodBox.currentValue,
+            "customDayCount": dayCountBox.value,
+            "customAnchorDate": anchorField.text,
+            "sendTime": sendTimeField.text
+        }
+        var commandId
+        if (profile) {
+            map["reportProfileId"] = profile.reportProfileId.toString()
+            commandId = sessions.updateReportProfile(map)
+        } else {
+            commandId = sessions.addReportProfile(map)
+        }
+        if (reportsPage)
+            reportsPage.track(commandId, profile ? qsTr("Save %1").arg(map.name) : qsTr("Add %1").arg(map.name))
+        if (commandId >= 0)
+            StackView.view.pop()
+        else
+            notSent.visible = true
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: form.implicitHeight + 24
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: form
+            width: Math.min(page.width - 24, 720)
+            x: (page.width - width) / 2
+            y: 12
+            spacing: 8
+
+            Banner {
+                id: notSent
+                objectName: "profileNotSent"
+                Layout.fillWidth: true
+                visible: false
+                error: true
+                text: qsTr("Nothing was sent: the server is not reachable or keeps no report profiles.")
+            }
+
+            Label { text: qsTr("Name") }
+            TextField {
+                id: nameField
+                objectName: "profileNameField"
+                Layout.fillWidth: true
+            }
+            Label { text: qsTr("Reporter") }
+            TextField {
+                id: reporterField
+                objectName: "profileReporterField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("The name the report is sent under")
+            }
+            Label { text: qsTr("Recipients") }
+            TextField {
+                id: recipientsField
+                objectName: "profileRecipientsField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("E-mail addresses, separated by commas")
+                inputMethodHints: Qt.ImhEmailCharactersOnly
+            }
+
+            Label { text: qsTr("Covers") }
+            ComboBox {
+                id: selectionBox
+                objectName: "profileSelectionBox"
+                Layout.fillWidth: true
+                textRole: "text"
+                valueRole: "value"
+                model: [
+                    { "text": qsTr("All cars and chargers"), "value": ReportProfile.ReportSelectionTypeAll },
+                    { "text": qsTr("Chosen chargers"), "value": ReportProfile.ReportSelectionTypeChargers },
+                    { "text": qsTr("Chosen cars"), "value": ReportProfile.ReportSelectionTypeCars }
+                ]
+            }
+            Repeater {
+                model: ReportThingsProxy {
+                    things: page.engine ? page.engine.thingManager.things : null
+                    shownInterface: selectionBox.currentValue === ReportProfile.ReportSelectionTypeCars ? "electricvehicle"
+                                  : selectionBox.currentValue === ReportProfile.ReportSelectionTypeChargers ? "evcharger" : ""
+                }
+                delegate: CheckBox {
+                    objectName: "profileThing_" + model.name
+                    text: model.name
+                    property string thingId: model.id
+                    checked: page.selectedIds.indexOf(thingId) >= 0
+                    contentItem: Label {
+                        leftPadding: parent.indicator.width + parent.spacing
+                        text: parent.text
+                        textFormat: Text.PlainText
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    onToggled: page.toggleThing(thingId, checked)
+                }
+            }
+
+            Label { text: qsTr("Period") }
+            ComboBox {
+                id: periodBox
+                objectName: "profilePeriodBox"
+                Layout.fillWidth: true
+                textRole: "text"
+                valueRole: "value"
+                currentIndex: 1
+                model: [
+                    { "text": qsTr("Weekly"), "value": ReportProfile.ReportPeriodWeekly },
+                    { "text": qsTr("Monthly"), "value": ReportProfile.ReportPeriodMonthly },
+                    { "text": qsTr("Quarterly"), "value": ReportProfile.ReportPeriodQuarterly },
+                    { "text": qsTr("Every few days"), "value": ReportProfile.ReportPeriodCustomDays }
+                ]
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: periodBox.currentValue === ReportProfile.ReportPeriodCustomDays
+                Label { text: qsTr("Every") }
+                SpinBox {
+                    id: dayCountBox
+                    objectName: "profileDayCount"
+                    from: 1
+                    to: 365
+                    value: 30
+                }
+                Label { text: qsTr("days, counted from") }
+                TextField {
+                    id: anchorField
+                    objectName: "profileAnchorDate"
+                    Layout.fillWidth: true
+                    placeholderText: "yyyy-MM-dd"
+                    inputMask: "9999-99-99"
+                }
+            }
+            Label { text: qsTr("Send time") }
+            TextField {
+                id: sendTimeField
+                objectName: "profileSendTime"
+                placeholderText: "HH:mm"
+                inputMask: "99:99"
+            }
+
+            Button {
+                objectName: "profileSaveButton"
+                Layout.alignment: Qt.AlignRight
+                Layout.topMargin: 8
+                text: page.profile ? qsTr("Save") : qsTr("Add")
+                enabled: page.valid
+                highlighted: true
+                onClicked: page.save()
+            }
+        }
+    }
+}

@@ -1,0 +1,237 @@
+// The charging-report and support pages against the test server and the
+// loopback stand-in of the e-mail service: the sender and recipient form of
+// an older experience, the report profiles of a newer one, the form filled
+// again after the link drops, and a support request with a picture.
+
+#include "interfacetest.h"
+
+#include "overlay/energy/chargingsessions.h"
+#include "overlay/energy/imagepicker.h"
+#include "testmailservice.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestChargingReportPages : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    TestChargingSessions &sessions() { return home().chargingSessions(); }
+
+    QObject *currentPage()
+    {
+        QObject *stack = find(QStringLiteral("thingsStack"));
+        return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+    }
+
+    void openFromMenu(const QString &item, const QString &pageName)
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        QObject *entry = nullptr;
+        QTRY_VERIFY((entry = find(item)));
+        trigger(entry);
+        QTRY_VERIFY(currentPage() && currentPage()->objectName() == pageName);
+    }
+
+    void back()
+    {
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(find(QStringLiteral("thingsStack"))->property("depth").toInt(), 1);
+    }
+
+    ChargingSessions *shownSessions()
+    {
+        return qobject_cast<ChargingSessions *>(find(QStringLiteral("chargingSessions"), currentPage()));
+    }
+
+    // Drops the link and waits until the client is back with the server's
+    // new handshake.
+    void reconnect()
+    {
+        server().closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 30000);
+    }
+
+    TestMailService m_mail;
+    QTemporaryDir m_files;
+
+private slots:
+    void initTestCase()
+    {
+        sessions().setVersion(QStringLiteral("0.1"));
+        QVERIFY(server().listen());
+        QVERIFY(m_mail.listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("SupportMail"));
+        settings.setValue(QStringLiteral("endpointUrl"), m_mail.endpointUrl());
+        settings.setValue(QStringLiteral("credential"), QStringLiteral("api:test-credential"));
+    }
+
+    void cleanupTestCase()
+    {
+        ImagePicker::setChooser({});
+    }
+
+    void theOlderExperienceShowsTheSenderAndRecipients()
+    {
+        openFromMenu(QStringLiteral("chargingReportsItem"), QStringLiteral("chargingReportsPage"));
+        ChargingSessions *client = shownSessions();
+        QVERIFY(client);
+        QTRY_VERIFY_WITH_TIMEOUT(!client->fetchingData(), 10000);
+        QObject *form = find(QStringLiteral("reportConfigurationForm"));
+        QTRY_VERIFY(form->property("visible").toBool());
+        QVERIFY(form->property("enabled").toBool());
+        QVERIFY(!find(QStringLiteral("reportProfilesSection"))->property("visible").toBool());
+        QTRY_COMPARE(find(QStringLiteral("reporterNameField"))->property("text").toString(), QStringLiteral("Household"));
+        QVERIFY(find(QStringLiteral("recipient_Ben@Example.invalid")));
+
+        set(QStringLiteral("newRecipientField"), "text", QStringLiteral("carl@example.invalid"));
+        click(find(QStringLiteral("addRecipientButton")));
+        QTRY_VERIFY(find(QStringLiteral("recipient_carl@example.invalid")));
+        QCOMPARE(sessions().configuration.value(QStringLiteral("recipientEmails")).toStringList().count(), 3);
+        shoot(QStringLiteral("charging-reports-form"));
+    }
+
+    void theFormIsFilledAgainAfterTheLinkDrops()
+    {
+        reconnect();
+        ChargingSessions *client = shownSessions();
+        QVERIFY2(client, qPrintable(currentPage() ? currentPage()->objectName() : QStringLiteral("none")));
+        QTRY_VERIFY_WITH_TIMEOUT(client->engine() && !client->fetchingData(), 10000);
+        QTRY_COMPARE(find(QStringLiteral("reporterNameField"))->property("text").toString(), QStringLiteral("Household"));
+        QVERIFY(find(QStringLiteral("reportConfigurationForm"))->property("enabled").toBool());
+        QTRY_VERIFY(find(QStringLiteral("recipient_carl@example.invalid")));
+
+        // The report now, for one car.
+        QObject *car = nullptr;
+        QTRY_VERIFY((car = find(QStringLiteral("reportCar_Family car"))));
+        tap(car);
+        click(find(QStringLiteral("sendReportButton")));
+        QTRY_VERIFY(find(QStringLiteral("reportsAnswer"))->property("text").toString().startsWith(QStringLiteral("Done")));
+        QCOMPARE(sessions().reportedCars.last().count(), 1);
+        back();
+    }
+
+    void theNewerExperienceListsTheProfiles()
+    {
+        sessions().setVersion(QStringLiteral("0.2"));
+        reconnect();
+        openFromMenu(QStringLiteral("chargingReportsItem"), QStringLiteral("chargingReportsPage"));
+        ChargingSessions *client = shownSessions();
+        QVERIFY(client);
+        QTRY_VERIFY_WITH_TIMEOUT(client->reportProfilesAvailable() && !client->fetchingData(), 10000);
+        QVERIFY(!find(QStringLiteral("reportConfigurationForm"))->property("visible").toBool());
+        QTRY_VERIFY(find(QStringLiteral("reportProfile_Weekly family")));
+        QVERIFY(find(QStringLiteral("reportProfile_Every ten days")));
+        QVERIFY(find(QStringLiteral("reportProfile_Sparse")));
+        QCOMPARE(find(QStringLiteral("profilePeriod"), find(QStringLiteral("reportProfile_Every ten days")))
+                         ->property("text").toString().left(15),
+                 QStringLiteral("Every 10 days ·"));
+        shoot(QStringLiteral("charging-reports-profiles"));
+
+        // The switch asks the server; the server's answer moves it.
+        QObject *toggle = find(QStringLiteral("profileEnabled"), find(QStringLiteral("reportProfile_Every ten days")));
+        QVERIFY(!toggle->property("checked").toBool());
+        click(toggle);
+        QVERIFY(server().waitForRequest(QStringLiteral("ChargingSessions.UpdateReportProfile"), 10000));
+        QTRY_VERIFY(sessions().reportProfile(TestChargingSessions::customProfileId()).value(QStringLiteral("enabled")).toBool());
+        QTRY_VERIFY(toggle->property("checked").toBool());
+    }
+
+    void aProfileIsAddedInTheEditor()
+    {
+        click(find(QStringLiteral("addReportProfileButton")));
+        QTRY_VERIFY(currentPage() && currentPage()->objectName() == QStringLiteral("reportProfilePage"));
+        set(QStringLiteral("profileNameField"), "text", QStringLiteral("Company cars"));
+        set(QStringLiteral("profileReporterField"), "text", QStringLiteral("Fleet office"));
+        set(QStringLiteral("profileRecipientsField"), "text", QStringLiteral("fleet@example.invalid"));
+        set(QStringLiteral("profileSelectionBox"), "currentIndex", 2);
+        QObject *car = nullptr;
+        QTRY_VERIFY((car = find(QStringLiteral("profileThing_Company car"))));
+        tap(car);
+        set(QStringLiteral("profilePeriodBox"), "currentIndex", 3);
+        set(QStringLiteral("profileDayCount"), "value", 14);
+        set(QStringLiteral("profileAnchorDate"), "text", QStringLiteral("2024-07-01"));
+        set(QStringLiteral("profileSendTime"), "text", QStringLiteral("06:45"));
+        shoot(QStringLiteral("charging-report-profile-editor"));
+        QTRY_VERIFY(find(QStringLiteral("profileSaveButton"))->property("enabled").toBool());
+        click(find(QStringLiteral("profileSaveButton")));
+
+        QTRY_VERIFY(find(QStringLiteral("reportProfile_Company cars")));
+        const QVariantMap sent = server().lastRequest(QStringLiteral("ChargingSessions.AddReportProfile"))
+                                         .params.value(QStringLiteral("reportProfile")).toMap();
+        QCOMPARE(sent.value(QStringLiteral("reportPeriod")).toString(), QStringLiteral("ReportPeriodCustomDays"));
+        QCOMPARE(sent.value(QStringLiteral("selectionType")).toString(), QStringLiteral("ReportSelectionTypeCars"));
+        QCOMPARE(sent.value(QStringLiteral("customAnchorDate")).toString(), QStringLiteral("2024-07-01"));
+        QCOMPARE(sent.value(QStringLiteral("sendTime")).toString(), QStringLiteral("06:45"));
+        QCOMPARE(sent.value(QStringLiteral("customDayCount")).toInt(), 14);
+        QCOMPARE(sent.value(QStringLiteral("selectedThingIds")).toStringList().count(), 1);
+        QTRY_VERIFY(find(QStringLiteral("reportsAnswer"))->property("text").toString().startsWith(QStringLiteral("Done")));
+    }
+
+    void aProfileIsRemovedAfterAConfirmation()
+    {
+        QObject *card = find(QStringLiteral("reportProfile_Sparse"));
+        QVERIFY(card);
+        click(find(QStringLiteral("profileRemove"), card));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("confirmProfileDialog"))) && dialog->property("opened").toBool());
+        shoot(QStringLiteral("charging-report-remove-confirmation"));
+        QMetaObject::invokeMethod(dialog, "accept");
+        QTRY_VERIFY(!find(QStringLiteral("reportProfile_Sparse")));
+        QVERIFY(sessions().reportProfile(TestChargingSessions::sparseProfileId()).isEmpty());
+        back();
+    }
+
+    void aSupportRequestGoesOutWithAPicture()
+    {
+        QVERIFY(m_files.isValid());
+        const QString picture = m_files.filePath(QStringLiteral("charger.png"));
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor(0x2e, 0x7d, 0x32));
+        QVERIFY(image.save(picture));
+        ImagePicker::setChooser([picture](const QString &, const QString &, const QString &) { return picture; });
+
+        openFromMenu(QStringLiteral("supportItem"), QStringLiteral("supportPage"));
+        set(QStringLiteral("supportNameField"), "text", QStringLiteral("Anna"));
+        set(QStringLiteral("supportEmailField"), "text", QStringLiteral("anna@example.invalid"));
+        set(QStringLiteral("supportMessageArea"), "text", QStringLiteral("The carport wallbox stops at 80 %."));
+        click(find(QStringLiteral("attachPictureButton")));
+        QTRY_VERIFY(find(QStringLiteral("attachment_0")));
+        click(find(QStringLiteral("removeAttachment"), find(QStringLiteral("attachment_0"))));
+        QTRY_VERIFY(!find(QStringLiteral("attachment_0")));
+        click(find(QStringLiteral("attachPictureButton")));
+        QTRY_VERIFY(find(QStringLiteral("attachment_0")));
+        shoot(QStringLiteral("support-form"));
+
+        m_mail.status = 0;
+        click(find(QStringLiteral("sendSupportButton")));
+        QVERIFY(m_mail.waitForRequests(1));
+        QTRY_VERIFY(find(QStringLiteral("supportBusy"))->property("visible").toBool());
+        const TestMailService::Request request = m_mail.requests().constFirst();
+        QCOMPARE(request.parts.size(), 6);
+        QCOMPARE(request.parts.at(2).body, QByteArray("QJ-energy support request"));
+        const QByteArray text = request.parts.at(3).body;
+        QVERIFY(text.startsWith("The carport wallbox stops at 80 %.\n"));
+        QVERIFY(text.contains("Server uuid: " + server().serverUuid().toString().toUtf8()));
+        QVERIFY(!text.contains(DemoHome::demoToken().toUtf8()));
+        QCOMPARE(request.parts.at(5).headers.value("content-disposition"),
+                 QByteArray("form-data; name=\"attachment\"; filename=\"charger.png\""));
+
+        m_mail.status = 200;
+        m_mail.answerHeld(200);
+        QTRY_VERIFY(!find(QStringLiteral("supportBusy"))->property("visible").toBool());
+        QTRY_VERIFY(find(QStringLiteral("supportAnswer"))->property("text").toString().contains(QStringLiteral("went out")));
+        shoot(QStringLiteral("support-sent"));
+    }
+};
+
+QTEST_MAIN(TestChargingReportPages)
+#include "tst_chargingreportpages.moc"
