@@ -5,6 +5,9 @@
 #include "testnetworkinfo.h"
 #include "testnetworkmanager.h"
 #include "testairconditioning.h"
+#include "testevdash.h"
+#include "testngw.h"
+#include "testrfid.h"
 #include "testzigbee.h"
 #include "testconfiguration.h"
 #include "testserverdebug.h"
@@ -21,8 +24,9 @@ class TestServer;
 // actions that change the states they set, the server's network settings,
 // the server's configuration with its MQTT broker, its debug logging
 // categories, the scripts of TestScripts, the host system with its updates
-// and clock, user accounts and tokens, and optionally a login. Used by the
-// demo server and the interface's tests.
+// and clock, user accounts and tokens, the EV dashboard with its accounts,
+// RFID tags with their enrollment at both wallboxes, the gateway LAN,
+// and optionally a login. Used by the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -51,6 +55,9 @@ public:
     TestScripts &scripts() { return m_scripts; }
     TestSystem &system() { return m_system; }
     TestUsers &users() { return m_users; }
+    TestEvDash &evDash() { return m_evDash; }
+    TestRfid &rfid() { return m_rfid; }
+    TestNgw &ngw() { return m_ngw; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -68,6 +75,9 @@ private:
     TestScripts m_scripts;
     TestSystem m_system;
     TestUsers m_users;
+    TestEvDash m_evDash;
+    TestRfid m_rfid;
+    TestNgw m_ngw;
 };
 
 #endif // DEMOHOME_H

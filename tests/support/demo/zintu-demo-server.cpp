@@ -47,6 +47,8 @@ int main(int argc, char *argv[])
         home.requireLogin(credentials.left(colon), credentials.mid(colon + 1));
     }
     home.networkInfo().supported = !parser.isSet(withoutNetworkInfoOption);
+    // Nobody presents a tag at the demo's charger: it reads one by itself.
+    home.rfid().finishEnrollmentsAfter = 8000;
     if (!server.listen()) {
         QTextStream(stderr) << "Could not listen on 127.0.0.1\n";
         return 1;
