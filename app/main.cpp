@@ -37,6 +37,7 @@ int main(int argc, char *argv[])
     StartupOptions options;
     options.process(arguments);
 
+    Startup::createPrivateFolders();
     // From here on every message also reaches the in-app log.
     AppLogController::instance();
 

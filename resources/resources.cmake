@@ -22,6 +22,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/connection/ServersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/SetupPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ActionDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/NfcWritePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ParamEditor.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingsPage.qml
@@ -96,6 +97,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/RequestTracker.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/SettlingSlider.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/TagUidScanEntry.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TintedIcon.qml
         ${ZINTU_RESOURCES_DIR}/ui/icons/add.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/back.svg

@@ -4,6 +4,7 @@
 #include "connection/session/certificatestore.h"
 #include "engine/engine.h"
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/replycache.h"
 #include "connection/session/tokenstore.h"
 #include "connection/hosts/zintuhost.h"
 
@@ -76,6 +77,12 @@ void ConfiguredHostsModel::addHost(ConfiguredHost *host)
     // handshake; the slot must learn it too, or it could neither find its
     // server again nor forget it.
     connect(client, &JsonRpcClient::handshakeReceived, this, [this, host]() { followConnection(host); });
+    // A server that wants a sign-in completes its handshake only after it:
+    // the uuid learnt there must be kept as well.
+    connect(client, &JsonRpcClient::connectedChanged, this, [this, host](bool connected) {
+        if (connected)
+            followConnection(host);
+    });
     connect(client, &JsonRpcClient::serverNameChanged, this, [this, host]() { followName(host); });
     connect(host, &ConfiguredHost::nameChanged, this, [this, host]() {
         const int row = indexOf(host);
@@ -90,10 +97,18 @@ void ConfiguredHostsModel::followConnection(ConfiguredHost *host)
 {
     ZintuHost *current = host->engine()->jsonRpcClient()->currentHost();
     if (current) {
+        m_followedHosts.insert(host, current);
         host->setUuid(current->uuid());
-    } else {
+    } else if (m_followedHosts.value(host)) {
+        // The client let go of a host that still exists: the user left it.
+        m_followedHosts.remove(host);
         host->setUuid(QUuid());
         host->setName(QString());
+    } else {
+        // The host object is gone (the program is closing): the slot keeps
+        // its server for the next start.
+        m_followedHosts.remove(host);
+        return;
     }
     saveToDisk();
 }
@@ -127,6 +142,7 @@ void ConfiguredHostsModel::removeHost(int index)
         return;
     }
     auto *host = static_cast<ConfiguredHost *>(takeItemAt(index));
+    m_followedHosts.remove(host);
     // The engine is going; nothing it says may reach this model any more.
     disconnect(host->engine()->jsonRpcClient(), nullptr, this, nullptr);
     disconnect(host, nullptr, this, nullptr);
@@ -159,6 +175,10 @@ void ConfiguredHostsModel::forgetServer(const QUuid &uuid)
 
     qCDebug(dcApplication()) << "-> Remove host settings";
     settings.remove(key);
+
+    qCDebug(dcApplication()) << "-> Remove cached replies";
+    if (!ReplyCache::removeServer(uuid))
+        qCWarning(dcApplication()) << "Failed to remove the cached replies of" << key;
 
     const CertificateStore certificates;
     const QString certificatePath = certificates.filePath(uuid);

@@ -4,6 +4,11 @@
 #include "hosts/configuredhost.h"
 #include "types/objectlist.h"
 
+#include <QHash>
+#include <QPointer>
+
+class ZintuHost;
+
 // The server slots the user keeps, in display order, persisted in the
 // settings group "ConfiguredHosts". Each slot follows its engine: it takes
 // the uuid and name of the server its client connects to and becomes empty
@@ -26,7 +31,8 @@ public:
     Q_INVOKABLE int indexOf(ConfiguredHost *host) const;
     Q_INVOKABLE ConfiguredHost *createHost();
     // Removes the slot and forgets everything kept locally about its server:
-    // token, host-cache entry, settings group and pinned certificate.
+    // token, host-cache entry, settings group, pinned certificate and
+    // cached replies.
     Q_INVOKABLE void removeHost(int index);
     Q_INVOKABLE void move(int from, int to);
 
@@ -45,6 +51,9 @@ private:
     static void forgetServer(const QUuid &uuid);
 
     int m_currentIndex = 0;
+    // The host each slot's client was last connected to, to tell the user
+    // leaving a server from the host object going away (at exit, say).
+    QHash<ConfiguredHost *, QPointer<ZintuHost>> m_followedHosts;
 };
 
 #endif // CONFIGUREDHOSTSMODEL_H

@@ -4,6 +4,7 @@
 #include "logcapture/loggingcategories.h"
 #include "logcapture/logline.h"
 
+#include "core/privatefolder.h"
 #include "core/zintuloggingcategories.h"
 
 #include <QDir>
@@ -218,7 +219,7 @@ QString AppLogController::exportLogs()
         m_logFile.flush();
 
     QFile exported(exportFile());
-    if (!exported.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!exported.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return QString();
 
     for (const QString &path : logFiles()) {
@@ -253,7 +254,10 @@ void AppLogController::applyFilterRules()
 
 void AppLogController::openLogFile()
 {
-    if (!QDir().mkpath(logPath()))
+    // The log may hold what no one else should read: the folder and the
+    // file are the user's alone.
+    if (!PrivateFolder::ensure(QStandardPaths::writableLocation(QStandardPaths::CacheLocation))
+        || !PrivateFolder::ensure(logPath()))
         qWarning() << "Cannot create cache location. Logging will not work.";
 
     // Keeps the current log and five older ones: ".1" is the previous start.
@@ -271,7 +275,8 @@ void AppLogController::openLogFile()
 
     m_logFile.close();
     m_logFile.setFileName(current);
-    if (m_logFile.open(QIODevice::ReadWrite | QIODevice::Truncate))
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (m_logFile.open(QIODevice::ReadWrite | QIODevice::Truncate, ownerOnly) && m_logFile.setPermissions(ownerOnly))
         qDebug() << "App log opened at" << current;
     else
         qWarning() << "Cannot open logfile for writing.";

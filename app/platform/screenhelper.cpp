@@ -82,10 +82,12 @@ ScreenHelper::ScreenHelper(const QString &backlightRoot, QObject *parent)
     const QWindowList windows = QGuiApplication::topLevelWindows();
     for (QWindow *window : windows)
         filterWindow(window);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
-        if (window)
-            filterWindow(window);
-    });
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(application, &QGuiApplication::focusWindowChanged, this, [this](QWindow *window) {
+            if (window)
+                filterWindow(window);
+        });
+    }
 
     QSettings settings;
     // Not written to the panel now: it keeps its level until the first dim,

@@ -4,6 +4,8 @@
 #include "hosts/certificatefingerprint.h"
 #include "hosts/configuredhostsproxymodel.h"
 #include "hosts/hostcache.h"
+#include "nfc/nfchelper.h"
+#include "nfc/nfcthingactionwriter.h"
 #include "platform/platformhelper.h"
 #include "platform/platformpermissions.h"
 #include "platform/pushnotifications.h"
@@ -25,11 +27,13 @@ void registerStyleTypes(const QString &style)
 void registerApplicationTypes()
 {
     // In the order the documents rely on; types join at their place as they
-    // are built (NFC between the permissions and the push notifications, then
-    // the dashboard, the utilities and the configured hosts).
+    // are built (the dashboard after the push notifications, then the
+    // utilities and the configured hosts).
     qmlRegisterSingletonType<PlatformHelper>(uri, 1, 0, "PlatformHelper", PlatformHelper::platformHelperProvider);
     qmlRegisterSingletonType<PlatformPermissions>(uri, 1, 0, "PlatformPermissions",
                                                   PlatformPermissions::qmlProvider);
+    qmlRegisterSingletonType<NfcHelper>(uri, 1, 0, "NfcHelper", NfcHelper::nfcHelperProvider);
+    qmlRegisterType<NfcThingActionWriter>(uri, 1, 0, "NfcThingActionWriter");
     qmlRegisterSingletonType<PushNotifications>(uri, 1, 0, "PushNotifications",
                                                 PushNotifications::pushNotificationsProvider);
 

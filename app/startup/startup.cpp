@@ -6,6 +6,8 @@
 #include "startup/startupoptions.h"
 #include "startup/stylecontroller.h"
 
+#include "core/privatefolder.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -13,6 +15,7 @@
 #include <QQmlContext>
 #include <QQmlError>
 #include <QSslSocket>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrlQuery>
 
@@ -59,6 +62,16 @@ void deliverNotificationLaunches(const QStringList &arguments, PlatformHelper *p
     const QStringList data = notificationLaunchData(arguments);
     for (const QString &item : data)
         platformHelper->notificationActionReceived(item);
+}
+
+void createPrivateFolders()
+{
+    for (const QStandardPaths::StandardLocation location : {QStandardPaths::AppDataLocation,
+                                                            QStandardPaths::CacheLocation}) {
+        const QString folder = QStandardPaths::writableLocation(location);
+        if (!PrivateFolder::ensure(folder))
+            qCWarning(dcApplication) << "Cannot create or restrict the folder" << folder;
+    }
 }
 
 QString defaultStyle(const StartupOptions &options, bool darkMode)

@@ -32,6 +32,11 @@ QStringList notificationLaunchData(const QStringList &arguments);
 // Hands each of them to the platform helper, in order.
 void deliverNotificationLaunches(const QStringList &arguments, PlatformHelper *platformHelper);
 
+// Creates the application's data and cache folders for the user alone
+// (0700), and restricts them so when they exist: tokens, certificates,
+// cached replies and the log live in them.
+void createPrivateFolders();
+
 // "default-style" when given, else "dark" in the platform's dark mode and
 // "light" otherwise.
 QString defaultStyle(const StartupOptions &options, bool darkMode);

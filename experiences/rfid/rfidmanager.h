@@ -39,7 +39,7 @@ class RfidManager : public QObject
 
 public:
     // The server sends the key name under "rfidError".
-    enum RfidError {
+    enum RfidError : int {
         RfidErrorNoError = 0,
         RfidErrorBackendError = 1,
         RfidErrorInvalidParameter = 2,

@@ -30,7 +30,8 @@ QVariantMap SecretRedaction::redacted(const QVariantMap &map)
 
 QVariant SecretRedaction::redacted(const QVariant &value)
 {
-    return redacted(value, [](const QUuid &) { return false; });
+    // Nothing tells which parameter types are harmless.
+    return redacted(value, [](const QUuid &) { return true; });
 }
 
 QVariant SecretRedaction::redacted(const QVariant &value, const std::function<bool(const QUuid &)> &isSecretParam)

@@ -13,13 +13,14 @@
 class SecretRedaction
 {
 public:
-    // A copy of the map, at any depth, with the values of secret keys
-    // replaced by a mark.
+    // A copy of the map, at any depth, with the values of secret keys and
+    // the "value" of every parameter map ({"paramTypeId", "value"}) replaced
+    // by a mark: without knowing the parameter types, any of them may be a
+    // password.
     static QVariantMap redacted(const QVariantMap &map);
     static QVariant redacted(const QVariant &value);
-    // As above, and also the "value" of every parameter map ({"paramTypeId",
-    // "value"}) whose parameter type isSecretParam names, such as the params
-    // of password input.
+    // As above, but a parameter's "value" is replaced only when
+    // isSecretParam names its type: a password input, or a type not known.
     static QVariant redacted(const QVariant &value, const std::function<bool(const QUuid &)> &isSecretParam);
 
     // True for keys such as "password", "newPassword", "token", "secret".

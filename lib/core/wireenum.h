@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <type_traits>
+
 // Enum values travel on the wire as their key names. Keys are compared
 // exactly (case-sensitive, no scope prefix).
 namespace WireEnum {
@@ -29,10 +31,13 @@ const QHash<QString, int> &valuesByKey()
 } // namespace detail
 
 // The value of that key; -1, which no enum of the wire uses, when the text
-// is no key of the enum.
+// is no key of the enum. -1 must be a value of the enum: it has a fixed
+// signed underlying type ("enum X : int") or a negative value of its own.
 template<typename Enum>
 Enum fromKey(const QString &key)
 {
+    static_assert(std::is_signed_v<std::underlying_type_t<Enum>>,
+                  "WireEnum::fromKey needs an enum that can hold -1: declare it as enum X : int");
     return static_cast<Enum>(detail::valuesByKey<Enum>().value(key, -1));
 }
 

@@ -12,6 +12,7 @@
 #include "types/interfaces.h"
 
 #include <QDebug>
+#include <QPointer>
 
 Engine::Engine(QObject *parent)
     : QObject(parent)
@@ -31,6 +32,11 @@ Engine::Engine(QObject *parent)
     // outlives every call.
     m_ruleManager->setSecretParams([thingManager = m_thingManager](const QUuid &paramTypeId) {
         return thingManager->isSecretParam(paramTypeId);
+    });
+    // The client outlives the managers: without the thing manager no
+    // parameter value is known to be harmless.
+    m_jsonRpcClient->setSecretParams([thingManager = QPointer<ThingManager>(m_thingManager)](const QUuid &paramTypeId) {
+        return !thingManager || thingManager->isSecretParam(paramTypeId);
     });
 
     connect(m_jsonRpcClient, &JsonRpcClient::connectedChanged, this, &Engine::onConnectedChanged);

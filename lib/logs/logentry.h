@@ -25,7 +25,7 @@ class LogEntry : public QObject
 
 public:
     // The key names travel on the wire.
-    enum LoggingSource {
+    enum LoggingSource : int {
         LoggingSourceSystem = 1,
         LoggingSourceEvents = 2,
         LoggingSourceActions = 4,
@@ -34,7 +34,7 @@ public:
     };
     Q_ENUM(LoggingSource)
 
-    enum LoggingEventType {
+    enum LoggingEventType : int {
         LoggingEventTypeTrigger,
         LoggingEventTypeActiveChange,
         LoggingEventTypeEnabledChange,

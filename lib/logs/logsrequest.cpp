@@ -15,9 +15,10 @@ int LogsRequest::send(const QVariantMap &params)
 
 void LogsRequest::logsReply(int commandId, const QVariantMap &data)
 {
-    // The models take a refusal as the end of the log, a lost request not.
     if (m_channel->replyLost())
         emit lost(commandId);
+    else if (m_channel->replyFailed())
+        emit refused(commandId, data);
     else
         emit replied(commandId, data);
 }

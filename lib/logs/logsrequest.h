@@ -23,8 +23,10 @@ public:
     int send(const QVariantMap &params);
 
 signals:
-    // The server's answer, an error reply included.
+    // The server's answer.
     void replied(int commandId, const QVariantMap &data);
+    // The server's error reply: no page, and no word on the end of the log.
+    void refused(int commandId, const QVariantMap &data);
     // The request failed without a reply (the link dropped or was down).
     void lost(int commandId);
 

@@ -306,6 +306,8 @@ void NewLogsModel::sendRequest(const QVariantMap &params, Mode mode)
     dropPendingRequest();
     auto *request = new LogsRequest(engine()->jsonRpcClient(), this);
     connect(request, &LogsRequest::replied, this, &NewLogsModel::logsReply);
+    // This model takes a refusal as the end of the log, a lost request not.
+    connect(request, &LogsRequest::refused, this, &NewLogsModel::logsReply);
     connect(request, &LogsRequest::lost, this, &NewLogsModel::requestLost);
     m_pendingRequest = request;
     m_pendingMode = mode;

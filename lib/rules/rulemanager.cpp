@@ -165,7 +165,7 @@ void RuleManager::getRuleDetailsResponse(int commandId, const QVariantMap &param
     } else if (rule) {
         // Replaces what the rule held, so a repeated or late reply adds nothing twice.
         RuleParser::parseRuleDetails(ruleMap, rule);
-        qCDebug(dcRuleManager()) << "Rule details received:" << rule;
+        qCDebug(dcRuleManager()).noquote() << "Rule details received:" << loggable(ruleMap);
     } else {
         qCWarning(dcRuleManager()) << "Got rule details for a rule we don't know";
     }
@@ -194,13 +194,13 @@ void RuleManager::editRuleResponse(int commandId, const QVariantMap &params)
 
 void RuleManager::removeRuleResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcRuleManager()) << "Have remove rule reply" << commandId << params;
+    qCDebug(dcRuleManager()).noquote() << "Have remove rule reply" << commandId << loggable(params);
     emit removeRuleReply(commandId, ruleErrorOf(params));
 }
 
 void RuleManager::executeRuleActionsResponse(int commandId, const QVariantMap &params)
 {
-    qCDebug(dcRuleManager()) << "Execute rule actions reply:" << commandId << params;
+    qCDebug(dcRuleManager()).noquote() << "Execute rule actions reply:" << commandId << loggable(params);
 }
 
 void RuleManager::handleRulesNotification(const QVariantMap &message)
@@ -217,10 +217,10 @@ void RuleManager::handleRulesNotification(const QVariantMap &message)
         if (rule) {
             setRuleHeader(rule, ruleMap);
             RuleParser::parseRuleDetails(ruleMap, rule);
-            qCDebug(dcRuleManager()) << "Rule added:" << rule;
+            qCDebug(dcRuleManager()).noquote() << "Rule added:" << loggable(ruleMap);
         } else {
             rule = RuleParser::parseRule(ruleMap);
-            qCDebug(dcRuleManager()) << "Rule added:" << rule;
+            qCDebug(dcRuleManager()).noquote() << "Rule added:" << loggable(ruleMap);
             m_rules->insert(rule);
         }
     } else if (notification == QLatin1String("Rules.RuleRemoved")) {
@@ -232,7 +232,7 @@ void RuleManager::handleRulesNotification(const QVariantMap &message)
             m_rules->remove(ruleId);
             Rule *rule = RuleParser::parseRule(ruleMap);
             m_rules->insert(rule);
-            qCDebug(dcRuleManager()) << "Rule changed:" << rule;
+            qCDebug(dcRuleManager()).noquote() << "Rule changed:" << loggable(ruleMap);
         } else {
             qCWarning(dcRuleManager()) << "Got a rule update notification for a rule we don't know" << ruleId;
         }
@@ -243,6 +243,6 @@ void RuleManager::handleRulesNotification(const QVariantMap &message)
         else
             qCWarning(dcRuleManager()) << "Got a rule active notification for a rule we don't know";
     } else {
-        qCWarning(dcRuleManager()) << "Unhandled rule notification" << message;
+        qCWarning(dcRuleManager()).noquote() << "Unhandled rule notification" << notification << loggable(message);
     }
 }

@@ -37,7 +37,7 @@ class Thing : public QObject
 
 public:
     // Key names are those of the wire.
-    enum ThingSetupStatus {
+    enum ThingSetupStatus : int {
         ThingSetupStatusNone,
         ThingSetupStatusInProgress,
         ThingSetupStatusComplete,
@@ -46,7 +46,7 @@ public:
     Q_ENUM(ThingSetupStatus)
 
     // The error of every reply of the thing manager.
-    enum ThingError {
+    enum ThingError : int {
         ThingErrorNoError,
         ThingErrorPluginNotFound,
         ThingErrorVendorNotFound,

@@ -93,6 +93,7 @@ void ThingManager::clear()
     m_plugins->clearModel();
     m_ioConnections->clearModel();
     m_secretParamTypeIds.clear();
+    m_knownParamTypeIds.clear();
 }
 
 void ThingManager::init()
@@ -132,6 +133,7 @@ void ThingManager::collectSecretParamTypes(const ThingClass *thingClass)
         if (!paramTypes)
             return;
         for (const ParamType *paramType : paramTypes->items()) {
+            m_knownParamTypeIds.insert(paramType->id());
             if (paramType->inputType() == Types::InputTypePassword)
                 m_secretParamTypeIds.insert(paramType->id());
         }
@@ -153,7 +155,7 @@ void ThingManager::collectSecretParamTypes(const ThingClass *thingClass)
 
 bool ThingManager::isSecretParam(const QUuid &paramTypeId) const
 {
-    return m_secretParamTypeIds.contains(paramTypeId);
+    return m_secretParamTypeIds.contains(paramTypeId) || !m_knownParamTypeIds.contains(paramTypeId);
 }
 
 QByteArray ThingManager::loggable(const QVariant &data, bool allParamsSecret) const

@@ -61,7 +61,8 @@ public:
     bool fetchingData() const;
 
     // Whether values of that param type stay out of the log: those of
-    // password input, as the fetched thing classes tell.
+    // password input, as the fetched thing classes tell, and those of a type
+    // no fetched class has (nothing tells that they are harmless).
     bool isSecretParam(const QUuid &paramTypeId) const;
 
     // Empties the five lists; called by the engine on every connection change.
@@ -158,6 +159,7 @@ private:
     QHash<int, QPointer<BrowserItem>> m_pendingBrowserItemRequests;
     QElapsedTimer m_fetchStart;
     QSet<QUuid> m_secretParamTypeIds;
+    QSet<QUuid> m_knownParamTypeIds;
 };
 
 #endif // THINGMANAGER_H

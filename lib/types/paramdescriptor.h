@@ -23,7 +23,7 @@ class ParamDescriptor : public QObject
 public:
     // The same keys and values as StateDescriptor::ValueOperator and
     // ParamDescriptors::ValueOperator; values pass between them unchanged.
-    enum ValueOperator {
+    enum ValueOperator : int {
         ValueOperatorEquals = 0,
         ValueOperatorNotEquals = 1,
         ValueOperatorLess = 2,

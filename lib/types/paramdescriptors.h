@@ -23,7 +23,7 @@ public:
 
     // The same keys and values as ParamDescriptor::ValueOperator, so that
     // the user interface may use either.
-    enum ValueOperator {
+    enum ValueOperator : int {
         ValueOperatorEquals = 0,
         ValueOperatorNotEquals = 1,
         ValueOperatorLess = 2,

@@ -15,7 +15,7 @@ class RepeatingOption : public QObject
     Q_PROPERTY(QVariantList monthDays READ monthDays WRITE setMonthDays NOTIFY monthDaysChanged)
 
 public:
-    enum RepeatingMode {
+    enum RepeatingMode : int {
         RepeatingModeNone = 0,
         RepeatingModeHourly = 1,
         RepeatingModeDaily = 2,

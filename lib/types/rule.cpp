@@ -198,8 +198,9 @@ void printEventDescriptors(QDebug &debug, EventDescriptors *eventDescriptors)
         ParamDescriptors *params = descriptor->paramDescriptors();
         for (int j = 0; j < params->rowCount(); ++j) {
             ParamDescriptor *param = params->get(j);
+            // The value's type is not known here; it may be a password.
             debug << "    Param" << j << ":" << param->paramTypeId() << operatorSymbol(param->operatorType())
-                  << param->value() << "\n";
+                  << "<value not shown>\n";
         }
     }
 }
@@ -222,7 +223,7 @@ void printActions(QDebug &debug, const char *title, RuleActions *actions)
             if (!param->eventTypeId().isEmpty())
                 debug << param->eventTypeId() << param->eventParamTypeId() << "\n";
             else
-                debug << param->paramTypeId() << param->value() << "\n";
+                debug << param->paramTypeId() << "<value not shown>\n";
         }
     }
 }

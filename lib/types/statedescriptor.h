@@ -25,7 +25,7 @@ class StateDescriptor : public QObject
 
 public:
     // The same keys and values as ParamDescriptor::ValueOperator.
-    enum ValueOperator {
+    enum ValueOperator : int {
         ValueOperatorEquals = 0,
         ValueOperatorNotEquals = 1,
         ValueOperatorLess = 2,

@@ -18,7 +18,7 @@ class StateEvaluator : public QObject
     Q_PROPERTY(StateDescriptor *stateDescriptor READ stateDescriptor CONSTANT)
 
 public:
-    enum StateOperator {
+    enum StateOperator : int {
         StateOperatorAnd = 0,
         StateOperatorOr = 1
     };

@@ -45,13 +45,13 @@ class ThingClass : public QObject
 
 public:
     // Key names are those of the wire.
-    enum DiscoveryType {
+    enum DiscoveryType : int {
         DiscoveryTypeWeak,
         DiscoveryTypePrecise
     };
     Q_ENUM(DiscoveryType)
 
-    enum SetupMethod {
+    enum SetupMethod : int {
         SetupMethodJustAdd,
         SetupMethodDisplayPin,
         SetupMethodEnterPin,

@@ -20,7 +20,7 @@ public:
     Q_ENUM(UnitSystem)
 
     // Key names are those of the wire.
-    enum InputType {
+    enum InputType : int {
         InputTypeNone,
         InputTypeTextLine,
         InputTypeTextArea,
@@ -34,7 +34,7 @@ public:
     };
     Q_ENUM(InputType)
 
-    enum IOType {
+    enum IOType : int {
         IOTypeNone,
         IOTypeDigitalInput,
         IOTypeDigitalOutput,
@@ -43,7 +43,7 @@ public:
     };
     Q_ENUM(IOType)
 
-    enum Unit {
+    enum Unit : int {
         UnitNone,
         UnitMilliSeconds,
         UnitSeconds,

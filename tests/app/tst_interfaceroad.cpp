@@ -259,10 +259,14 @@ private slots:
         QTRY_VERIFY(!find(QStringLiteral("addressError"))->property("text").toString().isEmpty());
         QCOMPARE(page(), QStringLiteral("servers"));
 
-        // Host and port alone mean an encrypted connection; the first one
-        // pins the server's certificate.
+        // Host and port alone mean an encrypted connection. The login's token
+        // came over a plain link, so the certificate is asked for before the
+        // token goes out; accepting pins it.
         address->setProperty("text", QStringLiteral("127.0.0.1:%1").arg(server().port(QStringLiteral("zintus"))));
         click(find(QStringLiteral("connectButton")));
+        QObject *dialog = find(QStringLiteral("certificateDialog"), hostView());
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QVERIFY(!CertificateStore().load(server().serverUuid()).isEmpty());
     }
@@ -280,18 +284,20 @@ private slots:
         QObject *dialog = find(QStringLiteral("certificateDialog"), hostView());
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QCOMPARE(page(), QStringLiteral("servers"));
+        QCOMPARE(page(), QStringLiteral("problem"));
         const QString expected = QString::fromLatin1(
                 other.certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
         QCOMPARE(dialog->property("fingerprint").toString(), expected);
         shoot(QStringLiteral("certificate"));
 
-        // Declining stays disconnected and pins nothing.
+        // Declining stays disconnected, says why and pins nothing.
         QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
         QTRY_VERIFY(!dialog->property("visible").toBool());
-        QCOMPARE(page(), QStringLiteral("servers"));
+        QCOMPARE(page(), QStringLiteral("problem"));
         QVERIFY(CertificateStore().load(server().serverUuid()) != other.certificate.toPem());
 
+        click(find(QStringLiteral("problemBackButton")));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
         click(find(QStringLiteral("connectButton")));
         QTRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));

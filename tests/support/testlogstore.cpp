@@ -1,7 +1,5 @@
 #include "testlogstore.h"
 
-#include "testserver.h"
-
 #include <QHash>
 #include <QSet>
 
@@ -14,20 +12,13 @@ QVariantMap TestLogStore::Entry::toMap() const
 }
 
 TestLogStore::TestLogStore(QObject *parent)
-    : QObject(parent)
+    : TestLogStoreBase(parent)
 {
 }
 
-void TestLogStore::install(TestServer *server)
+QVariantMap TestLogStore::answer(const QVariantMap &params) const
 {
-    m_server = server;
-    server->setHandler(QStringLiteral("Logging.GetLogEntries"), [this](const TestServerRequest &request) {
-        if (m_hold) {
-            m_held.append(request);
-            return TestServerReply::none();
-        }
-        return TestServerReply::success({{QStringLiteral("logEntries"), query(request.params)}});
-    });
+    return {{QStringLiteral("logEntries"), query(params)}};
 }
 
 void TestLogStore::addEntry(const Entry &entry)
@@ -48,8 +39,7 @@ void TestLogStore::addEntries(const QList<Entry> &entries)
 void TestLogStore::logEntry(const Entry &entry)
 {
     addEntry(entry);
-    if (m_server)
-        m_server->sendNotification(QStringLiteral("Logging.LogEntryAdded"), {{QStringLiteral("logEntry"), entry.toMap()}});
+    announce(entry.toMap());
 }
 
 QVariantList TestLogStore::query(const QVariantMap &params) const
@@ -118,21 +108,6 @@ QVariantList TestLogStore::resampled(const QSet<QString> &sources, qint64 startT
         }
     }
     return result;
-}
-
-void TestLogStore::holdReplies(bool hold)
-{
-    m_hold = hold;
-}
-
-void TestLogStore::releaseHeldReplies()
-{
-    const QList<TestServerRequest> held = m_held;
-    m_held.clear();
-    if (!m_server)
-        return;
-    for (const TestServerRequest &request : held)
-        m_server->reply(request, TestServerReply::success({{QStringLiteral("logEntries"), query(request.params)}}));
 }
 
 int TestLogStore::sampleMinutes(const QString &sampleRate)

@@ -1,16 +1,12 @@
 #ifndef TESTLOGSTORE_H
 #define TESTLOGSTORE_H
 
-#include "testserverrequest.h"
+#include "testlogstorebase.h"
 
 #include <QList>
-#include <QObject>
-#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QVariantMap>
-
-class TestServer;
 
 // The server's log in the newer format, for the test server: entries of
 // named sources ("core", "state-<thing id>-<state name>", ...), each with a
@@ -35,7 +31,7 @@ class TestServer;
 // notification whose "logEntry" carries it. With holdReplies() on, requests
 // are answered only by releaseHeldReplies(), from the entries as they are
 // then, which lets a test log entries while a request is pending.
-class TestLogStore : public QObject
+class TestLogStore : public TestLogStoreBase
 {
     Q_OBJECT
 
@@ -51,8 +47,6 @@ public:
 
     explicit TestLogStore(QObject *parent = nullptr);
 
-    void install(TestServer *server);
-
     // Adds entries without announcing them.
     void addEntry(const Entry &entry);
     void addEntries(const QList<Entry> &entries);
@@ -65,21 +59,17 @@ public:
     // The "logEntries" that a request with these params gets.
     QVariantList query(const QVariantMap &params) const;
 
-    void holdReplies(bool hold);
-    int heldReplyCount() const { return int(m_held.count()); }
-    void releaseHeldReplies();
-
     // The length of a sample in minutes for a "sampleRate" key name; 0 for
     // "SampleRateAny" and unknown names.
     static int sampleMinutes(const QString &sampleRate);
 
+protected:
+    QVariantMap answer(const QVariantMap &params) const override;
+
 private:
     QVariantList resampled(const QSet<QString> &sources, qint64 startTime, qint64 endTime, int minutes) const;
 
-    QPointer<TestServer> m_server;
     QList<Entry> m_entries;
-    bool m_hold = false;
-    QList<TestServerRequest> m_held;
 };
 
 #endif // TESTLOGSTORE_H

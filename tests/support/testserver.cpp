@@ -402,6 +402,32 @@ void TestServer::sendGarbageLine(int connectionId)
     sendRaw("This is no JSON at all.\n", connectionId);
 }
 
+void TestServer::startFlood(const QVariantMap &message, int connectionId)
+{
+    // Many copies per write, so that the flood is not held up by the
+    // writing itself.
+    const QByteArray one = frame(message);
+    QByteArray chunk;
+    while (chunk.size() < 64 * 1024)
+        chunk += one;
+    for (TestServerConnection *connection : targets(connectionId))
+        connection->startFlood(chunk);
+}
+
+void TestServer::stopFlood()
+{
+    for (TestServerConnection *connection : targets(AllConnections))
+        connection->stopFlood();
+}
+
+qint64 TestServer::floodedBytes() const
+{
+    qint64 bytes = 0;
+    for (TestServerConnection *connection : targets(AllConnections))
+        bytes += connection->floodedBytes();
+    return bytes;
+}
+
 bool TestServer::changeState(const QString &thingName, const QString &stateName, const QVariant &value,
                              int connectionId)
 {

@@ -47,8 +47,10 @@ class TestServerConnection;
 //
 // Pushing: sendNotification(), sendMessage(), sendMessages() (coalesced in
 // one write), sendRaw(), sendSplit() (one message in several writes),
-// sendInvalidJson(), sendGarbageLine(), closeConnections(). Each takes a
-// connection id, or AllConnections.
+// sendInvalidJson(), sendGarbageLine(), closeConnections(), startFlood() (a
+// message written as fast as the link takes it). Each takes a connection
+// id, or AllConnections. Misbehaving replies: TestServerReply::raw() (any
+// bytes, a reply that cannot be parsed), withId() (a forged or unknown id).
 //
 // Waiting helpers run a local event loop and need no Qt Test.
 class TestServer : public QObject
@@ -149,6 +151,11 @@ public:
     void sendSplit(const QByteArray &data, int pieces, int connectionId = AllConnections);
     void sendInvalidJson(int connectionId = AllConnections); // "{...}" that is no JSON
     void sendGarbageLine(int connectionId = AllConnections); // a plain text line
+    // Writes the message again and again, as fast as each link takes it,
+    // until stopFlood(); floodedBytes() counts what was written.
+    void startFlood(const QVariantMap &message, int connectionId = AllConnections);
+    void stopFlood();
+    qint64 floodedBytes() const;
     // Sets a state in the home and sends "Integrations.StateChanged".
     bool changeState(const QString &thingName, const QString &stateName, const QVariant &value,
                      int connectionId = AllConnections);

@@ -35,6 +35,12 @@ public:
     void writePieces(const QList<QByteArray> &pieces, int pieceDelayMs);
     void close();
 
+    // Writes data again and again, as fast as the link takes it: a new copy
+    // whenever little is left to write, until stopFlood().
+    void startFlood(const QByteArray &data);
+    void stopFlood();
+    qint64 floodedBytes() const { return m_floodedBytes; }
+
 signals:
     void messageReceived(const QByteArray &text);
     void garbageReceived(int lines);
@@ -45,6 +51,8 @@ private:
     void handleData(const QByteArray &data);
     void writeNow(const QByteArray &data);
     void writeNextPiece();
+    void flood();
+    qint64 bytesToWrite() const;
 
     const int m_id;
     const QString m_scheme;
@@ -54,6 +62,9 @@ private:
     QByteArray m_received;
     QList<QByteArray> m_queued;
     QTimer m_pieceTimer;
+    QByteArray m_floodData;
+    QTimer m_floodTimer;
+    qint64 m_floodedBytes = 0;
 };
 
 #endif // TESTSERVERCONNECTION_H

@@ -1,6 +1,7 @@
 #include "certificatestore.h"
 
 #include "connection/session/sessionloggingcategories.h"
+#include "core/privatefolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,7 +49,7 @@ bool CertificateStore::store(const QUuid &serverUuid, const QByteArray &pem) con
 {
     if (serverUuid.isNull() || pem.isEmpty())
         return false;
-    if (!QDir().mkpath(m_folder)) {
+    if (!PrivateFolder::ensure(m_folder)) {
         qCWarning(dcJsonRpc()) << "Cannot create the folder for pinned certificates" << m_folder;
         return false;
     }

@@ -54,6 +54,10 @@ QList<QByteArray> JsonMessageSplitter::append(const QByteArray &data)
         case Mode::InMessage: {
             // Bytes from the first one that would make the message too long.
             const qsizetype limit = std::min(size, start + (m_maximumSize - m_buffer.size()));
+            if (limit <= i) {
+                overflow();
+                return messages;
+            }
             const qsizetype end = scanMessage(bytes, i, limit);
             if (end == limit) {
                 if (limit < size) {

@@ -1,6 +1,8 @@
 #ifndef JSONMESSAGESPLITTER_H
 #define JSONMESSAGESPLITTER_H
 
+#include "core/receivelimit.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -29,7 +31,7 @@
 class JsonMessageSplitter
 {
 public:
-    static constexpr qsizetype DefaultMaximumSize = 64 * 1024 * 1024;
+    static constexpr qsizetype DefaultMaximumSize = ReceiveLimit::DefaultMaximumSize;
 
     explicit JsonMessageSplitter(qsizetype maximumSize = DefaultMaximumSize);
 
@@ -49,6 +51,8 @@ public:
     // Bytes held for an unfinished message.
     qsizetype bufferedSize() const { return m_buffer.size(); }
     qsizetype maximumSize() const { return m_maximumSize; }
+    // Applies from the next byte on.
+    void setMaximumSize(qsizetype maximumSize) { m_maximumSize = maximumSize; }
 
     // Every byte ever passed to append() is scanned exactly once; the tests
     // read this to show that the work stays linear.
@@ -62,7 +66,7 @@ private:
     qsizetype scanMessage(const char *bytes, qsizetype from, qsizetype to);
     void overflow();
 
-    const qsizetype m_maximumSize;
+    qsizetype m_maximumSize;
     QByteArray m_buffer; // the unfinished message, from its first byte
     Mode m_mode = Mode::BetweenMessages;
     int m_depth = 0;

@@ -41,8 +41,24 @@ void JsonRpcClient::initialize()
 
     connect(&m_pump, &JsonRpcMessagePump::commandFailed, this, &JsonRpcClient::commandFailed);
     connect(&m_pump, &JsonRpcMessagePump::responseReceived, this, &JsonRpcClient::responseReceived);
+    // The link is closed, the server kept: the interface shows why.
+    const auto tooLarge = [this]() {
+        setSessionError(SessionErrorMessageTooLarge);
+        m_connection->closeLink(ZintuConnection::AfterClose::RetryLater);
+    };
+    connect(&m_pump, &JsonRpcMessagePump::receiveLimitExceeded, this, tooLarge);
+    connect(m_connection, &ZintuConnection::receiveLimitExceeded, this, tooLarge);
+    connect(&m_handshake, &JsonRpcHandshake::failed, this, &JsonRpcClient::onHandshakeFailed);
 
-    connect(&m_handshake, &JsonRpcHandshake::connectedChanged, this, &JsonRpcClient::connectedChanged);
+    // The server answered as the one expected (a login may still follow): a
+    // later drop is retried at the first pace again.
+    connect(&m_handshake, &JsonRpcHandshake::serverVerified, m_connection, &ZintuConnection::resetReconnectDelay);
+    connect(&m_handshake, &JsonRpcHandshake::connectedChanged, this, [this](bool connected) {
+        // Whatever ended an earlier link is over.
+        if (connected)
+            setSessionError(SessionErrorNone);
+        emit connectedChanged(connected);
+    });
     connect(&m_handshake, &JsonRpcHandshake::handshakeReceived, this, &JsonRpcClient::handshakeReceived);
     connect(&m_handshake, &JsonRpcHandshake::newSslCertificate, this, &JsonRpcClient::newSslCertificate);
     connect(&m_handshake, &JsonRpcHandshake::verifyConnectionCertificate, this, &JsonRpcClient::verifyConnectionCertificate);
@@ -88,6 +104,8 @@ void JsonRpcClient::unregisterNotificationHandler(QObject *handler)
 
 void JsonRpcClient::connectToHost(ZintuHost *host, Connection *connection)
 {
+    if (host)
+        setSessionError(SessionErrorNone);
     if (ZintuHost *previous = m_connection->currentHost())
         disconnect(previous, &ZintuHost::nameChanged, this, &JsonRpcClient::serverNameChanged);
     m_connection->connectToHost(host, connection);
@@ -98,7 +116,100 @@ void JsonRpcClient::connectToHost(ZintuHost *host, Connection *connection)
 
 void JsonRpcClient::disconnectFromHost()
 {
+    setSessionError(SessionErrorNone);
     m_connection->disconnectFromHost();
+}
+
+void JsonRpcClient::onHandshakeFailed(JsonRpcHandshake::Failure failure)
+{
+    ZintuConnection::AfterClose after = ZintuConnection::AfterClose::RetryLater;
+    switch (failure) {
+    case JsonRpcHandshake::Failure::NotAServer:
+        setSessionError(SessionErrorNotAServer);
+        break;
+    case JsonRpcHandshake::Failure::HelloFailed:
+        setSessionError(SessionErrorHandshakeFailed);
+        break;
+    case JsonRpcHandshake::Failure::InvalidHello:
+        setSessionError(SessionErrorInvalidServerUuid);
+        break;
+    case JsonRpcHandshake::Failure::CertificateChanged:
+        setSessionError(SessionErrorCertificateChanged);
+        // Retrying would only ask again; the user's answer decides.
+        after = ZintuConnection::AfterClose::WaitForUser;
+        break;
+    case JsonRpcHandshake::Failure::CertificateNotPinned:
+        setSessionError(SessionErrorCertificateNotPinned);
+        after = ZintuConnection::AfterClose::WaitForUser;
+        break;
+    }
+    // A failure seen as the link dropped needs no closing; the retry is
+    // already on its way.
+    if (m_connection->connected() || after == ZintuConnection::AfterClose::WaitForUser)
+        m_connection->closeLink(after);
+}
+
+void JsonRpcClient::setSessionError(SessionError error)
+{
+    if (m_sessionError == error)
+        return;
+    m_sessionError = error;
+    emit sessionErrorChanged();
+}
+
+JsonRpcClient::SessionError JsonRpcClient::sessionError() const
+{
+    return m_sessionError;
+}
+
+QString JsonRpcClient::sessionErrorText() const
+{
+    switch (m_sessionError) {
+    case SessionErrorNone:
+        return QString();
+    case SessionErrorNotAServer:
+        return tr("Something answers at this address, but not as a home server. Check the address and the port.");
+    case SessionErrorMessageTooLarge:
+        return tr("The server sent more data at once than this program accepts. The connection was closed; "
+                  "it is tried again later.");
+    case SessionErrorHandshakeFailed:
+        return tr("The server refused to start a session. It is tried again later.");
+    case SessionErrorInvalidServerUuid:
+        return tr("The server did not say which server it is, so it cannot be trusted. It is tried again later.");
+    case SessionErrorCertificateChanged:
+        return tr("The server's certificate has changed. Connect again only once you have checked and trusted "
+                  "the new certificate.");
+    case SessionErrorCertificateNotPinned:
+        return tr("This encrypted connection shows a certificate never seen for this server before. Its sign-in "
+                  "is sent only once you have checked and trusted the certificate.");
+    }
+    return QString();
+}
+
+void JsonRpcClient::setHelloTimeout(int milliseconds)
+{
+    m_handshake.setHelloTimeout(milliseconds);
+}
+
+void JsonRpcClient::setMaximumMessageSize(qint64 bytes)
+{
+    m_pump.setMaximumSize(bytes);
+    m_connection->setMaximumMessageSize(bytes);
+}
+
+qint64 JsonRpcClient::maximumMessageSize() const
+{
+    return m_pump.maximumSize();
+}
+
+qint64 JsonRpcClient::peakReceivedBytes() const
+{
+    return m_pump.peakHeldBytes();
+}
+
+void JsonRpcClient::setSecretParams(const std::function<bool(const QUuid &)> &isSecretParam)
+{
+    m_pump.setSecretParams(isSecretParam);
 }
 
 void JsonRpcClient::dataReceived(const QByteArray &data)

@@ -43,8 +43,34 @@ class JsonRpcClient : public QObject
     Q_PROPERTY(QVariantMap certificateIssuerInfo READ certificateIssuerInfo NOTIFY currentConnectionChanged)
     Q_PROPERTY(QVariantMap experiences READ experiences NOTIFY currentConnectionChanged)
     Q_PROPERTY(UserInfo::PermissionScopes permissions READ permissions NOTIFY permissionsChanged)
+    Q_PROPERTY(SessionError sessionError READ sessionError NOTIFY sessionErrorChanged)
+    Q_PROPERTY(QString sessionErrorText READ sessionErrorText NOTIFY sessionErrorChanged)
 
 public:
+    // Why the session closed a link of the current host by itself. The host
+    // stays current: the interface shows the reason, and the session tries
+    // again at the reconnect pace, or, for a certificate, once the user
+    // accepted it and chose the server again. Cleared by a completed
+    // handshake, by choosing a server, and by disconnectFromHost().
+    enum SessionError {
+        SessionErrorNone = 0,
+        // Something answers at the address, but not as a home server: no
+        // handshake reply in time, or only data that is no JSON-RPC.
+        SessionErrorNotAServer,
+        // The server sent more than the receive limit at once.
+        SessionErrorMessageTooLarge,
+        // The server refused the handshake twice.
+        SessionErrorHandshakeFailed,
+        // The server's handshake named no valid server uuid.
+        SessionErrorInvalidServerUuid,
+        // The server's certificate is not the pinned one; the user decides.
+        SessionErrorCertificateChanged,
+        // A token is stored for the server, but no certificate was pinned;
+        // the user decides before the token goes out.
+        SessionErrorCertificateNotPinned,
+    };
+    Q_ENUM(SessionError)
+
     explicit JsonRpcClient(QObject *parent = nullptr);
     // Reads the available bearers from source, and takes ownership of it.
     explicit JsonRpcClient(NetworkInformationSource *source, QObject *parent = nullptr);
@@ -100,6 +126,21 @@ public:
     TokenStore &tokenStore();
     CertificateStore &certificateStore();
 
+    SessionError sessionError() const;
+    // A sentence for the user; empty without an error.
+    QString sessionErrorText() const;
+
+    // How long the Hello may wait for its reply (15 s unless set).
+    void setHelloTimeout(int milliseconds);
+    // The receive limit (64 MiB unless set): see JsonRpcMessagePump.
+    void setMaximumMessageSize(qint64 bytes);
+    qint64 maximumMessageSize() const;
+    // The most bytes held for the server since the link came up.
+    qint64 peakReceivedBytes() const;
+    // Which parameter values never reach a log line: those of password
+    // input, and of types not known. Without it no parameter value does.
+    void setSecretParams(const std::function<bool(const QUuid &paramTypeId)> &isSecretParam);
+
 signals:
     void availableBearerTypesChanged();
     void connectionStatusChanged();
@@ -126,6 +167,7 @@ signals:
     void permissionsChanged();
     void commandFailed(int commandId, const QString &error);
     void responseReceived(int commandId, const QVariantMap &response);
+    void sessionErrorChanged();
 
 public slots:
     // The session's own reply and notification slots. The handshake receives
@@ -144,6 +186,8 @@ private slots:
 
 private:
     void initialize();
+    void onHandshakeFailed(JsonRpcHandshake::Failure failure);
+    void setSessionError(SessionError error);
 
     QPointer<ZintuConnection> m_connection;
     // Members, so that both are gone before the connection manager, a child
@@ -151,6 +195,7 @@ private:
     // declared after it and so goes first.
     JsonRpcMessagePump m_pump;
     JsonRpcHandshake m_handshake;
+    SessionError m_sessionError = SessionErrorNone;
 };
 
 #endif // JSONRPCCLIENT_H

@@ -31,6 +31,13 @@ JsonRpcHandshake::JsonRpcHandshake(JsonRpcMessagePump &pump, ZintuConnection *co
     connect(&m_pump, &JsonRpcMessagePump::tokenRejected, this, &JsonRpcHandshake::rejectToken);
     connect(&m_pump, &JsonRpcMessagePump::notificationArrived, this, &JsonRpcHandshake::updateSessionUser);
     m_pump.setErrorReplyHandler([this](const JsonRpcReply &request) { return takeFailedHello(request); });
+    connect(&m_pump, &JsonRpcMessagePump::invalidDataReceived, this, [this]() {
+        if (m_helloTimer.isActive())
+            m_invalidDataWhileWaiting = true;
+    });
+    m_helloTimer.setSingleShot(true);
+    m_helloTimer.setInterval(DefaultHelloTimeoutMs);
+    connect(&m_helloTimer, &QTimer::timeout, this, &JsonRpcHandshake::onHelloTimeout);
     // The link is not up yet, so this asks the server for nothing.
     m_pump.registerNotificationHandler(this, QStringLiteral("JSONRPC"), QStringLiteral("notificationReceived"));
 }
@@ -39,11 +46,23 @@ void JsonRpcHandshake::start()
 {
     m_verifiedServer = QUuid();
     m_helloRetried = false;
-    startHandshake();
+    m_helloWithTokenSent = false;
+    m_invalidDataWhileWaiting = false;
+    startHandshake(false);
 }
 
 void JsonRpcHandshake::stop()
 {
+    // A peer that sent only what is no JSON-RPC and then hung up is no home
+    // server either.
+    const bool notAServer = m_helloTimer.isActive() && m_invalidDataWhileWaiting;
+    m_helloTimer.stop();
+    m_invalidDataWhileWaiting = false;
+    if (notAServer) {
+        qCWarning(dcJsonRpc()) << "The link dropped before the handshake, after data that is no JSON-RPC.";
+        emit failed(Failure::NotAServer);
+    }
+
     const bool wasAuthenticationRequired = authenticationRequired();
     m_sessionReady = false;
     m_verifiedServer = QUuid();
@@ -56,13 +75,17 @@ void JsonRpcHandshake::stop()
     m_serverQtBuildVersion.clear();
 }
 
-void JsonRpcHandshake::startHandshake()
+void JsonRpcHandshake::startHandshake(bool withToken)
 {
     m_sessionReady = false;
     ZintuHost *host = m_connection->currentHost();
     const QUuid hostUuid = host ? host->uuid() : QUuid();
-    m_token = tokenForHello(hostUuid);
+    // Whoever answers at an address could claim any server's uuid: the
+    // token goes out only after the reply named the expected server (and,
+    // on an encrypted link, its certificate proved to be the pinned one).
+    m_token = withToken ? tokenForHello(hostUuid) : QByteArray();
     m_helloCarriedToken = !m_token.isEmpty();
+    m_helloWithTokenSent = m_helloWithTokenSent || withToken;
 
     QVariantMap params;
     params.insert(QStringLiteral("locale"), QLocale::system().name());
@@ -71,7 +94,22 @@ void JsonRpcHandshake::startHandshake()
 
 void JsonRpcHandshake::sendHello(const QVariantMap &params)
 {
+    // Only the Hello has a time-out: a peer that never completes it (another
+    // service on that port) would otherwise leave the session waiting.
+    m_helloTimer.start();
     m_pump.sendCommand(QStringLiteral("JSONRPC.Hello"), params, this, QStringLiteral("helloReply"), m_token);
+}
+
+void JsonRpcHandshake::onHelloTimeout()
+{
+    qCWarning(dcJsonRpc()) << "No handshake reply within" << m_helloTimer.interval() / 1000.0
+                           << "s: this is no home server, or it does not answer.";
+    emit failed(Failure::NotAServer);
+}
+
+void JsonRpcHandshake::setHelloTimeout(int milliseconds)
+{
+    m_helloTimer.setInterval(milliseconds);
 }
 
 QByteArray JsonRpcHandshake::tokenForHello(const QUuid &serverUuid) const
@@ -85,9 +123,6 @@ QByteArray JsonRpcHandshake::tokenForHello(const QUuid &serverUuid) const
     // certificate is the one pinned for it.
     if (m_verifiedServer == serverUuid)
         return token;
-    const QByteArray pinned = m_certificateStore.load(serverUuid);
-    if (!pinned.isEmpty() && pinned == m_connection->sslCertificate().toPem())
-        return token;
     qCDebug(dcJsonRpc()) << "Holding the token back until the server's certificate is verified";
     return QByteArray();
 }
@@ -96,6 +131,7 @@ bool JsonRpcHandshake::takeFailedHello(const JsonRpcReply &request)
 {
     if (request.fullMethod() != QLatin1String("JSONRPC.Hello"))
         return false;
+    m_helloTimer.stop();
     // An error reply is no Hello reply: it is not processed as one. One
     // retry without the locale; a server that fails that too gets no
     // endless loop of Hellos.
@@ -104,8 +140,8 @@ bool JsonRpcHandshake::takeFailedHello(const JsonRpcReply &request)
         qCInfo(dcJsonRpc()) << "Hello call failed. Trying again without locale";
         sendHello(QVariantMap());
     } else {
-        qCWarning(dcJsonRpc()) << "Hello call failed again. Giving up on this server.";
-        m_connection->disconnectFromHost();
+        qCWarning(dcJsonRpc()) << "Hello call failed again. Giving up on this link.";
+        emit failed(Failure::HelloFailed);
     }
     return true;
 }
@@ -113,6 +149,17 @@ bool JsonRpcHandshake::takeFailedHello(const JsonRpcReply &request)
 void JsonRpcHandshake::helloReply(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
+    m_helloTimer.stop();
+
+    // Without its uuid the server can be neither told apart from another,
+    // nor checked against its pinned certificate, nor given its token.
+    const QUuid replyUuid(params.value(QStringLiteral("uuid")).toString());
+    if (replyUuid.isNull()) {
+        qCWarning(dcJsonRpc()) << "The handshake reply names no valid server uuid:"
+                               << params.value(QStringLiteral("uuid")).toString().left(64) << "Refusing the server.";
+        emit failed(Failure::InvalidHello);
+        return;
+    }
 
     // The setup and login flags take effect only once the server passed the
     // identity, version and certificate checks.
@@ -121,7 +168,6 @@ void JsonRpcHandshake::helloReply(int commandId, const QVariantMap &params)
     m_pushButtonAuthAvailable = params.value(QStringLiteral("pushButtonAuthAvailable")).toBool();
     emit pushButtonAuthAvailableChanged();
 
-    const QUuid replyUuid(params.value(QStringLiteral("uuid")).toString());
     m_serverUuid = replyUuid;
     m_serverVersion = params.value(QStringLiteral("version")).toString();
     const QString name = params.value(QStringLiteral("name")).toString();
@@ -176,6 +222,8 @@ void JsonRpcHandshake::helloReply(int commandId, const QVariantMap &params)
     if (m_connection->isEncrypted() && !checkCertificate(replyUuid))
         return;
 
+    emit serverVerified();
+    m_pump.setCacheServer(replyUuid);
     QHash<QString, QString> cacheHashes;
     const QVariantList hashes = params.value(QStringLiteral("cacheHashes")).toList();
     for (const QVariant &entry : hashes) {
@@ -187,9 +235,9 @@ void JsonRpcHandshake::helloReply(int commandId, const QVariantMap &params)
 
     // Now that the server is known to be the one the token belongs to, a
     // Hello that went without the token is repeated with it.
-    if (!m_helloCarriedToken && !m_tokenStore.token(replyUuid.toString()).isEmpty()) {
+    if (!m_helloCarriedToken && !m_helloWithTokenSent && !m_tokenStore.token(replyUuid.toString()).isEmpty()) {
         qCInfo(dcJsonRpc()) << "Server verified. Repeating the handshake with the stored token.";
-        startHandshake();
+        startHandshake(true);
         return;
     }
 
@@ -253,8 +301,20 @@ bool JsonRpcHandshake::checkCertificate(const QUuid &serverUuid)
         qCWarning(dcJsonRpc()) << "This connections certificate has changed!";
         qCWarning(dcJsonRpc()).noquote() << "Old PEM:" << pinnedPem;
         qCWarning(dcJsonRpc()).noquote() << "New PEM:" << currentPem;
+        // Read before the link closes; the user decides, the server stays.
         const QVariantMap issuerInfo = certificateIssuerInfo();
-        m_connection->disconnectFromHost();
+        emit failed(Failure::CertificateChanged);
+        emit verifyConnectionCertificate(serverUuid.toString(QUuid::WithBraces), issuerInfo, currentPem);
+        return false;
+    }
+    if (pinnedPem.isEmpty() && !m_tokenStore.token(serverUuid.toString()).isEmpty()) {
+        // The token came over a link without a certificate (plain, tunnel),
+        // or the pin got lost: anyone may claim this uuid here. Only once
+        // the user accepts this certificate does the token go out.
+        qCWarning(dcJsonRpc()) << "A token is stored for" << serverUuid.toString()
+                               << "but no certificate is pinned; asking before the token goes out.";
+        const QVariantMap issuerInfo = certificateIssuerInfo();
+        emit failed(Failure::CertificateNotPinned);
         emit verifyConnectionCertificate(serverUuid.toString(QUuid::WithBraces), issuerInfo, currentPem);
         return false;
     }

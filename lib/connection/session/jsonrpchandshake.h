@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QUuid>
 #include <QVariantMap>
 #include <QVersionNumber>
@@ -25,6 +26,25 @@ class JsonRpcHandshake : public QObject
     Q_OBJECT
 
 public:
+    // Why a handshake gave up on a link.
+    enum class Failure {
+        // No Hello reply in time, or only data that is no JSON-RPC before
+        // the link dropped: something answers there, but no home server.
+        NotAServer,
+        // The Hello failed, and its retry too.
+        HelloFailed,
+        // The Hello reply names no valid server uuid.
+        InvalidHello,
+        // The certificate differs from the one pinned for the server.
+        CertificateChanged,
+        // A token is stored for the server but no certificate is pinned:
+        // the user must accept this one before the token goes out.
+        CertificateNotPinned,
+    };
+    Q_ENUM(Failure)
+
+    static constexpr int DefaultHelloTimeoutMs = 15000;
+
     JsonRpcHandshake(JsonRpcMessagePump &pump, ZintuConnection *connection, QObject *parent = nullptr);
 
     // A link came up: a new handshake on it.
@@ -37,6 +57,9 @@ public:
     // Asks the server for the notifications of every registered namespace,
     // once the session passed the handshake.
     void setNotificationsEnabled();
+
+    // How long a Hello may wait for its reply.
+    void setHelloTimeout(int milliseconds);
 
     int createUser(const QString &username, const QString &password, const QString &displayName,
                    const QString &email);
@@ -68,6 +91,11 @@ public:
     CertificateStore &certificateStore();
 
 signals:
+    // The handshake gave up on the link, which is still up unless the
+    // failure was seen only as it dropped. The owner closes it.
+    void failed(JsonRpcHandshake::Failure failure);
+    // The server passed the identity, version and certificate checks.
+    void serverVerified();
     void connectedChanged(bool connected);
     void handshakeReceived();
     void newSslCertificate();
@@ -98,9 +126,12 @@ public slots:
     void notificationReceived(const QVariantMap &data);
 
 private:
-    void startHandshake();
+    // The first Hello on a link goes without the token; withToken repeats it
+    // with the token once the server proved to be the one it belongs to.
+    void startHandshake(bool withToken);
     void sendHello(const QVariantMap &params);
     QByteArray tokenForHello(const QUuid &serverUuid) const;
+    void onHelloTimeout();
     // A failed Hello is retried once, then the attempt ends; true for it.
     bool takeFailedHello(const JsonRpcReply &request);
     // False when the certificate changed and the link was closed.
@@ -126,6 +157,11 @@ private:
     bool m_sessionReady = false;
     bool m_helloCarriedToken = false;
     bool m_helloRetried = false;
+    // The Hello with the token goes out once per link.
+    bool m_helloWithTokenSent = false;
+    // Data came that is no JSON-RPC while the Hello waited for its reply.
+    bool m_invalidDataWhileWaiting = false;
+    QTimer m_helloTimer;
     // The server whose certificate this link presented and that was checked
     // against (or pinned as) its known certificate.
     QUuid m_verifiedServer;

@@ -3,13 +3,23 @@
 #include "connection/session/jsonrpcreply.h"
 #include "connection/session/sessionloggingcategories.h"
 #include "connection/transport/zintuconnection.h"
+#include "core/jsonrpcid.h"
 #include "core/loggablejson.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QMetaObject>
 
 #include <limits>
+
+namespace {
+
+// A batch of messages ends after this long, so that the event loop (the
+// interface, the sockets) gets its turn between batches of a flood.
+constexpr qint64 batchTimeMs = 8;
+
+} // namespace
 
 JsonRpcMessagePump::JsonRpcMessagePump(ZintuConnection *connection, QObject *parent)
     : QObject(parent)
@@ -154,6 +164,41 @@ void JsonRpcMessagePump::setCacheHashes(const QHash<QString, QString> &hashes)
     m_replyCache.setHashes(hashes);
 }
 
+void JsonRpcMessagePump::setCacheServer(const QUuid &serverUuid)
+{
+    m_replyCache.setServer(serverUuid);
+}
+
+void JsonRpcMessagePump::setSecretParams(const std::function<bool(const QUuid &)> &isSecretParam)
+{
+    m_isSecretParam = isSecretParam;
+}
+
+QByteArray JsonRpcMessagePump::loggable(const QVariant &data) const
+{
+    return m_isSecretParam ? loggableJson(data, m_isSecretParam) : loggableJson(data);
+}
+
+void JsonRpcMessagePump::setMaximumSize(qint64 size)
+{
+    m_splitter.setMaximumSize(size);
+}
+
+qint64 JsonRpcMessagePump::maximumSize() const
+{
+    return m_splitter.maximumSize();
+}
+
+qint64 JsonRpcMessagePump::heldBytes() const
+{
+    return m_chunkBytes + m_messageBytes + m_splitter.bufferedSize();
+}
+
+qint64 JsonRpcMessagePump::peakHeldBytes() const
+{
+    return m_peakHeldBytes;
+}
+
 bool JsonRpcMessagePump::registerNotificationHandler(QObject *handler, const QString &nameSpace,
                                                      const QString &method)
 {
@@ -205,24 +250,41 @@ QStringList JsonRpcMessagePump::registeredNamespaces() const
 
 void JsonRpcMessagePump::receive(const QByteArray &data)
 {
-    m_messages.append(m_splitter.append(data));
-    if (const int garbage = m_splitter.takeDroppedGarbageCount())
-        qCWarning(dcJsonRpc()) << "Dropped" << garbage << "line(s) of data from the server that are no JSON";
-    if (m_splitter.overflowed()) {
-        qCWarning(dcJsonRpc()) << "The server sent more than" << m_splitter.maximumSize()
-                               << "bytes without completing a message. Closing the connection.";
-        clearReceived();
-        m_connection->disconnectFromHost();
+    // Kept as it came and cut into messages only when its turn comes: a
+    // queue of small messages would cost several times its bytes.
+    m_chunks.enqueue(data);
+    m_chunkBytes += data.size();
+    m_peakHeldBytes = std::max(m_peakHeldBytes, heldBytes());
+    updateReading();
+    // Once reading pauses, what was already on its way still comes (at most
+    // twice the limit is taken for that). A transport that cannot pause
+    // goes on delivering: the limit then holds as it is.
+    if (heldBytes() > (m_pauseUnsupported ? maximumSize() : 2 * maximumSize())) {
+        receiveLimitReached();
         return;
     }
-    if (!m_processingScheduled && !m_messages.isEmpty())
-        processNextMessage();
+    if (!m_processingScheduled && !m_processing)
+        processMessages();
+}
+
+void JsonRpcMessagePump::receiveLimitReached()
+{
+    qCWarning(dcJsonRpc()) << "The server sent more than" << maximumSize()
+                           << "bytes without completing a message, or without waiting for them to be handled."
+                              " Closing the connection.";
+    clearReceived();
+    emit receiveLimitExceeded();
 }
 
 void JsonRpcMessagePump::clearReceived()
 {
     m_splitter.clear();
+    m_chunks.clear();
+    m_chunkBytes = 0;
     m_messages.clear();
+    m_messageBytes = 0;
+    m_peakHeldBytes = 0;
+    updateReading();
 }
 
 qint64 JsonRpcMessagePump::parsedMessageCount() const
@@ -230,19 +292,85 @@ qint64 JsonRpcMessagePump::parsedMessageCount() const
     return m_parsedMessages;
 }
 
-void JsonRpcMessagePump::processNextMessage()
+void JsonRpcMessagePump::updateReading()
+{
+    // Reading stops when the limit is reached, and goes on only once what
+    // was received has been handled: the server is held back by the link's
+    // flow control instead of by this program's memory.
+    bool paused = m_readingPaused;
+    if (heldBytes() >= maximumSize())
+        paused = true;
+    else if (m_chunks.isEmpty() && m_messages.isEmpty())
+        paused = false;
+    if (paused == m_readingPaused)
+        return;
+    m_readingPaused = paused;
+    qCDebug(dcJsonRpc()) << (paused ? "Pausing" : "Resuming") << "reading from the server;" << heldBytes()
+                         << "bytes held";
+    const bool holdsBack = !m_connection || m_connection->setReadingPaused(paused);
+    m_pauseUnsupported = paused && !holdsBack;
+}
+
+void JsonRpcMessagePump::scheduleProcessing()
+{
+    if (m_processingScheduled)
+        return;
+    m_processingScheduled = true;
+    QMetaObject::invokeMethod(this, &JsonRpcMessagePump::processMessages, Qt::QueuedConnection);
+}
+
+bool JsonRpcMessagePump::splitNextChunk()
+{
+    if (m_chunks.isEmpty())
+        return false;
+    const QByteArray chunk = m_chunks.dequeue();
+    m_chunkBytes -= chunk.size();
+    const QList<QByteArray> messages = m_splitter.append(chunk);
+    for (const QByteArray &message : messages) {
+        m_messageBytes += message.size();
+        m_messages.enqueue(message);
+    }
+    if (const int garbage = m_splitter.takeDroppedGarbageCount()) {
+        qCWarning(dcJsonRpc()) << "Dropped" << garbage << "line(s) of data from the server that are no JSON";
+        emit invalidDataReceived();
+    }
+    if (m_splitter.overflowed()) {
+        receiveLimitReached();
+        return false;
+    }
+    return true;
+}
+
+void JsonRpcMessagePump::processMessages()
 {
     m_processingScheduled = false;
-    if (m_messages.isEmpty())
+    if (m_processing)
         return;
-
-    const std::optional<QVariantMap> map = parseMessage(m_messages.dequeue());
-    // One message per pass of the event loop: a handler may send, connect or
-    // disconnect, and must not be re-entered by the next message.
-    if (!m_messages.isEmpty()) {
-        m_processingScheduled = true;
-        QMetaObject::invokeMethod(this, &JsonRpcMessagePump::processNextMessage, Qt::QueuedConnection);
+    m_processing = true;
+    // One message after the other, each handled to its end before the next
+    // starts: a handler may send, connect or disconnect (which empties the
+    // queue). The batch is bounded in time, so that a flood cannot keep the
+    // event loop from everything else.
+    QElapsedTimer batch;
+    batch.start();
+    while (!m_messages.isEmpty() || splitNextChunk()) {
+        if (m_messages.isEmpty())
+            continue;
+        if (batch.elapsed() >= batchTimeMs) {
+            scheduleProcessing();
+            break;
+        }
+        QByteArray message = m_messages.dequeue();
+        m_messageBytes -= message.size();
+        handleMessage(std::move(message));
     }
+    m_processing = false;
+    updateReading();
+}
+
+void JsonRpcMessagePump::handleMessage(QByteArray message)
+{
+    const std::optional<QVariantMap> map = parseMessage(std::move(message));
     if (!map)
         return;
     if (map->contains(QStringLiteral("notification")))
@@ -259,6 +387,15 @@ std::optional<QVariantMap> JsonRpcMessagePump::parseMessage(QByteArray message)
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCWarning(dcJsonRpc()) << "Dropping a message of" << message.size()
                                << "bytes from the server that is no JSON object:" << error.errorString();
+        // A reply that cannot be read (a number out of range, say) still
+        // ends its request: the caller hears of it and can go on.
+        const std::optional<int> commandId = JsonRpcId::findInText(message);
+        if (commandId && m_pendingRequests.contains(*commandId)) {
+            failPendingRequest(*commandId, QStringLiteral("The server's reply could not be parsed: %1")
+                                                   .arg(error.errorString()));
+        } else {
+            emit invalidDataReceived();
+        }
         return std::nullopt;
     }
     // The text goes first and the parsed document with this call, before the
@@ -291,7 +428,14 @@ void JsonRpcMessagePump::handleNotification(const QVariantMap &message)
 
 void JsonRpcMessagePump::handleReply(const QVariantMap &message)
 {
-    const int commandId = message.value(QStringLiteral("id")).toInt();
+    const std::optional<int> id = JsonRpcId::fromValue(message.value(QStringLiteral("id")));
+    if (!id) {
+        qCWarning(dcJsonRpc()) << "Dropping a message from the server without a valid id:"
+                               << message.value(QStringLiteral("id"));
+        emit invalidDataReceived();
+        return;
+    }
+    const int commandId = *id;
     JsonRpcReply *reply = m_pendingRequests.take(commandId);
     if (!reply)
         return;
@@ -308,7 +452,7 @@ void JsonRpcMessagePump::handleReply(const QVariantMap &message)
     if (status == QLatin1String("error")) {
         const QString error = message.value(QStringLiteral("error")).toString();
         qCWarning(dcJsonRpc()) << "An error happened in the JSONRPC layer:" << error;
-        qCWarning(dcJsonRpc()).noquote() << "Request was:" << loggableJson(reply->requestMap());
+        qCWarning(dcJsonRpc()).noquote() << "Request was:" << loggable(reply->requestMap());
         emit commandFailed(commandId, error);
         if (m_errorReplyHandler && m_errorReplyHandler(*reply))
             return;

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QQueue>
 #include <QStringList>
+#include <QUuid>
 #include <QVariantMap>
 
 #include <functional>
@@ -58,6 +59,24 @@ public:
 
     // Method ("Namespace.Method") to hash text, as the server announced them.
     void setCacheHashes(const QHash<QString, QString> &hashes);
+    // The server whose replies are cached from now on; none for the null uuid.
+    void setCacheServer(const QUuid &serverUuid);
+
+    // Which parameter values never reach a log line: those of password
+    // input and of types not known. Without it no parameter value is shown.
+    void setSecretParams(const std::function<bool(const QUuid &paramTypeId)> &isSecretParam);
+    // A request or reply as it may be logged.
+    QByteArray loggable(const QVariant &data) const;
+
+    // The most bytes held for the server at once: the message being received
+    // and the complete ones waiting to be handled. A message above it closes
+    // the link; a queue that reaches it pauses reading until it has drained.
+    void setMaximumSize(qint64 size);
+    qint64 maximumSize() const;
+    // Bytes held now, counted as above; and the most held since the last
+    // clearReceived().
+    qint64 heldBytes() const;
+    qint64 peakHeldBytes() const;
 
     // False when handler is null or already registered for nameSpace.
     bool registerNotificationHandler(QObject *handler, const QString &nameSpace, const QString &method);
@@ -65,8 +84,8 @@ public:
     // One entry per registration, in registration order, duplicates kept.
     QStringList registeredNamespaces() const;
 
-    // Bytes from the server; handled message by message, one per pass of
-    // the event loop.
+    // Bytes from the server. Complete messages are handled in order, in
+    // batches of bounded time, the rest in later passes of the event loop.
     void receive(const QByteArray &data);
     // Forgets the bytes and messages received but not handled yet.
     void clearReceived();
@@ -79,6 +98,13 @@ signals:
     void tokenRejected(bool requestCarriedToken);
     // Each notification, before its namespace's handlers get it.
     void notificationArrived(const QVariantMap &message);
+    // Data that is no JSON-RPC message: garbage lines, or messages that are
+    // no JSON object.
+    void invalidDataReceived();
+    // The server sent more than the maximum size without completing a
+    // message, or more than twice that while it should have paused. What
+    // was received is forgotten; the link must be closed.
+    void receiveLimitExceeded();
 
 private:
     enum class Framing { Compact, Indented };
@@ -95,9 +121,16 @@ private:
     int sendPending(JsonRpcReply *reply, Framing framing, const QByteArray &token = QByteArray());
     void write(JsonRpcReply *reply, Framing framing, const QByteArray &token);
     void failPendingRequest(int commandId, const QString &error);
-    void processNextMessage();
+    void processMessages();
+    void scheduleProcessing();
+    // Cuts the oldest received chunk into messages; false when there is
+    // none, or when the link must close.
+    bool splitNextChunk();
+    void receiveLimitReached();
+    void handleMessage(QByteArray message);
     // The message as a map; nothing, with a warning, when it is no JSON object.
     std::optional<QVariantMap> parseMessage(QByteArray message);
+    void updateReading();
     void handleNotification(const QVariantMap &message);
     void handleReply(const QVariantMap &message);
     void forgetHandler(QObject *handler);
@@ -105,9 +138,18 @@ private:
     QPointer<ZintuConnection> m_connection;
     ReplyCache m_replyCache;
     JsonMessageSplitter m_splitter;
+    // Received and not cut yet; then cut and not handled yet.
+    QQueue<QByteArray> m_chunks;
+    qint64 m_chunkBytes = 0;
     QQueue<QByteArray> m_messages;
+    qint64 m_messageBytes = 0;
+    qint64 m_peakHeldBytes = 0;
+    bool m_readingPaused = false;
+    bool m_pauseUnsupported = false;
     bool m_processingScheduled = false;
+    bool m_processing = false;
     qint64 m_parsedMessages = 0;
+    std::function<bool(const QUuid &)> m_isSecretParam;
 
     int m_commandId = 0;
     QHash<int, JsonRpcReply *> m_pendingRequests;

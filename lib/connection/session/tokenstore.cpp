@@ -1,6 +1,7 @@
 #include "tokenstore.h"
 
 #include "connection/session/sessionloggingcategories.h"
+#include "core/privatefolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,7 +119,7 @@ TokenStore::Tokens TokenStore::load() const
 bool TokenStore::save(const Tokens &tokens) const
 {
     const QFileInfo info(m_filePath);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (!PrivateFolder::ensure(info.absolutePath())) {
         qCWarning(dcJsonRpc()) << "Cannot create the folder of the token store" << info.absolutePath();
         return false;
     }

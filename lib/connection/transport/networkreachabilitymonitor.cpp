@@ -30,8 +30,9 @@ NetworkReachabilityMonitor::NetworkReachabilityMonitor(NetworkInformationSource 
         qCDebug(dcZintuConnection) << "Network trasport medium changed:" << medium;
         updateActiveBearers();
     });
-    if (qGuiApp) {
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+    // Without a GUI (a test, a tool) there is no application state.
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
             qCDebug(dcZintuConnection) << "Application state changed to:" << state;
             updateActiveBearers();
         });

@@ -4,6 +4,10 @@
 
 namespace {
 
+// What the socket takes from the network before it is read: it keeps each
+// delivery small, and while the reader is paused it is all that waits here.
+constexpr qint64 readBufferSize = 1024 * 1024;
+
 bool isSecureUrl(const QUrl &url)
 {
     return url.scheme() == QLatin1String("zintus");
@@ -20,6 +24,7 @@ TcpSocketTransport::TcpSocketTransport(QObject *parent)
     QObject::connect(&m_socket, &QSslSocket::readyRead, this, &TcpSocketTransport::socketReadyRead);
     QObject::connect(&m_socket, &QSslSocket::errorOccurred, this, &TcpSocketTransport::error);
     QObject::connect(&m_socket, &QSslSocket::stateChanged, this, &TcpSocketTransport::onSocketStateChanged);
+    m_socket.setReadBufferSize(readBufferSize);
 }
 
 TcpSocketTransport::~TcpSocketTransport()
@@ -109,6 +114,18 @@ QSslCertificate TcpSocketTransport::serverCertificate() const
     return m_socket.peerCertificate();
 }
 
+bool TcpSocketTransport::setReadingPaused(bool paused)
+{
+    if (m_readingPaused == paused)
+        return true;
+    m_readingPaused = paused;
+    // The socket stops reading from the network once its buffer is full, so
+    // the server's writes back up on its side.
+    if (!paused && m_socket.bytesAvailable() > 0)
+        socketReadyRead();
+    return true;
+}
+
 void TcpSocketTransport::onConnected()
 {
     if (isSecureUrl(m_url))
@@ -125,7 +142,14 @@ void TcpSocketTransport::onEncrypted()
 
 void TcpSocketTransport::socketReadyRead()
 {
-    emit dataReady(m_socket.readAll());
+    if (m_readingPaused)
+        return;
+    QByteArray data = m_socket.readAll();
+    // Over TLS a read can hand over a buffer many times larger than what it
+    // holds; what waits to be handled should cost its bytes, no more.
+    if (data.capacity() > 2 * data.size())
+        data.squeeze();
+    emit dataReady(data);
 }
 
 void TcpSocketTransport::onSocketStateChanged(QAbstractSocket::SocketState state)

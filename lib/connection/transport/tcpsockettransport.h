@@ -22,6 +22,7 @@ public:
     void ignoreSslErrors(const QList<QSslError> &errors) override;
     bool isEncrypted() const override;
     QSslCertificate serverCertificate() const override;
+    bool setReadingPaused(bool paused) override;
 
 private slots:
     void onConnected();
@@ -34,6 +35,7 @@ private:
 
     QSslSocket m_socket;
     QUrl m_url;
+    bool m_readingPaused = false;
 };
 
 #endif // TCPSOCKETTRANSPORT_H

@@ -1,5 +1,7 @@
 #include "websockettransport.h"
 
+#include "core/receivelimit.h"
+
 #include <QCoreApplication>
 #include <QSslConfiguration>
 #include <QWebSocket>
@@ -9,7 +11,7 @@ WebsocketTransport::WebsocketTransport(QObject *parent)
       m_socket(new QWebSocket(QCoreApplication::applicationName(), QWebSocketProtocol::Version13, this))
 {
     QObject::connect(m_socket, &QWebSocket::connected, this, &WebsocketTransport::connected);
-    QObject::connect(m_socket, &QWebSocket::disconnected, this, &WebsocketTransport::disconnected);
+    QObject::connect(m_socket, &QWebSocket::disconnected, this, &WebsocketTransport::onDisconnected);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
     QObject::connect(m_socket, &QWebSocket::errorOccurred, this, &WebsocketTransport::error);
 #else
@@ -18,6 +20,15 @@ WebsocketTransport::WebsocketTransport(QObject *parent)
 #endif
     QObject::connect(m_socket, &QWebSocket::sslErrors, this, &WebsocketTransport::sslErrors);
     QObject::connect(m_socket, &QWebSocket::textMessageReceived, this, &WebsocketTransport::onTextMessageReceived);
+    // The socket assembles whole messages before handing them over; without
+    // a limit of our own a server could make it hold about 2 GiB.
+    setMaximumMessageSize(ReceiveLimit::DefaultMaximumSize);
+}
+
+void WebsocketTransport::setMaximumMessageSize(qint64 size)
+{
+    m_socket->setMaxAllowedIncomingMessageSize(quint64(size));
+    m_socket->setMaxAllowedIncomingFrameSize(quint64(size));
 }
 
 bool WebsocketTransport::connect(const QUrl &url)
@@ -72,6 +83,13 @@ bool WebsocketTransport::isEncrypted() const
 QSslCertificate WebsocketTransport::serverCertificate() const
 {
     return m_socket->sslConfiguration().peerCertificate();
+}
+
+void WebsocketTransport::onDisconnected()
+{
+    if (m_socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+        emit receiveLimitExceeded();
+    emit disconnected();
 }
 
 void WebsocketTransport::onTextMessageReceived(const QString &data)

@@ -22,9 +22,11 @@ public:
     void ignoreSslErrors(const QList<QSslError> &errors) override;
     bool isEncrypted() const override;
     QSslCertificate serverCertificate() const override;
+    void setMaximumMessageSize(qint64 size) override;
 
 private slots:
     void onTextMessageReceived(const QString &data);
+    void onDisconnected();
 
 private:
     QUrl m_url;

@@ -30,12 +30,17 @@ void ZintuConnection::initialize()
     connect(m_reachabilityMonitor, &NetworkReachabilityMonitor::availableBearerTypesUpdated,
             this, &ZintuConnection::onAvailableBearerTypesUpdated);
 
-    if (qGuiApp) {
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged,
+    connect(m_reachabilityMonitor, &NetworkReachabilityMonitor::availableBearerTypesChanged,
+            this, &ZintuConnection::resetReconnectDelay);
+
+    // Without a GUI (a test, a tool) there is no application state.
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        m_applicationState = application->applicationState();
+        connect(application, &QGuiApplication::applicationStateChanged,
                 this, &ZintuConnection::onApplicationStateChanged);
     }
 
-    m_reconnectTimer.setInterval(500);
+    m_reconnectTimer.setInterval(m_reconnectDelay);
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &ZintuConnection::onReconnectTimeout);
 }
@@ -65,12 +70,67 @@ void ZintuConnection::connectToHost(ZintuHost *host, Connection *connection)
     if (!host)
         return;
     setPreferredConnection(connection);
+    if (host == m_currentHost) {
+        // The user chose this server again: no more waiting, neither for
+        // the user nor for the next retry.
+        m_waitingForUser = false;
+        resetReconnectDelay();
+        if (!m_currentTransport && m_candidates.isEmpty()) {
+            m_reconnectTimer.stop();
+            setConnectionStatus(ConnectionStatusConnecting);
+            connectInternal(host);
+        }
+        return;
+    }
     setCurrentHost(host);
 }
 
 void ZintuConnection::disconnectFromHost()
 {
     setCurrentHost(nullptr);
+}
+
+void ZintuConnection::closeLink(AfterClose after)
+{
+    if (!m_currentHost)
+        return;
+    m_reconnectTimer.stop();
+    m_waitingForUser = after == AfterClose::WaitForUser;
+    discardAllTransports();
+    // The receivers of the signals above may have chosen another host.
+    if (!m_waitingForUser && m_currentHost && !m_currentTransport)
+        startReconnectTimer();
+}
+
+void ZintuConnection::resetReconnectDelay()
+{
+    m_reconnectDelay = m_firstReconnectDelay;
+    m_failuresInARow = 0;
+}
+
+int ZintuConnection::reconnectDelay() const
+{
+    return m_reconnectDelay;
+}
+
+void ZintuConnection::setReconnectDelays(int firstMs, int maximumMs)
+{
+    m_firstReconnectDelay = firstMs;
+    m_maximumReconnectDelay = maximumMs;
+    m_reconnectDelay = firstMs;
+}
+
+bool ZintuConnection::setReadingPaused(bool paused)
+{
+    m_readingPaused = paused;
+    return !m_currentTransport || m_currentTransport->setReadingPaused(paused);
+}
+
+void ZintuConnection::setMaximumMessageSize(qint64 size)
+{
+    m_maximumMessageSize = size;
+    for (const Candidate &candidate : std::as_const(m_candidates))
+        candidate.transport->setMaximumMessageSize(size);
 }
 
 bool ZintuConnection::connected() const
@@ -100,6 +160,9 @@ void ZintuConnection::setCurrentHost(ZintuHost *host)
     }
 
     discardAllTransports();
+    m_waitingForUser = false;
+    m_reconnectTimer.stop();
+    resetReconnectDelay();
 
     if (m_currentHost)
         QObject::disconnect(m_currentHost, nullptr, this, nullptr);
@@ -196,7 +259,8 @@ void ZintuConnection::connectInternal(ZintuHost *host)
     }
 
     if (m_candidates.isEmpty()) {
-        qCWarning(dcZintuConnection) << "No available bearers available for host:" << host->name() << host->uuid();
+        logFailure(QStringLiteral("No available bearers available for host: %1 %2")
+                           .arg(host->name(), host->uuid().toString()));
         setConnectionStatus(ConnectionStatusNoBearerAvailable);
     } else {
         setConnectionStatus(ConnectionStatusConnecting);
@@ -228,6 +292,10 @@ void ZintuConnection::connectInternal(Connection *connection)
             [this, transport]() { onConnected(transport); });
     connect(transport, &ZintuTransportInterface::disconnected, this,
             [this, transport]() { onDisconnected(transport); });
+    connect(transport, &ZintuTransportInterface::receiveLimitExceeded, this, [this, transport]() {
+        if (transport == m_currentTransport)
+            emit receiveLimitExceeded();
+    });
     // Queued, with the transport as context: data never re-enters a
     // transport, and data still queued when it is deleted goes with it.
     connect(transport, &ZintuTransportInterface::dataReady, transport,
@@ -240,7 +308,9 @@ void ZintuConnection::connectInternal(Connection *connection)
             emit currentConnectionChanged();
     });
 
-    m_candidates.append({transport, connection});
+    if (m_maximumMessageSize > 0)
+        transport->setMaximumMessageSize(m_maximumMessageSize);
+    m_candidates.append({transport, connection, isInBackground(m_applicationState)});
     qCInfo(dcZintuConnection) << "Connecting to:" << connection->url().toString() << transport << connection;
     transport->connect(connection->url());
 }
@@ -330,8 +400,20 @@ void ZintuConnection::setPreferredConnection(Connection *connection)
 
 void ZintuConnection::startReconnectTimer()
 {
-    if (!m_reconnectTimer.isActive())
-        m_reconnectTimer.start();
+    if (m_waitingForUser || m_reconnectTimer.isActive())
+        return;
+    m_reconnectTimer.start(m_reconnectDelay);
+}
+
+void ZintuConnection::logFailure(const QString &text)
+{
+    // A server gone for good must not fill the log: the first failure is
+    // worth a warning, the retries after it only a count.
+    ++m_failuresInARow;
+    if (m_failuresInARow == 1)
+        qCWarning(dcZintuConnection).noquote() << text;
+    else
+        qCDebug(dcZintuConnection).noquote() << text << "(failure" << m_failuresInARow << "in a row)";
 }
 
 void ZintuConnection::onSslErrors(ZintuTransportInterface *transport, const QList<QSslError> &errors)
@@ -376,8 +458,11 @@ void ZintuConnection::onError(ZintuTransportInterface *transport, QAbstractSocke
 
     const ConnectionStatus previousStatus = m_connectionStatus;
     discardCandidate(transport);
-    qCWarning(dcZintuConnection) << "A transport error happened for" << transport->url().toString() << error
-                                 << "(Still trying on" << m_candidates.count() << "connections)";
+    QString errorText;
+    QDebug(&errorText) << error;
+    logFailure(QStringLiteral("A transport error happened for %1 %2 (Still trying on %3 connections)")
+                       .arg(transport->url().toString(), errorText.trimmed())
+                       .arg(m_candidates.count()));
     for (const Candidate &candidate : std::as_const(m_candidates)) {
         qCDebug(dcZintuConnection) << "Connection candidate:"
                                    << (candidate.connection ? candidate.connection->url().toString() : QString());
@@ -405,6 +490,8 @@ void ZintuConnection::onConnected(ZintuTransportInterface *transport)
     }
 
     m_currentTransport = transport;
+    if (m_readingPaused)
+        transport->setReadingPaused(true);
     qCInfo(dcZintuConnection) << "Connected to" << (m_currentHost ? m_currentHost->name() : QString())
                               << "via" << transport->url().toString() << (transport->isEncrypted() ? "true" : "false");
     emit currentConnectionChanged();
@@ -449,17 +536,19 @@ void ZintuConnection::onDisconnected(ZintuTransportInterface *transport)
     if (alternative && m_currentHost && !m_currentTransport && candidateIndex(alternative) >= 0) {
         qCInfo(dcZintuConnection) << "Alternative connection is still up. Roaming to:" << alternative->url().toString();
         m_currentTransport = alternative;
+        if (m_readingPaused)
+            alternative->setReadingPaused(true);
         emit currentConnectionChanged();
         emit connectedChanged(true);
     } else {
         qCInfo(dcZintuConnection) << "Disconnected.";
     }
 
-    if (!m_currentHost || m_connectionStatus == ConnectionStatusSslUntrusted)
+    if (!m_currentHost || m_connectionStatus == ConnectionStatusSslUntrusted || m_waitingForUser)
         return;
     if (!m_reconnectTimer.isActive()) {
         qCInfo(dcZintuConnection) << "Trying to reconnect after disconnect...";
-        m_reconnectTimer.start();
+        startReconnectTimer();
     }
 }
 
@@ -473,24 +562,41 @@ void ZintuConnection::onDataAvailable(ZintuTransportInterface *transport, const 
     emit dataAvailable(data);
 }
 
+bool ZintuConnection::isInBackground(Qt::ApplicationState state)
+{
+    return state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended;
+}
+
 void ZintuConnection::onApplicationStateChanged(Qt::ApplicationState state)
 {
     qCDebug(dcZintuConnection) << "Application state changed to:" << state;
-    if (state != Qt::ApplicationActive)
+    const Qt::ApplicationState previous = std::exchange(m_applicationState, state);
+    if (isInBackground(state)) {
+        // What runs now may hang on a network that is gone by the return.
+        for (Candidate &candidate : m_candidates)
+            candidate.stale = true;
         return;
-    // Attempts that were started in the background may hang on a network
-    // that has gone; closing them lets the race start afresh.
+    }
+    if (state != Qt::ApplicationActive || !isInBackground(previous))
+        return;
+
+    // Back from the background. Closing the stale attempts lets the race
+    // start afresh; attempts started since (and the first ones at start-up,
+    // when the window becomes active) go on.
+    resetReconnectDelay();
     const QList<Candidate> candidates = m_candidates;
     for (const Candidate &candidate : candidates) {
-        if (candidate.transport != m_currentTransport && candidateIndex(candidate.transport) >= 0)
+        if (candidate.stale && candidate.transport != m_currentTransport && candidateIndex(candidate.transport) >= 0)
             candidate.transport->disconnect();
     }
 }
 
 void ZintuConnection::onReconnectTimeout()
 {
-    if (!m_currentHost || m_currentTransport)
+    if (!m_currentHost || m_currentTransport || m_waitingForUser)
         return;
+    // Each retry that fails makes the next one wait twice as long.
+    m_reconnectDelay = std::min(m_reconnectDelay * 2, m_maximumReconnectDelay);
     qCInfo(dcZintuConnection) << "Reconnecting...";
     connectInternal(m_currentHost);
 }
@@ -501,7 +607,7 @@ void ZintuConnection::onAvailableBearerTypesUpdated()
         qCInfo(dcZintuConnection) << "No current host... Nothing to do...";
         return;
     }
-    if (m_currentTransport)
+    if (m_currentTransport || m_waitingForUser)
         return;
     qCInfo(dcZintuConnection) << "There's a host but no connection. Trying to connect now...";
     connectInternal(m_currentHost);
@@ -509,7 +615,7 @@ void ZintuConnection::onAvailableBearerTypesUpdated()
 
 void ZintuConnection::hostConnectionsUpdated()
 {
-    if (m_currentTransport || !m_currentHost)
+    if (m_currentTransport || !m_currentHost || m_waitingForUser)
         return;
     qCInfo(dcZintuConnection) << "Possible connections for host" << m_currentHost->name() << "updated.";
     connectInternal(m_currentHost);

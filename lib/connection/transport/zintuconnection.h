@@ -21,7 +21,8 @@ class ZintuTransportInterfaceFactory;
 // Turns "connect to this host" into one working transport: picks the host's
 // connections worth trying for the bearers available now, races a transport
 // for each, keeps the first that connects, moves to another live transport
-// when the current one drops, and retries 500 ms after the last one failed.
+// when the current one drops, and retries after the last one failed: 500 ms
+// at first, then twice as long after each retry that failed, up to 30 s.
 class ZintuConnection : public QObject
 {
     Q_OBJECT
@@ -77,10 +78,32 @@ public:
     // earlier factory for the same scheme.
     void registerTransport(ZintuTransportInterfaceFactory *factory);
 
+    // What closeLink() does after closing.
+    enum class AfterClose { RetryLater, WaitForUser };
+
     // connection, when given, is the only one tried while its bearer is
-    // available.
+    // available. Naming the current host again while it has no link tries
+    // it now.
     Q_INVOKABLE void connectToHost(ZintuHost *host, Connection *connection = nullptr);
     Q_INVOKABLE void disconnectFromHost();
+    // Closes the link and every attempt but keeps the host: its owner gave
+    // up on what this link brought. RetryLater tries the host again at the
+    // reconnect pace; WaitForUser only once connectToHost() names it again.
+    void closeLink(AfterClose after);
+
+    // The next retry comes after the first delay again. Called once the
+    // server on the link has proved to be the one expected: a link that is
+    // closed again right after it came up keeps slowing the retries down.
+    void resetReconnectDelay();
+    // The wait before the next retry.
+    int reconnectDelay() const;
+    // 500 ms and 30 s unless set (tests shorten them).
+    void setReconnectDelays(int firstMs, int maximumMs);
+
+    // Passed on to the current transport, and to each new one. False when
+    // the current transport cannot pause.
+    bool setReadingPaused(bool paused);
+    void setMaximumMessageSize(qint64 size);
 
     bool connected() const;
     ZintuHost *currentHost() const;
@@ -104,11 +127,17 @@ signals:
     void currentConnectionChanged();
     // Emitted from the event loop, never from inside a transport.
     void dataAvailable(const QByteArray &data);
+    // The current transport refused a message above the maximum size; the
+    // link goes down next.
+    void receiveLimitExceeded();
 
 private:
     struct Candidate {
         ZintuTransportInterface *transport = nullptr;
         QPointer<Connection> connection;
+        // Started while the application was in the background, or before it
+        // went there: such an attempt may hang on a network that has gone.
+        bool stale = false;
     };
 
     void initialize();
@@ -125,6 +154,9 @@ private:
     void setConnectionStatus(ConnectionStatus status);
     void setPreferredConnection(Connection *connection);
     void startReconnectTimer();
+    // A failed attempt or a selection that found nothing: the first since
+    // the last success is a warning, the others are only counted.
+    void logFailure(const QString &text);
 
     void onSslErrors(ZintuTransportInterface *transport, const QList<QSslError> &errors);
     void onError(ZintuTransportInterface *transport, QAbstractSocket::SocketError error);
@@ -138,8 +170,17 @@ private:
     void onCurrentHostDestroyed();
 
     static ConnectionStatus statusForSocketError(QAbstractSocket::SocketError error);
+    static bool isInBackground(Qt::ApplicationState state);
 
     ConnectionStatus m_connectionStatus = ConnectionStatusUnconnected;
+    Qt::ApplicationState m_applicationState = Qt::ApplicationInactive;
+    bool m_waitingForUser = false;
+    bool m_readingPaused = false;
+    qint64 m_maximumMessageSize = -1;
+    int m_firstReconnectDelay = 500;
+    int m_maximumReconnectDelay = 30000;
+    int m_reconnectDelay = 500;
+    int m_failuresInARow = 0;
     NetworkReachabilityMonitor *m_reachabilityMonitor = nullptr;
     QHash<QString, ZintuTransportInterfaceFactory *> m_transportFactories;
     // Every transport created and not yet discarded, the current one

@@ -21,3 +21,14 @@ QSslCertificate ZintuTransportInterface::serverCertificate() const
 {
     return QSslCertificate(QByteArray());
 }
+
+void ZintuTransportInterface::setMaximumMessageSize(qint64 size)
+{
+    Q_UNUSED(size)
+}
+
+bool ZintuTransportInterface::setReadingPaused(bool paused)
+{
+    Q_UNUSED(paused)
+    return false;
+}

@@ -42,6 +42,15 @@ public:
     virtual void ignoreSslErrors(const QList<QSslError> &errors);
     virtual bool isEncrypted() const;
     virtual QSslCertificate serverCertificate() const;
+    // The largest message accepted, for transports that assemble messages
+    // themselves; a larger one ends the link after receiveLimitExceeded().
+    // Byte-stream transports leave the limit to their owner.
+    virtual void setMaximumMessageSize(qint64 size);
+    // While paused the transport takes nothing more from its link, so that
+    // the network's flow control holds the server back. False from a
+    // transport that cannot do so and goes on delivering: its owner must
+    // bound what it keeps.
+    virtual bool setReadingPaused(bool paused);
 
 signals:
     // The link is up and data may be sent; on TLS links once the handshake
@@ -53,6 +62,9 @@ signals:
     void sslErrors(const QList<QSslError> &errors);
     // Bytes exactly as received; message boundaries are not kept.
     void dataReady(const QByteArray &data);
+    // The server sent a message above the maximum size; disconnected()
+    // follows.
+    void receiveLimitExceeded();
 };
 
 #endif // ZINTUTRANSPORTINTERFACE_H

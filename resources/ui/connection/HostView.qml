@@ -40,7 +40,7 @@ Item {
     readonly property string wantedPage: {
         if (!client)
             return "servers"
-        if (problem.length > 0)
+        if (problem.length > 0 || client.sessionError !== JsonRpcClient.SessionErrorNone)
             return "problem"
         if (!client.currentHost)
             return "servers"

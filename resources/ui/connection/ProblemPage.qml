@@ -5,7 +5,8 @@ import Zintu 1.0
 import "../components"
 
 // Why the last connection attempt ended (a server with another identity or
-// an unsupported protocol version), with a way back.
+// an unsupported protocol version, or why the session closed the link), with
+// a way back.
 Page {
     id: page
     objectName: "problemPage"
@@ -29,7 +30,7 @@ Page {
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            text: page.hostView.problem
+            text: page.hostView.problem.length > 0 ? page.hostView.problem : page.hostView.client.sessionErrorText
         }
 
         Button {

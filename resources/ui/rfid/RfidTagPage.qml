@@ -93,6 +93,12 @@ Item {
                 placeholderText: qsTr("As printed on the tag or card")
                 inputMethodHints: Qt.ImhNoPredictiveText
             }
+            // Offered only where the device can read a tag's UID.
+            TagUidScanEntry {
+                Layout.fillWidth: true
+                visible: page.adding
+                onScanned: function(code) { codeField.text = code }
+            }
 
             RfidTagFields {
                 id: fields

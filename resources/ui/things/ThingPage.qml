@@ -114,6 +114,16 @@ FocusScope {
                                : model.type === ThingModel.TypeActionType ? actionRow : eventRow
             }
         }
+
+        // Only a device with an NFC adapter can write tags.
+        Button {
+            objectName: "writeNfcTagButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: 8
+            visible: NfcHelper.isAvailable
+            text: qsTr("Write NFC tag")
+            onClicked: page.StackView.view.push(Qt.resolvedUrl("NfcWritePage.qml"), {"thing": page.thing, "engine": page.engine})
+        }
     }
 
     Component {

@@ -3,13 +3,16 @@
 #include "connection/session/certificatestore.h"
 #include "engine/engine.h"
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/replycache.h"
 #include "connection/session/tokenstore.h"
+#include "hosts/hostcache.h"
 #include "connection/hosts/zintuhost.h"
 #include "connection/hosts/zintuhosts.h"
 
 #include "testserver.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -172,6 +175,121 @@ private slots:
         QVERIFY(!settings.contains(QStringLiteral("HostCache/") + key + QStringLiteral("/name")));
         QVERIFY(!settings.childGroups().contains(key));
         QVERIFY(settings.childGroups().contains(kept.toString()));
+    }
+
+    void removalForgetsTheServersCachedReplies()
+    {
+        const QUuid removed = QUuid::createUuid();
+        const QUuid kept = QUuid::createUuid();
+        storeHosts({{removed, "Gone"}, {kept, "Kept"}}, 0);
+        for (const QUuid &server : {removed, kept}) {
+            ReplyCache cache;
+            cache.setServer(server);
+            cache.setHashes({{"Integrations.GetVendors", "h"}});
+            cache.write("Integrations.GetVendors", {}, "en_GB", {{"vendors", QVariantList()}});
+        }
+        const QString removedFolder = ReplyCache::serverFolder(ReplyCache::defaultFolder(), removed);
+        const QString keptFolder = ReplyCache::serverFolder(ReplyCache::defaultFolder(), kept);
+        QVERIFY(QDir(removedFolder).exists());
+
+        ConfiguredHostsModel model;
+        model.removeHost(0);
+
+        QVERIFY(!QDir(removedFolder).exists());
+        QVERIFY(QDir(keptFolder).exists());
+    }
+
+    void aSlotKeepsItsServerWhenTheSessionGivesUp_data()
+    {
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<int>("error");
+        QTest::newRow("a message above the limit") << "overflow" << int(JsonRpcClient::SessionErrorMessageTooLarge);
+        QTest::newRow("a Hello failing twice") << "hello" << int(JsonRpcClient::SessionErrorHandshakeFailed);
+        QTest::newRow("a changed certificate") << "certificate" << int(JsonRpcClient::SessionErrorCertificateChanged);
+    }
+
+    void aSlotKeepsItsServerWhenTheSessionGivesUp()
+    {
+        QFETCH(QString, cause);
+        QFETCH(int, error);
+        TestServer server;
+        QVERIFY(server.listen());
+        QFile::remove(TokenStore::defaultFilePath());
+        QDir(CertificateStore::defaultFolder()).removeRecursively();
+        const QString scheme = cause == "certificate" ? QStringLiteral("zintus") : QStringLiteral("zintu");
+        if (cause == "certificate") {
+            QVERIFY(CertificateStore().store(server.serverUuid(),
+                                             TestCertificates::identity(QStringLiteral("old.example")).certificate.toPem()));
+        }
+
+        ConfiguredHostsModel model;
+        ConfiguredHost *slot = model.get(0);
+        JsonRpcClient *client = slot->engine()->jsonRpcClient();
+        client->connection()->setReconnectDelays(60000, 60000);
+        ZintuHosts hosts;
+        ZintuHost *host = hosts.createLanHost(QStringLiteral("saved"), server.url(scheme));
+        host->setUuid(server.serverUuid());
+        if (cause == "hello")
+            server.setReply(QStringLiteral("JSONRPC.Hello"), TestServerReply::error(QStringLiteral("Broken")));
+        if (cause == "overflow")
+            client->setMaximumMessageSize(64 * 1024);
+        client->connectToHost(host);
+        if (cause == "overflow") {
+            QTRY_VERIFY(client->connected());
+            server.sendRaw("{\"notification\": \"Tags.TagAdded\", \"params\": {\"blob\": \"" + QByteArray(128 * 1024, 'x'));
+        }
+
+        QTRY_COMPARE(int(client->sessionError()), error);
+        QVERIFY(server.waitForNoConnections());
+        QCOMPARE(client->currentHost(), host);
+        QCOMPARE(slot->uuid(), server.serverUuid());
+        QCOMPARE(QSettings().value(QStringLiteral("ConfiguredHosts/0/uuid")).toUuid(), server.serverUuid());
+    }
+
+    void aServerSignedInToByAddressIsFoundAgainAfterARestart()
+    {
+        TestServer server;
+        QVERIFY(server.listen());
+        QFile::remove(TokenStore::defaultFilePath());
+        server.setHelloValue(QStringLiteral("authenticationRequired"), true);
+        server.setHelloValue(QStringLiteral("authenticated"), false);
+        server.setHandler(QStringLiteral("JSONRPC.Hello"), [&server](const TestServerRequest &request) {
+            QVariantMap params = server.helloParams();
+            params.insert(QStringLiteral("authenticated"), request.token == QLatin1String("signed-in"));
+            return TestServerReply::success(params);
+        });
+        server.setReply(QStringLiteral("JSONRPC.Authenticate"),
+                        TestServerReply::success({{"success", true}, {"token", "signed-in"}, {"username", "anna"},
+                                                  {"scopes", QStringList{"PermissionScopeAdmin"}}}));
+        {
+            ConfiguredHostsModel model;
+            HostCache hostCache;
+            ConfiguredHost *slot = model.get(0);
+            JsonRpcClient *client = slot->engine()->jsonRpcClient();
+            // A typed address: the server's uuid is learnt in the handshake.
+            ZintuHost *host = hostCache.createHostForAddress(server.url(QStringLiteral("zintu")).toString());
+            QVERIFY(host);
+            client->connectToHost(host);
+            QTRY_VERIFY(client->authenticationRequired());
+            client->authenticate(QStringLiteral("anna"), QStringLiteral("pw"), QStringLiteral("desk"));
+            QTRY_VERIFY(client->connected());
+            // As the interface does once connected.
+            hostCache.cacheHost(client->currentHost());
+            QCOMPARE(slot->uuid(), server.serverUuid());
+            QCOMPARE(QSettings().value(QStringLiteral("ConfiguredHosts/0/uuid")).toUuid(), server.serverUuid());
+        }
+
+        // The next start finds the server of the slot and connects without a login.
+        ConfiguredHostsModel model;
+        HostCache hostCache;
+        ConfiguredHost *slot = model.get(0);
+        QCOMPARE(slot->uuid(), server.serverUuid());
+        ZintuHost *host = hostCache.find(slot->uuid());
+        QVERIFY(host);
+        server.clearRequests();
+        slot->engine()->jsonRpcClient()->connectToHost(host);
+        QTRY_VERIFY(slot->engine()->jsonRpcClient()->connected());
+        QCOMPARE(server.requestCount(QStringLiteral("JSONRPC.Authenticate")), 0);
     }
 
     void moveReordersAndSaves()

@@ -365,6 +365,27 @@ private slots:
         QCOMPARE(controller->exportLogs(), QString());
     }
 
+    void theLogIsForTheUserAlone()
+    {
+        // A folder left open by an earlier version is closed as well.
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QVERIFY(QDir().mkpath(controller->logPath()));
+        QVERIFY(QFile::setPermissions(cache, QFile::Permissions(0x7755)));
+        QVERIFY(QFile::setPermissions(controller->logPath(), QFile::Permissions(0x7755)));
+
+        controller->setEnabled(true);
+        qCWarning(dcCaptureTest) << "private";
+        const QString exported = controller->exportLogs();
+
+        const QFileDevice::Permissions userOnly = QFile::ReadOwner | QFile::WriteOwner;
+        const QFileDevice::Permissions folderOnly = userOnly | QFile::ExeOwner;
+        const QFileDevice::Permissions shown = folderOnly | QFile::Permissions(0x0077);
+        QCOMPARE(QFile::permissions(controller->currentLogFile()) & shown, userOnly);
+        QCOMPARE(QFile::permissions(exported) & shown, userOnly);
+        QCOMPARE(QFile::permissions(controller->logPath()) & shown, folderOnly);
+        QCOMPARE(QFile::permissions(cache) & shown, folderOnly);
+    }
+
     void logFilesLiveInTheCacheLocation()
     {
         QCOMPARE(controller->logPath(),

@@ -1,6 +1,7 @@
 #include "logcapture/applogcontroller.h"
 #include "registration/coreregistration.h"
 #include "logcapture/logmessages.h"
+#include "nfc/nfchelper.h"
 #include "platform/platformhelpergeneric.h"
 #include "platform/platformpermissions.h"
 #include "registration/applicationregistration.h"
@@ -45,6 +46,7 @@ private slots:
         QTest::newRow("PlatformHelper") << "PlatformHelper" << static_cast<QObject *>(PlatformHelper::instance());
         QTest::newRow("PlatformPermissions") << "PlatformPermissions"
                                              << static_cast<QObject *>(PlatformPermissions::instance());
+        QTest::newRow("NfcHelper") << "NfcHelper" << static_cast<QObject *>(NfcHelper::instance());
         QTest::newRow("PushNotifications") << "PushNotifications"
                                            << static_cast<QObject *>(PushNotifications::instance());
     }
@@ -66,6 +68,19 @@ private slots:
             QCOMPARE(document->property("second").value<QObject *>(), object);
         }
         QVERIFY2(guard, "deleted with a QML engine");
+    }
+
+    // Type ids are handed out in the order of registration.
+    void theNfcTypesSitBetweenThePermissionsAndThePushNotifications()
+    {
+        const int permissions = qmlTypeId("Zintu", 1, 0, "PlatformPermissions");
+        const int helper = qmlTypeId("Zintu", 1, 0, "NfcHelper");
+        const int writer = qmlTypeId("Zintu", 1, 0, "NfcThingActionWriter");
+        const int pushNotifications = qmlTypeId("Zintu", 1, 0, "PushNotifications");
+        QVERIFY(permissions >= 0);
+        QVERIFY(permissions < helper);
+        QVERIFY(helper < writer);
+        QVERIFY(writer < pushNotifications);
     }
 
     void documentsCreateLogViews()

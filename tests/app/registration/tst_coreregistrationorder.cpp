@@ -190,6 +190,8 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable SerialPort \"Get it from the SerialPorts\""),
             QStringLiteral("Zintu 1.0 uncreatable SerialPorts \"Get it from the apropriate manager object.\""),
             // Server logs.
+            QStringLiteral("Zintu 1.0 creatable LogsModel"),
+            QStringLiteral("Zintu 1.0 creatable LogsModelNg"),
             QStringLiteral("Zintu 1.0 creatable NewLogsModel"),
             QStringLiteral("Zintu 1.0 uncreatable LogEntry \"Get them from LogsModel\""),
             QStringLiteral("Zintu 1.0 uncreatable NewLogEntry \"Get them from NewLogsModel\""),

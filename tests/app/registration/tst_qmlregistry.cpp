@@ -4,6 +4,7 @@
 #include "registration/applicationregistration.h"
 #include "logcapture/applogcontroller.h"
 #include "registration/coreregistration.h"
+#include "nfc/nfchelper.h"
 #include "platform/platformhelpergeneric.h"
 #include "platform/platformpermissions.h"
 #include "platform/pushnotifications.h"
@@ -48,6 +49,7 @@ public slots:
                         {QStringLiteral("PlatformHelper"), QVariant::fromValue<QObject *>(PlatformHelper::instance())},
                         {QStringLiteral("PlatformPermissions"),
                          QVariant::fromValue<QObject *>(PlatformPermissions::instance())},
+                        {QStringLiteral("NfcHelper"), QVariant::fromValue<QObject *>(NfcHelper::instance())},
                         {QStringLiteral("PushNotifications"),
                          QVariant::fromValue<QObject *>(PushNotifications::instance())},
                 }));

@@ -6,6 +6,7 @@
 #include "startup/translationloader.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <vector>
@@ -39,6 +40,35 @@ private slots:
     void init()
     {
         QSettings().clear();
+    }
+
+    void theDataAndCacheFoldersAreForTheUserAlone_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("made at the first start") << false;
+        QTest::newRow("left open by an earlier version") << true;
+    }
+
+    void theDataAndCacheFoldersAreForTheUserAlone()
+    {
+        QFETCH(bool, existing);
+        const QStringList folders{QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                                  QStandardPaths::writableLocation(QStandardPaths::CacheLocation)};
+        for (const QString &folder : folders) {
+            QDir(folder).removeRecursively();
+            if (existing) {
+                QVERIFY(QDir().mkpath(folder));
+                QVERIFY(QFile::setPermissions(folder, QFile::Permissions(0x7755)));
+            }
+        }
+
+        Startup::createPrivateFolders();
+
+        const QFileDevice::Permissions folderOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        for (const QString &folder : folders) {
+            QVERIFY2(QFileInfo(folder).isDir(), qPrintable(folder));
+            QCOMPARE(QFile::permissions(folder) & (folderOnly | QFile::Permissions(0x0077)), folderOnly);
+        }
     }
 
     void theStyleFollowsOptionsSettingAndDarkMode_data()

@@ -6,12 +6,13 @@
 #include <QtTest>
 
 // The first value is not 0, so that "the first value" and "no value" differ.
+// Colour holds -1, as every enum read from the wire must.
 class Sample : public QObject
 {
     Q_OBJECT
 
 public:
-    enum Colour { ColourRed = 2, ColourGreen = 5, ColourBlue = 7 };
+    enum Colour : int { ColourRed = 2, ColourGreen = 5, ColourBlue = 7 };
     Q_ENUM(Colour)
 
     enum class Shape { Round = 1, Square = 4 };

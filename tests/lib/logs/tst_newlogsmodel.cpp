@@ -22,10 +22,14 @@ const qint64 minute = 60 * 1000;
 
 // A whole minute a week ago: every entry made from it lies well before the
 // moment any test starts a walk through the pages.
+// Fixed once per test program, so that two reads in one test agree.
 qint64 aWeekAgo()
 {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    return (now - 7 * 24 * 60 * minute) / minute * minute;
+    static const qint64 moment = [] {
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        return (now - 7 * 24 * 60 * minute) / minute * minute;
+    }();
+    return moment;
 }
 
 QList<Entry> entriesEvery(const QString &source, int count, qint64 first, qint64 step)

@@ -633,6 +633,55 @@ private slots:
         QVERIFY2(!all.contains(secret), qPrintable(all));
     }
 
+    void rulesReceivedAreLoggedWithoutSecretParams()
+    {
+        const QString secret = QStringLiteral("alert-code-0042");
+        EngineFixture fixture;
+        SampleHome &home = fixture.server.home();
+        QByteArray classes = QJsonDocument::fromVariant(home.thingClasses).toJson(QJsonDocument::Compact);
+        classes.replace("\"name\":\"alertMode\"", "\"inputType\":\"InputTypePassword\",\"name\":\"alertMode\"");
+        home.thingClasses = QJsonDocument::fromJson(classes).toVariant().toList();
+        const QUuid alertModeId(QStringLiteral("{f5d6182a-e1da-5eea-a6d2-b01a1c47efe2}"));
+
+        // A rule whose action carries the password, and one whose event
+        // param is of a type no class has.
+        QVariantMap rule = RuleServer::rule(ruleId(1), QStringLiteral("Alarm"));
+        rule.insert("actions", QVariantList{QVariantMap{
+                {"thingId", home.thingId("Living room light")},
+                {"actionTypeId", home.actionTypeId("sampleDimmableLight", "alert")},
+                {"ruleActionParams", QVariantList{QVariantMap{{"paramTypeId", alertModeId}, {"value", secret}}}}}});
+        rule.insert("eventDescriptors", QVariantList{QVariantMap{
+                {"thingId", home.thingId("Living room light")},
+                {"eventTypeId", QUuid::createUuid()},
+                {"paramDescriptors", QVariantList{QVariantMap{{"paramTypeId", QUuid::createUuid()},
+                                                               {"value", "unknown-0042"},
+                                                               {"operator", "ValueOperatorEquals"}}}}}});
+        RuleServer rules(&fixture.server);
+        rules.setRules({rule});
+
+        QStringList log;
+        capturedLog = &log;
+        const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+        QLoggingCategory::setFilterRules(QStringLiteral("RuleManager.debug=true"));
+        const bool fetched = fixture.connectAndFetch();
+        for (const QString &notification : {QStringLiteral("Rules.RuleAdded"),
+                                            QStringLiteral("Rules.RuleConfigurationChanged"),
+                                            QStringLiteral("Rules.RuleExploded")})
+            fixture.server.sendNotification(notification, notificationParams(rule));
+        const bool synced = fixture.sync();
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+        capturedLog = nullptr;
+
+        QVERIFY(fetched);
+        QVERIFY(synced);
+        const QString all = log.join('\n');
+        for (const char *dump : {"Rule details received:", "Rule added:", "Rule changed:", "Unhandled rule notification"})
+            QVERIFY2(all.contains(QLatin1String(dump)), dump);
+        QVERIFY2(!all.contains(secret), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("unknown-0042")), qPrintable(all));
+    }
+
     // --- Notifications
 
     void ruleAddedAppendsANewRule()

@@ -6,6 +6,7 @@
 #include "types/ioconnections.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonDocument>
 #include <QtTest>
 
 #include <functional>
@@ -670,6 +671,43 @@ private slots:
         QVERIFY(all.contains("params:"));
         QVERIFY(all.contains("192.168.1.50") || all.contains("Garage wallbox"));
         QVERIFY2(!all.contains(secret), qPrintable(all));
+    }
+
+    void aFailedActionIsLoggedWithoutItsSecretParams()
+    {
+        const QString secret = QStringLiteral("alert-code-0042");
+        SampleHome &home = m_fixture->server.home();
+        // The light's "alertMode" action param becomes a password input.
+        QByteArray classes = QJsonDocument::fromVariant(home.thingClasses).toJson(QJsonDocument::Compact);
+        classes.replace("\"name\":\"alertMode\"", "\"inputType\":\"InputTypePassword\",\"name\":\"alertMode\"");
+        home.thingClasses = QJsonDocument::fromJson(classes).toVariant().toList();
+        QVERIFY(m_fixture->connectAndFetch());
+        m_fixture->server.setReply(QStringLiteral("Integrations.ExecuteAction"),
+                                   TestServerReply::error(QStringLiteral("The light is busy")));
+
+        const QUuid lightId = home.thingId(QStringLiteral("Living room light"));
+        const QUuid alertModeId(QStringLiteral("{f5d6182a-e1da-5eea-a6d2-b01a1c47efe2}"));
+        const QUuid unknownParamId = QUuid::createUuid();
+        QStringList log;
+        capturedLog = &log;
+        const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+        // A password, a value of a type no class has, and a harmless value.
+        m_manager->executeAction(lightId, home.actionTypeId("sampleDimmableLight", "alert"),
+                                 {QVariantMap{{"paramTypeId", alertModeId}, {"value", secret}}});
+        m_manager->executeAction(lightId, home.actionTypeId("sampleDimmableLight", "alert"),
+                                 {QVariantMap{{"paramTypeId", unknownParamId}, {"value", "unknown-0042"}}});
+        m_manager->executeAction(lightId, home.actionTypeId("sampleDimmableLight", "brightness"),
+                                 {QVariantMap{{"paramTypeId", home.actionTypeId("sampleDimmableLight", "brightness")},
+                                              {"value", 4217}}});
+        const bool replied = QTest::qWaitFor([&log]() { return log.filter("Request was:").count() == 3; }, 5000);
+        qInstallMessageHandler(previous);
+        capturedLog = nullptr;
+
+        QVERIFY(replied);
+        const QString all = log.join('\n');
+        QVERIFY2(!all.contains(secret), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("unknown-0042")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("4217")), qPrintable(all));
     }
 };
 

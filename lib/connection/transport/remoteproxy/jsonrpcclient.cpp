@@ -4,6 +4,7 @@
 #include "connection/transport/remoteproxy/proxyconnection.h"
 #include "connection/transport/remoteproxy/remoteproxyloggingcategories.h"
 #include "connection/transport/remoteproxy/slipdataprocessor.h"
+#include "core/jsonrpcid.h"
 #include "core/loggablejson.h"
 
 #include <QJsonDocument>
@@ -150,10 +151,14 @@ bool JsonRpcClient::processDataPacket(const QByteArray &data, bool mayBeIncomple
         return true;
     }
 
-    bool idValid = false;
-    const int commandId = message.value(QStringLiteral("id")).toInt(&idValid);
-    if (!idValid)
+    // Only an integer id in range names a request: "0", true or 4294967296
+    // must not be taken for the Hello's 0.
+    const std::optional<int> id = JsonRpcId::fromValue(message.value(QStringLiteral("id")));
+    if (!id) {
+        qCWarning(dcRemoteProxyClientJsonRpc()) << "Dropping a message without a valid id";
         return true;
+    }
+    const int commandId = *id;
 
     JsonReply *reply = m_replies.take(commandId);
     if (!reply)

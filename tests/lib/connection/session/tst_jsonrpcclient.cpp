@@ -444,30 +444,29 @@ private slots:
     void certificatePinning()
     {
         const QString uuid = m_server->serverUuid().toString();
-        TokenStore().addToken(uuid, "tls-token");
         QSignalSpy pinned(m_client, &JsonRpcClient::newSslCertificate);
 
-        // First use: no token until the certificate is pinned.
+        // First use: the certificate is pinned.
         QVERIFY(connectTo("zintus"));
         QCOMPARE(pinned.count(), 1);
-        QList<TestServerRequest> hellos = m_server->requests("JSONRPC.Hello");
-        QCOMPARE(hellos.count(), 2);
-        QCOMPARE(hellos.at(0).token, QString());
-        QCOMPARE(hellos.at(1).token, QStringLiteral("tls-token"));
         QVERIFY(QFile::exists(CertificateStore().filePath(m_server->serverUuid())));
 
-        // The same certificate again: trusted, the first Hello carries the token.
+        // The same certificate again: trusted; the token follows in a second
+        // Hello once the server has named itself.
+        TokenStore().addToken(uuid, "tls-token");
         m_client->disconnectFromHost();
         QTRY_VERIFY(!m_client->connected());
         m_server->clearRequests();
         m_client->connectToHost(m_host);
         QTRY_VERIFY(m_client->connected());
-        hellos = m_server->requests("JSONRPC.Hello");
-        QCOMPARE(hellos.count(), 1);
-        QCOMPARE(hellos.at(0).token, QStringLiteral("tls-token"));
+        QList<TestServerRequest> hellos = m_server->requests("JSONRPC.Hello");
+        QCOMPARE(hellos.count(), 2);
+        QCOMPARE(hellos.at(0).token, QString());
+        QCOMPARE(hellos.at(1).token, QStringLiteral("tls-token"));
         QCOMPARE(pinned.count(), 1);
 
-        // Another certificate: no token, the client disconnects and asks.
+        // Another certificate: no token, the client closes the link, keeps
+        // the server and asks.
         m_client->disconnectFromHost();
         QTRY_VERIFY(!m_client->connected());
         m_server->clearRequests();
@@ -483,15 +482,18 @@ private slots:
         QCOMPARE(hellos.count(), 1);
         QCOMPARE(hellos.at(0).token, QString());
         QVERIFY(!m_client->connected());
-        QCOMPARE(m_client->currentHost(), nullptr);
+        QCOMPARE(m_client->currentHost(), m_host);
+        QCOMPARE(m_client->sessionError(), JsonRpcClient::SessionErrorCertificateChanged);
         QVERIFY(TokenStore().token(uuid) == "tls-token");
 
-        // Accepted by the user: the next connection succeeds with the token.
+        // Accepted by the user, who chooses the server again: the next
+        // connection succeeds with the token.
         m_client->acceptCertificate(m_server->serverUuid(), newPem);
         m_server->clearRequests();
         m_client->connectToHost(m_host);
         QTRY_VERIFY(m_client->connected());
         QCOMPARE(m_server->lastRequest("JSONRPC.Hello").token, QStringLiteral("tls-token"));
+        QCOMPARE(m_client->sessionError(), JsonRpcClient::SessionErrorNone);
     }
 
     void initialSetupThenCreateUserThenLogin_data()
@@ -679,12 +681,12 @@ private slots:
         m_client->sendCommand("Integrations.GetVendors", &receiver, "onReply");
         QTRY_COMPARE(receiver.replies.count(), 6);
         QCOMPARE(m_server->requestCount("Integrations.GetVendors"), 2);
-        QDir cache(ReplyCache::defaultFolder());
+        QDir cache(ReplyCache::serverFolder(ReplyCache::defaultFolder(), m_server->serverUuid()));
         for (const QString &name : cache.entryList(QDir::Files))
             QVERIFY2(!name.contains("GetVendors"), qPrintable(name));
         QVERIFY(!QFile::exists(ReplyCache::defaultFolder() + "/../../escape.cache"));
 
-        // A new hash misses once and makes a new file.
+        // A new hash misses once, and its file replaces the old one.
         m_client->disconnectFromHost();
         QTRY_VERIFY(!m_client->connected());
         m_server->setHelloValue("cacheHashes", QVariantList{QVariantMap{{"method", "Integrations.GetThingClasses"},
@@ -693,7 +695,8 @@ private slots:
         QTRY_VERIFY(m_client->connected());
         m_client->sendCommand("Integrations.GetThingClasses", &receiver, "onReply");
         QTRY_COMPARE(m_server->requestCount("Integrations.GetThingClasses"), 2);
-        QTRY_COMPARE(cache.entryList({"Integrations.GetThingClasses-*"}, QDir::Files).count(), 2);
+        QTRY_VERIFY(!cache.entryList({"Integrations.GetThingClasses-*-def456.cache"}, QDir::Files).isEmpty());
+        QCOMPARE(cache.entryList({"Integrations.GetThingClasses-*"}, QDir::Files).count(), 1);
     }
 
     void pendingRequestsFailWhenTheLinkDrops()
@@ -738,19 +741,23 @@ private slots:
         QCOMPARE(m_host->name(), m_server->helloParams().value("name").toString());
     }
 
-    void aSecondFailedHelloEndsTheAttempt()
+    void aSecondFailedHelloEndsTheLinkButKeepsTheServer()
     {
         m_server->setReply("JSONRPC.Hello", TestServerReply::error("Broken"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("An error happened in the JSONRPC layer"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request was:"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("An error happened in the JSONRPC layer"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request was:"));
+        for (int i = 0; i < 2; ++i) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("An error happened in the JSONRPC layer"));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Request was:"));
+        }
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Hello call failed again"));
         QSignalSpy invalid(m_client, &JsonRpcClient::invalidServerUuid);
+        // The retry waits for a minute: long enough to count the Hellos of one link.
+        m_client->connection()->setReconnectDelays(60000, 60000);
         m_host = addHost("zintu");
         m_client->connectToHost(m_host);
-        QTRY_COMPARE(m_client->currentHost(), nullptr);
-        QTest::qWait(700);
+        QTRY_COMPARE(m_client->sessionError(), JsonRpcClient::SessionErrorHandshakeFailed);
+        QVERIFY(m_server->waitForNoConnections());
+        QCOMPARE(m_client->currentHost(), m_host);
+        QVERIFY(!m_client->sessionErrorText().isEmpty());
         QCOMPARE(m_server->requestCount("JSONRPC.Hello"), 2);
         QCOMPARE(invalid.count(), 0);
         QVERIFY(!m_client->connected());

@@ -329,6 +329,109 @@ private slots:
         QVERIFY(fixture.manager.connected());
     }
 
+    void retriesBackOffUpToTheLongestDelay()
+    {
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        QCOMPARE(fixture.manager.reconnectDelay(), 500);
+        // Shortened from 500 ms and 30 s, to count the steps.
+        fixture.manager.setReconnectDelays(10, 80);
+        fixture.manager.connectToHost(&fixture.host);
+        QSignalSpy started(&fixture.log, &FakeTransportLog::started);
+        QList<int> delays;
+        for (int i = 0; i < 5; ++i) {
+            delays.append(fixture.manager.reconnectDelay());
+            fixture.log.latest("lan")->fail(QAbstractSocket::ConnectionRefusedError);
+            QVERIFY(started.wait());
+        }
+        QCOMPARE(delays, QList<int>({10, 20, 40, 80, 80}));
+    }
+
+    void theBackOffStartsAgain_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::newRow("a session set up") << "session";
+        QTest::newRow("a network change") << "network";
+        QTest::newRow("a return from the background") << "foreground";
+        QTest::newRow("the user choosing the server") << "user";
+    }
+
+    void theBackOffStartsAgain()
+    {
+        QFETCH(QString, event);
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        fixture.manager.setReconnectDelays(10, 1000);
+        fixture.manager.connectToHost(&fixture.host);
+        QSignalSpy started(&fixture.log, &FakeTransportLog::started);
+        for (int i = 0; i < 2; ++i) {
+            fixture.log.latest("lan")->fail(QAbstractSocket::ConnectionRefusedError);
+            QVERIFY(started.wait());
+        }
+        QCOMPARE(fixture.manager.reconnectDelay(), 40);
+
+        if (event == "session") {
+            fixture.log.latest("lan")->succeed();
+            fixture.manager.resetReconnectDelay();
+        } else if (event == "network") {
+            fixture.source->setTransportMedium(Medium::Ethernet);
+        } else if (event == "foreground") {
+            emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
+            emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        } else {
+            fixture.manager.connectToHost(&fixture.host);
+        }
+        QCOMPARE(fixture.manager.reconnectDelay(), 10);
+    }
+
+    void onlyTheFirstFailureInARowIsAWarning()
+    {
+        static QList<QPair<QtMsgType, QString>> *messages = nullptr;
+        QList<QPair<QtMsgType, QString>> captured;
+        messages = &captured;
+        const QtMessageHandler previous = qInstallMessageHandler(
+                [](QtMsgType type, const QMessageLogContext &, const QString &text) { messages->append({type, text}); });
+        QLoggingCategory::setFilterRules(QStringLiteral("ZintuConnection.debug=true"));
+
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan);
+        fixture.manager.setReconnectDelays(10, 10);
+        fixture.manager.connectToHost(&fixture.host);
+        QSignalSpy started(&fixture.log, &FakeTransportLog::started);
+        const auto failOnce = [&]() {
+            fixture.log.latest("lan")->fail(QAbstractSocket::ConnectionRefusedError);
+            return started.wait();
+        };
+        bool restarted = true;
+        for (int i = 0; i < 4; ++i)
+            restarted = restarted && failOnce();
+        // A session on the link: the next failure is news again.
+        fixture.log.latest("lan")->succeed();
+        fixture.manager.resetReconnectDelay();
+        fixture.log.latest("lan")->drop();
+        restarted = restarted && started.wait();
+        restarted = restarted && failOnce();
+
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+        messages = nullptr;
+        QVERIFY(restarted);
+
+        QStringList warnings;
+        QStringList counted;
+        for (const auto &message : qAsConst(captured)) {
+            if (!message.second.contains(QStringLiteral("A transport error happened")))
+                continue;
+            if (message.first == QtWarningMsg)
+                warnings.append(message.second);
+            else if (message.first == QtDebugMsg)
+                counted.append(message.second);
+        }
+        QCOMPARE(warnings.count(), 2);
+        QCOMPARE(counted.count(), 3);
+        QVERIFY2(counted.last().contains(QStringLiteral("failure 4 in a row")), qPrintable(counted.last()));
+    }
+
     void theLastFailedAttemptSetsTheStatus_data()
     {
         QTest::addColumn<QAbstractSocket::SocketError>("error");
@@ -478,8 +581,16 @@ private slots:
         QCOMPARE(fixture.log.startedHosts(), QStringList({"cloud", "lan"}));
     }
 
-    void comingToTheForegroundRestartsPendingAttempts()
+    void comingBackFromTheBackgroundRestartsStaleAttempts_data()
     {
+        QTest::addColumn<Qt::ApplicationState>("background");
+        QTest::newRow("suspended") << Qt::ApplicationSuspended;
+        QTest::newRow("hidden") << Qt::ApplicationHidden;
+    }
+
+    void comingBackFromTheBackgroundRestartsStaleAttempts()
+    {
+        QFETCH(Qt::ApplicationState, background);
         Fixture fixture(Medium::WiFi);
         fixture.add("lan", Connection::BearerTypeLan);
         fixture.add("cloud", Connection::BearerTypeCloud, "fakes");
@@ -487,9 +598,36 @@ private slots:
         FakeTransport *lan = fixture.log.latest("lan");
         FakeTransport *cloud = fixture.log.latest("cloud");
         lan->succeed();
+        emit qGuiApp->applicationStateChanged(background);
         emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
         QCOMPARE(lan->disconnectCalls, 0);
         QCOMPARE(cloud->disconnectCalls, 1);
+        QVERIFY(fixture.manager.connected());
+    }
+
+    void theWindowBecomingActiveKeepsTheAttemptsRunning()
+    {
+        // At start-up the window becomes active while the first attempts
+        // run (a TLS handshake takes a while): they must go on.
+        Fixture fixture(Medium::WiFi);
+        fixture.add("lan", Connection::BearerTypeLan, "fakes");
+        fixture.add("cloud", Connection::BearerTypeCloud, "fakes");
+        fixture.manager.connectToHost(&fixture.host);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(fixture.log.latest("lan")->disconnectCalls, 0);
+        QCOMPARE(fixture.log.latest("cloud")->disconnectCalls, 0);
+
+        // Attempts started after a return from the background are not stale.
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationSuspended);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(fixture.log.latest("lan")->disconnectCalls, 1);
+        QCOMPARE(fixture.log.startedHosts(), QStringList({"lan", "cloud"}));
+        QTRY_COMPARE(fixture.log.startedHosts(), QStringList({"lan", "cloud", "lan", "cloud"}));
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+        QCOMPARE(fixture.log.latest("lan")->disconnectCalls, 0);
+        fixture.log.latest("lan")->succeed();
         QVERIFY(fixture.manager.connected());
     }
 

@@ -250,6 +250,32 @@ private slots:
         QCOMPARE(finished.count(), 0);
     }
 
+    void onlyAnIntegerIdInRangeNamesARequest_data()
+    {
+        QTest::addColumn<QByteArray>("id");
+        QTest::newRow("a string") << QByteArray("\"0\"");
+        QTest::newRow("false") << QByteArray("false");
+        QTest::newRow("a fraction") << QByteArray("0.4");
+        QTest::newRow("above int") << QByteArray("4294967296");
+    }
+
+    void onlyAnIntegerIdInRangeNamesARequest()
+    {
+        QFETCH(QByteArray, id);
+        FakeProxyConnection connection;
+        JsonRpcClient client(&connection);
+        JsonReply *hello = client.callHello();
+        QSignalSpy finished(hello, &JsonReply::finished);
+
+        QTest::ignoreMessage(QtWarningMsg, "Dropping a message without a valid id");
+        client.processData("{\"id\":" + id + ",\"status\":\"error\",\"error\":\"forged\"}\n");
+        QCOMPARE(finished.count(), 0);
+
+        client.processData(R"({"id":0,"status":"success","params":{"server":"proxy"}})" "\n");
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(hello->response().value("status").toString(), "success");
+    }
+
     void serverRoleNotificationsBecomeSignals()
     {
         FakeProxyConnection connection;

@@ -1,0 +1,6 @@
+#include "nfc/nearfieldtarget.h"
+
+NearFieldTarget::NearFieldTarget(QObject *parent)
+    : QObject(parent)
+{
+}
