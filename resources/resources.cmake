@@ -70,6 +70,12 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyNode.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveAddNetworkPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveNetworkPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveNodePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveWaitingDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerConfigurationPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerDialog.qml
@@ -87,8 +93,12 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/system/UpdatesPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/UserDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/UsersPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupFilePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/ConfirmationDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/DateTimePicker.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Dim.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Feedback.qml
@@ -124,6 +134,8 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/users.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zigbee.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/backup.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/zwave.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml

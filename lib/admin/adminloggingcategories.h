@@ -11,5 +11,7 @@ Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcServerDebug)
 Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcSystemController)
 // The user manager: accounts and login tokens.
 Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcUserManager)
+// Backup file transfers.
+Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcTransfersManager)
 
 #endif // ADMINLOGGINGCATEGORIES_H

@@ -1,9 +1,11 @@
 #include "admin/adminregistration.h"
 
+#include "admin/backupfilesproxymodel.h"
 #include "admin/mqttpolicies.h"
 #include "admin/serverconfigurations.h"
 #include "admin/serverdebugmanager.h"
 #include "admin/serverloggingcategoriesproxy.h"
+#include "admin/transfersmanager.h"
 #include "admin/tunnelproxyserverconfigurations.h"
 #include "admin/webserverconfigurations.h"
 #include "admin/zintuconfiguration.h"
@@ -36,6 +38,11 @@ void registerAdminQmlTypes(const char *uri)
                                                                 fromConfiguration);
     qmlRegisterUncreatableType<MqttPolicy>(uri, 1, 0, "MqttPolicy", fromConfiguration);
     qmlRegisterUncreatableType<MqttPolicies>(uri, 1, 0, "MqttPolicies", fromConfiguration);
+
+    qmlRegisterUncreatableType<TransfersManager>(uri, 1, 0, "TransfersManager", QStringLiteral("Get it from Engine"));
+    qmlRegisterUncreatableType<BackupFile>(uri, 1, 0, "BackupFile", QStringLiteral("Get it from BackupFiles"));
+    qmlRegisterUncreatableType<BackupFiles>(uri, 1, 0, "BackupFiles", fromConfiguration);
+    qmlRegisterType<BackupFilesProxyModel>(uri, 1, 0, "BackupFilesProxyModel");
 
     qmlRegisterType<ServerDebugManager>(uri, 1, 0, "ServerDebugManager");
     qmlRegisterType<ServerLoggingCategoriesProxy>(uri, 1, 0, "ServerLoggingCategoriesProxy");

@@ -1,6 +1,7 @@
 #include "zintuconfiguration.h"
 
 #include "admin/adminloggingcategories.h"
+#include "admin/backupfiles.h"
 #include "admin/configurationwire.h"
 #include "admin/mqttpolicies.h"
 #include "admin/serverconfigurations.h"
@@ -9,6 +10,7 @@
 #include "admin/webserverconfigurations.h"
 #include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
+#include "core/assignchanged.h"
 #include "core/loggablejson.h"
 
 #include <QUuid>
@@ -86,14 +88,20 @@ void logReply(const char *text, int commandId, const QVariantMap &params)
     qCDebug(dcZintuConfiguration()).noquote() << text << commandId << loggableJson(params);
 }
 
+QString configurationError(const QVariantMap &params)
+{
+    return params.value(QStringLiteral("configurationError")).toString();
+}
+
 } // namespace
 
 ZintuConfiguration::ZintuConfiguration(JsonRpcClient *client, QObject *parent)
     : QObject(parent),
       m_channel(new CommandChannel(client, this)),
       m_notifications(this, {QStringLiteral("Configuration")}, "notificationReceived"),
-      // In the order the server's listeners are shown; the backup files,
-      // first in that order, come with the backups.
+      // The backup files first, then the listeners in the order they are
+      // shown.
+      m_backupFiles(new BackupFiles(this)),
       m_tcpServerConfigurations(new ServerConfigurations(this)),
       m_webSocketServerConfigurations(new ServerConfigurations(this)),
       m_webServerConfigurations(new WebServerConfigurations(this)),
@@ -166,6 +174,41 @@ ServerConfigurations *ZintuConfiguration::mqttServerConfigurations() const
 MqttPolicies *ZintuConfiguration::mqttPolicies() const
 {
     return m_mqttPolicies;
+}
+
+QString ZintuConfiguration::backupDestinationDirectory() const
+{
+    return m_backupDestinationDirectory;
+}
+
+void ZintuConfiguration::setBackupDestinationDirectory(const QString &directory)
+{
+    setBackupConfiguration(directory, m_backupMaxCount, m_autoBackupEnabled, m_autoBackupInterval);
+}
+
+int ZintuConfiguration::backupMaxCount() const
+{
+    return m_backupMaxCount;
+}
+
+void ZintuConfiguration::setBackupMaxCount(int maxCount)
+{
+    setBackupConfiguration(m_backupDestinationDirectory, maxCount, m_autoBackupEnabled, m_autoBackupInterval);
+}
+
+bool ZintuConfiguration::autoBackupEnabled() const
+{
+    return m_autoBackupEnabled;
+}
+
+int ZintuConfiguration::autoBackupInterval() const
+{
+    return m_autoBackupInterval;
+}
+
+BackupFiles *ZintuConfiguration::backupFiles() const
+{
+    return m_backupFiles;
 }
 
 void ZintuConfiguration::init()
@@ -307,6 +350,68 @@ MqttPolicy *ZintuConfiguration::createMqttPolicy() const
     return new MqttPolicy(QString(), QString(), QString(), everything, everything);
 }
 
+int ZintuConfiguration::setBackupConfiguration(const QString &backupDestinationDirectory, int backupMaxCount,
+                                               bool autoBackupEnabled, int autoBackupInterval)
+{
+    return m_channel->send(QStringLiteral("Configuration.SetBackupConfiguration"),
+                           {{QStringLiteral("destinationDirectory"), backupDestinationDirectory},
+                            {QStringLiteral("maxCount"), backupMaxCount},
+                            {QStringLiteral("autoBackupEnabled"), autoBackupEnabled},
+                            {QStringLiteral("autoBackupInterval"), autoBackupInterval}},
+                           &ZintuConfiguration::setBackupConfigurationResponse);
+}
+
+int ZintuConfiguration::getBackupFiles()
+{
+    return m_channel->send(QStringLiteral("Configuration.GetBackupFiles"), QVariantMap(),
+                           &ZintuConfiguration::getBackupFilesReply);
+}
+
+int ZintuConfiguration::createBackup()
+{
+    return m_channel->send(QStringLiteral("Configuration.CreateBackup"), QVariantMap(),
+                           &ZintuConfiguration::createBackupReply);
+}
+
+int ZintuConfiguration::createAndDownloadBackup()
+{
+    return m_channel->send(QStringLiteral("Configuration.CreateAndDownloadBackup"), QVariantMap(),
+                           &ZintuConfiguration::createAndDownloadBackupReply);
+}
+
+int ZintuConfiguration::downloadBackupFile(const QString &fileName)
+{
+    return m_channel->send(QStringLiteral("Configuration.DownloadBackupFile"), {{QStringLiteral("fileName"), fileName}},
+                           &ZintuConfiguration::downloadBackupFileReply);
+}
+
+int ZintuConfiguration::deleteBackupFile(const QString &fileName)
+{
+    return m_channel->send(QStringLiteral("Configuration.DeleteBackupFile"), {{QStringLiteral("fileName"), fileName}},
+                           &ZintuConfiguration::deleteBackupFileReply);
+}
+
+int ZintuConfiguration::restoreBackupFile(const QString &fileName)
+{
+    return m_channel->send(QStringLiteral("Configuration.RestoreBackupFile"), {{QStringLiteral("fileName"), fileName}},
+                           &ZintuConfiguration::restoreBackupFileReply);
+}
+
+void ZintuConfiguration::uploadAndRestoreBackup(const QUrl &sourceUrl, const QString &fileName)
+{
+    if (!m_transfersManager) {
+        qCWarning(dcZintuConfiguration()) << "Transfers manager not available for backup restore upload";
+        return;
+    }
+    m_transfersManager->uploadFileWithMethod(sourceUrl, QStringLiteral("Configuration.UploadAndRestoreBackup"),
+                                             fileName);
+}
+
+void ZintuConfiguration::updateBackupFiles(const QVariantList &backupFiles)
+{
+    m_backupFiles->setBackupFiles(backupFiles);
+}
+
 void ZintuConfiguration::notificationReceived(const QVariantMap &notification)
 {
     qCDebug(dcZintuConfiguration()).noquote() << "Config notification received" << loggableJson(notification);
@@ -326,10 +431,13 @@ void ZintuConfiguration::notificationReceived(const QVariantMap &notification)
              qCDebug(dcZintuConfiguration()) << "Basic configuration changed. Server name:" << self->m_serverName
                                              << "Debug server enabled:" << self->m_debugServerEnabled;
          }},
-        // The backups are not mirrored yet; their notifications are known
-        // ones all the same.
-        {"Configuration.BackupConfigurationChanged", [](ZintuConfiguration *, const QVariantMap &) {}},
-        {"Configuration.BackupFilesChanged", [](ZintuConfiguration *, const QVariantMap &) {}},
+        // Flat: the four settings are the notification's own params.
+        {"Configuration.BackupConfigurationChanged",
+         [](ZintuConfiguration *self, const QVariantMap &params) { self->applyBackupConfiguration(params); }},
+        {"Configuration.BackupFilesChanged",
+         [](ZintuConfiguration *self, const QVariantMap &params) {
+             self->m_backupFiles->setBackupFiles(params.value(QStringLiteral("backupFiles")).toList());
+         }},
         {"Configuration.TcpServerConfigurationChanged",
          [](ZintuConfiguration *self, const QVariantMap &params) {
              upsert<ServerConfiguration>(self->m_tcpServerConfigurations,
@@ -409,6 +517,8 @@ void ZintuConfiguration::getConfigurationsResponse(int commandId, const QVariant
         return;
     }
     applyBasicConfiguration(params.value(QStringLiteral("basicConfiguration")).toMap());
+    // Missing settings read as empty and 0, not as the initial ones.
+    applyBackupConfiguration(params.value(QStringLiteral("backupConfigurations")).toMap());
     fill<ServerConfiguration>(m_tcpServerConfigurations, params.value(QStringLiteral("tcpServerConfigurations")),
                               "TCP server config:");
     fill<ServerConfiguration>(m_webSocketServerConfigurations,
@@ -468,7 +578,14 @@ void ZintuConfiguration::getMqttPoliciesReply(int commandId, const QVariantMap &
 void ZintuConfiguration::getBackupFilesReply(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
-    Q_UNUSED(params)
+    qCDebug(dcZintuConfiguration()).noquote() << "Get backup files response" << loggableJson(params);
+    // An error, or a request lost with the link, is no list: the known one
+    // stays.
+    if (m_channel->replyFailed()) {
+        qCWarning(dcZintuConfiguration()) << "Fetching the backup files failed; keeping the known ones";
+        return;
+    }
+    m_backupFiles->setBackupFiles(params.value(QStringLiteral("backupFiles")).toList());
 }
 
 void ZintuConfiguration::setServerNameResponse(int commandId, const QVariantMap &params)
@@ -558,6 +675,50 @@ void ZintuConfiguration::deleteMqttPolicyReply(int commandId, const QVariantMap 
     logReply("Delete MQTT policy reply", commandId, params);
 }
 
+void ZintuConfiguration::setBackupConfigurationResponse(int commandId, const QVariantMap &params)
+{
+    logReply("Set backup configuration response", commandId, params);
+    emit setBackupConfigurationFinished(commandId, configurationError(params));
+}
+
+void ZintuConfiguration::createBackupReply(int commandId, const QVariantMap &params)
+{
+    logReply("Create backup reply", commandId, params);
+    emit createBackupFinished(commandId, configurationError(params));
+}
+
+void ZintuConfiguration::createAndDownloadBackupReply(int commandId, const QVariantMap &params)
+{
+    logReply("Create and download backup reply", commandId, params);
+    emit createAndDownloadBackupFinished(commandId, configurationError(params),
+                                         params.value(QStringLiteral("downloadId")).toString(),
+                                         params.value(QStringLiteral("fileName")).toString(),
+                                         params.value(QStringLiteral("size")).toInt());
+}
+
+void ZintuConfiguration::downloadBackupFileReply(int commandId, const QVariantMap &params)
+{
+    logReply("Download backup file reply", commandId, params);
+    emit downloadBackupFileFinished(commandId, configurationError(params),
+                                    params.value(QStringLiteral("downloadId")).toString(),
+                                    params.value(QStringLiteral("fileName")).toString(),
+                                    params.value(QStringLiteral("size")).toInt());
+}
+
+void ZintuConfiguration::deleteBackupFileReply(int commandId, const QVariantMap &params)
+{
+    logReply("Delete backup file reply", commandId, params);
+    emit deleteBackupFileFinished(commandId, configurationError(params),
+                                  params.value(QStringLiteral("fileName")).toString());
+}
+
+void ZintuConfiguration::restoreBackupFileReply(int commandId, const QVariantMap &params)
+{
+    logReply("Restore backup file reply", commandId, params);
+    emit restoreBackupFileFinished(commandId, configurationError(params),
+                                   params.value(QStringLiteral("fileName")).toString());
+}
+
 template<typename Record>
 int ZintuConfiguration::sendConfiguration(const QString &method, const Record *configuration,
                                           ReplyMethod replyMethod)
@@ -583,6 +744,27 @@ void ZintuConfiguration::applyBasicConfiguration(const QVariantMap &basicConfigu
     emit debugServerEnabledChanged();
     m_serverName = basicConfiguration.value(QStringLiteral("serverName")).toString();
     emit serverNameChanged();
+}
+
+void ZintuConfiguration::applyBackupConfiguration(const QVariantMap &backupConfiguration)
+{
+    updateBackupConfiguration(backupConfiguration.value(QStringLiteral("destinationDirectory")).toString(),
+                              backupConfiguration.value(QStringLiteral("maxCount")).toInt(),
+                              backupConfiguration.value(QStringLiteral("autoBackupEnabled")).toBool(),
+                              backupConfiguration.value(QStringLiteral("autoBackupInterval")).toInt());
+}
+
+void ZintuConfiguration::updateBackupConfiguration(const QString &destinationDirectory, int maxCount,
+                                                   bool autoBackupEnabled, int autoBackupInterval)
+{
+    if (assignChanged(m_backupDestinationDirectory, destinationDirectory))
+        emit backupDestinationDirectoryChanged();
+    if (assignChanged(m_backupMaxCount, maxCount))
+        emit backupMaxCountChanged();
+    if (assignChanged(m_autoBackupEnabled, autoBackupEnabled))
+        emit autoBackupEnabledChanged();
+    if (assignChanged(m_autoBackupInterval, autoBackupInterval))
+        emit autoBackupIntervalChanged();
 }
 
 void ZintuConfiguration::finishFetching()

@@ -6,8 +6,10 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 #include <QVariantMap>
 
+class BackupFiles;
 class CommandChannel;
 class JsonRpcClient;
 class MqttPolicies;
@@ -23,7 +25,9 @@ class WebServerConfigurations;
 // The client of the server's "Configuration" namespace: a mirror of the
 // server's name, its debug-server switch, its listeners (TCP, WebSocket, web
 // servers, tunnel proxies, MQTT broker interfaces) and its MQTT client
-// policies.
+// policies, and its backups: the backup settings, the archives the server
+// keeps, and the requests that make, download, delete and restore them (the
+// bytes themselves go through the TransfersManager).
 //
 // Nothing here changes on request: a set or delete goes to the server, and
 // only the replies to the fetches and the server's notifications change the
@@ -34,6 +38,7 @@ class WebServerConfigurations;
 class ZintuConfiguration : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("admin/backupfiles.h")
     Q_MOC_INCLUDE("admin/mqttpolicies.h")
     Q_MOC_INCLUDE("admin/serverconfigurations.h")
     Q_MOC_INCLUDE("admin/tunnelproxyserverconfigurations.h")
@@ -49,6 +54,13 @@ class ZintuConfiguration : public QObject
                        READ tunnelProxyServerConfigurations CONSTANT)
     Q_PROPERTY(ServerConfigurations *mqttServerConfigurations READ mqttServerConfigurations CONSTANT)
     Q_PROPERTY(MqttPolicies *mqttPolicies READ mqttPolicies CONSTANT)
+    Q_PROPERTY(QString backupDestinationDirectory READ backupDestinationDirectory
+                       WRITE setBackupDestinationDirectory NOTIFY backupDestinationDirectoryChanged)
+    Q_PROPERTY(int backupMaxCount READ backupMaxCount NOTIFY backupMaxCountChanged)
+    Q_PROPERTY(bool autoBackupEnabled READ autoBackupEnabled NOTIFY autoBackupEnabledChanged)
+    // Hours.
+    Q_PROPERTY(int autoBackupInterval READ autoBackupInterval NOTIFY autoBackupIntervalChanged)
+    Q_PROPERTY(BackupFiles *backupFiles READ backupFiles CONSTANT)
 
 public:
     ZintuConfiguration(JsonRpcClient *client, QObject *parent = nullptr);
@@ -72,6 +84,17 @@ public:
     TunnelProxyServerConfigurations *tunnelProxyServerConfigurations() const;
     ServerConfigurations *mqttServerConfigurations() const;
     MqttPolicies *mqttPolicies() const;
+
+    // The backup settings follow the server's announcements only; writing
+    // the directory, or the count, sends all four with the others unchanged.
+    QString backupDestinationDirectory() const;
+    void setBackupDestinationDirectory(const QString &directory);
+    int backupMaxCount() const;
+    void setBackupMaxCount(int maxCount);
+    bool autoBackupEnabled() const;
+    int autoBackupInterval() const;
+    // The archives the server keeps, from protocol 9.0 on.
+    BackupFiles *backupFiles() const;
 
     // Fetches everything again. The lists keep what they hold until a
     // successful reply replaces them, so a failed fetch loses nothing.
@@ -118,10 +141,42 @@ public:
     // Empty client id, user name and password; "#" as both filter lists.
     Q_INVOKABLE MqttPolicy *createMqttPolicy() const;
 
+    // Backups. Each answer comes as the request's ...Finished signal with
+    // the server's "configurationError" ("ConfigurationErrorNoError" on
+    // success); a request lost with the link reports an empty one.
+    Q_INVOKABLE int setBackupConfiguration(const QString &backupDestinationDirectory, int backupMaxCount,
+                                           bool autoBackupEnabled, int autoBackupInterval);
+    Q_INVOKABLE int getBackupFiles();
+    Q_INVOKABLE int createBackup();
+    // Both answer with the id of a download for TransfersManager::downloadFile.
+    Q_INVOKABLE int createAndDownloadBackup();
+    Q_INVOKABLE int downloadBackupFile(const QString &fileName);
+    Q_INVOKABLE int deleteBackupFile(const QString &fileName);
+    // The server restarts once the restore is done.
+    Q_INVOKABLE int restoreBackupFile(const QString &fileName);
+    // Hands the upload to the transfers manager, which announces it with
+    // "Configuration.UploadAndRestoreBackup" and reports its end.
+    Q_INVOKABLE void uploadAndRestoreBackup(const QUrl &sourceUrl, const QString &fileName = QString());
+    // Replaces the backup list; nothing in the program calls it.
+    void updateBackupFiles(const QVariantList &backupFiles);
+
 signals:
     void fetchingDataChanged();
     void debugServerEnabledChanged();
     void serverNameChanged();
+    void backupDestinationDirectoryChanged();
+    void backupMaxCountChanged();
+    void autoBackupEnabledChanged();
+    void autoBackupIntervalChanged();
+
+    void setBackupConfigurationFinished(int commandId, const QString &configurationError);
+    void createBackupFinished(int commandId, const QString &configurationError);
+    void createAndDownloadBackupFinished(int commandId, const QString &configurationError, const QString &downloadId,
+                                         const QString &fileName, int size);
+    void downloadBackupFileFinished(int commandId, const QString &configurationError, const QString &downloadId,
+                                    const QString &fileName, int size);
+    void deleteBackupFileFinished(int commandId, const QString &configurationError, const QString &fileName);
+    void restoreBackupFileFinished(int commandId, const QString &configurationError, const QString &fileName);
 
 private slots:
     void notificationReceived(const QVariantMap &notification);
@@ -149,6 +204,13 @@ private slots:
     void setMqttPolicyReply(int commandId, const QVariantMap &params);
     void deleteMqttPolicyReply(int commandId, const QVariantMap &params);
 
+    void setBackupConfigurationResponse(int commandId, const QVariantMap &params);
+    void createBackupReply(int commandId, const QVariantMap &params);
+    void createAndDownloadBackupReply(int commandId, const QVariantMap &params);
+    void downloadBackupFileReply(int commandId, const QVariantMap &params);
+    void deleteBackupFileReply(int commandId, const QVariantMap &params);
+    void restoreBackupFileReply(int commandId, const QVariantMap &params);
+
 private:
     using ReplyMethod = void (ZintuConfiguration::*)(int commandId, const QVariantMap &params);
 
@@ -166,6 +228,10 @@ private:
     int sendConfiguration(const QString &method, const Record *configuration, ReplyMethod replyMethod);
     int sendDelete(const QString &method, const QString &key, const QString &value, ReplyMethod replyMethod);
     void applyBasicConfiguration(const QVariantMap &basicConfiguration);
+    // The four backup settings, each announced when it changed.
+    void updateBackupConfiguration(const QString &destinationDirectory, int maxCount, bool autoBackupEnabled,
+                                   int autoBackupInterval);
+    void applyBackupConfiguration(const QVariantMap &backupConfiguration);
     void finishFetching();
     void updateMqttPolicyFrom(const QVariantMap &policyMap);
     void removeMqttPolicy(const QString &clientId);
@@ -178,6 +244,11 @@ private:
     bool m_debugServerEnabled = false;
     QString m_serverName;
     QPointer<TransfersManager> m_transfersManager;
+    QString m_backupDestinationDirectory;
+    int m_backupMaxCount = 1;
+    bool m_autoBackupEnabled = false;
+    int m_autoBackupInterval = 24;
+    BackupFiles *m_backupFiles;
     ServerConfigurations *m_tcpServerConfigurations;
     ServerConfigurations *m_webSocketServerConfigurations;
     WebServerConfigurations *m_webServerConfigurations;

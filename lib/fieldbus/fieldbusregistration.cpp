@@ -20,6 +20,12 @@
 #include "fieldbus/zigbee/zigbeenoderoute.h"
 #include "fieldbus/zigbee/zigbeenodes.h"
 #include "fieldbus/zigbee/zigbeenodesproxy.h"
+#include "fieldbus/zwave/zwavemanager.h"
+#include "fieldbus/zwave/zwavenetwork.h"
+#include "fieldbus/zwave/zwavenetworks.h"
+#include "fieldbus/zwave/zwavenode.h"
+#include "fieldbus/zwave/zwavenodes.h"
+#include "fieldbus/zwave/zwavenodesproxy.h"
 
 #include <QtQml>
 
@@ -43,6 +49,13 @@ void registerFieldbusQmlTypes(const char *uri)
     qmlRegisterUncreatableType<ZigbeeNodeBinding>(uri, 1, 0, "ZigbeeNodeBinding", fromTheNode);
     qmlRegisterUncreatableType<ZigbeeNodeEndpoint>(uri, 1, 0, "ZigbeeNodeEndpoint", fromTheNode);
     qmlRegisterUncreatableType<ZigbeeCluster>(uri, 1, 0, "ZigbeeCluster", fromTheNode);
+
+    qmlRegisterType<ZWaveManager>(uri, 1, 0, "ZWaveManager");
+    qmlRegisterType<ZWaveNodesProxy>(uri, 1, 0, "ZWaveNodesProxy");
+    qmlRegisterUncreatableType<ZWaveNetworks>(uri, 1, 0, "ZWaveNetworks", QStringLiteral("Get it from ZWaveManager"));
+    qmlRegisterUncreatableType<ZWaveNetwork>(uri, 1, 0, "ZWaveNetwork", QStringLiteral("Get it from ZWaveNetworks"));
+    qmlRegisterUncreatableType<ZWaveNodes>(uri, 1, 0, "ZWaveNodes", QStringLiteral("Get it from ZWaveNetwork"));
+    qmlRegisterUncreatableType<ZWaveNode>(uri, 1, 0, "ZWaveNode", QStringLiteral("Get it from ZWaveNodes"));
 
     qmlRegisterType<ModbusRtuManager>(uri, 1, 0, "ModbusRtuManager");
     qmlRegisterUncreatableType<ModbusRtuMaster>(uri, 1, 0, "ModbusRtuMaster",

@@ -176,8 +176,11 @@ void InterfaceTest::backToThings()
 {
     QObject *stack = thingsStack();
     QVERIFY(stack);
-    click(find(QStringLiteral("backButton")));
-    QTRY_COMPARE(stack->property("depth").toInt(), 1);
+    while (stack->property("depth").toInt() > 1) {
+        const int depth = stack->property("depth").toInt();
+        click(find(QStringLiteral("backButton")));
+        QTRY_VERIFY(stack->property("depth").toInt() < depth);
+    }
     QTRY_VERIFY(!stack->property("busy").toBool());
 }
 
@@ -230,6 +233,30 @@ void InterfaceTest::trigger(QObject *menuItem)
 {
     QVERIFY(menuItem);
     QVERIFY(QMetaObject::invokeMethod(menuItem, "triggered"));
+}
+
+bool InterfaceTest::topPageIs(const QString &name) const
+{
+    const QObject *top = topPage();
+    return top && top->objectName() == name;
+}
+
+QObject *InterfaceTest::openServerSettingsEntry(const QString &entry, const QString &pageName)
+{
+    click(find(QStringLiteral("serverMenuButton")));
+    trigger(find(QStringLiteral("serverSettingsItem")));
+    QObject *row = nullptr;
+    if (!QTest::qWaitFor([&]() { return (row = find(QStringLiteral("serverSettingsEntry_") + entry, topPage())); })) {
+        QTest::qFail(qPrintable(QStringLiteral("No server settings entry ") + entry), __FILE__, __LINE__);
+        return nullptr;
+    }
+    click(row);
+    if (!QTest::qWaitFor([&]() { return topPageIs(pageName); })) {
+        QTest::qFail(qPrintable(QStringLiteral("The page ") + pageName + QStringLiteral(" did not open")), __FILE__,
+                     __LINE__);
+        return nullptr;
+    }
+    return topPage();
 }
 
 void InterfaceTest::key(int key, Qt::KeyboardModifiers modifiers)

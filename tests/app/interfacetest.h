@@ -80,8 +80,15 @@ protected:
     // Opens the thing's page from its row and waits until it is in place.
     void openThing(const QString &name);
     void waitForThingPage(const QString &name);
-    // Back to the things list with the header's back button.
+    // Back to the things list with the header's back button, one page at a
+    // time.
     void backToThings();
+    // Whether the page on top has that object name; pages that were left
+    // may linger until their transition ends.
+    bool topPageIs(const QString &name) const;
+    // Opens the server settings' entry of that name from the server menu and
+    // waits for the page it opens; that page, or null when it did not come.
+    QObject *openServerSettingsEntry(const QString &entry, const QString &pageName);
 
     // The shown object of that name (else a hidden one), searched through
     // objects and items, popups included; null when there is none.

@@ -266,6 +266,7 @@ private slots:
         click(find(QStringLiteral("connectButton")));
         QObject *dialog = find(QStringLiteral("certificateDialog"), hostView());
         QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Trust this server's certificate?"));
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QVERIFY(!CertificateStore().load(server().serverUuid()).isEmpty());
@@ -285,6 +286,7 @@ private slots:
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(page(), QStringLiteral("problem"));
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("The server's certificate has changed"));
         const QString expected = QString::fromLatin1(
                 other.certificate.digest(QCryptographicHash::Sha256).toHex(':').toUpper());
         QCOMPARE(dialog->property("fingerprint").toString(), expected);

@@ -141,12 +141,10 @@ private slots:
         backToThings();
     }
 
-    // Checked once the session can tell it: the handshake's time-out.
+    // The session gives a Hello 15 s; the test a fraction of it.
     void aPeerThatNeverCompletesTheHandshakeIsNamed()
     {
-        if (client()->metaObject()->indexOfProperty("handshakeTimedOut") < 0)
-            QSKIP("needs the session's handshake time-out");
-
+        client()->setHelloTimeout(1000);
         trigger(find(QStringLiteral("leaveServerItem")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         TestServer silent;
@@ -155,11 +153,12 @@ private slots:
         set(QStringLiteral("addressField"), "text", silent.url(QStringLiteral("zintu")).toString());
         click(find(QStringLiteral("connectButton")));
         QTRY_COMPARE(page(), QStringLiteral("connecting"));
-        QTRY_VERIFY_WITH_TIMEOUT(client()->property("handshakeTimedOut").toBool(), 20000);
-        QTRY_VERIFY(find(QStringLiteral("connectionStatusText"))->property("text").toString()
+        QTRY_COMPARE_WITH_TIMEOUT(client()->sessionError(), JsonRpcClient::SessionErrorNotAServer, 20000);
+        QTRY_COMPARE(page(), QStringLiteral("problem"));
+        QTRY_VERIFY(find(QStringLiteral("problemText"))->property("text").toString()
                             .contains(QStringLiteral("not as a home server")));
         shoot(QStringLiteral("not-a-home-server"));
-        click(find(QStringLiteral("cancelConnectingButton")));
+        click(find(QStringLiteral("problemBackButton")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
 
         QObject *row = nullptr;

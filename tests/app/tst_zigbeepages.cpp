@@ -23,51 +23,23 @@ class TestZigbeePages : public InterfaceTest
 private:
     TestZigbee &zigbee() { return home().zigbee(); }
 
-    // Back to the first page of the things section.
-    void backToThings()
-    {
-        QObject *back = nullptr;
-        while ((back = find(QStringLiteral("backButton"))) && back->property("visible").toBool())
-            click(back);
-        QTRY_COMPARE(find(QStringLiteral("thingsStack"))->property("depth").toInt(), 1);
-    }
-
-    // The page on top of the things section; pages that were left may
-    // linger until their transition ends.
-    QObject *currentPage()
-    {
-        QObject *stack = find(QStringLiteral("thingsStack"));
-        return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
-    }
-
-    bool currentPageIs(const QString &name)
-    {
-        QObject *current = currentPage();
-        return current && current->objectName() == name;
-    }
-
     ZigbeeManager *openZigbeeSettings()
     {
-        click(find(QStringLiteral("serverMenuButton")));
-        trigger(find(QStringLiteral("serverSettingsItem")));
-        QObject *entry = nullptr;
-        [&]() { QTRY_VERIFY((entry = find(QStringLiteral("serverSettingsEntry_zigbee"), currentPage()))); }();
-        click(entry);
-        [&]() { QTRY_VERIFY(currentPageIs(QStringLiteral("zigbeeSettingsPage"))); }();
-        return qobject_cast<ZigbeeManager *>(find(QStringLiteral("zigbeeManager"), currentPage()));
+        QObject *settings = openServerSettingsEntry(QStringLiteral("zigbee"), QStringLiteral("zigbeeSettingsPage"));
+        return settings ? qobject_cast<ZigbeeManager *>(find(QStringLiteral("zigbeeManager"), settings)) : nullptr;
     }
 
     void openNetwork(const QString &serialPort)
     {
         QObject *row = nullptr;
-        QTRY_VERIFY((row = find(QStringLiteral("zigbeeNetwork_") + serialPort, currentPage())));
+        QTRY_VERIFY((row = find(QStringLiteral("zigbeeNetwork_") + serialPort, topPage())));
         click(row);
-        QTRY_VERIFY(currentPageIs(QStringLiteral("zigbeeNetworkPage")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("zigbeeNetworkPage")));
     }
 
     ZigbeeNetwork *shownNetwork()
     {
-        QObject *networkPage = currentPage();
+        QObject *networkPage = topPage();
         return networkPage ? qobject_cast<ZigbeeNetwork *>(networkPage->property("network").value<QObject *>()) : nullptr;
     }
 
@@ -337,14 +309,14 @@ private slots:
     {
         openZigbeeSettings();
         openNetwork(QStringLiteral("/dev/ttyUSB1"));
-        QPointer<QObject> proxy = find(QStringLiteral("zigbeeNodesProxy"), currentPage());
+        QPointer<QObject> proxy = find(QStringLiteral("zigbeeNodesProxy"), topPage());
         QVERIFY(proxy);
         QVERIFY(proxy->property("zigbeeNodes").value<QObject *>());
 
         zigbee().networks.removeLast();
         server().sendNotification(QStringLiteral("Zigbee.NetworkRemoved"),
                                   {{QStringLiteral("networkUuid"), TestZigbee::secondNetworkUuid()}});
-        QObject *gone = find(QStringLiteral("zigbeeNetworkGone"), currentPage());
+        QObject *gone = find(QStringLiteral("zigbeeNetworkGone"), topPage());
         QTRY_VERIFY(gone->property("visible").toBool());
         QVERIFY(proxy);
         QVERIFY(!proxy->property("zigbeeNodes").value<QObject *>());
@@ -364,9 +336,9 @@ private slots:
         const QVariantList networks = std::exchange(server.networks, {});
         ZigbeeManager *manager = openZigbeeSettings();
         QTRY_VERIFY(!manager->fetchingData());
-        QObject *note = find(QStringLiteral("zigbeeUnavailable"), currentPage());
+        QObject *note = find(QStringLiteral("zigbeeUnavailable"), topPage());
         QTRY_VERIFY(note->property("visible").toBool());
-        QVERIFY(!find(QStringLiteral("addZigbeeNetworkButton"), currentPage())->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("addZigbeeNetworkButton"), topPage())->property("visible").toBool());
         shoot(QStringLiteral("zigbee-unavailable"));
         server.backends = backends;
         server.adapters = adapters;
@@ -382,7 +354,7 @@ private slots:
         QPointer<ZigbeeManager> manager = openZigbeeSettings();
         QVERIFY(server().waitForRequests(QStringLiteral("Zigbee.GetNetworks"), fetches + 1));
         QVERIFY(manager->fetchingData());
-        QVERIFY(find(QStringLiteral("zigbeeBusy"), currentPage())->property("running").toBool());
+        QVERIFY(find(QStringLiteral("zigbeeBusy"), topPage())->property("running").toBool());
         shoot(QStringLiteral("zigbee-fetching"));
 
         server().closeConnections();
@@ -394,8 +366,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 15000);
         manager = openZigbeeSettings();
         QTRY_VERIFY(!manager->fetchingData());
-        QVERIFY(!find(QStringLiteral("zigbeeBusy"), currentPage())->property("running").toBool());
-        QTRY_COMPARE(find(QStringLiteral("zigbeeNetworkList"), currentPage())->property("count").toInt(), 1);
+        QVERIFY(!find(QStringLiteral("zigbeeBusy"), topPage())->property("running").toBool());
+        QTRY_COMPARE(find(QStringLiteral("zigbeeNetworkList"), topPage())->property("count").toInt(), 1);
     }
 };
 

@@ -33,6 +33,7 @@ DemoHome::DemoHome(TestServer &server)
     , m_networkInfo(&server)
     , m_airConditioning(&server)
     , m_zigbee(&server)
+    , m_zwave(&server)
     , m_configuration(&server)
     , m_serverDebug(&server)
     , m_scripts(&server)
@@ -41,6 +42,7 @@ DemoHome::DemoHome(TestServer &server)
     , m_evDash(&server)
     , m_rfid(&server)
     , m_ngw(&server)
+    , m_backups(&server, &m_configuration)
 {
     m_energy.install(QStringLiteral("1.1"));
     m_rfid.chargers.append(m_energy.carportWallboxId());

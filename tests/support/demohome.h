@@ -9,11 +9,13 @@
 #include "testngw.h"
 #include "testrfid.h"
 #include "testzigbee.h"
+#include "testzwave.h"
 #include "testconfiguration.h"
 #include "testserverdebug.h"
 #include "testscripts.h"
 #include "testsystem.h"
 #include "testusers.h"
+#include "testbackups.h"
 
 #include <QString>
 
@@ -21,12 +23,13 @@ class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
 // side with its chargers, the air-conditioning zones, the Zigbee networks,
-// actions that change the states they set, the server's network settings,
-// the server's configuration with its MQTT broker, its debug logging
-// categories, the scripts of TestScripts, the host system with its updates
-// and clock, user accounts and tokens, the EV dashboard with its accounts,
-// RFID tags with their enrollment at both wallboxes, the gateway LAN,
-// and optionally a login. Used by the demo server and the interface's tests.
+// the Z-Wave network, actions that change the states they set, the server's
+// network settings, the server's configuration with its MQTT broker, its
+// debug logging categories, the scripts of TestScripts, the host system with
+// its updates and clock, user accounts and tokens, its backups (which the
+// program lists from protocol 9.0), the EV dashboard with its accounts, RFID
+// tags with their enrollment at both wallboxes, the gateway LAN, and
+// optionally a login. Used by the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -50,6 +53,8 @@ public:
     TestAirConditioning &airConditioning() { return m_airConditioning; }
     // The server's Zigbee adapters and networks with their nodes.
     TestZigbee &zigbee() { return m_zigbee; }
+    // The server's serial ports for Z-Wave and its network with its devices.
+    TestZWave &zwave() { return m_zwave; }
     TestConfiguration &configuration() { return m_configuration; }
     TestServerDebug &serverDebug() { return m_serverDebug; }
     TestScripts &scripts() { return m_scripts; }
@@ -58,6 +63,7 @@ public:
     TestEvDash &evDash() { return m_evDash; }
     TestRfid &rfid() { return m_rfid; }
     TestNgw &ngw() { return m_ngw; }
+    TestBackups &backups() { return m_backups; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -70,6 +76,7 @@ private:
     TestNetworkInfo m_networkInfo;
     TestAirConditioning m_airConditioning;
     TestZigbee m_zigbee;
+    TestZWave m_zwave;
     TestConfiguration m_configuration;
     TestServerDebug m_serverDebug;
     TestScripts m_scripts;
@@ -78,6 +85,7 @@ private:
     TestEvDash m_evDash;
     TestRfid m_rfid;
     TestNgw m_ngw;
+    TestBackups m_backups;
 };
 
 #endif // DEMOHOME_H

@@ -394,6 +394,11 @@ QVariantMap JsonRpcClient::certificateIssuerInfo() const
     return m_handshake.certificateIssuerInfo();
 }
 
+QSslCertificate JsonRpcClient::verifiedServerCertificate() const
+{
+    return m_handshake.verifiedCertificate();
+}
+
 QVariantMap JsonRpcClient::experiences() const
 {
     return m_handshake.experiences();

@@ -116,6 +116,10 @@ public:
     QString serverQtVersion();
     QString serverQtBuildVersion() const;
     QVariantMap certificateIssuerInfo() const;
+    // The certificate of the session's link once the server was verified
+    // (its pinned one), else null: what a second link to the same server
+    // must present. Not for the interface.
+    QSslCertificate verifiedServerCertificate() const;
     QVariantMap experiences() const;
     UserInfo::PermissionScopes permissions() const;
     QString username() const;

@@ -45,6 +45,7 @@ JsonRpcHandshake::JsonRpcHandshake(JsonRpcMessagePump &pump, ZintuConnection *co
 void JsonRpcHandshake::start()
 {
     m_verifiedServer = QUuid();
+    m_verifiedCertificate = QSslCertificate();
     m_helloRetried = false;
     m_helloWithTokenSent = false;
     m_invalidDataWhileWaiting = false;
@@ -66,6 +67,7 @@ void JsonRpcHandshake::stop()
     const bool wasAuthenticationRequired = authenticationRequired();
     m_sessionReady = false;
     m_verifiedServer = QUuid();
+    m_verifiedCertificate = QSslCertificate();
     setInitialSetupRequired(false);
     m_authenticationRequired = false;
     if (wasAuthenticationRequired != authenticationRequired())
@@ -327,6 +329,7 @@ bool JsonRpcHandshake::checkCertificate(const QUuid &serverUuid)
             qCWarning(dcJsonRpc()) << "The certificate could not be pinned; it will be asked for again next time.";
     }
     m_verifiedServer = serverUuid;
+    m_verifiedCertificate = m_connection->sslCertificate();
     return true;
 }
 
@@ -439,6 +442,11 @@ QVariantMap JsonRpcHandshake::certificateIssuerInfo() const
         pairs.append(digest.mid(i, 2));
     info.insert(QStringLiteral("fingerprint"), pairs.join(':'));
     return info;
+}
+
+QSslCertificate JsonRpcHandshake::verifiedCertificate() const
+{
+    return m_verifiedCertificate;
 }
 
 void JsonRpcHandshake::acceptCertificate(const QUuid &serverUuid, const QByteArray &pem)

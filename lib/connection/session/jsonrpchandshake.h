@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QTimer>
 #include <QUuid>
 #include <QVariantMap>
@@ -72,6 +73,10 @@ public:
     QString serverQtVersion();
     QString serverQtBuildVersion() const;
     QVariantMap certificateIssuerInfo() const;
+    // The certificate of this link, once it was checked against (or pinned
+    // as) the one known for the server; null before and on links that carry
+    // none.
+    QSslCertificate verifiedCertificate() const;
 
     // The session token, sent with every request on the normal path.
     QByteArray token() const;
@@ -165,6 +170,7 @@ private:
     // The server whose certificate this link presented and that was checked
     // against (or pinned as) its known certificate.
     QUuid m_verifiedServer;
+    QSslCertificate m_verifiedCertificate;
 
     int m_pendingPushButtonTransaction = -1;
     QUuid m_serverUuid;

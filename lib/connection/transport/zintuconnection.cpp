@@ -52,6 +52,11 @@ ZintuConnection::~ZintuConnection()
     qDeleteAll(QSet<ZintuTransportInterfaceFactory *>(factories.cbegin(), factories.cend()));
 }
 
+ZintuTransportInterfaceFactory *ZintuConnection::transportFactory(const QString &scheme) const
+{
+    return m_transportFactories.value(scheme);
+}
+
 void ZintuConnection::registerTransport(ZintuTransportInterfaceFactory *factory)
 {
     const QStringList schemes = factory->supportedSchemes();

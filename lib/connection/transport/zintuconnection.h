@@ -77,6 +77,9 @@ public:
     // Takes ownership; the factory serves each of its schemes, replacing an
     // earlier factory for the same scheme.
     void registerTransport(ZintuTransportInterfaceFactory *factory);
+    // The factory that serves the scheme, or null; it stays the connection
+    // manager's.
+    ZintuTransportInterfaceFactory *transportFactory(const QString &scheme) const;
 
     // What closeLink() does after closing.
     enum class AfterClose { RetryLater, WaitForUser };

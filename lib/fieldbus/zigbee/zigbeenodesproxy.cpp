@@ -22,26 +22,16 @@ void ZigbeeNodesProxy::setZigbeeNodes(ZigbeeNodes *zigbeeNodes)
     for (const QMetaObject::Connection &connection : qAsConst(m_sourceConnections))
         disconnect(connection);
     m_sourceConnections.clear();
-    m_insertions.clear();
+    m_insertions.forget();
 
     m_zigbeeNodes = zigbeeNodes;
     emit zigbeeNodesChanged(zigbeeNodes);
     qWarning() << "Set nodes to proxy" << (zigbeeNodes ? zigbeeNodes->rowCount() : 0);
 
     if (zigbeeNodes) {
-        // Made before the list becomes the source, so that a new node is
-        // stamped before the proxy places its row, and a leaving one is
-        // forgotten before a later node could take its address.
-        m_sourceConnections.append(connect(zigbeeNodes, &QAbstractItemModel::rowsInserted, this,
-                                           [this](const QModelIndex &, int first, int last) {
-                                               stampInsertedRows(first, last);
-                                           }));
-        m_sourceConnections.append(connect(zigbeeNodes, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-                                           [this](const QModelIndex &, int first, int last) {
-                                               forgetRemovedRows(first, last);
-                                           }));
-        m_sourceConnections.append(connect(zigbeeNodes, &QAbstractItemModel::modelAboutToBeReset, this,
-                                           [this]() { m_insertions.clear(); }));
+        // Before the list becomes the source, so that a new node is stamped
+        // before the proxy places its row.
+        m_insertions.watch(zigbeeNodes, this, [zigbeeNodes](int row) { return zigbeeNodes->get(row); });
         m_sourceConnections.append(connect(zigbeeNodes, &QAbstractItemModel::dataChanged, this,
                                            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
                                                sourceDataChanged(roles);
@@ -49,7 +39,6 @@ void ZigbeeNodesProxy::setZigbeeNodes(ZigbeeNodes *zigbeeNodes)
         // The base drops a destroyed source by itself; the property follows.
         m_sourceConnections.append(connect(zigbeeNodes, &QObject::destroyed, this, [this]() {
             m_sourceConnections.clear();
-            m_insertions.clear();
             emit zigbeeNodesChanged(nullptr);
         }));
     }
@@ -127,27 +116,9 @@ bool ZigbeeNodesProxy::lessThan(const QModelIndex &left, const QModelIndex &righ
     if (!m_newOnTop || !m_zigbeeNodes)
         return left.data(ZigbeeNodes::RoleNetworkAddress).toUInt() < right.data(ZigbeeNodes::RoleNetworkAddress).toUInt();
 
-    const auto leftInsertion = m_insertions.constFind(m_zigbeeNodes->get(left.row()));
-    const auto rightInsertion = m_insertions.constFind(m_zigbeeNodes->get(right.row()));
-    const bool leftIsNew = leftInsertion != m_insertions.constEnd();
-    const bool rightIsNew = rightInsertion != m_insertions.constEnd();
-    if (leftIsNew != rightIsNew)
-        return leftIsNew;
     // Newest first; the nodes that were there before keep the list's order,
     // as the sort is stable.
-    return leftIsNew && *leftInsertion > *rightInsertion;
-}
-
-void ZigbeeNodesProxy::stampInsertedRows(int first, int last)
-{
-    for (int row = first; row <= last; ++row)
-        m_insertions.insert(m_zigbeeNodes->get(row), ++m_lastInsertion);
-}
-
-void ZigbeeNodesProxy::forgetRemovedRows(int first, int last)
-{
-    for (int row = first; row <= last; ++row)
-        m_insertions.remove(m_zigbeeNodes->get(row));
+    return m_insertions.compare(m_zigbeeNodes->get(left.row()), m_zigbeeNodes->get(right.row())) < 0;
 }
 
 void ZigbeeNodesProxy::sourceDataChanged(const QList<int> &roles)

@@ -1,9 +1,9 @@
 #ifndef ZIGBEENODESPROXY_H
 #define ZIGBEENODESPROXY_H
 
+#include "core/insertionorder.h"
 #include "core/objectlistproxy.h"
 
-#include <QHash>
 #include <QPointer>
 
 class ZigbeeNode;
@@ -58,8 +58,6 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
-    void stampInsertedRows(int first, int last);
-    void forgetRemovedRows(int first, int last);
     void sourceDataChanged(const QList<int> &roles);
     void setFlag(bool &flag, bool value, void (ZigbeeNodesProxy::*changed)());
 
@@ -69,11 +67,7 @@ private:
     bool m_showOnline = true;
     bool m_showOffline = true;
     bool m_newOnTop = false;
-    // When each node came into the list while the proxy watched it, as a
-    // running number: two nodes that come within the same millisecond still
-    // have an order.
-    QHash<const ZigbeeNode *, quint64> m_insertions;
-    quint64 m_lastInsertion = 0;
+    InsertionOrder m_insertions;
 };
 
 #endif // ZIGBEENODESPROXY_H

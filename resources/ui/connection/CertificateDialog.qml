@@ -12,12 +12,16 @@ ModalDialog {
     property string serverUuid: ""
     property var issuerInfo: ({})
     property var pem: ""
+    // No certificate was remembered for this server yet, but a login token
+    // is stored for it: the first encrypted link asks before the token goes.
+    property bool firstCertificate: false
 
     readonly property string fingerprint: CertificateFingerprint.sha256(pem)
 
     preferredWidth: 520
     closePolicy: Popup.NoAutoClose
-    title: qsTr("The server's certificate has changed")
+    title: firstCertificate ? qsTr("Trust this server's certificate?")
+                            : qsTr("The server's certificate has changed")
 
     footer: DialogButtonBox {
         Button {
@@ -41,7 +45,9 @@ ModalDialog {
         Label {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
-            text: qsTr("This can happen after the server was reinstalled. It can also mean that someone is listening in. Compare the fingerprint with the one shown on the server before you trust it.")
+            text: dialog.firstCertificate
+                  ? qsTr("This program has signed in to this server before, but has not yet seen its certificate. Compare the fingerprint with the one shown on the server before you trust it: only then is your sign-in sent.")
+                  : qsTr("This can happen after the server was reinstalled. It can also mean that someone is listening in. Compare the fingerprint with the one shown on the server before you trust it.")
         }
 
         GridLayout {

@@ -9,7 +9,8 @@ QtObject {
 
     // Something accepted the connection but never completed the handshake
     // (another service on that port, or a peer that speaks no JSON).
-    readonly property bool notAHomeServer: client !== null && client.handshakeTimedOut === true
+    readonly property bool notAHomeServer: client !== null
+                                           && client.sessionError === JsonRpcClient.SessionErrorNotAServer
     readonly property int status: client ? client.connectionStatus : ZintuConnection.ConnectionStatusUnconnected
     readonly property bool failing: {
         if (notAHomeServer)

@@ -223,6 +223,7 @@ Item {
             certificateDialog.serverUuid = serverUuid
             certificateDialog.issuerInfo = issuerInfo
             certificateDialog.pem = pem
+            certificateDialog.firstCertificate = view.client.sessionError === JsonRpcClient.SessionErrorCertificateNotPinned
             certificateDialog.open()
         }
     }

@@ -26,11 +26,15 @@ FocusScope {
          "page": "../network/NetworkSettingsPage.qml"},
         { "name": "zigbee", "title": qsTr("Zigbee"), "icon": "qrc:/ui/icons/zigbee.svg",
           "page": "../zigbee/ZigbeeSettingsPage.qml" },
+        {"name": "zwave", "title": qsTr("Z-Wave"), "icon": "qrc:/ui/icons/zwave.svg",
+         "page": "../zwave/ZWaveSettingsPage.qml"},
         {"name": "configuration", "title": qsTr("Server configuration"), "icon": "qrc:/ui/icons/tune.svg",
          "page": "ServerConfigurationPage.qml"},
         {"name": "mqtt", "title": qsTr("MQTT broker"), "icon": "qrc:/ui/icons/hub.svg", "page": "MqttPage.qml"},
         {"name": "logging", "title": qsTr("Server logging"), "icon": "qrc:/ui/icons/log.svg",
          "page": "ServerLoggingPage.qml"},
+        {"name": "backups", "title": qsTr("Backups"), "icon": "qrc:/ui/icons/backup.svg",
+         "page": "BackupsPage.qml", "shown": page.offersBackups},
         {"name": "scripts", "title": qsTr("Scripts"), "icon": "qrc:/ui/icons/script.svg",
          "page": "../scripts/ScriptsPage.qml"},
         {"name": "system", "title": qsTr("System"), "icon": "qrc:/ui/icons/power.svg",
@@ -41,6 +45,12 @@ FocusScope {
         {"name": "users", "title": qsTr("Users"), "icon": "qrc:/ui/icons/users.svg",
          "page": "../system/UsersPage.qml"},
     ].filter(function(entry) { return entry.shown !== false })
+
+    // PermissionScopeAdmin: every scope.
+    readonly property int adminScopes: 65535
+    // The backups are a matter for administrators of servers from 9.0 on.
+    readonly property bool offersBackups: engine !== null && engine.jsonRpcClient.ensureServerVersion("9.0")
+                                          && (engine.jsonRpcClient.permissions & adminScopes) === adminScopes
 
     ListView {
         id: entryList

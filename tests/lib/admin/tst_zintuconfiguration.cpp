@@ -467,10 +467,10 @@ private slots:
                 << "Configuration.BasicConfigurationChanged"
                 << QVariantMap{{"basicConfiguration", QVariantMap{{"serverName", "Test home"}}}} << nothing << "" << 0
                 << 0 << QList<int>() << 2 << "Basic configuration changed." << "" << noCheck;
-        QTest::newRow("backup configuration: known, nothing yet")
+        QTest::newRow("backup configuration: no listener or name changes")
                 << "Configuration.BackupConfigurationChanged" << QVariantMap{{"maxCount", 3}} << nothing << "" << 0
                 << 0 << QList<int>() << 0 << "" << "" << noCheck;
-        QTest::newRow("backup files: known, nothing yet")
+        QTest::newRow("backup files: no listener or name changes")
                 << "Configuration.BackupFilesChanged" << QVariantMap{{"backupFiles", QVariantList()}} << nothing << ""
                 << 0 << 0 << QList<int>() << 0 << "" << "" << noCheck;
         QTest::newRow("a known TCP listener changes in place, one role")

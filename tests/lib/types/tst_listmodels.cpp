@@ -10,6 +10,8 @@
 #include "admin/webserverconfigurations.h"
 #include "scripts/script.h"
 #include "scripts/scripts.h"
+#include "fieldbus/zwave/zwavenetworks.h"
+#include "fieldbus/zwave/zwavenodes.h"
 #include "types/actiontypes.h"
 #include "types/browseritems.h"
 #include "types/eventtypes.h"
@@ -249,6 +251,14 @@ private slots:
                 },
                 &Scripts::addScript, [](const Scripts *l, int n) { return l->getScript(idFor(n)); },
                 {{0, "id"}, {1, "name"}});
+        QTest::newRow("ZWaveNodes") << fixture<ZWaveNodes, ZWaveNode>(
+                [](int n) { return new ZWaveNode(idFor(100), quint8(n)); }, &ZWaveNodes::addNode,
+                [](const ZWaveNodes *l, int n) { return l->getNode(quint8(n)); }, {{0, "nodeId"}});
+        QTest::newRow("ZWaveNetworks") << fixture<ZWaveNetworks, ZWaveNetwork>(
+                [](int n) { return new ZWaveNetwork(idFor(n), QStringLiteral("/dev/ttyACM%1").arg(n)); },
+                &ZWaveNetworks::addNetwork, [](const ZWaveNetworks *l, int n) { return l->getNetwork(idFor(n)); },
+                {{0, "networkUuid"}, {1, "serialPort"}, {2, "homeId"}, {3, "isZWavePlus"}, {4, "isPrimaryController"},
+                 {5, "isStaticUpdateController"}, {6, "networkState"}});
     }
 
     void contract()

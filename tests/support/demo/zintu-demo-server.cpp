@@ -38,6 +38,8 @@ int main(int argc, char *argv[])
     // The same server on every start, so that the program finds it again.
     server.setHelloValue(QStringLiteral("uuid"), QStringLiteral("{5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42}"));
     server.setHelloValue(QStringLiteral("name"), QStringLiteral("Demo home"));
+    // Recent enough that the backups are offered.
+    server.setHelloValue(QStringLiteral("protocol version"), QStringLiteral("9.0"));
     DemoHome home(server);
     if (parser.isSet(loginOption)) {
         const QString credentials = parser.value(loginOption);

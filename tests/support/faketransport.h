@@ -32,7 +32,8 @@ public:
     ConnectionState connectionState() const override { return m_state; }
     void sendData(const QByteArray &data) override { sent.append(data); }
     void ignoreSslErrors(const QList<QSslError> &errors) override { ignoredErrors = errors; }
-    bool isEncrypted() const override { return m_url.scheme() == QLatin1String("fakes"); }
+    bool isEncrypted() const override;
+    QSslCertificate serverCertificate() const override;
 
     // The link comes up, as seen from outside.
     void succeed()
@@ -93,6 +94,12 @@ public:
 
     QList<QPointer<FakeTransport>> transports;
     QList<QUrl> startedUrls;
+    // connect() refuses every URL.
+    bool refuseUrls = false;
+    // The links count as encrypted also for other schemes than "fakes",
+    // showing this certificate.
+    bool encrypted = false;
+    QSslCertificate certificate;
 
 signals:
     void started();
@@ -100,11 +107,23 @@ signals:
 
 inline bool FakeTransport::connect(const QUrl &url)
 {
+    if (m_log->refuseUrls)
+        return false;
     m_url = url;
     m_state = ConnectionStateConnecting;
     m_log->startedUrls.append(url);
     emit m_log->started();
     return true;
+}
+
+inline bool FakeTransport::isEncrypted() const
+{
+    return m_log->encrypted || m_url.scheme() == QLatin1String("fakes");
+}
+
+inline QSslCertificate FakeTransport::serverCertificate() const
+{
+    return m_log->certificate;
 }
 
 class FakeTransportFactory : public ZintuTransportInterfaceFactory

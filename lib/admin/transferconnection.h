@@ -1,0 +1,99 @@
+#ifndef TRANSFERCONNECTION_H
+#define TRANSFERCONNECTION_H
+
+#include "connection/session/jsonmessagesplitter.h"
+
+#include <QAbstractSocket>
+#include <QByteArrayList>
+#include <QObject>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslError>
+#include <QUrl>
+#include <QVariantMap>
+
+class ZintuTransportInterface;
+class ZintuTransportInterfaceFactory;
+
+// The second link of a file transfer: a transport of the session's kind to
+// the session's URL, carrying newline-terminated JSON commands with ids of
+// their own and the server's replies. TransfersManager speaks the commands;
+// this class opens and closes the link, frames the messages, keeps the ids
+// rising for the manager's whole life, and holds the link to the server the
+// session verified.
+//
+// On an encrypted link the server must present the certificate that the
+// session verified: TLS errors of a self-signed or untrusted certificate or
+// of a host-name mismatch are excused for that certificate only, and the
+// link counts as connected only once it shows that certificate. The
+// transfer token goes to no other.
+//
+// Replies are cut by their JSON structure, as the session cuts its own. When
+// one read completes several, the first is handed out at once and each
+// further one at the next turn of the event loop.
+class TransferConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Failure {
+        None,
+        // No transport for the scheme.
+        Unsupported,
+        // The transport did not take the URL.
+        Refused,
+        ClosedUnexpectedly,
+        SocketError,
+        NotSecured,
+        // Bytes that are no JSON object, or a message beyond the limit.
+        InvalidMessage
+    };
+    Q_ENUM(Failure)
+
+    // A message larger than this is no reply of this protocol: a chunk of
+    // 64 KiB is a third larger in Base64.
+    static constexpr qsizetype MaximumMessageSize = 4 * 1024 * 1024;
+
+    explicit TransferConnection(QObject *parent = nullptr);
+    ~TransferConnection() override;
+
+    // Closes any earlier link and starts one with a transport from factory
+    // (null: Unsupported). verifiedCertificate is the one the session's
+    // server showed; null when the session's link carries none.
+    Failure open(ZintuTransportInterfaceFactory *factory, const QUrl &url,
+                 const QSslCertificate &verifiedCertificate);
+    bool isOpen() const;
+    // Sends a command and returns its id; -1 without a link. "params" is
+    // left out when empty.
+    int send(const QString &method, const QVariantMap &params = QVariantMap());
+    // Drops the link, the bytes and the replies still to hand out; nothing
+    // more is signalled about it. The ids go on rising.
+    void close();
+
+signals:
+    // The link is up and, where encrypted, shows the verified certificate.
+    void connected();
+    // One reply object: "id", "status", "error" and "params".
+    void replyReceived(const QVariantMap &reply);
+    void failed(TransferConnection::Failure failure);
+
+private:
+    void onTransportConnected();
+    void onTransportSslErrors(const QList<QSslError> &errors);
+    void onDataReady(const QByteArray &data);
+    // Hands out the first waiting message; schedules the next one.
+    void handOutNext();
+    void fail(Failure failure);
+
+    QPointer<ZintuTransportInterface> m_transport;
+    QSslCertificate m_verifiedCertificate;
+    JsonMessageSplitter m_splitter{MaximumMessageSize};
+    QByteArrayList m_waiting;
+    // Counts links, so that a hand-out scheduled for an earlier one is
+    // dropped.
+    quint64 m_linkNumber = 0;
+    bool m_handOutScheduled = false;
+    int m_lastCommandId = 0;
+};
+
+#endif // TRANSFERCONNECTION_H

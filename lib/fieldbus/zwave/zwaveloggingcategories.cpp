@@ -1,0 +1,3 @@
+#include "fieldbus/zwave/zwaveloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcZWave, "ZWave")

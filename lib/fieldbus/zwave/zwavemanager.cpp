@@ -1,0 +1,354 @@
+#include "fieldbus/zwave/zwavemanager.h"
+
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
+#include "engine/engine.h"
+#include "fieldbus/serialport.h"
+#include "fieldbus/serialports.h"
+#include "fieldbus/zwave/zwaveloggingcategories.h"
+#include "fieldbus/zwave/zwavenetwork.h"
+#include "fieldbus/zwave/zwavenetworks.h"
+#include "fieldbus/zwave/zwavenode.h"
+#include "fieldbus/zwave/zwavenodes.h"
+
+namespace {
+
+const QString networkUuidKey = QStringLiteral("networkUuid");
+const QString nodeIdKey = QStringLiteral("nodeId");
+
+QVariantMap networkParams(const QUuid &networkUuid)
+{
+    return {{networkUuidKey, networkUuid}};
+}
+
+// Node ids are one byte on the air; the server's number keeps its low bits.
+quint8 nodeIdOf(const QVariantMap &map)
+{
+    return quint8(map.value(nodeIdKey).toUInt());
+}
+
+} // namespace
+
+ZWaveManager::ZWaveManager(QObject *parent)
+    : QObject(parent),
+      m_binding(this, dcZWave(), {QStringLiteral("ZWave")}, "notificationReceived"),
+      m_serialPorts(new SerialPorts(this)),
+      m_networks(new ZWaveNetworks(this))
+{
+    // The interface reads the errors of the replies.
+    qRegisterMetaType<ZWaveManager::ZWaveError>();
+}
+
+ZWaveManager::~ZWaveManager() = default;
+
+Engine *ZWaveManager::engine() const
+{
+    return m_binding.engine();
+}
+
+void ZWaveManager::setEngine(Engine *engine)
+{
+    if (!m_binding.setEngine(engine, [this]() {
+            leaveEngine();
+            emit engineChanged();
+        })) {
+        return;
+    }
+    leaveEngine();
+    emit engineChanged();
+    if (engine)
+        init();
+}
+
+bool ZWaveManager::fetchingData() const
+{
+    return m_fetchingData;
+}
+
+bool ZWaveManager::zwaveAvailable() const
+{
+    return m_zwaveAvailable;
+}
+
+SerialPorts *ZWaveManager::serialPorts() const
+{
+    return m_serialPorts;
+}
+
+ZWaveNetworks *ZWaveManager::networks() const
+{
+    return m_networks;
+}
+
+int ZWaveManager::addNetwork(const QString &serialPort)
+{
+    return send(QStringLiteral("ZWave.AddNetwork"), {{QStringLiteral("serialPort"), serialPort}},
+                &ZWaveManager::addNetworkResponse);
+}
+
+int ZWaveManager::removeNetwork(const QUuid &networkUuid)
+{
+    return send(QStringLiteral("ZWave.RemoveNetwork"), networkParams(networkUuid),
+                &ZWaveManager::removeNetworkResponse);
+}
+
+int ZWaveManager::factoryResetNetwork(const QUuid &networkUuid)
+{
+    return send(QStringLiteral("ZWave.FactoryResetNetwork"), networkParams(networkUuid),
+                &ZWaveManager::factoryResetNetworkResponse);
+}
+
+int ZWaveManager::addNode(const QUuid &networkUuid)
+{
+    return send(QStringLiteral("ZWave.AddNode"), networkParams(networkUuid), &ZWaveManager::addNodeResponse);
+}
+
+int ZWaveManager::removeNode(const QUuid &networkUuid)
+{
+    return send(QStringLiteral("ZWave.RemoveNode"), networkParams(networkUuid), &ZWaveManager::removeNodeResponse);
+}
+
+void ZWaveManager::cancelPendingOperation(const QUuid &networkUuid)
+{
+    send(QStringLiteral("ZWave.CancelPendingOperation"), networkParams(networkUuid),
+         &ZWaveManager::cancelPendingOperationResponse);
+}
+
+int ZWaveManager::removeFailedNode(const QUuid &networkUuid, int nodeId)
+{
+    QVariantMap params = networkParams(networkUuid);
+    params.insert(nodeIdKey, nodeId);
+    return send(QStringLiteral("ZWave.RemoveFailedNode"), params, &ZWaveManager::removeFailedNodeResponse);
+}
+
+void ZWaveManager::notificationReceived(const QVariantMap &data)
+{
+    qCDebug(dcZWave()).noquote() << "Notification received:" << loggableJson(data);
+    const QString name = data.value(QStringLiteral("notification")).toString();
+    const QVariantMap params = data.value(QStringLiteral("params")).toMap();
+
+    if (name == QLatin1String("ZWave.NetworkAdded")) {
+        addOrUpdateNetwork(params.value(QStringLiteral("network")).toMap());
+    } else if (name == QLatin1String("ZWave.NetworkRemoved")) {
+        m_networks->removeNetwork(params.value(networkUuidKey).toUuid());
+    } else if (name == QLatin1String("ZWave.NetworkChanged")) {
+        updateNetwork(params.value(QStringLiteral("network")).toMap());
+    } else if (name == QLatin1String("ZWave.NodeAdded")) {
+        if (ZWaveNetwork *network =
+                    networkOf(params, "Received a NodeAdded notification for a network we don't know.")) {
+            addOrUpdateNode(network, params.value(QStringLiteral("node")).toMap());
+        }
+    } else if (name == QLatin1String("ZWave.NodeRemoved")) {
+        if (ZWaveNetwork *network =
+                    networkOf(params, "Received a NodeRemoved notification for a network we don't know.")) {
+            network->removeNode(nodeIdOf(params));
+        }
+    } else if (name == QLatin1String("ZWave.NodeChanged")) {
+        updateNode(params);
+    }
+}
+
+void ZWaveManager::isZWaveAvailableResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZWave()).noquote() << "Is Z-Wave available response:" << commandId << loggableJson(params);
+    // A refused or lost request says nothing of Z-Wave on the server: it
+    // stays unavailable as the fetch left it.
+    if (m_binding.replyFailed())
+        qCWarning(dcZWave()) << "Could not learn whether the server offers Z-Wave";
+    else
+        m_zwaveAvailable = params.value(QStringLiteral("available")).toBool();
+    // Announced on every answer, also when it was already so.
+    emit zwaveAvailableChanged();
+}
+
+void ZWaveManager::getSerialPortsResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZWave()).noquote() << "Serial ports response:" << commandId << loggableJson(params);
+    if (m_binding.replyFailed()) {
+        qCWarning(dcZWave()) << "Could not read the serial ports of the server";
+        return;
+    }
+    const QVariantList serialPorts = params.value(QStringLiteral("serialPorts")).toList();
+    for (const QVariant &serialPort : serialPorts)
+        m_serialPorts->addSerialPort(SerialPort::unpackSerialPort(serialPort.toMap(), this));
+    qCDebug(dcZWave()) << "Added" << m_serialPorts->rowCount() << "ports";
+}
+
+void ZWaveManager::getNetworksResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZWave()).noquote() << "get networks response:" << commandId << loggableJson(params);
+    if (m_binding.replyFailed()) {
+        // Lost with the link or refused: the fetch is over all the same, or
+        // the page would wait for ever.
+        qCWarning(dcZWave()) << "Could not read the Z-Wave networks of the server";
+        setFetchingData(false);
+        return;
+    }
+    const QVariantList networks = params.value(QStringLiteral("networks")).toList();
+    for (const QVariant &network : networks) {
+        const QVariantMap networkMap = network.toMap();
+        addOrUpdateNetwork(networkMap);
+        const QUuid networkUuid = networkMap.value(networkUuidKey).toUuid();
+        const int commandId = send(QStringLiteral("ZWave.GetNodes"), networkParams(networkUuid),
+                                   &ZWaveManager::getNodesResponse);
+        m_nodeRequests.insert(commandId, networkUuid);
+    }
+    setFetchingData(false);
+}
+
+void ZWaveManager::getNodesResponse(int commandId, const QVariantMap &params)
+{
+    const QUuid networkUuid = m_nodeRequests.take(commandId);
+    if (m_binding.replyFailed()) {
+        qCWarning(dcZWave()) << "Could not read the nodes of the Z-Wave network" << networkUuid.toString();
+        return;
+    }
+    ZWaveNetwork *network = m_networks->getNetwork(networkUuid);
+    if (!network) {
+        qCWarning(dcZWave()) << "Received a getNodes response for a network we don't know!?";
+        return;
+    }
+    qCDebug(dcZWave()).noquote() << "GetNodes response:" << loggableJson(params);
+    const QVariantList nodes = params.value(QStringLiteral("nodes")).toList();
+    for (const QVariant &node : nodes)
+        addOrUpdateNode(network, node.toMap());
+}
+
+void ZWaveManager::addNetworkResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZWave()).noquote() << "Add network response" << commandId << loggableJson(params);
+    const QUuid networkUuid = m_binding.replyFailed() ? QUuid() : params.value(networkUuidKey).toUuid();
+    emit addNetworkReply(commandId, zwaveErrorOf(params), networkUuid);
+}
+
+void ZWaveManager::removeNetworkResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZWave()).noquote() << "Remove network response" << commandId << loggableJson(params);
+    emit removeNetworkReply(commandId, zwaveErrorOf(params));
+}
+
+void ZWaveManager::cancelPendingOperationResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZWave()).noquote() << "Cancel pending operation response" << commandId << loggableJson(params);
+    emit cancelPendingOperationReply(commandId, zwaveErrorOf(params));
+}
+
+void ZWaveManager::softResetControllerResponse(int commandId, const QVariantMap &params)
+{
+    emit softResetControllerReply(commandId, zwaveErrorOf(params));
+}
+
+void ZWaveManager::factoryResetNetworkResponse(int commandId, const QVariantMap &params)
+{
+    emit factoryResetNetworkReply(commandId, zwaveErrorOf(params));
+}
+
+void ZWaveManager::addNodeResponse(int commandId, const QVariantMap &params)
+{
+    emit addNodeReply(commandId, zwaveErrorOf(params));
+}
+
+void ZWaveManager::removeNodeResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZWave()).noquote() << "Remove noderesponse" << commandId << loggableJson(params);
+    emit removeNodeReply(commandId, zwaveErrorOf(params));
+}
+
+void ZWaveManager::removeFailedNodeResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcZWave()).noquote() << "RemoveFailedNode response:" << commandId << loggableJson(params);
+    emit removeFailedNodeReply(commandId, zwaveErrorOf(params));
+}
+
+void ZWaveManager::init()
+{
+    // Both announced at every fetch, also when they were already so.
+    m_zwaveAvailable = false;
+    emit zwaveAvailableChanged();
+    setFetchingData(true);
+    m_networks->clear();
+    m_serialPorts->clear();
+    m_binding.registerNotifications();
+    send(QStringLiteral("ZWave.IsZWaveAvailable"), {}, &ZWaveManager::isZWaveAvailableResponse);
+    send(QStringLiteral("ZWave.GetSerialPorts"), {}, &ZWaveManager::getSerialPortsResponse);
+    send(QStringLiteral("ZWave.GetNetworks"), {}, &ZWaveManager::getNetworksResponse);
+}
+
+void ZWaveManager::leaveEngine()
+{
+    // The node lists still to come went with the engine, and the ids of the
+    // next server's requests may be the same numbers.
+    m_nodeRequests.clear();
+    // So did the network list of a fetch under way.
+    if (m_fetchingData)
+        setFetchingData(false);
+}
+
+void ZWaveManager::setFetchingData(bool fetchingData)
+{
+    m_fetchingData = fetchingData;
+    emit fetchingDataChanged();
+}
+
+int ZWaveManager::send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
+{
+    return m_binding.send(method, params, replyMethod);
+}
+
+ZWaveManager::ZWaveError ZWaveManager::zwaveErrorOf(const QVariantMap &params) const
+{
+    // An error reply says nothing that could be taken for the server's answer.
+    if (m_binding.replyFailed())
+        return static_cast<ZWaveError>(-1);
+    return WireEnum::fromKey<ZWaveError>(params.value(QStringLiteral("zwaveError")).toString());
+}
+
+void ZWaveManager::addOrUpdateNetwork(const QVariantMap &networkMap)
+{
+    // A network the list holds already is updated, never listed twice.
+    ZWaveNetwork *listed = m_networks->getNetwork(networkMap.value(networkUuidKey).toUuid());
+    if (listed)
+        unpackNetwork(networkMap, listed);
+    else
+        m_networks->addNetwork(unpackNetwork(networkMap));
+}
+
+void ZWaveManager::addOrUpdateNode(ZWaveNetwork *network, const QVariantMap &nodeMap)
+{
+    // A node whose id the network holds already is updated, never listed twice.
+    ZWaveNode *listed = network->nodes()->getNode(nodeIdOf(nodeMap));
+    if (listed)
+        unpackNode(nodeMap, listed);
+    else
+        network->addNode(unpackNode(nodeMap));
+}
+
+ZWaveNetwork *ZWaveManager::networkOf(const QVariantMap &params, const char *warning) const
+{
+    ZWaveNetwork *network = m_networks->getNetwork(params.value(networkUuidKey).toUuid());
+    if (!network)
+        qCWarning(dcZWave()).noquote() << warning;
+    return network;
+}
+
+void ZWaveManager::updateNetwork(const QVariantMap &networkMap)
+{
+    ZWaveNetwork *network = m_networks->getNetwork(networkMap.value(networkUuidKey).toUuid());
+    if (network)
+        unpackNetwork(networkMap, network);
+    else
+        qCWarning(dcZWave()) << "Received a NetworkChanged notification for a network we don't know.";
+}
+
+void ZWaveManager::updateNode(const QVariantMap &params)
+{
+    ZWaveNetwork *network = networkOf(params, "Received a NodeChanged notification for a network we don't know.");
+    if (!network)
+        return;
+    const QVariantMap nodeMap = params.value(QStringLiteral("node")).toMap();
+    ZWaveNode *node = network->nodes()->getNode(nodeIdOf(nodeMap));
+    if (node)
+        unpackNode(nodeMap, node);
+    else
+        qCWarning(dcZWave()) << "Received a NodeChanged notification for a node we don't know";
+}

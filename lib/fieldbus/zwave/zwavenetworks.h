@@ -1,0 +1,40 @@
+#ifndef ZWAVENETWORKS_H
+#define ZWAVENETWORKS_H
+
+#include "fieldbus/zwave/zwavenetwork.h"
+#include "types/objectlist.h"
+
+#include <QUuid>
+
+// The Z-Wave networks of a server, in the order they came. Of a listed
+// network's changes only that of its state is announced as a change of its
+// row; networks that leave the list are deleted later, with their nodes.
+class ZWaveNetworks : public ObjectList<ZWaveNetwork>
+{
+    Q_OBJECT
+
+public:
+    enum Roles {
+        RoleUuid = 0,
+        RoleSerialPort = 1,
+        RoleHomeId = 2,
+        RoleIsZWavePlus = 3,
+        RoleIsPrimaryController = 4,
+        RoleIsStaticUpdateController = 5,
+        RoleNetworkState = 6
+    };
+    Q_ENUM(Roles)
+
+    explicit ZWaveNetworks(QObject *parent = nullptr);
+
+    // Takes ownership and appends; the manager looks the uuid up first.
+    void addNetwork(ZWaveNetwork *network);
+    // Removes the first network with that uuid.
+    void removeNetwork(const QUuid &networkUuid);
+    void clear();
+
+    // The first network with that uuid, or null.
+    Q_INVOKABLE ZWaveNetwork *getNetwork(const QUuid &networkUuid) const;
+};
+
+#endif // ZWAVENETWORKS_H

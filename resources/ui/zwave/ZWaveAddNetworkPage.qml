@@ -1,0 +1,139 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// A new Z-Wave network on the controller at one of the server's serial
+// ports.
+Item {
+    id: page
+    objectName: "zwaveAddNetworkPage"
+
+    property ZWaveManager manager: null
+    property StackView stack: null
+    readonly property string title: qsTr("Add a Z-Wave network")
+
+    property string serialPort: ""
+    property int pendingCommand: -1
+    property string answerText: ""
+
+    ZWaveTexts {
+        id: texts
+    }
+
+    SerialPortsProxy {
+        id: ports
+        serialPorts: page.manager ? page.manager.serialPorts : null
+    }
+
+    function addNetwork() {
+        answerText = ""
+        var commandId = manager.addNetwork(serialPort)
+        if (commandId < 0) {
+            answerText = texts.errorText(-1)
+            return
+        }
+        pendingCommand = commandId
+    }
+
+    Connections {
+        target: page.manager
+        function onAddNetworkReply(commandId, error, networkUuid) {
+            if (commandId !== page.pendingCommand)
+                return
+            page.pendingCommand = -1
+            if (error === ZWaveManager.ZWaveErrorNoError)
+                page.stack.pop()
+            else
+                page.answerText = texts.errorText(error)
+        }
+    }
+
+    ButtonGroup {
+        id: portGroup
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width - 24, 720)
+            x: (parent.width - width) / 2
+            y: 12
+            spacing: 8
+
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Serial port of the controller")
+                font.bold: true
+                color: Style.accentColor
+            }
+            Label {
+                objectName: "zwaveNoSerialPorts"
+                Layout.fillWidth: true
+                visible: ports.count === 0
+                wrapMode: Text.WordWrap
+                color: Style.secondaryColor
+                text: qsTr("The server offers no serial port for a Z-Wave controller.")
+            }
+            Repeater {
+                model: ports
+                delegate: RadioDelegate {
+                    id: portDelegate
+                    readonly property SerialPort port: ports.get(index)
+                    objectName: "zwaveSerialPort_" + (port ? port.systemLocation : "")
+                    Layout.fillWidth: true
+                    // The indicator stands at the end only for a delegate with a text.
+                    text: port ? port.systemLocation : ""
+                    ButtonGroup.group: portGroup
+                    contentItem: ColumnLayout {
+                        spacing: 0
+                        Label {
+                            Layout.fillWidth: true
+                            text: !portDelegate.port ? ""
+                                  : portDelegate.port.description.length > 0 ? portDelegate.port.description
+                                  : portDelegate.port.systemLocation
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: !portDelegate.port ? ""
+                                  : [portDelegate.port.manufacturer, portDelegate.port.systemLocation]
+                                        .filter(function(part) { return part.length > 0 }).join(" · ")
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: Style.secondaryColor
+                            font.pixelSize: 12
+                        }
+                    }
+                    onCheckedChanged: if (checked && port) page.serialPort = port.systemLocation
+                }
+            }
+
+            Banner {
+                objectName: "zwaveAddNetworkAnswer"
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                error: true
+                text: page.answerText
+            }
+
+            Button {
+                objectName: "zwaveAddNetworkButton"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 8
+                text: page.pendingCommand >= 0 ? qsTr("Adding…") : qsTr("Add the network")
+                highlighted: true
+                enabled: page.serialPort.length > 0 && page.pendingCommand < 0
+                onClicked: page.addNetwork()
+            }
+        }
+    }
+}

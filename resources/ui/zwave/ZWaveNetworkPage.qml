@@ -1,0 +1,293 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// One Z-Wave network: its devices with the newest on top and how many are
+// disconnected; including and excluding a device while the network waits
+// for it, and removing a device that has failed.
+Item {
+    id: page
+    objectName: "zwaveNetworkPage"
+
+    property ZWaveManager manager: null
+    property ZWaveNetwork network: null
+    property StackView stack: null
+    readonly property string title: qsTr("Z-Wave network")
+
+    // Set once the server removed the network (the object then goes).
+    readonly property bool gone: network === null
+    readonly property bool online: network !== null && network.networkState === ZWaveNetwork.ZWaveNetworkStateOnline
+
+    property int pendingCommand: -1
+    property string doneText: ""
+    // The user cancelled an inclusion or exclusion; its answer matters.
+    property bool cancelling: false
+    property string answerText: ""
+    property bool answerIsError: false
+
+    ZWaveTexts {
+        id: texts
+    }
+
+    ZWaveNodesProxy {
+        id: devices
+        objectName: "zwaveDevicesProxy"
+        zwaveNodes: page.network ? page.network.nodes : null
+        showController: false
+        newOnTop: true
+    }
+
+    ZWaveNodesProxy {
+        id: disconnected
+        objectName: "zwaveDisconnectedProxy"
+        zwaveNodes: page.network ? page.network.nodes : null
+        showController: false
+        showOnline: false
+    }
+
+    // An inclusion, exclusion or removal under way on the controller is
+    // cancelled first, so that the new one is not refused.
+    function start(request, text) {
+        answerText = ""
+        manager.cancelPendingOperation(network.networkUuid)
+        var commandId = request(network.networkUuid)
+        if (commandId < 0) {
+            answerIsError = true
+            answerText = texts.errorText(-1)
+            return
+        }
+        pendingCommand = commandId
+        doneText = text
+    }
+
+    function replied(commandId, error) {
+        if (commandId !== pendingCommand)
+            return
+        pendingCommand = -1
+        answerIsError = error !== ZWaveManager.ZWaveErrorNoError
+        answerText = answerIsError ? texts.errorText(error) : doneText
+    }
+
+    function cancelWaiting() {
+        cancelling = true
+        manager.cancelPendingOperation(network.networkUuid)
+    }
+
+    // The dialogs follow the network's state as the server reports it.
+    function followWaiting() {
+        if (network && network.waitingForNodeAddition)
+            inclusionDialog.open()
+        else
+            inclusionDialog.close()
+        if (network && network.waitingForNodeRemoval)
+            exclusionDialog.open()
+        else
+            exclusionDialog.close()
+    }
+
+    Component.onCompleted: followWaiting()
+
+    Connections {
+        target: page.network
+        function onWaitingForNodeAdditionChanged() { page.followWaiting() }
+        function onWaitingForNodeRemovalChanged() { page.followWaiting() }
+    }
+
+    Connections {
+        target: page.manager
+        function onAddNodeReply(commandId, error) { page.replied(commandId, error) }
+        function onRemoveNodeReply(commandId, error) { page.replied(commandId, error) }
+        function onRemoveFailedNodeReply(commandId, error) { page.replied(commandId, error) }
+        function onCancelPendingOperationReply(commandId, error) {
+            if (!page.cancelling)
+                return
+            page.cancelling = false
+            if (error !== ZWaveManager.ZWaveErrorNoError) {
+                page.answerIsError = true
+                page.answerText = texts.errorText(error)
+            }
+        }
+    }
+
+    Label {
+        objectName: "zwaveNetworkGone"
+        anchors.centerIn: parent
+        width: parent.width - 48
+        visible: page.gone
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: Style.secondaryColor
+        text: qsTr("This network is no longer on the server.")
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 12
+        visible: !page.gone
+        spacing: 8
+
+        Label {
+            objectName: "zwaveNetworkSummary"
+            Layout.fillWidth: true
+            text: page.network ? qsTr("%1 · home ID %2 · %3").arg(texts.networkStateText(page.network.networkState))
+                                     .arg(texts.homeIdText(page.network.homeId))
+                                     .arg(texts.controllerText(page.network)) : ""
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            color: Style.secondaryColor
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Button {
+                objectName: "zwaveIncludeButton"
+                enabled: page.online && page.pendingCommand < 0
+                highlighted: true
+                text: qsTr("Include a device")
+                icon.source: "qrc:/ui/icons/add.svg"
+                // Its dialog tells that the network waits.
+                onClicked: page.start(function(networkUuid) { return page.manager.addNode(networkUuid) }, "")
+            }
+            Button {
+                objectName: "zwaveExcludeButton"
+                enabled: page.online && page.pendingCommand < 0
+                text: qsTr("Exclude a device")
+                onClicked: page.start(function(networkUuid) { return page.manager.removeNode(networkUuid) }, "")
+            }
+        }
+
+        Label {
+            objectName: "zwaveDisconnectedCount"
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: disconnected.count > 0 ? Style.errorColor : Style.secondaryColor
+            text: disconnected.count === 0 ? qsTr("All devices are connected.")
+                  : disconnected.count === 1 ? qsTr("1 device disconnected")
+                  : qsTr("%1 devices disconnected").arg(disconnected.count)
+        }
+
+        Banner {
+            objectName: "zwaveNetworkAnswer"
+            Layout.fillWidth: true
+            error: page.answerIsError
+            text: page.answerText
+        }
+
+        Label {
+            objectName: "zwaveNoDevicesHint"
+            Layout.fillWidth: true
+            visible: devices.count === 0
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            text: qsTr("No device has been included in this network yet. Include one with the button above.")
+        }
+
+        ListView {
+            id: deviceList
+            objectName: "zwaveDeviceList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: devices
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: ItemDelegate {
+                id: deviceDelegate
+                // Read from the node itself: the role "model" would hide the
+                // delegate's model object.
+                readonly property ZWaveNode node: devices.get(index)
+                readonly property string name: !node ? ""
+                                                : node.name.length > 0 ? node.name
+                                                : node.productName.length > 0 ? node.productName
+                                                : qsTr("Device %1").arg(node.nodeId)
+                objectName: "zwaveDevice_" + (node ? node.nodeId : "")
+                width: deviceList.width
+
+                contentItem: RowLayout {
+                    spacing: 12
+                    Rectangle {
+                        Layout.preferredWidth: 10
+                        Layout.preferredHeight: 10
+                        radius: 5
+                        color: deviceDelegate.node && deviceDelegate.node.reachable ? Style.accentColor
+                                                                                     : Style.errorColor
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Label {
+                            Layout.fillWidth: true
+                            text: deviceDelegate.name
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 16
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: !deviceDelegate.node ? ""
+                                  : [deviceDelegate.node.deviceTypeString,
+                                     deviceDelegate.node.failed ? qsTr("failed")
+                                     : deviceDelegate.node.reachable ? qsTr("reachable") : qsTr("unreachable"),
+                                     deviceDelegate.node.sleeping ? qsTr("asleep") : "",
+                                     qsTr("link %1 %").arg(deviceDelegate.node.linkQuality)]
+                                        .filter(function(part) { return part.length > 0 }).join(" · ")
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            color: deviceDelegate.node && deviceDelegate.node.failed ? Style.errorColor
+                                                                                      : Style.secondaryColor
+                            font.pixelSize: 12
+                        }
+                    }
+                    BusyIndicator {
+                        Layout.preferredWidth: 28
+                        Layout.preferredHeight: 28
+                        visible: running
+                        running: deviceDelegate.node !== null && !deviceDelegate.node.initialized
+                    }
+                    ToolButton {
+                        objectName: "removeFailedZWaveDeviceButton"
+                        visible: deviceDelegate.node !== null && deviceDelegate.node.failed
+                        icon.source: "qrc:/ui/icons/delete.svg"
+                        onClicked: {
+                            removeFailedDialog.nodeId = deviceDelegate.node.nodeId
+                            removeFailedDialog.text = qsTr("Remove %1 from the network? The device has failed and does not answer any more.")
+                                                          .arg(deviceDelegate.name)
+                            removeFailedDialog.open()
+                        }
+                    }
+                }
+                onClicked: page.stack.push(Qt.resolvedUrl("ZWaveNodePage.qml"),
+                                           {"network": page.network, "node": node, "stack": page.stack})
+            }
+        }
+    }
+
+    ConfirmationDialog {
+        id: removeFailedDialog
+        objectName: "removeFailedZWaveDeviceDialog"
+        property int nodeId: -1
+        title: qsTr("Remove failed device")
+        onAccepted: page.start(function(networkUuid) { return page.manager.removeFailedNode(networkUuid, nodeId) },
+                               qsTr("The device was removed."))
+    }
+
+    ZWaveWaitingDialog {
+        id: inclusionDialog
+        objectName: "zwaveInclusionDialog"
+        title: qsTr("Include a device")
+        text: qsTr("The network waits for a new device. Start the inclusion on the device, usually by pressing its button.")
+        onRejected: page.cancelWaiting()
+    }
+
+    ZWaveWaitingDialog {
+        id: exclusionDialog
+        objectName: "zwaveExclusionDialog"
+        title: qsTr("Exclude a device")
+        text: qsTr("The network waits for a device to leave. Start the exclusion on the device, usually by pressing its button.")
+        onRejected: page.cancelWaiting()
+    }
+}

@@ -1,0 +1,251 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// The server's Z-Wave networks: each with its home id, its controller and
+// its state; adding one on a serial port of the server, and resetting or
+// removing one.
+Item {
+    id: page
+    objectName: "zwaveSettingsPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    readonly property string title: qsTr("Z-Wave")
+
+    // The request whose answer the banner waits for.
+    property int pendingCommand: -1
+    property string doneText: ""
+    property string answerText: ""
+    property bool answerIsError: false
+
+    ZWaveManager {
+        id: zwaveManager
+        objectName: "zwaveManager"
+        engine: page.engine
+    }
+
+    ZWaveTexts {
+        id: texts
+    }
+
+    function sent(commandId, text) {
+        answerText = ""
+        if (commandId < 0) {
+            answerIsError = true
+            answerText = texts.errorText(-1)
+            return
+        }
+        pendingCommand = commandId
+        doneText = text
+    }
+
+    function replied(commandId, error) {
+        if (commandId !== pendingCommand)
+            return
+        pendingCommand = -1
+        answerIsError = error !== ZWaveManager.ZWaveErrorNoError
+        answerText = answerIsError ? texts.errorText(error) : doneText
+    }
+
+    Connections {
+        target: zwaveManager
+        function onRemoveNetworkReply(commandId, error) { page.replied(commandId, error) }
+        function onFactoryResetNetworkReply(commandId, error) { page.replied(commandId, error) }
+        function onSoftResetControllerReply(commandId, error) { page.replied(commandId, error) }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        BusyIndicator {
+            objectName: "zwaveBusy"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 24
+            visible: running
+            running: zwaveManager.fetchingData
+        }
+
+        Label {
+            objectName: "zwaveUnavailable"
+            Layout.fillWidth: true
+            Layout.margins: 24
+            visible: !zwaveManager.fetchingData && !zwaveManager.zwaveAvailable
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            text: qsTr("This server offers no Z-Wave.")
+        }
+
+        Label {
+            objectName: "zwaveNoNetworks"
+            Layout.fillWidth: true
+            Layout.margins: 24
+            visible: !zwaveManager.fetchingData && zwaveManager.zwaveAvailable && networkList.count === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            text: qsTr("There is no Z-Wave network yet. Add one on the serial port of a Z-Wave controller.")
+        }
+
+        Banner {
+            objectName: "zwaveSettingsAnswer"
+            Layout.fillWidth: true
+            Layout.maximumWidth: 720
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: 12
+            Layout.bottomMargin: 0
+            error: page.answerIsError
+            text: page.answerText
+        }
+
+        ListView {
+            id: networkList
+            objectName: "zwaveNetworkList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !zwaveManager.fetchingData
+            clip: true
+            spacing: 8
+            topMargin: 12
+            bottomMargin: 12
+            model: zwaveManager.networks
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: ItemDelegate {
+                id: networkDelegate
+                objectName: "zwaveNetwork_" + model.serialPort
+                width: Math.min(networkList.width - 24, 720)
+                x: (networkList.width - width) / 2
+                readonly property ZWaveNetwork network: zwaveManager.networks.get(index)
+
+                SerialPortsProxy {
+                    id: port
+                    serialPorts: zwaveManager.serialPorts
+                    systemLocationFilter: model.serialPort
+                }
+
+                background: Rectangle {
+                    radius: 8
+                    color: networkDelegate.down ? Qt.darker(Style.tileColor, 1.1) : Style.tileColor
+                }
+
+                contentItem: ColumnLayout {
+                    spacing: 6
+                    RowLayout {
+                        spacing: 10
+                        Rectangle {
+                            Layout.preferredWidth: 10
+                            Layout.preferredHeight: 10
+                            radius: 5
+                            color: model.networkState === ZWaveNetwork.ZWaveNetworkStateOnline ? Style.accentColor
+                                   : model.networkState === ZWaveNetwork.ZWaveNetworkStateError ? Style.errorColor
+                                   : Style.secondaryColor
+                        }
+                        Label {
+                            objectName: "zwaveNetworkTitle"
+                            Layout.fillWidth: true
+                            text: port.count > 0 && port.get(0).description.length > 0 ? port.get(0).description
+                                                                                       : model.serialPort
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 17
+                        }
+                        Label {
+                            objectName: "zwaveNetworkState"
+                            text: texts.networkStateText(model.networkState)
+                            textFormat: Text.PlainText
+                            color: Style.secondaryColor
+                        }
+                        ToolButton {
+                            objectName: "zwaveNetworkMenuButton"
+                            icon.source: "qrc:/ui/icons/more.svg"
+                            onClicked: networkMenu.open()
+
+                            FittingMenu {
+                                id: networkMenu
+                                MenuItem {
+                                    objectName: "zwaveFactoryResetItem"
+                                    text: qsTr("Factory reset")
+                                    onTriggered: {
+                                        resetDialog.network = networkDelegate.network
+                                        resetDialog.open()
+                                    }
+                                }
+                                MenuItem {
+                                    objectName: "zwaveRemoveNetworkItem"
+                                    text: qsTr("Remove network")
+                                    onTriggered: {
+                                        removeDialog.network = networkDelegate.network
+                                        removeDialog.open()
+                                    }
+                                }
+                            }
+                        }
+                    }
+                    GridLayout {
+                        columns: 2
+                        columnSpacing: 16
+                        rowSpacing: 2
+                        Label { text: qsTr("Home ID"); color: Style.secondaryColor }
+                        Label { objectName: "zwaveHomeId"; text: texts.homeIdText(model.homeId); textFormat: Text.PlainText }
+                        Label { text: qsTr("Controller"); color: Style.secondaryColor }
+                        Label {
+                            objectName: "zwaveController"
+                            Layout.fillWidth: true
+                            text: texts.controllerText(networkDelegate.network)
+                            wrapMode: Text.WordWrap
+                        }
+                        Label { text: qsTr("Z-Wave Plus"); color: Style.secondaryColor }
+                        Label { objectName: "zwaveIsZWavePlus"; text: texts.yesNo(model.isZWavePlus) }
+                        Label { text: qsTr("Serial port"); color: Style.secondaryColor }
+                        Label { text: model.serialPort; textFormat: Text.PlainText }
+                    }
+                }
+
+                onClicked: page.stack.push(Qt.resolvedUrl("ZWaveNetworkPage.qml"),
+                                           {"manager": zwaveManager, "network": network, "stack": page.stack})
+            }
+        }
+
+        Button {
+            objectName: "addZWaveNetworkButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: 12
+            visible: !zwaveManager.fetchingData && zwaveManager.zwaveAvailable
+            text: qsTr("Add a network")
+            icon.source: "qrc:/ui/icons/add.svg"
+            highlighted: true
+            onClicked: page.stack.push(Qt.resolvedUrl("ZWaveAddNetworkPage.qml"),
+                                       {"manager": zwaveManager, "stack": page.stack})
+        }
+    }
+
+    ConfirmationDialog {
+        id: resetDialog
+        objectName: "zwaveFactoryResetDialog"
+        property ZWaveNetwork network: null
+        title: qsTr("Factory reset")
+        text: qsTr("Reset the controller of this network to factory settings? All devices leave the network and must be included again.")
+        onAccepted: {
+            if (network)
+                page.sent(zwaveManager.factoryResetNetwork(network.networkUuid),
+                          qsTr("The network was reset to factory settings."))
+        }
+    }
+    ConfirmationDialog {
+        id: removeDialog
+        objectName: "zwaveRemoveNetworkDialog"
+        property ZWaveNetwork network: null
+        title: qsTr("Remove network")
+        text: qsTr("Remove this network from the server? Its devices must be included in a new network again.")
+        onAccepted: {
+            if (network)
+                page.sent(zwaveManager.removeNetwork(network.networkUuid), qsTr("The network was removed."))
+        }
+    }
+}
