@@ -55,6 +55,14 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneStatusRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneSummary.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/evdash/EvDashSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidEnrollmentPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTagFields.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTagPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTagsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/ngw/NgwLanPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ThemeDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/ManualConnectionDialog.qml
@@ -110,6 +118,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/components/FittingMenu.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/ModalDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/RequestTracker.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/SettlingSlider.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TagUidScanEntry.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TintedIcon.qml

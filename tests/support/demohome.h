@@ -6,6 +6,9 @@
 #include "testnetworkmanager.h"
 #include "testairconditioning.h"
 #include "testchargingsessions.h"
+#include "testevdash.h"
+#include "testngw.h"
+#include "testrfid.h"
 #include "testzigbee.h"
 #include "testzwave.h"
 #include "testconfiguration.h"
@@ -29,6 +32,14 @@ class TestServer;
 // and clock, user accounts and tokens, its backups (which the program lists
 // from protocol 9.0), and optionally a login. Used by the demo server and
 // the interface's tests.
+// side with its chargers, the air-conditioning zones, the Zigbee networks,
+// the Z-Wave network, actions that change the states they set, the server's
+// network settings, the server's configuration with its MQTT broker, its
+// debug logging categories, the scripts of TestScripts, the host system with
+// its updates and clock, user accounts and tokens, its backups (which the
+// program lists from protocol 9.0), the EV dashboard with its accounts, RFID
+// tags with their enrollment at both wallboxes, the gateway LAN, and
+// optionally a login. Used by the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -63,6 +74,9 @@ public:
     TestUsers &users() { return m_users; }
     // The tags of the applications: favourites and groups.
     TestTags &tags() { return m_tags; }
+    TestEvDash &evDash() { return m_evDash; }
+    TestRfid &rfid() { return m_rfid; }
+    TestNgw &ngw() { return m_ngw; }
     TestBackups &backups() { return m_backups; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
@@ -84,6 +98,9 @@ private:
     TestSystem m_system;
     TestUsers m_users;
     TestTags m_tags;
+    TestEvDash m_evDash;
+    TestRfid m_rfid;
+    TestNgw m_ngw;
     TestBackups m_backups;
 };
 

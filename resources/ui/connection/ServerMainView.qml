@@ -156,6 +156,30 @@ Page {
                     onTriggered: mainView.openExperiencePage("../energy/SupportPage.qml")
                 }
                 MenuItem {
+                    objectName: "evDashItem"
+                    text: qsTr("EV dashboard")
+                    icon.source: "qrc:/ui/icons/charger.svg"
+                    visible: mainView.client !== null && mainView.client.experiences["EvDash"] !== undefined
+                    height: visible ? implicitHeight : 0
+                    onTriggered: mainView.openExperiencePage("../evdash/EvDashSettingsPage.qml")
+                }
+                MenuItem {
+                    objectName: "rfidItem"
+                    text: qsTr("RFID tags")
+                    icon.source: "qrc:/ui/icons/lock.svg"
+                    visible: mainView.client !== null && mainView.client.experiences["Rfid"] !== undefined
+                    height: visible ? implicitHeight : 0
+                    onTriggered: mainView.openExperiencePage("../rfid/RfidTagsPage.qml")
+                }
+                MenuItem {
+                    objectName: "ngwItem"
+                    text: qsTr("Gateway LAN")
+                    icon.source: "qrc:/ui/icons/network.svg"
+                    visible: mainView.client !== null && mainView.client.experiences["Ngw"] !== undefined
+                    height: visible ? implicitHeight : 0
+                    onTriggered: mainView.openExperiencePage("../ngw/NgwLanPage.qml")
+                }
+                MenuItem {
                     objectName: "themeItem"
                     text: qsTr("Theme…")
                     icon.source: "qrc:/ui/icons/theme.svg"

@@ -1,6 +1,9 @@
 #include "registration/coreregistration.h"
 
 #include "experiences/airconditioning/airconditioningregistration.h"
+#include "experiences/evdash/evdashregistration.h"
+#include "experiences/ngw/ngwregistration.h"
+#include "experiences/rfid/rfidregistration.h"
 
 #include <QtQml/qqml.h>
 #include <QtTest>
@@ -260,6 +263,9 @@ private slots:
         QStringList registrations;
         recorded = &registrations;
         Zintu::AirConditioning::registerQmlTypes();
+        Zintu::EvDash::registerQmlTypes();
+        Zintu::Rfid::registerQmlTypes();
+        Zintu::Ngw::registerQmlTypes();
         recorded = nullptr;
 
         const QString reason = QStringLiteral(" \"Get it from AirConditioningManager\"");
@@ -271,6 +277,15 @@ private slots:
             QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureDaySchedule") + reason,
             QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureWeekSchedule") + reason,
             QStringLiteral("Zintu.AirConditioning 1.0 creatable ZoneThingsProxy"),
+            QStringLiteral("Zintu.EvDash 1.0 creatable EvDashManager"),
+            QStringLiteral("Zintu.EvDash 1.0 uncreatable EvDashUsers \"Get if from the EvDash Manager\""),
+            QStringLiteral("Zintu.EvDash 1.0 creatable EvDashAddress"),
+            QStringLiteral("Zintu.Rfid 1.0 creatable RfidManager"),
+            QStringLiteral("Zintu.Rfid 1.0 uncreatable RfidTags \"Get it from RfidManager\""),
+            QStringLiteral("Zintu.Rfid 1.0 uncreatable RfidTagInfo \"Get it from RfidTags\""),
+            QStringLiteral("Zintu.Rfid 1.0 creatable RfidTagsProxy"),
+            QStringLiteral("Zintu.Rfid 1.0 creatable RfidChargersProxy"),
+            QStringLiteral("Zintu.Ngw 1.0 creatable NgwManager"),
         };
         QCOMPARE(registrations, expected);
     }

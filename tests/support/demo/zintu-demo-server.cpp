@@ -60,6 +60,8 @@ int main(int argc, char *argv[])
         TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
         TestTags::thingTag(things.thingId(QStringLiteral("Bathroom thermostat")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
     };
+    // Nobody presents a tag at the demo's charger: it reads one by itself.
+    home.rfid().finishEnrollmentsAfter = 8000;
     if (!server.listen()) {
         QTextStream(stderr) << "Could not listen on 127.0.0.1\n";
         return 1;
