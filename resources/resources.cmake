@@ -39,6 +39,13 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/logs/LogRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/LogTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/Sources.js
+        ${ZINTU_RESOURCES_DIR}/ui/things/ThingRow.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/ThingTagsMenu.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/FavoritesPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/GroupsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/GroupPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/GroupTags.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/NewGroupDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargingReportsPage.qml
@@ -59,6 +66,14 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneStatusRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneSummary.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ZoneTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/evdash/EvDashSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidEnrollmentPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTagFields.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTagPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTagsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/ngw/NgwLanPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ThemeDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/ManualConnectionDialog.qml
@@ -114,6 +129,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/components/FittingMenu.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/ModalDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/RequestTracker.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/SettlingSlider.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TagUidScanEntry.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TintedIcon.qml
@@ -142,6 +158,9 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/users.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/warning.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zigbee.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/star.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/group.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/drag.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/action.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/event.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/light.svg

@@ -1,5 +1,9 @@
 #include "evdashregistration.h"
 
+#include "experiences/evdash/evdashaddress.h"
+#include "experiences/evdash/evdashmanager.h"
+#include "experiences/evdash/evdashusers.h"
+
 #include <QtQml>
 
 namespace Zintu {
@@ -8,8 +12,10 @@ namespace EvDash {
 void registerQmlTypes()
 {
     const char *uri = "Zintu.EvDash";
-    Q_UNUSED(uri)
-    // The experience's manager and its value types join here as they are built.
+    qmlRegisterType<EvDashManager>(uri, 1, 0, "EvDashManager");
+    qmlRegisterUncreatableType<EvDashUsers>(uri, 1, 0, "EvDashUsers", QStringLiteral("Get if from the EvDash Manager"));
+    // The settings page shows where the dashboard is reached through it.
+    qmlRegisterType<EvDashAddress>(uri, 1, 0, "EvDashAddress");
 }
 
 } // namespace EvDash

@@ -1,5 +1,7 @@
 #include "ngwregistration.h"
 
+#include "experiences/ngw/ngwmanager.h"
+
 #include <QtQml>
 
 namespace Zintu {
@@ -7,9 +9,7 @@ namespace Ngw {
 
 void registerQmlTypes()
 {
-    const char *uri = "Zintu.Ngw";
-    Q_UNUSED(uri)
-    // The experience's manager and its value types join here as they are built.
+    qmlRegisterType<NgwManager>("Zintu.Ngw", 1, 0, "NgwManager");
 }
 
 } // namespace Ngw

@@ -4,8 +4,9 @@
 namespace Zintu {
 namespace Ngw {
 
-// Registers the types of the network-gateway experience in the module "Zintu.Ngw" 1.0. Called once
-// per process, before the root document loads.
+// Registers the manager of the network-gateway experience, alone, in the
+// module "Zintu.Ngw" 1.0. Called once per process, before the root
+// document loads.
 void registerQmlTypes();
 
 } // namespace Ngw

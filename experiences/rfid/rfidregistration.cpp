@@ -1,5 +1,11 @@
 #include "rfidregistration.h"
 
+#include "experiences/rfid/rfidchargersproxy.h"
+#include "experiences/rfid/rfidmanager.h"
+#include "experiences/rfid/rfidtaginfo.h"
+#include "experiences/rfid/rfidtags.h"
+#include "experiences/rfid/rfidtagsproxy.h"
+
 #include <QtQml>
 
 namespace Zintu {
@@ -8,8 +14,13 @@ namespace Rfid {
 void registerQmlTypes()
 {
     const char *uri = "Zintu.Rfid";
-    Q_UNUSED(uri)
-    // The experience's manager and its value types join here as they are built.
+    qmlRegisterType<RfidManager>(uri, 1, 0, "RfidManager");
+    qmlRegisterUncreatableType<RfidTags>(uri, 1, 0, "RfidTags", QStringLiteral("Get it from RfidManager"));
+    qmlRegisterUncreatableType<RfidTagInfo>(uri, 1, 0, "RfidTagInfo", QStringLiteral("Get it from RfidTags"));
+    // The tag page filters the tags by account and offers the chargers for
+    // an enrollment through these.
+    qmlRegisterType<RfidTagsProxy>(uri, 1, 0, "RfidTagsProxy");
+    qmlRegisterType<RfidChargersProxy>(uri, 1, 0, "RfidChargersProxy");
 }
 
 } // namespace Rfid

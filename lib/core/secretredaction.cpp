@@ -15,6 +15,14 @@ bool SecretRedaction::isSecretKey(const QString &key)
             || key.compare(QLatin1String("psk"), Qt::CaseInsensitive) == 0;
 }
 
+QStringList SecretRedaction::secretParamsOf(const QString &method)
+{
+    // A tag's code is a charging credential; elsewhere "code" is none.
+    if (method == QLatin1String("Rfid.AddTag"))
+        return {QStringLiteral("code")};
+    return {};
+}
+
 QVariantMap SecretRedaction::redacted(const QVariantMap &map)
 {
     return redacted(QVariant(map)).toMap();
@@ -34,10 +42,21 @@ QVariant SecretRedaction::redacted(const QVariant &value, const std::function<bo
         const auto paramTypeId = map.constFind(QStringLiteral("paramTypeId"));
         const bool secretParam = paramTypeId != map.constEnd() && map.contains(valueKey)
                 && isSecretParam(paramTypeId->toUuid());
+        const QStringList secretParams = secretParamsOf(map.value(QStringLiteral("method")).toString());
         QVariantMap result;
         for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
             const bool secret = isSecretKey(it.key()) || (secretParam && it.key() == valueKey);
-            result.insert(it.key(), secret ? QVariant(mark()) : redacted(it.value(), isSecretParam));
+            QVariant entry = it.value();
+            if (!secretParams.isEmpty() && it.key() == QLatin1String("params")
+                && entry.metaType().id() == QMetaType::QVariantMap) {
+                QVariantMap params = entry.toMap();
+                for (const QString &key : secretParams) {
+                    if (params.contains(key))
+                        params.insert(key, mark());
+                }
+                entry = params;
+            }
+            result.insert(it.key(), secret ? QVariant(mark()) : redacted(entry, isSecretParam));
         }
         return result;
     }

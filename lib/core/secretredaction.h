@@ -1,6 +1,7 @@
 #ifndef SECRETREDACTION_H
 #define SECRETREDACTION_H
 
+#include <QStringList>
 #include <QUuid>
 #include <QVariant>
 #include <QVariantMap>
@@ -24,6 +25,10 @@ public:
 
     // True for keys such as "password", "newPassword", "token", "secret".
     static bool isSecretKey(const QString &key);
+    // Keys that hold a secret only in the params of that request, such as
+    // the "code" of an RFID tag that "Rfid.AddTag" registers. A map with
+    // that "method" has them redacted in its "params".
+    static QStringList secretParamsOf(const QString &method);
 
     static QString mark();
 };

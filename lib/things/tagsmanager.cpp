@@ -1,20 +1,71 @@
-#include "tagsmanager.h"
+#include "things/tagsmanager.h"
 
 #include "connection/session/commandchannel.h"
-#include "core/zintuloggingcategories.h"
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
+#include "things/tags.h"
+#include "things/thingsloggingcategories.h"
 
-Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcTags)
-ZINTU_LOGGING_CATEGORY(dcTags, "Tags")
+#include <QUuid>
+
+namespace {
+
+const QString thingIdKey = QStringLiteral("thingId");
+const QString ruleIdKey = QStringLiteral("ruleId");
+const QString appIdKey = QStringLiteral("appId");
+const QString tagIdKey = QStringLiteral("tagId");
+const QString valueKey = QStringLiteral("value");
+
+QUuid readUuid(const QVariantMap &map, const QString &key)
+{
+    return QUuid::fromString(map.value(key).toString());
+}
+
+bool isOwn(const QVariantMap &tagObject)
+{
+    return tagObject.value(appIdKey).toString() == TagsManager::applicationId();
+}
+
+// A new tag without parent, or null (with a warning) for an object that
+// names neither a thing nor a rule. An object naming both is a thing tag.
+Tag *unpackTag(const QVariantMap &tagObject)
+{
+    const QUuid thingId = readUuid(tagObject, thingIdKey);
+    const QUuid ruleId = readUuid(tagObject, ruleIdKey);
+    if (thingId.isNull() && ruleId.isNull()) {
+        qCWarning(dcTags()) << "Invalid tag. Neither thingId nor ruleId are set. Skipping...";
+        return nullptr;
+    }
+    auto *tag = new Tag(tagObject.value(tagIdKey).toString(), tagObject.value(valueKey).toString());
+    if (!thingId.isNull())
+        tag->setThingId(thingId);
+    else
+        tag->setRuleId(ruleId);
+    return tag;
+}
+
+} // namespace
 
 TagsManager::TagsManager(JsonRpcClient *client, QObject *parent)
     : QObject(parent)
-    , m_channel(new CommandChannel(client, this))
+    , m_tags(new Tags(this))
+    , m_channel(new CommandChannel(client, this, CommandChannel::LostRequests::DeliveredAsFailed))
     , m_notifications(this, {QStringLiteral("Tags")}, "handleTagsNotification")
 {
     m_notifications.bind(client);
 }
 
 TagsManager::~TagsManager() = default;
+
+QString TagsManager::applicationId()
+{
+    return QStringLiteral("zintu:app");
+}
+
+Tags *TagsManager::tags() const
+{
+    return m_tags;
+}
 
 bool TagsManager::busy() const
 {
@@ -23,6 +74,7 @@ bool TagsManager::busy() const
 
 void TagsManager::clear()
 {
+    m_tags->clear();
 }
 
 void TagsManager::init()
@@ -30,21 +82,130 @@ void TagsManager::init()
     m_busy = true;
     emit busyChanged();
     clear();
-    m_channel->send(QStringLiteral("Tags.GetTags"), QVariantMap(), &TagsManager::getTagsResponse);
+    m_tagListCommand = m_channel->send(QStringLiteral("Tags.GetTags"), QVariantMap(), &TagsManager::getTagsResponse);
+}
+
+int TagsManager::tagThing(const QString &thingId, const QString &tagId, const QString &value)
+{
+    return sendTagRequest(QStringLiteral("Tags.AddTag"), thingIdKey, thingId, tagId, &value);
+}
+
+int TagsManager::tagRule(const QString &ruleId, const QString &tagId, const QString &value)
+{
+    return sendTagRequest(QStringLiteral("Tags.AddTag"), ruleIdKey, ruleId, tagId, &value);
+}
+
+int TagsManager::untagThing(const QString &thingId, const QString &tagId)
+{
+    return sendTagRequest(QStringLiteral("Tags.RemoveTag"), thingIdKey, thingId, tagId, nullptr);
+}
+
+int TagsManager::untagRule(const QString &ruleId, const QString &tagId)
+{
+    return sendTagRequest(QStringLiteral("Tags.RemoveTag"), ruleIdKey, ruleId, tagId, nullptr);
+}
+
+int TagsManager::sendTagRequest(const QString &method, const QString &idKey, const QString &id,
+                                const QString &tagId, const QString *value)
+{
+    QVariantMap tagObject{{idKey, id}, {appIdKey, applicationId()}, {tagIdKey, tagId}};
+    if (value)
+        tagObject.insert(valueKey, *value);
+    const QVariantMap params{{QStringLiteral("tag"), tagObject}};
+    if (value)
+        return m_channel->send(method, params, &TagsManager::addTagResponse);
+    return m_channel->send(method, params, &TagsManager::removeTagResponse);
 }
 
 void TagsManager::handleTagsNotification(const QVariantMap &message)
 {
-    qCDebug(dcTags()) << "Tags notification" << message.value(QStringLiteral("notification")).toString();
+    qCDebug(dcTags()).noquote() << "Tags notification:" << loggableJson(message);
+    const QVariantMap tagObject = message.value(QStringLiteral("params")).toMap().value(QStringLiteral("tag")).toMap();
+    if (!isOwn(tagObject))
+        return;
+
+    const QString notification = message.value(QStringLiteral("notification")).toString();
+    if (notification == QLatin1String("Tags.TagAdded")) {
+        Tag *tag = unpackTag(tagObject);
+        if (!tag)
+            return;
+        // The interface moves a favourite by adding its tag again, and some
+        // servers announce a new value this way.
+        if (Tag *listed = m_tags->findTag(tag->thingId(), tag->ruleId(), tag->tagId())) {
+            listed->setValue(tag->value());
+            delete tag;
+            return;
+        }
+        m_tags->addTag(tag);
+        return;
+    }
+
+    const QUuid thingId = readUuid(tagObject, thingIdKey);
+    const QUuid ruleId = readUuid(tagObject, ruleIdKey);
+    const QString tagId = tagObject.value(tagIdKey).toString();
+    Tag *listed = m_tags->findTag(thingId, ruleId, tagId);
+    if (!listed)
+        return;
+    if (notification == QLatin1String("Tags.TagRemoved"))
+        m_tags->removeTag(listed);
+    else if (notification == QLatin1String("Tags.TagValueChanged"))
+        listed->setValue(tagObject.value(valueKey).toString());
 }
 
 void TagsManager::getTagsResponse(int commandId, const QVariantMap &params)
 {
-    if (m_channel->replyFailed())
-        qCDebug(dcTags()) << "Tags request" << commandId << "failed";
-    else
-        qCDebug(dcTags()) << "Tags received:" << params.value(QStringLiteral("tags")).toList().count();
+    if (commandId != m_tagListCommand)
+        return;
+    m_tagListCommand = -1;
+    if (m_channel->replyFailed()) {
+        qCDebug(dcTags()) << "The tag list request" << commandId << "failed";
+        setBusy(false);
+        return;
+    }
+
+    QList<Tag *> collected;
+    const QVariantList tagObjects = params.value(QStringLiteral("tags")).toList();
+    for (const QVariant &entry : tagObjects) {
+        const QVariantMap tagObject = entry.toMap();
+        if (!isOwn(tagObject))
+            continue;
+        Tag *tag = unpackTag(tagObject);
+        if (!tag)
+            continue;
+        // A notification may have listed it before this reply came, and a
+        // reply that lists a tag twice means its later value.
+        Tag *same = m_tags->findTag(tag->thingId(), tag->ruleId(), tag->tagId());
+        for (int i = 0; !same && i < collected.count(); ++i) {
+            if (collected.at(i)->sameTag(tag->thingId(), tag->ruleId(), tag->tagId()))
+                same = collected.at(i);
+        }
+        if (same) {
+            same->setValue(tag->value());
+            delete tag;
+            continue;
+        }
+        collected.append(tag);
+    }
+    m_tags->addTags(collected);
     setBusy(false);
+}
+
+void TagsManager::addTagResponse(int commandId, const QVariantMap &params)
+{
+    emit addTagReply(commandId, replyError("AddTag reply", commandId, params));
+}
+
+void TagsManager::removeTagResponse(int commandId, const QVariantMap &params)
+{
+    emit removeTagReply(commandId, replyError("RemoveTag reply", commandId, params));
+}
+
+TagsManager::TagError TagsManager::replyError(const char *name, int commandId, const QVariantMap &params) const
+{
+    qCDebug(dcTags()).noquote() << name << commandId << loggableJson(params);
+    if (m_channel->replyFailed())
+        return static_cast<TagError>(-1);
+    return WireEnum::fromKey<TagError>(params.value(QStringLiteral("error")).toString());
 }
 
 void TagsManager::setBusy(bool busy)

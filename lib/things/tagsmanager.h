@@ -4,40 +4,84 @@
 #include "connection/session/notificationregistration.h"
 
 #include <QObject>
+#include <QString>
 #include <QVariantMap>
 
 class CommandChannel;
 class JsonRpcClient;
+class Tags;
 
-// The client of the server's "Tags" namespace.
+// The client of the server's "Tags" namespace: this application's tags
+// (those with the application id "zintu:app"), fetched once the things of a
+// connection are known and kept current from the notifications, and the
+// requests that tag and untag things and rules. The server keeps one tag per
+// thing or rule and tag id, and so does the list: a tag that is listed
+// already takes the new value instead of a second row.
 class TagsManager : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("things/tags.h")
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(Tags *tags READ tags CONSTANT)
 
 public:
+    // Key names are those of the wire.
+    enum TagError : int {
+        TagErrorNoError,
+        TagErrorThingNotFound,
+        TagErrorRuleNotFound,
+        TagErrorTagNotFound
+    };
+    Q_ENUM(TagError)
+
     TagsManager(JsonRpcClient *client, QObject *parent = nullptr);
     ~TagsManager() override;
 
+    static QString applicationId();
+
+    Tags *tags() const;
+    // True from construction and from init() until the tag list has come,
+    // or its request failed.
     bool busy() const;
 
     void clear();
     void init();
 
+    // The ids go out as the caller gives them. Each returns the command id;
+    // the reply comes as addTagReply or removeTagReply with it, also when
+    // the request is lost with the link (with the error -1).
+    Q_INVOKABLE int tagThing(const QString &thingId, const QString &tagId, const QString &value);
+    Q_INVOKABLE int tagRule(const QString &ruleId, const QString &tagId, const QString &value);
+    Q_INVOKABLE int untagThing(const QString &thingId, const QString &tagId);
+    Q_INVOKABLE int untagRule(const QString &ruleId, const QString &tagId);
+
 signals:
     void busyChanged();
+    // The error is -1 when the reply names none that is known.
+    void addTagReply(int commandId, TagsManager::TagError error);
+    void removeTagReply(int commandId, TagsManager::TagError error);
 
 private slots:
     void handleTagsNotification(const QVariantMap &message);
-    // Also called, with empty params, for a request lost with the link.
+    // Reply slots get every request of theirs back once: as its reply, or
+    // as a failure with empty params when the link drops first.
     void getTagsResponse(int commandId, const QVariantMap &params);
+    void addTagResponse(int commandId, const QVariantMap &params);
+    void removeTagResponse(int commandId, const QVariantMap &params);
 
 private:
+    int sendTagRequest(const QString &method, const QString &idKey, const QString &id, const QString &tagId,
+                       const QString *value);
+    TagError replyError(const char *name, int commandId, const QVariantMap &params) const;
     void setBusy(bool busy);
 
+    Tags *m_tags;
     CommandChannel *m_channel;
     NotificationRegistration m_notifications;
     bool m_busy = true;
+    // Only the latest tag list counts: an earlier one is still on its way
+    // when init() runs twice.
+    int m_tagListCommand = -1;
 };
 
 #endif // TAGSMANAGER_H

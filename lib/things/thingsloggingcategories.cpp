@@ -1,3 +1,4 @@
 #include "things/thingsloggingcategories.h"
 
 ZINTU_LOGGING_CATEGORY(dcThingManager, "ThingManager")
+ZINTU_LOGGING_CATEGORY(dcTags, "Tags")

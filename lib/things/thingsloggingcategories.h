@@ -5,5 +5,7 @@
 
 // The thing manager, and the things and groups that log on its behalf.
 Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcThingManager)
+// The tags manager, the tag list and its views.
+Q_DECLARE_ZINTU_LOGGING_CATEGORY(dcTags)
 
 #endif // THINGSLOGGINGCATEGORIES_H

@@ -1,10 +1,18 @@
 #include "things/thingsregistration.h"
 
+#include "things/tag.h"
+#include "things/taglistmodel.h"
+#include "things/taglistproxymodel.h"
+#include "things/tags.h"
+#include "things/tagsmanager.h"
+#include "things/tagsproxymodel.h"
+#include "things/tagwatcher.h"
 #include "things/thing.h"
 #include "things/thingclasses.h"
 #include "things/thingmanager.h"
 #include "things/thingmodel.h"
 #include "things/things.h"
+#include "things/thingsproxy.h"
 #include "types/actiontype.h"
 #include "types/actiontypes.h"
 #include "types/browseritem.h"
@@ -37,6 +45,7 @@ void registerThingsQmlTypes(const char *uri)
                                              QStringLiteral("Can't create this in QML. Get it from the Engine."));
 
     qmlRegisterType<StateTypesProxy>(uri, 1, 0, "StateTypesProxy");
+    qmlRegisterType<ThingsProxy>(uri, 1, 0, "ThingsProxy");
     qmlRegisterType<ThingModel>(uri, 1, 0, "ThingModel");
     qmlRegisterType<Param>(uri, 1, 0, "Param");
     // The interface catalogue registers ParamType and ParamTypes again later,
@@ -86,4 +95,12 @@ void registerThingsQmlTypes(const char *uri)
     qmlRegisterType<IOOutputConnectionWatcher>(uri, 1, 0, "IOOutputConnectionWatcher");
     qmlRegisterUncreatableType<IOConnections>(uri, 1, 0, "IOConnections", QStringLiteral("Get it from ThingManager"));
     qmlRegisterUncreatableType<IOConnection>(uri, 1, 0, "IOConnection", QStringLiteral("Get it from IOConnections"));
+
+    qmlRegisterUncreatableType<TagsManager>(uri, 1, 0, "TagsManager", QStringLiteral("Get it from Engine"));
+    qmlRegisterUncreatableType<Tags>(uri, 1, 0, "Tags", QStringLiteral("Get it from TagsManager"));
+    qmlRegisterUncreatableType<Tag>(uri, 1, 0, "Tag", QStringLiteral("Get it from Tags"));
+    qmlRegisterType<TagsProxyModel>(uri, 1, 0, "TagsProxyModel");
+    qmlRegisterType<TagListModel>(uri, 1, 0, "TagListModel");
+    qmlRegisterType<TagListProxyModel>(uri, 1, 0, "TagListProxyModel");
+    qmlRegisterType<TagWatcher>(uri, 1, 0, "TagWatcher");
 }

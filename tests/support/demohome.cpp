@@ -40,12 +40,16 @@ DemoHome::DemoHome(TestServer &server)
     , m_scripts(&server)
     , m_system(&server)
     , m_users(&server)
+    , m_tags(&server)
+    , m_evDash(&server)
+    , m_rfid(&server)
+    , m_ngw(&server)
     , m_backups(&server, &m_configuration)
 {
     m_energy.install(QStringLiteral("1.1"));
-    // Listed again: the energy side sets the experiences anew.
     m_airConditioning.setVersion(QStringLiteral("1.1"));
     m_chargingSessions.setVersion(QStringLiteral("0.2"));
+    m_rfid.chargers.append(m_energy.carportWallboxId());
     // The server's clock runs with this one.
     m_system.time = quint32(QDateTime::currentSecsSinceEpoch());
     installActions();

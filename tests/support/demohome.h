@@ -6,6 +6,9 @@
 #include "testnetworkmanager.h"
 #include "testairconditioning.h"
 #include "testchargingsessions.h"
+#include "testevdash.h"
+#include "testngw.h"
+#include "testrfid.h"
 #include "testzigbee.h"
 #include "testzwave.h"
 #include "testconfiguration.h"
@@ -13,6 +16,7 @@
 #include "testscripts.h"
 #include "testsystem.h"
 #include "testusers.h"
+#include "testtags.h"
 #include "testbackups.h"
 #include "testlogstore.h"
 
@@ -27,9 +31,11 @@ class TestServer;
 // the server's configuration with its MQTT broker, its debug logging
 // categories, the scripts of TestScripts, the host system with its updates
 // and clock, user accounts and tokens, its backups (which the program lists
-// from protocol 9.0), the log in the newer format (the bathroom thermostat's
-// last day and the server's own entries), and optionally a login. Used by
-// the demo server and the interface's tests.
+// from protocol 9.0), the EV dashboard with its accounts, RFID tags with
+// their enrollment at both wallboxes, the gateway LAN, the tags of favourites
+// and groups, the log in the newer format (the bathroom thermostat's last
+// day and the server's own entries), and optionally a login. Used by the
+// demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -62,6 +68,11 @@ public:
     TestScripts &scripts() { return m_scripts; }
     TestSystem &system() { return m_system; }
     TestUsers &users() { return m_users; }
+    // The tags of the applications: favourites and groups.
+    TestTags &tags() { return m_tags; }
+    TestEvDash &evDash() { return m_evDash; }
+    TestRfid &rfid() { return m_rfid; }
+    TestNgw &ngw() { return m_ngw; }
     TestBackups &backups() { return m_backups; }
     // Installed at construction; a test of an older server installs a store
     // of the older format over it.
@@ -86,6 +97,10 @@ private:
     TestScripts m_scripts;
     TestSystem m_system;
     TestUsers m_users;
+    TestTags m_tags;
+    TestEvDash m_evDash;
+    TestRfid m_rfid;
+    TestNgw m_ngw;
     TestBackups m_backups;
     TestLogStore m_logs;
 };

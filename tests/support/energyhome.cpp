@@ -87,12 +87,8 @@ QVariantMap EnergyHome::toChargingInfo(const QVariantMap &chargingConfiguration)
 
 void EnergyHome::install(const QString &version)
 {
-    QVariantList experiences = {QVariantMap{{QStringLiteral("name"), QStringLiteral("Energy")},
-                                            {QStringLiteral("version"), QStringLiteral("1.2")}}};
-    if (!version.isNull())
-        experiences.append(QVariantMap{{QStringLiteral("name"), QStringLiteral("ZintuEnergy")},
-                                       {QStringLiteral("version"), version}});
-    m_server.setHelloValue(QStringLiteral("experiences"), experiences);
+    m_server.setExperience(QStringLiteral("Energy"), QStringLiteral("1.2"));
+    m_server.setExperience(QStringLiteral("ZintuEnergy"), version);
     installGetters();
     installSetters();
 }

@@ -30,7 +30,8 @@ public:
     explicit EnergyHome(TestServer &server);
 
     // Lists the experience with this version text (none when null) beside
-    // "Energy" 1.2, and installs the handlers.
+    // "Energy" 1.2 and the experiences listed already, and installs the
+    // handlers.
     void install(const QString &version);
 
     QVariantMap household;          // the "Get..." values by wire key

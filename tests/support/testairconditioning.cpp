@@ -129,17 +129,7 @@ TestAirConditioning::TestAirConditioning(TestServer *server, const QString &vers
 
 void TestAirConditioning::setVersion(const QString &version)
 {
-    QVariantList experiences;
-    const QVariantList listed = m_server->helloParams().value(QStringLiteral("experiences")).toList();
-    for (const QVariant &experience : listed) {
-        if (experience.toMap().value(QStringLiteral("name")).toString() != experienceName)
-            experiences.append(experience);
-    }
-    if (!version.isNull()) {
-        experiences.append(QVariantMap{{QStringLiteral("name"), experienceName},
-                                       {QStringLiteral("version"), version}});
-    }
-    m_server->setHelloValue(QStringLiteral("experiences"), experiences);
+    m_server->setExperience(experienceName, version);
 }
 
 QUuid TestAirConditioning::bathroomZoneId()

@@ -329,6 +329,26 @@ void TestServer::reply(const TestServerRequest &request, const TestServerReply &
     write(data, reply.pieces, request.connectionId);
 }
 
+void TestServer::setExperience(const QString &name, const QString &version)
+{
+    QVariantList experiences;
+    bool listed = false;
+    const QVariantList before = m_helloParams.value(QStringLiteral("experiences")).toList();
+    for (const QVariant &experience : before) {
+        if (experience.toMap().value(QStringLiteral("name")).toString() != name) {
+            experiences.append(experience);
+            continue;
+        }
+        // Keeps its place in the list.
+        if (!version.isNull() && !listed)
+            experiences.append(QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("version"), version}});
+        listed = true;
+    }
+    if (!version.isNull() && !listed)
+        experiences.append(QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("version"), version}});
+    m_helloParams.insert(QStringLiteral("experiences"), experiences);
+}
+
 QUuid TestServer::serverUuid() const
 {
     return m_helloParams.value(QStringLiteral("uuid")).toUuid();

@@ -129,6 +129,10 @@ public:
     QVariantMap helloParams() const { return m_helloParams; }
     void setHelloParams(const QVariantMap &params) { m_helloParams = params; }
     void setHelloValue(const QString &key, const QVariant &value) { m_helloParams.insert(key, value); }
+    // Lists the experience at that version in the Hello's "experiences",
+    // beside the others (in its place when listed already); a null version
+    // takes it out. Takes effect with the next handshake.
+    void setExperience(const QString &name, const QString &version);
     QUuid serverUuid() const;
 
     // The home served by the "Integrations.Get..." defaults; editable.

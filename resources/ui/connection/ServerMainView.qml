@@ -9,8 +9,8 @@ import "../things"
 import "../energy"
 import "../settings"
 
-// A connected server: its things and its chargers, each section with its
-// own stack of pages.
+// A connected server: its things, its chargers, the user's favourites and
+// groups, each section with its own stack of pages.
 Page {
     id: mainView
     objectName: "serverMainView"
@@ -29,7 +29,7 @@ Page {
     }
 
     function currentStack() {
-        return sections.currentIndex === 0 ? thingsStack : chargersStack
+        return [thingsStack, chargersStack, favoritesStack, groupsStack][sections.currentIndex] || thingsStack
     }
 
     // One page back in the shown section; nothing while the page waits for
@@ -65,7 +65,7 @@ Page {
     }
 
     function thaw() {
-        var stacks = [thingsStack, chargersStack]
+        var stacks = [thingsStack, chargersStack, favoritesStack, groupsStack]
         for (var s = 0; s < stacks.length; ++s) {
             var stack = stacks[s]
             for (var i = 0; i < stack.depth; ++i) {
@@ -163,6 +163,30 @@ Page {
                     onTriggered: mainView.openExperiencePage("../energy/SupportPage.qml")
                 }
                 MenuItem {
+                    objectName: "evDashItem"
+                    text: qsTr("EV dashboard")
+                    icon.source: "qrc:/ui/icons/charger.svg"
+                    visible: mainView.client !== null && mainView.client.experiences["EvDash"] !== undefined
+                    height: visible ? implicitHeight : 0
+                    onTriggered: mainView.openExperiencePage("../evdash/EvDashSettingsPage.qml")
+                }
+                MenuItem {
+                    objectName: "rfidItem"
+                    text: qsTr("RFID tags")
+                    icon.source: "qrc:/ui/icons/lock.svg"
+                    visible: mainView.client !== null && mainView.client.experiences["Rfid"] !== undefined
+                    height: visible ? implicitHeight : 0
+                    onTriggered: mainView.openExperiencePage("../rfid/RfidTagsPage.qml")
+                }
+                MenuItem {
+                    objectName: "ngwItem"
+                    text: qsTr("Gateway LAN")
+                    icon.source: "qrc:/ui/icons/network.svg"
+                    visible: mainView.client !== null && mainView.client.experiences["Ngw"] !== undefined
+                    height: visible ? implicitHeight : 0
+                    onTriggered: mainView.openExperiencePage("../ngw/NgwLanPage.qml")
+                }
+                MenuItem {
                     objectName: "themeItem"
                     text: qsTr("Theme…")
                     icon.source: "qrc:/ui/icons/theme.svg"
@@ -178,6 +202,15 @@ Page {
         }
     }
 
+    // A narrow window puts the sections' names under their icons, small,
+    // so that none is cut.
+    component SectionButton: TabButton {
+        readonly property bool narrow: sections.width < 600
+        display: narrow ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
+        font.pixelSize: narrow ? 11 : 14
+        font.capitalization: narrow ? Font.MixedCase : Font.AllUppercase
+    }
+
     footer: TabBar {
         id: sections
         objectName: "sectionTabs"
@@ -186,15 +219,25 @@ Page {
         currentIndex: serverSettings.currentSection
         onCurrentIndexChanged: serverSettings.currentSection = currentIndex
 
-        TabButton {
+        SectionButton {
             objectName: "thingsTab"
             text: qsTr("Things")
             icon.source: "qrc:/ui/icons/things.svg"
         }
-        TabButton {
+        SectionButton {
             objectName: "chargersTab"
             text: qsTr("Chargers")
             icon.source: "qrc:/ui/icons/charger.svg"
+        }
+        SectionButton {
+            objectName: "favoritesTab"
+            text: qsTr("Favourites")
+            icon.source: "qrc:/ui/icons/star.svg"
+        }
+        SectionButton {
+            objectName: "groupsTab"
+            text: qsTr("Groups")
+            icon.source: "qrc:/ui/icons/group.svg"
         }
     }
 
@@ -220,6 +263,26 @@ Page {
             clip: true
             initialItem: ChargersPage {
                 engine: mainView.engine
+            }
+        }
+
+        StackView {
+            id: favoritesStack
+            objectName: "favoritesStack"
+            clip: true
+            initialItem: FavoritesPage {
+                engine: mainView.engine
+                stack: favoritesStack
+            }
+        }
+
+        StackView {
+            id: groupsStack
+            objectName: "groupsStack"
+            clip: true
+            initialItem: GroupsPage {
+                engine: mainView.engine
+                stack: groupsStack
             }
         }
     }

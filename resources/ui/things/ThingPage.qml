@@ -71,12 +71,37 @@ FocusScope {
 
     StackView.onActivated: if (!page.activeFocus) rows.forceActiveFocus()
 
+    TagWatcher {
+        id: favoriteWatcher
+        tags: page.engine ? page.engine.tagsManager.tags : null
+        thingId: page.thing ? page.thing.id : "{00000000-0000-0000-0000-000000000000}"
+        tagId: "favorites"
+    }
+
     // A wide window keeps the names near their controls: one centred column.
     ColumnLayout {
         width: Math.min(parent.width, 960)
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 0
+
+        // A new favourite goes to the end, behind those the user placed.
+        Button {
+            objectName: "favoriteButton"
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: 8
+            flat: true
+            enabled: page.thing !== null && page.engine !== null
+            icon.source: "qrc:/ui/icons/star.svg"
+            icon.color: favoriteWatcher.tag ? Style.accentColor : Style.secondaryColor
+            text: favoriteWatcher.tag ? qsTr("Remove from favourites") : qsTr("Add to favourites")
+            onClicked: {
+                if (favoriteWatcher.tag)
+                    page.engine.tagsManager.untagThing(page.thing.id.toString(), "favorites")
+                else
+                    page.engine.tagsManager.tagThing(page.thing.id.toString(), "favorites", "100000")
+            }
+        }
 
         ListView {
             id: rows

@@ -6,7 +6,8 @@ import Zintu 1.0
 import "../components"
 
 // The server's things with their most telling values, grouped by kind and
-// filtered by the search text.
+// filtered by the search text and the quick filters. A thing's menu makes it
+// a favourite or puts it in a group.
 FocusScope {
     id: page
     objectName: "thingsPage"
@@ -20,63 +21,44 @@ FocusScope {
         id: formatter
     }
 
-    ListModel {
+    ThingsProxy {
         id: shownThings
+        objectName: "shownThings"
+        engine: page.engine
+        nameFilter: searchField.text
+        groupByInterface: true
+        filterBatteryCritical: batteryFilter.checked
+        filterDisconnected: disconnectedFilter.checked
+        filterSetupFailed: setupFailedFilter.checked
+        filterUpdates: updatesFilter.checked
     }
+    readonly property bool filtered: searchField.text.trim().length > 0 || batteryFilter.checked
+                                     || disconnectedFilter.checked || setupFailedFilter.checked || updatesFilter.checked
 
-    // The rows are rebuilt from the things list whenever it or the search
-    // changes; the values in a row follow their states live.
-    function rebuild() {
-        var search = searchField.text.trim().toLowerCase()
-        var rows = []
-        for (var i = 0; things && i < things.count; ++i) {
-            var thing = things.get(i)
-            if (search.length > 0 && thing.name.toLowerCase().indexOf(search) < 0)
-                continue
-            rows.push({"thingId": thing.id.toString(), "name": thing.name, "group": formatter.groupOf(thing)})
+    Component.onCompleted: searchField.forceActiveFocus()
+
+    // A chip that stays filled while its filter holds.
+    component QuickFilterButton: Button {
+        id: chip
+        checkable: true
+        focusPolicy: Qt.TabFocus
+        leftPadding: 14
+        rightPadding: 14
+        topPadding: 6
+        bottomPadding: 6
+        font.pixelSize: 13
+        background: Rectangle {
+            radius: height / 2
+            color: chip.checked ? Style.accentColor : "transparent"
+            border.width: chip.checked ? 0 : 1
+            border.color: chip.visualFocus ? Style.accentColor : Style.secondaryColor
         }
-        rows.sort(function(a, b) {
-            if (a.group !== b.group)
-                return a.group === qsTr("Other") ? 1 : (b.group === qsTr("Other") ? -1 : a.group.localeCompare(b.group))
-            return a.name.localeCompare(b.name)
-        })
-        // Merged into the shown rows rather than replacing them, so that
-        // rows that stay keep their items.
-        var wanted = {}
-        for (var w = 0; w < rows.length; ++w)
-            wanted[rows[w].thingId] = true
-        for (var j = 0; j < rows.length; ++j) {
-            while (j < shownThings.count && !wanted[shownThings.get(j).thingId])
-                shownThings.remove(j)
-            if (j < shownThings.count && shownThings.get(j).thingId === rows[j].thingId) {
-                if (shownThings.get(j).name !== rows[j].name || shownThings.get(j).group !== rows[j].group)
-                    shownThings.set(j, rows[j])
-                continue
-            }
-            for (var k = j + 1; k < shownThings.count; ++k) {
-                if (shownThings.get(k).thingId === rows[j].thingId) {
-                    shownThings.remove(k)
-                    break
-                }
-            }
-            shownThings.insert(j, rows[j])
-        }
-        if (shownThings.count > rows.length)
-            shownThings.remove(rows.length, shownThings.count - rows.length)
-    }
-
-    Component.onCompleted: {
-        rebuild()
-        searchField.forceActiveFocus()
-    }
-
-    Connections {
-        target: page.things
-        function onCountChanged() { page.rebuild() }
-        function onDataChanged(topLeft, bottomRight, roles) {
-            // State changes come without roles; the rows follow those live.
-            if (roles.indexOf(Things.RoleName) >= 0)
-                page.rebuild()
+        contentItem: Label {
+            text: chip.text
+            font: chip.font
+            color: chip.checked ? Style.backgroundColor : Style.foregroundColor
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
         }
     }
 
@@ -108,7 +90,6 @@ FocusScope {
             placeholderText: qsTr("Search things")
             leftPadding: 36
             selectByMouse: true
-            onTextChanged: page.rebuild()
             // Escape empties the search first; Down goes to the list.
             Keys.onEscapePressed: function(event) {
                 if (text.length > 0)
@@ -127,6 +108,36 @@ FocusScope {
             }
         }
 
+        // Quick filters: each shows only the things with that trouble.
+        Flow {
+            objectName: "quickFilters"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.bottomMargin: 4
+            spacing: 6
+            QuickFilterButton {
+                id: batteryFilter
+                objectName: "filterBatteryCritical"
+                text: qsTr("Low battery")
+            }
+            QuickFilterButton {
+                id: disconnectedFilter
+                objectName: "filterDisconnected"
+                text: qsTr("Offline")
+            }
+            QuickFilterButton {
+                id: setupFailedFilter
+                objectName: "filterSetupFailed"
+                text: qsTr("Setup failed")
+            }
+            QuickFilterButton {
+                id: updatesFilter
+                objectName: "filterUpdates"
+                text: qsTr("Updates")
+            }
+        }
+
         Label {
             Layout.fillWidth: true
             Layout.margins: 24
@@ -135,7 +146,7 @@ FocusScope {
             wrapMode: Text.WordWrap
             color: Style.secondaryColor
             text: page.engine && page.engine.thingManager.fetchingData ? qsTr("Loading things…")
-                  : searchField.text.length > 0 ? qsTr("No thing matches the search.")
+                  : page.filtered ? qsTr("No thing matches the search and the filters.")
                   : qsTr("This server has no things yet.")
         }
 
@@ -172,81 +183,47 @@ FocusScope {
             readonly property int summaryCount: width < 520 ? 1 : width < 760 ? 2 : 3
             ScrollBar.vertical: ScrollBar {}
 
-            section.property: "group"
+            section.property: "baseInterface"
             section.delegate: Label {
                 width: thingList.width
                 topPadding: 16
                 bottomPadding: 4
                 leftPadding: 16
-                text: section
+                text: formatter.groupName(section)
                 textFormat: Text.PlainText
                 font.bold: true
                 font.pixelSize: 13
                 color: Style.accentColor
             }
 
-            delegate: ItemDelegate {
-                id: thingDelegate
+            delegate: ThingRow {
                 objectName: "thingRow_" + model.name
                 width: thingList.width
-                readonly property Thing thing: page.things ? page.things.getThing(model.thingId) : null
-                readonly property var summaryTypes: formatter.summaryStateTypes(thing).slice(0, thingList.summaryCount)
+                thing: page.things ? page.things.getThing(model.id) : null
+                summaryCount: thingList.summaryCount
                 focusPolicy: Qt.NoFocus
                 highlighted: thingList.activeFocus && ListView.isCurrentItem
-                readonly property bool online: {
-                    if (!thing)
-                        return false
-                    var connected = thing.stateByName("connected")
-                    return !connected || connected.value === true
-                }
-
-                contentItem: RowLayout {
-                    spacing: 12
-                    Rectangle {
-                        Layout.preferredWidth: 10
-                        Layout.preferredHeight: 10
-                        radius: 5
-                        color: thingDelegate.online ? Style.accentColor : Style.errorColor
-                    }
-                    Label {
-                        objectName: "thingName"
-                        Layout.fillWidth: true
-                        text: model.name
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                        font.pixelSize: 16
-                    }
-                    Repeater {
-                        model: thingDelegate.summaryTypes
-                        delegate: ColumnLayout {
-                            id: summary
-                            readonly property State state: thingDelegate.thing ? thingDelegate.thing.state(modelData.id) : null
-                            spacing: 0
-                            Layout.minimumWidth: 72
-                            Label {
-                                objectName: "summaryValue_" + modelData.name
-                                Layout.alignment: Qt.AlignRight
-                                text: formatter.stateText(modelData, summary.state ? summary.state.value : undefined)
-                                textFormat: Text.PlainText
-                                font.pixelSize: 15
-                            }
-                            Label {
-                                objectName: "summaryCaption_" + modelData.name
-                                Layout.alignment: Qt.AlignRight
-                                text: modelData.displayName
-                                textFormat: Text.PlainText
-                                color: Style.secondaryColor
-                                font.pixelSize: 11
-                            }
-                        }
-                    }
-                }
                 onClicked: {
                     thingList.currentIndex = index
                     page.openThing(thing)
                 }
+                onMenuRequested: {
+                    tagsMenu.thing = thing
+                    tagsMenu.popup()
+                }
             }
         }
+    }
+
+    ThingTagsMenu {
+        id: tagsMenu
+        engine: page.engine
+        onNewGroupRequested: function(thing) { newGroupDialog.begin(thing) }
+    }
+
+    NewGroupDialog {
+        id: newGroupDialog
+        engine: page.engine
     }
 
     Component {

@@ -57,20 +57,25 @@ QtObject {
     }
 
     // The group a thing is listed under, from the interfaces of its class.
-    function groupOf(thing) {
-        var interfaces = thing && thing.thingClass ? thing.thingClass.interfaces : []
-        function has(name) { return interfaces.indexOf(name) >= 0 }
-        if (has("evcharger"))
-            return qsTr("Chargers")
-        if (has("energymeter") || has("smartmeterproducer") || has("energystorage") || has("solarinverter"))
-            return qsTr("Energy")
-        if (has("light") || has("dimmablelight") || has("colorlight"))
-            return qsTr("Lights")
-        if (has("thermostat") || has("temperaturesensor") || has("heating") || has("airconditioner"))
-            return qsTr("Climate")
-        if (has("electricvehicle"))
-            return qsTr("Vehicles")
-        return qsTr("Other")
+    // The heading of the things of one base interface.
+    function groupName(baseInterface) {
+        switch (baseInterface) {
+        case "chargers": return qsTr("Chargers")
+        case "smartmeter": return qsTr("Meters")
+        case "light": return qsTr("Lights")
+        case "thermostat": return qsTr("Thermostats")
+        case "heating": return qsTr("Heating")
+        case "sensor": return qsTr("Sensors")
+        case "weather": return qsTr("Weather")
+        case "electricvehicle": return qsTr("Vehicles")
+        case "powersocket": return qsTr("Sockets")
+        case "shutter": case "blind": case "awning": case "garagedoor": return qsTr("Covers")
+        case "button": return qsTr("Buttons")
+        case "media": return qsTr("Media")
+        case "gateway": return qsTr("Gateways")
+        case "uncategorized": case "": return qsTr("Other")
+        }
+        return baseInterface.charAt(0).toUpperCase() + baseInterface.slice(1)
     }
 
     function thingErrorText(thingError, displayMessage) {

@@ -1,6 +1,9 @@
 #include "registration/coreregistration.h"
 
 #include "experiences/airconditioning/airconditioningregistration.h"
+#include "experiences/evdash/evdashregistration.h"
+#include "experiences/ngw/ngwregistration.h"
+#include "experiences/rfid/rfidregistration.h"
 
 #include <QtQml/qqml.h>
 #include <QtTest>
@@ -91,6 +94,7 @@ private slots:
             // Things.
             QStringLiteral("Zintu 1.0 uncreatable ThingManager \"Can't create this in QML. Get it from the Engine.\""),
             QStringLiteral("Zintu 1.0 creatable StateTypesProxy"),
+            QStringLiteral("Zintu 1.0 creatable ThingsProxy"),
             QStringLiteral("Zintu 1.0 creatable ThingModel"),
             QStringLiteral("Zintu 1.0 creatable Param"),
             QStringLiteral("Zintu 1.0 uncreatable ParamType \"Can't create this in QML. Get it from the ParamTypes.\""),
@@ -117,6 +121,13 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable IOOutputConnectionWatcher"),
             QStringLiteral("Zintu 1.0 uncreatable IOConnections \"Get it from ThingManager\""),
             QStringLiteral("Zintu 1.0 uncreatable IOConnection \"Get it from IOConnections\""),
+            QStringLiteral("Zintu 1.0 uncreatable TagsManager \"Get it from Engine\""),
+            QStringLiteral("Zintu 1.0 uncreatable Tags \"Get it from TagsManager\""),
+            QStringLiteral("Zintu 1.0 uncreatable Tag \"Get it from Tags\""),
+            QStringLiteral("Zintu 1.0 creatable TagsProxyModel"),
+            QStringLiteral("Zintu 1.0 creatable TagListModel"),
+            QStringLiteral("Zintu 1.0 creatable TagListProxyModel"),
+            QStringLiteral("Zintu 1.0 creatable TagWatcher"),
             // Rules.
             QStringLiteral("Zintu 1.0 uncreatable RuleManager \"Get it from the Engine\""),
             QStringLiteral("Zintu 1.0 uncreatable Rules \"Get it from RuleManager\""),
@@ -255,6 +266,9 @@ private slots:
         QStringList registrations;
         recorded = &registrations;
         Zintu::AirConditioning::registerQmlTypes();
+        Zintu::EvDash::registerQmlTypes();
+        Zintu::Rfid::registerQmlTypes();
+        Zintu::Ngw::registerQmlTypes();
         recorded = nullptr;
 
         const QString reason = QStringLiteral(" \"Get it from AirConditioningManager\"");
@@ -266,6 +280,15 @@ private slots:
             QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureDaySchedule") + reason,
             QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureWeekSchedule") + reason,
             QStringLiteral("Zintu.AirConditioning 1.0 creatable ZoneThingsProxy"),
+            QStringLiteral("Zintu.EvDash 1.0 creatable EvDashManager"),
+            QStringLiteral("Zintu.EvDash 1.0 uncreatable EvDashUsers \"Get if from the EvDash Manager\""),
+            QStringLiteral("Zintu.EvDash 1.0 creatable EvDashAddress"),
+            QStringLiteral("Zintu.Rfid 1.0 creatable RfidManager"),
+            QStringLiteral("Zintu.Rfid 1.0 uncreatable RfidTags \"Get it from RfidManager\""),
+            QStringLiteral("Zintu.Rfid 1.0 uncreatable RfidTagInfo \"Get it from RfidTags\""),
+            QStringLiteral("Zintu.Rfid 1.0 creatable RfidTagsProxy"),
+            QStringLiteral("Zintu.Rfid 1.0 creatable RfidChargersProxy"),
+            QStringLiteral("Zintu.Ngw 1.0 creatable NgwManager"),
         };
         QCOMPARE(registrations, expected);
     }

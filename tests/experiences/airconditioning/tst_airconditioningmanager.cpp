@@ -11,6 +11,7 @@
 #include "experiences/airconditioning/zoneinfos.h"
 
 #include "enginefixture.h"
+#include "signalnamed.h"
 #include "testairconditioning.h"
 
 #include <QAbstractItemModelTester>
@@ -146,16 +147,6 @@ struct Session
     TestAirConditioning airConditioning;
     AirConditioningManager manager;
 };
-
-QMetaMethod signalNamed(const QByteArray &name)
-{
-    const QMetaObject &metaObject = AirConditioningManager::staticMetaObject;
-    for (int i = metaObject.methodOffset(); i < metaObject.methodCount(); ++i) {
-        if (metaObject.method(i).methodType() == QMetaMethod::Signal && metaObject.method(i).name() == name)
-            return metaObject.method(i);
-    }
-    return QMetaMethod();
-}
 
 } // namespace
 
@@ -619,7 +610,7 @@ private slots:
 
         Session session;
         QVERIFY(session.bind());
-        QSignalSpy replies(&session.manager, signalNamed(replySignal));
+        QSignalSpy replies(&session.manager, signalNamed<AirConditioningManager>(replySignal));
         QVERIFY(replies.isValid());
 
         const int commandId = request(&session.manager);
@@ -650,7 +641,7 @@ private slots:
         Session session;
         session.airConditioning.errors.insert(method, QStringLiteral("AirConditioningErrorZoneNotFound"));
         QVERIFY(session.bind());
-        QSignalSpy replies(&session.manager, signalNamed(replySignal));
+        QSignalSpy replies(&session.manager, signalNamed<AirConditioningManager>(replySignal));
 
         const int commandId = request(&session.manager);
         QTRY_COMPARE(replies.count(), 1);
@@ -672,7 +663,7 @@ private slots:
         Session session;
         session.server().setReply(method, TestServerReply::none());
         QVERIFY(session.bind());
-        QSignalSpy replies(&session.manager, signalNamed(replySignal));
+        QSignalSpy replies(&session.manager, signalNamed<AirConditioningManager>(replySignal));
 
         const int commandId = request(&session.manager);
         QVERIFY(session.server().waitForRequest(method));

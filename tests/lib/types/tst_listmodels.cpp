@@ -10,6 +10,7 @@
 #include "admin/webserverconfigurations.h"
 #include "scripts/script.h"
 #include "scripts/scripts.h"
+#include "things/tags.h"
 #include "fieldbus/zwave/zwavenetworks.h"
 #include "fieldbus/zwave/zwavenodes.h"
 #include "types/actiontypes.h"
@@ -251,6 +252,14 @@ private slots:
                 },
                 &Scripts::addScript, [](const Scripts *l, int n) { return l->getScript(idFor(n)); },
                 {{0, "id"}, {1, "name"}});
+        QTest::newRow("Tags") << fixture<Tags, Tag>(
+                [](int n) {
+                    auto *tag = new Tag(QStringLiteral("favorites"), QString::number(n));
+                    tag->setThingId(idFor(n));
+                    return tag;
+                },
+                &Tags::addTag, [](const Tags *l, int n) { return l->findThingTag(idFor(n), QStringLiteral("favorites")); },
+                {{0, "thingId"}, {1, "ruleId"}, {2, "tagId"}, {3, "value"}});
         QTest::newRow("ZWaveNodes") << fixture<ZWaveNodes, ZWaveNode>(
                 [](int n) { return new ZWaveNode(idFor(100), quint8(n)); }, &ZWaveNodes::addNode,
                 [](const ZWaveNodes *l, int n) { return l->getNode(quint8(n)); }, {{0, "nodeId"}});
@@ -385,6 +394,7 @@ private slots:
         QTest::newRow("Plugins delete theirs later, silently") << "Plugins" << true << false;
         QTest::newRow("IOConnections delete theirs later") << "IOConnections" << true << true;
         QTest::newRow("Scripts delete theirs later") << "Scripts" << true << true;
+        QTest::newRow("Tags delete theirs later") << "Tags" << true << true;
     }
 
     void clearingKeepsOrDeletesItemsAsEachListSays()
@@ -431,6 +441,10 @@ private slots:
         } else if (list == "Scripts") {
             auto *l = new Scripts();
             l->addScript(static_cast<Script *>(item = new Script(QUuid())));
+            model = l, clear = [l]() { l->clear(); };
+        } else if (list == "Tags") {
+            auto *l = new Tags();
+            l->addTag(static_cast<Tag *>(item = new Tag(QStringLiteral("favorites"), QStringLiteral("1"))));
             model = l, clear = [l]() { l->clear(); };
         }
         std::unique_ptr<QAbstractItemModel> owner(model);

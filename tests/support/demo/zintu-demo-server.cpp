@@ -3,6 +3,7 @@
 // prints the URL to connect to as its first line on standard output.
 
 #include "demohome.h"
+#include "filterhome.h"
 #include "testserver.h"
 
 #include <QCommandLineParser>
@@ -49,6 +50,18 @@ int main(int argc, char *argv[])
         home.requireLogin(credentials.left(colon), credentials.mid(colon + 1));
     }
     home.networkInfo().supported = !parser.isSet(withoutNetworkInfoOption);
+    // Things with a low battery, an update, a failed setup or no connection
+    // for the quick filters; favourites and a group for their sections.
+    FilterHome::addTo(server.home());
+    const SampleHome &things = server.home();
+    home.tags().tags = {
+        TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("favorites"), QStringLiteral("0")),
+        TestTags::thingTag(things.thingId(QStringLiteral("Bathroom thermostat")), QStringLiteral("favorites"), QStringLiteral("1")),
+        TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
+        TestTags::thingTag(things.thingId(QStringLiteral("Bathroom thermostat")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
+    };
+    // Nobody presents a tag at the demo's charger: it reads one by itself.
+    home.rfid().finishEnrollmentsAfter = 8000;
     if (!server.listen()) {
         QTextStream(stderr) << "Could not listen on 127.0.0.1\n";
         return 1;

@@ -1,0 +1,3 @@
+#include "experiences/evdash/evdashloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcEvDashExperience, "EvDashExperience")

@@ -1,0 +1,152 @@
+#include "experiences/evdash/evdashmanager.h"
+
+#include "experiences/evdash/evdashloggingcategories.h"
+#include "experiences/evdash/evdashusers.h"
+
+#include "core/loggablejson.h"
+#include "core/wireenum.h"
+#include "engine/engine.h"
+
+namespace {
+
+const QString errorKey = QStringLiteral("evDashError");
+
+} // namespace
+
+EvDashManager::EvDashManager(QObject *parent)
+    : QObject(parent),
+      m_binding(this, dcEvDashExperience(), {QStringLiteral("EvDash")}, "notificationReceived"),
+      m_users(new EvDashUsers(this))
+{
+}
+
+EvDashManager::~EvDashManager() = default;
+
+Engine *EvDashManager::engine() const
+{
+    return m_binding.engine();
+}
+
+void EvDashManager::setEngine(Engine *engine)
+{
+    if (!m_binding.setEngine(engine))
+        return;
+    if (engine) {
+        // What the previous server said says nothing about this one.
+        storeEnabled(false);
+        m_users->setUsers({});
+    }
+    emit engineChanged();
+    if (!engine)
+        return;
+    m_binding.registerNotifications();
+    m_binding.send(QStringLiteral("EvDash.GetEnabled"), QVariantMap(), &EvDashManager::getEnabledResponse);
+    m_binding.send(QStringLiteral("EvDash.GetUsers"), QVariantMap(), &EvDashManager::getUsersResponse);
+}
+
+bool EvDashManager::enabled() const
+{
+    return m_enabled;
+}
+
+int EvDashManager::setEnabled(bool enabled)
+{
+    return m_binding.send(QStringLiteral("EvDash.SetEnabled"), {{QStringLiteral("enabled"), enabled}},
+                          &EvDashManager::setEnabledResponse);
+}
+
+EvDashUsers *EvDashManager::users() const
+{
+    return m_users;
+}
+
+int EvDashManager::addUser(const QString &username, const QString &password)
+{
+    return m_binding.send(QStringLiteral("EvDash.AddUser"),
+                          {{QStringLiteral("username"), username}, {QStringLiteral("password"), password}},
+                          &EvDashManager::addUserResponse);
+}
+
+int EvDashManager::removeUser(const QString &username)
+{
+    return m_binding.send(QStringLiteral("EvDash.RemoveUser"), {{QStringLiteral("username"), username}},
+                          &EvDashManager::removeUserResponse);
+}
+
+void EvDashManager::notificationReceived(const QVariantMap &data)
+{
+    const QString notification = data.value(QStringLiteral("notification")).toString();
+    const QVariantMap params = data.value(QStringLiteral("params")).toMap();
+
+    if (notification == QLatin1String("EvDash.EnabledChanged"))
+        storeEnabled(params.value(QStringLiteral("enabled")).toBool());
+    else if (notification == QLatin1String("EvDash.UserAdded"))
+        m_users->addUser(params.value(QStringLiteral("username")).toString());
+    else if (notification == QLatin1String("EvDash.UserRemoved"))
+        m_users->removeUser(params.value(QStringLiteral("username")).toString());
+    else
+        qCDebug(dcEvDashExperience()).noquote() << "Unhandled notification received" << loggableJson(data);
+}
+
+void EvDashManager::getEnabledResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcEvDashExperience()).noquote() << "Response for GetEnabled request" << commandId << loggableJson(params);
+    if (answered(params))
+        storeEnabled(params.value(QStringLiteral("enabled")).toBool());
+}
+
+void EvDashManager::setEnabledResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcEvDashExperience()).noquote() << "Response for SetEnabled request" << commandId << loggableJson(params);
+    emit setEnabledReply(commandId, errorOf(params));
+}
+
+void EvDashManager::getUsersResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcEvDashExperience()).noquote() << "Response for GetUsers request" << commandId << loggableJson(params);
+    if (answered(params))
+        m_users->setUsers(params.value(QStringLiteral("usernames")).toStringList());
+}
+
+void EvDashManager::addUserResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcEvDashExperience()).noquote() << "Response for AddUser request" << commandId << loggableJson(params);
+    emit addUserReply(commandId, errorOf(params));
+}
+
+void EvDashManager::removeUserResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcEvDashExperience()).noquote() << "Response for RemoveUser request" << commandId << loggableJson(params);
+    emit removeUserReply(commandId, errorOf(params));
+}
+
+EvDashManager::EvDashError EvDashManager::errorOf(const QVariantMap &params) const
+{
+    const EvDashError error = WireEnum::fromKey<EvDashError>(params.value(errorKey).toString());
+    // An error reply is no success, whatever its params claim.
+    if (error == EvDashErrorNoError && m_binding.replyFailed())
+        return EvDashError(-1);
+    return error;
+}
+
+bool EvDashManager::answered(const QVariantMap &params) const
+{
+    if (m_binding.replyFailed()) {
+        qCWarning(dcEvDashExperience()) << "The server did not answer the EV dash's state; keeping what was known";
+        return false;
+    }
+    const auto error = params.constFind(errorKey);
+    if (error != params.constEnd() && error->toString() != QLatin1String("EvDashErrorNoError")) {
+        qCWarning(dcEvDashExperience()).noquote() << "The server refused the EV dash's state:" << error->toString();
+        return false;
+    }
+    return true;
+}
+
+void EvDashManager::storeEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    emit enabledChanged();
+}

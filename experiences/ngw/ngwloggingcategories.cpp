@@ -1,0 +1,3 @@
+#include "experiences/ngw/ngwloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcNgwExperience, "NgwExperience")

@@ -1,0 +1,3 @@
+#include "experiences/rfid/rfidloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcRfidExperience, "RfidExperience")

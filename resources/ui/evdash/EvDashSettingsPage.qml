@@ -1,0 +1,233 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+import Zintu.EvDash 1.0
+import "../components"
+import "../system"
+
+// The server's EV dashboard: the switch that turns it on, where it is
+// reached on the local network, and the accounts that may log in to it.
+Item {
+    id: page
+    objectName: "evDashSettingsPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    readonly property string title: qsTr("EV dashboard")
+
+    // After a reconnect: what the server said before the drop is fetched again.
+    function refresh() {
+        evDash.engine = null
+        evDash.engine = Qt.binding(function() { return page.engine })
+    }
+
+    function errorText(error, label) {
+        switch (error) {
+        case EvDashManager.EvDashErrorDuplicateUser:
+            return qsTr("There is an account of that name already.")
+        case EvDashManager.EvDashErrorUserNotFound:
+            return qsTr("There is no such account on the server.")
+        case EvDashManager.EvDashErrorBadPassword:
+            return qsTr("The server does not accept this password. Choose a longer or stronger one.")
+        case EvDashManager.EvDashErrorBackendError:
+            return qsTr("The server could not do “%1”. Try again later.").arg(label)
+        }
+        return qsTr("The server refused “%1”.").arg(label)
+    }
+
+    function answer(commandId, error) {
+        var label = replies.labelOf(commandId)
+        if (label !== undefined)
+            replies.answer(commandId, error === EvDashManager.EvDashErrorNoError ? "" : errorText(error, label))
+    }
+
+    EvDashManager {
+        id: evDash
+        objectName: "evDashManager"
+        engine: page.engine
+    }
+
+    // Where the dashboard is reached: from the interfaces, else the devices.
+    NetworkInfo {
+        id: networkInfo
+        engine: page.engine
+    }
+    NetworkManager {
+        id: networkManager
+        engine: page.engine
+    }
+    EvDashAddress {
+        id: dashboardAddress
+        networkInfo: networkInfo
+        networkManager: networkManager
+    }
+
+    RequestTracker {
+        id: replies
+    }
+
+    Connections {
+        target: evDash
+        function onSetEnabledReply(commandId, error) { page.answer(commandId, error) }
+        function onAddUserReply(commandId, error) { page.answer(commandId, error) }
+        function onRemoveUserReply(commandId, error) { page.answer(commandId, error) }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width - 24, 720)
+            x: (parent.width - width) / 2
+            y: 12
+            spacing: 12
+
+            Banner {
+                objectName: "evDashAnswer"
+                Layout.fillWidth: true
+                text: replies.text
+                error: replies.isError
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                title: qsTr("Dashboard")
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: qsTr("Offer the EV dashboard on the local network")
+                    }
+                    Switch {
+                        id: enabledSwitch
+                        objectName: "evDashEnabledSwitch"
+                        checked: evDash.enabled
+                        onToggled: {
+                            var on = checked
+                            replies.send(evDash.setEnabled(on), on ? qsTr("Switch the dashboard on")
+                                                                   : qsTr("Switch the dashboard off"))
+                            // The server's answer decides.
+                            checked = Qt.binding(function() { return evDash.enabled })
+                        }
+                    }
+                }
+                Label {
+                    objectName: "evDashAddress"
+                    Layout.fillWidth: true
+                    visible: dashboardAddress.address.length > 0
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    color: Style.secondaryColor
+                    text: qsTr("Reached in a browser on the local network at the server's address %1.").arg(dashboardAddress.address)
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                title: qsTr("Accounts")
+
+                Label {
+                    Layout.fillWidth: true
+                    visible: accountList.count === 0
+                    wrapMode: Text.WordWrap
+                    color: Style.secondaryColor
+                    text: qsTr("No account may log in to the dashboard yet.")
+                }
+                Repeater {
+                    id: accountList
+                    objectName: "evDashAccounts"
+                    model: evDash.users
+                    delegate: RowLayout {
+                        objectName: "evDashAccount_" + model.name
+                        Layout.fillWidth: true
+                        Label {
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.pixelSize: 16
+                            text: model.name
+                        }
+                        ToolButton {
+                            objectName: "removeEvDashAccount"
+                            icon.source: "qrc:/ui/icons/delete.svg"
+                            onClicked: {
+                                var name = model.name
+                                confirmDialog.ask(qsTr("Remove account"),
+                                                  qsTr("Remove the account “%1”? It can no longer log in to the dashboard.").arg(name),
+                                                  qsTr("Remove"),
+                                                  function() { replies.send(evDash.removeUser(name), qsTr("Remove %1").arg(name)) })
+                            }
+                        }
+                    }
+                }
+                Button {
+                    objectName: "addEvDashAccountButton"
+                    icon.source: "qrc:/ui/icons/add.svg"
+                    text: qsTr("Add account")
+                    onClicked: accountDialog.openEmpty()
+                }
+            }
+        }
+    }
+
+    ConfirmDialog {
+        id: confirmDialog
+        objectName: "confirmDialog"
+    }
+
+    ModalDialog {
+        id: accountDialog
+        objectName: "evDashAccountDialog"
+        title: qsTr("New dashboard account")
+
+        function openEmpty() {
+            usernameField.text = ""
+            passwordField.text = ""
+            open()
+            usernameField.forceActiveFocus()
+        }
+
+        onAccepted: replies.send(evDash.addUser(usernameField.text, passwordField.text),
+                                 qsTr("Add %1").arg(usernameField.text))
+
+        ColumnLayout {
+            width: parent.width
+            TextField {
+                id: usernameField
+                objectName: "evDashUsernameField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("User name")
+            }
+            TextField {
+                id: passwordField
+                objectName: "evDashPasswordField"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Password")
+                echoMode: TextInput.Password
+            }
+        }
+
+        footer: DialogButtonBox {
+            Button {
+                objectName: "evDashAccountCancel"
+                text: qsTr("Cancel")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            Button {
+                objectName: "evDashAccountAdd"
+                text: qsTr("Add")
+                flat: true
+                enabled: usernameField.text.length > 0 && passwordField.text.length > 0
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
+    }
+}

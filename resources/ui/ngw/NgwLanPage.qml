@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+import Zintu.Ngw 1.0
+import "../components"
+import "../system"
+
+// The gateway LAN that the server runs: whether it is on, what of the
+// server it reaches, whether it shares the server's internet connection,
+// and how it is laid out. Each control sends its change with the other two
+// settings and shows it while it is on its way; a refused change goes back.
+Item {
+    id: page
+    objectName: "ngwLanPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    readonly property string title: qsTr("Gateway LAN")
+
+    // After a reconnect: what the server said before the drop is read again.
+    function refresh() {
+        ngw.engine = null
+        ngw.engine = Qt.binding(function() { return page.engine })
+    }
+
+    // The controls show the settings the manager builds on again: a control
+    // changed by hand has lost its binding.
+    function follow() {
+        enabledSwitch.checked = Qt.binding(function() { return ngw.requestedEnabled })
+        sharingSwitch.checked = Qt.binding(function() { return ngw.requestedInternetSharing })
+        accessBox.currentIndex = Qt.binding(function() { return ngw.requestedGatewayServicesAccess })
+    }
+
+    function send(commandId, label) {
+        replies.send(commandId, label)
+        follow()
+    }
+
+    NgwManager {
+        id: ngw
+        objectName: "ngwManager"
+        engine: page.engine
+    }
+
+    RequestTracker {
+        id: replies
+        // A change that went through shows in the controls.
+        quietSuccess: true
+    }
+
+    Connections {
+        target: ngw
+        function onSetLanConfigurationReply(commandId, error, message) {
+            var failed = error !== NgwManager.NgwErrorNoError
+            replies.answer(commandId, failed ? (message.length > 0 ? message
+                                                                   : qsTr("The server could not change the gateway LAN."))
+                                             : "")
+        }
+    }
+
+    BusyIndicator {
+        objectName: "ngwBusy"
+        anchors.centerIn: parent
+        running: ngw.loading
+        visible: running
+        z: 1
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        enabled: !ngw.loading
+        opacity: ngw.loading ? 0.4 : 1
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: Math.min(parent.width - 24, 720)
+            x: (parent.width - width) / 2
+            y: 12
+            spacing: 12
+
+            Banner {
+                objectName: "ngwAnswer"
+                Layout.fillWidth: true
+                text: replies.text
+                error: replies.isError
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                title: qsTr("Gateway LAN")
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: qsTr("Run a local network of its own on the LAN interface")
+                    }
+                    Switch {
+                        id: enabledSwitch
+                        objectName: "ngwEnabledSwitch"
+                        checked: ngw.requestedEnabled
+                        onToggled: page.send(ngw.changeEnabled(checked),
+                                             checked ? qsTr("Switch the LAN on") : qsTr("Switch the LAN off"))
+                    }
+                }
+
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("From the LAN, devices reach")
+                }
+                ComboBox {
+                    id: accessBox
+                    objectName: "ngwAccessBox"
+                    Layout.fillWidth: true
+                    model: [qsTr("Nothing of the server"), qsTr("The server's own services"), qsTr("All ports of the server")]
+                    currentIndex: ngw.requestedGatewayServicesAccess
+                    onActivated: function(index) {
+                        page.send(ngw.changeGatewayServicesAccess(index), qsTr("Access: %1").arg(model[index]))
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.WordWrap
+                        text: qsTr("Share the server's internet connection with the LAN")
+                    }
+                    Switch {
+                        id: sharingSwitch
+                        objectName: "ngwSharingSwitch"
+                        checked: ngw.requestedInternetSharing
+                        onToggled: page.send(ngw.changeInternetSharing(checked),
+                                             checked ? qsTr("Share the internet connection")
+                                                     : qsTr("Stop sharing the internet connection"))
+                    }
+                }
+            }
+
+            SettingsSection {
+                Layout.fillWidth: true
+                title: qsTr("Layout")
+
+                GridLayout {
+                    Layout.fillWidth: true
+                    columns: 2
+                    columnSpacing: 16
+                    rowSpacing: 6
+
+                    component Name: Label {
+                        color: Style.secondaryColor
+                    }
+                    component Value: Label {
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WrapAnywhere
+                    }
+
+                    Name { text: qsTr("LAN interface") }
+                    Value { objectName: "ngwLanInterface"; text: ngw.lanInterface || "–" }
+                    Name { text: qsTr("Internet through") }
+                    Value { objectName: "ngwWanInterface"; text: ngw.wanInterface || "–" }
+                    Name { text: qsTr("Subnet") }
+                    Value { objectName: "ngwLanCidr"; text: ngw.lanCidr || "–" }
+                    Name { text: qsTr("Server's address") }
+                    Value { objectName: "ngwLanAddress"; text: ngw.lanAddress || "–" }
+                    Name { text: qsTr("Addresses handed out") }
+                    Value {
+                        objectName: "ngwDhcpRange"
+                        text: ngw.dhcpStart.length > 0 || ngw.dhcpEnd.length > 0
+                              ? qsTr("%1 to %2").arg(ngw.dhcpStart).arg(ngw.dhcpEnd) : "–"
+                    }
+                    Name { text: qsTr("Ports of the server's services") }
+                    Value {
+                        objectName: "ngwPorts"
+                        text: ngw.configuredGatewayPorts.length > 0 ? ngw.configuredGatewayPorts.join(", ") : "–"
+                    }
+                }
+            }
+        }
+    }
+}

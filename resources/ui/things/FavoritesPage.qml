@@ -1,0 +1,157 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// The user's favourite things in the user's own order: the "favorites" tags,
+// by value. Dragging a row by its handle to another place gives every
+// favourite from the old to the new place its new row number; the rows move
+// when the server announces the new values.
+FocusScope {
+    id: page
+    objectName: "favoritesPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    property string title: ""
+    readonly property Things things: engine ? engine.thingManager.things : null
+
+    TagsProxyModel {
+        id: favorites
+        objectName: "favoritesModel"
+        tags: page.engine ? page.engine.tagsManager.tags : null
+        filterTagId: "favorites"
+    }
+
+    // The tags sent for a move. A favourite outside the moved stretch is
+    // sent too when its value is not its place: new favourites share one
+    // value, and a row left with it would not stay where it is shown.
+    function moveFavorite(from, to) {
+        if (from === to || from < 0 || to < 0 || from >= favorites.count || to >= favorites.count)
+            return
+        var order = []
+        for (var i = 0; i < favorites.count; ++i)
+            order.push(favorites.get(i))
+        order.splice(to, 0, order.splice(from, 1)[0])
+        var low = Math.min(from, to)
+        var high = Math.max(from, to)
+        for (var row = 0; row < order.length; ++row) {
+            if ((row >= low && row <= high) || order[row].value !== String(row))
+                engine.tagsManager.tagThing(order[row].thingId.toString(), "favorites", String(row))
+        }
+    }
+
+    function openThing(thing) {
+        if (thing)
+            page.stack.push(thingPageComponent, {"thing": thing, "engine": page.engine})
+    }
+
+    ColumnLayout {
+        width: Math.min(parent.width, 960)
+        height: parent.height
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 0
+
+        Label {
+            objectName: "noFavorites"
+            Layout.fillWidth: true
+            Layout.margins: 24
+            visible: favoriteList.count === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            text: page.engine && page.engine.tagsManager.busy ? qsTr("Loading favourites…")
+                  : qsTr("No favourites yet. A thing's menu in the list of things (a long press or a right click) makes it one.")
+        }
+
+        ListView {
+            id: favoriteList
+            objectName: "favoritesList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: favorites
+            ScrollBar.vertical: ScrollBar {}
+            readonly property int summaryCount: width < 520 ? 1 : width < 760 ? 2 : 3
+            // The row a dragged favourite would go to; -1 while none is dragged.
+            property int dropIndex: -1
+            property int dragIndex: -1
+            interactive: dragIndex < 0
+
+            delegate: ThingRow {
+                id: favoriteRow
+                objectName: "favoriteRow_" + (thing ? thing.name : "")
+                width: favoriteList.width
+                thing: page.things ? page.things.getThing(model.thingId) : null
+                summaryCount: favoriteList.summaryCount
+                opacity: favoriteList.dragIndex === index ? 0.5 : 1
+                onClicked: page.openThing(thing)
+                onMenuRequested: {
+                    tagsMenu.thing = thing
+                    tagsMenu.popup()
+                }
+
+                leading: TintedIcon {
+                    objectName: "dragHandle"
+                    source: "qrc:/ui/icons/drag.svg"
+                    color: Style.secondaryColor
+
+                    MouseArea {
+                        anchors.fill: parent
+                        anchors.margins: -8
+                        preventStealing: true
+                        cursorShape: Qt.SizeVerCursor
+                        function rowUnder(mouse) {
+                            var point = mapToItem(favoriteList.contentItem, mouse.x, mouse.y)
+                            var row = favoriteList.indexAt(favoriteList.width / 2, point.y)
+                            return row >= 0 ? row : (point.y < 0 ? 0 : favoriteList.count - 1)
+                        }
+                        onPressed: function(mouse) {
+                            favoriteList.dragIndex = index
+                            favoriteList.dropIndex = index
+                        }
+                        onPositionChanged: function(mouse) { favoriteList.dropIndex = rowUnder(mouse) }
+                        onReleased: function(mouse) {
+                            var from = favoriteList.dragIndex
+                            var to = rowUnder(mouse)
+                            favoriteList.dragIndex = -1
+                            favoriteList.dropIndex = -1
+                            page.moveFavorite(from, to)
+                        }
+                        onCanceled: {
+                            favoriteList.dragIndex = -1
+                            favoriteList.dropIndex = -1
+                        }
+                    }
+                }
+
+                // Where the dragged favourite would land.
+                Rectangle {
+                    width: parent.width
+                    height: 3
+                    color: Style.accentColor
+                    visible: favoriteList.dropIndex === index && favoriteList.dragIndex !== index
+                    y: favoriteList.dropIndex > favoriteList.dragIndex ? parent.height - height : 0
+                }
+            }
+        }
+    }
+
+    ThingTagsMenu {
+        id: tagsMenu
+        engine: page.engine
+        onNewGroupRequested: function(thing) { newGroupDialog.begin(thing) }
+    }
+
+    NewGroupDialog {
+        id: newGroupDialog
+        engine: page.engine
+    }
+
+    Component {
+        id: thingPageComponent
+        ThingPage {}
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// The user's groups of things, by name; one opens the group's page. A new
+// group is made with its first thing.
+FocusScope {
+    id: page
+    objectName: "groupsPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    property string title: ""
+
+    GroupTags {
+        id: groupTags
+        engine: page.engine
+    }
+
+    function openGroup(name) {
+        page.stack.push(groupPageComponent, {"groupName": name, "engine": page.engine, "stack": page.stack})
+    }
+
+    ColumnLayout {
+        width: Math.min(parent.width, 960)
+        height: parent.height
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 0
+
+        // The notice waits for the tags: until they are in, no group is known.
+        BusyIndicator {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: 24
+            visible: running
+            running: page.engine !== null && page.engine.tagsManager.busy
+        }
+        Label {
+            objectName: "noGroups"
+            Layout.fillWidth: true
+            Layout.margins: 24
+            visible: groupList.count === 0 && page.engine !== null && !page.engine.tagsManager.busy
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            text: qsTr("No groups yet. Make one with the button below, or from a thing's menu in the list of things.")
+        }
+
+        ListView {
+            id: groupList
+            objectName: "groupsList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: groupTags.sorted
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: ItemDelegate {
+                readonly property string groupName: groupTags.nameOf(model.tagId)
+                objectName: "groupRow_" + groupName
+                width: groupList.width
+                contentItem: RowLayout {
+                    spacing: 16
+                    TintedIcon {
+                        source: "qrc:/ui/icons/group.svg"
+                        color: Style.accentColor
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: groupName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        font.pixelSize: 16
+                    }
+                }
+                onClicked: page.openGroup(groupName)
+            }
+        }
+
+        Button {
+            objectName: "newGroupButton"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.margins: 12
+            icon.source: "qrc:/ui/icons/add.svg"
+            text: qsTr("New group")
+            enabled: page.engine !== null && !page.engine.tagsManager.busy
+            onClicked: newGroupDialog.begin(null)
+        }
+    }
+
+    NewGroupDialog {
+        id: newGroupDialog
+        engine: page.engine
+    }
+
+    Component {
+        id: groupPageComponent
+        GroupPage {}
+    }
+}
