@@ -162,11 +162,7 @@ private slots:
         freshDevice();
 
         QVERIFY(server().listen());
-        ZintuDiscovery::Backends backends;
-        backends.zeroconf = [this](ZintuHosts *hosts, QObject *parent) {
-            return new ZeroconfDiscovery(hosts, m_network.factory(), parent);
-        };
-        setDiscoveryBackends(backends);
+        setDiscoveryBackends(m_network.discoveryBackends());
         QVERIFY(start());
         // The program's log capture chose its own levels.
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\nqt.*.debug=false"));
