@@ -173,6 +173,9 @@ private slots:
     {
         m_device->networking = false;
         m_device->wireless = false;
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        QVERIFY(find(QStringLiteral("wirelessSetupButton"))->property("visible").toBool());
+        shoot(QStringLiteral("wireless-servers-entry"));
         openWizard();
         QVERIFY(wifiSetup());
         QTRY_VERIFY(find(QStringLiteral("bluetoothDiscovery"))->property("discovering").toBool());
@@ -336,6 +339,23 @@ private slots:
         // Both switches were on: nothing was written to them.
         QVERIFY(networkCommands().isEmpty());
         QCOMPARE(find(QStringLiteral("hiddenWifiEntry"))->property("visible").toBool(), offered);
+        closeWizard();
+    }
+
+    void bluetoothSwitchedOffIsOfferedToBeSwitchedOn()
+    {
+        m_platform->initialHostMode = QBluetoothLocalDevice::HostPoweredOff;
+        openWizard();
+        QObject *hint = find(QStringLiteral("bluetoothOffHint"));
+        QTRY_VERIFY(hint->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("bluetoothDiscovery"))->property("discovering").toBool());
+        shoot(QStringLiteral("wireless-bluetooth-off"));
+
+        click(find(QStringLiteral("enableBluetoothButton")));
+        QTRY_VERIFY(!hint->property("visible").toBool());
+        // The search starts with the adapter.
+        QTRY_VERIFY(m_platform->scanner && m_platform->scanner->active);
+        m_platform->initialHostMode = QBluetoothLocalDevice::HostConnectable;
         closeWizard();
     }
 
