@@ -22,6 +22,13 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/connection/ServersDrawer.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ServersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/SetupPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/WirelessConnectedPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/WirelessDevicesPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/WirelessErrorPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/WirelessLinkPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/WirelessNetworksPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/WirelessPasswordPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/connection/WirelessSetupView.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ActionDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/NfcWritePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ParamEditor.qml

@@ -3,6 +3,7 @@
 #include "hosts/configuredhostsmodel.h"
 #include "hosts/certificatefingerprint.h"
 #include "hosts/configuredhostsproxymodel.h"
+#include "hosts/hostaddressmatcher.h"
 #include "hosts/hostcache.h"
 #include "hosts/offeredserversmodel.h"
 #include "nfc/nfchelper.h"
@@ -55,4 +56,9 @@ void registerApplicationTypes()
                                                      [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                          return new CertificateFingerprint();
                                                      });
+    // The Wi-Fi set-up finds the server it put on the network by its address.
+    qmlRegisterSingletonType<HostAddressMatcher>(uri, 1, 0, "HostAddressMatcher",
+                                                 [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                     return new HostAddressMatcher();
+                                                 });
 }

@@ -21,8 +21,14 @@ class BluetoothPlatform
 public:
     virtual ~BluetoothPlatform() = default;
 
-    // Qt Bluetooth; lives as long as the process.
+    // Qt Bluetooth, which lives as long as the process; or what a test
+    // installed with replaceSystemForTests().
     static BluetoothPlatform *system();
+    // For tests only, the program never calls it: objects made from now on
+    // that take system() get this platform instead (null brings Qt Bluetooth
+    // back). The caller keeps it alive while such objects live. The
+    // interface tests put scripted devices behind the pages this way.
+    static void replaceSystemForTests(BluetoothPlatform *platform);
 
     // Whether a local adapter can be opened at all.
     virtual bool adapterValid() const = 0;

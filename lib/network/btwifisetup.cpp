@@ -28,7 +28,7 @@ const QBluetoothUuid networkCommandCharacteristicUuid(QStringLiteral("ef6d6612-b
 const QBluetoothUuid networkingEnabledCharacteristicUuid(QStringLiteral("ef6d6614-b8af-49e0-9eca-ab343513641c"));
 const QBluetoothUuid wirelessEnabledCharacteristicUuid(QStringLiteral("ef6d6615-b8af-49e0-9eca-ab343513641c"));
 
-const QBluetoothUuid wirelessServiceUuid(QStringLiteral("e081fec0-f757-4449-b9c9-bfa83133f7fc"));
+const QBluetoothUuid wirelessService(QStringLiteral("e081fec0-f757-4449-b9c9-bfa83133f7fc"));
 const QBluetoothUuid wirelessCommandCharacteristicUuid(QStringLiteral("e081fec1-f757-4449-b9c9-bfa83133f7fc"));
 const QBluetoothUuid wirelessResponseCharacteristicUuid(QStringLiteral("e081fec2-f757-4449-b9c9-bfa83133f7fc"));
 const QBluetoothUuid wirelessStatusCharacteristicUuid(QStringLiteral("e081fec3-f757-4449-b9c9-bfa83133f7fc"));
@@ -129,6 +129,11 @@ void BtWiFiSetup::connectToDevice(const BluetoothDeviceInfo *device)
 
     setBluetoothStatus(BluetoothStatusConnectingToBluetooth);
     m_controller->connectToDevice();
+}
+
+QString BtWiFiSetup::wirelessServiceUuid()
+{
+    return wirelessService.toString(QUuid::WithoutBraces);
 }
 
 void BtWiFiSetup::disconnectFromDevice()
@@ -346,7 +351,7 @@ void BtWiFiSetup::setupServices()
 
     m_deviceInformationService = m_controller->createServiceObject(deviceInformationServiceUuid, m_controller);
     m_networkService = m_controller->createServiceObject(networkServiceUuid, m_controller);
-    m_wirelessService = m_controller->createServiceObject(wirelessServiceUuid, m_controller);
+    m_wirelessService = m_controller->createServiceObject(wirelessService, m_controller);
     m_systemService = m_controller->createServiceObject(systemServiceUuid, m_controller);
 
     if (!m_wirelessService || !m_deviceInformationService || !m_networkService) {

@@ -47,6 +47,9 @@ class BtWiFiSetup : public QObject
     Q_PROPERTY(bool wirelessEnabled READ wirelessEnabled WRITE setWirelessEnabled NOTIFY wirelessEnabledChanged)
     Q_PROPERTY(WirelessAccessPoints *accessPoints READ accessPoints CONSTANT)
     Q_PROPERTY(WirelessAccessPoint *currentConnection READ currentConnection NOTIFY currentConnectionChanged)
+    // The set-up service that a device in set-up mode advertises, for the
+    // interface's device search.
+    Q_PROPERTY(QString wirelessServiceUuid READ wirelessServiceUuid CONSTANT)
 
 public:
     enum BluetoothStatus {
@@ -192,6 +195,7 @@ public:
 
     WirelessAccessPoints *accessPoints() const;
     WirelessAccessPoint *currentConnection() const;
+    static QString wirelessServiceUuid();
 
     int replyTimeout() const;
     void setReplyTimeout(int milliseconds);

@@ -93,11 +93,7 @@ private slots:
         QSslConfiguration::setDefaultConfiguration(configuration);
 
         QVERIFY(server().listen());
-        ZintuDiscovery::Backends backends;
-        backends.zeroconf = [this](ZintuHosts *hosts, QObject *parent) {
-            return new ZeroconfDiscovery(hosts, m_network.factory(), parent);
-        };
-        setDiscoveryBackends(backends);
+        setDiscoveryBackends(m_network.discoveryBackends());
         QVERIFY(start());
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }

@@ -11,6 +11,15 @@ ZeroconfDiscovery::BrowserFactory FakeZeroconfNetwork::factory()
     };
 }
 
+ZintuDiscovery::Backends FakeZeroconfNetwork::discoveryBackends()
+{
+    ZintuDiscovery::Backends backends;
+    backends.zeroconf = [this](ZintuHosts *hosts, QObject *parent) {
+        return new ZeroconfDiscovery(hosts, factory(), parent);
+    };
+    return backends;
+}
+
 FakeZeroconfBrowser *FakeZeroconfNetwork::browser(const QString &type) const
 {
     for (const QPointer<FakeZeroconfBrowser> &browser : m_browsers) {

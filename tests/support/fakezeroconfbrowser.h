@@ -3,6 +3,7 @@
 
 #include "connection/discovery/zeroconfbrowser.h"
 #include "connection/discovery/zeroconfdiscovery.h"
+#include "connection/discovery/zintudiscovery.h"
 
 #include <QList>
 #include <QPointer>
@@ -33,6 +34,8 @@ public:
 
     // For ZeroconfDiscovery's constructor.
     ZeroconfDiscovery::BrowserFactory factory();
+    // A discovery whose only back-end is zeroconf on this network.
+    ZintuDiscovery::Backends discoveryBackends();
 
     // The browser of the type the service is of (a type may carry a
     // suffix); null when none browses it.

@@ -47,7 +47,7 @@ Item {
         if (problem.length > 0 || client.sessionError !== JsonRpcClient.SessionErrorNone)
             return "problem"
         if (!client.currentHost)
-            return "servers"
+            return wirelessSetupShown ? "wirelesssetup" : "servers"
         if (client.connected)
             return "main"
         if (client.initialSetupRequired)
@@ -95,6 +95,42 @@ Item {
             configuredHostsModel.currentIndex = index
     }
 
+    // The Wi-Fi set-up of a new server device over Bluetooth. Its link to the
+    // device lives here, not on the wizard's pages: connecting to the server
+    // it put on the network replaces those pages, and the sign-in that
+    // follows may still press the device's button.
+    property BtWiFiSetup wifiSetup: null
+    property bool wirelessSetupShown: false
+
+    function startWirelessSetup() {
+        if (!wifiSetup)
+            wifiSetup = wifiSetupComponent.createObject(view)
+        wirelessSetupShown = true
+    }
+    function closeWirelessSetup() {
+        wirelessSetupShown = false
+        releaseWirelessSetup()
+    }
+    function releaseWirelessSetup() {
+        if (!wifiSetup)
+            return
+        var setup = wifiSetup
+        wifiSetup = null
+        setup.disconnectFromDevice()
+        setup.destroy()
+    }
+    // The wizard hands over to the session; the device stays linked until
+    // the session is up.
+    function connectFromWirelessSetup(host, connection) {
+        connectToHost(host, connection)
+        wirelessSetupShown = false
+    }
+
+    Component {
+        id: wifiSetupComponent
+        BtWiFiSetup {}
+    }
+
     // The address last typed, offered again when the servers page returns.
     property string lastAddress: ""
 
@@ -106,6 +142,7 @@ Item {
 
     // Leaving empties this slot; the servers page then offers the others.
     function leave() {
+        releaseWirelessSetup()
         sessionKept = false
         problem = ""
         client.disconnectFromHost()
@@ -162,6 +199,9 @@ Item {
         if (page === "main") {
             if (pageLoader.item)
                 pageLoader.item.goBack()
+        } else if (page === "wirelesssetup") {
+            if (pageLoader.item)
+                pageLoader.item.goBack()
         } else if (page !== "servers") {
             leave()
         }
@@ -203,6 +243,7 @@ Item {
 
         function onConnectedChanged(connected) {
             if (connected) {
+                view.releaseWirelessSetup()
                 view.sessionKept = true
                 view.hostCache.cacheHost(view.client.currentHost)
             }
@@ -252,6 +293,7 @@ Item {
             case "login": return loginPage
             case "pushbutton": return pushButtonPage
             case "main": return mainView
+            case "wirelesssetup": return wirelessSetupView
             }
             return connectingPage
         }
@@ -290,6 +332,12 @@ Item {
     Component {
         id: pushButtonPage
         PushButtonPage {
+            hostView: view
+        }
+    }
+    Component {
+        id: wirelessSetupView
+        WirelessSetupView {
             hostView: view
         }
     }

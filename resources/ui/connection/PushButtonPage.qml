@@ -11,6 +11,12 @@ Page {
 
     property Item hostView: null
     readonly property JsonRpcClient client: hostView.client
+    // A server just set up over Bluetooth may still be linked: its button
+    // can then be pressed from here.
+    readonly property BtWiFiSetup wifiSetup: hostView.wifiSetup
+    readonly property bool deviceButtonOffered: wifiSetup !== null
+                                               && wifiSetup.bluetoothStatus === BtWiFiSetup.BluetoothStatusLoaded
+    property bool deviceButtonPressed: false
     property bool failed: false
 
     header: PageHeader {
@@ -43,6 +49,25 @@ Page {
             Layout.alignment: Qt.AlignHCenter
             running: !page.failed
             visible: running
+        }
+        Button {
+            objectName: "devicePushButton"
+            Layout.alignment: Qt.AlignHCenter
+            visible: page.deviceButtonOffered && !page.failed
+            highlighted: true
+            text: qsTr("Press the button over Bluetooth")
+            onClicked: page.deviceButtonPressed = page.wifiSetup.pressPushButton()
+        }
+        Label {
+            objectName: "devicePushButtonText"
+            Layout.fillWidth: true
+            visible: page.deviceButtonOffered && !page.failed
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            color: Style.secondaryColor
+            font.pixelSize: 12
+            text: page.deviceButtonPressed ? qsTr("The button press was sent to the new server.")
+                                           : qsTr("The new server is still linked to this device over Bluetooth.")
         }
         Button {
             Layout.alignment: Qt.AlignHCenter

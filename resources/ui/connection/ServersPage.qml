@@ -255,6 +255,15 @@ Page {
         }
 
         Button {
+            objectName: "wirelessSetupButton"
+            Layout.fillWidth: true
+            flat: true
+            text: qsTr("Set up a new server's Wi-Fi")
+            icon.source: "qrc:/ui/icons/network.svg"
+            onClicked: page.hostView.startWirelessSetup()
+        }
+
+        Button {
             id: proxyToggle
             objectName: "remoteProxyToggle"
             Layout.fillWidth: true

@@ -303,6 +303,23 @@ private slots:
         QVERIFY(!discovery.discovering());
         QCOMPARE(platform.scanner->starts, 1);
     }
+
+    void objectsMadeAfterATestReplacesThePlatformUseIt()
+    {
+        BluetoothPlatform *qtBluetooth = BluetoothPlatform::system();
+        QVERIFY(qtBluetooth != &platform);
+        BluetoothPlatform::replaceSystemForTests(&platform);
+        QCOMPARE(BluetoothPlatform::system(), &platform);
+        {
+            BluetoothDiscovery discovery;
+            QVERIFY(discovery.bluetoothAvailable());
+            QVERIFY(platform.adapter);
+            discovery.setDiscoveryEnabled(true);
+            QVERIFY(platform.scanner && platform.scanner->active);
+        }
+        BluetoothPlatform::replaceSystemForTests(nullptr);
+        QCOMPARE(BluetoothPlatform::system(), qtBluetooth);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBluetoothDiscovery)

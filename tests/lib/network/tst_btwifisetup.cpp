@@ -708,6 +708,11 @@ private slots:
         QVERIFY(messages.filter("BtWifi Setup").count() > 10);
         QCOMPARE(messages.filter(password), QStringList());
     }
+
+    void theDeviceSearchLooksForTheSetUpService()
+    {
+        QCOMPARE(QBluetoothUuid(BtWiFiSetup::wirelessServiceUuid()), FakeSetupDevice::wirelessService);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBtWiFiSetup)

@@ -246,6 +246,7 @@ TestCase {
             { tag: "Configuration", module: "Zintu 1.0", name: "Configuration" },
             { tag: "ZintuUtils", module: "ZintuApp.Utils 1.0", name: "ZintuUtils" },
             { tag: "AirQualityIndex", module: "ZintuApp.Utils 1.0", name: "AirQualityIndex" },
+            { tag: "HostAddressMatcher", module: "Zintu 1.0", name: "HostAddressMatcher" },
         ]
     }
 
