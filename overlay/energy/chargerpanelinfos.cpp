@@ -20,11 +20,13 @@ void ChargerPanelInfos::addPanelInfo(ChargerPanelInfo::Type type, ChargerPanelIn
     info->setBaseText(text);
     info->setDescription(description);
     info->setBaseDescription(description);
-    appendItem(info);
-    // The row is looked up when the text changes: rows before it may go.
+    // Connected before the row exists: whoever follows the count fills the
+    // placeholders at once, and the views must hear of it. The row is looked
+    // up when the text changes, as rows before it may go.
     connect(info, &ChargerPanelInfo::textChanged, this, [this, info]() { announceItemChange(info, {RoleText}); });
     connect(info, &ChargerPanelInfo::descriptionChanged, this,
             [this, info]() { announceItemChange(info, {RoleDescription}); });
+    appendItem(info);
 }
 
 void ChargerPanelInfos::removePanelInfo(ChargerPanelInfo *info)

@@ -69,6 +69,7 @@ public:
 
 private:
     void installActions();
+    void showCarportWallboxWaiting();
 
     TestServer &m_server;
     EnergyHome m_energy;

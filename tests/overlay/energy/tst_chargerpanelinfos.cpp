@@ -170,6 +170,7 @@ private slots:
     void theLockCountsDown();
     void theCountdownStopsWithTheLockOrTheState();
     void onlyRealChangesReachTheViews();
+    void textsFilledWhileAddingReachTheViews();
     void repeatedStorageChangesConnectEachStateOnce();
     void aRemovedStateLeavesThePanelWithWhatNeedsNone();
     void theOverlayGoingAwayLeavesNoInputBehind();
@@ -613,6 +614,38 @@ void TestChargerPanelInfos::onlyRealChangesReachTheViews()
     for (const QList<QVariant> &change : qAsConst(listChanges))
         QCOMPARE(change.at(2).value<QList<int>>(), QList<int>{ChargerPanelInfos::RoleText});
     QCOMPARE(panel.proxy.count(), shownBefore);
+}
+
+void TestChargerPanelInfos::textsFilledWhileAddingReachTheViews()
+{
+    // The inputs come first, the messages after, as in the view.
+    const QUuid charger = QUuid::createUuid();
+    ChargingConfiguration configuration(charger);
+    configuration.setChargingMode(ZintuEnergyUtils::ChargingModeEco);
+    configuration.setAssignedCar(QUuid::createUuid());
+    ChargingState state(charger);
+    state.setMode(ChargingState::ModeSurplusCharging);
+    state.setSurplusCoverage(0.5);
+    ChargerPanelInfosProxy proxy;
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    proxy.setChargingConfiguration(&configuration);
+    proxy.setChargingState(&state);
+    proxy.setChargerConnected(true);
+    proxy.setCarConnected(true);
+
+    QSignalSpy changes(proxy.chargerPanelInfos(), &QAbstractItemModel::dataChanged);
+    addChargerPanelMessages(proxy.chargerPanelInfos());
+    QCOMPARE(proxy.count(), 1);
+    const int row = proxy.mapToSource(proxy.index(0, 0)).row();
+    bool textAnnounced = false;
+    for (const QList<QVariant> &change : qAsConst(changes)) {
+        if (change.at(0).toModelIndex().row() == row
+            && change.at(2).value<QList<int>>() == QList<int>{ChargerPanelInfos::RoleText})
+            textAnnounced = true;
+    }
+    QVERIFY(textAnnounced);
+    QCOMPARE(proxy.data(proxy.index(0, 0), ChargerPanelInfos::RoleText).toString(),
+             QStringLiteral("Charging from surplus (50%)"));
 }
 
 void TestChargerPanelInfos::repeatedStorageChangesConnectEachStateOnce()
