@@ -145,23 +145,17 @@ private slots:
 
     void aPushedStateChangesTheTopMessage()
     {
-        server().sendNotification(
-                QStringLiteral("ZintuEnergy.ChargingStateChanged"),
-                {{QStringLiteral("chargingState"),
-                  garageState({{QStringLiteral("mode"), QStringLiteral("ModeSurplusCharging")},
-                               {QStringLiteral("surplusCoverage"), 0.75},
-                               {QStringLiteral("overloadProtectionActive"), true},
-                               {QStringLiteral("overloadProtectionThrottle"), 0.42}})}});
-        QTRY_COMPARE(shownLine(QStringLiteral("Garage wallbox")), QStringLiteral("Overload protection is active (42%)"));
-
-        server().sendNotification(
-                QStringLiteral("ZintuEnergy.ChargingStateChanged"),
-                {{QStringLiteral("chargingState"),
-                  garageState({{QStringLiteral("mode"), QStringLiteral("ModeSurplusCharging")},
-                               {QStringLiteral("surplusCoverage"), 0.75},
-                               {QStringLiteral("overloadProtectionActive"), true},
-                               {QStringLiteral("overloadProtectionThrottle"), 0.61}})}});
-        QTRY_COMPARE(shownLine(QStringLiteral("Garage wallbox")), QStringLiteral("Overload protection is active (61%)"));
+        for (const double throttle : {0.42, 0.61}) {
+            server().sendNotification(
+                    QStringLiteral("ZintuEnergy.ChargingStateChanged"),
+                    {{QStringLiteral("chargingState"),
+                      garageState({{QStringLiteral("mode"), QStringLiteral("ModeSurplusCharging")},
+                                   {QStringLiteral("surplusCoverage"), 0.75},
+                                   {QStringLiteral("overloadProtectionActive"), true},
+                                   {QStringLiteral("overloadProtectionThrottle"), throttle}})}});
+            QTRY_COMPARE(shownLine(QStringLiteral("Garage wallbox")),
+                         QStringLiteral("Overload protection is active (%1%)").arg(qRound(throttle * 100)));
+        }
     }
 
     void aStateTakenAwayAndGivenBackReachesThePanel()

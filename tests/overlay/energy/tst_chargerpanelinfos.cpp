@@ -67,6 +67,31 @@ struct Panel
     QAbstractItemModelTester listTester{proxy.chargerPanelInfos(), QAbstractItemModelTester::FailureReportingMode::QtTest};
 };
 
+// A charger in eco mode with a car, charging from surplus at half coverage,
+// reachable and plugged in: a panel's inputs without the server.
+struct EcoCharger
+{
+    EcoCharger()
+    {
+        configuration.setChargingMode(ZintuEnergyUtils::ChargingModeEco);
+        configuration.setAssignedCar(QUuid::createUuid());
+        state.setMode(ChargingState::ModeSurplusCharging);
+        state.setSurplusCoverage(0.5);
+    }
+
+    void bind(ChargerPanelInfosProxy &proxy)
+    {
+        proxy.setChargingConfiguration(&configuration);
+        proxy.setChargingState(&state);
+        proxy.setChargerConnected(true);
+        proxy.setCarConnected(true);
+    }
+
+    const QUuid id = QUuid::createUuid();
+    ChargingConfiguration configuration{id};
+    ChargingState state{id};
+};
+
 // The energy home with the panel's things, and an engine, an overlay and a
 // storage list for it.
 struct Session
@@ -495,17 +520,11 @@ void TestChargerPanelInfos::theLockCountsDown()
     QFETCH(QString, afterOneTick);
     QFETCH(int, ticksToTheEnd);
 
-    const QUuid charger = QUuid::createUuid();
-    ChargingConfiguration configuration(charger);
-    configuration.setChargingMode(ZintuEnergyUtils::ChargingModeEco);
-    configuration.setAssignedCar(QUuid::createUuid());
-    ChargingState state(charger);
+    EcoCharger charger;
+    ChargingState &state = charger.state;
     Panel panel;
     panel.proxy.setCountdownInterval(1);
-    panel.proxy.setChargingConfiguration(&configuration);
-    panel.proxy.setChargerConnected(true);
-    panel.proxy.setCarConnected(true);
-    panel.proxy.setChargingState(&state);
+    charger.bind(panel.proxy);
     ChargerPanelInfo *lock = panel.message(ChargerPanelInfo::TypePowerLockActive);
     QStringList texts;
     connect(lock, &ChargerPanelInfo::textChanged, this, [&texts, lock]() { texts.append(lock->text()); });
@@ -540,14 +559,11 @@ void TestChargerPanelInfos::theLockCountsDown()
 
 void TestChargerPanelInfos::theCountdownStopsWithTheLockOrTheState()
 {
-    const QUuid charger = QUuid::createUuid();
-    ChargingConfiguration configuration(charger);
-    configuration.setChargingMode(ZintuEnergyUtils::ChargingModeEco);
-    ChargingState state(charger);
+    EcoCharger charger;
+    ChargingState &state = charger.state;
     state.setPowerLockSeconds(300);
     Panel panel;
-    panel.proxy.setChargingConfiguration(&configuration);
-    panel.proxy.setChargingState(&state);
+    charger.bind(panel.proxy);
     QVERIFY(panel.proxy.countdownRunning());
     QCOMPARE(panel.message(ChargerPanelInfo::TypePowerLockActive)->text(), QStringLiteral("Charging mode locked for 05:00"));
 
@@ -568,27 +584,18 @@ void TestChargerPanelInfos::theCountdownStopsWithTheLockOrTheState()
 
 void TestChargerPanelInfos::onlyRealChangesReachTheViews()
 {
-    const QUuid charger = QUuid::createUuid();
-    ChargingConfiguration configuration(charger);
-    configuration.setChargingMode(ZintuEnergyUtils::ChargingModeEco);
-    configuration.setAssignedCar(QUuid::createUuid());
-    ChargingState state(charger);
-    state.setMode(ChargingState::ModeSurplusCharging);
-    state.setSurplusCoverage(0.5);
+    EcoCharger charger;
+    ChargingState &state = charger.state;
     Panel panel;
     panel.proxy.setCountdownInterval(1);
-    panel.proxy.setChargingConfiguration(&configuration);
-    panel.proxy.setChargingState(&state);
-    panel.proxy.setChargerConnected(true);
-    panel.proxy.setCarConnected(true);
+    charger.bind(panel.proxy);
     QCOMPARE(panel.shownTypes(), ShownTypes{ChargerPanelInfo::TypeSurplusCharging});
 
     QSignalSpy listChanges(panel.proxy.chargerPanelInfos(), &QAbstractItemModel::dataChanged);
     QSignalSpy shownChanges(&panel.proxy, &QAbstractItemModel::dataChanged);
-    QSignalSpy layouts(&panel.proxy, &QAbstractItemModel::layoutChanged);
     // Re-evaluations that change no text.
     state.setWaitingReason(ChargingState::WaitingReasonNone);
-    configuration.setLockOnUnplug(true);
+    charger.configuration.setLockOnUnplug(true);
     state.setOverloadProtectionThrottle(0.3);
     QCOMPARE(listChanges.count(), 0);
     QCOMPARE(shownChanges.count(), 0);
@@ -604,8 +611,6 @@ void TestChargerPanelInfos::onlyRealChangesReachTheViews()
              QStringLiteral("Charging from surplus (61%)"));
 
     // Each tick changes the lock's text alone, and neither filters nor sorts.
-    listChanges.clear();
-    layouts.clear();
     state.setPowerLockSeconds(2);
     const int shownBefore = panel.proxy.count();
     listChanges.clear();
@@ -619,19 +624,10 @@ void TestChargerPanelInfos::onlyRealChangesReachTheViews()
 void TestChargerPanelInfos::textsFilledWhileAddingReachTheViews()
 {
     // The inputs come first, the messages after, as in the view.
-    const QUuid charger = QUuid::createUuid();
-    ChargingConfiguration configuration(charger);
-    configuration.setChargingMode(ZintuEnergyUtils::ChargingModeEco);
-    configuration.setAssignedCar(QUuid::createUuid());
-    ChargingState state(charger);
-    state.setMode(ChargingState::ModeSurplusCharging);
-    state.setSurplusCoverage(0.5);
+    EcoCharger charger;
     ChargerPanelInfosProxy proxy;
     QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    proxy.setChargingConfiguration(&configuration);
-    proxy.setChargingState(&state);
-    proxy.setChargerConnected(true);
-    proxy.setCarConnected(true);
+    charger.bind(proxy);
 
     QSignalSpy changes(proxy.chargerPanelInfos(), &QAbstractItemModel::dataChanged);
     addChargerPanelMessages(proxy.chargerPanelInfos());
@@ -710,8 +706,6 @@ void TestChargerPanelInfos::aRemovedStateLeavesThePanelWithWhatNeedsNone()
     QCOMPARE(panel.shownTypes(), ShownTypes{ChargerPanelInfo::TypeNoCarSelected});
 
     // Changes of the configuration still re-evaluate, without the state.
-    session.home.chargingConfigurations.last() =
-            QVariantMap(session.home.chargingConfiguration(ChargerPanelHome::poolHouseChargerId()));
     QVariantMap configuration = session.home.chargingConfiguration(ChargerPanelHome::poolHouseChargerId());
     configuration.insert(QStringLiteral("chargingMode"), QStringLiteral("ChargingModeNormal"));
     session.server.sendNotification(QStringLiteral("ZintuEnergy.ChargingConfigurationChanged"),
