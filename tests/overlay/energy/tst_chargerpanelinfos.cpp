@@ -166,11 +166,26 @@ QVariantMap stateKeys(const QVariantMap &keys)
     return keys;
 }
 
-// How many connections a state's value signal has.
-struct ReceiverCount : State
+// How many connections go out from the object, as its own dump of its
+// connections lists them (one indented line each).
+int outgoingConnections(QObject *sender)
 {
-    int count() const { return receivers(SIGNAL(valueChanged())); }
-};
+    static QStringList dump;
+    dump.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) { dump.append(message); });
+    sender->dumpObjectInfo();
+    qInstallMessageHandler(previous);
+    const QStringList lines = dump.join(QLatin1Char('\n')).split(QLatin1Char('\n'));
+    const int out = int(lines.indexOf(QStringLiteral("  SIGNALS OUT")));
+    const int in = int(lines.indexOf(QStringLiteral("  SIGNALS IN")));
+    int count = 0;
+    for (int i = out + 1; out >= 0 && i < in; ++i) {
+        if (lines.at(i).startsWith(QLatin1String("          ")))
+            ++count;
+    }
+    return count;
+}
 
 QString localTime(const QDateTime &dateTime)
 {
@@ -650,25 +665,27 @@ void TestChargerPanelInfos::repeatedStorageChangesConnectEachStateOnce()
     session.setPoolHouseState({{QStringLiteral("batteryLevelConsiderationActive"), true}});
     session.home.household.insert(QStringLiteral("batteryLevelLowerLimit"), 0.6);
     QVERIFY(session.start());
+    const auto connections = [&session]() {
+        int count = 0;
+        for (int row = 0; row < session.storages.count(); ++row)
+            count += outgoingConnections(session.storages.get(row)->stateByName(QStringLiteral("batteryLevel")));
+        return count;
+    };
+    const int before = connections();
+    QVERIFY(before >= 0);
+
     Panel panel;
     session.bind(panel.proxy);
     ChargerPanelInfo *storage = panel.message(ChargerPanelInfo::TypeBatteryLevelConsiderationActive);
     QVERIFY(storage->description().startsWith(QStringLiteral("Home storage is at 46%.")));
+    QCOMPARE(connections(), before + 2);
 
     // The storage list announces itself again and again; each state stays
     // connected once.
-    const auto receivers = [&session]() {
-        int count = 0;
-        for (int row = 0; row < session.storages.count(); ++row) {
-            State *level = session.storages.get(row)->stateByName(QStringLiteral("batteryLevel"));
-            count += static_cast<ReceiverCount *>(level)->count();
-        }
-        return count;
-    };
-    const int connectedOnce = receivers();
     for (int i = 0; i < 3; ++i)
         emit session.storages.countChanged();
-    QCOMPARE(receivers(), connectedOnce);
+    QCOMPARE(connections(), before + 2);
+
     QSignalSpy descriptions(storage, &ChargerPanelInfo::descriptionChanged);
     const QUuid attic = session.server.home().thingId(ChargerPanelHome::atticStorage());
     session.server.sendNotification(
