@@ -54,6 +54,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/GroupTags.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/NewGroupDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerPanel.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargingReportsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ReportProfilePage.qml
@@ -170,6 +171,11 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/drag.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/action.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/event.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/error.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/info.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/surplus.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/time.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/spotmarket.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/light.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/thermostat.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/backup.svg

@@ -1,5 +1,6 @@
 #include "energyoverlayregistration.h"
 
+#include "overlay/energy/chargerpanelinfosproxy.h"
 #include "overlay/energy/chargingaction.h"
 #include "overlay/energy/chargingconfigurations.h"
 #include "overlay/energy/chargingschedules.h"
@@ -18,8 +19,7 @@
 
 void registerOverlayTypes(const char *uri, int versionMajor, int versionMinor)
 {
-    // In the order the documents rely on. The charger panel joins at its
-    // place, before the support mail, as it is built.
+    // In the order the documents rely on.
     qmlRegisterType<ZintuEnergy>(uri, versionMajor, versionMinor, "ZintuEnergy");
     qmlRegisterUncreatableMetaObject(ZintuEnergyUtils::staticMetaObject, uri, versionMajor, versionMinor,
                                      "ZintuEnergyUtils", QStringLiteral("Gadget only"));
@@ -46,6 +46,11 @@ void registerOverlayTypes(const char *uri, int versionMajor, int versionMinor)
     qmlRegisterType<ChargingSchedulesProxy>(uri, versionMajor, versionMinor, "ChargingSchedulesProxy");
     qmlRegisterUncreatableMetaObject(ChargingAction::staticMetaObject, uri, versionMajor, versionMinor,
                                      "ChargingAction", QStringLiteral("Get them from ChargingSchedule"));
+    qmlRegisterUncreatableType<ChargerPanelInfo>(uri, versionMajor, versionMinor, "ChargerPanelInfo",
+                                                 QStringLiteral("Get them from ChargerPanelInfos"));
+    qmlRegisterUncreatableType<ChargerPanelInfos>(uri, versionMajor, versionMinor, "ChargerPanelInfos",
+                                                  QStringLiteral("Get it from the ChargerPanelInfosProxy"));
+    qmlRegisterType<ChargerPanelInfosProxy>(uri, versionMajor, versionMinor, "ChargerPanelInfosProxy");
     qmlRegisterType<SendMail>(uri, versionMajor, versionMinor, "SendMail");
     qmlRegisterType<ImagePicker>(uri, versionMajor, versionMinor, "ImagePicker");
     qmlRegisterType<ChargingSessions>(uri, versionMajor, versionMinor, "ChargingSessions");

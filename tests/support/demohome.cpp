@@ -47,6 +47,7 @@ DemoHome::DemoHome(TestServer &server)
     , m_backups(&server, &m_configuration)
 {
     m_energy.install(QStringLiteral("1.1"));
+    showCarportWallboxWaiting();
     m_airConditioning.setVersion(QStringLiteral("1.1"));
     m_chargingSessions.setVersion(QStringLiteral("0.2"));
     m_rfid.chargers.append(m_energy.carportWallboxId());
@@ -75,6 +76,26 @@ void DemoHome::installLogs()
             {core, now - hour, {{message, QStringLiteral("Backup written")}}},
     });
     m_logs.install(&m_server);
+}
+
+void DemoHome::showCarportWallboxWaiting()
+{
+    // Reachable, and its state already waits for a car: its status panel
+    // says "Car not plugged in", while the garage's charges from surplus
+    // under a power lock.
+    SampleHome &home = m_server.home();
+    const QString carport = QStringLiteral("Carport wallbox");
+    for (QVariant &entry : home.things) {
+        QVariantMap thing = entry.toMap();
+        if (thing.value(QStringLiteral("name")).toString() != carport)
+            continue;
+        thing.insert(QStringLiteral("states"),
+                     QVariantList{QVariantMap{{QStringLiteral("stateTypeId"), home.stateTypeId(QStringLiteral("sampleWallbox"), QStringLiteral("connected"))},
+                                              {QStringLiteral("value"), true}},
+                                  QVariantMap{{QStringLiteral("stateTypeId"), home.stateTypeId(QStringLiteral("sampleWallbox"), QStringLiteral("pluggedIn"))},
+                                              {QStringLiteral("value"), false}}});
+        entry = thing;
+    }
 }
 
 void DemoHome::requireLogin(const QString &username, const QString &password)

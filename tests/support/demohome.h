@@ -83,6 +83,7 @@ public:
 private:
     void installActions();
     void installLogs();
+    void showCarportWallboxWaiting();
 
     TestServer &m_server;
     EnergyHome m_energy;

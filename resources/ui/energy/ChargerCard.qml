@@ -13,8 +13,18 @@ Frame {
     property Thing thing: null
     property ZintuEnergy energy: null
 
-    readonly property ChargingConfiguration configuration: energy && thing ? energy.chargingConfigurations.getChargingConfiguration(thing.id) : null
-    readonly property ChargingState chargingState: energy && thing ? energy.chargingStates.getChargingState(thing.id) : null
+    // The home storages, for the status panel.
+    property ThingsProxy energyStorages: null
+    // Whether the server's energy experience reports charging states.
+    property bool panelComplete: true
+
+    // Looked up again whenever a list's count changes, so that a
+    // configuration or a state arriving later (or taken away) reaches the
+    // card.
+    readonly property ChargingConfiguration configuration: energy && thing
+        && energy.chargingConfigurations.count >= 0 ? energy.chargingConfigurations.getChargingConfiguration(thing.id) : null
+    readonly property ChargingState chargingState: energy && thing
+        && energy.chargingStates.count >= 0 ? energy.chargingStates.getChargingState(thing.id) : null
 
     // The request this card waits for. Answers go to the page, which shows
     // them over its content.
@@ -61,31 +71,6 @@ Frame {
         case ZintuEnergyUtils.ChargingModeEcoWithTargetTime: return qsTr("Eco with a target time")
         }
         return qsTr("Unknown")
-    }
-
-    function stateText(mode) {
-        switch (mode) {
-        case ChargingState.ModeIdle: return qsTr("Idle")
-        case ChargingState.ModeSurplusCharging: return qsTr("Charging with surplus power")
-        case ChargingState.ModeSpotMarketCharging: return qsTr("Charging at spot-market prices")
-        case ChargingState.ModeTimeRequirement: return qsTr("Charging to reach the target in time")
-        case ChargingState.ModeDischarging: return qsTr("Discharging")
-        }
-        return qsTr("Unknown")
-    }
-
-    function waitingText(reason) {
-        switch (reason) {
-        case ChargingState.WaitingReasonSurplusPower: return qsTr("Waiting for surplus power")
-        case ChargingState.WaitingReasonHomeBattery: return qsTr("Waiting for the home battery")
-        case ChargingState.WaitingReasonSpotMarketWindow: return qsTr("Waiting for a cheap spot-market hour")
-        case ChargingState.WaitingReasonTargetTimeWindow: return qsTr("Waiting for the target-time window")
-        case ChargingState.WaitingReasonChargerUnavailable: return qsTr("The charger is unavailable")
-        case ChargingState.WaitingReasonVehicleNotPluggedIn: return qsTr("No vehicle plugged in")
-        case ChargingState.WaitingReasonVehicleUnavailable: return qsTr("The vehicle is unavailable")
-        case ChargingState.WaitingReasonPhasePowerLimit: return qsTr("Held back by the household power limit")
-        }
-        return ""
     }
 
     function send(commandId, label) {
@@ -202,16 +187,14 @@ Frame {
             }
         }
 
-        Label {
-            objectName: "chargingStateText"
+        ChargerPanel {
             Layout.fillWidth: true
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            text: card.chargingState ? card.stateText(card.chargingState.mode)
-                                       + (card.waitingText(card.chargingState.waitingReason).length > 0
-                                          ? " · " + card.waitingText(card.chargingState.waitingReason) : "")
-                                     : qsTr("No charging state reported")
-            color: Style.secondaryColor
+            thing: card.thing
+            chargingState: card.chargingState
+            chargingConfiguration: card.configuration
+            energy: card.energy
+            energyStorages: card.energyStorages
+            complete: card.panelComplete
         }
 
         Label {

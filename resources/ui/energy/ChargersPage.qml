@@ -48,6 +48,17 @@ FocusScope {
     }
 
     readonly property bool experienceAvailable: engine && engine.jsonRpcClient.experiences["ZintuEnergy"] !== undefined
+    // Compared as text, as the overlay compares it: servers below "1.0"
+    // report no charging states.
+    readonly property bool chargingStatesAvailable: experienceAvailable
+        && String(engine.jsonRpcClient.experiences["ZintuEnergy"]) >= "1.0"
+
+    ThingsProxy {
+        id: storageThings
+        objectName: "energyStorages"
+        engine: page.engine
+        shownInterfaces: ["energystorage"]
+    }
 
     Flickable {
         anchors.fill: parent
@@ -86,6 +97,8 @@ FocusScope {
                     objectName: "chargerCard_" + modelData.name
                     thing: modelData
                     energy: zintuEnergy
+                    energyStorages: storageThings
+                    panelComplete: page.chargingStatesAvailable
                     onAnswered: function(text, error) { feedback.show(text, error) }
                 }
             }
