@@ -32,7 +32,11 @@ IOConnection *IOConnections::findIOConnectionByOutput(const QUuid &outputThingId
 
 void IOConnections::addIOConnection(IOConnection *ioConnection)
 {
-    appendItem(ioConnection);
+    const int row = rowOf(getIOConnection(ioConnection->id()));
+    if (row >= 0)
+        replaceItemAt(row, ioConnection);
+    else
+        appendItem(ioConnection);
 }
 
 void IOConnections::removeIOConnection(const QUuid &ioConnectionId)
