@@ -15,6 +15,7 @@
 #include "testusers.h"
 #include "testtags.h"
 #include "testbackups.h"
+#include "testintegrations.h"
 
 #include <QString>
 
@@ -27,7 +28,8 @@ class TestServer;
 // the server's configuration with its MQTT broker, its debug logging
 // categories, the scripts of TestScripts, the host system with its updates
 // and clock, user accounts and tokens, its backups (which the program lists
-// from protocol 9.0), and optionally a login. Used by the demo server and
+// from protocol 9.0), the lights and sensors of the interface home with IO
+// links and logging switches, and optionally a login. Used by the demo server and
 // the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
@@ -64,6 +66,7 @@ public:
     // The tags of the applications: favourites and groups.
     TestTags &tags() { return m_tags; }
     TestBackups &backups() { return m_backups; }
+    TestIntegrations &integrations() { return m_integrations; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -85,6 +88,7 @@ private:
     TestUsers m_users;
     TestTags m_tags;
     TestBackups m_backups;
+    TestIntegrations m_integrations;
 };
 
 #endif // DEMOHOME_H
