@@ -2,9 +2,9 @@
 
 #include "things/thingmanager.h"
 #include "things/thingsloggingcategories.h"
-#include "things/thingsproxy.h"
 
-ThingGroup::ThingGroup(ThingManager *thingManager, ThingClass *thingClass, ThingsProxy *things, QObject *parent)
+ThingGroup::ThingGroup(ThingManager *thingManager, ThingClass *thingClass, ObjectListProxy<Thing> *things,
+                       QObject *parent)
     : Thing(thingManager, thingClass, QUuid::createUuid(), parent)
     , m_things(things)
 {
@@ -33,7 +33,7 @@ ThingGroup::ThingGroup(ThingManager *thingManager, ThingClass *thingClass, Thing
         connect(thingManager, &ThingManager::executeActionReply, this, &ThingGroup::memberActionReplied);
 }
 
-ThingsProxy *ThingGroup::things() const
+ObjectListProxy<Thing> *ThingGroup::things() const
 {
     return m_things;
 }

@@ -1,6 +1,7 @@
 #ifndef THINGGROUP_H
 #define THINGGROUP_H
 
+#include "core/objectlistproxy.h"
 #include "things/thing.h"
 
 #include <QHash>
@@ -9,12 +10,12 @@
 #include <QVariant>
 
 class ParamType;
-class ThingsProxy;
 
 // Several things of one interface operated as one: a thing that exists only
 // in this program. Its members are the things a proxy shows, its states are
 // those of the members taken together, and an action run on it goes to
-// every member that can take it. ThingManager::createGroup makes it.
+// every member that can take it. ThingManager::createGroup makes it over a
+// ThingsProxy.
 //
 // The class comes from the interface catalogue as a copy the group owns, so
 // a rebuild of the catalogue frees nothing the group holds; types are
@@ -26,11 +27,11 @@ class ThingGroup : public Thing
 public:
     // Takes the class over. The group's own id stays null; its parent id is
     // a fresh uuid.
-    ThingGroup(ThingManager *thingManager, ThingClass *thingClass, ThingsProxy *things,
+    ThingGroup(ThingManager *thingManager, ThingClass *thingClass, ObjectListProxy<Thing> *things,
                QObject *parent = nullptr);
 
     // The members: the things the proxy shows; null once the proxy is gone.
-    ThingsProxy *things() const;
+    ObjectListProxy<Thing> *things() const;
 
     // Sends the action to every member whose setup is complete and whose
     // class has an action of that name, each param (a map with "paramName"
@@ -66,7 +67,7 @@ private:
     QVariant aggregate(const StateType *stateType) const;
     void release();
 
-    QPointer<ThingsProxy> m_things;
+    QPointer<ObjectListProxy<Thing>> m_things;
     int m_lastGroupActionId = 0;
     QHash<int, PendingAction> m_pendingActions;
 };

@@ -3,6 +3,7 @@
 #include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
 #include "core/loggablejson.h"
+#include "core/objectlistproxy.h"
 #include "core/wireenum.h"
 #include "things/thingclasses.h"
 #include "things/thingclassreader.h"
@@ -669,13 +670,14 @@ void ThingManager::setEventLoggingResponse(int commandId, const QVariantMap &par
 
 // --- Groups
 
-ThingGroup *ThingManager::createGroup(Interface *interface, ThingsProxy *things)
+ThingGroup *ThingManager::createGroup(Interface *interface, QAbstractItemModel *things)
 {
-    if (!interface || !things) {
+    auto *members = dynamic_cast<ObjectListProxy<Thing> *>(things);
+    if (!interface || !members) {
         qCWarning(dcThingManager()) << "A group needs an interface and a list of things";
         return nullptr;
     }
-    auto *group = new ThingGroup(this, interface->createThingClass(), things, this);
+    auto *group = new ThingGroup(this, interface->createThingClass(), members, this);
     group->setSetupStatus(Thing::ThingSetupStatusComplete, QString());
     // The manager keeps it until its proxy goes, whatever the page's script
     // does with the reference.

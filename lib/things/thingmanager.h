@@ -4,6 +4,7 @@
 #include "connection/session/notificationregistration.h"
 #include "things/thing.h"
 
+#include <QAbstractItemModel>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
@@ -22,7 +23,6 @@ class Plugins;
 class ThingClasses;
 class ThingGroup;
 class Things;
-class ThingsProxy;
 class Vendors;
 
 // The client of the server's "Integrations" namespace for one session: it
@@ -35,7 +35,6 @@ class ThingManager : public QObject
     Q_OBJECT
     Q_MOC_INCLUDE("things/thingclasses.h")
     Q_MOC_INCLUDE("things/thinggroup.h")
-    Q_MOC_INCLUDE("things/thingsproxy.h")
     Q_MOC_INCLUDE("types/interface.h")
     Q_MOC_INCLUDE("things/things.h")
     Q_MOC_INCLUDE("types/browseritem.h")
@@ -108,10 +107,12 @@ public:
     Q_INVOKABLE int setEventLogging(const QUuid &thingId, const QUuid &eventTypeId, bool enabled);
 
 public slots:
-    // A thing of the interface whose members are the things the proxy
-    // shows. The manager is its parent; it is released once the proxy is
-    // destroyed. Null without an interface or a proxy.
-    ThingGroup *createGroup(Interface *interface, ThingsProxy *things);
+    // A thing of the interface whose members are the things the proxy (a
+    // ThingsProxy) shows. The manager is its parent; it is released once the
+    // proxy is destroyed. Null without an interface or a proxy of things.
+    // The proxy is taken by its base: the thing proxy reads the engine,
+    // which the manager may not reach.
+    ThingGroup *createGroup(Interface *interface, QAbstractItemModel *things);
 
 signals:
     void fetchingDataChanged();
