@@ -238,7 +238,7 @@ void ThingManager::getIOConnectionsResponse(int commandId, const QVariantMap &pa
 {
     Q_UNUSED(commandId)
     for (const QVariant &entry : listOf(params, "ioConnections"))
-        m_ioConnections->addIOConnection(unpackIOConnection(entry.toMap()));
+        m_ioConnections->upsertIOConnection(unpackIOConnection(entry.toMap()));
 }
 
 void ThingManager::getPluginsResponse(int commandId, const QVariantMap &params)
@@ -407,7 +407,7 @@ void ThingManager::handleEventTriggered(const QVariantMap &params, const QVarian
 
 void ThingManager::handleIOConnectionAdded(const QVariantMap &params)
 {
-    m_ioConnections->addIOConnection(unpackIOConnection(params.value(QStringLiteral("ioConnection")).toMap()));
+    m_ioConnections->upsertIOConnection(unpackIOConnection(params.value(QStringLiteral("ioConnection")).toMap()));
 }
 
 void ThingManager::handleIOConnectionRemoved(const QVariantMap &params)

@@ -32,6 +32,11 @@ IOConnection *IOConnections::findIOConnectionByOutput(const QUuid &outputThingId
 
 void IOConnections::addIOConnection(IOConnection *ioConnection)
 {
+    appendItem(ioConnection);
+}
+
+void IOConnections::upsertIOConnection(IOConnection *ioConnection)
+{
     const int row = rowOf(getIOConnection(ioConnection->id()));
     if (row >= 0)
         replaceItemAt(row, ioConnection);

@@ -44,7 +44,6 @@ DemoHome::DemoHome(TestServer &server)
     , m_backups(&server, &m_configuration)
     , m_integrations(&server)
 {
-    TestIntegrations::addInterfaceHome(server.home());
     m_energy.install(QStringLiteral("1.1"));
     // Listed again: the energy side sets the experiences anew.
     m_airConditioning.setVersion(QStringLiteral("1.1"));

@@ -28,8 +28,7 @@ class TestServer;
 // the server's configuration with its MQTT broker, its debug logging
 // categories, the scripts of TestScripts, the host system with its updates
 // and clock, user accounts and tokens, its backups (which the program lists
-// from protocol 9.0), the lights and sensors of the interface home with IO
-// links and logging switches, and optionally a login. Used by the demo server and
+// from protocol 9.0), IO links and logging switches, and optionally a login. Used by the demo server and
 // the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
