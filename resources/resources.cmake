@@ -35,6 +35,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/GroupPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/GroupTags.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/NewGroupDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/InterfacePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargingReportsPage.qml
