@@ -1,6 +1,6 @@
 // The things page's category tiles and a category's page, whose controls act
-// on all its things at once, driven through the interface against the demo
-// home.
+// on all its things at once, and a thing page's IO links and logging
+// switches, driven through the interface against the demo home.
 
 #include "interfacetest.h"
 
@@ -13,6 +13,28 @@ class TestThingCategories : public InterfaceTest
 
 private:
     static QString light() { return QStringLiteral("Living room light"); }
+
+    static QString thermostat() { return QStringLiteral("Bathroom thermostat"); }
+
+    // The thing page's list scrolled to its links and switches.
+    void showLinksAndLogging()
+    {
+        QObject *list = find(QStringLiteral("thingModelList"));
+        QVERIFY(list);
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    }
+
+    // The thing page's list scrolled so that the item is near its top.
+    void scrollTo(QObject *object)
+    {
+        auto *item = qobject_cast<QQuickItem *>(object);
+        QObject *list = find(QStringLiteral("thingModelList"));
+        QVERIFY(item);
+        QVERIFY(list);
+        auto *content = list->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        QVERIFY(list->setProperty("contentY", item->mapToItem(content, QPointF(0, 0)).y() - 48));
+    }
 
     QVariant lightPower() { return server().home().stateValue(light(), QStringLiteral("power")); }
 
@@ -31,7 +53,9 @@ private slots:
         QTRY_VERIFY((tile = find(QStringLiteral("categoryTile_light"))));
         QTRY_COMPARE(find(QStringLiteral("categoryCount"), tile)->property("text").toString(),
                      QStringLiteral("1 thing(s)"));
-        QVERIFY(find(QStringLiteral("categoryTile_uncategorized")));
+        QTRY_COMPARE(find(QStringLiteral("categoryCount"), find(QStringLiteral("categoryTile_thermostat")))
+                             ->property("text").toString(),
+                     QStringLiteral("1 thing(s)"));
         shoot(QStringLiteral("thing-categories"));
     }
 
@@ -58,6 +82,67 @@ private slots:
         QTRY_COMPARE(power->property("text").toString(), QStringLiteral("None on"));
         QCOMPARE(find(QStringLiteral("groupPowerSwitch"))->property("checked").toBool(), false);
         QVERIFY(!find(QStringLiteral("groupFailure"))->property("visible").toBool());
+        backToThings();
+    }
+
+    void twoThingsAreLinkedAndTheLinkRemoved()
+    {
+        openThing(thermostat());
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+        showLinksAndLogging();
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("ioRow_heatingOn"))));
+        QObject *text = find(QStringLiteral("ioLinkText"), row);
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Not linked"));
+        // The window input is linked in the home already.
+        QTRY_VERIFY(find(QStringLiteral("ioLinkText"), find(QStringLiteral("ioRow_windowOpen")))
+                            ->property("text").toString().contains(light()));
+
+        click(find(QStringLiteral("ioLinkButton"), row));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("ioLinkDialog"), find(QStringLiteral("thingPage"))))
+                    && dialog->property("opened").toBool());
+        QObject *thingBox = find(QStringLiteral("ioLinkThing"), dialog);
+        QTRY_COMPARE(thingBox->property("count").toInt(), 1);
+        QCOMPARE(thingBox->property("currentText").toString(), light());
+        QTRY_COMPARE(find(QStringLiteral("ioLinkState"), dialog)->property("currentText").toString(),
+                     QStringLiteral("Power"));
+        QVERIFY(find(QStringLiteral("ioLinkInverted"), dialog)->setProperty("checked", true));
+        shoot(QStringLiteral("thing-io-link-dialog"));
+        const int linksBefore = server().requests(QStringLiteral("Integrations.ConnectIO")).size();
+        click(find(QStringLiteral("ioLinkCreate"), dialog));
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ConnectIO"), linksBefore + 1));
+        const QVariantMap sent = server().requests(QStringLiteral("Integrations.ConnectIO")).last().params;
+        QCOMPARE(QUuid(sent.value(QStringLiteral("inputThingId")).toString()), server().home().thingId(thermostat()));
+        QCOMPARE(QUuid(sent.value(QStringLiteral("outputThingId")).toString()), server().home().thingId(light()));
+        QCOMPARE(sent.value(QStringLiteral("inverted")).toBool(), true);
+        QTRY_VERIFY(text->property("text").toString().contains(light()));
+        QVERIFY(text->property("text").toString().contains(QStringLiteral("inverted")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        scrollTo(row);
+        shoot(QStringLiteral("thing-io-links"));
+
+        const int removalsBefore = server().requests(QStringLiteral("Integrations.DisconnectIO")).size();
+        click(find(QStringLiteral("ioUnlinkButton"), row));
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.DisconnectIO"), removalsBefore + 1));
+        QTRY_COMPARE(text->property("text").toString(), QStringLiteral("Not linked"));
+    }
+
+    void aLoggingSwitchFollowsTheServer()
+    {
+        QObject *toggle = nullptr;
+        QTRY_VERIFY((toggle = find(QStringLiteral("logState_temperature"))));
+        const bool before = toggle->property("checked").toBool();
+        const int sentBefore = server().requests(QStringLiteral("Integrations.SetStateLogging")).size();
+        QVERIFY(QMetaObject::invokeMethod(toggle, "toggle"));
+        QVERIFY(QMetaObject::invokeMethod(toggle, "toggled"));
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.SetStateLogging"), sentBefore + 1));
+        QCOMPARE(server().requests(QStringLiteral("Integrations.SetStateLogging")).last()
+                         .params.value(QStringLiteral("enabled")).toBool(), !before);
+        QTRY_COMPARE(toggle->property("checked").toBool(), !before);
+        showLinksAndLogging();
+        shoot(QStringLiteral("thing-logging"));
         backToThings();
     }
 };

@@ -34,7 +34,8 @@ FocusScope {
     }
     // The categories in the page's own order; the rest come before them and
     // the things of no category last.
-    readonly property var categories: ["light", "heating", "thermostat", "sensor", "chargers", "smartmeter",
+    readonly property var categories: ["light", "heating", "thermostat", "sensor", "chargers", "evcharger",
+                                       "electricvehicle", "smartmeter", "energymeter",
                                        "powersocket", "shutter", "media", "button", "weather", "gateway"]
 
     ThingsProxy {
