@@ -81,7 +81,22 @@ private slots:
         QTRY_COMPARE(lightPower().toBool(), false);
         QTRY_COMPARE(power->property("text").toString(), QStringLiteral("None on"));
         QCOMPARE(find(QStringLiteral("groupPowerSwitch"))->property("checked").toBool(), false);
-        QVERIFY(!find(QStringLiteral("groupFailure"))->property("visible").toBool());
+        QObject *failure = find(QStringLiteral("groupFailure"));
+        QVERIFY(!failure->property("visible").toBool());
+
+        // A member that fails makes the group's action fail, and the page
+        // says so.
+        const int requests = server().requests(QStringLiteral("Integrations.ExecuteAction")).size();
+        server().setReply(QStringLiteral("Integrations.ExecuteAction"), requests + 1,
+                          TestServerReply::success({{QStringLiteral("thingError"),
+                                                     QStringLiteral("ThingErrorHardwareNotAvailable")}}));
+        tap(find(QStringLiteral("groupPowerSwitch")));
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), requests + 1));
+        QTRY_VERIFY(failure->property("visible").toBool());
+        QCOMPARE(failure->property("text").toString(), QStringLiteral("The device is not reachable."));
+        QCOMPARE(power->property("text").toString(), QStringLiteral("None on"));
+        QCOMPARE(find(QStringLiteral("groupPowerSwitch"))->property("checked").toBool(), false);
+        shoot(QStringLiteral("thing-category-failure"));
         backToThings();
     }
 
@@ -141,7 +156,7 @@ private slots:
         QCOMPARE(server().requests(QStringLiteral("Integrations.SetStateLogging")).last()
                          .params.value(QStringLiteral("enabled")).toBool(), !before);
         QTRY_COMPARE(toggle->property("checked").toBool(), !before);
-        showLinksAndLogging();
+        scrollTo(toggle);
         shoot(QStringLiteral("thing-logging"));
         backToThings();
     }

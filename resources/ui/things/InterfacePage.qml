@@ -104,7 +104,12 @@ FocusScope {
                     Switch {
                         objectName: "groupPowerSwitch"
                         checked: page.anyOn
-                        onToggled: page.act("power", "power", checked)
+                        // The members' states set it again, also when the
+                        // action fails.
+                        onToggled: {
+                            page.act("power", "power", checked)
+                            checked = Qt.binding(function() { return page.anyOn })
+                        }
                     }
                 }
 
@@ -123,6 +128,9 @@ FocusScope {
                         stepSize: 1
                         value: page.brightnessKnown ? Number(page.brightnessState.value) : 0
                         onMoved: page.act("brightness", "brightness", Math.round(value))
+                        onPressedChanged: if (!pressed) value = Qt.binding(function() {
+                            return page.brightnessKnown ? Number(page.brightnessState.value) : 0
+                        })
                     }
                     Label {
                         objectName: "groupBrightnessText"
