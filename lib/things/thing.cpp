@@ -19,6 +19,7 @@ Thing::Thing(ThingManager *thingManager, ThingClass *thingClass, const QUuid &pa
 }
 
 QUuid Thing::id() const { return m_id; }
+ThingManager *Thing::thingManager() const { return m_thingManager; }
 void Thing::setId(const QUuid &id) { m_id = id; }
 
 QUuid Thing::thingClassId() const

@@ -146,6 +146,9 @@ signals:
     // The reply to an action this thing started, once per action.
     void executeActionReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
 
+protected:
+    ThingManager *thingManager() const;
+
 private:
     void relayExecuteActionReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
 

@@ -3,19 +3,23 @@
 #include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
 #include "core/loggablejson.h"
+#include "core/objectlistproxy.h"
 #include "core/wireenum.h"
 #include "things/thingclasses.h"
 #include "things/thingclassreader.h"
+#include "things/thinggroup.h"
 #include "things/thingreader.h"
 #include "things/things.h"
 #include "things/thingsloggingcategories.h"
 #include "types/browseritem.h"
 #include "types/browseritems.h"
+#include "types/interface.h"
 #include "types/ioconnections.h"
 #include "types/plugins.h"
 #include "types/vendors.h"
 
 #include <QLoggingCategory>
+#include <QQmlEngine>
 
 namespace {
 
@@ -234,7 +238,7 @@ void ThingManager::getIOConnectionsResponse(int commandId, const QVariantMap &pa
 {
     Q_UNUSED(commandId)
     for (const QVariant &entry : listOf(params, "ioConnections"))
-        m_ioConnections->addIOConnection(unpackIOConnection(entry.toMap()));
+        m_ioConnections->upsertIOConnection(unpackIOConnection(entry.toMap()));
 }
 
 void ThingManager::getPluginsResponse(int commandId, const QVariantMap &params)
@@ -403,7 +407,7 @@ void ThingManager::handleEventTriggered(const QVariantMap &params, const QVarian
 
 void ThingManager::handleIOConnectionAdded(const QVariantMap &params)
 {
-    m_ioConnections->addIOConnection(unpackIOConnection(params.value(QStringLiteral("ioConnection")).toMap()));
+    m_ioConnections->upsertIOConnection(unpackIOConnection(params.value(QStringLiteral("ioConnection")).toMap()));
 }
 
 void ThingManager::handleIOConnectionRemoved(const QVariantMap &params)
@@ -584,4 +588,99 @@ void ThingManager::executeBrowserItemActionResponse(int commandId, const QVarian
     qCDebug(defaultLog).noquote() << "Execute Browser Item Action finished" << loggable(params);
     emit executeBrowserItemActionReply(commandId, thingErrorOf(params),
                                        params.value(QStringLiteral("displayMessage")).toString());
+}
+
+// --- IO connections and logging switches
+
+int ThingManager::connectIO(const QUuid &inputThingId, const QUuid &inputStateTypeId, const QUuid &outputThingId,
+                            const QUuid &outputStateTypeId, bool inverted)
+{
+    const QVariantMap request{
+        {QStringLiteral("inputThingId"), inputThingId},
+        {QStringLiteral("inputStateTypeId"), inputStateTypeId},
+        {QStringLiteral("outputThingId"), outputThingId},
+        {QStringLiteral("outputStateTypeId"), outputStateTypeId},
+        {QStringLiteral("inverted"), inverted},
+    };
+    return sendCommand(QStringLiteral("Integrations.ConnectIO"), request, &ThingManager::connectIOResponse);
+}
+
+void ThingManager::connectIOResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(defaultLog).noquote() << "ConnectIO response" << commandId << loggable(params);
+}
+
+int ThingManager::disconnectIO(const QUuid &ioConnectionId)
+{
+    const QVariantMap request{{QStringLiteral("ioConnectionId"), ioConnectionId}};
+    return sendCommand(QStringLiteral("Integrations.DisconnectIO"), request, &ThingManager::disconnectIOResponse);
+}
+
+void ThingManager::disconnectIOResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(defaultLog).noquote() << "DisconnectIO response" << commandId << loggable(params);
+}
+
+int ThingManager::sendLoggingSwitch(const QString &method, const QUuid &thingId, const char *typeIdKey,
+                                    const QUuid &typeId, bool enabled, ReplyMethod replyMethod)
+{
+    const QVariantMap request{
+        {QStringLiteral("thingId"), thingId},
+        {QLatin1String(typeIdKey), typeId},
+        {QStringLiteral("enabled"), enabled},
+    };
+    return sendCommand(method, request, replyMethod);
+}
+
+int ThingManager::setStateLogging(const QUuid &thingId, const QUuid &stateTypeId, bool enabled)
+{
+    return sendLoggingSwitch(QStringLiteral("Integrations.SetStateLogging"), thingId, "stateTypeId", stateTypeId,
+                             enabled, &ThingManager::setStateLoggingResponse);
+}
+
+int ThingManager::setActionLogging(const QUuid &thingId, const QUuid &actionTypeId, bool enabled)
+{
+    return sendLoggingSwitch(QStringLiteral("Integrations.SetActionLogging"), thingId, "actionTypeId", actionTypeId,
+                             enabled, &ThingManager::setActionLoggingResponse);
+}
+
+int ThingManager::setEventLogging(const QUuid &thingId, const QUuid &eventTypeId, bool enabled)
+{
+    return sendLoggingSwitch(QStringLiteral("Integrations.SetEventLogging"), thingId, "eventTypeId", eventTypeId,
+                             enabled, &ThingManager::setEventLoggingResponse);
+}
+
+void ThingManager::setStateLoggingResponse(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+    qCDebug(dcThingManager()).noquote() << "Set state logging response" << loggable(params);
+}
+
+void ThingManager::setActionLoggingResponse(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+    qCDebug(dcThingManager()).noquote() << "Set action logging response" << loggable(params);
+}
+
+void ThingManager::setEventLoggingResponse(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+    qCDebug(dcThingManager()).noquote() << "Set event logging response" << loggable(params);
+}
+
+// --- Groups
+
+ThingGroup *ThingManager::createGroup(Interface *interface, QAbstractItemModel *things)
+{
+    auto *members = dynamic_cast<ObjectListProxy<Thing> *>(things);
+    if (!interface || !members) {
+        qCWarning(dcThingManager()) << "A group needs an interface and a list of things";
+        return nullptr;
+    }
+    auto *group = new ThingGroup(this, interface->createThingClass(), members, this);
+    group->setSetupStatus(Thing::ThingSetupStatusComplete, QString());
+    // The manager keeps it until its proxy goes, whatever the page's script
+    // does with the reference.
+    QQmlEngine::setObjectOwnership(group, QQmlEngine::CppOwnership);
+    return group;
 }

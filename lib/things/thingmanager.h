@@ -4,6 +4,7 @@
 #include "connection/session/notificationregistration.h"
 #include "things/thing.h"
 
+#include <QAbstractItemModel>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
@@ -15,10 +16,12 @@
 class BrowserItem;
 class BrowserItems;
 class CommandChannel;
+class Interface;
 class IOConnections;
 class JsonRpcClient;
 class Plugins;
 class ThingClasses;
+class ThingGroup;
 class Things;
 class Vendors;
 
@@ -31,6 +34,8 @@ class ThingManager : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("things/thingclasses.h")
+    Q_MOC_INCLUDE("things/thinggroup.h")
+    Q_MOC_INCLUDE("types/interface.h")
     Q_MOC_INCLUDE("things/things.h")
     Q_MOC_INCLUDE("types/browseritem.h")
     Q_MOC_INCLUDE("types/browseritems.h")
@@ -88,6 +93,27 @@ public:
                                              const QUuid &actionTypeId,
                                              const QVariantList &params = QVariantList());
 
+    // Links a state of one thing to a state of another on the server. The
+    // replies only go to the log: the link enters and leaves ioConnections
+    // with the server's notifications.
+    Q_INVOKABLE int connectIO(const QUuid &inputThingId, const QUuid &inputStateTypeId,
+                              const QUuid &outputThingId, const QUuid &outputStateTypeId, bool inverted);
+    Q_INVOKABLE int disconnectIO(const QUuid &ioConnectionId);
+
+    // Whether the server logs a state, action or event of a thing. The thing's
+    // logged type ids change when the server sends the thing again.
+    Q_INVOKABLE int setStateLogging(const QUuid &thingId, const QUuid &stateTypeId, bool enabled);
+    Q_INVOKABLE int setActionLogging(const QUuid &thingId, const QUuid &actionTypeId, bool enabled);
+    Q_INVOKABLE int setEventLogging(const QUuid &thingId, const QUuid &eventTypeId, bool enabled);
+
+public slots:
+    // A thing of the interface whose members are the things the proxy (a
+    // ThingsProxy) shows. The manager is its parent; it is released once the
+    // proxy is destroyed. Null without an interface or a proxy of things.
+    // The proxy is taken by its base: the thing proxy reads the engine,
+    // which the manager may not reach.
+    ThingGroup *createGroup(Interface *interface, QAbstractItemModel *things);
+
 signals:
     void fetchingDataChanged();
     void thingStateChanged(const QUuid &thingId, const QUuid &stateTypeId, const QVariant &value);
@@ -127,6 +153,12 @@ private slots:
     void executeBrowserItemResponse(int commandId, const QVariantMap &params);
     void executeBrowserItemActionResponse(int commandId, const QVariantMap &params);
 
+    void connectIOResponse(int commandId, const QVariantMap &params);
+    void disconnectIOResponse(int commandId, const QVariantMap &params);
+    void setStateLoggingResponse(int commandId, const QVariantMap &params);
+    void setActionLoggingResponse(int commandId, const QVariantMap &params);
+    void setEventLoggingResponse(int commandId, const QVariantMap &params);
+
 private:
     void handleStateChanged(const QVariantMap &params);
     void handleThingAdded(const QVariantMap &params, const QVariantMap &message);
@@ -138,6 +170,8 @@ private:
     void handleIOConnectionRemoved(const QVariantMap &params);
 
     int sendBrowseRequest(BrowserItems *browserItems);
+    int sendLoggingSwitch(const QString &method, const QUuid &thingId, const char *typeIdKey,
+                          const QUuid &typeId, bool enabled, ReplyMethod replyMethod);
     // Whether the reply being handled is a request lost with the link.
     bool lostWithTheLink() const;
     void setFetchingData(bool fetchingData);

@@ -7,6 +7,10 @@
 #include "things/tagsmanager.h"
 #include "things/tagsproxymodel.h"
 #include "things/tagwatcher.h"
+#include "things/interfacesmodel.h"
+#include "things/interfacesproxy.h"
+#include "things/interfacessortmodel.h"
+#include "things/thinggroup.h"
 #include "things/thing.h"
 #include "things/thingclasses.h"
 #include "things/thingmanager.h"
@@ -46,8 +50,11 @@ void registerThingsQmlTypes(const char *uri)
 
     qmlRegisterType<StateTypesProxy>(uri, 1, 0, "StateTypesProxy");
     qmlRegisterType<ThingsProxy>(uri, 1, 0, "ThingsProxy");
+    qmlRegisterType<InterfacesModel>(uri, 1, 0, "InterfacesModel");
+    qmlRegisterType<InterfacesSortModel>(uri, 1, 0, "InterfacesSortModel");
     qmlRegisterType<ThingModel>(uri, 1, 0, "ThingModel");
     qmlRegisterType<Param>(uri, 1, 0, "Param");
+    qmlRegisterType<InterfacesProxy>(uri, 1, 0, "InterfacesProxy");
     // The interface catalogue registers ParamType and ParamTypes again later,
     // with the reason in effect.
     qmlRegisterUncreatableType<ParamType>(uri, 1, 0, "ParamType",
@@ -103,4 +110,5 @@ void registerThingsQmlTypes(const char *uri)
     qmlRegisterType<TagListModel>(uri, 1, 0, "TagListModel");
     qmlRegisterType<TagListProxyModel>(uri, 1, 0, "TagListProxyModel");
     qmlRegisterType<TagWatcher>(uri, 1, 0, "TagWatcher");
+    qmlRegisterUncreatableType<ThingGroup>(uri, 1, 0, "ThingGroup", QStringLiteral("Uncreatable"));
 }

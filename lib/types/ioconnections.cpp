@@ -35,6 +35,15 @@ void IOConnections::addIOConnection(IOConnection *ioConnection)
     appendItem(ioConnection);
 }
 
+void IOConnections::upsertIOConnection(IOConnection *ioConnection)
+{
+    const int row = rowOf(getIOConnection(ioConnection->id()));
+    if (row >= 0)
+        replaceItemAt(row, ioConnection);
+    else
+        appendItem(ioConnection);
+}
+
 void IOConnections::removeIOConnection(const QUuid &ioConnectionId)
 {
     removeItemAt(rowOf(getIOConnection(ioConnectionId)));

@@ -27,6 +27,10 @@ public:
     Q_INVOKABLE IOConnection *findIOConnectionByOutput(const QUuid &outputThingId, const QUuid &outputStateTypeId) const;
 
     void addIOConnection(IOConnection *ioConnection);
+    // Adds the connection, or puts it in place of the listed one with its id:
+    // the first fetch and "Integrations.IOConnectionAdded" may both bring the
+    // same link.
+    void upsertIOConnection(IOConnection *ioConnection);
     // Removes the first connection with that id and deletes it later; an
     // unknown id changes nothing.
     void removeIOConnection(const QUuid &ioConnectionId);

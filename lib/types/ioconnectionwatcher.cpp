@@ -21,6 +21,8 @@ void IOConnectionWatcher::setIOConnections(IOConnections *ioConnections)
     emit ioConnectionChanged();
     if (ioConnections) {
         connect(ioConnections, &IOConnections::countChanged, this, &IOConnectionWatcher::ioConnectionChanged);
+        // A connection announced again replaces its row in place.
+        connect(ioConnections, &IOConnections::dataChanged, this, &IOConnectionWatcher::ioConnectionChanged);
         connect(ioConnections, &QObject::destroyed, this, [this]() {
             emit ioConnectionsChanged();
             emit ioConnectionChanged();

@@ -8,9 +8,9 @@
 
 // What the input and the output connection watcher share: the watched list
 // and the announcement that the watched connection may have changed (list
-// replaced or gone, an id changed, the list's count changed). The list
-// belongs to the thing manager and dies with every reconnection, so it is
-// held guarded.
+// replaced or gone, an id changed, the list's count changed, a row
+// replaced). The list belongs to the thing manager and dies with every
+// reconnection, so it is held guarded.
 class IOConnectionWatcher : public QObject
 {
     Q_OBJECT

@@ -45,6 +45,7 @@ DemoHome::DemoHome(TestServer &server)
     , m_rfid(&server)
     , m_ngw(&server)
     , m_backups(&server, &m_configuration)
+    , m_integrations(&server)
 {
     m_energy.install(QStringLiteral("1.1"));
     showCarportWallboxWaiting();

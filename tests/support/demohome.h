@@ -19,6 +19,7 @@
 #include "testtags.h"
 #include "testbackups.h"
 #include "testlogstore.h"
+#include "testintegrations.h"
 
 #include <QString>
 
@@ -33,9 +34,9 @@ class TestServer;
 // and clock, user accounts and tokens, its backups (which the program lists
 // from protocol 9.0), the EV dashboard with its accounts, RFID tags with
 // their enrollment at both wallboxes, the gateway LAN, the tags of favourites
-// and groups, the log in the newer format (the bathroom thermostat's last
-// day and the server's own entries), and optionally a login. Used by the
-// demo server and the interface's tests.
+// and groups, IO links and logging switches, the log in the newer format
+// (the bathroom thermostat's last day and the server's own entries), and
+// optionally a login. Used by the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -77,6 +78,7 @@ public:
     // Installed at construction; a test of an older server installs a store
     // of the older format over it.
     TestLogStore &logs() { return m_logs; }
+    TestIntegrations &integrations() { return m_integrations; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -104,6 +106,7 @@ private:
     TestNgw m_ngw;
     TestBackups m_backups;
     TestLogStore m_logs;
+    TestIntegrations m_integrations;
 };
 
 #endif // DEMOHOME_H

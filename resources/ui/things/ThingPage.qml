@@ -116,6 +116,7 @@ FocusScope {
             keyNavigationEnabled: false
             // The last rows can be scrolled out from under an answer.
             bottomMargin: actionAnswer.shown ? actionAnswer.height + 24 : 0
+            footer: linksAndLogging
 
             section.property: "type"
             section.delegate: Label {
@@ -274,6 +275,204 @@ FocusScope {
                 }
             }
         }
+    }
+
+    // Whether the server logs the type: the switches follow the thing's lists,
+    // which change when the server sends the thing again.
+    function listed(ids, typeId) {
+        if (!ids)
+            return false
+        var wanted = String(typeId)
+        for (var i = 0; i < ids.length; ++i) {
+            if (String(ids[i]) === wanted)
+                return true
+        }
+        return false
+    }
+
+    StateTypesProxy {
+        id: ioStates
+        objectName: "ioStates"
+        stateTypes: page.thing ? page.thing.thingClass.stateTypes : null
+        digitalInputs: true
+        digitalOutputs: true
+        analogInputs: true
+        analogOutputs: true
+    }
+
+    component SectionLabel: Label {
+        topPadding: 16
+        bottomPadding: 4
+        leftPadding: 16
+        font.bold: true
+        font.pixelSize: 13
+        color: Style.accentColor
+    }
+
+    // One switch for whether the server logs a state, event or action.
+    component LoggingSwitch: SwitchDelegate {
+        id: loggingSwitch
+        property var typeId
+        property var loggedIds
+        property string kind: ""
+        readonly property bool logged: page.listed(loggedIds, typeId)
+        checked: logged
+        // The type's name comes from the server: plain text.
+        contentItem: Label {
+            text: loggingSwitch.text
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            rightPadding: loggingSwitch.indicator.width + loggingSwitch.spacing
+        }
+        onToggled: {
+            var tm = page.engine ? page.engine.thingManager : null
+            if (tm && page.thing) {
+                if (kind === "state")
+                    tm.setStateLogging(page.thing.id, typeId, checked)
+                else if (kind === "event")
+                    tm.setEventLogging(page.thing.id, typeId, checked)
+                else
+                    tm.setActionLogging(page.thing.id, typeId, checked)
+            }
+            // The server's answer sets it: the thing comes again.
+            checked = Qt.binding(function() { return loggingSwitch.logged })
+        }
+    }
+
+    Component {
+        id: linksAndLogging
+        Column {
+            width: rows.width
+
+            SectionLabel {
+                visible: ioStates.count > 0
+                text: qsTr("IO links")
+            }
+            Repeater {
+                model: ioStates
+                delegate: ItemDelegate {
+                    id: ioRow
+                    required property int index
+                    readonly property StateType stateType: ioStates.get(index)
+                    readonly property bool isInput: stateType !== null && (stateType.ioType === Types.IOTypeDigitalInput
+                                                                           || stateType.ioType === Types.IOTypeAnalogInput)
+                    readonly property IOConnection link: isInput ? inputWatcher.ioConnection : outputWatcher.ioConnection
+                    readonly property Thing other: link && page.engine
+                                                   ? page.engine.thingManager.things.getThing(isInput ? link.outputThingId : link.inputThingId)
+                                                   : null
+                    readonly property StateType otherState: other && link
+                                                            ? other.thingClass.stateTypes.getStateType(isInput ? link.outputStateTypeId : link.inputStateTypeId)
+                                                            : null
+                    objectName: "ioRow_" + (stateType ? stateType.name : "")
+                    width: parent.width
+                    hoverEnabled: false
+                    focusPolicy: Qt.NoFocus
+
+                    IOInputConnectionWatcher {
+                        id: inputWatcher
+                        ioConnections: page.engine ? page.engine.thingManager.ioConnections : null
+                        inputThingId: page.thing ? page.thing.id : "{00000000-0000-0000-0000-000000000000}"
+                        inputStateTypeId: ioRow.stateType ? ioRow.stateType.id : "{00000000-0000-0000-0000-000000000000}"
+                    }
+                    IOOutputConnectionWatcher {
+                        id: outputWatcher
+                        ioConnections: page.engine ? page.engine.thingManager.ioConnections : null
+                        outputThingId: page.thing ? page.thing.id : "{00000000-0000-0000-0000-000000000000}"
+                        outputStateTypeId: ioRow.stateType ? ioRow.stateType.id : "{00000000-0000-0000-0000-000000000000}"
+                    }
+
+                    contentItem: RowLayout {
+                        spacing: 12
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 0
+                            Label {
+                                Layout.fillWidth: true
+                                text: ioRow.stateType ? ioRow.stateType.displayName : ""
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                objectName: "ioLinkText"
+                                Layout.fillWidth: true
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                color: Style.secondaryColor
+                                font.pixelSize: 12
+                                text: !ioRow.link ? qsTr("Not linked")
+                                      : (ioRow.isInput ? "→ " : "← ")
+                                        + (ioRow.other ? ioRow.other.name : qsTr("unknown thing"))
+                                        + (ioRow.otherState ? ": " + ioRow.otherState.displayName : "")
+                                        + (ioRow.link.inverted ? " " + qsTr("(inverted)") : "")
+                            }
+                        }
+                        Button {
+                            objectName: ioRow.link ? "ioUnlinkButton" : "ioLinkButton"
+                            flat: true
+                            text: ioRow.link ? qsTr("Remove link") : qsTr("Link…")
+                            onClicked: {
+                                if (ioRow.link) {
+                                    page.engine.thingManager.disconnectIO(ioRow.link.id)
+                                } else {
+                                    ioLinkDialog.stateType = ioRow.stateType
+                                    ioLinkDialog.open()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            SectionLabel {
+                text: qsTr("Logged by the server")
+            }
+            Repeater {
+                model: page.thing ? page.thing.thingClass.stateTypes : null
+                delegate: LoggingSwitch {
+                    required property string name
+                    required property string displayName
+                    objectName: "logState_" + name
+                    width: parent.width
+                    kind: "state"
+                    typeId: page.thing.thingClass.stateTypes.findByName(name).id
+                    loggedIds: page.thing ? page.thing.loggedStateTypeIds : []
+                    text: qsTr("State: %1").arg(displayName)
+                }
+            }
+            Repeater {
+                model: page.thing ? page.thing.thingClass.eventTypes : null
+                delegate: LoggingSwitch {
+                    required property string name
+                    required property string displayName
+                    objectName: "logEvent_" + name
+                    width: parent.width
+                    kind: "event"
+                    typeId: page.thing.thingClass.eventTypes.findByName(name).id
+                    loggedIds: page.thing ? page.thing.loggedEventTypeIds : []
+                    text: qsTr("Event: %1").arg(displayName)
+                }
+            }
+            Repeater {
+                model: page.thing ? page.thing.thingClass.actionTypes : null
+                delegate: LoggingSwitch {
+                    required property string name
+                    required property string displayName
+                    objectName: "logAction_" + name
+                    width: parent.width
+                    kind: "action"
+                    typeId: page.thing.thingClass.actionTypes.findByName(name).id
+                    loggedIds: page.thing ? page.thing.loggedActionTypeIds : []
+                    text: qsTr("Action: %1").arg(displayName)
+                }
+            }
+        }
+    }
+
+    IOLinkDialog {
+        id: ioLinkDialog
+        engine: page.engine
+        thing: page.thing
     }
 
     Feedback {

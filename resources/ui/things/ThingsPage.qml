@@ -32,6 +32,36 @@ FocusScope {
         filterSetupFailed: setupFailedFilter.checked
         filterUpdates: updatesFilter.checked
     }
+    // The categories in the page's own order; the rest come before them and
+    // the things of no category last.
+    readonly property var categories: ["light", "heating", "thermostat", "sensor", "chargers", "evcharger",
+                                       "electricvehicle", "smartmeter", "energymeter",
+                                       "powersocket", "shutter", "media", "button", "weather", "gateway"]
+
+    ThingsProxy {
+        id: allThings
+        engine: page.engine
+    }
+
+    InterfacesModel {
+        id: interfacesModel
+        objectName: "interfacesModel"
+        engine: page.engine
+        things: allThings
+        shownInterfaces: page.categories
+        showUncategorized: true
+    }
+
+    InterfacesSortModel {
+        id: sortedInterfaces
+        objectName: "sortedInterfaces"
+        interfacesModel: interfacesModel
+    }
+
+    function openCategory(name) {
+        page.stack.push(interfacePageComponent, {"interfaceName": name, "engine": page.engine, "stack": page.stack})
+    }
+
     readonly property bool filtered: searchField.text.trim().length > 0 || batteryFilter.checked
                                      || disconnectedFilter.checked || setupFailedFilter.checked || updatesFilter.checked
 
@@ -138,6 +168,56 @@ FocusScope {
             }
         }
 
+        // One tile per category, with the number of its things.
+        Flow {
+            objectName: "categoryTiles"
+            Layout.fillWidth: true
+            Layout.leftMargin: 12
+            Layout.rightMargin: 12
+            Layout.bottomMargin: 4
+            spacing: 6
+            Repeater {
+                model: sortedInterfaces
+                delegate: ItemDelegate {
+                    id: tile
+                    objectName: "categoryTile_" + model.name
+                    required property var model
+                    width: 150
+                    height: 56
+                    focusPolicy: Qt.TabFocus
+                    background: Rectangle {
+                        radius: 8
+                        color: tile.down ? Style.accentColor : "transparent"
+                        border.width: 1
+                        border.color: tile.visualFocus ? Style.accentColor : Style.secondaryColor
+                    }
+                    ThingsProxy {
+                        id: categoryThings
+                        engine: page.engine
+                        shownInterfaces: tile.model.name === "uncategorized" ? [] : [tile.model.name]
+                        hiddenInterfaces: tile.model.name === "uncategorized" ? page.categories : []
+                    }
+                    contentItem: ColumnLayout {
+                        spacing: 0
+                        Label {
+                            Layout.fillWidth: true
+                            text: formatter.groupName(tile.model.name)
+                            textFormat: Text.PlainText
+                            elide: Text.ElideRight
+                            font.bold: true
+                        }
+                        Label {
+                            objectName: "categoryCount"
+                            text: qsTr("%n thing(s)", "", categoryThings.count)
+                            color: Style.secondaryColor
+                            font.pixelSize: 12
+                        }
+                    }
+                    onClicked: page.openCategory(tile.model.name)
+                }
+            }
+        }
+
         Label {
             Layout.fillWidth: true
             Layout.margins: 24
@@ -224,6 +304,11 @@ FocusScope {
     NewGroupDialog {
         id: newGroupDialog
         engine: page.engine
+    }
+
+    Component {
+        id: interfacePageComponent
+        InterfacePage {}
     }
 
     Component {

@@ -60,8 +60,8 @@ QtObject {
     // The heading of the things of one base interface.
     function groupName(baseInterface) {
         switch (baseInterface) {
-        case "chargers": return qsTr("Chargers")
-        case "smartmeter": return qsTr("Meters")
+        case "chargers": case "evcharger": return qsTr("Chargers")
+        case "smartmeter": case "energymeter": return qsTr("Meters")
         case "light": return qsTr("Lights")
         case "thermostat": return qsTr("Thermostats")
         case "heating": return qsTr("Heating")

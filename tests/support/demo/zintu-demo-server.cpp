@@ -53,6 +53,10 @@ int main(int argc, char *argv[])
     // Things with a low battery, an update, a failed setup or no connection
     // for the quick filters; favourites and a group for their sections.
     FilterHome::addTo(server.home());
+    // A second light, one that dims from 0 to 254, and climate sensors, so
+    // that a category page acts on more than one thing. The interface tests
+    // count the demo home's own things, so only the demo server adds them.
+    TestIntegrations::addInterfaceHome(server.home());
     const SampleHome &things = server.home();
     home.tags().tags = {
         TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("favorites"), QStringLiteral("0")),

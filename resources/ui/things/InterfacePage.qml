@@ -1,0 +1,190 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// The things of one kind. Where the kind has actions, the controls on top act
+// on all of them at once through a group of the thing manager; they show the
+// group's aggregated values, which are invalid when no member counts.
+FocusScope {
+    id: page
+    objectName: "interfacePage"
+
+    property Engine engine: null
+    property StackView stack: null
+    property string interfaceName: ""
+    readonly property string title: formatter.groupName(interfaceName)
+    readonly property Things things: engine ? engine.thingManager.things : null
+
+    ValueFormatter {
+        id: formatter
+    }
+
+    ThingsProxy {
+        id: interfaceThings
+        objectName: "interfaceThings"
+        engine: page.engine
+        shownInterfaces: [page.interfaceName]
+    }
+
+    // Lights are switched and dimmed together: the dimmable light's actions
+    // cover both, and a light without brightness just skips that one.
+    readonly property string groupInterfaceName: interfaceName === "light" ? "dimmablelight" : interfaceName
+    readonly property Interface groupInterface: engine ? engine.interfaces.findByName(groupInterfaceName) : null
+    property Thing group: null
+    property string failure: ""
+
+    property Interface groupMadeFor: null
+
+    function makeGroup() {
+        if (groupMadeFor === groupInterface && group)
+            return
+        groupMadeFor = groupInterface
+        group = null
+        failure = ""
+        if (!engine || !groupInterface || groupInterface.actionTypes.rowCount() === 0)
+            return
+        group = engine.thingManager.createGroup(groupInterface, interfaceThings)
+    }
+    onGroupInterfaceChanged: makeGroup()
+    Component.onCompleted: makeGroup()
+
+    readonly property State powerState: group ? group.stateByName("power") : null
+    readonly property State brightnessState: group ? group.stateByName("brightness") : null
+    // Invalid group values mean none: no counted light is on, or no
+    // brightness is known.
+    readonly property bool anyOn: powerState !== null && powerState.value === true
+    readonly property bool brightnessKnown: brightnessState !== null && brightnessState.value !== undefined
+                                            && brightnessState.value !== null
+
+    Connections {
+        target: page.group
+        function onExecuteActionReply(commandId, thingError, displayMessage) {
+            page.failure = thingError === Thing.ThingErrorNoError ? ""
+                         : formatter.thingErrorText(thingError, displayMessage)
+        }
+    }
+
+    function act(actionName, paramName, value) {
+        if (!group)
+            return
+        failure = ""
+        if (group.executeAction(actionName, [{"paramName": paramName, "value": value}]) < 0)
+            failure = qsTr("None of these things can do that.")
+    }
+
+    ColumnLayout {
+        width: Math.min(parent.width, 960)
+        height: parent.height
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 0
+
+        Pane {
+            objectName: "groupControls"
+            Layout.fillWidth: true
+            visible: page.powerState !== null || page.brightnessState !== null
+            padding: 12
+            background: null
+
+            ColumnLayout {
+                width: parent.width
+                spacing: 4
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    visible: page.powerState !== null
+                    Label {
+                        objectName: "groupPowerText"
+                        Layout.fillWidth: true
+                        textFormat: Text.PlainText
+                        text: page.anyOn ? qsTr("Some on") : qsTr("None on")
+                    }
+                    Switch {
+                        objectName: "groupPowerSwitch"
+                        checked: page.anyOn
+                        // The members' states set it again, also when the
+                        // action fails.
+                        onToggled: {
+                            page.act("power", "power", checked)
+                            checked = Qt.binding(function() { return page.anyOn })
+                        }
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    visible: page.brightnessState !== null
+                    Label {
+                        text: qsTr("Brightness")
+                    }
+                    Slider {
+                        id: brightnessSlider
+                        objectName: "groupBrightnessSlider"
+                        Layout.fillWidth: true
+                        from: 0
+                        to: 100
+                        stepSize: 1
+                        value: page.brightnessKnown ? Number(page.brightnessState.value) : 0
+                        onMoved: page.act("brightness", "brightness", Math.round(value))
+                        onPressedChanged: if (!pressed) value = Qt.binding(function() {
+                            return page.brightnessKnown ? Number(page.brightnessState.value) : 0
+                        })
+                    }
+                    Label {
+                        objectName: "groupBrightnessText"
+                        Layout.minimumWidth: 48
+                        horizontalAlignment: Text.AlignRight
+                        textFormat: Text.PlainText
+                        text: page.brightnessKnown ? Math.round(Number(page.brightnessState.value)) + " %" : ""
+                    }
+                }
+
+                Label {
+                    objectName: "groupFailure"
+                    Layout.fillWidth: true
+                    visible: page.failure.length > 0
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    color: Material.color(Material.Red)
+                    text: page.failure
+                }
+            }
+        }
+
+        Label {
+            Layout.fillWidth: true
+            Layout.margins: 24
+            visible: interfaceList.count === 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            text: qsTr("There are no things of this kind any more.")
+        }
+
+        ListView {
+            id: interfaceList
+            objectName: "interfaceThingsList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: interfaceThings
+            ScrollBar.vertical: ScrollBar {}
+            readonly property int summaryCount: width < 520 ? 1 : width < 760 ? 2 : 3
+
+            delegate: ThingRow {
+                objectName: "interfaceThingRow_" + model.name
+                width: interfaceList.width
+                thing: page.things ? page.things.getThing(model.id) : null
+                summaryCount: interfaceList.summaryCount
+                onClicked: page.stack.push(thingPageComponent, {"thing": thing, "engine": page.engine})
+            }
+        }
+    }
+
+    Component {
+        id: thingPageComponent
+        ThingPage {}
+    }
+}

@@ -1,0 +1,166 @@
+// The things page's category tiles and a category's page, whose controls act
+// on all its things at once, and a thing page's IO links and logging
+// switches, driven through the interface against the demo home.
+
+#include "interfacetest.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+class TestThingCategories : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    static QString light() { return QStringLiteral("Living room light"); }
+
+    static QString thermostat() { return QStringLiteral("Bathroom thermostat"); }
+
+    // The thing page's list scrolled to its links and switches.
+    void showLinksAndLogging()
+    {
+        QObject *list = find(QStringLiteral("thingModelList"));
+        QVERIFY(list);
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    }
+
+    // The thing page's list scrolled so that the item is near its top.
+    void scrollTo(QObject *object)
+    {
+        auto *item = qobject_cast<QQuickItem *>(object);
+        QObject *list = find(QStringLiteral("thingModelList"));
+        QVERIFY(item);
+        QVERIFY(list);
+        auto *content = list->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        QVERIFY(list->setProperty("contentY", item->mapToItem(content, QPointF(0, 0)).y() - 48));
+    }
+
+    QVariant lightPower() { return server().home().stateValue(light(), QStringLiteral("power")); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_COMPARE(find(QStringLiteral("thingsList"))->property("count").toInt(), 7);
+    }
+
+    void theTilesCountTheThingsOfEachCategory()
+    {
+        QObject *tile = nullptr;
+        QTRY_VERIFY((tile = find(QStringLiteral("categoryTile_light"))));
+        QTRY_COMPARE(find(QStringLiteral("categoryCount"), tile)->property("text").toString(),
+                     QStringLiteral("1 thing(s)"));
+        QTRY_COMPARE(find(QStringLiteral("categoryCount"), find(QStringLiteral("categoryTile_thermostat")))
+                             ->property("text").toString(),
+                     QStringLiteral("1 thing(s)"));
+        shoot(QStringLiteral("thing-categories"));
+    }
+
+    void theLightsAreSwitchedOffTogether()
+    {
+        if (!lightPower().toBool()) {
+            QVERIFY(server().changeState(light(), QStringLiteral("power"), true));
+        }
+        tap(find(QStringLiteral("categoryTile_light")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("interfacePage")));
+        // Until the page has slid in, a tap lands beside its controls.
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+        QObject *list = find(QStringLiteral("interfaceThingsList"));
+        QTRY_COMPARE(list->property("count").toInt(), 1);
+        QObject *power = find(QStringLiteral("groupPowerText"));
+        QVERIFY(power);
+        QTRY_COMPARE(power->property("text").toString(), QStringLiteral("Some on"));
+        shoot(QStringLiteral("thing-category-lights"));
+
+        const int sentBefore = server().requests(QStringLiteral("Integrations.ExecuteAction")).size();
+        tap(find(QStringLiteral("groupPowerSwitch")));
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), sentBefore + 1));
+        QTRY_COMPARE(lightPower().toBool(), false);
+        QTRY_COMPARE(power->property("text").toString(), QStringLiteral("None on"));
+        QCOMPARE(find(QStringLiteral("groupPowerSwitch"))->property("checked").toBool(), false);
+        QObject *failure = find(QStringLiteral("groupFailure"));
+        QVERIFY(!failure->property("visible").toBool());
+
+        // A member that fails makes the group's action fail, and the page
+        // says so.
+        const int requests = server().requests(QStringLiteral("Integrations.ExecuteAction")).size();
+        server().setReply(QStringLiteral("Integrations.ExecuteAction"), requests + 1,
+                          TestServerReply::success({{QStringLiteral("thingError"),
+                                                     QStringLiteral("ThingErrorHardwareNotAvailable")}}));
+        tap(find(QStringLiteral("groupPowerSwitch")));
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), requests + 1));
+        QTRY_VERIFY(failure->property("visible").toBool());
+        QCOMPARE(failure->property("text").toString(), QStringLiteral("The device is not reachable."));
+        QCOMPARE(power->property("text").toString(), QStringLiteral("None on"));
+        QCOMPARE(find(QStringLiteral("groupPowerSwitch"))->property("checked").toBool(), false);
+        shoot(QStringLiteral("thing-category-failure"));
+        backToThings();
+    }
+
+    void twoThingsAreLinkedAndTheLinkRemoved()
+    {
+        openThing(thermostat());
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+        showLinksAndLogging();
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("ioRow_heatingOn"))));
+        QObject *text = find(QStringLiteral("ioLinkText"), row);
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(), QStringLiteral("Not linked"));
+        // The window input is linked in the home already.
+        QTRY_VERIFY(find(QStringLiteral("ioLinkText"), find(QStringLiteral("ioRow_windowOpen")))
+                            ->property("text").toString().contains(light()));
+
+        click(find(QStringLiteral("ioLinkButton"), row));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("ioLinkDialog"), find(QStringLiteral("thingPage"))))
+                    && dialog->property("opened").toBool());
+        QObject *thingBox = find(QStringLiteral("ioLinkThing"), dialog);
+        QTRY_COMPARE(thingBox->property("count").toInt(), 1);
+        QCOMPARE(thingBox->property("currentText").toString(), light());
+        QTRY_COMPARE(find(QStringLiteral("ioLinkState"), dialog)->property("currentText").toString(),
+                     QStringLiteral("Power"));
+        QVERIFY(find(QStringLiteral("ioLinkInverted"), dialog)->setProperty("checked", true));
+        shoot(QStringLiteral("thing-io-link-dialog"));
+        const int linksBefore = server().requests(QStringLiteral("Integrations.ConnectIO")).size();
+        click(find(QStringLiteral("ioLinkCreate"), dialog));
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ConnectIO"), linksBefore + 1));
+        const QVariantMap sent = server().requests(QStringLiteral("Integrations.ConnectIO")).last().params;
+        QCOMPARE(QUuid(sent.value(QStringLiteral("inputThingId")).toString()), server().home().thingId(thermostat()));
+        QCOMPARE(QUuid(sent.value(QStringLiteral("outputThingId")).toString()), server().home().thingId(light()));
+        QCOMPARE(sent.value(QStringLiteral("inverted")).toBool(), true);
+        QTRY_VERIFY(text->property("text").toString().contains(light()));
+        QVERIFY(text->property("text").toString().contains(QStringLiteral("inverted")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        scrollTo(row);
+        shoot(QStringLiteral("thing-io-links"));
+
+        const int removalsBefore = server().requests(QStringLiteral("Integrations.DisconnectIO")).size();
+        click(find(QStringLiteral("ioUnlinkButton"), row));
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.DisconnectIO"), removalsBefore + 1));
+        QTRY_COMPARE(text->property("text").toString(), QStringLiteral("Not linked"));
+    }
+
+    void aLoggingSwitchFollowsTheServer()
+    {
+        QObject *toggle = nullptr;
+        QTRY_VERIFY((toggle = find(QStringLiteral("logState_temperature"))));
+        const bool before = toggle->property("checked").toBool();
+        const int sentBefore = server().requests(QStringLiteral("Integrations.SetStateLogging")).size();
+        QVERIFY(QMetaObject::invokeMethod(toggle, "toggle"));
+        QVERIFY(QMetaObject::invokeMethod(toggle, "toggled"));
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.SetStateLogging"), sentBefore + 1));
+        QCOMPARE(server().requests(QStringLiteral("Integrations.SetStateLogging")).last()
+                         .params.value(QStringLiteral("enabled")).toBool(), !before);
+        QTRY_COMPARE(toggle->property("checked").toBool(), !before);
+        scrollTo(toggle);
+        shoot(QStringLiteral("thing-logging"));
+        backToThings();
+    }
+};
+
+QTEST_MAIN(TestThingCategories)
+#include "tst_thingcategories.moc"
