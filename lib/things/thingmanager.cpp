@@ -15,6 +15,7 @@
 #include "types/browseritems.h"
 #include "types/interface.h"
 #include "types/ioconnections.h"
+#include "types/plugin.h"
 #include "types/plugins.h"
 #include "types/vendors.h"
 
@@ -131,17 +132,20 @@ void ThingManager::setFetchingData(bool fetchingData)
     emit fetchingDataChanged();
 }
 
+void ThingManager::collectSecretParamTypes(const ParamTypes *paramTypes)
+{
+    if (!paramTypes)
+        return;
+    for (const ParamType *paramType : paramTypes->items()) {
+        m_knownParamTypeIds.insert(paramType->id());
+        if (paramType->inputType() == Types::InputTypePassword)
+            m_secretParamTypeIds.insert(paramType->id());
+    }
+}
+
 void ThingManager::collectSecretParamTypes(const ThingClass *thingClass)
 {
-    const auto collect = [this](const ParamTypes *paramTypes) {
-        if (!paramTypes)
-            return;
-        for (const ParamType *paramType : paramTypes->items()) {
-            m_knownParamTypeIds.insert(paramType->id());
-            if (paramType->inputType() == Types::InputTypePassword)
-                m_secretParamTypeIds.insert(paramType->id());
-        }
-    };
+    const auto collect = [this](const ParamTypes *paramTypes) { collectSecretParamTypes(paramTypes); };
     collect(thingClass->paramTypes());
     collect(thingClass->settingsTypes());
     collect(thingClass->discoveryParamTypes());
@@ -248,8 +252,12 @@ void ThingManager::getPluginsResponse(int commandId, const QVariantMap &params)
         return;
     const auto plugins = params.constFind(QStringLiteral("plugins"));
     if (plugins != params.constEnd()) {
-        for (const QVariant &entry : plugins->toList())
-            m_plugins->addPlugin(ThingClassReader::unpackPlugin(entry.toMap(), m_plugins));
+        for (const QVariant &entry : plugins->toList()) {
+            Plugin *plugin = ThingClassReader::unpackPlugin(entry.toMap(), m_plugins);
+            // A plugin's configuration holds its cloud passwords and keys.
+            collectSecretParamTypes(plugin->paramTypes());
+            m_plugins->addPlugin(plugin);
+        }
     }
     sendCommand(QStringLiteral("Integrations.GetVendors"), QVariantMap(), &ThingManager::getVendorsResponse);
 }
@@ -666,6 +674,99 @@ void ThingManager::setEventLoggingResponse(int commandId, const QVariantMap &par
 {
     Q_UNUSED(commandId)
     qCDebug(dcThingManager()).noquote() << "Set event logging response" << loggable(params);
+}
+
+// --- Editing, reconfiguring and removing things
+
+int ThingManager::editThing(const QUuid &thingId, const QString &name)
+{
+    const QVariantMap request{
+        {QStringLiteral("thingId"), thingId.toString()},
+        {QStringLiteral("name"), name},
+    };
+    return sendCommand(QStringLiteral("Integrations.EditThing"), request, &ThingManager::editThingResponse);
+}
+
+void ThingManager::editThingResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(defaultLog).noquote() << "Edit thing response" << loggable(params);
+    emit editThingReply(commandId, thingErrorOf(params));
+}
+
+int ThingManager::setThingSettings(const QUuid &thingId, const QVariantList &settings)
+{
+    const QVariantMap request{
+        {QStringLiteral("thingId"), thingId},
+        {QStringLiteral("settings"), settings},
+    };
+    return sendCommand(QStringLiteral("Integrations.SetThingSettings"), request,
+                       &ThingManager::setThingSettingsResponse);
+}
+
+void ThingManager::setThingSettingsResponse(int commandId, const QVariantMap &params)
+{
+    // No signal: the settings that the server stored come by notification.
+    // A refusal at least reaches the log.
+    if (m_channel->replyFailed() || thingErrorOf(params) != Thing::ThingErrorNoError)
+        qCWarning(dcThingManager()) << "The server did not store the settings of request" << commandId
+                                    << params.value(QStringLiteral("thingError")).toString();
+}
+
+int ThingManager::reconfigureThing(const QUuid &thingId, const QVariantList &thingParams)
+{
+    const QVariantMap request{
+        {QStringLiteral("thingId"), thingId.toString()},
+        {QStringLiteral("thingParams"), thingParams},
+    };
+    return sendCommand(QStringLiteral("Integrations.ReconfigureThing"), request,
+                       &ThingManager::reconfigureThingResponse);
+}
+
+int ThingManager::reconfigureDiscoveredThing(const QUuid &thingDescriptorId, const QVariantList &paramOverride)
+{
+    QVariantMap request{{QStringLiteral("thingDescriptorId"), thingDescriptorId}};
+    if (!paramOverride.isEmpty())
+        request.insert(QStringLiteral("thingParams"), paramOverride);
+    return sendCommand(QStringLiteral("Integrations.ReconfigureThing"), request,
+                       &ThingManager::reconfigureThingResponse);
+}
+
+void ThingManager::reconfigureThingResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(defaultLog).noquote() << "Reconfigure device response" << loggable(params);
+    emit reconfigureThingReply(commandId, thingErrorOf(params),
+                               params.value(QStringLiteral("displayMessage")).toString());
+}
+
+int ThingManager::removeThing(const QUuid &thingId, RemovePolicy policy)
+{
+    QVariantMap request{{QStringLiteral("thingId"), thingId.toString()}};
+    if (policy != RemovePolicyNone)
+        request.insert(QStringLiteral("removePolicy"), WireEnum::toKey(policy));
+    qCDebug(defaultLog) << "JsonRpc: remove thing" << thingId.toString();
+    return sendCommand(QStringLiteral("Integrations.RemoveThing"), request, &ThingManager::removeThingResponse);
+}
+
+void ThingManager::removeThingResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(defaultLog).noquote() << "Thing removed response" << loggable(params);
+    emit removeThingReply(commandId, thingErrorOf(params), params.value(QStringLiteral("ruleIds")).toStringList());
+}
+
+int ThingManager::setPluginConfiguration(const QUuid &pluginId, const QVariantList &configuration)
+{
+    const QVariantMap request{
+        {QStringLiteral("pluginId"), pluginId},
+        {QStringLiteral("configuration"), configuration},
+    };
+    return sendCommand(QStringLiteral("Integrations.SetPluginConfiguration"), request,
+                       &ThingManager::setPluginConfigResponse);
+}
+
+void ThingManager::setPluginConfigResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(defaultLog).noquote() << "set plugin config response" << loggable(params);
+    emit savePluginConfigReply(commandId, thingErrorOf(params));
 }
 
 // --- Groups

@@ -19,6 +19,7 @@ class CommandChannel;
 class Interface;
 class IOConnections;
 class JsonRpcClient;
+class ParamTypes;
 class Plugins;
 class ThingClasses;
 class ThingGroup;
@@ -50,6 +51,14 @@ class ThingManager : public QObject
     Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
 
 public:
+    // What the server does with the rules that use a thing being removed.
+    enum RemovePolicy : int {
+        RemovePolicyNone,
+        RemovePolicyCascade,
+        RemovePolicyUpdate,
+    };
+    Q_ENUM(RemovePolicy)
+
     explicit ThingManager(JsonRpcClient *jsonRpcClient, QObject *parent = nullptr);
     ~ThingManager() override;
 
@@ -106,6 +115,24 @@ public:
     Q_INVOKABLE int setActionLogging(const QUuid &thingId, const QUuid &actionTypeId, bool enabled);
     Q_INVOKABLE int setEventLogging(const QUuid &thingId, const QUuid &eventTypeId, bool enabled);
 
+    // --- Editing, reconfiguring and removing things
+    // None of these changes a list: the thing changes with the server's
+    // notifications. Each reply comes as the signal of the same name with
+    // the command id; a request lost with the link too, as failed (-1).
+    Q_INVOKABLE int editThing(const QUuid &thingId, const QString &name);
+    // The server answers with "Integrations.ThingSettingChanged" for each
+    // setting it stored, and only then; its reply gives no signal, so a
+    // refused setting shows as the stored value staying.
+    Q_INVOKABLE int setThingSettings(const QUuid &thingId, const QVariantList &settings);
+    Q_INVOKABLE int reconfigureThing(const QUuid &thingId, const QVariantList &thingParams);
+    Q_INVOKABLE int reconfigureDiscoveredThing(const QUuid &thingDescriptorId, const QVariantList &paramOverride);
+    // Refused with ThingErrorThingInRule and the ids of those rules when
+    // rules use the thing and no policy says what becomes of them.
+    Q_INVOKABLE int removeThing(const QUuid &thingId, ThingManager::RemovePolicy policy = RemovePolicyNone);
+    // Stores a plugin's configuration; the reply comes as
+    // savePluginConfigReply. Each entry is a map {"paramTypeId", "value"}.
+    int setPluginConfiguration(const QUuid &pluginId, const QVariantList &configuration);
+
 public slots:
     // A thing of the interface whose members are the things the proxy (a
     // ThingsProxy) shows. The manager is its parent; it is released once the
@@ -128,6 +155,11 @@ signals:
     void executeActionReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
     void executeBrowserItemReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
     void executeBrowserItemActionReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
+
+    void editThingReply(int commandId, Thing::ThingError thingError);
+    void reconfigureThingReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
+    void removeThingReply(int commandId, Thing::ThingError thingError, const QStringList &ruleIds);
+    void savePluginConfigReply(int commandId, Thing::ThingError thingError);
 
 protected:
     using ReplyMethod = void (ThingManager::*)(int commandId, const QVariantMap &params);
@@ -159,6 +191,12 @@ private slots:
     void setActionLoggingResponse(int commandId, const QVariantMap &params);
     void setEventLoggingResponse(int commandId, const QVariantMap &params);
 
+    void editThingResponse(int commandId, const QVariantMap &params);
+    void setThingSettingsResponse(int commandId, const QVariantMap &params);
+    void reconfigureThingResponse(int commandId, const QVariantMap &params);
+    void removeThingResponse(int commandId, const QVariantMap &params);
+    void setPluginConfigResponse(int commandId, const QVariantMap &params);
+
 private:
     void handleStateChanged(const QVariantMap &params);
     void handleThingAdded(const QVariantMap &params, const QVariantMap &message);
@@ -177,6 +215,7 @@ private:
     void setFetchingData(bool fetchingData);
     // Remembers the param types whose values must stay out of the log.
     void collectSecretParamTypes(const ThingClass *thingClass);
+    void collectSecretParamTypes(const ParamTypes *paramTypes);
     // The data as indented JSON, with secret param values and secret keys
     // replaced; with allParamsSecret every param value is.
     QByteArray loggable(const QVariant &data, bool allParamsSecret = false) const;

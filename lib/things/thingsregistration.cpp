@@ -9,6 +9,7 @@
 #include "things/tagwatcher.h"
 #include "things/interfacesmodel.h"
 #include "things/interfacesproxy.h"
+#include "things/pluginconfigmanager.h"
 #include "things/interfacessortmodel.h"
 #include "things/thinggroup.h"
 #include "things/thing.h"
@@ -111,4 +112,6 @@ void registerThingsQmlTypes(const char *uri)
     qmlRegisterType<TagListProxyModel>(uri, 1, 0, "TagListProxyModel");
     qmlRegisterType<TagWatcher>(uri, 1, 0, "TagWatcher");
     qmlRegisterUncreatableType<ThingGroup>(uri, 1, 0, "ThingGroup", QStringLiteral("Uncreatable"));
+
+    qmlRegisterType<PluginConfigManager>(uri, 1, 0, "PluginConfigManager");
 }

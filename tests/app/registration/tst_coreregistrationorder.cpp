@@ -132,6 +132,7 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable TagListProxyModel"),
             QStringLiteral("Zintu 1.0 creatable TagWatcher"),
             QStringLiteral("Zintu 1.0 uncreatable ThingGroup \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 creatable PluginConfigManager"),
             // Rules.
             QStringLiteral("Zintu 1.0 uncreatable RuleManager \"Get it from the Engine\""),
             QStringLiteral("Zintu 1.0 uncreatable Rules \"Get it from RuleManager\""),

@@ -28,6 +28,7 @@ TestCase {
             { tag: "TagListModel", module: "Zintu 1.0", name: "TagListModel" },
             { tag: "TagListProxyModel", module: "Zintu 1.0", name: "TagListProxyModel" },
             { tag: "TagWatcher", module: "Zintu 1.0", name: "TagWatcher" },
+            { tag: "PluginConfigManager", module: "Zintu 1.0", name: "PluginConfigManager" },
             { tag: "ServerDebugManager", module: "Zintu 1.0", name: "ServerDebugManager" },
             { tag: "ServerLoggingCategoriesProxy", module: "Zintu 1.0", name: "ServerLoggingCategoriesProxy" },
             { tag: "BackupFilesProxyModel", module: "Zintu 1.0", name: "BackupFilesProxyModel" },

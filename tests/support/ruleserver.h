@@ -4,7 +4,7 @@
 // The "Rules" namespace of the test server: a rule store that answers
 // "Rules.GetRules" with the rules' descriptions and "Rules.GetRuleDetails"
 // with the whole rule. Details replies can be held back and released one by
-// one, to let notifications overtake them. Header-only, for the rule tests.
+// one, to let notifications overtake them. Header-only.
 
 #include "testserver.h"
 
@@ -75,6 +75,19 @@ public:
     }
 
     void setRules(const QList<QVariantMap> &rules) { m_rules = rules; }
+    QList<QVariantMap> rules() const { return m_rules; }
+    // Forgets the rule and tells every session with "Rules.RuleRemoved".
+    void removeRule(const QUuid &ruleId)
+    {
+        for (int i = 0; i < m_rules.size(); ++i) {
+            if (m_rules.at(i).value(QStringLiteral("id")).toUuid() != ruleId)
+                continue;
+            m_rules.removeAt(i);
+            m_server->sendNotification(QStringLiteral("Rules.RuleRemoved"),
+                                       {{QStringLiteral("ruleId"), ruleId.toString()}});
+            return;
+        }
+    }
     void replaceRule(const QVariantMap &rule)
     {
         for (QVariantMap &held : m_rules) {

@@ -1,0 +1,72 @@
+#ifndef PLUGINCONFIGMANAGER_H
+#define PLUGINCONFIGMANAGER_H
+
+#include "engine/enginebinding.h"
+
+#include <QObject>
+#include <QPointer>
+
+class Engine;
+class Params;
+class Plugin;
+
+// The configuration of one server plugin, for a settings page: given an
+// engine and a plugin it fetches the plugin's values into params, which the
+// page edits in place, and saves them back. The save's reply comes as the
+// engine's ThingManager::savePluginConfigReply.
+//
+// Only the reply to the latest fetch fills params, and a save is refused
+// (-1) until a fetch of the current engine and plugin has succeeded: so one
+// plugin's values never go to another, and a failed fetch never sends an
+// empty configuration over the stored one.
+class PluginConfigManager : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("engine/engine.h")
+    Q_MOC_INCLUDE("types/params.h")
+    Q_MOC_INCLUDE("types/plugin.h")
+    Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(Plugin *plugin READ plugin WRITE setPlugin NOTIFY pluginChanged)
+    Q_PROPERTY(Params *params READ params CONSTANT)
+
+public:
+    explicit PluginConfigManager(QObject *parent = nullptr);
+    ~PluginConfigManager() override;
+
+    Engine *engine() const;
+    void setEngine(Engine *engine);
+
+    // The plugin list is rebuilt on every connection: a plugin that goes
+    // reads as null, with pluginChanged.
+    Plugin *plugin() const;
+    void setPlugin(Plugin *plugin);
+
+    // The values of the latest successful fetch, as edited since; empty
+    // after a failed one. A change of engine or plugin to null keeps them.
+    Params *params() const;
+
+    // Sends the values and returns the command id; -1, with a warning,
+    // without an engine or a plugin, or before a fetch has succeeded.
+    Q_INVOKABLE int savePluginConfig();
+
+signals:
+    void engineChanged();
+    void pluginChanged();
+
+private slots:
+    void getPluginConfigResponse(int commandId, const QVariantMap &data);
+
+private:
+    // Forgets the values' origin; saving waits for the next fetch.
+    void forgetFetch();
+    void fetch();
+
+    EngineBinding m_binding;
+    QPointer<Plugin> m_plugin;
+    QMetaObject::Connection m_pluginWatch;
+    Params *m_params;
+    int m_pendingFetch = -1;
+    bool m_fetched = false;
+};
+
+#endif // PLUGINCONFIGMANAGER_H
