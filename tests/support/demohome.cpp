@@ -46,7 +46,14 @@ DemoHome::DemoHome(TestServer &server)
     , m_ngw(&server)
     , m_backups(&server, &m_configuration)
     , m_integrations(&server)
+    , m_rules(&server)
+    , m_thingEditing(&server)
+    , m_pluginConfiguration(&server)
 {
+    m_rules.setRules({RuleServer::rule(eveningLightsRuleId(), QStringLiteral("Evening lights"))});
+    m_thingEditing.setRuleServer(&m_rules);
+    m_thingEditing.setRulesUsing(server.home().thingId(QStringLiteral("Living room light")),
+                                 {eveningLightsRuleId().toString()});
     m_energy.install(QStringLiteral("1.1"));
     showCarportWallboxWaiting();
     m_airConditioning.setVersion(QStringLiteral("1.1"));

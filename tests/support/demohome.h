@@ -20,6 +20,9 @@
 #include "testbackups.h"
 #include "testlogstore.h"
 #include "testintegrations.h"
+#include "ruleserver.h"
+#include "testpluginconfiguration.h"
+#include "testthingediting.h"
 
 #include <QString>
 
@@ -79,6 +82,12 @@ public:
     // of the older format over it.
     TestLogStore &logs() { return m_logs; }
     TestIntegrations &integrations() { return m_integrations; }
+    // Things renamed, set, reconfigured and removed; the rule "Evening
+    // lights" uses the living room light; the plugins' configuration.
+    RuleServer &rules() { return m_rules; }
+    TestThingEditing &thingEditing() { return m_thingEditing; }
+    TestPluginConfiguration &pluginConfiguration() { return m_pluginConfiguration; }
+    static QUuid eveningLightsRuleId() { return QUuid(QStringLiteral("{6f1c4a52-0b7e-4d8e-9a51-3c2e7f0d1a11}")); }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -107,6 +116,9 @@ private:
     TestBackups m_backups;
     TestLogStore m_logs;
     TestIntegrations m_integrations;
+    RuleServer m_rules;
+    TestThingEditing m_thingEditing;
+    TestPluginConfiguration m_pluginConfiguration;
 };
 
 #endif // DEMOHOME_H
