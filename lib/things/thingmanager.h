@@ -106,6 +106,37 @@ public:
     Q_INVOKABLE int setActionLogging(const QUuid &thingId, const QUuid &actionTypeId, bool enabled);
     Q_INVOKABLE int setEventLogging(const QUuid &thingId, const QUuid &eventTypeId, bool enabled);
 
+    // --- Adding and pairing things
+    //
+    // Each sends one request and returns its command id; the reply comes as
+    // the matching ...Reply signal with that id, before any list changes. A
+    // request lost with the link comes back the same way, with error -1.
+    // Params are lists of {"paramTypeId", "value"} maps, sent as given.
+    Q_INVOKABLE int addThing(const QUuid &thingClassId, const QString &name, const QVariantList &thingParams);
+    Q_INVOKABLE int addDiscoveredThing(const QUuid &thingClassId, const QUuid &thingDescriptorId,
+                                       const QString &name, const QVariantList &thingParams);
+    Q_INVOKABLE int pairThing(const QUuid &thingClassId, const QVariantList &thingParams, const QString &name);
+    Q_INVOKABLE int pairDiscoveredThing(const QUuid &thingDescriptorId, const QVariantList &thingParams,
+                                        const QString &name);
+    Q_INVOKABLE int rePairThing(const QUuid &thingId, const QVariantList &thingParams,
+                                const QString &name = QString());
+    Q_INVOKABLE int confirmPairing(const QUuid &pairingTransactionId, const QString &secret = QString(),
+                                   const QString &username = QString());
+
+    // Whether the address that a sign-in page reached ends an OAuth pairing:
+    // a secure address on the loopback host, or a secure address whose path
+    // names "device-complete". The address carries the sign-in's code to
+    // the server, so no other page may pass.
+    Q_INVOKABLE static bool completesOAuthPairing(const QString &address);
+
+    // The error named by a "thingError" key; -1 for a key the enum lacks.
+    static Thing::ThingError errorFromString(const QByteArray &thingError);
+
+    // The data as indented JSON, with secret param values and secret keys
+    // replaced; with allParamsSecret every param value is. Every dump of a
+    // request or reply that may carry thing params goes through here.
+    QByteArray loggable(const QVariant &data, bool allParamsSecret = false) const;
+
 public slots:
     // A thing of the interface whose members are the things the proxy (a
     // ThingsProxy) shows. The manager is its parent; it is released once the
@@ -128,6 +159,13 @@ signals:
     void executeActionReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
     void executeBrowserItemReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
     void executeBrowserItemActionReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
+
+    void addThingReply(int commandId, Thing::ThingError thingError, const QUuid &thingId,
+                       const QString &displayMessage);
+    void pairThingReply(int commandId, Thing::ThingError thingError, const QUuid &pairingTransactionId,
+                        const QString &setupMethod, const QString &displayMessage, const QString &oAuthUrl);
+    void confirmPairingReply(int commandId, Thing::ThingError thingError, const QUuid &thingId,
+                             const QString &displayMessage);
 
 protected:
     using ReplyMethod = void (ThingManager::*)(int commandId, const QVariantMap &params);
@@ -159,6 +197,10 @@ private slots:
     void setActionLoggingResponse(int commandId, const QVariantMap &params);
     void setEventLoggingResponse(int commandId, const QVariantMap &params);
 
+    void addThingResponse(int commandId, const QVariantMap &params);
+    void pairThingResponse(int commandId, const QVariantMap &params);
+    void confirmPairingResponse(int commandId, const QVariantMap &params);
+
 private:
     void handleStateChanged(const QVariantMap &params);
     void handleThingAdded(const QVariantMap &params, const QVariantMap &message);
@@ -177,9 +219,6 @@ private:
     void setFetchingData(bool fetchingData);
     // Remembers the param types whose values must stay out of the log.
     void collectSecretParamTypes(const ThingClass *thingClass);
-    // The data as indented JSON, with secret param values and secret keys
-    // replaced; with allParamsSecret every param value is.
-    QByteArray loggable(const QVariant &data, bool allParamsSecret = false) const;
 
     Vendors *m_vendors = nullptr;
     Plugins *m_plugins = nullptr;
