@@ -46,7 +46,9 @@ DemoHome::DemoHome(TestServer &server)
     , m_ngw(&server)
     , m_backups(&server, &m_configuration)
     , m_integrations(&server)
+    , m_thingSetup(&server)
 {
+    TestThingSetup::addSetupHome(server.home());
     m_energy.install(QStringLiteral("1.1"));
     showCarportWallboxWaiting();
     m_airConditioning.setVersion(QStringLiteral("1.1"));

@@ -20,6 +20,7 @@
 #include "testbackups.h"
 #include "testlogstore.h"
 #include "testintegrations.h"
+#include "testthingsetup.h"
 
 #include <QString>
 
@@ -79,6 +80,8 @@ public:
     // of the older format over it.
     TestLogStore &logs() { return m_logs; }
     TestIntegrations &integrations() { return m_integrations; }
+    // Adding, pairing and discovering things, with the classes to set up.
+    TestThingSetup &thingSetup() { return m_thingSetup; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -107,6 +110,7 @@ private:
     TestBackups m_backups;
     TestLogStore m_logs;
     TestIntegrations m_integrations;
+    TestThingSetup m_thingSetup;
 };
 
 #endif // DEMOHOME_H

@@ -58,7 +58,6 @@ TestThingSetup::TestThingSetup(TestServer *server)
     installAdding();
     installPairing();
     installDiscovery();
-    installDefaultDescriptors();
 }
 
 void TestThingSetup::addSetupHome(SampleHome &home)
@@ -93,8 +92,11 @@ QVariantMap TestThingSetup::descriptor(const QUuid &id, const QUuid &thingClassI
     return map;
 }
 
-void TestThingSetup::installDefaultDescriptors()
+QVariantList TestThingSetup::descriptorsOf(const QUuid &thingClassId) const
 {
+    const auto set = m_descriptors.constFind(thingClassId);
+    if (set != m_descriptors.constEnd())
+        return *set;
     const SampleHome &home = m_server->home();
     const QUuid wallbox = home.thingClassId(QStringLiteral("sampleWallbox"));
     const QUuid serial = home.paramTypeId(QStringLiteral("sampleWallbox"), QStringLiteral("serialNumber"));
@@ -105,7 +107,8 @@ void TestThingSetup::installDefaultDescriptors()
     known.insert(QStringLiteral("deviceParams"),
                  QVariantList{QVariantMap{{QStringLiteral("paramTypeId"), braced(serial)},
                                           {QStringLiteral("value"), QStringLiteral("WB-0042")}}});
-    setDescriptors(wallbox, {
+    if (thingClassId == wallbox)
+        return {
         descriptor(QUuid(QStringLiteral("{d15c0000-0000-4000-8000-000000000001}")), wallbox,
                    QStringLiteral("Wallbox WB-0815"),
                    {QVariantMap{{QStringLiteral("paramTypeId"), braced(serial)},
@@ -113,15 +116,16 @@ void TestThingSetup::installDefaultDescriptors()
                     QVariantMap{{QStringLiteral("paramTypeId"), braced(address)},
                                 {QStringLiteral("value"), QStringLiteral("192.0.2.15")}}}),
         known,
-    });
+    };
     const QUuid socket = home.thingClassId(QStringLiteral("samplePinSocket"));
-    if (!socket.isNull()) {
+    if (thingClassId == socket && !socket.isNull()) {
         const QUuid host = home.paramTypeId(QStringLiteral("samplePinSocket"), QStringLiteral("host"));
-        setDescriptors(socket, {descriptor(QUuid(QStringLiteral("{d15c0000-0000-4000-8000-000000000003}")), socket,
-                                           QStringLiteral("Socket in the hall"),
-                                           {QVariantMap{{QStringLiteral("paramTypeId"), braced(host)},
-                                                        {QStringLiteral("value"), QStringLiteral("socket-hall")}}})});
+        return {descriptor(QUuid(QStringLiteral("{d15c0000-0000-4000-8000-000000000003}")), socket,
+                           QStringLiteral("Socket in the hall"),
+                           {QVariantMap{{QStringLiteral("paramTypeId"), braced(host)},
+                                        {QStringLiteral("value"), QStringLiteral("socket-hall")}}})};
     }
+    return {};
 }
 
 QVariantMap TestThingSetup::thingClassById(const QVariant &thingClassId) const
@@ -132,8 +136,9 @@ QVariantMap TestThingSetup::thingClassById(const QVariant &thingClassId) const
 QVariantMap TestThingSetup::descriptorById(const QVariant &descriptorId) const
 {
     const QUuid id(descriptorId.toString());
-    for (const QVariantList &descriptors : m_descriptors) {
-        const QVariantMap found = findById(descriptors, id);
+    for (const QVariant &thingClass : m_server->home().thingClasses) {
+        const QUuid thingClassId(thingClass.toMap().value(QStringLiteral("id")).toString());
+        const QVariantMap found = findById(descriptorsOf(thingClassId), id);
         if (!found.isEmpty())
             return found;
     }
@@ -259,7 +264,7 @@ void TestThingSetup::installDiscovery()
 {
     m_server->setHandler(QStringLiteral("Integrations.DiscoverThings"), [this](const TestServerRequest &request) {
         const QUuid thingClassId(request.params.value(QStringLiteral("thingClassId")).toString());
-        const QVariantList found = m_descriptors.value(thingClassId);
+        const QVariantList found = descriptorsOf(thingClassId);
         QVariantMap reply = thingError(noError);
         reply.insert(QStringLiteral("thingDescriptors"), found);
         reply.insert(QStringLiteral("displayMessage"),

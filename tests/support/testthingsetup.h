@@ -67,7 +67,8 @@ private:
     void installAdding();
     void installPairing();
     void installDiscovery();
-    void installDefaultDescriptors();
+    // Those set for the class, else the defaults.
+    QVariantList descriptorsOf(const QUuid &thingClassId) const;
     // Lists a new thing of that class in the home and returns it.
     QVariantMap addToHome(const QVariantMap &thingClass, const QString &name, const QVariantList &params);
     QVariantMap thingClassById(const QVariant &thingClassId) const;
