@@ -1,6 +1,5 @@
 #include "things/pluginconfigmanager.h"
 
-#include "core/loggablejson.h"
 #include "engine/engine.h"
 #include "things/paramwireform.h"
 #include "things/thingmanager.h"
@@ -81,12 +80,12 @@ void PluginConfigManager::fetch()
 
 void PluginConfigManager::getPluginConfigResponse(int commandId, const QVariantMap &data)
 {
-    // Which values are passwords the engine's thing manager knows from the
-    // plugin list; a value of a type it does not know stays out as well.
-    const QPointer<ThingManager> thingManager = m_binding.engine() ? m_binding.engine()->thingManager() : nullptr;
-    qCDebug(dcThingManager()).noquote() << "plugin config response" << loggableJson(data, [thingManager](const QUuid &id) {
-        return !thingManager || thingManager->isSecretParam(id);
-    });
+    if (!m_binding.engine())
+        return;
+    // The thing manager knows from the plugin list which values are
+    // passwords.
+    qCDebug(dcThingManager()).noquote() << "plugin config response"
+                                        << m_binding.engine()->thingManager()->loggable(data);
     if (commandId != m_pendingFetch) {
         qCDebug(dcThingManager()) << "Dropping the reply to an earlier plugin configuration fetch" << commandId;
         return;

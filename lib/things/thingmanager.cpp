@@ -21,6 +21,7 @@
 
 #include <QLoggingCategory>
 #include <QQmlEngine>
+#include <QUrl>
 
 namespace {
 
@@ -49,7 +50,7 @@ IOConnection *unpackIOConnection(const QVariantMap &map)
 
 Thing::ThingError thingErrorOf(const QVariantMap &params)
 {
-    return WireEnum::fromKey<Thing::ThingError>(params.value(QStringLiteral("thingError")).toString());
+    return ThingManager::errorFromString(params.value(QStringLiteral("thingError")).toString().toUtf8());
 }
 
 void fillBrowserItem(BrowserItem *item, const QVariantMap &map)
@@ -784,4 +785,141 @@ ThingGroup *ThingManager::createGroup(Interface *interface, QAbstractItemModel *
     // does with the reference.
     QQmlEngine::setObjectOwnership(group, QQmlEngine::CppOwnership);
     return group;
+}
+
+// --- Adding and pairing things
+
+Thing::ThingError ThingManager::errorFromString(const QByteArray &thingError)
+{
+    return WireEnum::fromKey<Thing::ThingError>(QString::fromUtf8(thingError));
+}
+
+bool ThingManager::completesOAuthPairing(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("https"))
+        return false;
+    return url.host() == QLatin1String("127.0.0.1") || url.path().contains(QLatin1String("device-complete"));
+}
+
+int ThingManager::addThing(const QUuid &thingClassId, const QString &name, const QVariantList &thingParams)
+{
+    const QVariantMap request{
+        {QStringLiteral("thingClassId"), thingClassId.toString()},
+        {QStringLiteral("name"), name},
+        {QStringLiteral("thingParams"), thingParams},
+    };
+    qCDebug(dcThingManager()).noquote() << "Adding thing" << loggable(request);
+    return sendCommand(QStringLiteral("Integrations.AddThing"), request, &ThingManager::addThingResponse);
+}
+
+int ThingManager::addDiscoveredThing(const QUuid &thingClassId, const QUuid &thingDescriptorId,
+                                     const QString &name, const QVariantList &thingParams)
+{
+    // The server reads the class id in either form; this is the form it
+    // has always been sent in, beside a braced descriptor id.
+    const QVariantMap request{
+        {QStringLiteral("name"), name},
+        {QStringLiteral("thingClassId"), thingClassId},
+        {QStringLiteral("thingDescriptorId"), thingDescriptorId.toString()},
+        {QStringLiteral("thingParams"), thingParams},
+    };
+    qCDebug(dcThingManager()).noquote() << "Adding discovered thing" << loggable(request);
+    return sendCommand(QStringLiteral("Integrations.AddThing"), request, &ThingManager::addThingResponse);
+}
+
+int ThingManager::pairThing(const QUuid &thingClassId, const QVariantList &thingParams, const QString &name)
+{
+    const QVariantMap request{
+        {QStringLiteral("thingClassId"), thingClassId.toString()},
+        {QStringLiteral("thingParams"), thingParams},
+        {QStringLiteral("name"), name},
+    };
+    qCDebug(dcThingManager()).noquote() << "Pairing thing" << loggable(request);
+    return sendCommand(QStringLiteral("Integrations.PairThing"), request, &ThingManager::pairThingResponse);
+}
+
+int ThingManager::pairDiscoveredThing(const QUuid &thingDescriptorId, const QVariantList &thingParams,
+                                      const QString &name)
+{
+    const QVariantMap request{
+        {QStringLiteral("thingDescriptorId"), thingDescriptorId.toString()},
+        {QStringLiteral("thingParams"), thingParams},
+        {QStringLiteral("name"), name},
+    };
+    qCDebug(dcThingManager()).noquote() << "Pairing discovered thing" << loggable(request);
+    return sendCommand(QStringLiteral("Integrations.PairThing"), request, &ThingManager::pairThingResponse);
+}
+
+int ThingManager::rePairThing(const QUuid &thingId, const QVariantList &thingParams, const QString &name)
+{
+    QVariantMap request{
+        {QStringLiteral("thingId"), thingId.toString()},
+        {QStringLiteral("thingParams"), thingParams},
+    };
+    // Without a name the server keeps the thing's own.
+    if (!name.isEmpty())
+        request.insert(QStringLiteral("name"), name);
+    qCDebug(defaultLog) << "JsonRpc: pair thing (reconfigure)" << thingId;
+    return sendCommand(QStringLiteral("Integrations.PairThing"), request, &ThingManager::pairThingResponse);
+}
+
+int ThingManager::confirmPairing(const QUuid &pairingTransactionId, const QString &secret, const QString &username)
+{
+    // The server expects "secret" also for a push button, where it is empty.
+    QVariantMap request{
+        {QStringLiteral("pairingTransactionId"), pairingTransactionId.toString()},
+        {QStringLiteral("secret"), secret},
+    };
+    if (!username.isEmpty())
+        request.insert(QStringLiteral("username"), username);
+    qCDebug(defaultLog) << "JsonRpc: confirm pairing" << pairingTransactionId.toString();
+    return sendCommand(QStringLiteral("Integrations.ConfirmPairing"), request,
+                       &ThingManager::confirmPairingResponse);
+}
+
+void ThingManager::addThingResponse(int commandId, const QVariantMap &params)
+{
+    const Thing::ThingError error = thingErrorOf(params);
+    qCDebug(defaultLog) << "Error from string:" << error << params.value(QStringLiteral("thingError")).toString();
+    emit addThingReply(commandId, error, uuidOf(params, "thingId"),
+                       params.value(QStringLiteral("displayMessage")).toString());
+
+    const QString errorKey = params.value(QStringLiteral("thingError")).toString();
+    if (errorKey != QLatin1String("ThingErrorNoError")) {
+        qWarning() << "Failed to add thing:" << errorKey;
+        return;
+    }
+    const auto thingMap = params.constFind(QStringLiteral("thing"));
+    if (thingMap == params.constEnd())
+        return;
+    // The "Integrations.ThingAdded" notification may have listed the thing
+    // already, or come later: either way the id keeps one entry.
+    const QVariantMap map = thingMap->toMap();
+    Thing *known = m_things->getThing(uuidOf(map, "id"));
+    Thing *thing = ThingReader::unpackThing(this, map, m_thingClasses, known);
+    if (!thing) {
+        qWarning() << "Couldn't parse json in addThingResponse";
+        return;
+    }
+    if (known)
+        return;
+    qCInfo(dcThingManager()) << "Thing successfully added" << thing->name() << thing->id().toString();
+    m_things->addThing(thing);
+    emit thingAdded(thing);
+}
+
+void ThingManager::pairThingResponse(int commandId, const QVariantMap &params)
+{
+    emit pairThingReply(commandId, thingErrorOf(params), uuidOf(params, "pairingTransactionId"),
+                        params.value(QStringLiteral("setupMethod")).toString(),
+                        params.value(QStringLiteral("displayMessage")).toString(),
+                        params.value(QStringLiteral("oAuthUrl")).toString());
+}
+
+void ThingManager::confirmPairingResponse(int commandId, const QVariantMap &params)
+{
+    qCDebug(defaultLog).noquote() << "ConfirmPairingResponse" << loggable(params);
+    emit confirmPairingReply(commandId, thingErrorOf(params), uuidOf(params, "thingId"),
+                             params.value(QStringLiteral("displayMessage")).toString());
 }

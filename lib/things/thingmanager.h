@@ -115,6 +115,37 @@ public:
     Q_INVOKABLE int setActionLogging(const QUuid &thingId, const QUuid &actionTypeId, bool enabled);
     Q_INVOKABLE int setEventLogging(const QUuid &thingId, const QUuid &eventTypeId, bool enabled);
 
+    // --- Adding and pairing things
+    //
+    // Each sends one request and returns its command id; the reply comes as
+    // the matching ...Reply signal with that id, before any list changes. A
+    // request lost with the link comes back the same way, with error -1.
+    // Params are lists of {"paramTypeId", "value"} maps, sent as given.
+    Q_INVOKABLE int addThing(const QUuid &thingClassId, const QString &name, const QVariantList &thingParams);
+    Q_INVOKABLE int addDiscoveredThing(const QUuid &thingClassId, const QUuid &thingDescriptorId,
+                                       const QString &name, const QVariantList &thingParams);
+    Q_INVOKABLE int pairThing(const QUuid &thingClassId, const QVariantList &thingParams, const QString &name);
+    Q_INVOKABLE int pairDiscoveredThing(const QUuid &thingDescriptorId, const QVariantList &thingParams,
+                                        const QString &name);
+    Q_INVOKABLE int rePairThing(const QUuid &thingId, const QVariantList &thingParams,
+                                const QString &name = QString());
+    Q_INVOKABLE int confirmPairing(const QUuid &pairingTransactionId, const QString &secret = QString(),
+                                   const QString &username = QString());
+
+    // Whether the address that a sign-in page reached ends an OAuth pairing:
+    // a secure address on the loopback host, or a secure address whose path
+    // names "device-complete". The address carries the sign-in's code to
+    // the server, so no other page may pass.
+    Q_INVOKABLE static bool completesOAuthPairing(const QString &address);
+
+    // The error named by a "thingError" key; -1 for a key the enum lacks.
+    static Thing::ThingError errorFromString(const QByteArray &thingError);
+
+    // The data as indented JSON, with secret param values and secret keys
+    // replaced; with allParamsSecret every param value is. Every dump of a
+    // request or reply that may carry thing params goes through here.
+    QByteArray loggable(const QVariant &data, bool allParamsSecret = false) const;
+
     // --- Editing, reconfiguring and removing things
     // None of these changes a list: the thing changes with the server's
     // notifications. Each reply comes as the signal of the same name with
@@ -156,6 +187,12 @@ signals:
     void executeBrowserItemReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
     void executeBrowserItemActionReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
 
+    void addThingReply(int commandId, Thing::ThingError thingError, const QUuid &thingId,
+                       const QString &displayMessage);
+    void pairThingReply(int commandId, Thing::ThingError thingError, const QUuid &pairingTransactionId,
+                        const QString &setupMethod, const QString &displayMessage, const QString &oAuthUrl);
+    void confirmPairingReply(int commandId, Thing::ThingError thingError, const QUuid &thingId,
+                             const QString &displayMessage);
     void editThingReply(int commandId, Thing::ThingError thingError);
     void reconfigureThingReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
     void removeThingReply(int commandId, Thing::ThingError thingError, const QStringList &ruleIds);
@@ -191,6 +228,9 @@ private slots:
     void setActionLoggingResponse(int commandId, const QVariantMap &params);
     void setEventLoggingResponse(int commandId, const QVariantMap &params);
 
+    void addThingResponse(int commandId, const QVariantMap &params);
+    void pairThingResponse(int commandId, const QVariantMap &params);
+    void confirmPairingResponse(int commandId, const QVariantMap &params);
     void editThingResponse(int commandId, const QVariantMap &params);
     void setThingSettingsResponse(int commandId, const QVariantMap &params);
     void reconfigureThingResponse(int commandId, const QVariantMap &params);
@@ -216,9 +256,6 @@ private:
     // Remembers the param types whose values must stay out of the log.
     void collectSecretParamTypes(const ThingClass *thingClass);
     void collectSecretParamTypes(const ParamTypes *paramTypes);
-    // The data as indented JSON, with secret param values and secret keys
-    // replaced; with allParamsSecret every param value is.
-    QByteArray loggable(const QVariant &data, bool allParamsSecret = false) const;
 
     Vendors *m_vendors = nullptr;
     Plugins *m_plugins = nullptr;

@@ -14,6 +14,12 @@
 #include "things/thinggroup.h"
 #include "things/thing.h"
 #include "things/thingclasses.h"
+#include "things/thingclassesproxy.h"
+#include "things/thingdescriptor.h"
+#include "things/thingdiscovery.h"
+#include "things/thingdiscoveryproxy.h"
+#include "things/pluginsproxy.h"
+#include "things/vendorsproxy.h"
 #include "things/thingmanager.h"
 #include "things/thingmodel.h"
 #include "things/things.h"
@@ -113,5 +119,12 @@ void registerThingsQmlTypes(const char *uri)
     qmlRegisterType<TagWatcher>(uri, 1, 0, "TagWatcher");
     qmlRegisterUncreatableType<ThingGroup>(uri, 1, 0, "ThingGroup", QStringLiteral("Uncreatable"));
 
+    qmlRegisterType<VendorsProxy>(uri, 1, 0, "VendorsProxy");
+    qmlRegisterType<ThingClassesProxy>(uri, 1, 0, "ThingClassesProxy");
+    qmlRegisterType<ThingDiscovery>(uri, 1, 0, "ThingDiscovery");
+    qmlRegisterType<ThingDiscoveryProxy>(uri, 1, 0, "ThingDiscoveryProxy");
+    qmlRegisterType<PluginsProxy>(uri, 1, 0, "PluginsProxy");
+    qmlRegisterUncreatableType<ThingDescriptor>(uri, 1, 0, "ThingDescriptor",
+                                                QStringLiteral("Get it from ThingDiscovery"));
     qmlRegisterType<PluginConfigManager>(uri, 1, 0, "PluginConfigManager");
 }

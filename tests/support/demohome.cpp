@@ -46,10 +46,12 @@ DemoHome::DemoHome(TestServer &server)
     , m_ngw(&server)
     , m_backups(&server, &m_configuration)
     , m_integrations(&server)
+    , m_thingSetup(&server)
     , m_rules(&server)
     , m_thingEditing(&server)
     , m_pluginConfiguration(&server)
 {
+    TestThingSetup::addSetupHome(server.home());
     m_rules.setRules({RuleServer::rule(eveningLightsRuleId(), QStringLiteral("Evening lights"))});
     m_thingEditing.setRuleServer(&m_rules);
     m_thingEditing.setRulesUsing(server.home().thingId(QStringLiteral("Living room light")),

@@ -20,6 +20,7 @@
 #include "testbackups.h"
 #include "testlogstore.h"
 #include "testintegrations.h"
+#include "testthingsetup.h"
 #include "ruleserver.h"
 #include "testpluginconfiguration.h"
 #include "testthingediting.h"
@@ -82,6 +83,8 @@ public:
     // of the older format over it.
     TestLogStore &logs() { return m_logs; }
     TestIntegrations &integrations() { return m_integrations; }
+    // Adding, pairing and discovering things, with the classes to set up.
+    TestThingSetup &thingSetup() { return m_thingSetup; }
     // Things renamed, set, reconfigured and removed; the rule "Evening
     // lights" uses the living room light; the plugins' configuration.
     RuleServer &rules() { return m_rules; }
@@ -116,6 +119,7 @@ private:
     TestBackups m_backups;
     TestLogStore m_logs;
     TestIntegrations m_integrations;
+    TestThingSetup m_thingSetup;
     RuleServer m_rules;
     TestThingEditing m_thingEditing;
     TestPluginConfiguration m_pluginConfiguration;

@@ -20,6 +20,11 @@ Item {
     property var value: undefined
     // In a list row the value follows the server; in a dialog it is kept.
     property bool live: false
+    // In a form that is sent as a whole, each keystroke counts: the person
+    // may press the form's button without leaving the field.
+    property bool commitWhileTyping: false
+    // Password input is masked, whatever the value's type.
+    readonly property bool secret: paramType !== null && paramType.inputType === Types.InputTypePassword
     // The value the control shows now.
     property var currentValue: value
     readonly property bool known: currentValue !== undefined && currentValue !== null
@@ -257,16 +262,35 @@ Item {
                 sourceComponent: stepDown
             }
             TextField {
+                id: valueField
                 objectName: "textEditor"
                 Layout.fillWidth: true
                 text: editor.known ? String(editor.currentValue) : ""
                 placeholderText: "—"
-                inputMethodHints: editor.isNumber ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
+                echoMode: editor.secret ? TextInput.Password : TextInput.Normal
+                inputMethodHints: editor.secret ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                                : editor.isNumber ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
                 validator: editor.isInteger ? intValidator : editor.isNumber ? doubleValidator : null
                 selectByMouse: true
                 onEditingFinished: if (acceptableInput && text.length > 0) editor.commit(text)
-                IntValidator { id: intValidator; bottom: editor.type === "uint" ? 0 : -2147483647 }
-                DoubleValidator { id: doubleValidator; locale: "C" }
+                onTextEdited: if (editor.commitWhileTyping && acceptableInput) editor.commit(text)
+                // A number stays within the limits the type gives, where it
+                // gives one.
+                readonly property bool hasMin: editor.paramType !== null && editor.paramType.minValue !== undefined
+                                               && editor.paramType.minValue !== null
+                readonly property bool hasMax: editor.paramType !== null && editor.paramType.maxValue !== undefined
+                                               && editor.paramType.maxValue !== null
+                IntValidator {
+                    id: intValidator
+                    bottom: valueField.hasMin ? Number(editor.paramType.minValue) : editor.type === "uint" ? 0 : -2147483647
+                    top: valueField.hasMax ? Number(editor.paramType.maxValue) : 2147483647
+                }
+                DoubleValidator {
+                    id: doubleValidator
+                    locale: "C"
+                    bottom: valueField.hasMin ? Number(editor.paramType.minValue) : -Infinity
+                    top: valueField.hasMax ? Number(editor.paramType.maxValue) : Infinity
+                }
             }
             Loader {
                 active: editor.step > 0

@@ -315,4 +315,22 @@ FocusScope {
         id: thingPageComponent
         ThingPage {}
     }
+
+    // A new thing is set up in a wizard on the section's stack.
+    Button {
+        objectName: "addThingButton"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        highlighted: true
+        icon.source: "qrc:/ui/icons/add.svg"
+        text: qsTr("Add thing")
+        enabled: page.engine !== null && !page.engine.thingManager.fetchingData
+        onClicked: page.stack.push(addThingWizardComponent, {"engine": page.engine, "stack": page.stack})
+    }
+
+    Component {
+        id: addThingWizardComponent
+        AddThingWizard {}
+    }
 }

@@ -132,6 +132,12 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable TagListProxyModel"),
             QStringLiteral("Zintu 1.0 creatable TagWatcher"),
             QStringLiteral("Zintu 1.0 uncreatable ThingGroup \"Uncreatable\""),
+            QStringLiteral("Zintu 1.0 creatable VendorsProxy"),
+            QStringLiteral("Zintu 1.0 creatable ThingClassesProxy"),
+            QStringLiteral("Zintu 1.0 creatable ThingDiscovery"),
+            QStringLiteral("Zintu 1.0 creatable ThingDiscoveryProxy"),
+            QStringLiteral("Zintu 1.0 creatable PluginsProxy"),
+            QStringLiteral("Zintu 1.0 uncreatable ThingDescriptor \"Get it from ThingDiscovery\""),
             QStringLiteral("Zintu 1.0 creatable PluginConfigManager"),
             // Rules.
             QStringLiteral("Zintu 1.0 uncreatable RuleManager \"Get it from the Engine\""),

@@ -1,0 +1,176 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// The person's part of a pairing, as the server's set-up method asks for
+// it: a PIN, a press on the device's button, a user name and password, or a
+// sign-in in the browser. No web view can be made here, so the sign-in page
+// opens in the system's browser and the person pastes the address it ends on.
+ModalDialog {
+    id: dialog
+    objectName: "pairingDialog"
+
+    property string setupMethod: ""
+    property string displayMessage: ""
+    property string oAuthUrl: ""
+    // function(address): whether the address ends the sign-in.
+    property var completesOAuth: function(address) { return false }
+
+    readonly property bool pin: setupMethod === "SetupMethodDisplayPin" || setupMethod === "SetupMethodEnterPin"
+    readonly property bool userAndPassword: setupMethod === "SetupMethodUserAndPassword"
+    readonly property bool oAuth: setupMethod === "SetupMethodOAuth"
+    readonly property bool ready: pin ? pinField.text.length > 0
+                                : userAndPassword ? usernameField.text.length > 0 && passwordField.text.length > 0
+                                : oAuth ? completesOAuth(oAuthAddressField.text.trim())
+                                : true
+
+    signal confirmed(string secret, string username)
+    signal canceled()
+
+    title: qsTr("Pairing")
+    closePolicy: Popup.NoAutoClose
+    preferredWidth: 460
+
+    function handles(method) {
+        return ["SetupMethodDisplayPin", "SetupMethodEnterPin", "SetupMethodPushButton",
+                "SetupMethodUserAndPassword", "SetupMethodOAuth"].indexOf(method) >= 0
+    }
+
+    function begin(method, message, url) {
+        setupMethod = method
+        displayMessage = message
+        oAuthUrl = url
+        pinField.text = ""
+        usernameField.text = ""
+        passwordField.text = ""
+        oAuthAddressField.text = ""
+        open()
+        if (pin)
+            pinField.forceActiveFocus()
+        else if (userAndPassword)
+            usernameField.forceActiveFocus()
+    }
+
+    function confirm() {
+        if (!ready)
+            return
+        var secret = pin ? pinField.text : userAndPassword ? passwordField.text : oAuth ? oAuthAddressField.text.trim() : ""
+        var username = userAndPassword ? usernameField.text : ""
+        close()
+        confirmed(secret, username)
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "pairingConfirm"
+            text: qsTr("Continue")
+            flat: true
+            enabled: dialog.ready
+            DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
+            onClicked: dialog.confirm()
+        }
+        Button {
+            objectName: "pairingCancel"
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
+            onClicked: {
+                dialog.close()
+                dialog.canceled()
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 8
+
+        Label {
+            objectName: "pairingMessage"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            text: dialog.displayMessage
+        }
+
+        TextField {
+            id: pinField
+            objectName: "pairingPin"
+            visible: dialog.pin
+            Layout.fillWidth: true
+            placeholderText: qsTr("PIN")
+            echoMode: TextInput.Password
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+            onAccepted: dialog.confirm()
+        }
+
+        TextField {
+            id: usernameField
+            objectName: "pairingUsername"
+            visible: dialog.userAndPassword
+            Layout.fillWidth: true
+            placeholderText: qsTr("User name")
+            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+            selectByMouse: true
+        }
+        TextField {
+            id: passwordField
+            objectName: "pairingPassword"
+            visible: dialog.userAndPassword
+            Layout.fillWidth: true
+            placeholderText: qsTr("Password")
+            echoMode: TextInput.Password
+            inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+            onAccepted: dialog.confirm()
+        }
+
+        Label {
+            visible: dialog.oAuth
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            text: qsTr("Sign in on this page in your browser:")
+        }
+        Label {
+            objectName: "pairingOAuthUrl"
+            visible: dialog.oAuth
+            Layout.fillWidth: true
+            wrapMode: Text.WrapAnywhere
+            textFormat: Text.PlainText
+            color: Style.accentColor
+            text: dialog.oAuthUrl
+        }
+        Button {
+            objectName: "pairingOpenBrowser"
+            visible: dialog.oAuth
+            text: qsTr("Open in browser")
+            onClicked: Qt.openUrlExternally(dialog.oAuthUrl)
+        }
+        Label {
+            visible: dialog.oAuth
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            text: qsTr("When the browser says the sign-in is done, paste the address it shows here:")
+        }
+        TextField {
+            id: oAuthAddressField
+            objectName: "pairingOAuthAddress"
+            visible: dialog.oAuth
+            Layout.fillWidth: true
+            placeholderText: "https://…"
+            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText
+            selectByMouse: true
+            onAccepted: dialog.confirm()
+        }
+        Label {
+            objectName: "pairingOAuthRefused"
+            visible: dialog.oAuth && oAuthAddressField.text.trim().length > 0 && !dialog.ready
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: Style.errorColor
+            text: qsTr("This is not the address a finished sign-in ends on.")
+        }
+    }
+}

@@ -1,0 +1,189 @@
+// Setting up a new thing through the wizard of the things page: by hand, with
+// a PIN, from a device the server found, and a pairing that the lost link
+// ends, driven through the interface against the demo home.
+
+#include "interfacetest.h"
+#include "testthingsetup.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+class TestAddThing : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    // The thing of that name in the server's home; empty when there is none.
+    QVariantMap homeThing(const QString &name) { return server().home().thing(name); }
+
+    void openWizard()
+    {
+        backToThings();
+        QObject *button = nullptr;
+        QTRY_VERIFY((button = find(QStringLiteral("addThingButton"))));
+        QTRY_VERIFY(button->property("enabled").toBool());
+        click(button);
+        QTRY_VERIFY(topPageIs(QStringLiteral("addThingWizard")));
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+    }
+
+    // Picks the type of that class name after searching for the text.
+    void chooseType(const QString &search, const QString &className)
+    {
+        set(QStringLiteral("thingClassSearch"), "text", search);
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("thingClassRow_") + className)));
+        click(row);
+    }
+
+    QString step() const { return topPage()->property("step").toString(); }
+
+    void typeInto(const QString &editorName, const QString &text)
+    {
+        QObject *editor = find(editorName);
+        QVERIFY(editor);
+        QObject *field = find(QStringLiteral("textEditor"), editor);
+        QVERIFY(field);
+        tap(field);
+        QTRY_VERIFY(field->property("activeFocus").toBool());
+        type(text);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY(find(QStringLiteral("thingsList"))->property("count").toInt() > 0);
+    }
+
+    void aThingIsAddedByHand()
+    {
+        openWizard();
+        shoot(QStringLiteral("add-thing-type"));
+        chooseType(QStringLiteral("mail"), QStringLiteral("sampleMailNotifier"));
+        QTRY_COMPARE(step(), QStringLiteral("params"));
+        QObject *password = find(QStringLiteral("textEditor"), find(QStringLiteral("paramEditor_password")));
+        QVERIFY(password);
+        QCOMPARE(password->property("echoMode").toInt(), 2); // TextInput.Password
+        QVERIFY(find(QStringLiteral("choiceEditor"), find(QStringLiteral("paramEditor_security"))));
+        QVERIFY(find(QStringLiteral("valueSlider"), find(QStringLiteral("paramEditor_retries"))));
+        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Mail to the family"));
+        typeInto(QStringLiteral("paramEditor_server"), QStringLiteral("smtp.example.org"));
+        typeInto(QStringLiteral("paramEditor_password"), QStringLiteral("family-mail-pw"));
+        shoot(QStringLiteral("add-thing-params"));
+        click(find(QStringLiteral("sendThingButton")));
+
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 10000);
+        QCOMPARE(topPage()->property("title").toString(), QStringLiteral("Mail to the family"));
+        const TestServerRequest request = server().lastRequest(QStringLiteral("Integrations.AddThing"));
+        QVERIFY(!request.params.contains(QStringLiteral("thingDescriptorId")));
+        QStringList values;
+        for (const QVariant &param : request.params.value(QStringLiteral("thingParams")).toList())
+            values.append(param.toMap().value(QStringLiteral("value")).toString());
+        QVERIFY(values.contains(QStringLiteral("smtp.example.org")));
+        QVERIFY(values.contains(QStringLiteral("family-mail-pw")));
+        QVERIFY(values.contains(QStringLiteral("TLS")));
+    }
+
+    void aThingIsPairedWithAPin()
+    {
+        openWizard();
+        chooseType(QStringLiteral("PIN"), QStringLiteral("samplePinSocket"));
+        QTRY_COMPARE(step(), QStringLiteral("discovery"));
+        click(find(QStringLiteral("enterByHandButton")));
+        QTRY_COMPARE(step(), QStringLiteral("params"));
+        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Desk socket"));
+        click(find(QStringLiteral("sendThingButton")));
+
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("pairingDialog"))));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(find(QStringLiteral("pairingMessage"))->property("text").toString().contains(QStringLiteral("PIN")));
+        set(QStringLiteral("pairingPin"), "text", TestThingSetup::pin);
+        shoot(QStringLiteral("pairing-pin"));
+        click(find(QStringLiteral("pairingConfirm")));
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 10000);
+        QCOMPARE(topPage()->property("title").toString(), QStringLiteral("Desk socket"));
+        QCOMPARE(server().lastRequest(QStringLiteral("Integrations.ConfirmPairing"))
+                         .params.value(QStringLiteral("secret")).toString(),
+                 TestThingSetup::pin);
+    }
+
+    void aWrongPinEndsWithTheServersMessage()
+    {
+        openWizard();
+        chooseType(QStringLiteral("PIN"), QStringLiteral("samplePinSocket"));
+        QTRY_COMPARE(step(), QStringLiteral("discovery"));
+        click(find(QStringLiteral("enterByHandButton")));
+        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Wrong socket"));
+        click(find(QStringLiteral("sendThingButton")));
+        QTRY_VERIFY(find(QStringLiteral("pairingDialog"))->property("opened").toBool());
+        set(QStringLiteral("pairingPin"), "text", QStringLiteral("0000"));
+        click(find(QStringLiteral("pairingConfirm")));
+        QTRY_COMPARE(step(), QStringLiteral("result"));
+        QCOMPARE(find(QStringLiteral("resultMessage"))->property("text").toString(),
+                 QStringLiteral("The device refused the credentials."));
+        QVERIFY(homeThing(QStringLiteral("Wrong socket")).isEmpty());
+    }
+
+    void aDeviceFoundByTheServerIsAdded()
+    {
+        openWizard();
+        chooseType(QStringLiteral("wallbox"), QStringLiteral("sampleWallbox"));
+        QTRY_COMPARE(step(), QStringLiteral("discovery"));
+        QObject *found = nullptr;
+        QTRY_VERIFY((found = find(QStringLiteral("discoveredRow_Wallbox WB-0815"))));
+        // The garage wallbox is a thing already.
+        QCOMPARE(find(QStringLiteral("discoveredList"))->property("count").toInt(), 1);
+        shoot(QStringLiteral("add-thing-discovery"));
+        click(found);
+        QTRY_COMPARE(step(), QStringLiteral("params"));
+        QCOMPARE(find(QStringLiteral("thingNameField"))->property("text").toString(), QStringLiteral("Wallbox WB-0815"));
+        QCOMPARE(find(QStringLiteral("paramEditor_serialNumber"))->property("currentValue").toString(),
+                 QStringLiteral("WB-0815"));
+        click(find(QStringLiteral("sendThingButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 10000);
+        QCOMPARE(server().lastRequest(QStringLiteral("Integrations.AddThing"))
+                         .params.value(QStringLiteral("thingDescriptorId")).toString(),
+                 QStringLiteral("{d15c0000-0000-4000-8000-000000000001}"));
+        QVERIFY(!homeThing(QStringLiteral("Wallbox WB-0815")).isEmpty());
+    }
+
+    void aLostLinkEndsAPairingWithItsMessage()
+    {
+        openWizard();
+        chooseType(QStringLiteral("bridge"), QStringLiteral("sampleButtonBridge"));
+        QTRY_COMPARE(step(), QStringLiteral("params"));
+        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Bridge"));
+        click(find(QStringLiteral("sendThingButton")));
+        QTRY_VERIFY(find(QStringLiteral("pairingDialog"))->property("opened").toBool());
+        QVERIFY(find(QStringLiteral("pairingMessage"))->property("text").toString().contains(QStringLiteral("button")));
+        shoot(QStringLiteral("pairing-push-button"));
+        server().closeConnections();
+        QTRY_COMPARE(step(), QStringLiteral("result"));
+        QVERIFY(find(QStringLiteral("resultMessage"))->property("text").toString().contains(QStringLiteral("connection")));
+        QVERIFY(!find(QStringLiteral("pairingDialog"))->property("opened").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("reconnectingBar")) && !find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 15000);
+        shoot(QStringLiteral("add-thing-result"));
+    }
+
+    void aRequestLostWithTheLinkEndsTheWizard()
+    {
+        openWizard();
+        chooseType(QStringLiteral("mail"), QStringLiteral("sampleMailNotifier"));
+        QTRY_COMPARE(step(), QStringLiteral("params"));
+        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Lost mail"));
+        server().holdBack(QStringLiteral("Integrations.AddThing"));
+        click(find(QStringLiteral("sendThingButton")));
+        QTRY_COMPARE(step(), QStringLiteral("waiting"));
+        QVERIFY(server().waitForRequest(QStringLiteral("Integrations.AddThing"), 10000));
+        server().closeConnections();
+        QTRY_COMPARE(step(), QStringLiteral("result"));
+        QVERIFY(find(QStringLiteral("resultMessage"))->property("text").toString().contains(QStringLiteral("connection")));
+    }
+};
+
+QTEST_MAIN(TestAddThing)
+#include "tst_addthing.moc"
