@@ -33,6 +33,8 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/NfcWritePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ParamEditor.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/ThingSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/RemoveThingDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ValueFormatter.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/ThingHistoryPage.qml
@@ -119,6 +121,8 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/MqttPolicyPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/TopicFilterList.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerLoggingPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/PluginsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/PluginSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/SettingsSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptEditorPage.qml

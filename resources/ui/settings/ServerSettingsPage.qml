@@ -33,6 +33,8 @@ FocusScope {
         {"name": "mqtt", "title": qsTr("MQTT broker"), "icon": "qrc:/ui/icons/hub.svg", "page": "MqttPage.qml"},
         {"name": "logging", "title": qsTr("Server logging"), "icon": "qrc:/ui/icons/log.svg",
          "page": "ServerLoggingPage.qml"},
+        {"name": "plugins", "title": qsTr("Plugins"), "icon": "qrc:/ui/icons/tune.svg",
+         "page": "PluginsPage.qml"},
         {"name": "backups", "title": qsTr("Backups"), "icon": "qrc:/ui/icons/backup.svg",
          "page": "BackupsPage.qml", "shown": page.offersBackups},
         {"name": "scripts", "title": qsTr("Scripts"), "icon": "qrc:/ui/icons/script.svg",

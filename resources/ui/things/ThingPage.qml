@@ -147,6 +147,14 @@ FocusScope {
             spacing: 8
 
             Button {
+                objectName: "thingSettingsButton"
+                text: qsTr("Settings")
+                enabled: page.thing !== null
+                onClicked: page.StackView.view.push(Qt.resolvedUrl("ThingSettingsPage.qml"),
+                                                    {"thing": page.thing, "engine": page.engine, "stack": page.StackView.view})
+            }
+
+            Button {
                 objectName: "thingHistoryButton"
                 text: qsTr("History")
                 enabled: page.thing !== null

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+import "../things"
+
+// The settings of one server plugin, as the server keeps them, edited in
+// place and saved together. The page closes once the server has stored
+// them.
+Item {
+    id: page
+    objectName: "pluginSettingsPage"
+
+    property Engine engine: null
+    property Plugin plugin: null
+    property StackView stack: null
+    readonly property string title: pluginName
+    property string pluginName: ""
+    Component.onCompleted: if (plugin) pluginName = plugin.name
+
+    readonly property bool connected: engine !== null && engine.jsonRpcClient.connected
+    property string closedText: ""
+    property int saveCommand: -1
+    property string message: ""
+    property bool messageIsError: false
+
+    onConnectedChanged: {
+        if (!connected && closedText.length === 0)
+            closedText = qsTr("The connection to the server was lost. This page closes.")
+    }
+    onPluginChanged: {
+        if (!plugin && closedText.length === 0)
+            closedText = qsTr("The plugin is no longer there. This page closes.")
+    }
+
+    ValueFormatter {
+        id: formatter
+    }
+
+    PluginConfigManager {
+        id: configManager
+        objectName: "pluginConfigManager"
+        engine: page.engine
+        plugin: page.plugin
+    }
+
+    function save() {
+        var commandId = configManager.savePluginConfig()
+        if (commandId < 0) {
+            messageIsError = true
+            message = qsTr("Nothing was saved: the plugin's settings could not be loaded from the server.")
+            return
+        }
+        saveCommand = commandId
+        messageIsError = false
+        message = qsTr("Saving…")
+    }
+
+    Connections {
+        target: page.engine ? page.engine.thingManager : null
+        function onSavePluginConfigReply(commandId, thingError) {
+            if (commandId !== page.saveCommand)
+                return
+            page.saveCommand = -1
+            if (thingError === Thing.ThingErrorNoError) {
+                page.StackView.view.pop()
+                return
+            }
+            page.messageIsError = true
+            page.message = thingError === -1 && !page.connected
+                    ? qsTr("The connection to the server was lost. The settings were not saved.")
+                    : qsTr("The settings were not saved: %1").arg(formatter.thingErrorText(thingError, ""))
+        }
+    }
+
+    Flickable {
+        id: flickable
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 32
+        clip: true
+        ScrollBar.vertical: ScrollBar {}
+        enabled: page.closedText.length === 0
+
+        ColumnLayout {
+            id: column
+            width: Math.min(flickable.width - 32, 720)
+            x: (flickable.width - width) / 2
+            y: 16
+            spacing: 12
+
+            Banner {
+                objectName: "closedBanner"
+                Layout.fillWidth: true
+                text: page.closedText
+                error: true
+            }
+
+            Repeater {
+                id: paramEditors
+                model: configManager.params
+                delegate: ColumnLayout {
+                    readonly property Param param: configManager.params.get(index)
+                    readonly property ParamType paramType: page.plugin && param
+                                                           ? page.plugin.paramTypes.getParamType(param.paramTypeId) : null
+                    Layout.fillWidth: true
+                    visible: paramType !== null
+                    spacing: 4
+                    Label {
+                        text: parent.paramType ? parent.paramType.displayName : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        Layout.fillWidth: true
+                    }
+                    ParamEditor {
+                        objectName: "pluginParam_" + (parent.paramType ? parent.paramType.name : "")
+                        Layout.fillWidth: true
+                        paramType: parent.paramType
+                        value: parent.param ? parent.param.value : undefined
+                        onEdited: function(newValue) { parent.param.value = newValue }
+                    }
+                }
+            }
+
+            Label {
+                objectName: "noPluginParams"
+                Layout.fillWidth: true
+                visible: paramEditors.count === 0
+                wrapMode: Text.WordWrap
+                color: Style.secondaryColor
+                text: qsTr("No settings to show.")
+            }
+
+            Banner {
+                objectName: "pluginSettingsBanner"
+                Layout.fillWidth: true
+                text: page.message
+                error: page.messageIsError
+            }
+
+            Button {
+                objectName: "savePluginSettingsButton"
+                Layout.alignment: Qt.AlignRight
+                text: qsTr("Save")
+                enabled: page.saveCommand < 0 && page.plugin !== null
+                highlighted: true
+                onClicked: page.save()
+            }
+        }
+    }
+}
