@@ -50,9 +50,8 @@ Item {
             delegate: ItemDelegate {
                 objectName: "pluginRow_" + model.name
                 width: pluginList.width
-                icon.source: "qrc:/ui/icons/tune.svg"
+                // The name comes from the server: plain text only.
                 contentItem: Label {
-                    leftPadding: 40
                     text: model.name
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
