@@ -46,6 +46,12 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/logs/LogRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/LogTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/Sources.js
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleEditorPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RulePartDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/TimeItemDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleFilling.js
+        ${ZINTU_RESOURCES_DIR}/ui/rules/TemplateRoadPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingTagsMenu.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/FavoritesPage.qml

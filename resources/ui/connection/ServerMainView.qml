@@ -34,9 +34,14 @@ Page {
 
     // One page back in the shown section; nothing while the page waits for
     // the server.
+    // A page with unsaved work may ask first through leaveRequested().
     function goBack() {
-        if (!frozen && currentStack().depth > 1)
-            currentStack().pop()
+        if (frozen || currentStack().depth <= 1)
+            return
+        var top = currentStack().currentItem
+        if (top && typeof top.leaveRequested === "function" && !top.leaveRequested())
+            return
+        currentStack().pop()
     }
 
     // From a drop until the reconnect's fetch is done, the sections show

@@ -1,0 +1,251 @@
+// The rule editor against the test server: a rule made by hand, a listed rule
+// edited, leaving with and without changes, a rule that cannot be sent, and
+// the link dropping while a save waits.
+//
+// With ZINTU_SCREENSHOT_DIR set, the editor for a new and for a listed rule
+// and its dialogs are saved there; see interfacetest.h.
+
+#include "interfacetest.h"
+
+#include "../lib/rules/ruleserver.h"
+
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QUuid listedRuleId(QStringLiteral("{6f1c3a52-0d4e-4b8a-9a51-3c2f7e0b1d01}"));
+const QUuid oddRuleId(QStringLiteral("{6f1c3a52-0d4e-4b8a-9a51-3c2f7e0b1d02}"));
+const QUuid addedRuleId(QStringLiteral("{6f1c3a52-0d4e-4b8a-9a51-3c2f7e0b1d03}"));
+
+// A listed rule whose condition holds an operator this program does not know.
+QVariantMap oddRule()
+{
+    QVariantMap rule = RuleServer::rule(oddRuleId, QStringLiteral("Odd rule"));
+    QVariantMap evaluator = rule.value(QStringLiteral("stateEvaluator")).toMap();
+    QVariantMap descriptor = evaluator.value(QStringLiteral("stateDescriptor")).toMap();
+    descriptor.insert(QStringLiteral("operator"), QStringLiteral("ValueOperatorAlmostEquals"));
+    evaluator.insert(QStringLiteral("stateDescriptor"), descriptor);
+    rule.insert(QStringLiteral("stateEvaluator"), evaluator);
+    return rule;
+}
+
+} // namespace
+
+class TestRuleEditor : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RuleServer> m_rules;
+
+    QObject *editor() { return find(QStringLiteral("ruleEditorPage")); }
+    QObject *stack() { return find(QStringLiteral("thingsStack")); }
+
+    // Opens the editor on the things stack as the rule pages do: on a new
+    // rule of the rule manager, or on a clone of the listed rule of that id.
+    void openEditor(const QUuid &ruleId = QUuid())
+    {
+        QObject *view = find(QStringLiteral("serverMainView"));
+        const QString rule = ruleId.isNull()
+                ? QStringLiteral("engine.ruleManager.createNewRule()")
+                : QStringLiteral("engine.ruleManager.rules.getRule('%1').clone()").arg(ruleId.toString());
+        QQmlExpression open(qmlContext(view), view,
+                            QStringLiteral("thingsStack.push(Qt.resolvedUrl('qrc:/ui/rules/RuleEditorPage.qml'),"
+                                           " {engine: engine, stack: thingsStack, rule: %1, isNew: %2})")
+                                    .arg(rule, ruleId.isNull() ? QStringLiteral("true") : QStringLiteral("false")));
+        open.evaluate();
+        QVERIFY2(!open.hasError(), qPrintable(open.error().toString()));
+        QTRY_VERIFY(editor());
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+    }
+
+    void back()
+    {
+        click(find(QStringLiteral("backButton")));
+    }
+
+    void closedEditor()
+    {
+        QTRY_COMPARE(stack()->property("depth").toInt(), 1);
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+    }
+
+    // Picks the row whose role has that text in a combo box over a model.
+    void choose(const QString &boxName, const char *property, const QString &text)
+    {
+        QObject *box = find(boxName);
+        QVERIFY(box);
+        QObject *model = box->property("model").value<QObject *>();
+        QVERIFY(model);
+        const int count = model->property("count").toInt();
+        for (int i = 0; i < count; ++i) {
+            QObject *item = nullptr;
+            QVERIFY(QMetaObject::invokeMethod(model, "get", Q_RETURN_ARG(QObject *, item), Q_ARG(int, i)));
+            if (item && item->property(property).toString() == text) {
+                box->setProperty("currentIndex", i);
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no %1 in %2").arg(text, boxName)));
+    }
+
+    void addPart(const QString &button, const QString &thing, const QString &member)
+    {
+        click(find(button));
+        QObject *dialog = find(QStringLiteral("rulePartDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        choose(QStringLiteral("rulePartThing"), "name", thing);
+        choose(QStringLiteral("rulePartMember"), "name", member);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    QString message() { return find(QStringLiteral("ruleEditorMessage"))->property("text").toString(); }
+
+    void save() { click(find(QStringLiteral("saveRuleButton"))); }
+
+private slots:
+    void initTestCase()
+    {
+        m_rules = std::make_unique<RuleServer>(&server());
+        m_rules->setRules({RuleServer::rule(listedRuleId, QStringLiteral("Evening lights")), oddRule()});
+        server().setReply(QStringLiteral("Rules.AddRule"),
+                          TestServerReply::success({{QStringLiteral("ruleError"), QStringLiteral("RuleErrorNoError")},
+                                                    {QStringLiteral("ruleId"), addedRuleId}}));
+        server().setReply(QStringLiteral("Rules.EditRule"),
+                          TestServerReply::success({{QStringLiteral("ruleError"), QStringLiteral("RuleErrorNoError")}}));
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QObject *view = find(QStringLiteral("serverMainView"));
+        QQmlExpression fetched(qmlContext(view), view, QStringLiteral("engine.ruleManager.rules.count === 2"
+                                                                      " && !engine.ruleManager.fetchingData"));
+        QTRY_VERIFY_WITH_TIMEOUT(fetched.evaluate().toBool(), 10000);
+    }
+
+    void aRuleMadeByHandIsAddedWithAllItsParts()
+    {
+        openEditor();
+        shoot(QStringLiteral("rule-editor-new-empty"));
+        set(QStringLiteral("ruleNameField"), "text", QStringLiteral("Warm light"));
+        addPart(QStringLiteral("addEventButton"), QStringLiteral("Living room light"), QStringLiteral("power"));
+        click(find(QStringLiteral("addConditionButton")));
+        QObject *dialog = find(QStringLiteral("rulePartDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        choose(QStringLiteral("rulePartThing"), "name", QStringLiteral("Bathroom thermostat"));
+        choose(QStringLiteral("rulePartMember"), "name", QStringLiteral("temperature"));
+        set(QStringLiteral("rulePartOperator"), "currentIndex", 3);
+        shoot(QStringLiteral("rule-editor-condition-dialog"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        addPart(QStringLiteral("addActionButton"), QStringLiteral("Living room light"), QStringLiteral("brightness"));
+        click(find(QStringLiteral("addCalendarItemButton")));
+        QObject *timeDialog = find(QStringLiteral("timeItemDialog"));
+        QTRY_VERIFY(timeDialog->property("opened").toBool());
+        set(QStringLiteral("timeItemTime"), "text", QStringLiteral("18:30"));
+        QVERIFY(QMetaObject::invokeMethod(timeDialog, "accept"));
+        QTRY_VERIFY(!timeDialog->property("visible").toBool());
+        shoot(QStringLiteral("rule-editor-new-filled"));
+
+        save();
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
+        const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.AddRule")).params;
+        QCOMPARE(sent.value(QStringLiteral("name")).toString(), QStringLiteral("Warm light"));
+        QVERIFY(!sent.contains(QStringLiteral("ruleId")));
+        const QVariantList events = sent.value(QStringLiteral("eventDescriptors")).toList();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.at(0).toMap().value(QStringLiteral("thingId")).toUuid(),
+                 server().home().thingId(QStringLiteral("Living room light")));
+        const QVariantMap condition = sent.value(QStringLiteral("stateEvaluator")).toMap()
+                .value(QStringLiteral("stateDescriptor")).toMap();
+        QCOMPARE(condition.value(QStringLiteral("thingId")).toUuid(),
+                 server().home().thingId(QStringLiteral("Bathroom thermostat")));
+        QCOMPARE(condition.value(QStringLiteral("operator")).toString(), QStringLiteral("ValueOperatorGreater"));
+        const QVariantList actions = sent.value(QStringLiteral("actions")).toList();
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions.at(0).toMap().value(QStringLiteral("actionTypeId")).toUuid(),
+                 server().home().actionTypeId(QStringLiteral("sampleDimmableLight"), QStringLiteral("brightness")));
+        QCOMPARE(actions.at(0).toMap().value(QStringLiteral("ruleActionParams")).toList().size(), 1);
+        const QVariantList calendar = sent.value(QStringLiteral("timeDescriptor")).toMap()
+                .value(QStringLiteral("calendarItems")).toList();
+        QCOMPARE(calendar.size(), 1);
+        QCOMPARE(calendar.at(0).toMap().value(QStringLiteral("startTime")).toString(), QStringLiteral("18:30"));
+        closedEditor();
+        QVERIFY(!server().lastRequest(QStringLiteral("Rules.EditRule")).isValid());
+    }
+
+    void aListedRuleIsEditedWithItsId()
+    {
+        openEditor(listedRuleId);
+        QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Evening lights"));
+        shoot(QStringLiteral("rule-editor-listed"));
+        click(find(QStringLiteral("removeExitAction")));
+        save();
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.EditRule")).isValid(), 10000);
+        const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.EditRule")).params;
+        QCOMPARE(sent.value(QStringLiteral("ruleId")).toUuid(), listedRuleId);
+        QVERIFY(sent.value(QStringLiteral("exitActions")).toList().isEmpty());
+        closedEditor();
+    }
+
+    void leavingWithAChangeOffersToDiscardIt()
+    {
+        openEditor(listedRuleId);
+        click(find(QStringLiteral("ruleEnabledSwitch")));
+        back();
+        QObject *dialog = find(QStringLiteral("discardDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(editor());
+        shoot(QStringLiteral("rule-editor-discard"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        closedEditor();
+
+        openEditor();
+        back();
+        closedEditor();
+        QVERIFY(!find(QStringLiteral("discardDialog")));
+    }
+
+    void aRuleThatCannotBeSentIsNotSaved()
+    {
+        server().clearRequests();
+        openEditor(oddRuleId);
+        save();
+        QTRY_VERIFY(message().contains(QStringLiteral("cannot send")));
+        QVERIFY(sync());
+        QVERIFY(!server().lastRequest(QStringLiteral("Rules.EditRule")).isValid());
+        QVERIFY(editor());
+        shoot(QStringLiteral("rule-editor-cannot-send"));
+        QVERIFY(!editor()->property("waiting").toBool());
+        editor()->setProperty("saved", true);
+        back();
+        closedEditor();
+    }
+
+    void aSaveLostWithTheLinkKeepsTheChanges()
+    {
+        server().holdBack(QStringLiteral("Rules.AddRule"));
+        openEditor();
+        set(QStringLiteral("ruleNameField"), "text", QStringLiteral("Night mode"));
+        addPart(QStringLiteral("addActionButton"), QStringLiteral("Living room light"), QStringLiteral("power"));
+        save();
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
+        QVERIFY(editor()->property("waiting").toBool());
+        server().closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(message().contains(QStringLiteral("may not have been saved")), 10000);
+        QVERIFY(!editor()->property("waiting").toBool());
+        QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Night mode"));
+        QCOMPARE(find(QStringLiteral("actionRows"))->property("count").toInt(), 1);
+        shoot(QStringLiteral("rule-editor-link-lost"));
+    }
+};
+
+QTEST_MAIN(TestRuleEditor)
+
+#include "tst_ruleeditor.moc"
