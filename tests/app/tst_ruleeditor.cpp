@@ -11,6 +11,7 @@
 
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QAbstractItemModel>
 #include <QtTest>
 
 #include <memory>
@@ -54,12 +55,13 @@ private:
                 ? QStringLiteral("engine.ruleManager.createNewRule()")
                 : QStringLiteral("engine.ruleManager.rules.getRule('%1').clone()").arg(ruleId.toString());
         QQmlExpression open(qmlContext(view), view,
-                            QStringLiteral("thingsStack.push(Qt.resolvedUrl('qrc:/ui/rules/RuleEditorPage.qml'),"
-                                           " {engine: engine, stack: thingsStack, rule: %1, isNew: %2})")
+                            QStringLiteral("currentStack().push(Qt.resolvedUrl('qrc:/ui/rules/RuleEditorPage.qml'),"
+                                           " {engine: engine, stack: currentStack(), rule: %1, isNew: %2})")
                                     .arg(rule, ruleId.isNull() ? QStringLiteral("true") : QStringLiteral("false")));
         open.evaluate();
         QVERIFY2(!open.hasError(), qPrintable(open.error().toString()));
         QTRY_VERIFY(editor());
+        QTRY_VERIFY(editor()->property("rule").value<QObject *>());
         QTRY_VERIFY(!stack()->property("busy").toBool());
     }
 
@@ -75,18 +77,17 @@ private:
     }
 
     // Picks the row whose role has that text in a combo box over a model.
-    void choose(const QString &boxName, const char *property, const QString &text)
+    void choose(const QString &boxName, const QByteArray &role, const QString &text)
     {
         QObject *box = find(boxName);
         QVERIFY(box);
-        QObject *model = box->property("model").value<QObject *>();
+        auto *model = box->property("model").value<QAbstractItemModel *>();
         QVERIFY(model);
-        const int count = model->property("count").toInt();
-        for (int i = 0; i < count; ++i) {
-            QObject *item = nullptr;
-            QVERIFY(QMetaObject::invokeMethod(model, "get", Q_RETURN_ARG(QObject *, item), Q_ARG(int, i)));
-            if (item && item->property(property).toString() == text) {
-                box->setProperty("currentIndex", i);
+        const int roleId = model->roleNames().key(role, -1);
+        QVERIFY(roleId >= 0);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(roleId).toString() == text) {
+                box->setProperty("currentIndex", row);
                 return;
             }
         }
@@ -97,6 +98,7 @@ private:
     {
         click(find(button));
         QObject *dialog = find(QStringLiteral("rulePartDialog"));
+        QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         choose(QStringLiteral("rulePartThing"), "name", thing);
         choose(QStringLiteral("rulePartMember"), "name", member);
@@ -197,9 +199,11 @@ private slots:
     void leavingWithAChangeOffersToDiscardIt()
     {
         openEditor(listedRuleId);
-        click(find(QStringLiteral("ruleEnabledSwitch")));
+        tap(find(QStringLiteral("ruleEnabledSwitch")));
+        QTRY_VERIFY(!find(QStringLiteral("ruleEnabledSwitch"))->property("checked").toBool());
         back();
         QObject *dialog = find(QStringLiteral("discardDialog"));
+        QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(editor());
         shoot(QStringLiteral("rule-editor-discard"));
@@ -243,6 +247,16 @@ private slots:
         QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Night mode"));
         QCOMPARE(find(QStringLiteral("actionRows"))->property("count").toInt(), 1);
         shoot(QStringLiteral("rule-editor-link-lost"));
+        server().removeHandlers(QStringLiteral("Rules.AddRule"));
+        server().setReply(QStringLiteral("Rules.AddRule"),
+                          TestServerReply::success({{QStringLiteral("ruleError"), QStringLiteral("RuleErrorNoError")},
+                                                    {QStringLiteral("ruleId"), addedRuleId}}));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("saveRuleButton"))->property("enabled").toBool(), 30000);
+        QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Night mode"));
+        save();
+        closedEditor();
+        QCOMPARE(server().lastRequest(QStringLiteral("Rules.AddRule")).params.value(QStringLiteral("name")).toString(),
+                 QStringLiteral("Night mode"));
     }
 };
 

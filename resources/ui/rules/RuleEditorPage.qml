@@ -131,6 +131,12 @@ Item {
         revision++
     }
 
+    // The row that asks goes with the part: nothing of it runs afterwards.
+    function removePart(list, method, index) {
+        list[method](index)
+        revision++
+    }
+
     function removeCondition(child) {
         var evaluator = rule.stateEvaluator
         if (child < 0)
@@ -233,6 +239,7 @@ Item {
     component SectionHeader: RowLayout {
         id: sectionHeader
         property string text: ""
+        property bool active: true
         property string buttonName: ""
         signal add()
         Layout.fillWidth: true
@@ -247,7 +254,7 @@ Item {
             objectName: sectionHeader.buttonName
             text: "+"
             font.pixelSize: 20
-            enabled: page.rule !== null
+            enabled: sectionHeader.active
             onClicked: sectionHeader.add()
         }
     }
@@ -317,6 +324,7 @@ Item {
 
             SectionHeader {
                 text: qsTr("When")
+                active: page.rule !== null
                 buttonName: "addEventButton"
                 onAdd: page.openPartDialog("event", "event")
             }
@@ -326,16 +334,14 @@ Item {
                 delegate: PartRow {
                     text: page.revision >= 0 ? texts.eventText(page.rule.eventDescriptors.get(index)) : ""
                     removeName: "removeEvent"
-                    onRemove: {
-                        page.rule.eventDescriptors.removeEventDescriptor(index)
-                        page.revision++
-                    }
+                    onRemove: page.removePart(page.rule.eventDescriptors, "removeEventDescriptor", index)
                 }
             }
             EmptyNote { visible: page.rule !== null && page.rule.eventDescriptors.count === 0 }
 
             SectionHeader {
                 text: qsTr("Only if")
+                active: page.rule !== null
                 buttonName: "addConditionButton"
                 onAdd: page.openPartDialog("state", "state")
             }
@@ -369,6 +375,7 @@ Item {
 
             SectionHeader {
                 text: qsTr("Do")
+                active: page.rule !== null
                 buttonName: "addActionButton"
                 onAdd: page.openPartDialog("action", "action")
             }
@@ -378,16 +385,14 @@ Item {
                 delegate: PartRow {
                     text: page.revision >= 0 ? texts.actionText(page.rule.actions.get(index)) : ""
                     removeName: "removeAction"
-                    onRemove: {
-                        page.rule.actions.removeRuleAction(index)
-                        page.revision++
-                    }
+                    onRemove: page.removePart(page.rule.actions, "removeRuleAction", index)
                 }
             }
             EmptyNote { visible: page.rule !== null && page.rule.actions.count === 0 }
 
             SectionHeader {
                 text: qsTr("Afterwards do")
+                active: page.rule !== null
                 buttonName: "addExitActionButton"
                 onAdd: page.openPartDialog("action", "exitAction")
             }
@@ -397,16 +402,14 @@ Item {
                 delegate: PartRow {
                     text: page.revision >= 0 ? texts.actionText(page.rule.exitActions.get(index)) : ""
                     removeName: "removeExitAction"
-                    onRemove: {
-                        page.rule.exitActions.removeRuleAction(index)
-                        page.revision++
-                    }
+                    onRemove: page.removePart(page.rule.exitActions, "removeRuleAction", index)
                 }
             }
             EmptyNote { visible: page.rule !== null && page.rule.exitActions.count === 0 }
 
             SectionHeader {
                 text: qsTr("Time spans")
+                active: page.rule !== null
                 buttonName: "addCalendarItemButton"
                 onAdd: {
                     timeDialog.reset("calendar", "07:00", 60, RepeatingOption.RepeatingModeDaily)
@@ -419,14 +422,12 @@ Item {
                 delegate: PartRow {
                     text: page.revision >= 0 ? texts.calendarText(page.rule.timeDescriptor.calendarItems.get(index)) : ""
                     removeName: "removeCalendarItem"
-                    onRemove: {
-                        page.rule.timeDescriptor.calendarItems.removeCalendarItem(index)
-                        page.revision++
-                    }
+                    onRemove: page.removePart(page.rule.timeDescriptor.calendarItems, "removeCalendarItem", index)
                 }
             }
             SectionHeader {
                 text: qsTr("Points in time")
+                active: page.rule !== null
                 buttonName: "addTimeEventButton"
                 onAdd: {
                     timeDialog.reset("timeEvent", "07:00", 60, RepeatingOption.RepeatingModeDaily)
@@ -439,10 +440,7 @@ Item {
                 delegate: PartRow {
                     text: page.revision >= 0 ? texts.timeEventText(page.rule.timeDescriptor.timeEventItems.get(index)) : ""
                     removeName: "removeTimeEvent"
-                    onRemove: {
-                        page.rule.timeDescriptor.timeEventItems.removeTimeEventItem(index)
-                        page.revision++
-                    }
+                    onRemove: page.removePart(page.rule.timeDescriptor.timeEventItems, "removeTimeEventItem", index)
                 }
             }
 

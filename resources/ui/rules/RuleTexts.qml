@@ -36,6 +36,8 @@ QtObject {
     }
 
     function eventText(descriptor) {
+        if (!descriptor)
+            return ""
         if (descriptor.interfaceName.length > 0)
             return qsTr("Any %1: %2").arg(descriptor.interfaceName).arg(descriptor.interfaceEvent)
         var thing = thingOf(descriptor.thingId)
@@ -52,6 +54,8 @@ QtObject {
     }
 
     function stateText(descriptor) {
+        if (!descriptor)
+            return ""
         var left
         if (descriptor.interfaceName.length > 0) {
             left = qsTr("Any %1: %2").arg(descriptor.interfaceName).arg(descriptor.interfaceState)
@@ -67,6 +71,8 @@ QtObject {
 
     // A whole tree on one line, children in brackets, as the server holds it.
     function evaluatorText(evaluator) {
+        if (!evaluator)
+            return ""
         var parts = [stateText(evaluator.stateDescriptor)]
         var children = evaluator.childEvaluators
         for (var i = 0; i < children.count; ++i) {
@@ -77,6 +83,8 @@ QtObject {
     }
 
     function actionText(action) {
+        if (!action)
+            return ""
         var type = null
         var text
         if (action.interfaceName.length > 0) {
@@ -109,11 +117,15 @@ QtObject {
     }
 
     function calendarText(item) {
+        if (!item)
+            return ""
         return qsTr("From %1 for %2 min, %3").arg(timeText(item.startTime)).arg(item.duration)
                 .arg(repeatingText(item.repeatingOption))
     }
 
     function timeEventText(item) {
+        if (!item)
+            return ""
         return qsTr("At %1, %2").arg(timeText(item.time)).arg(repeatingText(item.repeatingOption))
     }
 
