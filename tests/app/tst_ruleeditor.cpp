@@ -34,6 +34,21 @@ QVariantMap oddRule()
     return rule;
 }
 
+// A listed rule whose condition has a child with a child of its own: a tree
+// deeper than the editor builds, which it shows and keeps.
+QVariantMap listedRule()
+{
+    QVariantMap rule = RuleServer::rule(listedRuleId, QStringLiteral("Evening lights"));
+    QVariantMap evaluator = rule.value(QStringLiteral("stateEvaluator")).toMap();
+    QVariantMap grandChild = evaluator;
+    QVariantMap child = evaluator;
+    child.insert(QStringLiteral("operator"), QStringLiteral("StateOperatorOr"));
+    child.insert(QStringLiteral("childEvaluators"), QVariantList{grandChild});
+    evaluator.insert(QStringLiteral("childEvaluators"), QVariantList{child});
+    rule.insert(QStringLiteral("stateEvaluator"), evaluator);
+    return rule;
+}
+
 } // namespace
 
 class TestRuleEditor : public InterfaceTest
@@ -116,7 +131,7 @@ private slots:
     void initTestCase()
     {
         m_rules = std::make_unique<RuleServer>(&server());
-        m_rules->setRules({RuleServer::rule(listedRuleId, QStringLiteral("Evening lights")), oddRule()});
+        m_rules->setRules({listedRule(), oddRule()});
         server().setReply(QStringLiteral("Rules.AddRule"),
                           TestServerReply::success({{QStringLiteral("ruleError"), QStringLiteral("RuleErrorNoError")},
                                                     {QStringLiteral("ruleId"), addedRuleId}}));
@@ -186,6 +201,7 @@ private slots:
     {
         openEditor(listedRuleId);
         QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Evening lights"));
+        QCOMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 2);
         shoot(QStringLiteral("rule-editor-listed"));
         click(find(QStringLiteral("removeExitAction")));
         save();
@@ -193,6 +209,11 @@ private slots:
         const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.EditRule")).params;
         QCOMPARE(sent.value(QStringLiteral("ruleId")).toUuid(), listedRuleId);
         QVERIFY(sent.value(QStringLiteral("exitActions")).toList().isEmpty());
+        const QVariantList children = sent.value(QStringLiteral("stateEvaluator")).toMap()
+                .value(QStringLiteral("childEvaluators")).toList();
+        QCOMPARE(children.size(), 1);
+        QCOMPARE(children.at(0).toMap().value(QStringLiteral("operator")).toString(), QStringLiteral("StateOperatorOr"));
+        QCOMPARE(children.at(0).toMap().value(QStringLiteral("childEvaluators")).toList().size(), 1);
         closedEditor();
     }
 

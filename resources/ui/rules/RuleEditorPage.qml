@@ -293,13 +293,24 @@ Item {
             x: 12
             spacing: 4
 
-            TextField {
-                objectName: "ruleNameField"
+            RowLayout {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                placeholderText: qsTr("Name of the rule")
-                text: page.rule ? page.rule.name : ""
-                onTextChanged: if (page.rule && text !== page.rule.name) page.rule.name = text
+                spacing: 8
+                TextField {
+                    objectName: "ruleNameField"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Name of the rule")
+                    text: page.rule ? page.rule.name : ""
+                    onTextChanged: if (page.rule && text !== page.rule.name) page.rule.name = text
+                }
+                Button {
+                    objectName: "saveRuleButton"
+                    highlighted: true
+                    text: page.waiting ? qsTr("Saving…") : qsTr("Save")
+                    enabled: page.rule !== null && !page.waiting && page.connected
+                    onClicked: page.save()
+                }
             }
             RowLayout {
                 Switch {
@@ -442,17 +453,6 @@ Item {
                     removeName: "removeTimeEvent"
                     onRemove: page.removePart(page.rule.timeDescriptor.timeEventItems, "removeTimeEventItem", index)
                 }
-            }
-
-            Button {
-                objectName: "saveRuleButton"
-                Layout.alignment: Qt.AlignRight
-                Layout.topMargin: 12
-                Layout.bottomMargin: 12
-                highlighted: true
-                text: page.waiting ? qsTr("Saving…") : qsTr("Save")
-                enabled: page.rule !== null && !page.waiting && page.connected
-                onClicked: page.save()
             }
         }
     }
