@@ -80,6 +80,23 @@ private:
         QTRY_VERIFY(!stack()->property("busy").toBool());
     }
 
+    // Opens the template road on a template given as a script value in the
+    // catalogue's shape.
+    void openRoad(const QString &ruleTemplate)
+    {
+        QObject *view = find(QStringLiteral("serverMainView"));
+        QQmlExpression open(qmlContext(view), view,
+                            QStringLiteral("(function() {"
+                                           " function list(a) { return {count: a.length, get: function(i) { return a[i] || null }} }"
+                                           " currentStack().push(Qt.resolvedUrl('qrc:/ui/rules/TemplateRoadPage.qml'),"
+                                           " {engine: engine, stack: currentStack(), ruleTemplate: %1}) })()")
+                                    .arg(ruleTemplate));
+        open.evaluate();
+        QVERIFY2(!open.hasError(), qPrintable(open.error().toString()));
+        QTRY_VERIFY(find(QStringLiteral("templateRoadPage")));
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+    }
+
     void back()
     {
         click(find(QStringLiteral("backButton")));
@@ -130,6 +147,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // A second light, as the demo server has.
+        TestIntegrations::addInterfaceHome(server().home());
         m_rules = std::make_unique<RuleServer>(&server());
         m_rules->setRules({listedRule(), oddRule()});
         server().setReply(QStringLiteral("Rules.AddRule"),
@@ -235,6 +254,64 @@ private slots:
         back();
         closedEditor();
         QVERIFY(!find(QStringLiteral("discardDialog")));
+    }
+
+    void aTemplateFilledWithAButtonAndTwoLightsIsAdded()
+    {
+        server().clearRequests();
+        openRoad(QStringLiteral(
+                "{description: 'Turn on lights', ruleNameTemplate: '%0 turns on %1',"
+                " eventDescriptorTemplates: list([{interfaceName: 'thermostat', eventName: 'buttonPressed',"
+                "   selectionId: 0, selectionMode: 1, paramDescriptors: list([])}]),"
+                " stateEvaluatorTemplate: null, timeDescriptorTemplate: null,"
+                " ruleActionTemplates: list([{interfaceName: 'light', actionName: 'power', selectionId: 1,"
+                "   selectionMode: 2, ruleActionParamTemplates: list([{paramName: 'power', value: true,"
+                "   eventInterface: '', eventName: '', eventParamName: ''}])}]),"
+                " ruleExitActionTemplates: list([])}"));
+        QObject *button = nullptr;
+        QTRY_VERIFY((button = find(QStringLiteral("templateThing_Bathroom thermostat"))));
+        shoot(QStringLiteral("template-road-event"));
+        click(button);
+        QObject *light = nullptr;
+        QObject *kitchen = nullptr;
+        QTRY_VERIFY((light = find(QStringLiteral("templateThing_Living room light"))));
+        QTRY_VERIFY((kitchen = find(QStringLiteral("templateThing_Kitchen light"))));
+        tap(light);
+        tap(kitchen);
+        QTRY_VERIFY(kitchen->property("checked").toBool());
+        shoot(QStringLiteral("template-road-lights"));
+        click(find(QStringLiteral("templateChooseThings")));
+        QObject *review = nullptr;
+        QTRY_VERIFY((review = find(QStringLiteral("templateReview"))) && review->property("visible").toBool());
+        click(review);
+        QTRY_VERIFY(editor());
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+        QVERIFY(!find(QStringLiteral("templateRoadPage")));
+        QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(),
+                 QStringLiteral("Bathroom thermostat turns on Kitchen light, Living room light"));
+        shoot(QStringLiteral("template-road-review"));
+        save();
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
+        const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.AddRule")).params;
+        QCOMPARE(sent.value(QStringLiteral("name")).toString(),
+                 QStringLiteral("Bathroom thermostat turns on Kitchen light, Living room light"));
+        const QVariantList events = sent.value(QStringLiteral("eventDescriptors")).toList();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.at(0).toMap().value(QStringLiteral("thingId")).toUuid(),
+                 server().home().thingId(QStringLiteral("Bathroom thermostat")));
+        const QVariantList actions = sent.value(QStringLiteral("actions")).toList();
+        QCOMPARE(actions.size(), 2);
+        QSet<QUuid> lights;
+        for (const QVariant &action : actions) {
+            const QVariantMap map = action.toMap();
+            lights.insert(map.value(QStringLiteral("thingId")).toUuid());
+            const QVariantList params = map.value(QStringLiteral("ruleActionParams")).toList();
+            QCOMPARE(params.size(), 1);
+            QCOMPARE(params.at(0).toMap().value(QStringLiteral("value")), QVariant(true));
+        }
+        QCOMPARE(lights, (QSet<QUuid>{server().home().thingId(QStringLiteral("Living room light")),
+                                      server().home().thingId(QStringLiteral("Kitchen light"))}));
+        closedEditor();
     }
 
     void aRuleThatCannotBeSentIsNotSaved()

@@ -126,7 +126,7 @@ Item {
                     id: thingRow
                     objectName: "templateThing_" + model.name
                     Layout.fillWidth: true
-                    checkable: page.slot.mode === "devices"
+                    checkable: page.slot !== null && page.slot.mode === "devices"
                     text: model.name
                     contentItem: RowLayout {
                         CheckBox {
@@ -147,7 +147,7 @@ Item {
             ItemDelegate {
                 objectName: "templateAnyThing"
                 Layout.fillWidth: true
-                visible: page.choosing && page.slot.mode === "any"
+                visible: page.choosing && page.slot !== null && page.slot.mode === "any"
                 text: qsTr("Any of them")
                 onClicked: page.choose([])
             }
@@ -160,7 +160,7 @@ Item {
             }
             Button {
                 objectName: "templateChooseThings"
-                visible: page.choosing && page.slot.mode === "devices"
+                visible: page.choosing && page.slot !== null && page.slot.mode === "devices"
                 text: qsTr("Next")
                 onClicked: page.chooseChecked()
             }
