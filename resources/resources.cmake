@@ -10,6 +10,17 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/qtquickcontrols2.conf
         ${ZINTU_RESOURCES_DIR}/ui/Zintu.qml
         ${ZINTU_RESOURCES_DIR}/ui/Configuration.qml
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/accesscontroltemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/buttontemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/daylightsensor.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/doorbellruletemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/irrigationtemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/lighttemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/mediatemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/notificationtemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/presencesensortemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/smartmetertemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/thermostattemplates.json
         ${ZINTU_RESOURCES_DIR}/ui/connection/CertificateDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectionTexts.qml
