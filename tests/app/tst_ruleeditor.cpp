@@ -7,7 +7,8 @@
 
 #include "interfacetest.h"
 
-#include "../lib/rules/ruleserver.h"
+#include "rulehome.h"
+#include "ruleserver.h"
 
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -18,36 +19,7 @@
 
 namespace {
 
-const QUuid listedRuleId(QStringLiteral("{6f1c3a52-0d4e-4b8a-9a51-3c2f7e0b1d01}"));
-const QUuid oddRuleId(QStringLiteral("{6f1c3a52-0d4e-4b8a-9a51-3c2f7e0b1d02}"));
-const QUuid addedRuleId(QStringLiteral("{6f1c3a52-0d4e-4b8a-9a51-3c2f7e0b1d03}"));
-
-// A listed rule whose condition holds an operator this program does not know.
-QVariantMap oddRule()
-{
-    QVariantMap rule = RuleServer::rule(oddRuleId, QStringLiteral("Odd rule"));
-    QVariantMap evaluator = rule.value(QStringLiteral("stateEvaluator")).toMap();
-    QVariantMap descriptor = evaluator.value(QStringLiteral("stateDescriptor")).toMap();
-    descriptor.insert(QStringLiteral("operator"), QStringLiteral("ValueOperatorAlmostEquals"));
-    evaluator.insert(QStringLiteral("stateDescriptor"), descriptor);
-    rule.insert(QStringLiteral("stateEvaluator"), evaluator);
-    return rule;
-}
-
-// A listed rule whose condition has a child with a child of its own: a tree
-// deeper than the editor builds, which it shows and keeps.
-QVariantMap listedRule()
-{
-    QVariantMap rule = RuleServer::rule(listedRuleId, QStringLiteral("Evening lights"));
-    QVariantMap evaluator = rule.value(QStringLiteral("stateEvaluator")).toMap();
-    QVariantMap grandChild = evaluator;
-    QVariantMap child = evaluator;
-    child.insert(QStringLiteral("operator"), QStringLiteral("StateOperatorOr"));
-    child.insert(QStringLiteral("childEvaluators"), QVariantList{grandChild});
-    evaluator.insert(QStringLiteral("childEvaluators"), QVariantList{child});
-    rule.insert(QStringLiteral("stateEvaluator"), evaluator);
-    return rule;
-}
+const QString turnOnLights = QStringLiteral("Turn on lights");
 
 } // namespace
 
@@ -80,19 +52,23 @@ private:
         QTRY_VERIFY(!stack()->property("busy").toBool());
     }
 
-    // Opens the template road on a template given as a script value in the
-    // catalogue's shape.
-    void openRoad(const QString &ruleTemplate)
+    // Opens the template road on the carried template of that description,
+    // as the new-rule page does.
+    void openRoad(const QString &description)
     {
         QObject *view = find(QStringLiteral("serverMainView"));
         QQmlExpression open(qmlContext(view), view,
                             QStringLiteral("(function() {"
-                                           " function list(a) { return {count: a.length, get: function(i) { return a[i] || null }} }"
-                                           " currentStack().push(Qt.resolvedUrl('qrc:/ui/rules/TemplateRoadPage.qml'),"
-                                           " {engine: engine, stack: currentStack(), ruleTemplate: %1}) })()")
-                                    .arg(ruleTemplate));
-        open.evaluate();
+                                           " var templates = Qt.createQmlObject('import Zintu 1.0; RuleTemplates {}', currentStack());"
+                                           " for (var i = 0; i < templates.count; ++i) {"
+                                           "  if (templates.get(i).description === '%1')"
+                                           "   return currentStack().push(Qt.resolvedUrl('qrc:/ui/rules/TemplateRoadPage.qml'),"
+                                           "    {engine: engine, stack: currentStack(), ruleTemplate: templates.get(i)}) }"
+                                           " return null })()")
+                                    .arg(description));
+        const QVariant opened = open.evaluate();
         QVERIFY2(!open.hasError(), qPrintable(open.error().toString()));
+        QVERIFY(opened.value<QObject *>());
         QTRY_VERIFY(find(QStringLiteral("templateRoadPage")));
         QTRY_VERIFY(!stack()->property("busy").toBool());
     }
@@ -147,21 +123,15 @@ private:
 private slots:
     void initTestCase()
     {
-        // A second light, as the demo server has.
-        TestIntegrations::addInterfaceHome(server().home());
+        RuleHome::replaceThings(server().home());
         m_rules = std::make_unique<RuleServer>(&server());
-        m_rules->setRules({listedRule(), oddRule()});
-        server().setReply(QStringLiteral("Rules.AddRule"),
-                          TestServerReply::success({{QStringLiteral("ruleError"), QStringLiteral("RuleErrorNoError")},
-                                                    {QStringLiteral("ruleId"), addedRuleId}}));
-        server().setReply(QStringLiteral("Rules.EditRule"),
-                          TestServerReply::success({{QStringLiteral("ruleError"), QStringLiteral("RuleErrorNoError")}}));
+        m_rules->setRules(RuleHome::rules(server().home()));
         QVERIFY(server().listen());
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QObject *view = find(QStringLiteral("serverMainView"));
-        QQmlExpression fetched(qmlContext(view), view, QStringLiteral("engine.ruleManager.rules.count === 2"
-                                                                      " && !engine.ruleManager.fetchingData"));
+        QQmlExpression fetched(qmlContext(view), view, QStringLiteral("engine.ruleManager.rules.count === %1"
+                                                                      " && !engine.ruleManager.fetchingData").arg(RuleHome::rules(server().home()).size()));
         QTRY_VERIFY_WITH_TIMEOUT(fetched.evaluate().toBool(), 10000);
     }
 
@@ -169,18 +139,18 @@ private slots:
     {
         openEditor();
         shoot(QStringLiteral("rule-editor-new-empty"));
-        set(QStringLiteral("ruleNameField"), "text", QStringLiteral("Warm light"));
-        addPart(QStringLiteral("addEventButton"), QStringLiteral("Living room light"), QStringLiteral("power"));
+        set(QStringLiteral("ruleNameField"), "text", QStringLiteral("Desk light at the door"));
+        addPart(QStringLiteral("addEventButton"), QStringLiteral("Hall button"), QStringLiteral("pressed"));
         click(find(QStringLiteral("addConditionButton")));
         QObject *dialog = find(QStringLiteral("rulePartDialog"));
         QTRY_VERIFY(dialog->property("opened").toBool());
-        choose(QStringLiteral("rulePartThing"), "name", QStringLiteral("Bathroom thermostat"));
-        choose(QStringLiteral("rulePartMember"), "name", QStringLiteral("temperature"));
+        choose(QStringLiteral("rulePartThing"), "name", QStringLiteral("Roof producer"));
+        choose(QStringLiteral("rulePartMember"), "name", QStringLiteral("currentPower"));
         set(QStringLiteral("rulePartOperator"), "currentIndex", 3);
         shoot(QStringLiteral("rule-editor-condition-dialog"));
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
         QTRY_VERIFY(!dialog->property("visible").toBool());
-        addPart(QStringLiteral("addActionButton"), QStringLiteral("Living room light"), QStringLiteral("brightness"));
+        addPart(QStringLiteral("addActionButton"), QStringLiteral("Desk light"), QStringLiteral("brightness"));
         click(find(QStringLiteral("addCalendarItemButton")));
         QObject *timeDialog = find(QStringLiteral("timeItemDialog"));
         QTRY_VERIFY(timeDialog->property("opened").toBool());
@@ -189,56 +159,62 @@ private slots:
         QTRY_VERIFY(!timeDialog->property("visible").toBool());
         shoot(QStringLiteral("rule-editor-new-filled"));
 
+        const int rulesBefore = m_rules->rules().size();
         save();
         QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
         const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.AddRule")).params;
-        QCOMPARE(sent.value(QStringLiteral("name")).toString(), QStringLiteral("Warm light"));
+        QCOMPARE(sent.value(QStringLiteral("name")).toString(), QStringLiteral("Desk light at the door"));
         QVERIFY(!sent.contains(QStringLiteral("ruleId")));
         const QVariantList events = sent.value(QStringLiteral("eventDescriptors")).toList();
         QCOMPARE(events.size(), 1);
         QCOMPARE(events.at(0).toMap().value(QStringLiteral("thingId")).toUuid(),
-                 server().home().thingId(QStringLiteral("Living room light")));
+                 server().home().thingId(QStringLiteral("Hall button")));
         const QVariantMap condition = sent.value(QStringLiteral("stateEvaluator")).toMap()
                 .value(QStringLiteral("stateDescriptor")).toMap();
         QCOMPARE(condition.value(QStringLiteral("thingId")).toUuid(),
-                 server().home().thingId(QStringLiteral("Bathroom thermostat")));
+                 server().home().thingId(QStringLiteral("Roof producer")));
         QCOMPARE(condition.value(QStringLiteral("operator")).toString(), QStringLiteral("ValueOperatorGreater"));
         const QVariantList actions = sent.value(QStringLiteral("actions")).toList();
         QCOMPARE(actions.size(), 1);
         QCOMPARE(actions.at(0).toMap().value(QStringLiteral("actionTypeId")).toUuid(),
-                 server().home().actionTypeId(QStringLiteral("sampleDimmableLight"), QStringLiteral("brightness")));
+                 server().home().actionTypeId(QStringLiteral("ruleDimmableLight"), QStringLiteral("brightness")));
         QCOMPARE(actions.at(0).toMap().value(QStringLiteral("ruleActionParams")).toList().size(), 1);
         const QVariantList calendar = sent.value(QStringLiteral("timeDescriptor")).toMap()
                 .value(QStringLiteral("calendarItems")).toList();
         QCOMPARE(calendar.size(), 1);
         QCOMPARE(calendar.at(0).toMap().value(QStringLiteral("startTime")).toString(), QStringLiteral("18:30"));
         closedEditor();
+        QCOMPARE(m_rules->rules().size(), rulesBefore + 1);
         QVERIFY(!server().lastRequest(QStringLiteral("Rules.EditRule")).isValid());
     }
 
     void aListedRuleIsEditedWithItsId()
     {
-        openEditor(listedRuleId);
-        QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Evening lights"));
+        const QUuid ruleId = RuleHome::ruleId(QStringLiteral("Presence nested"));
+        openEditor(ruleId);
+        QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Presence nested"));
+        // The condition and its child, which the editor keeps as they are.
         QCOMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 2);
         shoot(QStringLiteral("rule-editor-listed"));
-        click(find(QStringLiteral("removeExitAction")));
+        click(find(QStringLiteral("removeAction")));
         save();
         QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.EditRule")).isValid(), 10000);
         const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.EditRule")).params;
-        QCOMPARE(sent.value(QStringLiteral("ruleId")).toUuid(), listedRuleId);
-        QVERIFY(sent.value(QStringLiteral("exitActions")).toList().isEmpty());
-        const QVariantList children = sent.value(QStringLiteral("stateEvaluator")).toMap()
-                .value(QStringLiteral("childEvaluators")).toList();
+        QCOMPARE(sent.value(QStringLiteral("ruleId")).toUuid(), ruleId);
+        QVERIFY(sent.value(QStringLiteral("actions")).toList().isEmpty());
+        const QVariantMap evaluator = sent.value(QStringLiteral("stateEvaluator")).toMap();
+        QCOMPARE(evaluator.value(QStringLiteral("operator")).toString(), QStringLiteral("StateOperatorOr"));
+        const QVariantList children = evaluator.value(QStringLiteral("childEvaluators")).toList();
         QCOMPARE(children.size(), 1);
-        QCOMPARE(children.at(0).toMap().value(QStringLiteral("operator")).toString(), QStringLiteral("StateOperatorOr"));
-        QCOMPARE(children.at(0).toMap().value(QStringLiteral("childEvaluators")).toList().size(), 1);
+        QCOMPARE(children.at(0).toMap().value(QStringLiteral("stateDescriptor")).toMap()
+                         .value(QStringLiteral("thingId")).toUuid(),
+                 server().home().thingId(QStringLiteral("Hall presence")));
         closedEditor();
     }
 
     void leavingWithAChangeOffersToDiscardIt()
     {
-        openEditor(listedRuleId);
+        openEditor(RuleHome::ruleId(QStringLiteral("Bell rings light")));
         tap(find(QStringLiteral("ruleEnabledSwitch")));
         QTRY_VERIFY(!find(QStringLiteral("ruleEnabledSwitch"))->property("checked").toBool());
         back();
@@ -259,26 +235,19 @@ private slots:
     void aTemplateFilledWithAButtonAndTwoLightsIsAdded()
     {
         server().clearRequests();
-        openRoad(QStringLiteral(
-                "{description: 'Turn on lights', ruleNameTemplate: '%0 turns on %1',"
-                " eventDescriptorTemplates: list([{interfaceName: 'thermostat', eventName: 'buttonPressed',"
-                "   selectionId: 0, selectionMode: 1, paramDescriptors: list([])}]),"
-                " stateEvaluatorTemplate: null, timeDescriptorTemplate: null,"
-                " ruleActionTemplates: list([{interfaceName: 'light', actionName: 'power', selectionId: 1,"
-                "   selectionMode: 2, ruleActionParamTemplates: list([{paramName: 'power', value: true,"
-                "   eventInterface: '', eventName: '', eventParamName: ''}])}]),"
-                " ruleExitActionTemplates: list([])}"));
+        openRoad(turnOnLights);
         QObject *button = nullptr;
-        QTRY_VERIFY((button = find(QStringLiteral("templateThing_Bathroom thermostat"))));
+        QTRY_VERIFY((button = find(QStringLiteral("templateThing_Hall button"))));
         shoot(QStringLiteral("template-road-event"));
         click(button);
-        QObject *light = nullptr;
+        QObject *desk = nullptr;
         QObject *kitchen = nullptr;
-        QTRY_VERIFY((light = find(QStringLiteral("templateThing_Living room light"))));
+        QTRY_VERIFY((desk = find(QStringLiteral("templateThing_Desk light"))));
         QTRY_VERIFY((kitchen = find(QStringLiteral("templateThing_Kitchen light"))));
-        tap(light);
+        tap(desk);
         tap(kitchen);
         QTRY_VERIFY(kitchen->property("checked").toBool());
+        QVERIFY(desk->property("checked").toBool());
         shoot(QStringLiteral("template-road-lights"));
         click(find(QStringLiteral("templateChooseThings")));
         QObject *review = nullptr;
@@ -287,37 +256,39 @@ private slots:
         QTRY_VERIFY(editor());
         QTRY_VERIFY(!stack()->property("busy").toBool());
         QVERIFY(!find(QStringLiteral("templateRoadPage")));
-        QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(),
-                 QStringLiteral("Bathroom thermostat turns on Kitchen light, Living room light"));
+        const QString name = QStringLiteral("Hall button turns on Desk light, Kitchen light");
+        QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), name);
         shoot(QStringLiteral("template-road-review"));
         save();
         QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
         const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.AddRule")).params;
-        QCOMPARE(sent.value(QStringLiteral("name")).toString(),
-                 QStringLiteral("Bathroom thermostat turns on Kitchen light, Living room light"));
+        QCOMPARE(sent.value(QStringLiteral("name")).toString(), name);
         const QVariantList events = sent.value(QStringLiteral("eventDescriptors")).toList();
         QCOMPARE(events.size(), 1);
         QCOMPARE(events.at(0).toMap().value(QStringLiteral("thingId")).toUuid(),
-                 server().home().thingId(QStringLiteral("Bathroom thermostat")));
+                 server().home().thingId(QStringLiteral("Hall button")));
+        QCOMPARE(events.at(0).toMap().value(QStringLiteral("eventTypeId")).toUuid(),
+                 server().home().eventTypeId(QStringLiteral("ruleButton"), QStringLiteral("pressed")));
         const QVariantList actions = sent.value(QStringLiteral("actions")).toList();
         QCOMPARE(actions.size(), 2);
-        QSet<QUuid> lights;
-        for (const QVariant &action : actions) {
-            const QVariantMap map = action.toMap();
-            lights.insert(map.value(QStringLiteral("thingId")).toUuid());
-            const QVariantList params = map.value(QStringLiteral("ruleActionParams")).toList();
+        const QList<QPair<QString, QString>> lights{{QStringLiteral("Desk light"), QStringLiteral("ruleDimmableLight")},
+                                                    {QStringLiteral("Kitchen light"), QStringLiteral("ruleLight")}};
+        for (int i = 0; i < lights.size(); ++i) {
+            const QVariantMap action = actions.at(i).toMap();
+            QCOMPARE(action.value(QStringLiteral("thingId")).toUuid(), server().home().thingId(lights.at(i).first));
+            QCOMPARE(action.value(QStringLiteral("actionTypeId")).toUuid(),
+                     server().home().actionTypeId(lights.at(i).second, QStringLiteral("power")));
+            const QVariantList params = action.value(QStringLiteral("ruleActionParams")).toList();
             QCOMPARE(params.size(), 1);
             QCOMPARE(params.at(0).toMap().value(QStringLiteral("value")), QVariant(true));
         }
-        QCOMPARE(lights, (QSet<QUuid>{server().home().thingId(QStringLiteral("Living room light")),
-                                      server().home().thingId(QStringLiteral("Kitchen light"))}));
         closedEditor();
     }
 
     void aRuleThatCannotBeSentIsNotSaved()
     {
         server().clearRequests();
-        openEditor(oddRuleId);
+        openEditor(RuleHome::ruleId(QStringLiteral("Odd operator")));
         save();
         QTRY_VERIFY(message().contains(QStringLiteral("cannot send")));
         QVERIFY(sync());
@@ -332,10 +303,14 @@ private slots:
 
     void aSaveLostWithTheLinkKeepsTheChanges()
     {
-        server().holdBack(QStringLiteral("Rules.AddRule"));
+        // Only this save waits; the next is answered by the rule store.
+        const int call = server().requests(QStringLiteral("Rules.AddRule")).size() + 1;
+        server().setHandler(QStringLiteral("Rules.AddRule"), call, [](const TestServerRequest &) {
+            return TestServerReply::none();
+        });
         openEditor();
         set(QStringLiteral("ruleNameField"), "text", QStringLiteral("Night mode"));
-        addPart(QStringLiteral("addActionButton"), QStringLiteral("Living room light"), QStringLiteral("power"));
+        addPart(QStringLiteral("addActionButton"), QStringLiteral("Desk light"), QStringLiteral("power"));
         save();
         QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
         QVERIFY(editor()->property("waiting").toBool());
@@ -345,10 +320,6 @@ private slots:
         QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Night mode"));
         QCOMPARE(find(QStringLiteral("actionRows"))->property("count").toInt(), 1);
         shoot(QStringLiteral("rule-editor-link-lost"));
-        server().removeHandlers(QStringLiteral("Rules.AddRule"));
-        server().setReply(QStringLiteral("Rules.AddRule"),
-                          TestServerReply::success({{QStringLiteral("ruleError"), QStringLiteral("RuleErrorNoError")},
-                                                    {QStringLiteral("ruleId"), addedRuleId}}));
         QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("saveRuleButton"))->property("enabled").toBool(), 30000);
         QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Night mode"));
         save();
