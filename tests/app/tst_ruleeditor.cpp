@@ -10,6 +10,7 @@
 #include "rulehome.h"
 #include "ruleserver.h"
 
+#include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QAbstractItemModel>
@@ -283,6 +284,53 @@ private slots:
             QCOMPARE(params.at(0).toMap().value(QStringLiteral("value")), QVariant(true));
         }
         closedEditor();
+    }
+
+    // Under AddressSanitizer this shows that nothing the editor and the road
+    // make is freed twice or used after it went.
+    void partsAddedRemovedAndAbandoned()
+    {
+        openEditor();
+        addPart(QStringLiteral("addConditionButton"), QStringLiteral("Hall presence"), QStringLiteral("isPresent"));
+        addPart(QStringLiteral("addConditionButton"), QStringLiteral("Roof producer"), QStringLiteral("currentPower"));
+        addPart(QStringLiteral("addConditionButton"), QStringLiteral("Desk light"), QStringLiteral("power"));
+        QTRY_COMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 3);
+        click(find(QStringLiteral("removeCondition")));
+        QTRY_COMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 0);
+        addPart(QStringLiteral("addConditionButton"), QStringLiteral("Hall presence"), QStringLiteral("isPresent"));
+        addPart(QStringLiteral("addActionButton"), QStringLiteral("Kitchen light"), QStringLiteral("power"));
+        addPart(QStringLiteral("addExitActionButton"), QStringLiteral("Kitchen light"), QStringLiteral("power"));
+        addPart(QStringLiteral("addEventButton"), QStringLiteral("Hall button"), QStringLiteral("pressed"));
+        for (const QString &button : {QStringLiteral("addCalendarItemButton"), QStringLiteral("addTimeEventButton")}) {
+            click(find(button));
+            QObject *timeDialog = find(QStringLiteral("timeItemDialog"));
+            QTRY_VERIFY(timeDialog->property("opened").toBool());
+            set(QStringLiteral("timeItemTime"), "text", QStringLiteral("06:15"));
+            QVERIFY(QMetaObject::invokeMethod(timeDialog, "accept"));
+            QTRY_VERIFY(!timeDialog->property("visible").toBool());
+        }
+        for (const QString &remove : {QStringLiteral("removeAction"), QStringLiteral("removeCalendarItem"),
+                                      QStringLiteral("removeTimeEvent"), QStringLiteral("removeEvent")}) {
+            QObject *button = nullptr;
+            QTRY_VERIFY((button = find(remove)));
+            click(button);
+        }
+        engine()->collectGarbage();
+        back();
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("discardDialog"))) && dialog->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        closedEditor();
+        engine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // A road left before its rule was made drops its time items.
+        openRoad(QStringLiteral("Wake up with light"));
+        back();
+        closedEditor();
+        engine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(sync());
     }
 
     void aRuleThatCannotBeSentIsNotSaved()
