@@ -45,6 +45,11 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/ParamEditor.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/NewRulePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleRequests.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleRow.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RulesView.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/ScenesPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ValueFormatter.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/ThingHistoryPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/HistoryChartView.qml

@@ -110,6 +110,14 @@ QVariantMap thingState(const SampleHome &home, const QString &thingName, const Q
 
 void RuleHome::replaceThings(SampleHome &home)
 {
+    home.thingClasses.clear();
+    home.things.clear();
+    home.ioConnections.clear();
+    addTo(home);
+}
+
+void RuleHome::addTo(SampleHome &home)
+{
     const QVariantMap button = thingClass("ruleButton", {"button"}, {}, {"pressed"}, {});
     const QVariantMap light = thingClass("ruleLight", {"light"}, {{"power", "bool", false, true}}, {}, {});
     const QVariantMap dimmable = thingClass("ruleDimmableLight", {"dimmablelight", "light"},
@@ -122,13 +130,13 @@ void RuleHome::replaceThings(SampleHome &home)
     const QVariantMap sound = thingClass("ruleSound", {}, {}, {"doorbellPressed"}, {});
     const QVariantMap doorbell = thingClass("ruleDoorbell", {"doorbell"}, {}, {}, {});
     const QVariantMap siren = thingClass("ruleSiren", {"alert"}, {}, {}, {"alert"});
-    home.thingClasses = {button, light, dimmable, presence, producer, charger, sound, doorbell, siren};
-    home.things = {thing("Hall button", button),     thing("Kitchen light", light),
-                   thing("Desk light", dimmable),     thing("Hall presence", presence),
-                   thing("Roof producer", producer), thing("Carport charger", charger),
-                   thing("Doorbell sound", sound),   thing("Front door", doorbell),
-                   thing("Hall siren", siren)};
-    home.ioConnections.clear();
+    const QVariantMap weather = thingClass("ruleWeather", {"weather"}, {{"temperature", "double", 12.5, false}}, {}, {});
+    home.thingClasses += {button, light, dimmable, presence, producer, charger, sound, doorbell, siren, weather};
+    home.things += {thing("Hall button", button),     thing("Kitchen light", light),
+                    thing("Desk light", dimmable),     thing("Hall presence", presence),
+                    thing("Roof producer", producer), thing("Carport charger", charger),
+                    thing("Doorbell sound", sound),   thing("Front door", doorbell),
+                    thing("Hall siren", siren),       thing("Garden weather", weather)};
 }
 
 QUuid RuleHome::ruleId(const QString &name)

@@ -9,7 +9,7 @@
 class SampleHome;
 
 // A home for the rule pages and the template matching, in place of the
-// sample home's things:
+// sample home's things or beside them:
 //   - "Hall button" (class "ruleButton": "button", event "pressed");
 //   - "Kitchen light" ("ruleLight": "light", state and action "power");
 //   - "Desk light" ("ruleDimmableLight": "dimmablelight" and "light",
@@ -21,13 +21,16 @@ class SampleHome;
 //   - "Doorbell sound" ("ruleSound": no interface, an event "doorbellPressed"
 //     that belongs to no doorbell);
 //   - "Front door" ("ruleDoorbell": "doorbell", without that event);
-//   - "Hall siren" ("ruleSiren": "alert", action "alert").
+//   - "Hall siren" ("ruleSiren": "alert", action "alert");
+//   - "Garden weather" ("ruleWeather": "weather", which no template uses).
 // Every state has an event of the same name and, where writable, an action.
 class RuleHome
 {
 public:
     // Replaces the home's thing classes and things with these.
     static void replaceThings(SampleHome &home);
+    // Adds them beside the home's own.
+    static void addTo(SampleHome &home);
 
     // Rules in the server's wire form over these things:
     //   "Bell rings light" (event of the button, action on the kitchen light,
