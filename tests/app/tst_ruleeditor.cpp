@@ -32,44 +32,42 @@ private:
     std::unique_ptr<RuleServer> m_rules;
 
     QObject *editor() { return find(QStringLiteral("ruleEditorPage")); }
-    QObject *stack() { return find(QStringLiteral("thingsStack")); }
+    QObject *stack() { return find(QStringLiteral("rulesStack")); }
 
-    // Opens the editor on the things stack as the rule pages do: on a new
-    // rule of the rule manager, or on a clone of the listed rule of that id.
-    void openEditor(const QUuid &ruleId = QUuid())
+    void newRulePage()
     {
-        QObject *view = find(QStringLiteral("serverMainView"));
-        const QString rule = ruleId.isNull()
-                ? QStringLiteral("engine.ruleManager.createNewRule()")
-                : QStringLiteral("engine.ruleManager.rules.getRule('%1').clone()").arg(ruleId.toString());
-        QQmlExpression open(qmlContext(view), view,
-                            QStringLiteral("currentStack().push(Qt.resolvedUrl('qrc:/ui/rules/RuleEditorPage.qml'),"
-                                           " {engine: engine, stack: currentStack(), rule: %1, isNew: %2})")
-                                    .arg(rule, ruleId.isNull() ? QStringLiteral("true") : QStringLiteral("false")));
-        open.evaluate();
-        QVERIFY2(!open.hasError(), qPrintable(open.error().toString()));
-        QTRY_VERIFY(editor());
-        QTRY_VERIFY(editor()->property("rule").value<QObject *>());
+        click(find(QStringLiteral("newRuleButton")));
+        QTRY_VERIFY(find(QStringLiteral("newRulePage")));
         QTRY_VERIFY(!stack()->property("busy").toBool());
     }
 
-    // Opens the template road on the carried template of that description,
-    // as the new-rule page does.
+    // Opens the editor as a person does: a tap on a listed rule, or a new
+    // rule made by hand.
+    void openEditor(const QString &ruleName = QString())
+    {
+        if (ruleName.isEmpty()) {
+            newRulePage();
+            QObject *row = nullptr;
+            QTRY_VERIFY((row = find(QStringLiteral("createByHandRow"))));
+            click(row);
+        } else {
+            QObject *row = nullptr;
+            QTRY_VERIFY((row = find(QStringLiteral("ruleRow_") + ruleName)));
+            click(row);
+        }
+        QTRY_VERIFY(editor());
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+        QTRY_VERIFY(editor()->property("rule").value<QObject *>());
+        QCOMPARE(editor()->property("isNew").toBool(), ruleName.isEmpty());
+    }
+
+    // Opens the template road from the new-rule page's list.
     void openRoad(const QString &description)
     {
-        QObject *view = find(QStringLiteral("serverMainView"));
-        QQmlExpression open(qmlContext(view), view,
-                            QStringLiteral("(function() {"
-                                           " var templates = Qt.createQmlObject('import Zintu 1.0; RuleTemplates {}', currentStack());"
-                                           " for (var i = 0; i < templates.count; ++i) {"
-                                           "  if (templates.get(i).description === '%1')"
-                                           "   return currentStack().push(Qt.resolvedUrl('qrc:/ui/rules/TemplateRoadPage.qml'),"
-                                           "    {engine: engine, stack: currentStack(), ruleTemplate: templates.get(i)}) }"
-                                           " return null })()")
-                                    .arg(description));
-        const QVariant opened = open.evaluate();
-        QVERIFY2(!open.hasError(), qPrintable(open.error().toString()));
-        QVERIFY(opened.value<QObject *>());
+        newRulePage();
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("templateRow_") + description)));
+        click(row);
         QTRY_VERIFY(find(QStringLiteral("templateRoadPage")));
         QTRY_VERIFY(!stack()->property("busy").toBool());
     }
@@ -134,6 +132,10 @@ private slots:
         QQmlExpression fetched(qmlContext(view), view, QStringLiteral("engine.ruleManager.rules.count === %1"
                                                                       " && !engine.ruleManager.fetchingData").arg(RuleHome::rules(server().home()).size()));
         QTRY_VERIFY_WITH_TIMEOUT(fetched.evaluate().toBool(), 10000);
+        QObject *tab = find(QStringLiteral("rulesTab"));
+        // A tab button is checked by the press of a pointer.
+        tap(tab);
+        QTRY_VERIFY(tab->property("checked").toBool());
     }
 
     void aRuleMadeByHandIsAddedWithAllItsParts()
@@ -192,7 +194,7 @@ private slots:
     void aListedRuleIsEditedWithItsId()
     {
         const QUuid ruleId = RuleHome::ruleId(QStringLiteral("Presence nested"));
-        openEditor(ruleId);
+        openEditor(QStringLiteral("Presence nested"));
         QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Presence nested"));
         // The condition and its child, which the editor keeps as they are.
         QCOMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 2);
@@ -215,7 +217,7 @@ private slots:
 
     void leavingWithAChangeOffersToDiscardIt()
     {
-        openEditor(RuleHome::ruleId(QStringLiteral("Bell rings light")));
+        openEditor(QStringLiteral("Bell rings light"));
         tap(find(QStringLiteral("ruleEnabledSwitch")));
         QTRY_VERIFY(!find(QStringLiteral("ruleEnabledSwitch"))->property("checked").toBool());
         back();
@@ -327,6 +329,9 @@ private slots:
         // A road left before its rule was made drops its time items.
         openRoad(QStringLiteral("Wake up with light"));
         back();
+        QTRY_VERIFY(find(QStringLiteral("newRulePage")));
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+        back();
         closedEditor();
         engine()->collectGarbage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -336,7 +341,7 @@ private slots:
     void aRuleThatCannotBeSentIsNotSaved()
     {
         server().clearRequests();
-        openEditor(RuleHome::ruleId(QStringLiteral("Odd operator")));
+        openEditor(QStringLiteral("Odd operator"));
         save();
         QTRY_VERIFY(message().contains(QStringLiteral("cannot send")));
         QVERIFY(sync());

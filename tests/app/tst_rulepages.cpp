@@ -213,10 +213,11 @@ private slots:
         QObject *button = nullptr;
         QTRY_VERIFY((button = find(QStringLiteral("thingNewRuleButton"))));
         click(button);
-        QTRY_VERIFY(topPageIs(QStringLiteral("newRulePage")));
-        QTRY_COMPARE(topPage()->property("templateCount").toInt(), 0);
-        QVERIFY(!find(QStringLiteral("templateList"))->property("visible").toBool());
-        QVERIFY(find(QStringLiteral("noTemplateText"))->property("visible").toBool());
+        // With no template to offer, the new-rule page gives way to the
+        // editor on a new rule.
+        QTRY_VERIFY(topPageIs(QStringLiteral("ruleEditorPage")));
+        QVERIFY(topPage()->property("isNew").toBool());
+        QTRY_VERIFY(!find(QStringLiteral("newRulePage")));
         shoot(QStringLiteral("newrule-none"));
         backToThings();
         set(QStringLiteral("thingSearch"), "text", QString());

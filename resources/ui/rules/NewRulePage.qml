@@ -18,10 +18,18 @@ Item {
     readonly property string title: qsTr("New rule")
     readonly property alias templateCount: offered.count
 
-    // The rule editor and the road that fills a template take these over.
+    // The road goes over this page, which holds the templates; the editor
+    // for a rule by hand takes this page's place. Once the rule is saved,
+    // the page below this one shows again.
     function openTemplate(ruleTemplate) {
+        var stack = page.StackView.view
+        stack.push(Qt.resolvedUrl("TemplateRoadPage.qml"), {"engine": engine, "stack": stack, "ruleTemplate": ruleTemplate,
+                                                            "returnTo": stack.get(page.StackView.index - 1)})
     }
     function createByHand() {
+        var stack = page.StackView.view
+        var rule = engine.ruleManager.createNewRule()
+        stack.replace(page, Qt.resolvedUrl("RuleEditorPage.qml"), {"engine": engine, "stack": stack, "rule": rule, "isNew": true})
     }
 
     RuleTemplates {
@@ -48,8 +56,9 @@ Item {
         if (decided || !engine || engine.thingManager.fetchingData)
             return
         decided = true
+        // Not while the stack is still bringing this page in.
         if (offered.count === 0)
-            createByHand()
+            Qt.callLater(createByHand)
     }
     Component.onCompleted: decide()
     Connections {

@@ -23,6 +23,8 @@ Item {
     property var rule: null
     // True for a rule from createNewRule(), which is saved with addRule.
     property bool isNew: false
+    // Where a save goes back to, when not just the page below.
+    property Item returnTo: null
     readonly property string title: isNew ? qsTr("New rule") : qsTr("Edit rule")
     readonly property RuleManager ruleManager: engine ? engine.ruleManager : null
     // The rule kept across a reconnection: the user's changes stay.
@@ -62,8 +64,13 @@ Item {
         return false
     }
 
-    function close() {
-        if (stack && stack.currentItem === page)
+    // A saved rule goes back past the pages that led to it.
+    function close(afterSave) {
+        if (!stack || stack.currentItem !== page)
+            return
+        if (afterSave && returnTo)
+            stack.pop(returnTo)
+        else
             stack.pop()
     }
 
@@ -86,13 +93,12 @@ Item {
         pendingCommand = -1
         if (ruleError === RuleManager.RuleErrorNoError) {
             saved = true
-            close()
+            close(true)
         } else if (ruleError === -1) {
             messageIsError = true
             message = qsTr("The connection dropped before the server answered: the rule may not have been saved. Save again once connected.")
         } else {
-            errorDialog.text = texts.ruleErrorText(ruleError)
-            errorDialog.open()
+            requests.showError(rule.name, ruleError)
         }
     }
 
@@ -218,22 +224,14 @@ Item {
         onOpened: standardButton(Dialog.Ok).objectName = "discardAccept"
         onAccepted: {
             page.saved = true
-            page.close()
+            page.close(false)
         }
     }
 
-    ModalDialog {
-        id: errorDialog
-        objectName: "ruleErrorDialog"
-        property string text: ""
-        title: qsTr("The rule was not saved")
-        standardButtons: Dialog.Ok
-        contentItem: Label {
-            objectName: "ruleErrorText"
-            text: errorDialog.text
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-        }
+    // The rules page's requests name a refusal in the same words.
+    RuleRequests {
+        id: requests
+        engine: page.engine
     }
 
     component SectionHeader: RowLayout {

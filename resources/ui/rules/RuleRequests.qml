@@ -56,8 +56,12 @@ Item {
         var pending = pendingCommands
         delete pending[commandId]
         pendingCommands = pending
-        if (ruleError === RuleManager.RuleErrorNoError)
-            return
+        if (ruleError !== RuleManager.RuleErrorNoError)
+            showError(name, ruleError)
+    }
+
+    // Names a refusal of the server, or a request lost with the link (-1).
+    function showError(name, ruleError) {
         errorDialog.ruleName = name
         errorDialog.lost = ruleError === -1
         errorDialog.reason = errorText(ruleError)

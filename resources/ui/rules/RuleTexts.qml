@@ -1,7 +1,7 @@
 import QtQuick
 import Zintu 1.0
 
-// The words for the parts of a rule and for the rule manager's answers.
+// The words for the parts of a rule.
 // Every text is meant for a plain-text label.
 QtObject {
     property Engine engine: null
@@ -127,32 +127,5 @@ QtObject {
         if (!item)
             return ""
         return qsTr("At %1, %2").arg(timeText(item.time)).arg(repeatingText(item.repeatingOption))
-    }
-
-    function ruleErrorText(ruleError) {
-        switch (ruleError) {
-        case RuleManager.RuleErrorInvalidRuleId: return qsTr("The rule id is not valid.")
-        case RuleManager.RuleErrorRuleNotFound: return qsTr("The server does not know this rule.")
-        case RuleManager.RuleErrorThingNotFound: return qsTr("A thing of the rule does not exist.")
-        case RuleManager.RuleErrorEventTypeNotFound: return qsTr("An event of the rule does not exist.")
-        case RuleManager.RuleErrorStateTypeNotFound: return qsTr("A state of the rule does not exist.")
-        case RuleManager.RuleErrorActionTypeNotFound: return qsTr("An action of the rule does not exist.")
-        case RuleManager.RuleErrorInvalidParameter: return qsTr("A parameter of the rule is not valid.")
-        case RuleManager.RuleErrorInvalidRuleFormat: return qsTr("The rule is not complete.")
-        case RuleManager.RuleErrorMissingParameter: return qsTr("A parameter is missing.")
-        case RuleManager.RuleErrorInvalidRuleActionParameter: return qsTr("A parameter of an action is not valid.")
-        case RuleManager.RuleErrorInvalidStateEvaluatorValue: return qsTr("A value of the condition is not valid.")
-        case RuleManager.RuleErrorTypesNotMatching: return qsTr("A value does not match its type.")
-        case RuleManager.RuleErrorNotExecutable: return qsTr("The rule cannot be run by hand.")
-        case RuleManager.RuleErrorInvalidTimeDescriptor: return qsTr("The time of the rule is not valid.")
-        case RuleManager.RuleErrorInvalidRepeatingOption: return qsTr("A repetition is not valid.")
-        case RuleManager.RuleErrorInvalidCalendarItem: return qsTr("A time span is not valid.")
-        case RuleManager.RuleErrorInvalidTimeEventItem: return qsTr("A point in time is not valid.")
-        case RuleManager.RuleErrorContainsEventBasesAction:
-            return qsTr("Exit actions cannot take values from an event.")
-        case RuleManager.RuleErrorNoExitActions: return qsTr("A rule with events cannot have exit actions.")
-        case RuleManager.RuleErrorInterfaceNotFound: return qsTr("An interface of the rule does not exist.")
-        }
-        return qsTr("The server refused the rule.")
     }
 }

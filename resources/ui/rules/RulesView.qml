@@ -18,8 +18,10 @@ Item {
     // Pages that fetched nothing of their own come back as they are.
     readonly property bool keptAcrossReconnect: true
 
-    // Opens a rule for editing; the rule editor fills this in.
+    // The editor works on a copy: the listed rule changes only when the
+    // server says so.
     function openEditor(rule) {
+        stack.push(Qt.resolvedUrl("RuleEditorPage.qml"), {"engine": engine, "stack": stack, "rule": rule.clone(), "isNew": false})
     }
 
     function openScenes() {

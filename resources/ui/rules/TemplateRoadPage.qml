@@ -17,6 +17,8 @@ Item {
     property Engine engine: null
     property StackView stack: null
     property var ruleTemplate: null
+    // The page that the editor goes back to once the rule is saved.
+    property Item returnTo: null
     readonly property string title: ruleTemplate ? ruleTemplate.description : ""
 
     readonly property var slotList: ruleTemplate ? RuleFilling.slots(ruleTemplate) : []
@@ -72,7 +74,7 @@ Item {
         }
         RuleFilling.fill(rule, ruleTemplate, choices, values, timeItems, engine.interfaces)
         stack.replace(page, Qt.resolvedUrl("RuleEditorPage.qml"),
-                      {engine: engine, stack: stack, rule: rule, isNew: true})
+                      {engine: engine, stack: stack, rule: rule, isNew: true, returnTo: returnTo})
     }
 
     ThingsProxy {
