@@ -4,6 +4,7 @@
 
 #include "demohome.h"
 #include "filterhome.h"
+#include "ruleserver.h"
 #include "testserver.h"
 
 #include <QCommandLineParser>
@@ -64,6 +65,8 @@ int main(int argc, char *argv[])
         TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
         TestTags::thingTag(things.thingId(QStringLiteral("Bathroom thermostat")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
     };
+    // Rules made in the program are kept, and answered as a server does.
+    RuleServer rules(&server);
     // Nobody presents a tag at the demo's charger: it reads one by itself.
     home.rfid().finishEnrollmentsAfter = 8000;
     if (!server.listen()) {
