@@ -78,7 +78,8 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             color: Style.secondaryColor
-            text: qsTr("No template fits the things of this server.")
+            text: page.filterInterfaceNames.length > 0 ? qsTr("No template fits this thing.")
+                                                       : qsTr("No template fits the things of this server.")
         }
 
         ListView {
@@ -96,6 +97,7 @@ Item {
                 width: templateList.width
                 text: qsTr("Create a rule by hand")
                 icon.source: "qrc:/ui/icons/edit.svg"
+                font.pixelSize: 16
                 onClicked: page.createByHand()
             }
 
@@ -138,6 +140,11 @@ Item {
             text: qsTr("Create a rule by hand")
             icon.source: "qrc:/ui/icons/edit.svg"
             onClicked: page.createByHand()
+        }
+
+        Item {
+            Layout.fillHeight: true
+            visible: offered.count === 0
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "demohome.h"
 #include "filterhome.h"
+#include "rulehome.h"
 #include "ruleserver.h"
 #include "testserver.h"
 
@@ -58,6 +59,11 @@ int main(int argc, char *argv[])
     // that a category page acts on more than one thing. The interface tests
     // count the demo home's own things, so only the demo server adds them.
     TestIntegrations::addInterfaceHome(server.home());
+    // Things for the rule templates, and rules over them for the rules
+    // section, its scenes and the rules of a thing.
+    RuleHome::addTo(server.home());
+    RuleServer rules(&server);
+    rules.setRules(RuleHome::rules(server.home()));
     const SampleHome &things = server.home();
     home.tags().tags = {
         TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("favorites"), QStringLiteral("0")),
@@ -65,8 +71,6 @@ int main(int argc, char *argv[])
         TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
         TestTags::thingTag(things.thingId(QStringLiteral("Bathroom thermostat")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
     };
-    // Rules made in the program are kept, and answered as a server does.
-    RuleServer rules(&server);
     // Nobody presents a tag at the demo's charger: it reads one by itself.
     home.rfid().finishEnrollmentsAfter = 8000;
     if (!server.listen()) {
