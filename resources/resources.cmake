@@ -10,6 +10,17 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/qtquickcontrols2.conf
         ${ZINTU_RESOURCES_DIR}/ui/Zintu.qml
         ${ZINTU_RESOURCES_DIR}/ui/Configuration.qml
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/accesscontroltemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/buttontemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/daylightsensor.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/doorbellruletemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/irrigationtemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/lighttemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/mediatemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/notificationtemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/presencesensortemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/smartmetertemplates.json
+        ${ZINTU_RESOURCES_DIR}/ruletemplates/thermostattemplates.json
         ${ZINTU_RESOURCES_DIR}/ui/connection/CertificateDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/connection/ConnectionTexts.qml
@@ -36,6 +47,11 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/RemoveThingDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/NewRulePage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleRequests.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleRow.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RulesView.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/ScenesPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ValueFormatter.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/ThingHistoryPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/HistoryChartView.qml
@@ -48,6 +64,12 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/logs/LogRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/LogTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/Sources.js
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleEditorPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RulePartDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/TimeItemDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleTexts.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleFilling.js
+        ${ZINTU_RESOURCES_DIR}/ui/rules/TemplateRoadPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingTagsMenu.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/FavoritesPage.qml

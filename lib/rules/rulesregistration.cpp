@@ -1,6 +1,23 @@
 #include "rules/rulesregistration.h"
 
+#include "rules/calendaritemtemplate.h"
+#include "rules/calendaritemtemplates.h"
+#include "rules/eventdescriptortemplate.h"
+#include "rules/eventdescriptortemplates.h"
+#include "rules/ruleactionparamtemplate.h"
+#include "rules/ruleactionparamtemplates.h"
+#include "rules/ruleactiontemplate.h"
+#include "rules/ruleactiontemplates.h"
 #include "rules/rulemanager.h"
+#include "rules/rulesfiltermodel.h"
+#include "rules/ruletemplate.h"
+#include "rules/ruletemplates.h"
+#include "rules/ruletemplatesfiltermodel.h"
+#include "rules/statedescriptortemplate.h"
+#include "rules/stateevaluatortemplate.h"
+#include "rules/timedescriptortemplate.h"
+#include "rules/timeeventitemtemplate.h"
+#include "rules/timeeventitemtemplates.h"
 #include "types/calendaritem.h"
 #include "types/calendaritems.h"
 #include "types/eventdescriptor.h"
@@ -49,4 +66,34 @@ void registerRulesQmlTypes(const char *uri)
     qmlRegisterUncreatableType<RepeatingOption>(uri, 1, 0, "RepeatingOption", uncreatable);
     qmlRegisterUncreatableType<CalendarItems>(uri, 1, 0, "CalendarItems", uncreatable);
     qmlRegisterUncreatableType<CalendarItem>(uri, 1, 0, "CalendarItem", uncreatable);
+
+    // Rule filters and the template catalogue. StateEvaluatorTemplates is
+    // reached only through its node's properties and stays unregistered.
+    qmlRegisterType<RulesFilterModel>(uri, 1, 0, "RulesFilterModel");
+    qmlRegisterType<RuleTemplates>(uri, 1, 0, "RuleTemplates");
+    qmlRegisterType<RuleTemplatesFilterModel>(uri, 1, 0, "RuleTemplatesFilterModel");
+    const QString fromRuleTemplate = QStringLiteral("Get it from RuleTemplate");
+    qmlRegisterUncreatableType<EventDescriptorTemplates>(uri, 1, 0, "EventDescriptorTemplates", fromRuleTemplate);
+    qmlRegisterUncreatableType<TimeDescriptorTemplate>(uri, 1, 0, "TimeDescriptorTemplate", fromRuleTemplate);
+    qmlRegisterUncreatableType<StateEvaluatorTemplate>(uri, 1, 0, "StateEvaluatorTemplate", fromRuleTemplate);
+    qmlRegisterUncreatableType<RuleActionTemplates>(uri, 1, 0, "RuleActionTemplates", fromRuleTemplate);
+    qmlRegisterUncreatableType<EventDescriptorTemplate>(uri, 1, 0, "EventDescriptorTemplate",
+                                                        QStringLiteral("Get it from EventDescriptorTemplates"));
+    qmlRegisterUncreatableType<CalendarItemTemplates>(uri, 1, 0, "CalendarItemTemplates",
+                                                      QStringLiteral("Get it from TimeDescriptorTemplate"));
+    qmlRegisterUncreatableType<TimeEventItemTemplates>(uri, 1, 0, "TimeEventItemTemplates",
+                                                       QStringLiteral("Get it from TimeDescriptorTemplate"));
+    qmlRegisterUncreatableType<CalendarItemTemplate>(uri, 1, 0, "CalendarItemTemplate",
+                                                     QStringLiteral("Get it from CalendarItemTemplates"));
+    qmlRegisterUncreatableType<TimeEventItemTemplate>(uri, 1, 0, "TimeEventItemTemplate",
+                                                      QStringLiteral("Get it from TimeEventItemTemplates"));
+    qmlRegisterUncreatableType<StateDescriptorTemplate>(uri, 1, 0, "StateDescriptorTemplate",
+                                                        QStringLiteral("Get it from StateEvaluatorTemplate"));
+    qmlRegisterUncreatableType<RuleActionTemplate>(uri, 1, 0, "RuleActionTemplate",
+                                                   QStringLiteral("Get it from RuleActionTemplates"));
+    qmlRegisterUncreatableType<RuleActionParamTemplates>(uri, 1, 0, "RuleActionParamTemplates",
+                                                         QStringLiteral("Get it from RuleActionTemplate"));
+    qmlRegisterUncreatableType<RuleActionParamTemplate>(uri, 1, 0, "RuleActionParamTemplate",
+                                                        QStringLiteral("Get it from RuleActionParamTemplates"));
+    qmlRegisterUncreatableType<RuleTemplate>(uri, 1, 0, "RuleTemplate", QStringLiteral("Get them from RuleTemplates"));
 }

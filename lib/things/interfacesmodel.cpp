@@ -43,6 +43,9 @@ void InterfacesModel::setEngine(Engine *engine)
             // The charger family's main name comes with the handshake.
             connect(engine->interfaces(), &Interfaces::interfacesChanged, this, &InterfacesModel::syncInterfaces),
             connect(engine, &QObject::destroyed, this, &InterfacesModel::syncInterfaces),
+            // The engine takes its managers down before itself: what their
+            // lists announce then must not reach back into a manager half gone.
+            connect(engine->thingManager(), &QObject::destroyed, this, [this]() { setEngine(nullptr); }),
         };
     }
     syncInterfaces();

@@ -4,7 +4,12 @@
 // The "Rules" namespace of the test server: a rule store that answers
 // "Rules.GetRules" with the rules' descriptions and "Rules.GetRuleDetails"
 // with the whole rule. Details replies can be held back and released one by
-// one, to let notifications overtake them. Header-only.
+// one, to let notifications overtake them. "Rules.AddRule", "Rules.EditRule"
+// and "Rules.RemoveRule" change the store as a server does: a reply with
+// "ruleError", then "Rules.RuleAdded", "Rules.RuleConfigurationChanged" or
+// "Rules.RuleRemoved"; failNext() makes the next of them fail instead.
+// "Rules.ExecuteActions" answers with "RuleErrorNoError" for a known rule.
+// Header-only, for the rule tests and the rule pages.
 
 #include "testserver.h"
 
@@ -35,7 +40,61 @@ public:
             }
             return detailsReply(request);
         });
+        m_server->setHandler(QStringLiteral("Rules.AddRule"), [this](const TestServerRequest &request) {
+            if (!m_nextError.isEmpty())
+                return failure();
+            QVariantMap rule = request.params;
+            const QUuid ruleId = QUuid::createUuid();
+            rule.insert(QStringLiteral("id"), ruleId);
+            rule.insert(QStringLiteral("active"), false);
+            rule.insert(QStringLiteral("enabled"), rule.value(QStringLiteral("enabled"), true));
+            rule.insert(QStringLiteral("executable"), rule.value(QStringLiteral("executable"), false));
+            m_rules.append(rule);
+            answerThenNotify(request,
+                             {{QStringLiteral("ruleError"), QStringLiteral("RuleErrorNoError")},
+                              {QStringLiteral("ruleId"), ruleId}},
+                             QStringLiteral("Rules.RuleAdded"), {{QStringLiteral("rule"), rule}});
+            return TestServerReply::none();
+        });
+        m_server->setHandler(QStringLiteral("Rules.EditRule"), [this](const TestServerRequest &request) {
+            if (!m_nextError.isEmpty())
+                return failure();
+            const QUuid ruleId = request.params.value(QStringLiteral("ruleId")).toUuid();
+            const int index = indexOf(ruleId);
+            if (index < 0)
+                return notFound();
+            QVariantMap rule = request.params;
+            rule.remove(QStringLiteral("ruleId"));
+            rule.insert(QStringLiteral("id"), ruleId);
+            rule.insert(QStringLiteral("active"), m_rules.at(index).value(QStringLiteral("active")));
+            m_rules[index] = rule;
+            answerThenNotify(request, {{QStringLiteral("ruleError"), QStringLiteral("RuleErrorNoError")}},
+                             QStringLiteral("Rules.RuleConfigurationChanged"), {{QStringLiteral("rule"), rule}});
+            return TestServerReply::none();
+        });
+        m_server->setHandler(QStringLiteral("Rules.RemoveRule"), [this](const TestServerRequest &request) {
+            if (!m_nextError.isEmpty())
+                return failure();
+            const QUuid ruleId = request.params.value(QStringLiteral("ruleId")).toUuid();
+            const int index = indexOf(ruleId);
+            if (index < 0)
+                return notFound();
+            m_rules.removeAt(index);
+            answerThenNotify(request, {{QStringLiteral("ruleError"), QStringLiteral("RuleErrorNoError")}},
+                             QStringLiteral("Rules.RuleRemoved"), {{QStringLiteral("ruleId"), ruleId}});
+            return TestServerReply::none();
+        });
+        m_server->setHandler(QStringLiteral("Rules.ExecuteActions"), [this](const TestServerRequest &request) {
+            if (indexOf(request.params.value(QStringLiteral("ruleId")).toUuid()) < 0)
+                return notFound();
+            return TestServerReply::success({{QStringLiteral("ruleError"), QStringLiteral("RuleErrorNoError")}});
+        });
     }
+
+    // The next add, edit or removal is answered with this "ruleError" key and
+    // changes nothing.
+    void failNext(const QString &ruleError) { m_nextError = ruleError; }
+    QList<QVariantMap> rules() const { return m_rules; }
 
     // A rule as the server writes it: one event, one action, one exit action,
     // one time-event item and a condition, each naming the given number so
@@ -75,19 +134,6 @@ public:
     }
 
     void setRules(const QList<QVariantMap> &rules) { m_rules = rules; }
-    QList<QVariantMap> rules() const { return m_rules; }
-    // Forgets the rule and tells every session with "Rules.RuleRemoved".
-    void removeRule(const QUuid &ruleId)
-    {
-        for (int i = 0; i < m_rules.size(); ++i) {
-            if (m_rules.at(i).value(QStringLiteral("id")).toUuid() != ruleId)
-                continue;
-            m_rules.removeAt(i);
-            m_server->sendNotification(QStringLiteral("Rules.RuleRemoved"),
-                                       {{QStringLiteral("ruleId"), ruleId.toString()}});
-            return;
-        }
-    }
     void replaceRule(const QVariantMap &rule)
     {
         for (QVariantMap &held : m_rules) {
@@ -107,6 +153,35 @@ public:
     }
 
 private:
+    int indexOf(const QUuid &ruleId) const
+    {
+        for (int i = 0; i < m_rules.size(); ++i) {
+            if (m_rules.at(i).value(QStringLiteral("id")).toUuid() == ruleId)
+                return i;
+        }
+        return -1;
+    }
+
+    TestServerReply failure()
+    {
+        const QString error = m_nextError;
+        m_nextError.clear();
+        return TestServerReply::success({{QStringLiteral("ruleError"), error}});
+    }
+
+    static TestServerReply notFound()
+    {
+        return TestServerReply::success({{QStringLiteral("ruleError"), QStringLiteral("RuleErrorRuleNotFound")}});
+    }
+
+    // As the server does it: the reply first, then the change for everyone.
+    void answerThenNotify(const TestServerRequest &request, const QVariantMap &replyParams,
+                          const QString &notification, const QVariantMap &notificationParams)
+    {
+        m_server->reply(request, TestServerReply::success(replyParams));
+        m_server->sendNotification(notification, notificationParams);
+    }
+
     TestServerReply detailsReply(const TestServerRequest &request) const
     {
         const QUuid ruleId = request.params.value(QStringLiteral("ruleId")).toUuid();
@@ -121,6 +196,7 @@ private:
     QList<QVariantMap> m_rules;
     bool m_holdDetails = false;
     QList<TestServerRequest> m_heldDetails;
+    QString m_nextError;
 };
 
 #endif // RULESERVER_H

@@ -8,9 +8,10 @@ import "../components"
 import "../things"
 import "../energy"
 import "../settings"
+import "../rules"
 
 // A connected server: its things, its chargers, the user's favourites and
-// groups, each section with its own stack of pages.
+// groups, and its rules, each section with its own stack of pages.
 Page {
     id: mainView
     objectName: "serverMainView"
@@ -29,14 +30,19 @@ Page {
     }
 
     function currentStack() {
-        return [thingsStack, chargersStack, favoritesStack, groupsStack][sections.currentIndex] || thingsStack
+        return [thingsStack, chargersStack, favoritesStack, groupsStack, rulesStack][sections.currentIndex] || thingsStack
     }
 
     // One page back in the shown section; nothing while the page waits for
     // the server.
+    // A page with unsaved work may ask first through leaveRequested().
     function goBack() {
-        if (!frozen && currentStack().depth > 1)
-            currentStack().pop()
+        if (frozen || currentStack().depth <= 1)
+            return
+        var top = currentStack().currentItem
+        if (top && typeof top.leaveRequested === "function" && !top.leaveRequested())
+            return
+        currentStack().pop()
     }
 
     // From a drop until the reconnect's fetch is done, the sections show
@@ -65,7 +71,7 @@ Page {
     }
 
     function thaw() {
-        var stacks = [thingsStack, chargersStack, favoritesStack, groupsStack]
+        var stacks = [thingsStack, chargersStack, favoritesStack, groupsStack, rulesStack]
         for (var s = 0; s < stacks.length; ++s) {
             var stack = stacks[s]
             for (var i = 0; i < stack.depth; ++i) {
@@ -239,6 +245,11 @@ Page {
             text: qsTr("Groups")
             icon.source: "qrc:/ui/icons/group.svg"
         }
+        SectionButton {
+            objectName: "rulesTab"
+            text: qsTr("Rules")
+            icon.source: "qrc:/ui/icons/event.svg"
+        }
     }
 
     StackLayout {
@@ -283,6 +294,16 @@ Page {
             initialItem: GroupsPage {
                 engine: mainView.engine
                 stack: groupsStack
+            }
+        }
+
+        StackView {
+            id: rulesStack
+            objectName: "rulesStack"
+            clip: true
+            initialItem: RulesView {
+                engine: mainView.engine
+                stack: rulesStack
             }
         }
     }

@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
 import "../components"
+import "../rules"
 
 // One thing: its states (writable ones with a control that executes the
 // state's set action), its actions and its events.
@@ -298,6 +299,20 @@ FocusScope {
         return false
     }
 
+    // The rules that involve this thing.
+    RulesFilterModel {
+        id: thingRules
+        objectName: "thingRules"
+        rules: page.engine ? page.engine.ruleManager.rules : null
+        filterThingId: page.thing ? page.thing.id : "{00000000-0000-0000-0000-000000000000}"
+    }
+
+    RuleRequests {
+        id: ruleRequests
+        engine: page.engine
+        onAnswered: function(text, isError) { actionAnswer.show(text, isError) }
+    }
+
     StateTypesProxy {
         id: ioStates
         objectName: "ioStates"
@@ -430,6 +445,37 @@ FocusScope {
                         }
                     }
                 }
+            }
+
+            SectionLabel {
+                text: qsTr("Rules")
+            }
+            Label {
+                objectName: "thingRulesPlaceholder"
+                visible: thingRules.count === 0
+                leftPadding: 16
+                color: Style.secondaryColor
+                text: qsTr("No rule involves this thing.")
+            }
+            Repeater {
+                model: thingRules
+                delegate: RuleRow {
+                    required property int index
+                    width: parent.width
+                    rule: thingRules.get(index)
+                    requests: ruleRequests
+                }
+            }
+            Button {
+                objectName: "thingNewRuleButton"
+                x: 8
+                flat: true
+                enabled: page.thing !== null
+                text: qsTr("New rule for this thing")
+                icon.source: "qrc:/ui/icons/add.svg"
+                onClicked: page.StackView.view.push(Qt.resolvedUrl("../rules/NewRulePage.qml"),
+                                                    {"engine": page.engine,
+                                                     "filterInterfaceNames": page.thing.thingClass.interfaces})
             }
 
             SectionLabel {

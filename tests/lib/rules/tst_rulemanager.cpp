@@ -401,6 +401,8 @@ private slots:
         QVERIFY(connectAndFetch());
         Rule *listed = m_manager->rules()->get(0);
         QVERIFY(listed);
+        // Unanswered: the rule store would follow its reply with the change.
+        m_server->holdBack(method);
 
         int commandId = -1;
         if (request == QLatin1String("addRuleMap")) {

@@ -217,6 +217,20 @@ private slots:
         QCOMPARE(count.count(), 1);
     }
 
+    // Under the sanitizers: the engine deleting its managers while the
+    // model still watches their lists.
+    void anEngineGoingAwayLeavesTheModelEmpty()
+    {
+        auto views = makeViews(true);
+        views->model->setEngine(fixture->engine);
+        QVERIFY(fixture->connectAndFetch());
+        QVERIFY(views->model->rowCount() > 0);
+        delete fixture->engine;
+        fixture->engine = nullptr;
+        QCOMPARE(views->model->rowCount(), 0);
+        QCOMPARE(views->model->engine(), nullptr);
+    }
+
     void theSortModelOrdersByTheShownList_data()
     {
         QTest::addColumn<QString>("protocolVersion");

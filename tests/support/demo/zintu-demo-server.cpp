@@ -4,6 +4,8 @@
 
 #include "demohome.h"
 #include "filterhome.h"
+#include "rulehome.h"
+#include "ruleserver.h"
 #include "testserver.h"
 
 #include <QCommandLineParser>
@@ -57,6 +59,11 @@ int main(int argc, char *argv[])
     // that a category page acts on more than one thing. The interface tests
     // count the demo home's own things, so only the demo server adds them.
     TestIntegrations::addInterfaceHome(server.home());
+    // Things for the rule templates, and rules over them for the rules
+    // section, its scenes and the rules of a thing.
+    RuleHome::addTo(server.home());
+    RuleServer rules(&server);
+    rules.setRules(RuleHome::rules(server.home()));
     const SampleHome &things = server.home();
     home.tags().tags = {
         TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("favorites"), QStringLiteral("0")),

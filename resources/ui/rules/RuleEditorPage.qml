@@ -1,0 +1,457 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// Edits one rule: a new one from the rule manager's createNewRule() (or
+// filled from a template), or a clone of a listed rule. Saving adds a new
+// rule and edits a listed one; leaving with changes asks first.
+//
+// Who owns what: a new rule belongs to the rule manager and is destroyed
+// here when the page goes; a clone and everything created for the rule
+// belong to the script engine until the rule or one of its lists takes them,
+// and are never destroyed here.
+Item {
+    id: page
+    objectName: "ruleEditorPage"
+
+    property Engine engine: null
+    property StackView stack: null
+    // Held as a script value so that the script engine keeps a clone alive.
+    property var rule: null
+    // True for a rule from createNewRule(), which is saved with addRule.
+    property bool isNew: false
+    // Where a save goes back to, when not just the page below.
+    property Item returnTo: null
+    readonly property string title: isNew ? qsTr("New rule") : qsTr("Edit rule")
+    readonly property RuleManager ruleManager: engine ? engine.ruleManager : null
+    // The rule kept across a reconnection: the user's changes stay.
+    readonly property bool keptAcrossReconnect: true
+
+    // The state when the page opened, to tell whether anything changed.
+    property var original: null
+    property int pendingCommand: -1
+    readonly property bool waiting: pendingCommand >= 0
+    property bool saved: false
+    property string message: ""
+    property bool messageIsError: false
+    // Bumped when a part list changes, so that the listed texts follow.
+    property int revision: 0
+    readonly property bool connected: engine !== null && engine.jsonRpcClient.connected
+
+    RuleTexts {
+        id: texts
+        engine: page.engine
+    }
+
+    Component.onCompleted: original = rule ? rule.clone() : null
+    Component.onDestruction: {
+        if (isNew && rule)
+            rule.destroy()
+    }
+
+    function changed() {
+        return rule !== null && original !== null && !rule.compare(original)
+    }
+
+    // The stack asks before it closes the page; false keeps it open.
+    function leaveRequested() {
+        if (saved || waiting || !changed())
+            return !waiting
+        discardDialog.open()
+        return false
+    }
+
+    // A saved rule goes back past the pages that led to it.
+    function close(afterSave) {
+        if (!stack || stack.currentItem !== page)
+            return
+        if (afterSave && returnTo)
+            stack.pop(returnTo)
+        else
+            stack.pop()
+    }
+
+    function save() {
+        message = ""
+        messageIsError = false
+        var commandId = isNew ? ruleManager.addRule(rule) : ruleManager.editRule(rule)
+        if (commandId < 0) {
+            messageIsError = true
+            message = connected ? qsTr("This rule holds a comparison that this program cannot send, so it cannot be saved here.")
+                                : qsTr("Not connected to the server.")
+            return
+        }
+        pendingCommand = commandId
+    }
+
+    function settle(commandId, ruleError) {
+        if (commandId !== pendingCommand)
+            return
+        pendingCommand = -1
+        if (ruleError === RuleManager.RuleErrorNoError) {
+            saved = true
+            close(true)
+        } else if (ruleError === -1) {
+            messageIsError = true
+            message = qsTr("The connection dropped before the server answered: the rule may not have been saved. Save again once connected.")
+        } else {
+            requests.showError(rule.name, ruleError)
+        }
+    }
+
+    Connections {
+        target: page.ruleManager
+        function onAddRuleReply(commandId, ruleError, ruleId) { page.settle(commandId, ruleError) }
+        function onEditRuleReply(commandId, ruleError) { page.settle(commandId, ruleError) }
+    }
+
+    // The evaluator's own condition and its direct children, each one line.
+    function conditionRows() {
+        var rows = []
+        var evaluator = rule ? rule.stateEvaluator : null
+        if (!evaluator)
+            return rows
+        rows.push({text: texts.stateText(evaluator.stateDescriptor), child: -1})
+        for (var i = 0; i < evaluator.childEvaluators.count; ++i)
+            rows.push({text: texts.evaluatorText(evaluator.childEvaluators.get(i)), child: i})
+        return rows
+    }
+
+    function addCondition(thing, stateType, valueOperator, value) {
+        var evaluator = rule.stateEvaluator
+        var target
+        if (evaluator) {
+            target = evaluator.addChildEvaluator()
+        } else {
+            target = rule.createStateEvaluator()
+        }
+        target.stateDescriptor.thingId = thing.id
+        target.stateDescriptor.stateTypeId = stateType.id
+        target.stateDescriptor.valueOperator = valueOperator
+        target.stateDescriptor.value = value
+        if (!evaluator)
+            rule.setStateEvaluator(target)
+        revision++
+    }
+
+    // The row that asks goes with the part: nothing of it runs afterwards.
+    function removePart(list, method, index) {
+        list[method](index)
+        revision++
+    }
+
+    function removeCondition(child) {
+        var evaluator = rule.stateEvaluator
+        if (child < 0)
+            rule.setStateEvaluator(null)
+        else
+            evaluator.childEvaluators.remove(child)
+        revision++
+    }
+
+    function addPart(dialog) {
+        var values = dialog.paramValues()
+        if (dialog.kind === "event") {
+            var descriptors = rule.eventDescriptors
+            var descriptor = descriptors.createNewEventDescriptor()
+            descriptor.thingId = dialog.chosenThing.id
+            descriptor.eventTypeId = dialog.chosenType.id
+            values.forEach(function(v) {
+                descriptor.paramDescriptors.setParamDescriptor(v.paramType.id, v.value, v.operator)
+            })
+            descriptors.addEventDescriptor(descriptor)
+        } else if (dialog.kind === "state") {
+            addCondition(dialog.chosenThing, dialog.chosenType, dialog.valueOperator, dialog.compareValue)
+        } else {
+            var actions = partTarget === "exitAction" ? rule.exitActions : rule.actions
+            var action = actions.createNewRuleAction()
+            if (dialog.byInterface) {
+                action.interfaceName = dialog.chosenInterface.name
+                action.interfaceAction = dialog.chosenType.name
+            } else {
+                action.thingId = dialog.chosenThing.id
+                action.actionTypeId = dialog.chosenType.id
+            }
+            values.forEach(function(v) {
+                if (dialog.byInterface)
+                    action.ruleActionParams.setRuleActionParamByName(v.paramType.name, v.value)
+                else
+                    action.ruleActionParams.setRuleActionParam(v.paramType.id, v.value)
+            })
+            actions.addRuleAction(action)
+        }
+        revision++
+    }
+
+    property string partTarget: ""
+
+    function openPartDialog(kind, target) {
+        partTarget = target
+        partDialog.reset(kind)
+        partDialog.open()
+    }
+
+    function addTimeItem(dialog) {
+        var list = dialog.kind === "calendar" ? rule.timeDescriptor.calendarItems : rule.timeDescriptor.timeEventItems
+        var item = dialog.kind === "calendar" ? list.createNewCalendarItem() : list.createNewTimeEventItem()
+        dialog.apply(item)
+        if (dialog.kind === "calendar")
+            list.addCalendarItem(item)
+        else
+            list.addTimeEventItem(item)
+        revision++
+    }
+
+    RulePartDialog {
+        id: partDialog
+        engine: page.engine
+        onAccepted: if (chosenType && (chosenThing || byInterface)) page.addPart(partDialog)
+    }
+
+    TimeItemDialog {
+        id: timeDialog
+        onAccepted: if (time !== null) page.addTimeItem(timeDialog)
+    }
+
+    ConfirmationDialog {
+        id: discardDialog
+        objectName: "discardDialog"
+        title: qsTr("Discard changes?")
+        text: qsTr("The changes to this rule are not saved.")
+        onOpened: standardButton(Dialog.Ok).objectName = "discardAccept"
+        onAccepted: {
+            page.saved = true
+            page.close(false)
+        }
+    }
+
+    // The rules page's requests name a refusal in the same words.
+    RuleRequests {
+        id: requests
+        engine: page.engine
+    }
+
+    component SectionHeader: RowLayout {
+        id: sectionHeader
+        property string text: ""
+        property bool active: true
+        property string buttonName: ""
+        signal add()
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        Label {
+            Layout.fillWidth: true
+            text: sectionHeader.text
+            font.bold: true
+            color: Style.accentColor
+        }
+        ToolButton {
+            objectName: sectionHeader.buttonName
+            text: "+"
+            font.pixelSize: 20
+            enabled: sectionHeader.active
+            onClicked: sectionHeader.add()
+        }
+    }
+
+    component PartRow: RowLayout {
+        id: partRow
+        property string text: ""
+        property string removeName: ""
+        signal remove()
+        Layout.fillWidth: true
+        Label {
+            Layout.fillWidth: true
+            text: partRow.text
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        ToolButton {
+            objectName: partRow.removeName
+            icon.source: "qrc:/ui/icons/delete.svg"
+            onClicked: partRow.remove()
+        }
+    }
+
+    component EmptyNote: Label {
+        Layout.fillWidth: true
+        color: Style.secondaryColor
+        text: qsTr("None")
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: parent.width - 24
+            x: 12
+            spacing: 4
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                spacing: 8
+                TextField {
+                    objectName: "ruleNameField"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Name of the rule")
+                    text: page.rule ? page.rule.name : ""
+                    onTextChanged: if (page.rule && text !== page.rule.name) page.rule.name = text
+                }
+                Button {
+                    objectName: "saveRuleButton"
+                    highlighted: true
+                    text: page.waiting ? qsTr("Saving…") : qsTr("Save")
+                    enabled: page.rule !== null && !page.waiting && page.connected
+                    onClicked: page.save()
+                }
+            }
+            RowLayout {
+                Switch {
+                    objectName: "ruleEnabledSwitch"
+                    text: qsTr("Enabled")
+                    checked: page.rule ? page.rule.enabled : false
+                    onToggled: page.rule.enabled = checked
+                }
+                Switch {
+                    objectName: "ruleExecutableSwitch"
+                    text: qsTr("Can be run by hand")
+                    checked: page.rule ? page.rule.executable : false
+                    onToggled: page.rule.executable = checked
+                }
+            }
+            Banner {
+                objectName: "ruleEditorMessage"
+                Layout.fillWidth: true
+                text: page.message
+                error: page.messageIsError
+            }
+
+            SectionHeader {
+                text: qsTr("When")
+                active: page.rule !== null
+                buttonName: "addEventButton"
+                onAdd: page.openPartDialog("event", "event")
+            }
+            Repeater {
+                objectName: "eventRows"
+                model: page.rule ? page.rule.eventDescriptors : null
+                delegate: PartRow {
+                    text: page.revision >= 0 ? texts.eventText(page.rule.eventDescriptors.get(index)) : ""
+                    removeName: "removeEvent"
+                    onRemove: page.removePart(page.rule.eventDescriptors, "removeEventDescriptor", index)
+                }
+            }
+            EmptyNote { visible: page.rule !== null && page.rule.eventDescriptors.count === 0 }
+
+            SectionHeader {
+                text: qsTr("Only if")
+                active: page.rule !== null
+                buttonName: "addConditionButton"
+                onAdd: page.openPartDialog("state", "state")
+            }
+            RowLayout {
+                visible: page.rule !== null && page.rule.stateEvaluator !== null
+                         && page.rule.stateEvaluator.childEvaluators.count > 0
+                Label { text: qsTr("All of these, or any of them:") }
+                ComboBox {
+                    objectName: "conditionOperator"
+                    model: [qsTr("all (and)"), qsTr("any (or)")]
+                    currentIndex: page.rule && page.rule.stateEvaluator
+                                  ? (page.rule.stateEvaluator.stateOperator === StateEvaluator.StateOperatorOr ? 1 : 0) : 0
+                    onActivated: index => {
+                        page.rule.stateEvaluator.stateOperator = index === 1 ? StateEvaluator.StateOperatorOr
+                                                                             : StateEvaluator.StateOperatorAnd
+                        page.revision++
+                    }
+                }
+            }
+            Repeater {
+                objectName: "conditionRows"
+                model: page.revision >= 0 && page.rule ? page.conditionRows() : []
+                delegate: PartRow {
+                    text: modelData.text
+                    removeName: "removeCondition"
+                    // The tree's own condition goes only with its children.
+                    onRemove: page.removeCondition(modelData.child)
+                }
+            }
+            EmptyNote { visible: page.rule !== null && page.rule.stateEvaluator === null }
+
+            SectionHeader {
+                text: qsTr("Do")
+                active: page.rule !== null
+                buttonName: "addActionButton"
+                onAdd: page.openPartDialog("action", "action")
+            }
+            Repeater {
+                objectName: "actionRows"
+                model: page.rule ? page.rule.actions : null
+                delegate: PartRow {
+                    text: page.revision >= 0 ? texts.actionText(page.rule.actions.get(index)) : ""
+                    removeName: "removeAction"
+                    onRemove: page.removePart(page.rule.actions, "removeRuleAction", index)
+                }
+            }
+            EmptyNote { visible: page.rule !== null && page.rule.actions.count === 0 }
+
+            SectionHeader {
+                text: qsTr("Afterwards do")
+                active: page.rule !== null
+                buttonName: "addExitActionButton"
+                onAdd: page.openPartDialog("action", "exitAction")
+            }
+            Repeater {
+                objectName: "exitActionRows"
+                model: page.rule ? page.rule.exitActions : null
+                delegate: PartRow {
+                    text: page.revision >= 0 ? texts.actionText(page.rule.exitActions.get(index)) : ""
+                    removeName: "removeExitAction"
+                    onRemove: page.removePart(page.rule.exitActions, "removeRuleAction", index)
+                }
+            }
+            EmptyNote { visible: page.rule !== null && page.rule.exitActions.count === 0 }
+
+            SectionHeader {
+                text: qsTr("Time spans")
+                active: page.rule !== null
+                buttonName: "addCalendarItemButton"
+                onAdd: {
+                    timeDialog.reset("calendar", "07:00", 60, RepeatingOption.RepeatingModeDaily)
+                    timeDialog.open()
+                }
+            }
+            Repeater {
+                objectName: "calendarRows"
+                model: page.rule ? page.rule.timeDescriptor.calendarItems : null
+                delegate: PartRow {
+                    text: page.revision >= 0 ? texts.calendarText(page.rule.timeDescriptor.calendarItems.get(index)) : ""
+                    removeName: "removeCalendarItem"
+                    onRemove: page.removePart(page.rule.timeDescriptor.calendarItems, "removeCalendarItem", index)
+                }
+            }
+            SectionHeader {
+                text: qsTr("Points in time")
+                active: page.rule !== null
+                buttonName: "addTimeEventButton"
+                onAdd: {
+                    timeDialog.reset("timeEvent", "07:00", 60, RepeatingOption.RepeatingModeDaily)
+                    timeDialog.open()
+                }
+            }
+            Repeater {
+                objectName: "timeEventRows"
+                model: page.rule ? page.rule.timeDescriptor.timeEventItems : null
+                delegate: PartRow {
+                    text: page.revision >= 0 ? texts.timeEventText(page.rule.timeDescriptor.timeEventItems.get(index)) : ""
+                    removeName: "removeTimeEvent"
+                    onRemove: page.removePart(page.rule.timeDescriptor.timeEventItems, "removeTimeEventItem", index)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,184 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+import "../things"
+
+// Picks one part of a rule: a thing's event with optional parameter
+// comparisons, a thing's state compared with a value, or an action of a
+// thing or of every thing of an interface, with its parameters. The page
+// reads the choice when the dialog is accepted.
+ModalDialog {
+    id: dialog
+    objectName: "rulePartDialog"
+
+    property Engine engine: null
+    // "event", "state" or "action".
+    property string kind: "event"
+
+    readonly property bool byInterface: kind === "action" && interfaceBox.checked
+    readonly property Thing chosenThing: !byInterface && things.count > 0 && thingBox.currentIndex >= 0
+                                         ? things.get(thingBox.currentIndex) : null
+    readonly property var chosenInterface: byInterface && engine && interfaceChoice.currentIndex >= 0
+                                           ? engine.interfaces.get(interfaceChoice.currentIndex) : null
+    readonly property var memberTypes: {
+        var owner = byInterface ? chosenInterface : (chosenThing ? chosenThing.thingClass : null)
+        if (!owner)
+            return null
+        return kind === "event" ? owner.eventTypes : kind === "state" ? owner.stateTypes : owner.actionTypes
+    }
+    readonly property var chosenType: memberTypes && memberBox.currentIndex >= 0
+                                      ? memberTypes.get(memberBox.currentIndex) : null
+    readonly property int valueOperator: operatorBox.currentIndex
+    readonly property var compareValue: stateValueEditor.currentValue
+
+    preferredWidth: 460
+    title: kind === "event" ? qsTr("Add an event") : kind === "state" ? qsTr("Add a condition")
+                                                                       : qsTr("Add an action")
+    standardButtons: Dialog.Ok | Dialog.Cancel
+
+    // Parameter values by param name, as the editors show them now.
+    function paramValues() {
+        var values = []
+        for (var i = 0; i < paramRepeater.count; ++i) {
+            var row = paramRepeater.itemAt(i)
+            if (row && (kind === "action" || row.used))
+                values.push({paramType: row.paramType, value: row.value, operator: row.operator})
+        }
+        return values
+    }
+
+    function reset(newKind) {
+        kind = newKind
+        interfaceBox.checked = false
+        operatorBox.currentIndex = 0
+    }
+
+    onOpened: if (standardButton(Dialog.Ok)) standardButton(Dialog.Ok).objectName = "rulePartAccept"
+
+    ThingsProxy {
+        id: things
+        engine: dialog.engine
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        implicitHeight: Math.min(column.implicitHeight, 420)
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 6
+
+            CheckBox {
+                id: interfaceBox
+                objectName: "rulePartByInterface"
+                visible: dialog.kind === "action"
+                text: qsTr("Every thing of an interface")
+            }
+            ComboBox {
+                id: interfaceChoice
+                objectName: "rulePartInterface"
+                Layout.fillWidth: true
+                visible: dialog.byInterface
+                model: dialog.engine ? dialog.engine.interfaces : null
+                textRole: "displayName"
+            }
+            ComboBox {
+                id: thingBox
+                objectName: "rulePartThing"
+                Layout.fillWidth: true
+                visible: !dialog.byInterface
+                model: things
+                textRole: "name"
+                delegate: ItemDelegate {
+                    width: thingBox.width
+                    highlighted: thingBox.highlightedIndex === index
+                    contentItem: Label {
+                        text: model.name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                }
+                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
+            }
+            ComboBox {
+                id: memberBox
+                objectName: "rulePartMember"
+                Layout.fillWidth: true
+                model: dialog.memberTypes
+                textRole: "displayName"
+                delegate: ItemDelegate {
+                    width: memberBox.width
+                    highlighted: memberBox.highlightedIndex === index
+                    contentItem: Label {
+                        text: model.displayName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                }
+                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
+            }
+            RowLayout {
+                visible: dialog.kind === "state"
+                Layout.fillWidth: true
+                ComboBox {
+                    id: operatorBox
+                    objectName: "rulePartOperator"
+                    model: ["=", "≠", "<", ">", "≤", "≥"]
+                    implicitWidth: 80
+                }
+                ParamEditor {
+                    id: stateValueEditor
+                    objectName: "rulePartValue"
+                    Layout.fillWidth: true
+                    paramType: dialog.kind === "state" ? dialog.chosenType : null
+                    value: paramType ? paramType.defaultValue : undefined
+                }
+            }
+            Repeater {
+                id: paramRepeater
+                model: dialog.kind !== "state" && dialog.chosenType ? dialog.chosenType.paramTypes : null
+                delegate: ColumnLayout {
+                    id: paramRow
+                    Layout.fillWidth: true
+                    readonly property var paramType: dialog.chosenType ? dialog.chosenType.paramTypes.get(index) : null
+                    readonly property bool used: useBox.checked
+                    readonly property var value: paramEditor.currentValue
+                    readonly property int operator: paramOperator.currentIndex
+                    CheckBox {
+                        id: useBox
+                        objectName: "rulePartUseParam"
+                        visible: dialog.kind === "event"
+                        text: qsTr("Only when %1 is").arg(paramRow.paramType ? paramRow.paramType.displayName : "")
+                    }
+                    Label {
+                        visible: dialog.kind === "action"
+                        text: paramRow.paramType ? paramRow.paramType.displayName : ""
+                        textFormat: Text.PlainText
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        enabled: dialog.kind === "action" || useBox.checked
+                        ComboBox {
+                            id: paramOperator
+                            visible: dialog.kind === "event"
+                            model: ["=", "≠", "<", ">", "≤", "≥"]
+                            implicitWidth: 80
+                        }
+                        ParamEditor {
+                            id: paramEditor
+                            objectName: "rulePartParam"
+                            Layout.fillWidth: true
+                            paramType: paramRow.paramType
+                            value: paramType ? paramType.defaultValue : undefined
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

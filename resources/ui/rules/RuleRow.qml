@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// One rule of a list: its name (plain text, from the server), a switch for
+// whether it is enabled and a button that removes it after asking.
+ItemDelegate {
+    id: row
+
+    property Rule rule: null
+    property RuleRequests requests: null
+    readonly property string ruleName: rule ? rule.name : ""
+    readonly property bool ruleEnabled: rule ? rule.enabled : false
+
+    objectName: "ruleRow_" + ruleName
+
+    contentItem: RowLayout {
+        spacing: 12
+        TintedIcon {
+            source: "qrc:/ui/icons/event.svg"
+            color: row.ruleEnabled ? Style.accentColor : Style.secondaryColor
+        }
+        Label {
+            Layout.fillWidth: true
+            text: row.ruleName
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: 16
+        }
+        Switch {
+            id: enabledSwitch
+            objectName: "ruleEnabledSwitch"
+            checked: row.ruleEnabled
+            Accessible.name: qsTr("Enabled")
+            onToggled: {
+                row.requests.setEnabled(row.rule, checked)
+                // The rule's own flag tells, once the server has taken it.
+                checked = Qt.binding(function() { return row.ruleEnabled })
+            }
+        }
+        ToolButton {
+            objectName: "removeRuleButton"
+            icon.source: "qrc:/ui/icons/delete.svg"
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Remove")
+            onClicked: row.requests.askToRemove(row.rule)
+        }
+    }
+}

@@ -1,0 +1,387 @@
+// The rule editor against the test server: a rule made by hand, a listed rule
+// edited, leaving with and without changes, a rule that cannot be sent, and
+// the link dropping while a save waits.
+//
+// With ZINTU_SCREENSHOT_DIR set, the editor for a new and for a listed rule
+// and its dialogs are saved there; see interfacetest.h.
+
+#include "interfacetest.h"
+
+#include "rulehome.h"
+#include "ruleserver.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QAbstractItemModel>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString turnOnLights = QStringLiteral("Turn on lights");
+
+} // namespace
+
+class TestRuleEditor : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<RuleServer> m_rules;
+
+    QObject *editor() { return find(QStringLiteral("ruleEditorPage")); }
+    QObject *stack() { return find(QStringLiteral("rulesStack")); }
+
+    void newRulePage()
+    {
+        click(find(QStringLiteral("newRuleButton")));
+        QTRY_VERIFY(find(QStringLiteral("newRulePage")));
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+    }
+
+    // Opens the editor as a person does: a tap on a listed rule, or a new
+    // rule made by hand.
+    void openEditor(const QString &ruleName = QString())
+    {
+        if (ruleName.isEmpty()) {
+            newRulePage();
+            QObject *row = nullptr;
+            QTRY_VERIFY((row = find(QStringLiteral("createByHandRow"))));
+            click(row);
+        } else {
+            QObject *row = nullptr;
+            QTRY_VERIFY((row = find(QStringLiteral("ruleRow_") + ruleName)));
+            click(row);
+        }
+        QTRY_VERIFY(editor());
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+        QTRY_VERIFY(editor()->property("rule").value<QObject *>());
+        QCOMPARE(editor()->property("isNew").toBool(), ruleName.isEmpty());
+    }
+
+    // Opens the template road from the new-rule page's list.
+    void openRoad(const QString &description)
+    {
+        newRulePage();
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("templateRow_") + description)));
+        click(row);
+        QTRY_VERIFY(find(QStringLiteral("templateRoadPage")));
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+    }
+
+    void back()
+    {
+        click(find(QStringLiteral("backButton")));
+    }
+
+    void closedEditor()
+    {
+        QTRY_COMPARE(stack()->property("depth").toInt(), 1);
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+    }
+
+    // Picks the row whose role has that text in a combo box over a model.
+    void choose(const QString &boxName, const QByteArray &role, const QString &text)
+    {
+        QObject *box = find(boxName);
+        QVERIFY(box);
+        auto *model = box->property("model").value<QAbstractItemModel *>();
+        QVERIFY(model);
+        const int roleId = model->roleNames().key(role, -1);
+        QVERIFY(roleId >= 0);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data(roleId).toString() == text) {
+                box->setProperty("currentIndex", row);
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no %1 in %2").arg(text, boxName)));
+    }
+
+    void addPart(const QString &button, const QString &thing, const QString &member)
+    {
+        click(find(button));
+        QObject *dialog = find(QStringLiteral("rulePartDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        choose(QStringLiteral("rulePartThing"), "name", thing);
+        choose(QStringLiteral("rulePartMember"), "name", member);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    QString message() { return find(QStringLiteral("ruleEditorMessage"))->property("text").toString(); }
+
+    void save() { click(find(QStringLiteral("saveRuleButton"))); }
+
+private slots:
+    void initTestCase()
+    {
+        RuleHome::replaceThings(server().home());
+        m_rules = std::make_unique<RuleServer>(&server());
+        m_rules->setRules(RuleHome::rules(server().home()));
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QObject *view = find(QStringLiteral("serverMainView"));
+        QQmlExpression fetched(qmlContext(view), view, QStringLiteral("engine.ruleManager.rules.count === %1"
+                                                                      " && !engine.ruleManager.fetchingData").arg(RuleHome::rules(server().home()).size()));
+        QTRY_VERIFY_WITH_TIMEOUT(fetched.evaluate().toBool(), 10000);
+        QObject *tab = find(QStringLiteral("rulesTab"));
+        // A tab button is checked by the press of a pointer.
+        tap(tab);
+        QTRY_VERIFY(tab->property("checked").toBool());
+    }
+
+    void aRuleMadeByHandIsAddedWithAllItsParts()
+    {
+        openEditor();
+        shoot(QStringLiteral("rule-editor-new-empty"));
+        set(QStringLiteral("ruleNameField"), "text", QStringLiteral("Desk light at the door"));
+        addPart(QStringLiteral("addEventButton"), QStringLiteral("Hall button"), QStringLiteral("pressed"));
+        click(find(QStringLiteral("addConditionButton")));
+        QObject *dialog = find(QStringLiteral("rulePartDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        choose(QStringLiteral("rulePartThing"), "name", QStringLiteral("Roof producer"));
+        choose(QStringLiteral("rulePartMember"), "name", QStringLiteral("currentPower"));
+        set(QStringLiteral("rulePartOperator"), "currentIndex", 3);
+        shoot(QStringLiteral("rule-editor-condition-dialog"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        addPart(QStringLiteral("addActionButton"), QStringLiteral("Desk light"), QStringLiteral("brightness"));
+        click(find(QStringLiteral("addCalendarItemButton")));
+        QObject *timeDialog = find(QStringLiteral("timeItemDialog"));
+        QTRY_VERIFY(timeDialog->property("opened").toBool());
+        set(QStringLiteral("timeItemTime"), "text", QStringLiteral("18:30"));
+        QVERIFY(QMetaObject::invokeMethod(timeDialog, "accept"));
+        QTRY_VERIFY(!timeDialog->property("visible").toBool());
+        shoot(QStringLiteral("rule-editor-new-filled"));
+
+        const int rulesBefore = m_rules->rules().size();
+        save();
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
+        const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.AddRule")).params;
+        QCOMPARE(sent.value(QStringLiteral("name")).toString(), QStringLiteral("Desk light at the door"));
+        QVERIFY(!sent.contains(QStringLiteral("ruleId")));
+        const QVariantList events = sent.value(QStringLiteral("eventDescriptors")).toList();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.at(0).toMap().value(QStringLiteral("thingId")).toUuid(),
+                 server().home().thingId(QStringLiteral("Hall button")));
+        const QVariantMap condition = sent.value(QStringLiteral("stateEvaluator")).toMap()
+                .value(QStringLiteral("stateDescriptor")).toMap();
+        QCOMPARE(condition.value(QStringLiteral("thingId")).toUuid(),
+                 server().home().thingId(QStringLiteral("Roof producer")));
+        QCOMPARE(condition.value(QStringLiteral("operator")).toString(), QStringLiteral("ValueOperatorGreater"));
+        const QVariantList actions = sent.value(QStringLiteral("actions")).toList();
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions.at(0).toMap().value(QStringLiteral("actionTypeId")).toUuid(),
+                 server().home().actionTypeId(QStringLiteral("ruleDimmableLight"), QStringLiteral("brightness")));
+        QCOMPARE(actions.at(0).toMap().value(QStringLiteral("ruleActionParams")).toList().size(), 1);
+        const QVariantList calendar = sent.value(QStringLiteral("timeDescriptor")).toMap()
+                .value(QStringLiteral("calendarItems")).toList();
+        QCOMPARE(calendar.size(), 1);
+        QCOMPARE(calendar.at(0).toMap().value(QStringLiteral("startTime")).toString(), QStringLiteral("18:30"));
+        closedEditor();
+        QCOMPARE(m_rules->rules().size(), rulesBefore + 1);
+        QVERIFY(!server().lastRequest(QStringLiteral("Rules.EditRule")).isValid());
+    }
+
+    void aListedRuleIsEditedWithItsId()
+    {
+        const QUuid ruleId = RuleHome::ruleId(QStringLiteral("Presence nested"));
+        openEditor(QStringLiteral("Presence nested"));
+        QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Presence nested"));
+        // The condition and its child, which the editor keeps as they are.
+        QCOMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 2);
+        shoot(QStringLiteral("rule-editor-listed"));
+        click(find(QStringLiteral("removeAction")));
+        save();
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.EditRule")).isValid(), 10000);
+        const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.EditRule")).params;
+        QCOMPARE(sent.value(QStringLiteral("ruleId")).toUuid(), ruleId);
+        QVERIFY(sent.value(QStringLiteral("actions")).toList().isEmpty());
+        const QVariantMap evaluator = sent.value(QStringLiteral("stateEvaluator")).toMap();
+        QCOMPARE(evaluator.value(QStringLiteral("operator")).toString(), QStringLiteral("StateOperatorOr"));
+        const QVariantList children = evaluator.value(QStringLiteral("childEvaluators")).toList();
+        QCOMPARE(children.size(), 1);
+        QCOMPARE(children.at(0).toMap().value(QStringLiteral("stateDescriptor")).toMap()
+                         .value(QStringLiteral("thingId")).toUuid(),
+                 server().home().thingId(QStringLiteral("Hall presence")));
+        closedEditor();
+    }
+
+    void leavingWithAChangeOffersToDiscardIt()
+    {
+        openEditor(QStringLiteral("Bell rings light"));
+        tap(find(QStringLiteral("ruleEnabledSwitch")));
+        QTRY_VERIFY(!find(QStringLiteral("ruleEnabledSwitch"))->property("checked").toBool());
+        back();
+        QObject *dialog = find(QStringLiteral("discardDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(editor());
+        shoot(QStringLiteral("rule-editor-discard"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        closedEditor();
+
+        openEditor();
+        back();
+        closedEditor();
+        QVERIFY(!find(QStringLiteral("discardDialog")));
+    }
+
+    void aTemplateFilledWithAButtonAndTwoLightsIsAdded()
+    {
+        server().clearRequests();
+        openRoad(turnOnLights);
+        QObject *button = nullptr;
+        QTRY_VERIFY((button = find(QStringLiteral("templateThing_Hall button"))));
+        shoot(QStringLiteral("template-road-event"));
+        click(button);
+        QObject *desk = nullptr;
+        QObject *kitchen = nullptr;
+        QTRY_VERIFY((desk = find(QStringLiteral("templateThing_Desk light"))));
+        QTRY_VERIFY((kitchen = find(QStringLiteral("templateThing_Kitchen light"))));
+        tap(desk);
+        tap(kitchen);
+        QTRY_VERIFY(kitchen->property("checked").toBool());
+        QVERIFY(desk->property("checked").toBool());
+        shoot(QStringLiteral("template-road-lights"));
+        click(find(QStringLiteral("templateChooseThings")));
+        QObject *review = nullptr;
+        QTRY_VERIFY((review = find(QStringLiteral("templateReview"))) && review->property("visible").toBool());
+        click(review);
+        QTRY_VERIFY(editor());
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+        QVERIFY(!find(QStringLiteral("templateRoadPage")));
+        const QString name = QStringLiteral("Hall button turns on Desk light, Kitchen light");
+        QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), name);
+        shoot(QStringLiteral("template-road-review"));
+        save();
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
+        const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.AddRule")).params;
+        QCOMPARE(sent.value(QStringLiteral("name")).toString(), name);
+        const QVariantList events = sent.value(QStringLiteral("eventDescriptors")).toList();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.at(0).toMap().value(QStringLiteral("thingId")).toUuid(),
+                 server().home().thingId(QStringLiteral("Hall button")));
+        QCOMPARE(events.at(0).toMap().value(QStringLiteral("eventTypeId")).toUuid(),
+                 server().home().eventTypeId(QStringLiteral("ruleButton"), QStringLiteral("pressed")));
+        const QVariantList actions = sent.value(QStringLiteral("actions")).toList();
+        QCOMPARE(actions.size(), 2);
+        const QList<QPair<QString, QString>> lights{{QStringLiteral("Desk light"), QStringLiteral("ruleDimmableLight")},
+                                                    {QStringLiteral("Kitchen light"), QStringLiteral("ruleLight")}};
+        for (int i = 0; i < lights.size(); ++i) {
+            const QVariantMap action = actions.at(i).toMap();
+            QCOMPARE(action.value(QStringLiteral("thingId")).toUuid(), server().home().thingId(lights.at(i).first));
+            QCOMPARE(action.value(QStringLiteral("actionTypeId")).toUuid(),
+                     server().home().actionTypeId(lights.at(i).second, QStringLiteral("power")));
+            const QVariantList params = action.value(QStringLiteral("ruleActionParams")).toList();
+            QCOMPARE(params.size(), 1);
+            QCOMPARE(params.at(0).toMap().value(QStringLiteral("value")), QVariant(true));
+        }
+        closedEditor();
+    }
+
+    // Under AddressSanitizer this shows that nothing the editor and the road
+    // make is freed twice or used after it went.
+    void partsAddedRemovedAndAbandoned()
+    {
+        openEditor();
+        addPart(QStringLiteral("addConditionButton"), QStringLiteral("Hall presence"), QStringLiteral("isPresent"));
+        addPart(QStringLiteral("addConditionButton"), QStringLiteral("Roof producer"), QStringLiteral("currentPower"));
+        addPart(QStringLiteral("addConditionButton"), QStringLiteral("Desk light"), QStringLiteral("power"));
+        QTRY_COMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 3);
+        click(find(QStringLiteral("removeCondition")));
+        QTRY_COMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 0);
+        addPart(QStringLiteral("addConditionButton"), QStringLiteral("Hall presence"), QStringLiteral("isPresent"));
+        addPart(QStringLiteral("addActionButton"), QStringLiteral("Kitchen light"), QStringLiteral("power"));
+        addPart(QStringLiteral("addExitActionButton"), QStringLiteral("Kitchen light"), QStringLiteral("power"));
+        addPart(QStringLiteral("addEventButton"), QStringLiteral("Hall button"), QStringLiteral("pressed"));
+        for (const QString &button : {QStringLiteral("addCalendarItemButton"), QStringLiteral("addTimeEventButton")}) {
+            click(find(button));
+            QObject *timeDialog = find(QStringLiteral("timeItemDialog"));
+            QTRY_VERIFY(timeDialog->property("opened").toBool());
+            set(QStringLiteral("timeItemTime"), "text", QStringLiteral("06:15"));
+            QVERIFY(QMetaObject::invokeMethod(timeDialog, "accept"));
+            QTRY_VERIFY(!timeDialog->property("visible").toBool());
+        }
+        for (const QString &remove : {QStringLiteral("removeAction"), QStringLiteral("removeCalendarItem"),
+                                      QStringLiteral("removeTimeEvent"), QStringLiteral("removeEvent")}) {
+            QObject *button = nullptr;
+            QTRY_VERIFY((button = find(remove)));
+            click(button);
+        }
+        engine()->collectGarbage();
+        back();
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("discardDialog"))) && dialog->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        closedEditor();
+        engine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // A road left before its rule was made drops its time items.
+        openRoad(QStringLiteral("Wake up with light"));
+        back();
+        QTRY_VERIFY(find(QStringLiteral("newRulePage")));
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+        back();
+        closedEditor();
+        engine()->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(sync());
+    }
+
+    void aRuleThatCannotBeSentIsNotSaved()
+    {
+        server().clearRequests();
+        openEditor(QStringLiteral("Odd operator"));
+        save();
+        QTRY_VERIFY(message().contains(QStringLiteral("cannot send")));
+        QVERIFY(sync());
+        QVERIFY(!server().lastRequest(QStringLiteral("Rules.EditRule")).isValid());
+        QVERIFY(editor());
+        shoot(QStringLiteral("rule-editor-cannot-send"));
+        QVERIFY(!editor()->property("waiting").toBool());
+        editor()->setProperty("saved", true);
+        back();
+        closedEditor();
+    }
+
+    void aSaveLostWithTheLinkKeepsTheChanges()
+    {
+        // Only this save waits; the next is answered by the rule store.
+        const int call = server().requests(QStringLiteral("Rules.AddRule")).size() + 1;
+        server().setHandler(QStringLiteral("Rules.AddRule"), call, [](const TestServerRequest &) {
+            return TestServerReply::none();
+        });
+        openEditor();
+        set(QStringLiteral("ruleNameField"), "text", QStringLiteral("Night mode"));
+        addPart(QStringLiteral("addActionButton"), QStringLiteral("Desk light"), QStringLiteral("power"));
+        save();
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
+        QVERIFY(editor()->property("waiting").toBool());
+        server().closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(message().contains(QStringLiteral("may not have been saved")), 10000);
+        QVERIFY(!editor()->property("waiting").toBool());
+        QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Night mode"));
+        QCOMPARE(find(QStringLiteral("actionRows"))->property("count").toInt(), 1);
+        shoot(QStringLiteral("rule-editor-link-lost"));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("saveRuleButton"))->property("enabled").toBool(), 30000);
+        QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Night mode"));
+        save();
+        closedEditor();
+        QCOMPARE(server().lastRequest(QStringLiteral("Rules.AddRule")).params.value(QStringLiteral("name")).toString(),
+                 QStringLiteral("Night mode"));
+    }
+};
+
+QTEST_MAIN(TestRuleEditor)
+
+#include "tst_ruleeditor.moc"

@@ -1,0 +1,251 @@
+// The rule pages against the test server: the rules section with its
+// switches, removals and error dialog, the scenes, the new-rule page and
+// the rules of one thing.
+//
+// With ZINTU_SCREENSHOT_DIR set, each page is saved there; see
+// interfacetest.h.
+
+#include "interfacetest.h"
+
+#include "rulehome.h"
+#include "ruleserver.h"
+
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+class TestRulePages : public InterfaceTest
+{
+    Q_OBJECT
+
+    std::unique_ptr<RuleServer> m_rules;
+
+    QObject *rulesList() { return find(QStringLiteral("rulesList")); }
+    QObject *rulesStack() { return find(QStringLiteral("rulesStack")); }
+    QObject *rulesTop()
+    {
+        QObject *stack = rulesStack();
+        return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+    }
+    bool rulesTopIs(const QString &name)
+    {
+        QObject *top = rulesTop();
+        return top && top->objectName() == name && !rulesStack()->property("busy").toBool();
+    }
+
+    QObject *ruleRow(const QString &name)
+    {
+        QObject *row = nullptr;
+        [&]() { QTRY_VERIFY((row = find(QStringLiteral("ruleRow_") + name))); }();
+        return row;
+    }
+
+    QObject *switchOf(const QString &name)
+    {
+        QObject *row = ruleRow(name);
+        return row ? find(QStringLiteral("ruleEnabledSwitch"), row) : nullptr;
+    }
+
+    QString feedbackText(const QString &name)
+    {
+        QObject *feedback = find(name);
+        return feedback && feedback->property("shown").toBool() ? feedback->property("text").toString() : QString();
+    }
+
+    void backInRules()
+    {
+        QObject *stack = rulesStack();
+        while (stack->property("depth").toInt() > 1) {
+            const int depth = stack->property("depth").toInt();
+            click(find(QStringLiteral("backButton")));
+            QTRY_VERIFY(stack->property("depth").toInt() < depth);
+        }
+        QTRY_VERIFY(!stack->property("busy").toBool());
+    }
+
+    void showSection(const QString &tab)
+    {
+        QObject *button = find(tab);
+        QVERIFY(button);
+        // A tab button is checked by the press of a pointer, not by its
+        // clicked() signal.
+        tap(button);
+        QTRY_VERIFY(button->property("checked").toBool());
+    }
+
+    // As a person flips it: the switch changes, then says it was toggled.
+    void flip(QObject *toggle)
+    {
+        QVERIFY(toggle);
+        QVERIFY(QMetaObject::invokeMethod(toggle, "toggle"));
+        QVERIFY(QMetaObject::invokeMethod(toggle, "toggled"));
+    }
+
+    void closeErrorDialog()
+    {
+        QObject *dialog = find(QStringLiteral("ruleErrorDialog"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RuleHome::addTo(server().home());
+        m_rules = std::make_unique<RuleServer>(&server());
+        m_rules->setRules(RuleHome::rules(server().home()));
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+
+    void theRulesSectionListsTheRulesByName()
+    {
+        showSection(QStringLiteral("rulesTab"));
+        QTRY_VERIFY(find(QStringLiteral("rulesView")));
+        QTRY_COMPARE_WITH_TIMEOUT(rulesList()->property("count").toInt(), 6, 10000);
+        QTRY_VERIFY(!find(QStringLiteral("rulesBusy"))->property("visible").toBool());
+        QObject *model = find(QStringLiteral("shownRules"));
+        QCOMPARE(model->property("count").toInt(), 6);
+        QVERIFY(ruleRow(QStringLiteral("Bell rings light")));
+        shoot(QStringLiteral("rules"));
+    }
+
+    void theSwitchSendsTheRuleDisabled()
+    {
+        const int before = server().requests(QStringLiteral("Rules.EditRule")).size();
+        QObject *toggle = switchOf(QStringLiteral("Bell rings light"));
+        QVERIFY(toggle);
+        QVERIFY(toggle->property("checked").toBool());
+        flip(toggle);
+        QTRY_COMPARE(server().requests(QStringLiteral("Rules.EditRule")).size(), before + 1);
+        const TestServerRequest sent = server().lastRequest(QStringLiteral("Rules.EditRule"));
+        QCOMPARE(sent.params.value(QStringLiteral("enabled")), QVariant(false));
+        QCOMPARE(sent.params.value(QStringLiteral("ruleId")).toUuid(), RuleHome::ruleId(QStringLiteral("Bell rings light")));
+        QCOMPARE(sent.params.value(QStringLiteral("name")).toString(), QStringLiteral("Bell rings light"));
+        // The server's change comes back and the switch follows it.
+        QTRY_VERIFY(!switchOf(QStringLiteral("Bell rings light"))->property("checked").toBool());
+        flip(switchOf(QStringLiteral("Bell rings light")));
+        QTRY_VERIFY(switchOf(QStringLiteral("Bell rings light"))->property("checked").toBool());
+    }
+
+    void aRuleThatCannotBeWrittenSendsNothing()
+    {
+        const int before = server().requests(QStringLiteral("Rules.EditRule")).size();
+        QObject *toggle = switchOf(QStringLiteral("Odd operator"));
+        QVERIFY(toggle->property("checked").toBool());
+        flip(toggle);
+        QTRY_VERIFY(feedbackText(QStringLiteral("rulesAnswer")).contains(QStringLiteral("cannot be changed here")));
+        QVERIFY(switchOf(QStringLiteral("Odd operator"))->property("checked").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requests(QStringLiteral("Rules.EditRule")).size(), before);
+        QVERIFY(!find(QStringLiteral("ruleErrorDialog"))->property("visible").toBool());
+        shoot(QStringLiteral("rules-refused"));
+        click(find(QStringLiteral("dismissFeedbackButton")));
+    }
+
+    void aRefusedChangeOpensTheErrorDialog()
+    {
+        m_rules->failNext(QStringLiteral("RuleErrorInvalidRuleFormat"));
+        flip(switchOf(QStringLiteral("Desk off at night")));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("ruleErrorDialog"))) && dialog->property("visible").toBool());
+        const QString text = find(QStringLiteral("ruleErrorText"))->property("text").toString();
+        QVERIFY2(text.contains(QStringLiteral("refused")) && text.contains(QStringLiteral("not built correctly")),
+                 qPrintable(text));
+        QVERIFY(switchOf(QStringLiteral("Desk off at night"))->property("checked").toBool());
+        shoot(QStringLiteral("rules-error"));
+        closeErrorDialog();
+    }
+
+    void scenesRunByHand()
+    {
+        click(find(QStringLiteral("scenesButton")));
+        QTRY_VERIFY(rulesTopIs(QStringLiteral("scenesPage")));
+        QObject *list = find(QStringLiteral("scenesList"));
+        QTRY_COMPARE(list->property("count").toInt(), 3);
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("sceneRow_alarm scene"))));
+        click(find(QStringLiteral("runSceneButton"), row));
+        QVERIFY(server().waitForRequest(QStringLiteral("Rules.ExecuteActions")));
+        QCOMPARE(server().lastRequest(QStringLiteral("Rules.ExecuteActions")).params.value(QStringLiteral("ruleId")).toUuid(),
+                 RuleHome::ruleId(QStringLiteral("alarm scene")));
+        QTRY_VERIFY(feedbackText(QStringLiteral("scenesAnswer")).contains(QStringLiteral("was sent")));
+        shoot(QStringLiteral("scenes"));
+        backInRules();
+    }
+
+    void theNewRulePageOffersWhatTheThingsCanFill()
+    {
+        click(find(QStringLiteral("newRuleButton")));
+        QTRY_VERIFY(rulesTopIs(QStringLiteral("newRulePage")));
+        QObject *newRule = rulesTop();
+        QTRY_VERIFY(newRule->property("templateCount").toInt() > 0);
+        QVERIFY(find(QStringLiteral("templateRow_Turn on lights")));
+        QVERIFY(find(QStringLiteral("createByHandRow")));
+        QVERIFY(!find(QStringLiteral("templateRow_Alert me on denied access attempts")));
+        shoot(QStringLiteral("newrule"));
+        backInRules();
+    }
+
+    void aThingShowsItsRulesAndItsTemplates()
+    {
+        showSection(QStringLiteral("thingsTab"));
+        // The demo home's own things come first in the list.
+        set(QStringLiteral("thingSearch"), "text", QStringLiteral("Kitchen light"));
+        openThing(QStringLiteral("Kitchen light"));
+        QObject *rules = nullptr;
+        QTRY_VERIFY((rules = find(QStringLiteral("thingRules"))));
+        QTRY_COMPARE(rules->property("count").toInt(), 2);
+        // The rules sit below the states and actions.
+        QObject *list = find(QStringLiteral("thingModelList"));
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+        QTRY_VERIFY(find(QStringLiteral("ruleRow_Odd operator")));
+        shoot(QStringLiteral("thing-rules"));
+        backToThings();
+
+        set(QStringLiteral("thingSearch"), "text", QStringLiteral("Garden weather"));
+        openThing(QStringLiteral("Garden weather"));
+        QTRY_COMPARE(find(QStringLiteral("thingRules"))->property("count").toInt(), 0);
+        list = find(QStringLiteral("thingModelList"));
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+        QObject *button = nullptr;
+        QTRY_VERIFY((button = find(QStringLiteral("thingNewRuleButton"))));
+        click(button);
+        // With no template to offer, the new-rule page gives way to the
+        // editor on a new rule.
+        QTRY_VERIFY(topPageIs(QStringLiteral("ruleEditorPage")));
+        QVERIFY(topPage()->property("isNew").toBool());
+        QTRY_VERIFY(!find(QStringLiteral("newRulePage")));
+        shoot(QStringLiteral("newrule-none"));
+        backToThings();
+        set(QStringLiteral("thingSearch"), "text", QString());
+        showSection(QStringLiteral("rulesTab"));
+    }
+
+    // Last: the link goes down.
+    void aRemovalLostWithTheLinkMayNotHaveBeenApplied()
+    {
+        server().holdBack(QStringLiteral("Rules.RemoveRule"));
+        QObject *row = ruleRow(QStringLiteral("Value only"));
+        click(find(QStringLiteral("removeRuleButton"), row));
+        QObject *confirm = nullptr;
+        QTRY_VERIFY((confirm = find(QStringLiteral("removeRuleDialog"))) && confirm->property("visible").toBool());
+        shoot(QStringLiteral("rules-remove"));
+        QVERIFY(QMetaObject::invokeMethod(confirm, "accept"));
+        QVERIFY(server().waitForRequest(QStringLiteral("Rules.RemoveRule")));
+        QCOMPARE(server().lastRequest(QStringLiteral("Rules.RemoveRule")).params.value(QStringLiteral("ruleId")).toUuid(),
+                 RuleHome::ruleId(QStringLiteral("Value only")));
+        server().closeConnections();
+        QObject *dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = find(QStringLiteral("ruleErrorDialog"))) && dialog->property("visible").toBool(),
+                                 10000);
+        QVERIFY(find(QStringLiteral("ruleErrorText"))->property("text").toString().contains(
+                QStringLiteral("may not have been applied")));
+        closeErrorDialog();
+    }
+};
+
+QTEST_MAIN(TestRulePages)
+#include "tst_rulepages.moc"
