@@ -62,6 +62,14 @@ private slots:
     {
         openWizard();
         shoot(QStringLiteral("add-thing-type"));
+        // The charger chip finds the chargers, whatever name the server
+        // gives their family.
+        QObject *chargers = nullptr;
+        QTRY_VERIFY((chargers = find(QStringLiteral("typeChip_evcharger"))));
+        click(chargers);
+        QTRY_VERIFY(find(QStringLiteral("thingClassRow_sampleWallbox")));
+        QTRY_VERIFY(!find(QStringLiteral("thingClassRow_sampleMailNotifier")));
+        click(chargers);
         chooseType(QStringLiteral("mail"), QStringLiteral("sampleMailNotifier"));
         QTRY_COMPARE(step(), QStringLiteral("params"));
         QObject *password = find(QStringLiteral("textEditor"), find(QStringLiteral("paramEditor_password")));
@@ -109,6 +117,29 @@ private slots:
         QCOMPARE(server().lastRequest(QStringLiteral("Integrations.ConfirmPairing"))
                          .params.value(QStringLiteral("secret")).toString(),
                  TestThingSetup::pin);
+    }
+
+    void aBrowserSignInEndsOnlyAtItsOwnAddress()
+    {
+        openWizard();
+        chooseType(QStringLiteral("weather"), QStringLiteral("sampleWeatherService"));
+        QTRY_COMPARE(step(), QStringLiteral("params"));
+        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Weather"));
+        click(find(QStringLiteral("sendThingButton")));
+        QTRY_VERIFY(find(QStringLiteral("pairingDialog"))->property("opened").toBool());
+        QCOMPARE(find(QStringLiteral("pairingOAuthUrl"))->property("text").toString(), TestThingSetup::oAuthUrl);
+        QObject *confirm = find(QStringLiteral("pairingConfirm"));
+        set(QStringLiteral("pairingOAuthAddress"), "text", QStringLiteral("https://127.0.0.1.example.org/?code=1"));
+        QTRY_VERIFY(find(QStringLiteral("pairingOAuthRefused"))->property("visible").toBool());
+        QVERIFY(!confirm->property("enabled").toBool());
+        shoot(QStringLiteral("pairing-oauth"));
+        set(QStringLiteral("pairingOAuthAddress"), "text", TestThingSetup::oAuthDoneUrl);
+        QTRY_VERIFY(confirm->property("enabled").toBool());
+        click(confirm);
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 10000);
+        QCOMPARE(server().lastRequest(QStringLiteral("Integrations.ConfirmPairing"))
+                         .params.value(QStringLiteral("secret")).toString(),
+                 TestThingSetup::oAuthDoneUrl);
     }
 
     void aWrongPinEndsWithTheServersMessage()
@@ -165,8 +196,17 @@ private slots:
         QTRY_COMPARE(step(), QStringLiteral("result"));
         QVERIFY(find(QStringLiteral("resultMessage"))->property("text").toString().contains(QStringLiteral("connection")));
         QVERIFY(!find(QStringLiteral("pairingDialog"))->property("opened").toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("reconnectingBar")) && !find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 15000);
+        // The message stays after the reconnect.
+        QObject *bar = find(QStringLiteral("reconnectingBar"));
+        QVERIFY(bar);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->property("visible").toBool(), 15000);
+        QTRY_VERIFY(!find(QStringLiteral("reconnectingVeil"))->property("visible").toBool());
+        QVERIFY(topPageIs(QStringLiteral("addThingWizard")));
+        QCOMPARE(step(), QStringLiteral("result"));
+        QVERIFY(!find(QStringLiteral("tryAgainButton"))->property("visible").toBool());
         shoot(QStringLiteral("add-thing-result"));
+        click(find(QStringLiteral("closeWizardButton")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("thingsPage")));
     }
 
     void aRequestLostWithTheLinkEndsTheWizard()
