@@ -49,6 +49,27 @@ private:
         type(text);
     }
 
+    // A new thing of that class entered by hand, named and sent.
+    void sendByHand(const QString &search, const QString &className, const QString &name)
+    {
+        openWizard();
+        chooseType(search, className);
+        QTRY_VERIFY(step() == QStringLiteral("discovery") || step() == QStringLiteral("params"));
+        if (step() == QStringLiteral("discovery"))
+            click(find(QStringLiteral("enterByHandButton")));
+        QTRY_COMPARE(step(), QStringLiteral("params"));
+        set(QStringLiteral("thingNameField"), "text", name);
+        click(find(QStringLiteral("sendThingButton")));
+    }
+
+    // Waits for the pairing dialog.
+    void waitForPairing()
+    {
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("pairingDialog"))));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -97,17 +118,8 @@ private slots:
 
     void aThingIsPairedWithAPin()
     {
-        openWizard();
-        chooseType(QStringLiteral("PIN"), QStringLiteral("samplePinSocket"));
-        QTRY_COMPARE(step(), QStringLiteral("discovery"));
-        click(find(QStringLiteral("enterByHandButton")));
-        QTRY_COMPARE(step(), QStringLiteral("params"));
-        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Desk socket"));
-        click(find(QStringLiteral("sendThingButton")));
-
-        QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = find(QStringLiteral("pairingDialog"))));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        sendByHand(QStringLiteral("PIN"), QStringLiteral("samplePinSocket"), QStringLiteral("Desk socket"));
+        waitForPairing();
         QVERIFY(find(QStringLiteral("pairingMessage"))->property("text").toString().contains(QStringLiteral("PIN")));
         set(QStringLiteral("pairingPin"), "text", TestThingSetup::pin);
         shoot(QStringLiteral("pairing-pin"));
@@ -121,12 +133,8 @@ private slots:
 
     void aBrowserSignInEndsOnlyAtItsOwnAddress()
     {
-        openWizard();
-        chooseType(QStringLiteral("weather"), QStringLiteral("sampleWeatherService"));
-        QTRY_COMPARE(step(), QStringLiteral("params"));
-        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Weather"));
-        click(find(QStringLiteral("sendThingButton")));
-        QTRY_VERIFY(find(QStringLiteral("pairingDialog"))->property("opened").toBool());
+        sendByHand(QStringLiteral("weather"), QStringLiteral("sampleWeatherService"), QStringLiteral("Weather"));
+        waitForPairing();
         QCOMPARE(find(QStringLiteral("pairingOAuthUrl"))->property("text").toString(), TestThingSetup::oAuthUrl);
         QObject *confirm = find(QStringLiteral("pairingConfirm"));
         set(QStringLiteral("pairingOAuthAddress"), "text", QStringLiteral("https://127.0.0.1.example.org/?code=1"));
@@ -144,13 +152,8 @@ private slots:
 
     void aWrongPinEndsWithTheServersMessage()
     {
-        openWizard();
-        chooseType(QStringLiteral("PIN"), QStringLiteral("samplePinSocket"));
-        QTRY_COMPARE(step(), QStringLiteral("discovery"));
-        click(find(QStringLiteral("enterByHandButton")));
-        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Wrong socket"));
-        click(find(QStringLiteral("sendThingButton")));
-        QTRY_VERIFY(find(QStringLiteral("pairingDialog"))->property("opened").toBool());
+        sendByHand(QStringLiteral("PIN"), QStringLiteral("samplePinSocket"), QStringLiteral("Wrong socket"));
+        waitForPairing();
         set(QStringLiteral("pairingPin"), "text", QStringLiteral("0000"));
         click(find(QStringLiteral("pairingConfirm")));
         QTRY_COMPARE(step(), QStringLiteral("result"));
@@ -184,12 +187,8 @@ private slots:
 
     void aLostLinkEndsAPairingWithItsMessage()
     {
-        openWizard();
-        chooseType(QStringLiteral("bridge"), QStringLiteral("sampleButtonBridge"));
-        QTRY_COMPARE(step(), QStringLiteral("params"));
-        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Bridge"));
-        click(find(QStringLiteral("sendThingButton")));
-        QTRY_VERIFY(find(QStringLiteral("pairingDialog"))->property("opened").toBool());
+        sendByHand(QStringLiteral("bridge"), QStringLiteral("sampleButtonBridge"), QStringLiteral("Bridge"));
+        waitForPairing();
         QVERIFY(find(QStringLiteral("pairingMessage"))->property("text").toString().contains(QStringLiteral("button")));
         shoot(QStringLiteral("pairing-push-button"));
         server().closeConnections();
@@ -211,12 +210,8 @@ private slots:
 
     void aRequestLostWithTheLinkEndsTheWizard()
     {
-        openWizard();
-        chooseType(QStringLiteral("mail"), QStringLiteral("sampleMailNotifier"));
-        QTRY_COMPARE(step(), QStringLiteral("params"));
-        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Lost mail"));
         server().holdBack(QStringLiteral("Integrations.AddThing"));
-        click(find(QStringLiteral("sendThingButton")));
+        sendByHand(QStringLiteral("mail"), QStringLiteral("sampleMailNotifier"), QStringLiteral("Lost mail"));
         QTRY_COMPARE(step(), QStringLiteral("waiting"));
         QVERIFY(server().waitForRequest(QStringLiteral("Integrations.AddThing"), 10000));
         server().closeConnections();
