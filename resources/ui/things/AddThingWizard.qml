@@ -54,11 +54,20 @@ FocusScope {
         id: formatter
     }
 
+    // The thing may come with the page's properties or be set afterwards.
+    property Thing startedWith: null
+    property bool completed: false
+    function startWithThing() {
+        if (!completed || !thing || startedWith === thing)
+            return
+        startedWith = thing
+        discoveryProxy.filterThingId = thing.id
+        choose(thing.thingClass)
+    }
+    onThingChanged: startWithThing()
     Component.onCompleted: {
-        if (thing) {
-            discoveryProxy.filterThingId = thing.id
-            choose(thing.thingClass)
-        }
+        completed = true
+        startWithThing()
     }
 
     function choose(chosenClass) {
