@@ -49,6 +49,27 @@ private:
         type(text);
     }
 
+    // A new thing of that class entered by hand, named and sent.
+    void sendByHand(const QString &search, const QString &className, const QString &name)
+    {
+        openWizard();
+        chooseType(search, className);
+        QTRY_VERIFY(step() == QStringLiteral("discovery") || step() == QStringLiteral("params"));
+        if (step() == QStringLiteral("discovery"))
+            click(find(QStringLiteral("enterByHandButton")));
+        QTRY_COMPARE(step(), QStringLiteral("params"));
+        set(QStringLiteral("thingNameField"), "text", name);
+        click(find(QStringLiteral("sendThingButton")));
+    }
+
+    // Waits for the pairing dialog.
+    void waitForPairing()
+    {
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("pairingDialog"))));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -62,6 +83,14 @@ private slots:
     {
         openWizard();
         shoot(QStringLiteral("add-thing-type"));
+        // The charger chip finds the chargers, whatever name the server
+        // gives their family.
+        QObject *chargers = nullptr;
+        QTRY_VERIFY((chargers = find(QStringLiteral("typeChip_evcharger"))));
+        click(chargers);
+        QTRY_VERIFY(find(QStringLiteral("thingClassRow_sampleWallbox")));
+        QTRY_VERIFY(!find(QStringLiteral("thingClassRow_sampleMailNotifier")));
+        click(chargers);
         chooseType(QStringLiteral("mail"), QStringLiteral("sampleMailNotifier"));
         QTRY_COMPARE(step(), QStringLiteral("params"));
         QObject *password = find(QStringLiteral("textEditor"), find(QStringLiteral("paramEditor_password")));
@@ -89,17 +118,8 @@ private slots:
 
     void aThingIsPairedWithAPin()
     {
-        openWizard();
-        chooseType(QStringLiteral("PIN"), QStringLiteral("samplePinSocket"));
-        QTRY_COMPARE(step(), QStringLiteral("discovery"));
-        click(find(QStringLiteral("enterByHandButton")));
-        QTRY_COMPARE(step(), QStringLiteral("params"));
-        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Desk socket"));
-        click(find(QStringLiteral("sendThingButton")));
-
-        QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = find(QStringLiteral("pairingDialog"))));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        sendByHand(QStringLiteral("PIN"), QStringLiteral("samplePinSocket"), QStringLiteral("Desk socket"));
+        waitForPairing();
         QVERIFY(find(QStringLiteral("pairingMessage"))->property("text").toString().contains(QStringLiteral("PIN")));
         set(QStringLiteral("pairingPin"), "text", TestThingSetup::pin);
         shoot(QStringLiteral("pairing-pin"));
@@ -111,15 +131,29 @@ private slots:
                  TestThingSetup::pin);
     }
 
+    void aBrowserSignInEndsOnlyAtItsOwnAddress()
+    {
+        sendByHand(QStringLiteral("weather"), QStringLiteral("sampleWeatherService"), QStringLiteral("Weather"));
+        waitForPairing();
+        QCOMPARE(find(QStringLiteral("pairingOAuthUrl"))->property("text").toString(), TestThingSetup::oAuthUrl);
+        QObject *confirm = find(QStringLiteral("pairingConfirm"));
+        set(QStringLiteral("pairingOAuthAddress"), "text", QStringLiteral("https://127.0.0.1.example.org/?code=1"));
+        QTRY_VERIFY(find(QStringLiteral("pairingOAuthRefused"))->property("visible").toBool());
+        QVERIFY(!confirm->property("enabled").toBool());
+        shoot(QStringLiteral("pairing-oauth"));
+        set(QStringLiteral("pairingOAuthAddress"), "text", TestThingSetup::oAuthDoneUrl);
+        QTRY_VERIFY(confirm->property("enabled").toBool());
+        click(confirm);
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 10000);
+        QCOMPARE(server().lastRequest(QStringLiteral("Integrations.ConfirmPairing"))
+                         .params.value(QStringLiteral("secret")).toString(),
+                 TestThingSetup::oAuthDoneUrl);
+    }
+
     void aWrongPinEndsWithTheServersMessage()
     {
-        openWizard();
-        chooseType(QStringLiteral("PIN"), QStringLiteral("samplePinSocket"));
-        QTRY_COMPARE(step(), QStringLiteral("discovery"));
-        click(find(QStringLiteral("enterByHandButton")));
-        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Wrong socket"));
-        click(find(QStringLiteral("sendThingButton")));
-        QTRY_VERIFY(find(QStringLiteral("pairingDialog"))->property("opened").toBool());
+        sendByHand(QStringLiteral("PIN"), QStringLiteral("samplePinSocket"), QStringLiteral("Wrong socket"));
+        waitForPairing();
         set(QStringLiteral("pairingPin"), "text", QStringLiteral("0000"));
         click(find(QStringLiteral("pairingConfirm")));
         QTRY_COMPARE(step(), QStringLiteral("result"));
@@ -153,30 +187,31 @@ private slots:
 
     void aLostLinkEndsAPairingWithItsMessage()
     {
-        openWizard();
-        chooseType(QStringLiteral("bridge"), QStringLiteral("sampleButtonBridge"));
-        QTRY_COMPARE(step(), QStringLiteral("params"));
-        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Bridge"));
-        click(find(QStringLiteral("sendThingButton")));
-        QTRY_VERIFY(find(QStringLiteral("pairingDialog"))->property("opened").toBool());
+        sendByHand(QStringLiteral("bridge"), QStringLiteral("sampleButtonBridge"), QStringLiteral("Bridge"));
+        waitForPairing();
         QVERIFY(find(QStringLiteral("pairingMessage"))->property("text").toString().contains(QStringLiteral("button")));
         shoot(QStringLiteral("pairing-push-button"));
         server().closeConnections();
         QTRY_COMPARE(step(), QStringLiteral("result"));
         QVERIFY(find(QStringLiteral("resultMessage"))->property("text").toString().contains(QStringLiteral("connection")));
         QVERIFY(!find(QStringLiteral("pairingDialog"))->property("opened").toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("reconnectingBar")) && !find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 15000);
+        // The message stays after the reconnect.
+        QObject *bar = find(QStringLiteral("reconnectingBar"));
+        QVERIFY(bar);
+        QTRY_VERIFY_WITH_TIMEOUT(!bar->property("visible").toBool(), 15000);
+        QTRY_VERIFY(!find(QStringLiteral("reconnectingVeil"))->property("visible").toBool());
+        QVERIFY(topPageIs(QStringLiteral("addThingWizard")));
+        QCOMPARE(step(), QStringLiteral("result"));
+        QVERIFY(!find(QStringLiteral("tryAgainButton"))->property("visible").toBool());
         shoot(QStringLiteral("add-thing-result"));
+        click(find(QStringLiteral("closeWizardButton")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("thingsPage")));
     }
 
     void aRequestLostWithTheLinkEndsTheWizard()
     {
-        openWizard();
-        chooseType(QStringLiteral("mail"), QStringLiteral("sampleMailNotifier"));
-        QTRY_COMPARE(step(), QStringLiteral("params"));
-        set(QStringLiteral("thingNameField"), "text", QStringLiteral("Lost mail"));
         server().holdBack(QStringLiteral("Integrations.AddThing"));
-        click(find(QStringLiteral("sendThingButton")));
+        sendByHand(QStringLiteral("mail"), QStringLiteral("sampleMailNotifier"), QStringLiteral("Lost mail"));
         QTRY_COMPARE(step(), QStringLiteral("waiting"));
         QVERIFY(server().waitForRequest(QStringLiteral("Integrations.AddThing"), 10000));
         server().closeConnections();

@@ -25,6 +25,10 @@ FocusScope {
     property var reconfigure: null
 
     readonly property string title: thing ? qsTr("Set up again") : qsTr("Add thing")
+    // After a reconnect the outcome stays on screen, and the choice of a
+    // type starts again with the new session's classes; a step in between
+    // held classes of the session that ended, and closes.
+    readonly property bool keptAcrossReconnect: step === "type" || step === "result"
     property ThingClass thingClass: null
     property ThingDescriptor descriptor: null
     // "type", "discovery", "params", "waiting" or "result".
@@ -50,11 +54,20 @@ FocusScope {
         id: formatter
     }
 
+    // The thing may come with the page's properties or be set afterwards.
+    property Thing startedWith: null
+    property bool completed: false
+    function startWithThing() {
+        if (!completed || !thing || startedWith === thing)
+            return
+        startedWith = thing
+        discoveryProxy.filterThingId = thing.id
+        choose(thing.thingClass)
+    }
+    onThingChanged: startWithThing()
     Component.onCompleted: {
-        if (thing) {
-            discoveryProxy.filterThingId = thing.id
-            choose(thing.thingClass)
-        }
+        completed = true
+        startWithThing()
     }
 
     function choose(chosenClass) {
@@ -255,17 +268,14 @@ FocusScope {
                 spacing: 6
                 Repeater {
                     model: classInterfaces
-                    delegate: Button {
-                        id: chip
+                    delegate: FilterChip {
                         required property var model
                         objectName: "typeChip_" + model.name
-                        checkable: true
+                        // One type at a time: the chips follow the choice.
+                        checkable: false
                         checked: chips.chosen === model.name
-                        flat: !checked
-                        highlighted: checked
                         text: formatter.groupName(model.name)
-                        font.pixelSize: 13
-                        onClicked: chips.chosen = checked ? model.name : ""
+                        onClicked: chips.chosen = chips.chosen === model.name ? "" : model.name
                     }
                 }
             }
@@ -352,6 +362,7 @@ FocusScope {
                 id: discoveryParams
                 objectName: "discoveryParams"
                 Layout.fillWidth: true
+                Layout.fillHeight: false
                 paramTypes: wizard.thingClass ? wizard.thingClass.discoveryParamTypes : null
             }
 
@@ -436,87 +447,98 @@ FocusScope {
         }
 
         // --- Name and params
-        Flickable {
+        ColumnLayout {
             objectName: "paramsStep"
             visible: wizard.step === "params"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentHeight: paramsColumn.implicitHeight + 24
-            clip: true
-            ScrollBar.vertical: ScrollBar {}
+            spacing: 0
 
-            ColumnLayout {
-                id: paramsColumn
-                x: 12
-                y: 12
-                width: parent.width - 24
-                spacing: 8
+            Flickable {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                contentHeight: paramsColumn.implicitHeight + 24
+                clip: true
+                ScrollBar.vertical: ScrollBar {}
 
-                Label {
-                    Layout.fillWidth: true
-                    text: wizard.descriptor ? qsTr("%1, found by the server").arg(wizard.descriptor.name)
-                          : wizard.thingClass ? wizard.thingClass.displayName : ""
-                    textFormat: Text.PlainText
-                    font.bold: true
-                    elide: Text.ElideRight
-                }
-                Label {
-                    text: qsTr("Name")
-                    color: Style.secondaryColor
-                    font.pixelSize: 12
-                }
-                TextField {
-                    id: nameField
-                    objectName: "thingNameField"
-                    Layout.fillWidth: true
-                    selectByMouse: true
-                }
-                ParamForm {
-                    id: thingParams
-                    objectName: "thingParams"
-                    Layout.fillWidth: true
-                    // Found values come with their device; a thing set up
-                    // again keeps its own.
-                    paramTypes: wizard.thingClass ? wizard.thingClass.paramTypes : null
-                    function prefill() {
-                        var start = []
-                        var source = wizard.descriptor ? wizard.descriptor.params
-                                   : wizard.thing ? wizard.thing.params : null
-                        for (var i = 0; source && i < source.rowCount(); ++i) {
-                            var param = source.get(i)
-                            start.push({"paramTypeId": param.paramTypeId, "value": param.value})
+                ColumnLayout {
+                    id: paramsColumn
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    spacing: 8
+
+                    Label {
+                        Layout.fillWidth: true
+                        text: wizard.descriptor ? qsTr("%1, found by the server").arg(wizard.descriptor.name)
+                              : wizard.thingClass ? wizard.thingClass.displayName : ""
+                        textFormat: Text.PlainText
+                        font.bold: true
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        text: qsTr("Name")
+                        color: Style.secondaryColor
+                        font.pixelSize: 12
+                    }
+                    TextField {
+                        id: nameField
+                        objectName: "thingNameField"
+                        Layout.fillWidth: true
+                        selectByMouse: true
+                    }
+                    ParamForm {
+                        id: thingParams
+                        objectName: "thingParams"
+                        Layout.fillWidth: true
+                        // Found values come with their device; a thing set up
+                        // again keeps its own.
+                        paramTypes: wizard.thingClass ? wizard.thingClass.paramTypes : null
+                        function prefill() {
+                            var start = []
+                            var source = wizard.descriptor ? wizard.descriptor.params
+                                       : wizard.thing ? wizard.thing.params : null
+                            for (var i = 0; source && i < source.rowCount(); ++i) {
+                                var param = source.get(i)
+                                start.push({"paramTypeId": param.paramTypeId, "value": param.value})
+                            }
+                            initialValues = start
                         }
-                        initialValues = start
                     }
                 }
-                Button {
-                    objectName: "sendThingButton"
-                    Layout.alignment: Qt.AlignRight
-                    highlighted: true
-                    enabled: wizard.connected && (wizard.thing !== null || nameField.text.trim().length > 0)
-                    text: wizard.thing ? qsTr("Set up") : wizard.justAdd ? qsTr("Add") : qsTr("Pair")
-                    onClicked: wizard.send()
-                }
+            }
+
+            // Outside the scrolling form, so that it is always at hand.
+            Button {
+                objectName: "sendThingButton"
+                Layout.alignment: Qt.AlignRight
+                Layout.margins: 12
+                highlighted: true
+                enabled: wizard.connected && (wizard.thing !== null || nameField.text.trim().length > 0)
+                text: wizard.thing ? qsTr("Set up") : wizard.justAdd ? qsTr("Add") : qsTr("Pair")
+                onClicked: wizard.send()
             }
         }
 
         // --- Waiting for the server
-        ColumnLayout {
+        Item {
             objectName: "waitingStep"
             visible: wizard.step === "waiting"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Item { Layout.fillHeight: true }
-            BusyIndicator {
-                Layout.alignment: Qt.AlignHCenter
-                running: parent.visible
+            Column {
+                anchors.centerIn: parent
+                spacing: 8
+                BusyIndicator {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    running: wizard.step === "waiting"
+                }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: pairingDialog.opened ? qsTr("Pairing…") : qsTr("Waiting for the server…")
+                    color: Style.secondaryColor
+                }
             }
-            Label {
-                Layout.alignment: Qt.AlignHCenter
-                text: pairingDialog.opened ? qsTr("Pairing…") : qsTr("Waiting for the server…")
-                color: Style.secondaryColor
-            }
-            Item { Layout.fillHeight: true }
         }
 
         // --- The outcome
