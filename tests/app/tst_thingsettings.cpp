@@ -104,6 +104,18 @@ private slots:
         QTRY_COMPARE(editor->property("currentValue").toInt(), 20);
     }
 
+    void aLostLinkClosesTheSettingsWithAMessage()
+    {
+        openSettings(QStringLiteral("Bathroom thermostat"));
+        server().closeConnections();
+        QObject *banner = find(QStringLiteral("closedBanner"), topPage());
+        QVERIFY(banner);
+        QTRY_VERIFY(banner->property("text").toString().contains(QStringLiteral("connection")));
+        // Back on the link, the thing's page stays and its settings close.
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 15000);
+        QCOMPARE(topPage()->property("title").toString(), QStringLiteral("Bathroom thermostat"));
+    }
+
     void aThingIsRemovedWithTheRuleThatUsesIt()
     {
         openSettings(QStringLiteral("Living room light"));
