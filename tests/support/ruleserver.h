@@ -93,6 +93,16 @@ public:
     // changes nothing.
     void failNext(const QString &ruleError) { m_nextError = ruleError; }
     QList<QVariantMap> rules() const { return m_rules; }
+    // Forgets the rule and tells every session with "Rules.RuleRemoved", as
+    // the server does when a thing's removal takes its rules along.
+    void removeRule(const QUuid &ruleId)
+    {
+        const int index = indexOf(ruleId);
+        if (index < 0)
+            return;
+        m_rules.removeAt(index);
+        m_server->sendNotification(QStringLiteral("Rules.RuleRemoved"), {{QStringLiteral("ruleId"), ruleId.toString()}});
+    }
 
     // A rule as the server writes it: one event, one action, one exit action,
     // one time-event item and a condition, each naming the given number so
