@@ -19,6 +19,7 @@
 #include "testtags.h"
 #include "testbackups.h"
 #include "testlogstore.h"
+#include "testenergylogstore.h"
 #include "testintegrations.h"
 
 #include <QString>
@@ -79,12 +80,17 @@ public:
     // of the older format over it.
     TestLogStore &logs() { return m_logs; }
     TestIntegrations &integrations() { return m_integrations; }
+    // The energy history up to the construction: the last day at 15
+    // minutes, a week hourly, a month every three hours, a year daily, for
+    // the household and the two wallboxes.
+    TestEnergyLogStore &energyLogs() { return m_energyLogs; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
 private:
     void installActions();
     void installLogs();
+    void installEnergyLogs();
     void showCarportWallboxWaiting();
 
     TestServer &m_server;
@@ -107,6 +113,7 @@ private:
     TestBackups m_backups;
     TestLogStore m_logs;
     TestIntegrations m_integrations;
+    TestEnergyLogStore m_energyLogs;
 };
 
 #endif // DEMOHOME_H

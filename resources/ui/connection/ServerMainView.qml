@@ -29,7 +29,7 @@ Page {
     }
 
     function currentStack() {
-        return [thingsStack, chargersStack, favoritesStack, groupsStack][sections.currentIndex] || thingsStack
+        return [thingsStack, chargersStack, favoritesStack, groupsStack, energyStack][sections.currentIndex] || thingsStack
     }
 
     // One page back in the shown section; nothing while the page waits for
@@ -65,7 +65,7 @@ Page {
     }
 
     function thaw() {
-        var stacks = [thingsStack, chargersStack, favoritesStack, groupsStack]
+        var stacks = [thingsStack, chargersStack, favoritesStack, groupsStack, energyStack]
         for (var s = 0; s < stacks.length; ++s) {
             var stack = stacks[s]
             for (var i = 0; i < stack.depth; ++i) {
@@ -239,6 +239,11 @@ Page {
             text: qsTr("Groups")
             icon.source: "qrc:/ui/icons/group.svg"
         }
+        SectionButton {
+            objectName: "energyTab"
+            text: qsTr("Energy")
+            icon.source: "qrc:/ui/icons/power.svg"
+        }
     }
 
     StackLayout {
@@ -283,6 +288,24 @@ Page {
             initialItem: GroupsPage {
                 engine: mainView.engine
                 stack: groupsStack
+            }
+        }
+
+        // Made when first shown: its charts and requests are not wanted
+        // before.
+        StackView {
+            id: energyStack
+            objectName: "energyStack"
+            clip: true
+            property bool opened: false
+            readonly property bool shown: sections.currentIndex === 4
+            onShownChanged: if (shown) opened = true
+            Component.onCompleted: if (shown) opened = true
+            initialItem: Loader {
+                active: energyStack.opened
+                sourceComponent: EnergyView {
+                    engine: mainView.engine
+                }
             }
         }
     }
