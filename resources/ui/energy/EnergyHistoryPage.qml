@@ -226,6 +226,9 @@ Flickable {
                     for (var start = page.windowStart.getTime(); start < page.windowEnd.getTime(); start += length) {
                         var first = balanceLogs.find(new Date(start))
                         var last = balanceLogs.find(new Date(Math.min(start + length, page.windowEnd.getTime())))
+                        // The running period ends with the newest sample.
+                        if (!last && first && balanceLogs.count > 0)
+                            last = balanceLogs.get(balanceLogs.count - 1)
                         var values = [0, 0, 0, 0]
                         if (first && last && last !== first) {
                             values = [last.totalConsumption - first.totalConsumption,
