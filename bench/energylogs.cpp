@@ -19,6 +19,9 @@
 #include "testserver.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QValueAxis>
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QLineSeries>
@@ -97,9 +100,21 @@ Result measure(int entries, int runs)
         if (logs.count() != entries)
             qFatal("expected %d entries, got %d", entries, logs.count());
 
-        QLineSeries series;
+        // Both series in a chart with axes, as on the page.
+        QChart chart;
+        auto *timeAxis = new QDateTimeAxis;
+        auto *valueAxis = new QValueAxis;
+        chart.addAxis(timeAxis, Qt::AlignBottom);
+        chart.addAxis(valueAxis, Qt::AlignLeft);
+        auto *series = new QLineSeries;
+        auto *plain = new QLineSeries;
+        for (QLineSeries *line : {series, plain}) {
+            chart.addSeries(line);
+            line->attachAxis(timeAxis);
+            line->attachAxis(valueAxis);
+        }
         EnergySeries feeder;
-        feeder.setSeries(&series);
+        feeder.setSeries(series);
         feeder.setValueName(QStringLiteral("consumption"));
         feeder.setLogs(&logs);
         clock.restart();
@@ -110,9 +125,8 @@ Result measure(int entries, int runs)
         points.reserve(entries);
         for (int i = 0; i < entries; ++i)
             points.append(QPointF(double(start + i * width) * 1000, i));
-        QLineSeries plain;
         clock.restart();
-        plain.replace(points);
+        plain->replace(points);
         replaces.append(msecsOf(clock));
 
         QByteArray message = "{\"id\":1,\"status\":\"success\",\"params\":" + replyParams + "}";

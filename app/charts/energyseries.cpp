@@ -1,6 +1,8 @@
 #include "charts/energyseries.h"
 
 #include "energy/energylogs.h"
+#include "energy/powerbalancelogentry.h"
+#include "energy/thingpowerlogentry.h"
 
 #include <QMetaProperty>
 #include <QXYSeries>
@@ -88,6 +90,47 @@ void EnergySeries::scheduleRebuild()
     QMetaObject::invokeMethod(this, &EnergySeries::rebuild, Qt::QueuedConnection);
 }
 
+std::function<double(const EnergyLogEntry *)> EnergySeries::valueReader(const EnergyLogEntry *sample) const
+{
+    // The entries' own getters for the known kinds: reading a year of
+    // samples through the meta-object takes several times as long.
+    using BalanceGetter = double (PowerBalanceLogEntry::*)() const;
+    static const QHash<QByteArray, BalanceGetter> balance{
+            {"consumption", &PowerBalanceLogEntry::consumption},
+            {"production", &PowerBalanceLogEntry::production},
+            {"acquisition", &PowerBalanceLogEntry::acquisition},
+            {"storage", &PowerBalanceLogEntry::storage},
+            {"totalConsumption", &PowerBalanceLogEntry::totalConsumption},
+            {"totalProduction", &PowerBalanceLogEntry::totalProduction},
+            {"totalAcquisition", &PowerBalanceLogEntry::totalAcquisition},
+            {"totalReturn", &PowerBalanceLogEntry::totalReturn},
+    };
+    using ThingGetter = double (ThingPowerLogEntry::*)() const;
+    static const QHash<QByteArray, ThingGetter> thing{
+            {"currentPower", &ThingPowerLogEntry::currentPower},
+            {"totalConsumption", &ThingPowerLogEntry::totalConsumption},
+            {"totalProduction", &ThingPowerLogEntry::totalProduction},
+    };
+    // All rows of a model are of one class.
+    if (qobject_cast<const PowerBalanceLogEntry *>(sample) && balance.contains(m_propertyName)) {
+        const BalanceGetter getter = balance.value(m_propertyName);
+        return [getter](const EnergyLogEntry *entry) {
+            return (static_cast<const PowerBalanceLogEntry *>(entry)->*getter)();
+        };
+    }
+    if (qobject_cast<const ThingPowerLogEntry *>(sample) && thing.contains(m_propertyName)) {
+        const ThingGetter getter = thing.value(m_propertyName);
+        return [getter](const EnergyLogEntry *entry) {
+            return (static_cast<const ThingPowerLogEntry *>(entry)->*getter)();
+        };
+    }
+    const QMetaObject *metaObject = sample->metaObject();
+    const QMetaProperty property = metaObject->property(metaObject->indexOfProperty(m_propertyName.constData()));
+    if (!property.isValid())
+        return nullptr;
+    return [property](const EnergyLogEntry *entry) { return property.read(entry).toDouble(); };
+}
+
 void EnergySeries::rebuild()
 {
     m_rebuildScheduled = false;
@@ -97,17 +140,11 @@ void EnergySeries::rebuild()
     if (m_logs && !m_propertyName.isEmpty()) {
         const QList<EnergyLogEntry *> entries = m_logs->entries();
         points.reserve(entries.count());
-        // All rows of a model are of one class: look the property up once.
-        QMetaProperty property;
-        for (const EnergyLogEntry *entry : entries) {
-            if (!property.isValid()) {
-                const QMetaObject *metaObject = entry->metaObject();
-                property = metaObject->property(metaObject->indexOfProperty(m_propertyName.constData()));
-                if (!property.isValid())
-                    break;
-            }
-            points.append(QPointF(double(entry->timestamp().toMSecsSinceEpoch()),
-                                  property.read(entry).toDouble() * m_scale));
+        const std::function<double(const EnergyLogEntry *)> value =
+                entries.isEmpty() ? nullptr : valueReader(entries.first());
+        if (value) {
+            for (const EnergyLogEntry *entry : entries)
+                points.append(QPointF(double(entry->msecsSinceEpoch()), value(entry) * m_scale));
         }
     }
     m_series->replace(points);

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
+class EnergyLogEntry;
 class EnergyLogs;
 QT_BEGIN_NAMESPACE
 class QXYSeries;
@@ -51,6 +54,9 @@ signals:
 
 private:
     void scheduleRebuild();
+    // How to read the chosen value of entries of the sample's class; null
+    // when they have no such value.
+    std::function<double(const EnergyLogEntry *)> valueReader(const EnergyLogEntry *sample) const;
 
     QPointer<EnergyLogs> m_logs;
     QPointer<QXYSeries> m_series;

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QVariant>
 
 // One sample of an energy history: what every kind of sample shares.
 class EnergyLogEntry : public QObject
@@ -15,9 +16,17 @@ public:
     EnergyLogEntry(const QDateTime &timestamp, QObject *parent = nullptr);
 
     QDateTime timestamp() const;
+    // The same moment, for charts and searches that read many entries.
+    qint64 msecsSinceEpoch() const { return m_msecs; }
+
+    // A timestamp of the wire, whole seconds since the epoch. Kept in UTC:
+    // the same moment as in local time, but a year of samples is read and
+    // drawn without a time-zone lookup for each.
+    static QDateTime timestampFromWire(const QVariant &seconds);
 
 private:
     QDateTime m_timestamp;
+    qint64 m_msecs = 0;
 };
 
 #endif // ENERGYLOGENTRY_H

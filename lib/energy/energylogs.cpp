@@ -181,7 +181,7 @@ int EnergyLogs::indexOf(const QDateTime &timestamp) const
     if (m_entries.isEmpty() || !timestamp.isValid())
         return -1;
     const qint64 target = timestamp.toMSecsSinceEpoch();
-    auto msecsAt = [this](int index) { return m_entries.at(index)->timestamp().toMSecsSinceEpoch(); };
+    auto msecsAt = [this](int index) { return m_entries.at(index)->msecsSinceEpoch(); };
     if (target < msecsAt(0) || target > msecsAt(int(m_entries.count()) - 1))
         return -1;
     int low = 0;

@@ -64,7 +64,7 @@ void PowerBalanceLogs::notificationReceived(const QVariantMap &data)
 PowerBalanceLogEntry *PowerBalanceLogs::unpack(const QVariantMap &object)
 {
     auto number = [&object](const char *key) { return object.value(QLatin1String(key)).toDouble(); };
-    return new PowerBalanceLogEntry(QDateTime::fromSecsSinceEpoch(object.value(QStringLiteral("timestamp")).toLongLong()),
+    return new PowerBalanceLogEntry(EnergyLogEntry::timestampFromWire(object.value(QStringLiteral("timestamp"))),
                                     number("consumption"), number("production"), number("acquisition"),
                                     number("storage"), number("totalConsumption"), number("totalProduction"),
                                     number("totalAcquisition"), number("totalReturn"), this);

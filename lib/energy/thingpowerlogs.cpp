@@ -69,7 +69,7 @@ void ThingPowerLogs::addEntries(const QList<ThingPowerLogEntry *> &entries)
 
 ThingPowerLogEntry *ThingPowerLogs::unpack(const QVariantMap &object)
 {
-    return new ThingPowerLogEntry(QDateTime::fromSecsSinceEpoch(object.value(QStringLiteral("timestamp")).toLongLong()),
+    return new ThingPowerLogEntry(EnergyLogEntry::timestampFromWire(object.value(QStringLiteral("timestamp"))),
                                   object.value(QStringLiteral("thingId")).toUuid(),
                                   object.value(QStringLiteral("currentPower")).toDouble(),
                                   object.value(QStringLiteral("totalConsumption")).toDouble(),
