@@ -71,6 +71,24 @@ struct EnergyLogsFixture : EngineFixture
         return QTest::qWaitFor([logs]() { return !logs->fetchingData(); }, 10000) && sync();
     }
 
+    // Holds the store's replies back, sets the window and fetches; true once
+    // the request is at the server.
+    bool startHeldFetch(EnergyLogs *logs, const QDateTime &start, const QDateTime &end)
+    {
+        store.holdReplies(true);
+        const int before = logRequestCount();
+        logs->setStartTime(start);
+        logs->setEndTime(end);
+        logs->fetchLogs();
+        return server.waitFor([this, before]() { return logRequestCount() > before; }, 10000);
+    }
+
+    int logRequestCount() const
+    {
+        return server.requestCount(QStringLiteral("Energy.GetPowerBalanceLogs"))
+                + server.requestCount(QStringLiteral("Energy.GetThingPowerLogs"));
+    }
+
     // "from" and "to" of the latest request of the method, or empty when
     // it has none.
     QList<qint64> lastSpan(const QString &method) const

@@ -213,11 +213,7 @@ private slots:
         EnergyLogsFixture fixture;
         QVERIFY(fixture.connect());
         auto logs = fixture.makeLogs<PowerBalanceLogs>();
-        fixture.store.holdReplies(true);
-        logs->setStartTime(at(10));
-        logs->setEndTime(at(11));
-        logs->fetchLogs();
-        QVERIFY(fixture.server.waitForRequest(method));
+        QVERIFY(fixture.startHeldFetch(logs.get(), at(10), at(11)));
         logs->setEndTime(at(12));
         logs->fetchLogs();
         logs->fetchLogs();
@@ -267,11 +263,7 @@ private slots:
         EnergyLogsFixture fixture;
         QVERIFY(fixture.connect());
         auto logs = fixture.makeLogs<PowerBalanceLogs>();
-        fixture.store.holdReplies(true);
-        logs->setStartTime(at(10));
-        logs->setEndTime(at(11));
-        logs->fetchLogs();
-        QVERIFY(fixture.server.waitForRequest(method));
+        QVERIFY(fixture.startHeldFetch(logs.get(), at(10), at(11)));
         logs->fetchLogs();
         QSignalSpy fetching(logs.get(), &EnergyLogs::fetchingDataChanged);
         fixture.server.closeConnections();
@@ -410,11 +402,7 @@ private slots:
         EnergyLogsFixture fixture;
         QVERIFY(fixture.connect());
         auto logs = fixture.makeLogs<PowerBalanceLogs>();
-        fixture.store.holdReplies(true);
-        logs->setStartTime(at(10));
-        logs->setEndTime(at(11));
-        logs->fetchLogs();
-        QVERIFY(fixture.server.waitForRequest(method));
+        QVERIFY(fixture.startHeldFetch(logs.get(), at(10), at(11)));
         logs->setSampleRate(EnergyLogs::SampleRate1Hour);
         fixture.store.releaseHeldReplies();
         QTRY_VERIFY_WITH_TIMEOUT(!logs->fetchingData(), 10000);

@@ -46,6 +46,17 @@ struct ThingsFixture : EnergyLogsFixture
         return QTest::qWaitFor([this]() { return !loader.fetchingData(); }, 10000) && sync();
     }
 
+    // Holds the store's replies back and asks the loader for the window up
+    // to end; true once the request is at the server.
+    bool startHeldLoad(const QDateTime &end)
+    {
+        store.holdReplies(true);
+        const int before = server.requestCount(method);
+        loader.setEndTime(end);
+        loader.fetchLogs();
+        return server.waitForRequests(method, before + 1);
+    }
+
     QList<QUuid> requestedThings() const
     {
         QList<QUuid> ids;
@@ -205,10 +216,7 @@ private slots:
         fixture.loader.setEngine(fixture.engine);
         auto logs = fixture.makeThingLogs(fixture.things.at(0));
         QVERIFY(fixture.load());
-        fixture.store.holdReplies(true);
-        fixture.loader.setEndTime(at(13));
-        fixture.loader.fetchLogs();
-        QVERIFY(fixture.server.waitForRequests(method, 2));
+        QVERIFY(fixture.startHeldLoad(at(13)));
         QSignalSpy fetched(&fixture.loader, &ThingPowerLogsLoader::fetched);
         fixture.server.closeConnections();
         QTRY_VERIFY_WITH_TIMEOUT(!fixture.loader.fetchingData(), 10000);
@@ -322,10 +330,7 @@ private slots:
         fixture.loader.setEngine(fixture.engine);
         auto logs = fixture.makeThingLogs(fixture.things.at(0));
         QVERIFY(fixture.load());
-        fixture.store.holdReplies(true);
-        fixture.loader.setEndTime(at(13));
-        fixture.loader.fetchLogs();
-        QVERIFY(fixture.server.waitForRequests(method, 2));
+        QVERIFY(fixture.startHeldLoad(at(13)));
         QSignalSpy fetched(&fixture.loader, &ThingPowerLogsLoader::fetched);
         fixture.loader.setEngine(nullptr);
         QVERIFY(!fixture.loader.fetchingData());
