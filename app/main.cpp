@@ -3,6 +3,7 @@
 #include "registration/applicationregistration.h"
 #include "logcapture/applogcontroller.h"
 #include "registration/coreregistration.h"
+#include "charts/chartsregistration.h"
 #include "startup/networkinformationstartup.h"
 #include "platform/platformhelper.h"
 #include "startup/startup.h"
@@ -74,6 +75,7 @@ int main(int argc, char *argv[])
     registerStyleTypes(style);
     engine->rootContext()->setContextProperty(QStringLiteral("styleController"), styleController.get());
     registerApplicationTypes();
+    registerChartTypes();
     registerOverlayTypes("Zintu", 1, 0);
 
     Startup::setRootContextProperties(engine->rootContext(), options);

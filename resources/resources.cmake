@@ -87,6 +87,10 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerPanel.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargingReportsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyView.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyNowPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyHistoryPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyConsumersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ReportProfilePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ReportTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/SupportPage.qml

@@ -2,6 +2,7 @@
 
 #include "admin/adminregistration.h"
 #include "connection/discovery/discoveryregistration.h"
+#include "energy/energyregistration.h"
 #include "engine/engineregistration.h"
 #include "fieldbus/fieldbusregistration.h"
 #include "logcapture/logcaptureregistration.h"
@@ -33,6 +34,7 @@ void registerQmlTypes()
     registerInterfaceQmlTypes(uri);
     registerNetworkQmlTypes(uri);
     registerDiscoveryQmlTypes(uri);
+    registerEnergyQmlTypes(uri);
 }
 
 } // namespace Core

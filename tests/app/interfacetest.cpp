@@ -3,6 +3,7 @@
 #include "startup/applicationinfo.h"
 #include "registration/applicationregistration.h"
 #include "registration/coreregistration.h"
+#include "charts/chartsregistration.h"
 #include "overlay/energy/energyoverlayregistration.h"
 #include "startup/startup.h"
 #include "startup/startupoptions.h"
@@ -94,6 +95,7 @@ bool InterfaceTest::start(const QStringList &arguments, const Registration &regi
     registerStyleTypes(m_styleController->currentStyle());
     m_engine->rootContext()->setContextProperty(QStringLiteral("styleController"), m_styleController.get());
     registerApplicationTypes();
+    registerChartTypes();
     HostCache::setDiscoveryBackends(m_discoveryBackends);
     registerOverlayTypes("Zintu", 1, 0);
     Startup::setRootContextProperties(m_engine->rootContext(), options);

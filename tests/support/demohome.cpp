@@ -68,6 +68,38 @@ DemoHome::DemoHome(TestServer &server)
     // No remote proxy: the program would try to reach it from this machine.
     m_configuration.tunnelProxyServerConfigurations.clear();
     installLogs();
+    installEnergyLogs();
+}
+
+void DemoHome::installEnergyLogs()
+{
+    m_energyLogs.install(&m_server);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 day = 24 * 3600;
+    const QList<QUuid> wallboxes{m_energy.garageWallboxId(), m_energy.carportWallboxId()};
+    const QList<QPair<QString, qint64>> rates{{QStringLiteral("SampleRate15Mins"), 2 * day},
+                                              {QStringLiteral("SampleRate1Hour"), 8 * day},
+                                              {QStringLiteral("SampleRate3Hours"), 31 * day},
+                                              {QStringLiteral("SampleRate1Day"), 366 * day}};
+    for (const auto &rate : rates) {
+        m_energyLogs.fillPowerBalance(rate.first, now - rate.second, now);
+        for (int i = 0; i < wallboxes.count(); ++i)
+            m_energyLogs.fillThingPower(rate.first, wallboxes.at(i), 3700 + 3700 * i, now - rate.second, now);
+    }
+    for (int i = 0; i < wallboxes.count(); ++i)
+        m_energyLogs.currentEntries.insert(wallboxes.at(i),
+                                           TestEnergyLogStore::thingPowerSample(wallboxes.at(i), now, 3700 + 3700 * i));
+    const QVariantMap balance = TestEnergyLogStore::powerBalanceSample(now);
+    m_energy.powerBalance = {
+            {QStringLiteral("currentPowerConsumption"), balance.value(QStringLiteral("consumption"))},
+            {QStringLiteral("currentPowerProduction"), balance.value(QStringLiteral("production"))},
+            {QStringLiteral("currentPowerAcquisition"), balance.value(QStringLiteral("acquisition"))},
+            {QStringLiteral("currentPowerStorage"), balance.value(QStringLiteral("storage"))},
+            {QStringLiteral("totalConsumption"), balance.value(QStringLiteral("totalConsumption"))},
+            {QStringLiteral("totalProduction"), balance.value(QStringLiteral("totalProduction"))},
+            {QStringLiteral("totalAcquisition"), balance.value(QStringLiteral("totalAcquisition"))},
+            {QStringLiteral("totalReturn"), balance.value(QStringLiteral("totalReturn"))},
+    };
 }
 
 void DemoHome::installLogs()

@@ -19,6 +19,7 @@
 #include "testtags.h"
 #include "testbackups.h"
 #include "testlogstore.h"
+#include "testenergylogstore.h"
 #include "testintegrations.h"
 #include "testthingsetup.h"
 #include "ruleserver.h"
@@ -91,12 +92,17 @@ public:
     TestThingEditing &thingEditing() { return m_thingEditing; }
     TestPluginConfiguration &pluginConfiguration() { return m_pluginConfiguration; }
     static QUuid eveningLightsRuleId() { return QUuid(QStringLiteral("{6f1c4a52-0b7e-4d8e-9a51-3c2e7f0d1a11}")); }
+    // The energy history up to the construction: the last day at 15
+    // minutes, a week hourly, a month every three hours, a year daily, for
+    // the household and the two wallboxes.
+    TestEnergyLogStore &energyLogs() { return m_energyLogs; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
 private:
     void installActions();
     void installLogs();
+    void installEnergyLogs();
     void showCarportWallboxWaiting();
 
     TestServer &m_server;
@@ -123,6 +129,7 @@ private:
     RuleServer m_rules;
     TestThingEditing m_thingEditing;
     TestPluginConfiguration m_pluginConfiguration;
+    TestEnergyLogStore m_energyLogs;
 };
 
 #endif // DEMOHOME_H

@@ -87,10 +87,15 @@ QVariantMap EnergyHome::toChargingInfo(const QVariantMap &chargingConfiguration)
 
 void EnergyHome::install(const QString &version)
 {
-    m_server.setExperience(QStringLiteral("Energy"), QStringLiteral("1.2"));
+    m_server.setExperience(QStringLiteral("Energy"), energyVersion);
     m_server.setExperience(QStringLiteral("ZintuEnergy"), version);
     installGetters();
     installSetters();
+}
+
+void EnergyHome::pushPowerBalance()
+{
+    m_server.sendNotification(QStringLiteral("Energy.PowerBalanceChanged"), powerBalance);
 }
 
 void EnergyHome::installGetters()
@@ -104,6 +109,9 @@ void EnergyHome::installGetters()
         });
     };
     serveHousehold(QStringLiteral("Energy.GetRootMeter"), {QStringLiteral("rootMeterThingId")});
+    m_server.setHandler(QStringLiteral("Energy.GetPowerBalance"), [this](const TestServerRequest &) {
+        return TestServerReply::success(powerBalance);
+    });
     serveHousehold(QStringLiteral("ZintuEnergy.GetPhasePowerLimit"), {QStringLiteral("phasePowerLimit")});
     serveHousehold(QStringLiteral("ZintuEnergy.GetAcquisitionTolerance"), {QStringLiteral("acquisitionTolerance")});
     serveHousehold(QStringLiteral("ZintuEnergy.GetBatteryLevelLimits"),

@@ -30,9 +30,17 @@ public:
     explicit EnergyHome(TestServer &server);
 
     // Lists the experience with this version text (none when null) beside
-    // "Energy" 1.2 and the experiences listed already, and installs the
-    // handlers.
+    // "Energy" at energyVersion and the experiences listed already, and
+    // installs the handlers.
     void install(const QString &version);
+
+    // The "Energy" experience's version text; none listed when null.
+    QString energyVersion = QStringLiteral("1.2");
+    // The live power balance by wire key ("currentPowerConsumption" ...),
+    // served by "Energy.GetPowerBalance".
+    QVariantMap powerBalance;
+    // Sends powerBalance as "Energy.PowerBalanceChanged".
+    void pushPowerBalance();
 
     QVariantMap household;          // the "Get..." values by wire key
     QVariantList chargingConfigurations;

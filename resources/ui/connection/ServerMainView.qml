@@ -30,7 +30,7 @@ Page {
     }
 
     function currentStack() {
-        return [thingsStack, chargersStack, favoritesStack, groupsStack, rulesStack][sections.currentIndex] || thingsStack
+        return [thingsStack, chargersStack, favoritesStack, groupsStack, rulesStack, energyStack][sections.currentIndex] || thingsStack
     }
 
     // One page back in the shown section; nothing while the page waits for
@@ -71,7 +71,7 @@ Page {
     }
 
     function thaw() {
-        var stacks = [thingsStack, chargersStack, favoritesStack, groupsStack, rulesStack]
+        var stacks = [thingsStack, chargersStack, favoritesStack, groupsStack, rulesStack, energyStack]
         for (var s = 0; s < stacks.length; ++s) {
             var stack = stacks[s]
             for (var i = 0; i < stack.depth; ++i) {
@@ -250,6 +250,11 @@ Page {
             text: qsTr("Rules")
             icon.source: "qrc:/ui/icons/event.svg"
         }
+        SectionButton {
+            objectName: "energyTab"
+            text: qsTr("Energy")
+            icon.source: "qrc:/ui/icons/power.svg"
+        }
     }
 
     StackLayout {
@@ -304,6 +309,24 @@ Page {
             initialItem: RulesView {
                 engine: mainView.engine
                 stack: rulesStack
+            }
+        }
+
+        // Made when first shown: its charts and requests are not wanted
+        // before.
+        StackView {
+            id: energyStack
+            objectName: "energyStack"
+            clip: true
+            property bool opened: false
+            readonly property bool shown: sections.currentIndex === 5
+            onShownChanged: if (shown) opened = true
+            Component.onCompleted: if (shown) opened = true
+            initialItem: Loader {
+                active: energyStack.opened
+                sourceComponent: EnergyView {
+                    engine: mainView.engine
+                }
             }
         }
     }

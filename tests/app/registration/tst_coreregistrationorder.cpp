@@ -284,6 +284,15 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable ZintuHosts \"Get it from ZintuDiscovery\""),
             QStringLiteral("Zintu 1.0 uncreatable ZintuHost \"Get it from ZintuHosts\""),
             QStringLiteral("Zintu 1.0 uncreatable Connection \"Get it from ZintuHost\""),
+            // The live power balance and the energy histories.
+            QStringLiteral("Zintu 1.0 creatable EnergyManager"),
+            QStringLiteral("Zintu 1.0 creatable PowerBalanceLogs"),
+            QStringLiteral("Zintu 1.0 creatable PowerBalanceLogEntry"),
+            QStringLiteral("Zintu 1.0 creatable ThingPowerLogEntry"),
+            QStringLiteral("Zintu 1.0 creatable ThingPowerLogs"),
+            QStringLiteral("Zintu 1.0 creatable ThingPowerLogsLoader"),
+            QStringLiteral("Zintu 1.0 uncreatable EnergyLogEntry \"EnergyLogentry is an abstract class\""),
+            QStringLiteral("Zintu 1.0 uncreatable EnergyLogs \"EnergyLogs is an abstract class\""),
         };
         QCOMPARE(registrations, expected);
     }

@@ -5,7 +5,6 @@
 #include "demohome.h"
 #include "filterhome.h"
 #include "rulehome.h"
-#include "ruleserver.h"
 #include "testserver.h"
 
 #include <QCommandLineParser>
@@ -61,9 +60,9 @@ int main(int argc, char *argv[])
     TestIntegrations::addInterfaceHome(server.home());
     // Things for the rule templates, and rules over them for the rules
     // section, its scenes and the rules of a thing.
+    // The demo home's own rule store answers for them all.
     RuleHome::addTo(server.home());
-    RuleServer rules(&server);
-    rules.setRules(RuleHome::rules(server.home()));
+    home.rules().setRules(home.rules().rules() + RuleHome::rules(server.home()));
     const SampleHome &things = server.home();
     home.tags().tags = {
         TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("favorites"), QStringLiteral("0")),

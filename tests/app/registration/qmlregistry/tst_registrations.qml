@@ -76,6 +76,12 @@ TestCase {
             { tag: "ConfiguredHostsProxyModel", module: "Zintu 1.0", name: "ConfiguredHostsProxyModel" },
             { tag: "OfferedServersModel", module: "Zintu 1.0", name: "OfferedServersModel" },
             { tag: "Background", module: "Zintu 1.0", name: "Background" },
+            { tag: "EnergyManager", module: "Zintu 1.0", name: "EnergyManager" },
+            { tag: "PowerBalanceLogs", module: "Zintu 1.0", name: "PowerBalanceLogs" },
+            { tag: "PowerBalanceLogEntry", module: "Zintu 1.0", name: "PowerBalanceLogEntry" },
+            { tag: "ThingPowerLogEntry", module: "Zintu 1.0", name: "ThingPowerLogEntry" },
+            { tag: "ThingPowerLogs", module: "Zintu 1.0", name: "ThingPowerLogs" },
+            { tag: "ThingPowerLogsLoader", module: "Zintu 1.0", name: "ThingPowerLogsLoader" },
             { tag: "AirConditioningManager", module: "Zintu.AirConditioning 1.0", name: "AirConditioningManager" },
             { tag: "ZoneThingsProxy", module: "Zintu.AirConditioning 1.0", name: "ZoneThingsProxy" },
             { tag: "EvDashManager", module: "Zintu.EvDash 1.0", name: "EvDashManager" },
@@ -234,6 +240,8 @@ TestCase {
             { tag: "ReportProfile", module: "Zintu 1.0", name: "ReportProfile", reason: "Get them from ChargingSessions" },
             { tag: "ReportProfiles", module: "Zintu 1.0", name: "ReportProfiles", reason: "Get them from ChargingSessions" },
             { tag: "ConfiguredHost", module: "Zintu 1.0", name: "ConfiguredHost", reason: "Get them from ConfiguredHostsModel" },
+            { tag: "EnergyLogEntry", module: "Zintu 1.0", name: "EnergyLogEntry", reason: "EnergyLogentry is an abstract class" },
+            { tag: "EnergyLogs", module: "Zintu 1.0", name: "EnergyLogs", reason: "EnergyLogs is an abstract class" },
             { tag: "ZoneInfos", module: "Zintu.AirConditioning 1.0", name: "ZoneInfos", reason: "Get it from AirConditioningManager" },
             { tag: "ZoneInfo", module: "Zintu.AirConditioning 1.0", name: "ZoneInfo", reason: "Get it from AirConditioningManager" },
             { tag: "TemperatureSchedule", module: "Zintu.AirConditioning 1.0", name: "TemperatureSchedule", reason: "Get it from AirConditioningManager" },
@@ -297,6 +305,13 @@ TestCase {
         var document = create("Zintu 1.0", "QtObject { property bool dark: Style.dark; property QtObject background: Background {} }")
         verify(document.dark)
         compare(document.background.color, Qt.color("#1d2127"))
+        document.destroy()
+    }
+
+    function test_energySampleRatesReadByName() {
+        var document = create("Zintu 1.0", "QtObject { property int minute: EnergyLogs.SampleRate1Min; property int year: EnergyLogs.SampleRate1Year }")
+        compare(document.minute, 1)
+        compare(document.year, 525600)
         document.destroy()
     }
 }

@@ -1,0 +1,10 @@
+#include "charts/chartsregistration.h"
+
+#include "charts/energyseries.h"
+
+#include <QtQml>
+
+void registerChartTypes()
+{
+    qmlRegisterType<EnergySeries>("ZintuApp.Charts", 1, 0, "EnergySeries");
+}

@@ -1,0 +1,122 @@
+#include "energy/energymanager.h"
+
+#include "core/loggablejson.h"
+#include "energy/energyexperiencecategories.h"
+#include "engine/engine.h"
+
+namespace {
+
+const char *const balanceKeys[] = {
+    "currentPowerConsumption", "currentPowerProduction", "currentPowerAcquisition", "currentPowerStorage",
+    "totalConsumption", "totalProduction", "totalAcquisition", "totalReturn",
+};
+
+} // namespace
+
+EnergyManager::EnergyManager(QObject *parent)
+    : QObject(parent),
+      m_binding(this, dcEnergyExperience(), {QStringLiteral("Energy")}, "notificationReceived")
+{
+}
+
+EnergyManager::~EnergyManager() = default;
+
+Engine *EnergyManager::engine() const
+{
+    return m_binding.engine();
+}
+
+void EnergyManager::setEngine(Engine *engine)
+{
+    // The engine's end lets the values stand: nothing else could be shown,
+    // and a new engine starts from scratch anyway.
+    if (!m_binding.setEngine(engine))
+        return;
+    emit engineChanged();
+    reset();
+    if (!engine)
+        return;
+    m_binding.registerNotifications();
+    m_binding.send(QStringLiteral("Energy.GetRootMeter"), {}, &EnergyManager::getRootMeterResponse);
+    m_binding.send(QStringLiteral("Energy.GetPowerBalance"), {}, &EnergyManager::getPowerBalanceResponse);
+}
+
+QUuid EnergyManager::rootMeterId() const
+{
+    return m_rootMeterId;
+}
+
+int EnergyManager::setRootMeterId(const QUuid &rootMeterId)
+{
+    const QVariantMap params{{QStringLiteral("rootMeterThingId"), rootMeterId}};
+    return m_binding.send(QStringLiteral("Energy.SetRootMeter"), params, &EnergyManager::setRootMeterResponse);
+}
+
+void EnergyManager::setRootMeterResponse(int commandId, const QVariantMap &params)
+{
+    // A refused change shows in that the root meter stays as it was.
+    qCDebug(dcEnergyExperience()).noquote() << "SetRootMeter response" << commandId << loggableJson(params);
+}
+
+void EnergyManager::notificationReceived(const QVariantMap &data)
+{
+    const QString notification = data.value(QStringLiteral("notification")).toString();
+    const QVariantMap params = data.value(QStringLiteral("params")).toMap();
+    if (notification == QLatin1String("Energy.RootMeterChanged")) {
+        applyRootMeter(params);
+    } else if (notification == QLatin1String("Energy.PowerBalanceChanged")) {
+        applyPowerBalance(params);
+    } else if (notification == QLatin1String("Energy.PowerBalanceLogEntryAdded")
+               || notification == QLatin1String("Energy.ThingPowerLogEntryAdded")) {
+        // The log models follow these.
+    } else {
+        qCDebug(dcEnergyExperience()).noquote() << "Unhandled energy notification received" << loggableJson(data);
+    }
+}
+
+void EnergyManager::getRootMeterResponse(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+    qCDebug(dcEnergyExperience()).noquote() << "RootMeter response:" << loggableJson(params);
+    if (m_binding.replyFailed())
+        return;
+    applyRootMeter(params);
+}
+
+void EnergyManager::getPowerBalanceResponse(int commandId, const QVariantMap &params)
+{
+    Q_UNUSED(commandId)
+    qCDebug(dcEnergyExperience()).noquote() << "Power balance response:" << loggableJson(params);
+    if (m_binding.replyFailed())
+        return;
+    applyPowerBalance(params);
+}
+
+void EnergyManager::applyRootMeter(const QVariantMap &params)
+{
+    const QUuid rootMeterId = params.value(QStringLiteral("rootMeterThingId")).toUuid();
+    if (rootMeterId == m_rootMeterId)
+        return;
+    m_rootMeterId = rootMeterId;
+    emit rootMeterIdChanged();
+}
+
+void EnergyManager::applyPowerBalance(const QVariantMap &params)
+{
+    bool changed = false;
+    for (int i = 0; i < balanceKeyCount; ++i) {
+        const double value = params.value(QLatin1String(balanceKeys[i])).toDouble();
+        if (value != m_balance[i]) {
+            m_balance[i] = value;
+            changed = true;
+        }
+    }
+    if (changed)
+        emit powerBalanceChanged();
+}
+
+void EnergyManager::reset()
+{
+    applyRootMeter({});
+    applyPowerBalance({});
+}

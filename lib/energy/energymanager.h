@@ -1,0 +1,79 @@
+#ifndef ENERGYMANAGER_H
+#define ENERGYMANAGER_H
+
+#include "engine/enginebinding.h"
+
+#include <QObject>
+#include <QUuid>
+#include <QVariantMap>
+
+class Engine;
+
+// The household's live view of the server's "Energy" experience: which thing
+// is the root meter, and the current power balance with its running totals,
+// held exactly as the server sends them. It asks on every engine, whatever
+// the server announces; a server without the experience answers with errors,
+// which leave the values alone.
+//
+// Another engine (or none) starts from the null root meter and zeros, and
+// replies still due from the previous server are dropped.
+class EnergyManager : public QObject
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("engine/engine.h")
+    Q_PROPERTY(Engine *engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(QUuid rootMeterId READ rootMeterId NOTIFY rootMeterIdChanged)
+    Q_PROPERTY(double currentPowerConsumption READ currentPowerConsumption NOTIFY powerBalanceChanged)
+    Q_PROPERTY(double currentPowerProduction READ currentPowerProduction NOTIFY powerBalanceChanged)
+    Q_PROPERTY(double currentPowerAcquisition READ currentPowerAcquisition NOTIFY powerBalanceChanged)
+    Q_PROPERTY(double currentPowerStorage READ currentPowerStorage NOTIFY powerBalanceChanged)
+    Q_PROPERTY(double totalConsumption READ totalConsumption NOTIFY powerBalanceChanged)
+    Q_PROPERTY(double totalProduction READ totalProduction NOTIFY powerBalanceChanged)
+    Q_PROPERTY(double totalAcquisition READ totalAcquisition NOTIFY powerBalanceChanged)
+    Q_PROPERTY(double totalReturn READ totalReturn NOTIFY powerBalanceChanged)
+
+public:
+    explicit EnergyManager(QObject *parent = nullptr);
+    ~EnergyManager() override;
+
+    Engine *engine() const;
+    void setEngine(Engine *engine);
+
+    QUuid rootMeterId() const;
+    double currentPowerConsumption() const { return m_balance[0]; }
+    double currentPowerProduction() const { return m_balance[1]; }
+    double currentPowerAcquisition() const { return m_balance[2]; }
+    double currentPowerStorage() const { return m_balance[3]; }
+    double totalConsumption() const { return m_balance[4]; }
+    double totalProduction() const { return m_balance[5]; }
+    double totalAcquisition() const { return m_balance[6]; }
+    double totalReturn() const { return m_balance[7]; }
+
+    // Asks the server to make that thing the root meter; rootMeterId follows
+    // its "Energy.RootMeterChanged". -1 without an engine.
+    Q_INVOKABLE int setRootMeterId(const QUuid &rootMeterId);
+
+signals:
+    void engineChanged();
+    void rootMeterIdChanged();
+    void powerBalanceChanged();
+
+private slots:
+    void notificationReceived(const QVariantMap &data);
+
+private:
+    static constexpr int balanceKeyCount = 8;
+
+    void getRootMeterResponse(int commandId, const QVariantMap &params);
+    void getPowerBalanceResponse(int commandId, const QVariantMap &params);
+    void setRootMeterResponse(int commandId, const QVariantMap &params);
+    void applyRootMeter(const QVariantMap &params);
+    void applyPowerBalance(const QVariantMap &params);
+    void reset();
+
+    EngineBinding m_binding;
+    QUuid m_rootMeterId;
+    double m_balance[balanceKeyCount] = {};
+};
+
+#endif // ENERGYMANAGER_H

@@ -1,0 +1,59 @@
+#ifndef THINGPOWERLOGS_H
+#define THINGPOWERLOGS_H
+
+#include "energy/energylogs.h"
+#include "energy/thingpowerlogentry.h"
+
+#include <QPointer>
+#include <QUuid>
+
+class ThingPowerLogsLoader;
+
+// The power history of one thing, with its newest current values as the
+// live entry. Beside a loader it takes its samples from the loader's
+// replies; on its own it asks for its thing alone. minValue and maxValue
+// follow the power, not the totals.
+//
+// Another thing empties the rows and drops the live entry; another loader
+// no longer hands on the previous one's replies.
+class ThingPowerLogs : public EnergyLogs
+{
+    Q_OBJECT
+    Q_MOC_INCLUDE("energy/thingpowerlogsloader.h")
+    Q_PROPERTY(QUuid thingId READ thingId WRITE setThingId NOTIFY thingIdChanged)
+    Q_PROPERTY(ThingPowerLogsLoader *loader READ loader WRITE setLoader NOTIFY loaderChanged)
+
+public:
+    explicit ThingPowerLogs(QObject *parent = nullptr);
+
+    QUuid thingId() const;
+    void setThingId(const QUuid &thingId);
+    ThingPowerLogsLoader *loader() const;
+    void setLoader(ThingPowerLogsLoader *loader);
+
+    Q_INVOKABLE ThingPowerLogEntry *liveEntry() const;
+
+    void addEntries(const QList<ThingPowerLogEntry *> &entries);
+    ThingPowerLogEntry *unpack(const QVariantMap &object);
+
+signals:
+    void thingIdChanged();
+    void loaderChanged();
+    void liveEntryChanged(ThingPowerLogEntry *liveEntry);
+
+protected:
+    QString logsName() const override;
+    QVariantMap fetchParams() const override;
+    QList<EnergyLogEntry *> unpackEntries(const QVariantMap &params, double *min, double *max) override;
+    void notificationReceived(const QVariantMap &data) override;
+
+private:
+    void setLiveEntry(ThingPowerLogEntry *entry);
+
+    QUuid m_thingId;
+    ThingPowerLogEntry *m_liveEntry = nullptr;
+    QPointer<ThingPowerLogsLoader> m_loader;
+    QMetaObject::Connection m_loaderConnection;
+};
+
+#endif // THINGPOWERLOGS_H

@@ -1,0 +1,165 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtCharts
+import Zintu 1.0
+import ZintuApp.Charts 1.0
+
+// The power of each consumer over the day, all fetched in one request
+// through one loader, with each consumer's current power.
+Flickable {
+    id: page
+    objectName: "energyConsumersPage"
+
+    property Item view: null
+    readonly property Engine engine: view ? view.boundEngine : null
+
+    property date now: new Date()
+    readonly property date windowEnd: new Date(Math.ceil(now.getTime() / 900000) * 900000)
+    readonly property date windowStart: new Date(windowEnd.getTime() - 24 * 3600 * 1000)
+
+    function reload() {
+        now = new Date()
+        powerLoader.fetchLogs()
+    }
+
+    onEngineChanged: if (engine) Qt.callLater(reload)
+    onWindowStartChanged: Qt.callLater(reload)
+    Component.onCompleted: Qt.callLater(reload)
+
+    ThingPowerLogsLoader {
+        id: powerLoader
+        objectName: "thingPowerLogsLoader"
+        engine: page.engine
+        sampleRate: EnergyLogs.SampleRate15Mins
+        startTime: page.windowStart
+        endTime: page.windowEnd
+    }
+
+    clip: true
+    contentHeight: cards.implicitHeight + 32
+
+    ThingsProxy {
+        id: consumers
+        engine: page.engine
+        shownInterfaces: ["smartmeterconsumer"]
+    }
+
+    Label {
+        anchors.centerIn: parent
+        visible: consumerCards.count === 0
+        text: qsTr("No consumers measure their power.")
+    }
+
+    // A repeater makes every card, and with it every model, at once: their
+    // things join the loader's first request.
+    Column {
+        id: cards
+        x: 16
+        y: 16
+        width: page.width - 32
+        spacing: 12
+        Repeater {
+            id: consumerCards
+            model: consumers
+            delegate: consumerCard
+        }
+    }
+
+    Component {
+        id: consumerCard
+    Rectangle {
+        id: card
+        objectName: "consumerCard_" + model.name
+        width: cards.width
+        height: 200
+        radius: 4
+        color: Style.tileColor
+
+        readonly property Thing thing: consumers.get(index)
+
+        ThingPowerLogs {
+            id: thingLogs
+            objectName: "thingPowerLogs"
+            engine: page.engine
+            thingId: card.thing ? card.thing.id : ""
+            loader: powerLoader
+            sampleRate: EnergyLogs.SampleRate15Mins
+            startTime: page.windowStart
+            endTime: page.windowEnd
+        }
+
+        EnergySeries {
+            objectName: "consumerSeries"
+            logs: thingLogs
+            series: powerSeries
+            valueName: "currentPower"
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 8
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    text: card.thing ? card.thing.name : ""
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.pixelSize: 16
+                }
+                Label {
+                    id: currentPower
+                    objectName: "consumerCurrentPower"
+                    text: liveEntry ? qsTr("%1 W now").arg(liveEntry.currentPower.toFixed(0)) : ""
+                    color: Style.secondaryColor
+                    property var liveEntry: thingLogs.liveEntry()
+                    Connections {
+                        target: thingLogs
+                        function onLiveEntryChanged(entry) { currentPower.liveEntry = entry }
+                    }
+                }
+            }
+            ChartView {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                antialiasing: true
+                legend.visible: false
+                backgroundColor: Style.tileColor
+                plotAreaColor: Style.tileColor
+                margins.left: 0
+                margins.right: 4
+                margins.top: 0
+                margins.bottom: 0
+                DateTimeAxis {
+                    id: consumerTime
+                    min: page.windowStart
+                    max: page.windowEnd
+                    tickCount: 5
+                    format: "hh:mm"
+                    labelsColor: Style.secondaryColor
+                    gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
+                    labelsFont.pixelSize: 10
+                }
+                ValueAxis {
+                    id: consumerPower
+                    min: 0
+                    max: thingLogs.maxValue > 0 ? thingLogs.maxValue * 1.1 : 1
+                    tickCount: 3
+                    labelFormat: "%.0f W"
+                    labelsColor: Style.secondaryColor
+                    gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
+                    labelsFont.pixelSize: 10
+                }
+                AreaSeries {
+                    axisX: consumerTime
+                    axisY: consumerPower
+                    color: Qt.rgba(0.12, 0.53, 0.9, 0.35)
+                    borderColor: "#1e88e5"
+                    upperSeries: LineSeries { id: powerSeries }
+                }
+            }
+        }
+    }
+}
+}

@@ -1,0 +1,568 @@
+#include "energy/powerbalancelogentry.h"
+#include "energy/powerbalancelogs.h"
+#include "energy/powerbalancelogsproxy.h"
+
+#include "energylogsfixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString method = QStringLiteral("Energy.GetPowerBalanceLogs");
+const QString quarter = QStringLiteral("SampleRate15Mins");
+
+using Span = QList<qint64>;
+
+QVariantList samplesOf(const QDateTime &from, const QDateTime &to, double scale = 1)
+{
+    QVariantList samples;
+    for (qint64 t = secs(from); t <= secs(to); t += 900) {
+        QVariantMap sample = TestEnergyLogStore::powerBalanceSample(t);
+        for (const char *key : {"consumption", "production", "acquisition", "storage"})
+            sample.insert(QLatin1String(key), sample.value(QLatin1String(key)).toDouble() * scale);
+        samples.append(sample);
+    }
+    return samples;
+}
+
+QList<QDateTime> timestampsOf(const EnergyLogs &logs)
+{
+    QList<QDateTime> times;
+    for (const EnergyLogEntry *entry : logs.entries())
+        times.append(entry->timestamp());
+    return times;
+}
+
+QList<QDateTime> quarters(const QDateTime &from, const QDateTime &to)
+{
+    QList<QDateTime> times;
+    for (QDateTime t = from; t <= to; t = t.addSecs(900))
+        times.append(t);
+    return times;
+}
+
+// The model's signals as they come, by name.
+struct SignalLog : QObject
+{
+    explicit SignalLog(EnergyLogs *logs)
+    {
+        connect(logs, &EnergyLogs::sampleRateChanged, this, [this]() { names.append(QStringLiteral("sampleRate")); });
+        connect(logs, &EnergyLogs::countChanged, this, [this]() { names.append(QStringLiteral("count")); });
+        connect(logs, &EnergyLogs::entriesAdded, this, [this]() { names.append(QStringLiteral("added")); });
+        connect(logs, &EnergyLogs::entriesAddedIdx, this, [this]() { names.append(QStringLiteral("addedIdx")); });
+        connect(logs, &EnergyLogs::entriesRemoved, this, [this]() { names.append(QStringLiteral("removed")); });
+        connect(logs, &EnergyLogs::minValueChanged, this, [this]() { names.append(QStringLiteral("min")); });
+        connect(logs, &EnergyLogs::maxValueChanged, this, [this]() { names.append(QStringLiteral("max")); });
+    }
+    QStringList names;
+};
+
+} // namespace
+
+class TestEnergyLogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void spanSelection_data()
+    {
+        QTest::addColumn<QDateTime>("heldFrom");
+        QTest::addColumn<QDateTime>("heldTo");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<Span>("first");
+        QTest::addColumn<Span>("second");
+
+        QTest::newRow("nothing held") << QDateTime() << QDateTime() << at(9) << at(12) << Span{secs(at(9)), secs(at(12))}
+                                      << Span();
+        QTest::newRow("earlier gap, then the later one")
+                << at(10) << at(11) << at(9) << at(12) << Span{secs(at(9)), secs(at(9, 45))}
+                << Span{secs(at(11, 15)), secs(at(12))};
+        QTest::newRow("later gap") << at(9) << at(11) << at(10) << at(12) << Span{secs(at(11, 15)), secs(at(12))}
+                                   << Span();
+        QTest::newRow("window before the rows") << at(10) << at(11) << at(7) << at(8)
+                                                << Span{secs(at(7)), secs(at(8))} << Span();
+    }
+
+    void spanSelection()
+    {
+        QFETCH(QDateTime, heldFrom);
+        QFETCH(QDateTime, heldTo);
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, end);
+        QFETCH(Span, first);
+        QFETCH(Span, second);
+
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        if (heldFrom.isValid())
+            QVERIFY(fixture.fetch(logs.get(), heldFrom, heldTo));
+        const int before = fixture.server.requestCount(method);
+
+        QVERIFY(fixture.fetch(logs.get(), start, end));
+        QCOMPARE(fixture.server.requestCount(method), before + 1);
+        QCOMPARE(fixture.lastSpan(method), first);
+        QCOMPARE(fixture.server.lastRequest(method).params.value(QStringLiteral("sampleRate")).toString(), quarter);
+        if (second.isEmpty())
+            return;
+        QVERIFY(fixture.fetch(logs.get(), start, end));
+        QCOMPARE(fixture.lastSpan(method), second);
+        QCOMPARE(timestampsOf(*logs), quarters(start, end));
+    }
+
+    void aCoveredWindowAsksNothing()
+    {
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(9), at(12)));
+        QSignalSpy fetching(logs.get(), &EnergyLogs::fetchingDataChanged);
+        logs->setStartTime(at(10));
+        logs->setEndTime(at(11));
+        logs->fetchLogs();
+        QVERIFY(fixture.sync());
+        QCOMPARE(fixture.server.requestCount(method), 1);
+        QCOMPARE(fetching.count(), 0);
+        QVERIFY(!logs->fetchingData());
+    }
+
+    void aWindowWithoutBoundsLeavesTheSpanToTheServer()
+    {
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(9), QDateTime()));
+        const QVariantMap params = fixture.server.lastRequest(method).params;
+        QCOMPARE(params, (QVariantMap{{QStringLiteral("sampleRate"), quarter}}));
+    }
+
+    void nothingIsAskedBeforeCompletionOrWithoutAnEngine()
+    {
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        PowerBalanceLogs uncompleted;
+        uncompleted.setEngine(fixture.engine);
+        uncompleted.fetchLogs();
+        auto inhibited = fixture.makeLogs<PowerBalanceLogs>();
+        inhibited->setLoadingInhibited(true);
+        inhibited->fetchLogs();
+        auto unbound = fixture.makeLogs<PowerBalanceLogs>(false);
+        QSignalSpy fetching(unbound.get(), &EnergyLogs::fetchingDataChanged);
+        unbound->fetchLogs();
+        QVERIFY(fixture.sync());
+        QCOMPARE(fixture.server.requestCount(method), 0);
+        QCOMPARE(fetching.count(), 0);
+    }
+
+    void merge_data()
+    {
+        QTest::addColumn<QDateTime>("replyFrom");
+        QTest::addColumn<QDateTime>("replyTo");
+        QTest::addColumn<QList<QDateTime>>("rows");
+        QTest::addColumn<int>("addedAt");
+        QTest::addColumn<Span>("refetch");
+
+        // Held: 10:00 to 11:00; the window then widens to 08:00 to 12:00.
+        QTest::newRow("prepend") << at(9) << at(9, 45) << quarters(at(9), at(11)) << 0 << Span();
+        QTest::newRow("append") << at(11, 15) << at(12) << quarters(at(10), at(12)) << 5 << Span();
+        QTest::newRow("replace after a gap") << at(11, 30) << at(12) << quarters(at(11, 30), at(12)) << 0 << Span();
+        QTest::newRow("replace from inside") << at(10, 30) << at(11, 30) << quarters(at(10, 30), at(11, 30)) << 0
+                                             << Span();
+        QTest::newRow("discard, covering the window")
+                << at(8) << at(12) << quarters(at(8), at(12)) << 0 << Span();
+        QTest::newRow("discard and ask for the whole window")
+                << at(8) << at(9) << quarters(at(8), at(12)) << 0 << Span{secs(at(8)), secs(at(12))};
+    }
+
+    void merge()
+    {
+        QFETCH(QDateTime, replyFrom);
+        QFETCH(QDateTime, replyTo);
+        QFETCH(QList<QDateTime>, rows);
+        QFETCH(int, addedAt);
+        QFETCH(Span, refetch);
+
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        QCOMPARE(timestampsOf(*logs), quarters(at(10), at(11)));
+
+        fixture.server.setReply(method, 2,
+                                TestServerReply::success({{QStringLiteral("powerBalanceLogEntries"),
+                                                           samplesOf(replyFrom, replyTo)}}));
+        QSignalSpy added(logs.get(), &EnergyLogs::entriesAdded);
+        QVERIFY(fixture.fetch(logs.get(), at(8), at(12)));
+        if (!refetch.isEmpty()) {
+            QCOMPARE(fixture.server.requestCount(method), 3);
+            QCOMPARE(fixture.lastSpan(method), refetch);
+        } else {
+            QCOMPARE(fixture.server.requestCount(method), 2);
+        }
+        QCOMPARE(timestampsOf(*logs), rows);
+        QVERIFY(!added.isEmpty());
+        QCOMPARE(added.first().at(0).toInt(), addedAt);
+        QVERIFY(logs->minValue() <= 0);
+        QVERIFY(logs->maxValue() >= 0);
+    }
+
+    void fetchesWhileBusyCollapseIntoOne()
+    {
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.startHeldFetch(logs.get(), at(10), at(11)));
+        logs->setEndTime(at(12));
+        logs->fetchLogs();
+        logs->fetchLogs();
+        logs->fetchLogs();
+        QVERIFY(fixture.sync());
+        QCOMPARE(fixture.server.requestCount(method), 1);
+        fixture.store.releaseHeldReplies();
+        QVERIFY(fixture.server.waitForRequests(method, 2));
+        fixture.store.holdReplies(false);
+        fixture.store.releaseHeldReplies();
+        QTRY_VERIFY_WITH_TIMEOUT(!logs->fetchingData(), 10000);
+        QVERIFY(fixture.sync());
+        QCOMPARE(fixture.server.requestCount(method), 2);
+        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(11, 15)), secs(at(12))}));
+        QCOMPARE(timestampsOf(*logs), quarters(at(10), at(12)));
+    }
+
+    void emptyAndFailedRepliesKeepTheRows_data()
+    {
+        QTest::addColumn<bool>("failing");
+        QTest::newRow("empty") << false;
+        QTest::newRow("error") << true;
+    }
+
+    void emptyAndFailedRepliesKeepTheRows()
+    {
+        QFETCH(bool, failing);
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        const double max = logs->maxValue();
+        if (failing)
+            fixture.store.setFailing(true);
+        else
+            fixture.server.setReply(method, TestServerReply::success({{QStringLiteral("powerBalanceLogEntries"), QVariantList()}}));
+        QSignalSpy fetching(logs.get(), &EnergyLogs::fetchingDataChanged);
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(12)));
+        QCOMPARE(fetching.count(), 2);
+        QVERIFY(!logs->fetchingData());
+        QCOMPARE(timestampsOf(*logs), quarters(at(10), at(11)));
+        QCOMPARE(logs->maxValue(), max);
+    }
+
+    void aRequestLostWithTheLinkEnds()
+    {
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.startHeldFetch(logs.get(), at(10), at(11)));
+        logs->fetchLogs();
+        QSignalSpy fetching(logs.get(), &EnergyLogs::fetchingDataChanged);
+        fixture.server.closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(!logs->fetchingData(), 10000);
+        // The pending fetch went out, and was lost too: up, then down.
+        QTRY_VERIFY_WITH_TIMEOUT(fetching.count() >= 2, 10000);
+        QVERIFY(!logs->fetchingData());
+
+        fixture.store.holdReplies(false);
+        QVERIFY(fixture.connect());
+        const int before = fixture.server.requestCount(method);
+        logs->fetchLogs();
+        QVERIFY(fixture.server.waitForRequests(method, before + 1, 10000));
+        QTRY_COMPARE_WITH_TIMEOUT(logs->count(), 5, 10000);
+    }
+
+    void indexOf_data()
+    {
+        QTest::addColumn<QDateTime>("timestamp");
+        QTest::addColumn<int>("index");
+        QTest::newRow("exact") << at(10, 30) << 2;
+        QTest::newRow("first") << at(10) << 0;
+        QTest::newRow("last") << at(11) << 4;
+        QTest::newRow("halfway goes to the earlier") << at(10, 37, 30) << 2;
+        QTest::newRow("past halfway") << at(10, 37, 31) << 3;
+        QTest::newRow("before") << at(9, 59, 59) << -1;
+        QTest::newRow("after") << at(11, 0, 1) << -1;
+    }
+
+    void indexOf()
+    {
+        QFETCH(QDateTime, timestamp);
+        QFETCH(int, index);
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        QCOMPARE(logs->indexOf(timestamp), index);
+        QCOMPARE(logs->find(timestamp), logs->get(index));
+        if (index < 0)
+            QCOMPARE(logs->find(timestamp), nullptr);
+    }
+
+    void experienceGate_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("1.0") << "1.0" << true;
+        QTest::newRow("1.10") << "1.10" << true;
+        QTest::newRow("10.0") << "10.0" << true;
+        QTest::newRow("2") << "2" << true;
+        QTest::newRow("0.9") << "0.9" << false;
+        QTest::newRow("0.10") << "0.10" << false;
+        QTest::newRow("absent") << QString() << false;
+    }
+
+    void experienceGate()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, open);
+        EnergyLogsFixture fixture(version);
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        QCOMPARE(fixture.server.requestCount(method), open ? 1 : 0);
+        QCOMPARE(fixture.notificationNamespaces().contains(QStringLiteral("Energy")), open);
+    }
+
+    void minAndMax_data()
+    {
+        QTest::addColumn<QVariantList>("samples");
+        QTest::addColumn<bool>("minZero");
+        QTest::addColumn<bool>("maxZero");
+
+        QVariantList positive;
+        QVariantList negative;
+        QVariantList totals;
+        for (int i = 0; i < 3; ++i) {
+            const qint64 t = secs(at(10)) + i * 900;
+            positive.append(QVariantMap{{QStringLiteral("timestamp"), t}, {QStringLiteral("consumption"), 100 + i},
+                                        {QStringLiteral("production"), 5}, {QStringLiteral("acquisition"), 1},
+                                        {QStringLiteral("storage"), 2}});
+            negative.append(QVariantMap{{QStringLiteral("timestamp"), t}, {QStringLiteral("consumption"), -100 - i},
+                                        {QStringLiteral("production"), -5}, {QStringLiteral("acquisition"), -1},
+                                        {QStringLiteral("storage"), -2}});
+            totals.append(QVariantMap{{QStringLiteral("timestamp"), t}, {QStringLiteral("totalConsumption"), 1e6}});
+        }
+        QTest::newRow("all positive") << positive << true << false;
+        QTest::newRow("all negative") << negative << false << true;
+        QTest::newRow("totals only") << totals << true << true;
+    }
+
+    void minAndMax()
+    {
+        QFETCH(QVariantList, samples);
+        QFETCH(bool, minZero);
+        QFETCH(bool, maxZero);
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.server.setReply(method, TestServerReply::success({{QStringLiteral("powerBalanceLogEntries"), samples}}));
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(10, 30)));
+        QCOMPARE(logs->count(), 3);
+        QCOMPARE(logs->minValue() == 0, minZero);
+        QCOMPARE(logs->maxValue() == 0, maxZero);
+        QVERIFY(logs->minValue() <= 0 && logs->maxValue() >= 0);
+    }
+
+    void sampleRateSetter()
+    {
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        SignalLog log(logs.get());
+        logs->setSampleRate(EnergyLogs::SampleRate15Mins);
+        QCOMPARE(log.names, QStringList());
+        QCOMPARE(logs->count(), 5);
+        logs->setSampleRate(EnergyLogs::SampleRate1Hour);
+        QCOMPARE(log.names, (QStringList{"sampleRate", "count", "removed", "min", "max"}));
+        QCOMPARE(logs->count(), 0);
+    }
+
+    void clearSignalsEvenWhenEmpty()
+    {
+        PowerBalanceLogs logs;
+        SignalLog log(&logs);
+        QSignalSpy removed(&logs, &EnergyLogs::entriesRemoved);
+        logs.clear();
+        QCOMPARE(log.names, (QStringList{"count", "removed", "min", "max"}));
+        QCOMPARE(removed.first(), (QList<QVariant>{0, 0}));
+    }
+
+    void aLateReplyOfTheFormerRateIsNotMerged()
+    {
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.startHeldFetch(logs.get(), at(10), at(11)));
+        logs->setSampleRate(EnergyLogs::SampleRate1Hour);
+        fixture.store.releaseHeldReplies();
+        QTRY_VERIFY_WITH_TIMEOUT(!logs->fetchingData(), 10000);
+        QCOMPARE(logs->count(), 0);
+        // The next fetch asks for the whole window at the new rate.
+        fixture.store.holdReplies(false);
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        QCOMPARE(fixture.server.lastRequest(method).params.value(QStringLiteral("sampleRate")).toString(),
+                 QStringLiteral("SampleRate1Hour"));
+        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(10)), secs(at(11))}));
+    }
+
+    void liveEntries_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QString>("notification");
+        QTest::addColumn<bool>("appended");
+
+        const QString added = QStringLiteral("Energy.PowerBalanceLogEntryAdded");
+        QTest::newRow("later") << quarter << true << 900 << added << true;
+        QTest::newRow("other rate") << "SampleRate1Min" << true << 900 << added << false;
+        QTest::newRow("not live") << quarter << false << 900 << added << false;
+        QTest::newRow("same moment") << quarter << true << 0 << added << false;
+        QTest::newRow("earlier") << quarter << true << -900 << added << false;
+        QTest::newRow("other log notification") << quarter << true << 900 << "Energy.PowerBalanceLogEntryChanged" << false;
+    }
+
+    void liveEntries()
+    {
+        QFETCH(QString, rate);
+        QFETCH(bool, live);
+        QFETCH(int, offset);
+        QFETCH(QString, notification);
+        QFETCH(bool, appended);
+
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        logs->setLive(live);
+        QSignalSpy entryAdded(logs.get(), &EnergyLogs::entryAdded);
+        fixture.server.sendNotification(notification,
+                                        {{QStringLiteral("sampleRate"), rate},
+                                         {QStringLiteral("powerBalanceLogEntry"),
+                                          TestEnergyLogStore::powerBalanceSample(secs(at(11)) + offset)}});
+        QVERIFY(fixture.sync());
+        QCOMPARE(logs->count(), appended ? 6 : 5);
+        QCOMPARE(entryAdded.count(), appended ? 1 : 0);
+        if (appended)
+            QCOMPARE(logs->get(5)->timestamp(), at(11, 15));
+    }
+
+    void everyAddedIsFollowedByItsCount()
+    {
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QList<QPair<int, int>> added;
+        QList<QPair<int, int>> addedIdx;
+        QStringList order;
+        connect(logs.get(), &EnergyLogs::entriesAdded, this, [&](int index, const QList<EnergyLogEntry *> &entries) {
+            added.append({index, int(entries.count())});
+            order.append(QStringLiteral("added"));
+        });
+        connect(logs.get(), &EnergyLogs::entriesAddedIdx, this, [&](int index, int count) {
+            addedIdx.append({index, count});
+            order.append(QStringLiteral("idx"));
+        });
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        QVERIFY(fixture.fetch(logs.get(), at(9), at(11)));
+        QVERIFY(fixture.fetch(logs.get(), at(9), at(12)));
+        fixture.store.logPowerBalance(quarter, TestEnergyLogStore::powerBalanceSample(secs(at(12, 15))));
+        QTRY_COMPARE_WITH_TIMEOUT(logs->count(), 14, 10000);
+        QCOMPARE(added, (QList<QPair<int, int>>{{0, 5}, {0, 4}, {9, 4}, {13, 1}}));
+        QCOMPARE(addedIdx, added);
+        QCOMPARE(order, (QStringList{"added", "idx", "added", "idx", "added", "idx", "added", "idx"}));
+    }
+
+    void aWindowAcrossTheClockChange()
+    {
+        EnergyLogsFixture fixture;
+        const QDate change(2026, 3, 29);
+        fixture.store.fillPowerBalance(quarter, secs(at(0, 0, 0, change)), secs(at(12, 0, 0, change)));
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(0, 0, 0, change), at(6, 0, 0, change)));
+        // Two in the morning does not happen: five hours pass.
+        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(0, 0, 0, change)), secs(at(0, 0, 0, change)) + 5 * 3600}));
+        QCOMPARE(logs->count(), 21);
+        QSignalSpy removed(logs.get(), &EnergyLogs::entriesRemoved);
+        QVERIFY(fixture.fetch(logs.get(), at(0, 0, 0, change), at(8, 0, 0, change)));
+        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(6, 15, 0, change)), secs(at(8, 0, 0, change))}));
+        QCOMPARE(logs->count(), 29);
+        QCOMPARE(removed.count(), 0);
+    }
+
+    void rebindingEmptiesAndEndsTheRequest()
+    {
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        Engine other;
+        QVERIFY(fixture.connectAnother(&other));
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        fixture.store.holdReplies(true);
+        logs->setEndTime(at(12));
+        logs->fetchLogs();
+        QVERIFY(fixture.server.waitForRequests(method, 2));
+        logs->fetchLogs();
+
+        logs->setEngine(&other);
+        QCOMPARE(logs->count(), 0);
+        QVERIFY(!logs->fetchingData());
+        fixture.store.releaseHeldReplies();
+        QVERIFY(fixture.sync());
+        QCOMPARE(logs->count(), 0);
+        // No pending fetch was left, and the old server's live entries stay out.
+        QCOMPARE(fixture.server.requestCount(method), 2);
+        fixture.store.holdReplies(false);
+        fixture.store.logPowerBalance(quarter, TestEnergyLogStore::powerBalanceSample(secs(at(12, 15))));
+        QVERIFY(fixture.sync());
+        QVERIFY(syncSession(other.jsonRpcClient()));
+        QCOMPARE(logs->count(), 1);
+    }
+
+    void theProxyFollowsTheLogs()
+    {
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        PowerBalanceLogsProxy proxy;
+        QAbstractItemModelTester tester(&proxy);
+        QSignalSpy countChanged(&proxy, &PowerBalanceLogsProxy::countChanged);
+        proxy.setPowerBalanceLogs(logs.get());
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        QCOMPARE(proxy.count(), 5);
+        QVERIFY(!countChanged.isEmpty());
+        logs->clear();
+        QCOMPARE(proxy.count(), 0);
+    }
+
+    void repliesTakeTheLastOfAMomentInOrder()
+    {
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        QVariantMap first = TestEnergyLogStore::powerBalanceSample(secs(at(10)));
+        QVariantMap second = TestEnergyLogStore::powerBalanceSample(secs(at(10, 15)));
+        QVariantMap again = second;
+        again.insert(QStringLiteral("consumption"), 4321.0);
+        fixture.server.setReply(method, TestServerReply::success(
+                                                {{QStringLiteral("powerBalanceLogEntries"), QVariantList{second, first, again}}}));
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(10, 15)));
+        QCOMPARE(timestampsOf(*logs), quarters(at(10), at(10, 15)));
+        QCOMPARE(qobject_cast<PowerBalanceLogEntry *>(logs->get(1))->consumption(), 4321.0);
+    }
+};
+
+QTEST_MAIN(TestEnergyLogs)
+
+#include "tst_energylogs.moc"

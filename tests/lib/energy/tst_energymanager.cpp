@@ -1,0 +1,262 @@
+#include "energy/energymanager.h"
+
+#include "enginefixture.h"
+#include "testlogcapture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QStringList balanceKeys{
+        QStringLiteral("currentPowerConsumption"), QStringLiteral("currentPowerProduction"),
+        QStringLiteral("currentPowerAcquisition"), QStringLiteral("currentPowerStorage"),
+        QStringLiteral("totalConsumption"),        QStringLiteral("totalProduction"),
+        QStringLiteral("totalAcquisition"),        QStringLiteral("totalReturn"),
+};
+
+QVariantMap fullBalance(double base)
+{
+    QVariantMap balance;
+    for (int i = 0; i < balanceKeys.count(); ++i)
+        balance.insert(balanceKeys.at(i), base + i);
+    return balance;
+}
+
+QList<double> valuesOf(const EnergyManager &manager)
+{
+    return {manager.currentPowerConsumption(), manager.currentPowerProduction(), manager.currentPowerAcquisition(),
+            manager.currentPowerStorage(),     manager.totalConsumption(),       manager.totalProduction(),
+            manager.totalAcquisition(),        manager.totalReturn()};
+}
+
+QList<double> valuesOf(const QVariantMap &balance)
+{
+    QList<double> values;
+    for (const QString &key : balanceKeys)
+        values.append(balance.value(key).toDouble());
+    return values;
+}
+
+// A server that answers the two fetches from its fields.
+struct Fixture : EngineFixture
+{
+    Fixture()
+    {
+        server.setHandler(QStringLiteral("Energy.GetRootMeter"), [this](const TestServerRequest &) {
+            return TestServerReply::success({{QStringLiteral("rootMeterThingId"), rootMeter}});
+        });
+        server.setHandler(QStringLiteral("Energy.GetPowerBalance"), [this](const TestServerRequest &) {
+            return TestServerReply::success(balance);
+        });
+    }
+
+    // Binds the manager and waits for both replies.
+    bool bind(EnergyManager &manager)
+    {
+        const int before = server.requestCount(QStringLiteral("Energy.GetPowerBalance"));
+        manager.setEngine(engine);
+        return server.waitForRequests(QStringLiteral("Energy.GetPowerBalance"), before + 1) && sync();
+    }
+
+    QUuid rootMeter = QUuid::createUuid();
+    QVariantMap balance = fullBalance(100);
+};
+
+} // namespace
+
+class TestEnergyManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bindingFetchesOnceForEachEngine()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.connect());
+        EnergyManager manager;
+        QSignalSpy engineChanged(&manager, &EnergyManager::engineChanged);
+        QVERIFY(fixture.bind(manager));
+        QCOMPARE(fixture.server.requestCount(QStringLiteral("Energy.GetRootMeter")), 1);
+        QCOMPARE(fixture.server.lastRequest(QStringLiteral("Energy.GetRootMeter")).hasParams, false);
+        QCOMPARE(manager.rootMeterId(), fixture.rootMeter);
+        QCOMPARE(valuesOf(manager), valuesOf(fixture.balance));
+        QCOMPARE(engineChanged.count(), 1);
+
+        manager.setEngine(fixture.engine);
+        QVERIFY(fixture.sync());
+        QCOMPARE(fixture.server.requestCount(QStringLiteral("Energy.GetRootMeter")), 1);
+        QCOMPARE(fixture.server.requestCount(QStringLiteral("Energy.GetPowerBalance")), 1);
+        QCOMPARE(engineChanged.count(), 1);
+    }
+
+    void notifications_data()
+    {
+        QTest::addColumn<QString>("notification");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::addColumn<bool>("rootMeterChanges");
+        QTest::addColumn<QList<double>>("balance");
+        QTest::addColumn<int>("balanceSignals");
+        QTest::addColumn<bool>("logged");
+
+        const QList<double> held = valuesOf(fullBalance(100));
+        const QUuid other = QUuid::createUuid();
+        QTest::newRow("root meter changed")
+                << "Energy.RootMeterChanged" << QVariantMap{{QStringLiteral("rootMeterThingId"), other}} << true
+                << held << 0 << false;
+        QTest::newRow("consumption only zeroes the rest")
+                << "Energy.PowerBalanceChanged" << QVariantMap{{QStringLiteral("currentPowerConsumption"), 730.5}}
+                << false << QList<double>{730.5, 0, 0, 0, 0, 0, 0, 0} << 1 << false;
+        QTest::newRow("power balance log entry") << "Energy.PowerBalanceLogEntryAdded" << fullBalance(1) << false
+                                                 << held << 0 << false;
+        QTest::newRow("thing power log entry") << "Energy.ThingPowerLogEntryAdded" << fullBalance(1) << false
+                                               << held << 0 << false;
+        QTest::newRow("unknown") << "Energy.SomethingNew" << fullBalance(1) << false << held << 0 << true;
+    }
+
+    void notifications()
+    {
+        QFETCH(QString, notification);
+        QFETCH(QVariantMap, params);
+        QFETCH(bool, rootMeterChanges);
+        QFETCH(QList<double>, balance);
+        QFETCH(int, balanceSignals);
+        QFETCH(bool, logged);
+
+        Fixture fixture;
+        QVERIFY(fixture.connect());
+        EnergyManager manager;
+        QVERIFY(fixture.bind(manager));
+        QSignalSpy rootMeterChanged(&manager, &EnergyManager::rootMeterIdChanged);
+        QSignalSpy powerBalanceChanged(&manager, &EnergyManager::powerBalanceChanged);
+        TestLogCapture log(QStringLiteral("EnergyExperience.debug=true"));
+
+        fixture.server.sendNotification(notification, params);
+        QVERIFY(fixture.sync());
+
+        QCOMPARE(rootMeterChanged.count(), rootMeterChanges ? 1 : 0);
+        QCOMPARE(manager.rootMeterId(), rootMeterChanges ? params.value(QStringLiteral("rootMeterThingId")).toUuid()
+                                                         : fixture.rootMeter);
+        QCOMPARE(valuesOf(manager), balance);
+        QCOMPARE(powerBalanceChanged.count(), balanceSignals);
+        const bool unhandledLogged = log.text().contains(QStringLiteral("Unhandled energy notification received"));
+        QCOMPARE(unhandledLogged, logged);
+    }
+
+    void settingTheRootMeterAsksTheServer()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.connect());
+        EnergyManager manager;
+        QVERIFY(fixture.bind(manager));
+        const QUuid meter = QUuid::createUuid();
+        const int commandId = manager.setRootMeterId(meter);
+        QVERIFY(commandId >= 0);
+        QVERIFY(fixture.server.waitForRequest(QStringLiteral("Energy.SetRootMeter")));
+        const TestServerRequest request = fixture.server.lastRequest(QStringLiteral("Energy.SetRootMeter"));
+        QCOMPARE(request.commandId(), commandId);
+        QCOMPARE(request.params, (QVariantMap{{QStringLiteral("rootMeterThingId"), meter.toString(QUuid::WithoutBraces)}}));
+        // Only the server's word changes it.
+        QVERIFY(fixture.sync());
+        QCOMPARE(manager.rootMeterId(), fixture.rootMeter);
+    }
+
+    void settingTheRootMeterWithoutAnEngineWarns()
+    {
+        EnergyManager manager;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Energy.SetRootMeter")));
+        QCOMPARE(manager.setRootMeterId(QUuid::createUuid()), -1);
+    }
+
+    void destroyingTheEngineThenBindingAnother()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.connect());
+        EnergyManager manager;
+        QVERIFY(fixture.bind(manager));
+        delete fixture.engine;
+        fixture.engine = nullptr;
+        QCOMPARE(manager.engine(), nullptr);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Energy.SetRootMeter")));
+        QCOMPARE(manager.setRootMeterId(QUuid::createUuid()), -1);
+
+        fixture.engine = new Engine();
+        QVERIFY(fixture.connect());
+        QVERIFY(fixture.bind(manager));
+        QCOMPARE(manager.rootMeterId(), fixture.rootMeter);
+        fixture.server.sendNotification(QStringLiteral("Energy.PowerBalanceChanged"), fullBalance(7));
+        QTRY_COMPARE_WITH_TIMEOUT(valuesOf(manager), valuesOf(fullBalance(7)), 10000);
+    }
+
+    void rebindingResetsAndDropsTheOldServersReplies()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.connect());
+        Engine other;
+        QVERIFY(fixture.connectAnother(&other));
+        EnergyManager manager;
+        QVERIFY(fixture.bind(manager));
+
+        fixture.server.holdBack(QStringLiteral("Energy.GetRootMeter"));
+        fixture.server.holdBack(QStringLiteral("Energy.GetPowerBalance"));
+        QSignalSpy rootMeterChanged(&manager, &EnergyManager::rootMeterIdChanged);
+        QSignalSpy powerBalanceChanged(&manager, &EnergyManager::powerBalanceChanged);
+        manager.setEngine(&other);
+        QCOMPARE(rootMeterChanged.count(), 1);
+        QCOMPARE(powerBalanceChanged.count(), 1);
+        QCOMPARE(manager.rootMeterId(), QUuid());
+        QCOMPARE(valuesOf(manager), QList<double>(8, 0));
+        QVERIFY(fixture.server.waitForRequests(QStringLiteral("Energy.GetPowerBalance"), 2));
+
+        // Back to the first engine, whose requests stay unanswered until
+        // the manager has moved on once more.
+        manager.setEngine(fixture.engine);
+        QVERIFY(fixture.server.waitForRequests(QStringLiteral("Energy.GetPowerBalance"), 3));
+        manager.setEngine(&other);
+        QVERIFY(fixture.server.waitForRequests(QStringLiteral("Energy.GetPowerBalance"), 4));
+        const int firstConnection = fixture.server.requests(QStringLiteral("Energy.GetRootMeter")).first().connectionId;
+        for (const TestServerRequest &request : fixture.server.heldRequests()) {
+            if (request.connectionId != firstConnection)
+                continue;
+            fixture.server.reply(request, request.method == QLatin1String("Energy.GetRootMeter")
+                                                  ? TestServerReply::success({{QStringLiteral("rootMeterThingId"), fixture.rootMeter}})
+                                                  : TestServerReply::success(fixture.balance));
+        }
+        QVERIFY(fixture.sync());
+        QVERIFY(syncSession(other.jsonRpcClient()));
+        QCOMPARE(manager.rootMeterId(), QUuid());
+        QCOMPARE(valuesOf(manager), QList<double>(8, 0));
+        QCOMPARE(rootMeterChanged.count(), 1);
+        QCOMPARE(powerBalanceChanged.count(), 1);
+    }
+
+    void errorRepliesKeepTheValues()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.server.holdBack(QStringLiteral("Energy.GetRootMeter"));
+        fixture.server.holdBack(QStringLiteral("Energy.GetPowerBalance"));
+        EnergyManager manager;
+        manager.setEngine(fixture.engine);
+        QVERIFY(fixture.server.waitForRequest(QStringLiteral("Energy.GetPowerBalance")));
+        fixture.server.sendNotification(QStringLiteral("Energy.RootMeterChanged"),
+                                        {{QStringLiteral("rootMeterThingId"), fixture.rootMeter}});
+        fixture.server.sendNotification(QStringLiteral("Energy.PowerBalanceChanged"), fullBalance(3));
+        QVERIFY(fixture.sync());
+        QCOMPARE(manager.rootMeterId(), fixture.rootMeter);
+
+        QSignalSpy rootMeterChanged(&manager, &EnergyManager::rootMeterIdChanged);
+        QSignalSpy powerBalanceChanged(&manager, &EnergyManager::powerBalanceChanged);
+        for (const TestServerRequest &request : fixture.server.heldRequests())
+            fixture.server.reply(request, TestServerReply::error(QStringLiteral("No such method")));
+        QVERIFY(fixture.sync());
+        QCOMPARE(manager.rootMeterId(), fixture.rootMeter);
+        QCOMPARE(valuesOf(manager), valuesOf(fullBalance(3)));
+        QCOMPARE(rootMeterChanged.count(), 0);
+        QCOMPARE(powerBalanceChanged.count(), 0);
+    }
+};
+
+QTEST_MAIN(TestEnergyManager)
+
+#include "tst_energymanager.moc"

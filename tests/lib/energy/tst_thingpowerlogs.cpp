@@ -1,0 +1,350 @@
+#include "energy/thingpowerlogentry.h"
+#include "energy/thingpowerlogs.h"
+#include "energy/thingpowerlogsloader.h"
+
+#include "energylogsfixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString method = QStringLiteral("Energy.GetThingPowerLogs");
+const QString quarter = QStringLiteral("SampleRate15Mins");
+
+using Span = QList<qint64>;
+
+// The energy log fixture with things' samples, and a loader over the
+// fixed day's morning.
+struct ThingsFixture : EnergyLogsFixture
+{
+    ThingsFixture()
+    {
+        for (int i = 0; i < 6; ++i) {
+            things.append(QUuid::createUuid());
+            store.fillThingPower(quarter, things.last(), 500 + 100 * i, secs(at(0).addDays(-2)), secs(at(0).addDays(3)));
+            store.fillThingPower(QStringLiteral("SampleRate1Hour"), things.last(), 500 + 100 * i,
+                                 secs(at(0).addDays(-2)), secs(at(0).addDays(3)));
+        }
+        loader.setStartTime(at(9));
+        loader.setEndTime(at(12));
+    }
+
+    std::unique_ptr<ThingPowerLogs> makeThingLogs(const QUuid &thingId)
+    {
+        auto logs = makeLogs<ThingPowerLogs>();
+        logs->setStartTime(loader.startTime());
+        logs->setEndTime(loader.endTime());
+        logs->setThingId(thingId);
+        logs->setLoader(&loader);
+        return logs;
+    }
+
+    bool load()
+    {
+        loader.fetchLogs();
+        return QTest::qWaitFor([this]() { return !loader.fetchingData(); }, 10000) && sync();
+    }
+
+    // Holds the store's replies back and asks the loader for the window up
+    // to end; true once the request is at the server.
+    bool startHeldLoad(const QDateTime &end)
+    {
+        store.holdReplies(true);
+        const int before = server.requestCount(method);
+        loader.setEndTime(end);
+        loader.fetchLogs();
+        return server.waitForRequests(method, before + 1);
+    }
+
+    QList<QUuid> requestedThings() const
+    {
+        QList<QUuid> ids;
+        for (const QVariant &id : server.lastRequest(method).params.value(QStringLiteral("thingIds")).toList())
+            ids.append(id.toUuid());
+        return ids;
+    }
+
+    QList<QUuid> things;
+    ThingPowerLogsLoader loader;
+};
+
+QList<QDateTime> timestampsOf(const EnergyLogs &logs)
+{
+    QList<QDateTime> times;
+    for (const EnergyLogEntry *entry : logs.entries())
+        times.append(entry->timestamp());
+    return times;
+}
+
+QVariantMap sampleOf(const QUuid &thingId, const QDateTime &time, double power)
+{
+    QVariantMap sample = TestEnergyLogStore::thingPowerSample(thingId, secs(time), 100);
+    sample.insert(QStringLiteral("currentPower"), power);
+    return sample;
+}
+
+} // namespace
+
+class TestThingPowerLogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void modelsMadeInOnePassShareOneRequest()
+    {
+        ThingsFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.loader.setEngine(fixture.engine);
+        fixture.loader.fetchLogs();
+        std::vector<std::unique_ptr<ThingPowerLogs>> models;
+        for (int i = 0; i < 5; ++i)
+            models.push_back(fixture.makeThingLogs(fixture.things.at(i)));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.loader.fetchingData(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.loader.fetchingData(), 10000);
+        QVERIFY(fixture.sync());
+        QCOMPARE(fixture.server.requestCount(method), 1);
+        QCOMPARE(fixture.requestedThings(), fixture.things.mid(0, 5));
+        const QVariantMap params = fixture.server.lastRequest(method).params;
+        QCOMPARE(params.value(QStringLiteral("includeCurrent")).toBool(), true);
+        QCOMPARE(params.value(QStringLiteral("sampleRate")).toString(), quarter);
+        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(9)), secs(at(12)) - 1}));
+        for (const auto &model : models)
+            QCOMPARE(model->count(), 12);
+    }
+
+    void cachedRange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<Span>("span");
+        QTest::addColumn<int>("things");
+
+        QTest::newRow("same window") << 0 << Span() << 1;
+        QTest::newRow("one day later") << 1 << Span{secs(at(12)), secs(at(12).addDays(1)) - 1} << 1;
+        QTest::newRow("earlier at both ends") << 2 << Span{secs(at(8)), secs(at(9)) - 1} << 1;
+        QTest::newRow("a new thing") << 3 << Span{secs(at(9)), secs(at(12)) - 1} << 2;
+        QTest::newRow("a new rate") << 4 << Span{secs(at(9)), secs(at(12)) - 1} << 1;
+    }
+
+    void cachedRange()
+    {
+        QFETCH(int, change);
+        QFETCH(Span, span);
+        QFETCH(int, things);
+
+        ThingsFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.loader.setEngine(fixture.engine);
+        auto logs = fixture.makeThingLogs(fixture.things.at(0));
+        QVERIFY(fixture.load());
+        QCOMPARE(fixture.server.requestCount(method), 1);
+
+        switch (change) {
+        case 1:
+            fixture.loader.setStartTime(at(9).addDays(1));
+            fixture.loader.setEndTime(at(12).addDays(1));
+            break;
+        case 2:
+            fixture.loader.setStartTime(at(8));
+            fixture.loader.setEndTime(at(11));
+            break;
+        case 3:
+            fixture.loader.addThingId(fixture.things.at(1));
+            break;
+        case 4:
+            fixture.loader.setSampleRate(EnergyLogs::SampleRate1Hour);
+            break;
+        }
+        QSignalSpy fetching(&fixture.loader, &ThingPowerLogsLoader::fetchingDataChanged);
+        QSignalSpy fetched(&fixture.loader, &ThingPowerLogsLoader::fetched);
+        QVERIFY(fixture.load());
+        if (span.isEmpty()) {
+            QCOMPARE(fixture.server.requestCount(method), 1);
+            QCOMPARE(fetching.count(), 1);
+            QCOMPARE(fetched.count(), 0);
+            return;
+        }
+        QCOMPARE(fixture.server.requestCount(method), 2);
+        QCOMPARE(fixture.lastSpan(method), span);
+        QCOMPARE(fixture.requestedThings().count(), things);
+        QCOMPARE(fetched.count(), 1);
+        // Moving the window back asks nothing more.
+        QVERIFY(fixture.load());
+        QCOMPARE(fixture.server.requestCount(method), 2);
+    }
+
+    void anIdRegisteredTwiceChangesNothing()
+    {
+        ThingsFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.loader.setEngine(fixture.engine);
+        auto logs = fixture.makeThingLogs(fixture.things.at(0));
+        QVERIFY(fixture.load());
+        fixture.loader.addThingId(fixture.things.at(0));
+        QCOMPARE(fixture.loader.thingIds(), QList<QUuid>{fixture.things.at(0)});
+        QVERIFY(fixture.load());
+        QCOMPARE(fixture.server.requestCount(method), 1);
+    }
+
+    void aFailedRequestIsNotHandedOnAndForgetsTheSpan()
+    {
+        ThingsFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.loader.setEngine(fixture.engine);
+        auto logs = fixture.makeThingLogs(fixture.things.at(0));
+        QVERIFY(fixture.load());
+        QCOMPARE(logs->count(), 12);
+
+        fixture.store.setFailing(true);
+        fixture.loader.setEndTime(at(13));
+        QSignalSpy fetched(&fixture.loader, &ThingPowerLogsLoader::fetched);
+        QVERIFY(fixture.load());
+        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(12)), secs(at(13)) - 1}));
+        QCOMPARE(fetched.count(), 0);
+        QCOMPARE(logs->count(), 12);
+
+        fixture.store.setFailing(false);
+        QVERIFY(fixture.load());
+        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(9)), secs(at(13)) - 1}));
+        QCOMPARE(fetched.count(), 1);
+    }
+
+    void aRequestLostWithTheLinkEnds()
+    {
+        ThingsFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.loader.setEngine(fixture.engine);
+        auto logs = fixture.makeThingLogs(fixture.things.at(0));
+        QVERIFY(fixture.load());
+        QVERIFY(fixture.startHeldLoad(at(13)));
+        QSignalSpy fetched(&fixture.loader, &ThingPowerLogsLoader::fetched);
+        fixture.server.closeConnections();
+        QTRY_VERIFY_WITH_TIMEOUT(!fixture.loader.fetchingData(), 10000);
+        QCOMPARE(fetched.count(), 0);
+        QCOMPARE(logs->count(), 12);
+
+        fixture.store.holdReplies(false);
+        QVERIFY(fixture.connect());
+        QVERIFY(fixture.load());
+        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(9)), secs(at(13)) - 1}));
+        QCOMPARE(fetched.count(), 1);
+    }
+
+    void currentEntriesOfTheThing()
+    {
+        ThingsFixture fixture;
+        const QUuid thing = fixture.things.at(0);
+        const QUuid other = fixture.things.at(1);
+        QVERIFY(fixture.connect());
+        fixture.server.setReply(method, TestServerReply::success(
+                {{QStringLiteral("currentEntries"),
+                  QVariantList{sampleOf(thing, at(11), 10), sampleOf(other, at(11, 30), 99), sampleOf(thing, at(11), 20),
+                               sampleOf(thing, at(10), 5)}},
+                 {QStringLiteral("thingPowerLogEntries"),
+                  QVariantList{sampleOf(other, at(9), 77), sampleOf(thing, at(9), 40), sampleOf(thing, at(9, 15), -30)}}}));
+        fixture.loader.setEngine(fixture.engine);
+        auto logs = fixture.makeThingLogs(thing);
+        QSignalSpy liveChanged(logs.get(), &ThingPowerLogs::liveEntryChanged);
+        QVERIFY(fixture.load());
+        QCOMPARE(liveChanged.count(), 2);
+        QVERIFY(logs->liveEntry());
+        QCOMPARE(logs->liveEntry()->currentPower(), 20.0);
+        QCOMPARE(timestampsOf(*logs), (QList<QDateTime>{at(9), at(9, 15)}));
+        // Only the power moves the bounds, not the totals.
+        QCOMPARE(logs->maxValue(), 40.0);
+        QCOMPARE(logs->minValue(), -30.0);
+    }
+
+    void liveNotifications_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<bool>("ownThing");
+        QTest::addColumn<bool>("rowAdded");
+        QTest::addColumn<bool>("liveReplaced");
+
+        QTest::newRow("15 minutes") << quarter << true << true << false;
+        QTest::newRow("1 minute") << "SampleRate1Min" << true << true << true;
+        QTest::newRow("another thing") << quarter << false << false << false;
+    }
+
+    void liveNotifications()
+    {
+        QFETCH(QString, rate);
+        QFETCH(bool, ownThing);
+        QFETCH(bool, rowAdded);
+        QFETCH(bool, liveReplaced);
+
+        ThingsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<ThingPowerLogs>();
+        logs->setThingId(fixture.things.at(0));
+        if (rate == QLatin1String("SampleRate1Min"))
+            logs->setSampleRate(EnergyLogs::SampleRate1Min);
+        QSignalSpy liveChanged(logs.get(), &ThingPowerLogs::liveEntryChanged);
+        const QUuid thing = ownThing ? fixture.things.at(0) : fixture.things.at(1);
+        fixture.store.logThingPower(rate, sampleOf(thing, at(10), 1234));
+        QVERIFY(fixture.sync());
+        QCOMPARE(logs->count(), rowAdded ? 1 : 0);
+        QCOMPARE(liveChanged.count(), liveReplaced ? 1 : 0);
+        QCOMPARE(logs->liveEntry() != nullptr, liveReplaced);
+        if (rowAdded)
+            QCOMPARE(logs->maxValue(), 1234.0);
+    }
+
+    void aModelFollowsOneThingAndOneLoader()
+    {
+        ThingsFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.store.currentEntries.insert(fixture.things.at(0), sampleOf(fixture.things.at(0), at(11), 3));
+        fixture.loader.setEngine(fixture.engine);
+        auto logs = fixture.makeThingLogs(fixture.things.at(0));
+        QVERIFY(fixture.load());
+        QCOMPARE(logs->count(), 12);
+        QVERIFY(logs->liveEntry());
+
+        QSignalSpy liveChanged(logs.get(), &ThingPowerLogs::liveEntryChanged);
+        logs->setThingId(fixture.things.at(1));
+        QCOMPARE(logs->count(), 0);
+        QCOMPARE(logs->liveEntry(), nullptr);
+        QCOMPARE(liveChanged.count(), 1);
+        QCOMPARE(liveChanged.first().at(0).value<ThingPowerLogEntry *>(), nullptr);
+
+        ThingPowerLogsLoader second;
+        second.setEngine(fixture.engine);
+        logs->setLoader(&second);
+        // The first loader's replies no longer reach the model.
+        fixture.loader.setSampleRate(EnergyLogs::SampleRate1Hour);
+        QVERIFY(fixture.load());
+        QCOMPARE(logs->count(), 0);
+        second.setStartTime(at(9));
+        second.setEndTime(at(12));
+        second.fetchLogs();
+        QTRY_COMPARE_WITH_TIMEOUT(logs->count(), 12, 10000);
+        QCOMPARE(logs->get(0)->property("thingId").toUuid(), fixture.things.at(1));
+    }
+
+    void rebindingTheLoaderForgetsTheSpanAndEndsTheRequest()
+    {
+        ThingsFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.loader.setEngine(fixture.engine);
+        auto logs = fixture.makeThingLogs(fixture.things.at(0));
+        QVERIFY(fixture.load());
+        QVERIFY(fixture.startHeldLoad(at(13)));
+        QSignalSpy fetched(&fixture.loader, &ThingPowerLogsLoader::fetched);
+        fixture.loader.setEngine(nullptr);
+        QVERIFY(!fixture.loader.fetchingData());
+        fixture.store.releaseHeldReplies();
+        QVERIFY(fixture.sync());
+        QCOMPARE(fetched.count(), 0);
+
+        fixture.store.holdReplies(false);
+        fixture.loader.setEngine(fixture.engine);
+        QVERIFY(fixture.load());
+        QCOMPARE(fixture.lastSpan(method), (Span{secs(at(9)), secs(at(13)) - 1}));
+    }
+};
+
+QTEST_MAIN(TestThingPowerLogs)
+
+#include "tst_thingpowerlogs.moc"
