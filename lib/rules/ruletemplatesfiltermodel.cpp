@@ -100,9 +100,16 @@ void RuleTemplatesFilterModel::setFilterByThings(ThingsProxy *filterByThings)
     if (m_filterByThings == filterByThings)
         return;
     disconnect(m_thingsCountConnection);
+    disconnect(m_thingsDestroyedConnection);
     m_filterByThings = filterByThings;
     emit filterByThingsChanged();
     if (filterByThings) {
+        // Pages die in any order: without its proxy the filter has no things
+        // to ask, and says so at once.
+        m_thingsDestroyedConnection = connect(filterByThings, &QObject::destroyed, this, [this]() {
+            emit filterByThingsChanged();
+            refilter();
+        });
         qCDebug(dcRuleManager) << "Setting things proxy:" << filterByThings->rowCount();
         // Things arrive after a reconnection and leave with a removed host:
         // what can be filled changes with them.

@@ -74,6 +74,7 @@ private:
     QStringList m_filterInterfaceNames;
     QPointer<ThingsProxy> m_filterByThings;
     QMetaObject::Connection m_thingsCountConnection;
+    QMetaObject::Connection m_thingsDestroyedConnection;
 };
 
 #endif // RULETEMPLATESFILTERMODEL_H

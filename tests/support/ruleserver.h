@@ -17,6 +17,8 @@
 #include <QUuid>
 #include <QVariantMap>
 
+#include <optional>
+
 class RuleServer
 {
 public:
@@ -57,12 +59,10 @@ public:
             return TestServerReply::none();
         });
         m_server->setHandler(QStringLiteral("Rules.EditRule"), [this](const TestServerRequest &request) {
-            if (!m_nextError.isEmpty())
-                return failure();
             const QUuid ruleId = request.params.value(QStringLiteral("ruleId")).toUuid();
             const int index = indexOf(ruleId);
-            if (index < 0)
-                return notFound();
+            if (const std::optional<TestServerReply> refused = refusal(index))
+                return *refused;
             QVariantMap rule = request.params;
             rule.remove(QStringLiteral("ruleId"));
             rule.insert(QStringLiteral("id"), ruleId);
@@ -73,12 +73,10 @@ public:
             return TestServerReply::none();
         });
         m_server->setHandler(QStringLiteral("Rules.RemoveRule"), [this](const TestServerRequest &request) {
-            if (!m_nextError.isEmpty())
-                return failure();
             const QUuid ruleId = request.params.value(QStringLiteral("ruleId")).toUuid();
             const int index = indexOf(ruleId);
-            if (index < 0)
-                return notFound();
+            if (const std::optional<TestServerReply> refused = refusal(index))
+                return *refused;
             m_rules.removeAt(index);
             answerThenNotify(request, {{QStringLiteral("ruleError"), QStringLiteral("RuleErrorNoError")}},
                              QStringLiteral("Rules.RuleRemoved"), {{QStringLiteral("ruleId"), ruleId}});
@@ -167,6 +165,17 @@ private:
         const QString error = m_nextError;
         m_nextError.clear();
         return TestServerReply::success({{QStringLiteral("ruleError"), error}});
+    }
+
+    // Why a change of the stored rule at that index is refused; none when it
+    // may go ahead.
+    std::optional<TestServerReply> refusal(int index)
+    {
+        if (!m_nextError.isEmpty())
+            return failure();
+        if (index < 0)
+            return notFound();
+        return std::nullopt;
     }
 
     static TestServerReply notFound()

@@ -198,6 +198,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(model->count(), 0, 10000);
     }
 
+    void aDestroyedThingsProxyReadsAsNone()
+    {
+        QVERIFY(connectWithThings());
+        auto proxy = thingsProxy({});
+        auto model = newModel();
+        model->setFilterByThings(proxy.get());
+        QCOMPARE(model->count(), 0);
+        QSignalSpy countChanges(model.get(), &RuleTemplatesFilterModel::countChanged);
+        proxy.reset();
+        QVERIFY(!model->filterByThings());
+        QCOMPARE(model->count(), 31);
+        QCOMPARE(countChanges.count(), 1);
+    }
+
     void aDestroyedCatalogueReadsAsNone()
     {
         auto templates = std::make_unique<RuleTemplates>();
