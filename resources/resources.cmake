@@ -192,6 +192,8 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/styles/light/Background.qml
         ${ZINTU_RESOURCES_DIR}/styles/light/logo.svg
         ${ZINTU_RESOURCES_DIR}/styles/light/logo-wide.svg
+        ${ZINTU_RESOURCES_DIR}/privacypolicy/1/privacypolicy-de.md
+        ${ZINTU_RESOURCES_DIR}/privacypolicy/1/privacypolicy-en_US.md
 )
 
 # What the build sets for this edition, as ":/ui/BuildOptions.js": the remote

@@ -1,6 +1,7 @@
 #include "registration/coreregistration.h"
 
 #include "admin/adminregistration.h"
+#include "appdata/appdata.h"
 #include "connection/discovery/discoveryregistration.h"
 #include "engine/engineregistration.h"
 #include "fieldbus/fieldbusregistration.h"
@@ -11,6 +12,9 @@
 #include "scripts/scriptsregistration.h"
 #include "things/thingsregistration.h"
 #include "types/typesregistration.h"
+#include "utils/sortfilterproxymodel.h"
+
+#include <QtQml>
 
 namespace Zintu {
 namespace Core {
@@ -33,6 +37,10 @@ void registerQmlTypes()
     registerInterfaceQmlTypes(uri);
     registerNetworkQmlTypes(uri);
     registerDiscoveryQmlTypes(uri);
+    // The interface's own: values it keeps on the server, and the proxy its
+    // menus filter by role names.
+    qmlRegisterType<AppData>(uri, 1, 0, "AppData");
+    qmlRegisterType<SortFilterProxyModel>(uri, 1, 0, "SortFilterProxyModel");
 }
 
 } // namespace Core

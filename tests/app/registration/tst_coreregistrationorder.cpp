@@ -260,6 +260,9 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable ZintuHosts \"Get it from ZintuDiscovery\""),
             QStringLiteral("Zintu 1.0 uncreatable ZintuHost \"Get it from ZintuHosts\""),
             QStringLiteral("Zintu 1.0 uncreatable Connection \"Get it from ZintuHost\""),
+            // The interface's values on the server and its role-name proxy.
+            QStringLiteral("Zintu 1.0 creatable AppData"),
+            QStringLiteral("Zintu 1.0 creatable SortFilterProxyModel"),
         };
         QCOMPARE(registrations, expected);
     }
