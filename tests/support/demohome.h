@@ -2,6 +2,7 @@
 #define DEMOHOME_H
 
 #include "energyhome.h"
+#include "testappdatastore.h"
 #include "testnetworkinfo.h"
 #include "testnetworkmanager.h"
 #include "testairconditioning.h"
@@ -79,12 +80,16 @@ public:
     // of the older format over it.
     TestLogStore &logs() { return m_logs; }
     TestIntegrations &integrations() { return m_integrations; }
+    // What the program keeps on the server: the dashboard, filled with tiles
+    // of the home at construction.
+    TestAppDataStore &appData() { return m_appData; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
 private:
     void installActions();
     void installLogs();
+    void installDashboard();
     void showCarportWallboxWaiting();
 
     TestServer &m_server;
@@ -107,6 +112,7 @@ private:
     TestBackups m_backups;
     TestLogStore m_logs;
     TestIntegrations m_integrations;
+    TestAppDataStore m_appData;
 };
 
 #endif // DEMOHOME_H

@@ -8,9 +8,11 @@ import "../components"
 import "../things"
 import "../energy"
 import "../settings"
+import "../mainviews"
 
-// A connected server: its things, its chargers, the user's favourites and
-// groups, each section with its own stack of pages.
+// A connected server: its main views (its things, its chargers, the user's
+// favourites, groups and dashboard), each with its own stack of pages; the
+// user chooses which of them are shown.
 Page {
     id: mainView
     objectName: "serverMainView"
@@ -28,14 +30,32 @@ Page {
         property int currentSection: 0
     }
 
+    MainViews {
+        id: mainViews
+    }
+
+    function stacks() {
+        var list = []
+        for (var i = 0; i < sectionStacks.count; ++i) {
+            if (sectionStacks.itemAt(i))
+                list.push(sectionStacks.itemAt(i))
+        }
+        return list
+    }
+
+    // The stack of the view shown; null only while the views are made.
+    property int stacksMade: 0
+    readonly property StackView shownStack: stacksMade > 0
+                                            ? sectionStacks.itemAt(sections.currentIndex) || sectionStacks.itemAt(0) : null
+
     function currentStack() {
-        return [thingsStack, chargersStack, favoritesStack, groupsStack][sections.currentIndex] || thingsStack
+        return shownStack
     }
 
     // One page back in the shown section; nothing while the page waits for
     // the server.
     function goBack() {
-        if (!frozen && currentStack().depth > 1)
+        if (!frozen && shownStack && shownStack.depth > 1)
             currentStack().pop()
     }
 
@@ -65,7 +85,7 @@ Page {
     }
 
     function thaw() {
-        var stacks = [thingsStack, chargersStack, favoritesStack, groupsStack]
+        var stacks = mainView.stacks()
         for (var s = 0; s < stacks.length; ++s) {
             var stack = stacks[s]
             for (var i = 0; i < stack.depth; ++i) {
@@ -100,9 +120,9 @@ Page {
     }
 
     header: PageHeader {
-        title: mainView.currentStack().depth > 1 && mainView.currentStack().currentItem.title
-               ? mainView.currentStack().currentItem.title : mainView.client.serverName
-        showBack: mainView.currentStack().depth > 1
+        title: mainView.shownStack && mainView.shownStack.depth > 1 && mainView.shownStack.currentItem.title
+               ? mainView.shownStack.currentItem.title : mainView.client.serverName
+        showBack: mainView.shownStack !== null && mainView.shownStack.depth > 1
         backEnabled: !mainView.frozen
         onMenuClicked: mainView.hostView.menuRequested()
         onBackClicked: mainView.goBack()
@@ -187,6 +207,13 @@ Page {
                     onTriggered: mainView.openExperiencePage("../ngw/NgwLanPage.qml")
                 }
                 MenuItem {
+                    objectName: "mainViewsItem"
+                    text: qsTr("Main views…")
+                    icon.source: "qrc:/ui/icons/dashboard.svg"
+                    onTriggered: mainView.currentStack().push(Qt.resolvedUrl("../mainviews/MainViewsPage.qml"),
+                                                              {"mainViews": mainViews})
+                }
+                MenuItem {
                     objectName: "themeItem"
                     text: qsTr("Theme…")
                     icon.source: "qrc:/ui/icons/theme.svg"
@@ -219,25 +246,13 @@ Page {
         currentIndex: serverSettings.currentSection
         onCurrentIndexChanged: serverSettings.currentSection = currentIndex
 
-        SectionButton {
-            objectName: "thingsTab"
-            text: qsTr("Things")
-            icon.source: "qrc:/ui/icons/things.svg"
-        }
-        SectionButton {
-            objectName: "chargersTab"
-            text: qsTr("Chargers")
-            icon.source: "qrc:/ui/icons/charger.svg"
-        }
-        SectionButton {
-            objectName: "favoritesTab"
-            text: qsTr("Favourites")
-            icon.source: "qrc:/ui/icons/star.svg"
-        }
-        SectionButton {
-            objectName: "groupsTab"
-            text: qsTr("Groups")
-            icon.source: "qrc:/ui/icons/group.svg"
+        Repeater {
+            model: mainViews.enabled
+            delegate: SectionButton {
+                objectName: model.name + "Tab"
+                text: model.title
+                icon.source: model.icon
+            }
         }
     }
 
@@ -247,42 +262,21 @@ Page {
         currentIndex: sections.currentIndex
         enabled: !mainView.frozen
 
-        StackView {
-            id: thingsStack
-            objectName: "thingsStack"
-            clip: true
-            initialItem: ThingsPage {
-                engine: mainView.engine
-                stack: thingsStack
-            }
-        }
-
-        StackView {
-            id: chargersStack
-            objectName: "chargersStack"
-            clip: true
-            initialItem: ChargersPage {
-                engine: mainView.engine
-            }
-        }
-
-        StackView {
-            id: favoritesStack
-            objectName: "favoritesStack"
-            clip: true
-            initialItem: FavoritesPage {
-                engine: mainView.engine
-                stack: favoritesStack
-            }
-        }
-
-        StackView {
-            id: groupsStack
-            objectName: "groupsStack"
-            clip: true
-            initialItem: GroupsPage {
-                engine: mainView.engine
-                stack: groupsStack
+        Repeater {
+            id: sectionStacks
+            model: mainViews.enabled
+            onItemAdded: mainView.stacksMade++
+            onItemRemoved: mainView.stacksMade++
+            delegate: StackView {
+                id: sectionStack
+                objectName: model.name + "Stack"
+                clip: true
+                Component.onCompleted: {
+                    var properties = {"engine": mainView.engine}
+                    if (model.takesStack)
+                        properties["stack"] = sectionStack
+                    push(Qt.resolvedUrl(model.source), properties, StackView.Immediate)
+                }
             }
         }
     }
