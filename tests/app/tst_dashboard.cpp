@@ -47,6 +47,7 @@ public slots:
 
 private:
     QList<QUrl> m_opened;
+    QString m_demoDashboard;
 
     // The page on top of the dashboard's stack, where its pages open.
     QObject *stackTop()
@@ -79,6 +80,8 @@ private:
     {
         click(find(QStringLiteral("dashboardAddButton")));
         QTRY_VERIFY(stackTopIs(QStringLiteral("tileWizardPage")));
+        if (tileCount() == 0)
+            shoot(QStringLiteral("dashboard-tile-kinds"));
         click(find(QStringLiteral("wizardKind_") + kind, stackTop()));
         fill();
         QObject *add = find(QStringLiteral("wizardAddButton"), stackTop());
@@ -124,6 +127,7 @@ private slots:
                     {{"rule", id == goodNight ? ruleMap(goodNight, "Good night", true)
                                               : ruleMap(heatingSchedule, "Heating schedule", false)}});
         });
+        m_demoDashboard = storedDashboard();
         home().appData().setValue(group, configKey, QStringLiteral("[]"));
         QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
@@ -269,6 +273,32 @@ private slots:
         QCOMPARE(m_opened.constFirst(), QUrl(QStringLiteral("https://example.com/weather")));
         // The dashboard as loaded is what would be stored again.
         QVERIFY(storedDashboard().contains(QStringLiteral("file:///etc/passwd")));
+    }
+
+    // The demo's dashboard holds a tile of most kinds, a folder among them.
+    void theDemoDashboardShowsItsTilesAndOpensItsFolder()
+    {
+        home().appData().setValue(group, configKey, m_demoDashboard);
+        reconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 5, 20000);
+        QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
+        // The graph draws the thermostat's day.
+        QList<QQuickItem *> graphs;
+        QTRY_VERIFY(!(graphs = itemsNamed(qobject_cast<QQuickItem *>(find(QStringLiteral("dashboardGrid"))),
+                                          QStringLiteral("graphTileContent"))).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(graphs.constFirst()->property("pointCount").toInt() > 10, 20000);
+        QVERIFY(sync());
+        shoot(QStringLiteral("dashboard-demo"));
+
+        const QList<QQuickItem *> folders = itemsNamed(qobject_cast<QQuickItem *>(find(QStringLiteral("dashboardGrid"))),
+                                                       QStringLiteral("folderTileContent"));
+        QCOMPARE(folders.count(), 1);
+        tap(folders.constFirst());
+        QTRY_VERIFY(stackTopIs(QStringLiteral("folderPage")));
+        QTRY_COMPARE(itemsNamed(qobject_cast<QQuickItem *>(stackTop()), QStringLiteral("thingTileContent")).count(), 1);
+        shoot(QStringLiteral("dashboard-folder"));
+        click(find(QStringLiteral("backButton")));
+        QTRY_VERIFY(stackTopIs(QStringLiteral("dashboardPage")));
     }
 
     void theUserChoosesTheMainViews()

@@ -16,6 +16,7 @@ TileContent {
     readonly property StateType stateType: thing ? thing.thingClass.stateTypes.getStateType(tile.stateTypeId) : null
     readonly property State state: thing ? thing.states.getState(tile.stateTypeId) : null
     property var points: []
+    readonly property int pointCount: points.length
 
     ValueFormatter { id: formatter }
 
@@ -27,12 +28,17 @@ TileContent {
         windowStart: new Date(Date.now() - 24 * 3600 * 1000)
         windowEnd: new Date()
         sampleRate: NewLogsModel.SampleRate15Mins
+        // The engine and the thing come after the tile; the log model takes
+        // the engine through its own binding first.
+        onEngineChanged: if (engine) Qt.callLater(refresh)
         onReset: { content.points = []; canvas.requestPaint() }
         onAdded: function(msecs, value) {
             var number = Number(value)
             if (isNaN(number))
                 return
-            content.points.push({"t": msecs, "v": number})
+            var points = content.points
+            points.push({"t": msecs, "v": number})
+            content.points = points
             canvas.requestPaint()
         }
     }

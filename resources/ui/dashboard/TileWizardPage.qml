@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
-import "../components"
 
 // Adds one tile to a dashboard (or a folder of it): first its kind, then
 // what it shows.
@@ -93,12 +92,6 @@ Page {
         page.stack.pop()
     }
 
-    header: PageHeader {
-        title: page.title
-        showBack: true
-        onBackClicked: page.kind.length > 0 ? page.kind = "" : page.stack.pop()
-    }
-
     ListView {
         objectName: "wizardKinds"
         anchors.fill: parent
@@ -126,14 +119,23 @@ Page {
             width: Math.min(parent.width - 32, 600)
             spacing: 8
 
-            Label {
+            RowLayout {
                 Layout.fillWidth: true
-                font.pixelSize: 18
-                text: {
+                Label {
+                    Layout.fillWidth: true
+                    font.pixelSize: 18
+                    text: {
                     for (var i = 0; i < page.kinds.length; ++i)
                         if (page.kinds[i].kind === page.kind)
                             return page.kinds[i].title
-                    return ""
+                        return ""
+                    }
+                }
+                Button {
+                    objectName: "wizardOtherKindButton"
+                    flat: true
+                    text: qsTr("Other kind")
+                    onClicked: page.kind = ""
                 }
             }
 

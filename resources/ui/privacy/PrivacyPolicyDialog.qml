@@ -13,7 +13,6 @@ ModalDialog {
     objectName: "privacyPolicyDialog"
     preferredWidth: 640
     height: parent ? Math.min(parent.height - 32, 720) : 480
-    title: qsTr("Privacy policy")
     closePolicy: Popup.NoAutoClose
 
     Settings {
