@@ -183,6 +183,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/backup.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zwave.svg
         ${ZINTU_RESOURCES_DIR}/ui/dashboard/DashboardPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/DashboardView.qml
         ${ZINTU_RESOURCES_DIR}/ui/dashboard/DashboardGrid.qml
         ${ZINTU_RESOURCES_DIR}/ui/dashboard/DashboardTile.qml
         ${ZINTU_RESOURCES_DIR}/ui/dashboard/TileContent.qml

@@ -10,6 +10,7 @@
 #include "connection/hosts/zintuhost.h"
 #include "connection/hosts/zintuhosts.h"
 #include "connection/session/jsonrpcclient.h"
+#include "dashboard/dashboarditem.h"
 #include "engine/engine.h"
 #include "testappdatastore.h"
 
@@ -273,6 +274,39 @@ private slots:
         QCOMPARE(m_opened.constFirst(), QUrl(QStringLiteral("https://example.com/weather")));
         // The dashboard as loaded is what would be stored again.
         QVERIFY(storedDashboard().contains(QStringLiteral("file:///etc/passwd")));
+    }
+
+    void tilesAreMovedByDraggingAndRemoved()
+    {
+        auto *grid = qobject_cast<QQuickItem *>(find(QStringLiteral("dashboardGrid")));
+        click(find(QStringLiteral("dashboardEditButton")));
+        QTRY_VERIFY(find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
+        const QList<QQuickItem *> tiles = itemsNamed(grid, QStringLiteral("dashboardTile_webview"));
+        QCOMPARE(tiles.count(), 2);
+        const auto second = tiles.at(0)->property("item").value<QObject *>()->property("openable").toBool()
+                ? tiles.at(0) : tiles.at(1);
+        const auto first = second == tiles.at(0) ? tiles.at(1) : tiles.at(0);
+        const QPoint from = second->mapToScene(QPointF(second->width() / 2, second->height() / 2)).toPoint();
+        const QPoint to = first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint();
+        QTest::mousePress(window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window(), from + (to - from) * step / 10);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
+        QObject *model = dashboardModel();
+        DashboardItem *top = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(model, "get", Q_RETURN_ARG(DashboardItem *, top), Q_ARG(int, 0))
+                    && top && top->property("openable").toBool());
+
+        QList<QQuickItem *> removeButtons;
+        QTRY_VERIFY(!(removeButtons = itemsNamed(grid, QStringLiteral("removeTileButton"))).isEmpty());
+        click(removeButtons.constFirst());
+        QTRY_COMPARE(tileCount(), 1);
+        server().clearRequests();
+        click(find(QStringLiteral("dashboardEditButton")));
+        QVERIFY(server().waitForRequest(QStringLiteral("AppData.Store"), 10000));
+        QVERIFY(sync());
+        const QJsonArray stored = QJsonDocument::fromJson(storedDashboard().toUtf8()).array();
+        QCOMPARE(stored.count(), 1);
     }
 
     // The demo's dashboard holds a tile of most kinds, a folder among them.

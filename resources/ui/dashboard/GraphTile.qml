@@ -12,7 +12,7 @@ TileContent {
     id: content
     objectName: "graphTileContent"
 
-    readonly property Thing thing: engine && tile && engine.thingManager.things.count >= 0 ? engine.thingManager.things.getThing(tile.thingId) : null
+    readonly property Thing thing: tile ? findThing(tile.thingId) : null
     readonly property StateType stateType: thing ? thing.thingClass.stateTypes.getStateType(tile.stateTypeId) : null
     readonly property State state: thing ? thing.states.getState(tile.stateTypeId) : null
     property var points: []
@@ -43,10 +43,7 @@ TileContent {
         }
     }
 
-    onClicked: {
-        if (thing)
-            stack.push(Qt.resolvedUrl("../things/ThingPage.qml"), {"thing": thing, "engine": engine})
-    }
+    onClicked: openThing(thing)
 
     contentItem: ColumnLayout {
         spacing: 2

@@ -7,7 +7,7 @@ TileContent {
     id: content
     objectName: "sensorTileContent"
 
-    readonly property Thing thing: engine && tile && engine.thingManager.things.count >= 0 ? engine.thingManager.things.getThing(tile.thingId) : null
+    readonly property Thing thing: tile ? findThing(tile.thingId) : null
 
     ValueFormatter { id: formatter }
 
@@ -23,8 +23,5 @@ TileContent {
         }
         return lines.join("\n")
     }
-    onClicked: {
-        if (thing)
-            stack.push(Qt.resolvedUrl("../things/ThingPage.qml"), {"thing": thing, "engine": engine})
-    }
+    onClicked: openThing(thing)
 }

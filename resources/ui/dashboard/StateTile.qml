@@ -7,7 +7,7 @@ TileContent {
     id: content
     objectName: "stateTileContent"
 
-    readonly property Thing thing: engine && tile && engine.thingManager.things.count >= 0 ? engine.thingManager.things.getThing(tile.thingId) : null
+    readonly property Thing thing: tile ? findThing(tile.thingId) : null
     readonly property StateType stateType: thing ? thing.thingClass.stateTypes.getStateType(tile.stateTypeId) : null
     readonly property State state: thing ? thing.states.getState(tile.stateTypeId) : null
 
@@ -15,8 +15,5 @@ TileContent {
 
     heading: state ? formatter.stateText(stateType, state.value) : "—"
     detail: thing && stateType ? thing.name + " · " + stateType.displayName : qsTr("State not found")
-    onClicked: {
-        if (thing)
-            stack.push(Qt.resolvedUrl("../things/ThingPage.qml"), {"thing": thing, "engine": engine})
-    }
+    onClicked: openThing(thing)
 }

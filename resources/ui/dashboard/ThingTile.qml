@@ -7,7 +7,7 @@ TileContent {
     id: content
     objectName: "thingTileContent"
 
-    readonly property Thing thing: engine && tile && engine.thingManager.things.count >= 0 ? engine.thingManager.things.getThing(tile.thingId) : null
+    readonly property Thing thing: tile ? findThing(tile.thingId) : null
 
     ValueFormatter { id: formatter }
 
@@ -22,8 +22,5 @@ TileContent {
         var state = thing.states.getState(types[0].id)
         return formatter.stateText(types[0], state ? state.value : undefined)
     }
-    onClicked: {
-        if (thing)
-            stack.push(Qt.resolvedUrl("../things/ThingPage.qml"), {"thing": thing, "engine": engine})
-    }
+    onClicked: openThing(thing)
 }

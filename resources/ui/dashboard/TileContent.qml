@@ -17,6 +17,16 @@ ItemDelegate {
     property string heading: ""
     property string detail: ""
 
+    // The thing of an id, again when the things are fetched anew.
+    function findThing(thingId) {
+        return engine && engine.thingManager.things.count >= 0 ? engine.thingManager.things.getThing(thingId) : null
+    }
+
+    function openThing(thing) {
+        if (thing)
+            stack.push(Qt.resolvedUrl("../things/ThingPage.qml"), {"thing": thing, "engine": engine})
+    }
+
     padding: 12
     focusPolicy: Qt.StrongFocus
 
