@@ -45,7 +45,7 @@ Flickable {
         id: layout
         x: 8
         y: 8
-        width: grid.width - 16
+        // As wide as its tiles, so that the columns stay packed.
         columns: grid.columns
         columnSpacing: 8
         rowSpacing: 8
@@ -62,7 +62,10 @@ Flickable {
                 Layout.rowSpan: model.rowSpan
                 Layout.preferredWidth: Layout.columnSpan * grid.cellSize + (Layout.columnSpan - 1) * 8
                 Layout.preferredHeight: model.rowSpan * grid.cellSize + (model.rowSpan - 1) * 8
-                Layout.fillWidth: true
+                // A lone tile keeps its size instead of filling the row.
+                Layout.maximumWidth: Layout.preferredWidth
+                Layout.maximumHeight: Layout.preferredHeight
+                Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                 onRemoveRequested: grid.model.removeItem(index)
                 onDropped: function(x, y) {
                     var point = mapToItem(layout, x, y)
