@@ -17,6 +17,8 @@ MouseObserver::MouseObserver(QQuickItem *parent)
     setAcceptedMouseButtons(Qt::AllButtons);
     m_timer.setInterval(200);
     m_timer.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early.
+    m_timer.setTimerType(Qt::PreciseTimer);
     connect(&m_timer, &QTimer::timeout, this, &MouseObserver::longPressed);
 }
 

@@ -39,7 +39,8 @@ private slots:
         QTest::mousePress(window.get(), Qt::LeftButton, {}, QPoint(50, 50));
         held.start();
         QVERIFY(longPresses.wait(10000));
-        QVERIFY(held.elapsed() >= 200);
+        // The clock started just after the press; timers round to the millisecond.
+        QVERIFY2(held.elapsed() >= 195, qPrintable(QString::number(held.elapsed())));
         QTest::mouseRelease(window.get(), Qt::LeftButton, {}, QPoint(50, 50));
         QCOMPARE(longPresses.count(), 1);
         QVERIFY(!waiting());
