@@ -216,6 +216,29 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/thermostat.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/backup.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zwave.svg
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/DashboardPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/DashboardView.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/DashboardGrid.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/DashboardTile.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/TileContent.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/ThingTile.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/FolderTile.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/FolderPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/GraphTile.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/SceneTile.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/WebTile.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/StateTile.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/SensorTile.qml
+        ${ZINTU_RESOURCES_DIR}/ui/dashboard/TileWizardPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/mainviews/MainViews.qml
+        ${ZINTU_RESOURCES_DIR}/ui/mainviews/MainViewsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/privacy/PrivacyPolicyDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/icons/dashboard.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/folder.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/chart.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/web.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/play.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/done.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml
@@ -226,6 +249,8 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/styles/light/Background.qml
         ${ZINTU_RESOURCES_DIR}/styles/light/logo.svg
         ${ZINTU_RESOURCES_DIR}/styles/light/logo-wide.svg
+        ${ZINTU_RESOURCES_DIR}/privacypolicy/1/privacypolicy-de.md
+        ${ZINTU_RESOURCES_DIR}/privacypolicy/1/privacypolicy-en_US.md
 )
 
 # What the build sets for this edition, as ":/ui/BuildOptions.js": the remote

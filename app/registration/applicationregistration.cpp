@@ -1,5 +1,13 @@
 #include "registration/applicationregistration.h"
 
+#include "dashboard/dashboardfolderitem.h"
+#include "dashboard/dashboardgraphitem.h"
+#include "dashboard/dashboardmodel.h"
+#include "dashboard/dashboardsceneitem.h"
+#include "dashboard/dashboardsensoritem.h"
+#include "dashboard/dashboardstateitem.h"
+#include "dashboard/dashboardthingitem.h"
+#include "dashboard/dashboardwebviewitem.h"
 #include "hosts/configuredhostsmodel.h"
 #include "hosts/certificatefingerprint.h"
 #include "hosts/configuredhostsproxymodel.h"
@@ -11,6 +19,9 @@
 #include "platform/platformhelper.h"
 #include "platform/platformpermissions.h"
 #include "platform/pushnotifications.h"
+#include "utils/mouseobserver.h"
+#include "utils/privacypolicyhelper.h"
+#include "utils/qhashqml.h"
 
 #include <QtQml>
 
@@ -29,8 +40,7 @@ void registerStyleTypes(const QString &style)
 void registerApplicationTypes()
 {
     // In the order the documents rely on; types join at their place as they
-    // are built (the dashboard after the push notifications, then the
-    // utilities and the configured hosts).
+    // are built.
     qmlRegisterSingletonType<PlatformHelper>(uri, 1, 0, "PlatformHelper", PlatformHelper::platformHelperProvider);
     qmlRegisterSingletonType<PlatformPermissions>(uri, 1, 0, "PlatformPermissions",
                                                   PlatformPermissions::qmlProvider);
@@ -42,6 +52,23 @@ void registerApplicationTypes()
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:///ui/utils/ZintuUtils.qml")), utilsUri, 1, 0, "ZintuUtils");
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:///ui/utils/AirQualityIndex.qml")), utilsUri, 1, 0,
                              "AirQualityIndex");
+
+    qmlRegisterType<DashboardModel>(uri, 1, 0, "DashboardModel");
+    // The model hands the tiles out; Qt puts its own text in place of an
+    // empty reason.
+    const QString noReason;
+    qmlRegisterUncreatableType<DashboardItem>(uri, 1, 0, "DashboardItem", noReason);
+    qmlRegisterUncreatableType<DashboardThingItem>(uri, 1, 0, "DashboardThingItem", noReason);
+    qmlRegisterUncreatableType<DashboardFolderItem>(uri, 1, 0, "DashboardFolderItem", noReason);
+    qmlRegisterUncreatableType<DashboardGraphItem>(uri, 1, 0, "DashboardGraphItem", noReason);
+    qmlRegisterUncreatableType<DashboardSceneItem>(uri, 1, 0, "DashboardSceneItem", noReason);
+    qmlRegisterUncreatableType<DashboardWebViewItem>(uri, 1, 0, "DashboardWebViewItem", noReason);
+    qmlRegisterUncreatableType<DashboardStateItem>(uri, 1, 0, "DashboardStateItem", noReason);
+    qmlRegisterUncreatableType<DashboardSensorItem>(uri, 1, 0, "DashboardSensorItem", noReason);
+    qmlRegisterSingletonType<PrivacyPolicyHelper>(utilsUri, 1, 0, "PrivacyPolicyHelper",
+                                                  PrivacyPolicyHelper::qmlProvider);
+    qmlRegisterType<QHashQml>(utilsUri, 1, 0, "QHash");
+    qmlRegisterType<MouseObserver>(uri, 1, 0, "MouseObserver");
 
     qmlRegisterType<ConfiguredHostsModel>(uri, 1, 0, "ConfiguredHostsModel");
     qmlRegisterType<ConfiguredHostsProxyModel>(uri, 1, 0, "ConfiguredHostsProxyModel");

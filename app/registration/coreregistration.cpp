@@ -1,6 +1,7 @@
 #include "registration/coreregistration.h"
 
 #include "admin/adminregistration.h"
+#include "appdata/appdata.h"
 #include "connection/discovery/discoveryregistration.h"
 #include "energy/energyregistration.h"
 #include "engine/engineregistration.h"
@@ -12,6 +13,9 @@
 #include "scripts/scriptsregistration.h"
 #include "things/thingsregistration.h"
 #include "types/typesregistration.h"
+#include "utils/sortfilterproxymodel.h"
+
+#include <QtQml>
 
 namespace Zintu {
 namespace Core {
@@ -35,6 +39,10 @@ void registerQmlTypes()
     registerNetworkQmlTypes(uri);
     registerDiscoveryQmlTypes(uri);
     registerEnergyQmlTypes(uri);
+    // The interface's own: values it keeps on the server, and the proxy its
+    // menus filter by role names.
+    qmlRegisterType<AppData>(uri, 1, 0, "AppData");
+    qmlRegisterType<SortFilterProxyModel>(uri, 1, 0, "SortFilterProxyModel");
 }
 
 } // namespace Core

@@ -7,6 +7,7 @@ import Zintu 1.0
 import "components"
 import "connection"
 import "settings"
+import "privacy"
 
 // The root window: one page per configured server, switched by the
 // configured hosts' current index, and a drawer to pick, add and remove them.
@@ -155,5 +156,10 @@ ApplicationWindow {
     ThemeDialog {
         id: themeDialog
         objectName: "themeDialog"
+    }
+
+    PrivacyPolicyDialog {
+        id: privacyPolicyDialog
+        Component.onCompleted: showIfDue()
     }
 }

@@ -9,6 +9,7 @@
 #include "startup/startupoptions.h"
 #include "startup/stylecontroller.h"
 #include "hosts/hostcache.h"
+#include "utils/privacypolicyhelper.h"
 
 #include "enginefixture.h"
 
@@ -18,6 +19,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QSettings>
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
@@ -82,6 +84,8 @@ bool InterfaceTest::start(const QStringList &arguments, const Registration &regi
 {
     QCoreApplication::setApplicationName(ApplicationInfo::name());
     QCoreApplication::setOrganizationName(ApplicationInfo::organisationName());
+    if (m_privacyPolicyAccepted)
+        QSettings().setValue(QStringLiteral("privacyPolicy/acceptedVersion"), PrivacyPolicyHelper::instance()->version());
 
     StartupOptions options;
     if (!parseOptions(arguments, options))

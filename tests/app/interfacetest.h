@@ -74,6 +74,10 @@ protected:
     // everything the server sent before its answer.
     [[nodiscard]] bool sync();
 
+    // The privacy policy shows at a first start; the tests start as a user
+    // who accepted it, unless they call this before start().
+    void showPrivacyPolicyAtStart() { m_privacyPolicyAccepted = false; }
+
     // The demo home asks for a login with these; call before start().
     void requireLogin();
     static QString username() { return QStringLiteral("demo"); }
@@ -123,6 +127,7 @@ private:
     bool loadRootDocument();
 
     QString m_style;
+    bool m_privacyPolicyAccepted = true;
     ZintuDiscovery::Backends m_discoveryBackends;
     TestServer m_server;
     std::unique_ptr<DemoHome> m_home;

@@ -24,7 +24,12 @@ private:
 
     void showEnergyPage(int index)
     {
-        set(QStringLiteral("sectionTabs"), "currentIndex", 4);
+        QObject *tab = find(QStringLiteral("energyTab"));
+        QVERIFY(tab);
+        // A tab button is checked by the press of a pointer, not by its
+        // clicked() signal.
+        tap(tab);
+        QTRY_VERIFY(tab->property("checked").toBool());
         QTRY_VERIFY(find(QStringLiteral("energyView")));
         set(QStringLiteral("energyTabs"), "currentIndex", index);
     }

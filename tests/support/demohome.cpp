@@ -3,6 +3,9 @@
 #include "testserver.h"
 
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -69,6 +72,7 @@ DemoHome::DemoHome(TestServer &server)
     m_configuration.tunnelProxyServerConfigurations.clear();
     installLogs();
     installEnergyLogs();
+    installDashboard();
 }
 
 void DemoHome::installEnergyLogs()
@@ -100,6 +104,27 @@ void DemoHome::installEnergyLogs()
             {QStringLiteral("totalAcquisition"), balance.value(QStringLiteral("totalAcquisition"))},
             {QStringLiteral("totalReturn"), balance.value(QStringLiteral("totalReturn"))},
     };
+}
+
+void DemoHome::installDashboard()
+{
+    const SampleHome &home = m_server.home();
+    const auto id = [](const QUuid &uuid) { return uuid.toString(QUuid::WithoutBraces); };
+    const QString thermostat = id(home.thingId(QStringLiteral("Bathroom thermostat")));
+    const QString temperature = id(home.thingStateTypeId(QStringLiteral("Bathroom thermostat"), QStringLiteral("temperature")));
+    const QString light = id(home.thingId(QStringLiteral("Living room light")));
+    const QString meter = id(home.thingId(QStringLiteral("Grid meter")));
+    const QJsonArray tiles{
+            QJsonObject{{"type", "thing"}, {"thingId", light}},
+            QJsonObject{{"type", "state"}, {"thingId", thermostat}, {"stateTypeId", temperature}},
+            QJsonObject{{"type", "graph"}, {"thingId", thermostat}, {"stateTypeId", temperature}, {"columnSpan", 2}},
+            QJsonObject{{"type", "folder"}, {"name", "Energy"}, {"icon", "folder"},
+                        {"model", QJsonArray{QJsonObject{{"type", "thing"}, {"thingId", meter}}}}},
+            QJsonObject{{"type", "webview"}, {"url", "https://example.com/weather"}, {"columnSpan", 2}},
+    };
+    m_appData.setValue(QStringLiteral("dashboard-1"), QStringLiteral("dashboardConfig"),
+                       QString::fromUtf8(QJsonDocument(tiles).toJson(QJsonDocument::Compact)));
+    m_appData.install(&m_server);
 }
 
 void DemoHome::installLogs()

@@ -2,6 +2,7 @@
 #define DEMOHOME_H
 
 #include "energyhome.h"
+#include "testappdatastore.h"
 #include "testnetworkinfo.h"
 #include "testnetworkmanager.h"
 #include "testairconditioning.h"
@@ -40,8 +41,11 @@ class TestServer;
 // from protocol 9.0), the EV dashboard with its accounts, RFID tags with
 // their enrollment at both wallboxes, the gateway LAN, the tags of favourites
 // and groups, IO links and logging switches, the log in the newer format
-// (the bathroom thermostat's last day and the server's own entries), and
-// optionally a login. Used by the demo server and the interface's tests.
+// (the bathroom thermostat's last day and the server's own entries), things
+// to add, pair and discover, things to rename, set, reconfigure and remove
+// with a rule that uses one, plugins' configuration, the energy history, a
+// stored dashboard, and optionally a login. Used by the demo server and the
+// interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -96,6 +100,9 @@ public:
     // minutes, a week hourly, a month every three hours, a year daily, for
     // the household and the two wallboxes.
     TestEnergyLogStore &energyLogs() { return m_energyLogs; }
+    // What the program keeps on the server: the dashboard, filled with tiles
+    // of the home at construction.
+    TestAppDataStore &appData() { return m_appData; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
 
@@ -103,6 +110,7 @@ private:
     void installActions();
     void installLogs();
     void installEnergyLogs();
+    void installDashboard();
     void showCarportWallboxWaiting();
 
     TestServer &m_server;
@@ -130,6 +138,7 @@ private:
     TestThingEditing m_thingEditing;
     TestPluginConfiguration m_pluginConfiguration;
     TestEnergyLogStore m_energyLogs;
+    TestAppDataStore m_appData;
 };
 
 #endif // DEMOHOME_H

@@ -8,10 +8,11 @@ import "../components"
 import "../things"
 import "../energy"
 import "../settings"
-import "../rules"
+import "../mainviews"
 
-// A connected server: its things, its chargers, the user's favourites and
-// groups, and its rules, each section with its own stack of pages.
+// A connected server: its main views (its things, its chargers, the user's
+// favourites, groups and dashboard, its rules and its energy), each with its
+// own stack of pages; the user chooses which of them are shown.
 Page {
     id: mainView
     objectName: "serverMainView"
@@ -29,20 +30,38 @@ Page {
         property int currentSection: 0
     }
 
+    MainViews {
+        id: mainViews
+    }
+
+    function stacks() {
+        var list = []
+        for (var i = 0; i < sectionStacks.count; ++i) {
+            if (sectionStacks.itemAt(i))
+                list.push(sectionStacks.itemAt(i))
+        }
+        return list
+    }
+
+    // The stack of the view shown; null only while the views are made.
+    property int stacksMade: 0
+    readonly property StackView shownStack: stacksMade > 0
+                                            ? sectionStacks.itemAt(sections.currentIndex) || sectionStacks.itemAt(0) : null
+
     function currentStack() {
-        return [thingsStack, chargersStack, favoritesStack, groupsStack, rulesStack, energyStack][sections.currentIndex] || thingsStack
+        return shownStack
     }
 
     // One page back in the shown section; nothing while the page waits for
     // the server.
     // A page with unsaved work may ask first through leaveRequested().
     function goBack() {
-        if (frozen || currentStack().depth <= 1)
+        if (frozen || !shownStack || shownStack.depth <= 1)
             return
-        var top = currentStack().currentItem
+        var top = shownStack.currentItem
         if (top && typeof top.leaveRequested === "function" && !top.leaveRequested())
             return
-        currentStack().pop()
+        shownStack.pop()
     }
 
     // From a drop until the reconnect's fetch is done, the sections show
@@ -71,7 +90,7 @@ Page {
     }
 
     function thaw() {
-        var stacks = [thingsStack, chargersStack, favoritesStack, groupsStack, rulesStack, energyStack]
+        var stacks = mainView.stacks()
         for (var s = 0; s < stacks.length; ++s) {
             var stack = stacks[s]
             for (var i = 0; i < stack.depth; ++i) {
@@ -106,9 +125,9 @@ Page {
     }
 
     header: PageHeader {
-        title: mainView.currentStack().depth > 1 && mainView.currentStack().currentItem.title
-               ? mainView.currentStack().currentItem.title : mainView.client.serverName
-        showBack: mainView.currentStack().depth > 1
+        title: mainView.shownStack && mainView.shownStack.depth > 1 && mainView.shownStack.currentItem.title
+               ? mainView.shownStack.currentItem.title : mainView.client.serverName
+        showBack: mainView.shownStack !== null && mainView.shownStack.depth > 1
         backEnabled: !mainView.frozen
         onMenuClicked: mainView.hostView.menuRequested()
         onBackClicked: mainView.goBack()
@@ -193,6 +212,13 @@ Page {
                     onTriggered: mainView.openExperiencePage("../ngw/NgwLanPage.qml")
                 }
                 MenuItem {
+                    objectName: "mainViewsItem"
+                    text: qsTr("Main views…")
+                    icon.source: "qrc:/ui/icons/dashboard.svg"
+                    onTriggered: mainView.currentStack().push(Qt.resolvedUrl("../mainviews/MainViewsPage.qml"),
+                                                              {"mainViews": mainViews})
+                }
+                MenuItem {
                     objectName: "themeItem"
                     text: qsTr("Theme…")
                     icon.source: "qrc:/ui/icons/theme.svg"
@@ -225,35 +251,13 @@ Page {
         currentIndex: serverSettings.currentSection
         onCurrentIndexChanged: serverSettings.currentSection = currentIndex
 
-        SectionButton {
-            objectName: "thingsTab"
-            text: qsTr("Things")
-            icon.source: "qrc:/ui/icons/things.svg"
-        }
-        SectionButton {
-            objectName: "chargersTab"
-            text: qsTr("Chargers")
-            icon.source: "qrc:/ui/icons/charger.svg"
-        }
-        SectionButton {
-            objectName: "favoritesTab"
-            text: qsTr("Favourites")
-            icon.source: "qrc:/ui/icons/star.svg"
-        }
-        SectionButton {
-            objectName: "groupsTab"
-            text: qsTr("Groups")
-            icon.source: "qrc:/ui/icons/group.svg"
-        }
-        SectionButton {
-            objectName: "rulesTab"
-            text: qsTr("Rules")
-            icon.source: "qrc:/ui/icons/event.svg"
-        }
-        SectionButton {
-            objectName: "energyTab"
-            text: qsTr("Energy")
-            icon.source: "qrc:/ui/icons/power.svg"
+        Repeater {
+            model: mainViews.enabled
+            delegate: SectionButton {
+                objectName: model.name + "Tab"
+                text: model.title
+                icon.source: model.icon
+            }
         }
     }
 
@@ -263,70 +267,30 @@ Page {
         currentIndex: sections.currentIndex
         enabled: !mainView.frozen
 
-        StackView {
-            id: thingsStack
-            objectName: "thingsStack"
-            clip: true
-            initialItem: ThingsPage {
-                engine: mainView.engine
-                stack: thingsStack
-            }
-        }
-
-        StackView {
-            id: chargersStack
-            objectName: "chargersStack"
-            clip: true
-            initialItem: ChargersPage {
-                engine: mainView.engine
-            }
-        }
-
-        StackView {
-            id: favoritesStack
-            objectName: "favoritesStack"
-            clip: true
-            initialItem: FavoritesPage {
-                engine: mainView.engine
-                stack: favoritesStack
-            }
-        }
-
-        StackView {
-            id: groupsStack
-            objectName: "groupsStack"
-            clip: true
-            initialItem: GroupsPage {
-                engine: mainView.engine
-                stack: groupsStack
-            }
-        }
-
-        StackView {
-            id: rulesStack
-            objectName: "rulesStack"
-            clip: true
-            initialItem: RulesView {
-                engine: mainView.engine
-                stack: rulesStack
-            }
-        }
-
-        // Made when first shown: its charts and requests are not wanted
-        // before.
-        StackView {
-            id: energyStack
-            objectName: "energyStack"
-            clip: true
-            property bool opened: false
-            readonly property bool shown: sections.currentIndex === 5
-            onShownChanged: if (shown) opened = true
-            Component.onCompleted: if (shown) opened = true
-            initialItem: Loader {
-                active: energyStack.opened
-                sourceComponent: EnergyView {
-                    engine: mainView.engine
+        Repeater {
+            id: sectionStacks
+            model: mainViews.enabled
+            onItemAdded: mainView.stacksMade++
+            onItemRemoved: mainView.stacksMade++
+            delegate: StackView {
+                id: sectionStack
+                objectName: model.name + "Stack"
+                clip: true
+                // A view made on demand gets its page when first shown:
+                // its charts and requests are not wanted before.
+                readonly property bool shown: sections.currentIndex === index
+                property bool made: false
+                function make() {
+                    if (made)
+                        return
+                    made = true
+                    var properties = {"engine": mainView.engine}
+                    if (model.takesStack)
+                        properties["stack"] = sectionStack
+                    push(Qt.resolvedUrl(model.source), properties, StackView.Immediate)
                 }
+                onShownChanged: if (shown) make()
+                Component.onCompleted: if (shown || !model.onDemand) make()
             }
         }
     }

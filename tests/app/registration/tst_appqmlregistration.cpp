@@ -6,6 +6,7 @@
 #include "platform/platformpermissions.h"
 #include "registration/applicationregistration.h"
 #include "platform/pushnotifications.h"
+#include "utils/privacypolicyhelper.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -22,7 +23,7 @@ private:
     static std::unique_ptr<QObject> create(QQmlEngine &engine, const QByteArray &body)
     {
         QQmlComponent component(&engine);
-        component.setData("import QtQml\nimport Zintu 1.0\n" + body, QUrl());
+        component.setData("import QtQml\nimport Zintu 1.0\nimport ZintuApp.Utils 1.0\n" + body, QUrl());
         std::unique_ptr<QObject> object(component.create());
         if (!object)
             qWarning() << component.errors();
@@ -49,6 +50,8 @@ private slots:
         QTest::newRow("NfcHelper") << "NfcHelper" << static_cast<QObject *>(NfcHelper::instance());
         QTest::newRow("PushNotifications") << "PushNotifications"
                                            << static_cast<QObject *>(PushNotifications::instance());
+        QTest::newRow("PrivacyPolicyHelper") << "PrivacyPolicyHelper"
+                                             << static_cast<QObject *>(PrivacyPolicyHelper::instance());
     }
 
     void singletonsAreTheProcessWideObjectsAndOutliveEngines()

@@ -293,6 +293,9 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable ThingPowerLogsLoader"),
             QStringLiteral("Zintu 1.0 uncreatable EnergyLogEntry \"EnergyLogentry is an abstract class\""),
             QStringLiteral("Zintu 1.0 uncreatable EnergyLogs \"EnergyLogs is an abstract class\""),
+            // The interface's values on the server and its role-name proxy.
+            QStringLiteral("Zintu 1.0 creatable AppData"),
+            QStringLiteral("Zintu 1.0 creatable SortFilterProxyModel"),
         };
         QCOMPARE(registrations, expected);
     }

@@ -72,6 +72,11 @@ TestCase {
             { tag: "ChargingSessions", module: "Zintu 1.0", name: "ChargingSessions" },
             { tag: "ReportThingsProxy", module: "Zintu 1.0", name: "ReportThingsProxy" },
             { tag: "NfcThingActionWriter", module: "Zintu 1.0", name: "NfcThingActionWriter" },
+            { tag: "AppData", module: "Zintu 1.0", name: "AppData" },
+            { tag: "SortFilterProxyModel", module: "Zintu 1.0", name: "SortFilterProxyModel" },
+            { tag: "DashboardModel", module: "Zintu 1.0", name: "DashboardModel" },
+            { tag: "QHash", module: "ZintuApp.Utils 1.0", name: "QHash" },
+            { tag: "MouseObserver", module: "Zintu 1.0", name: "MouseObserver" },
             { tag: "ConfiguredHostsModel", module: "Zintu 1.0", name: "ConfiguredHostsModel" },
             { tag: "ConfiguredHostsProxyModel", module: "Zintu 1.0", name: "ConfiguredHostsProxyModel" },
             { tag: "OfferedServersModel", module: "Zintu 1.0", name: "OfferedServersModel" },
@@ -274,6 +279,31 @@ TestCase {
         compare(error.qmlErrors[0].message, data.reason)
     }
 
+    // The dashboard's tiles come from its model; Qt replaces their empty
+    // reason with a text of its own, so only the failure counts.
+    function test_dashboardTilesAreUncreatable_data() {
+        return [
+            { tag: "DashboardItem", name: "DashboardItem" },
+            { tag: "DashboardThingItem", name: "DashboardThingItem" },
+            { tag: "DashboardFolderItem", name: "DashboardFolderItem" },
+            { tag: "DashboardGraphItem", name: "DashboardGraphItem" },
+            { tag: "DashboardSceneItem", name: "DashboardSceneItem" },
+            { tag: "DashboardWebViewItem", name: "DashboardWebViewItem" },
+            { tag: "DashboardStateItem", name: "DashboardStateItem" },
+            { tag: "DashboardSensorItem", name: "DashboardSensorItem" },
+        ]
+    }
+
+    function test_dashboardTilesAreUncreatable(data) {
+        var error = null
+        try {
+            create("Zintu 1.0", data.name + " {}").destroy()
+        } catch (e) {
+            error = e
+        }
+        verify(error, data.name + " was created")
+    }
+
     function test_singletonsAreOneObject_data() {
         return [
             { tag: "AppLogController", module: "Zintu 1.0", name: "AppLogController" },
@@ -286,6 +316,7 @@ TestCase {
             { tag: "ZintuUtils", module: "ZintuApp.Utils 1.0", name: "ZintuUtils" },
             { tag: "AirQualityIndex", module: "ZintuApp.Utils 1.0", name: "AirQualityIndex" },
             { tag: "HostAddressMatcher", module: "Zintu 1.0", name: "HostAddressMatcher" },
+            { tag: "PrivacyPolicyHelper", module: "ZintuApp.Utils 1.0", name: "PrivacyPolicyHelper" },
         ]
     }
 

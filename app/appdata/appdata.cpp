@@ -1,0 +1,198 @@
+#include "appdata/appdata.h"
+
+#include "appdata/appdataloggingcategories.h"
+#include "core/loggablejson.h"
+#include "engine/engine.h"
+
+#include <QMetaProperty>
+
+namespace {
+const QString appId = QStringLiteral("QJ-energy");
+}
+
+AppData::AppData(QObject *parent)
+    : QObject(parent),
+      m_binding(this, dcAppData(), {QStringLiteral("AppData")}, "notificationReceived"),
+      m_storeTimer(this)
+{
+    m_storeTimer.setSingleShot(true);
+    m_storeTimer.setInterval(500);
+    // A coarse timer may fire up to 5 % early.
+    m_storeTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_storeTimer, &QTimer::timeout, this, &AppData::store);
+}
+
+AppData::~AppData()
+{
+    if (m_binding.engine() && m_storeTimer.isActive())
+        store();
+}
+
+Engine *AppData::engine() const
+{
+    return m_binding.engine();
+}
+
+void AppData::setEngine(Engine *engine)
+{
+    Engine *previous = m_binding.engine();
+    if (previous == engine)
+        return;
+    // What was changed for the previous server goes there, as with a group.
+    if (previous && m_storeTimer.isActive()) {
+        m_storeTimer.stop();
+        store();
+    }
+    forgetServerState();
+    m_binding.setEngine(engine, [this]() {
+        forgetServerState();
+        emit engineChanged();
+    });
+    m_binding.registerNotifications();
+    emit engineChanged();
+    if (m_complete)
+        load();
+}
+
+QString AppData::group() const
+{
+    return m_group;
+}
+
+void AppData::setGroup(const QString &group)
+{
+    if (m_group == group)
+        return;
+    if (m_storeTimer.isActive()) {
+        m_storeTimer.stop();
+        store();
+    }
+    m_group = group;
+    forgetServerState();
+    emit groupChanged();
+    // Before completion the document is still setting properties; the load
+    // follows once it is complete.
+    if (m_complete)
+        load();
+}
+
+void AppData::classBegin()
+{
+    for (int i = 0; i < metaObject()->propertyCount(); ++i)
+        qCDebug(dcAppData) << "ClassBegin property:" << metaObject()->property(i).name();
+}
+
+void AppData::componentComplete()
+{
+    const int slot = metaObject()->indexOfSlot("onPropertyChanged()");
+    for (const QMetaProperty &property : persistedProperties()) {
+        if (property.hasNotifySignal())
+            QMetaObject::connect(this, property.notifySignalIndex(), this, slot, Qt::DirectConnection);
+    }
+    m_complete = true;
+    load();
+}
+
+void AppData::load()
+{
+    if (!m_binding.engine())
+        return;
+    for (const QMetaProperty &property : persistedProperties()) {
+        qCDebug(dcAppData) << "ComponentComplete property:" << property.name() << "user:" << property.isUser()
+                           << "type:" << property.typeName() << "scriptable:" << property.isScriptable();
+        const QString key = QString::fromUtf8(property.name());
+        const int commandId = m_binding.send(QStringLiteral("AppData.Load"), requestParams(key),
+                                             &AppData::appDataReceived);
+        if (commandId >= 0)
+            m_pendingLoads.insert(commandId, key);
+    }
+}
+
+void AppData::store()
+{
+    if (!m_binding.engine())
+        return;
+    for (const QMetaProperty &property : persistedProperties()) {
+        const QString key = QString::fromUtf8(property.name());
+        if (!m_loaded.contains(key)) {
+            qCWarning(dcAppData) << "Not storing app data" << key << "in group" << m_group
+                                 << "as it has not been loaded from this server; the change stays local";
+            continue;
+        }
+        QVariantMap params = requestParams(key);
+        params.insert(QStringLiteral("value"), property.read(this));
+        m_binding.send(QStringLiteral("AppData.Store"), params, &AppData::appDataWritten);
+    }
+}
+
+void AppData::onPropertyChanged()
+{
+    if (m_applying)
+        return;
+    m_storeTimer.start();
+}
+
+void AppData::notificationReceived(const QVariantMap &notification)
+{
+    qCDebug(dcAppData) << "AppData notification" << loggableJson(notification);
+}
+
+void AppData::appDataReceived(int commandId, const QVariantMap &params)
+{
+    if (!m_pendingLoads.contains(commandId))
+        return;
+    const QString key = m_pendingLoads.take(commandId);
+    if (m_binding.replyFailed()) {
+        // The property keeps what it holds and is not stored, so that the
+        // server's value survives a failed load.
+        qCWarning(dcAppData) << "Loading app data" << key << "in group" << m_group << "failed";
+        return;
+    }
+    const QList<QMetaProperty> properties = persistedProperties();
+    const auto property = std::find_if(properties.cbegin(), properties.cend(), [&key](const QMetaProperty &candidate) {
+        return QLatin1String(candidate.name()) == key;
+    });
+    if (property == properties.cend()) {
+        qCWarning(dcAppData) << "Retrieved app data property does not exist" << key;
+        return;
+    }
+    m_loaded.insert(key);
+    // A server with nothing saved yet answers without a value: the property
+    // keeps its default, and may be stored from now on.
+    if (!params.contains(QStringLiteral("value")))
+        return;
+    m_applying = true;
+    property->write(this, params.value(QStringLiteral("value")).toString());
+    m_applying = false;
+}
+
+void AppData::appDataWritten(int commandId, const QVariantMap &params)
+{
+    qCDebug(dcAppData) << "App data written:" << commandId << loggableJson(params);
+}
+
+QList<QMetaProperty> AppData::persistedProperties() const
+{
+    QList<QMetaProperty> properties;
+    const QMetaObject *type = metaObject();
+    for (int i = type->propertyOffset(); i < type->propertyCount(); ++i) {
+        if (type == &AppData::staticMetaObject)
+            break;
+        properties.append(type->property(i));
+    }
+    return properties;
+}
+
+QVariantMap AppData::requestParams(const QString &key) const
+{
+    QVariantMap params{{QStringLiteral("appId"), appId}, {QStringLiteral("key"), key}};
+    if (!m_group.isEmpty())
+        params.insert(QStringLiteral("group"), m_group);
+    return params;
+}
+
+void AppData::forgetServerState()
+{
+    m_pendingLoads.clear();
+    m_loaded.clear();
+}

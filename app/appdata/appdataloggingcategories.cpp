@@ -1,0 +1,3 @@
+#include "appdata/appdataloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcAppData, "AppData")

@@ -1,0 +1,40 @@
+#ifndef DASHBOARDITEM_H
+#define DASHBOARDITEM_H
+
+#include <QObject>
+#include <QString>
+
+// One tile of the dashboard. The kinds add fields only; the interface tells
+// them apart by type.
+class DashboardItem : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString type READ type CONSTANT)
+    Q_PROPERTY(int columnSpan READ columnSpan WRITE setColumnSpan NOTIFY columnSpanChanged)
+    Q_PROPERTY(int rowSpan READ rowSpan WRITE setRowSpan NOTIFY rowSpanChanged)
+
+public:
+    DashboardItem(const QString &type, QObject *parent = nullptr);
+
+    QString type() const;
+
+    // A tile covers at least one cell: a span below 1 reads as 1, so that a
+    // stored 0 neither hides the tile nor breaks the grid.
+    int columnSpan() const;
+    void setColumnSpan(int columnSpan);
+    int rowSpan() const;
+    void setRowSpan(int rowSpan);
+
+signals:
+    void columnSpanChanged();
+    void rowSpanChanged();
+    // After any real change of the tile, after the property's own signal.
+    void changed();
+
+private:
+    QString m_type;
+    int m_columnSpan = 1;
+    int m_rowSpan = 1;
+};
+
+#endif // DASHBOARDITEM_H

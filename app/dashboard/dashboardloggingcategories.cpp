@@ -1,0 +1,3 @@
+#include "dashboard/dashboardloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcDashboard, "Dashboard")

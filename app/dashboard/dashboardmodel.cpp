@@ -1,0 +1,276 @@
+#include "dashboard/dashboardmodel.h"
+
+#include "dashboard/dashboardfolderitem.h"
+#include "dashboard/dashboardgraphitem.h"
+#include "dashboard/dashboardloggingcategories.h"
+#include "dashboard/dashboardsceneitem.h"
+#include "dashboard/dashboardsensoritem.h"
+#include "dashboard/dashboardstateitem.h"
+#include "dashboard/dashboardthingitem.h"
+#include "dashboard/dashboardwebviewitem.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtMath>
+
+namespace {
+
+QString uuidText(const QUuid &uuid)
+{
+    return uuid.toString(QUuid::WithoutBraces);
+}
+
+QUuid readUuid(const QJsonObject &object, const QString &key)
+{
+    return QUuid::fromString(object.value(key).toString());
+}
+
+// Spans are whole cells; a stored fraction rounds to the nearest.
+int readSpan(const QJsonObject &object, const QString &key)
+{
+    return qRound(object.value(key).toDouble(1));
+}
+
+} // namespace
+
+DashboardModel::DashboardModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int DashboardModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_items.count());
+}
+
+QVariant DashboardModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const DashboardItem *item = m_items.at(index.row());
+    switch (role) {
+    case RoleType:
+        return item->type();
+    case RoleColumnSpan:
+        return item->columnSpan();
+    case RoleRowSpan:
+        return item->rowSpan();
+    }
+    return {};
+}
+
+QHash<int, QByteArray> DashboardModel::roleNames() const
+{
+    return {{RoleType, "type"}, {RoleColumnSpan, "columnSpan"}, {RoleRowSpan, "rowSpan"}};
+}
+
+DashboardItem *DashboardModel::get(int index) const
+{
+    return index >= 0 && index < m_items.count() ? m_items.at(index) : nullptr;
+}
+
+void DashboardModel::addThingItem(const QUuid &thingId, int index)
+{
+    addItem(new DashboardThingItem(thingId, this), index);
+}
+
+void DashboardModel::addFolderItem(const QString &name, const QString &icon, int index)
+{
+    auto *folder = new DashboardFolderItem(name, icon, this);
+    connect(folder->model(), &DashboardModel::save, this, &DashboardModel::save);
+    addItem(folder, index);
+}
+
+void DashboardModel::addGraphItem(const QUuid &thingId, const QUuid &stateTypeId, int index)
+{
+    addItem(new DashboardGraphItem(thingId, stateTypeId, this), index);
+}
+
+void DashboardModel::addSceneItem(const QUuid &ruleId, int index)
+{
+    addItem(new DashboardSceneItem(ruleId, this), index);
+}
+
+void DashboardModel::addWebViewItem(const QUrl &url, int columnSpan, int rowSpan, bool interactive, int index)
+{
+    // Giving such a URL only a scheme would make "https:host/path", with the
+    // host read as a path.
+    const QUrl address = url.scheme().isEmpty() && !url.isEmpty()
+            ? QUrl(QStringLiteral("https://") + url.toString())
+            : url;
+    auto *item = new DashboardWebViewItem(address, interactive, this);
+    item->setColumnSpan(columnSpan);
+    item->setRowSpan(rowSpan);
+    addItem(item, index);
+}
+
+void DashboardModel::addStateItem(const QUuid &thingId, const QUuid &stateTypeId, int index)
+{
+    addItem(new DashboardStateItem(thingId, stateTypeId, this), index);
+}
+
+void DashboardModel::addSensorItem(const QUuid &thingId, const QStringList &interfaces, int index)
+{
+    addItem(new DashboardSensorItem(thingId, interfaces, this), index);
+}
+
+void DashboardModel::removeItem(int index)
+{
+    if (index < 0 || index >= m_items.count())
+        return;
+    beginRemoveRows(QModelIndex(), index, index);
+    DashboardItem *item = m_items.takeAt(index);
+    endRemoveRows();
+    item->disconnect(this);
+    // The interface may still hold the tile until its delegate is gone.
+    item->deleteLater();
+    emit changed();
+    emit countChanged();
+}
+
+void DashboardModel::move(int from, int to)
+{
+    if (from == to || from < 0 || to < 0 || from >= m_items.count() || to >= m_items.count())
+        return;
+    beginMoveRows(QModelIndex(), from, from, QModelIndex(), to > from ? to + 1 : to);
+    m_items.move(from, to);
+    endMoveRows();
+    emit changed();
+}
+
+void DashboardModel::loadFromJson(const QByteArray &json)
+{
+    if (json == toJson())
+        return;
+    const QJsonDocument document = QJsonDocument::fromJson(json);
+    beginResetModel();
+    for (DashboardItem *item : std::as_const(m_items)) {
+        item->disconnect(this);
+        item->deleteLater();
+    }
+    m_items.clear();
+    loadFromArray(document.array(), 0);
+    endResetModel();
+    emit countChanged();
+}
+
+void DashboardModel::loadFromArray(const QJsonArray &array, int depth)
+{
+    for (const QJsonValue &entry : array) {
+        DashboardItem *item = readItem(entry.toObject(), depth);
+        if (!item)
+            continue;
+        m_items.append(item);
+        watchItem(item);
+        emit changed();
+    }
+}
+
+DashboardItem *DashboardModel::readItem(const QJsonObject &object, int depth)
+{
+    const QString type = object.value(QLatin1String("type")).toString();
+    const QUuid thingId = readUuid(object, QStringLiteral("thingId"));
+    const QUuid stateTypeId = readUuid(object, QStringLiteral("stateTypeId"));
+    DashboardItem *item = nullptr;
+    if (type == QLatin1String("folder")) {
+        auto *folder = new DashboardFolderItem(object.value(QLatin1String("name")).toString(),
+                                               object.value(QLatin1String("icon")).toString(QStringLiteral("folder")),
+                                               this);
+        if (depth < MaxFolderDepth)
+            folder->model()->loadFromArray(object.value(QLatin1String("model")).toArray(), depth + 1);
+        else
+            qCWarning(dcDashboard) << "Dashboard folders nested too deep, leaving out the content of" << folder->name();
+        connect(folder->model(), &DashboardModel::save, this, &DashboardModel::save);
+        item = folder;
+    } else if (type == QLatin1String("thing")) {
+        item = new DashboardThingItem(thingId, this);
+    } else if (type == QLatin1String("graph")) {
+        item = new DashboardGraphItem(thingId, stateTypeId, this);
+    } else if (type == QLatin1String("scene")) {
+        item = new DashboardSceneItem(readUuid(object, QStringLiteral("ruleId")), this);
+    } else if (type == QLatin1String("webview")) {
+        item = new DashboardWebViewItem(QUrl(object.value(QLatin1String("url")).toString()),
+                                        object.value(QLatin1String("interactive")).toBool(false), this);
+    } else if (type == QLatin1String("state")) {
+        item = new DashboardStateItem(thingId, stateTypeId, this);
+    } else if (type == QLatin1String("sensor")) {
+        QStringList interfaces;
+        for (const QJsonValue &name : object.value(QLatin1String("interfaces")).toArray())
+            interfaces.append(name.toString());
+        item = new DashboardSensorItem(thingId, interfaces, this);
+    } else {
+        qCWarning(dcDashboard).nospace().noquote() << "Dashboard item type \"" << type << "\" is not implemented. Skipping...";
+        return nullptr;
+    }
+    item->setColumnSpan(readSpan(object, QStringLiteral("columnSpan")));
+    item->setRowSpan(readSpan(object, QStringLiteral("rowSpan")));
+    return item;
+}
+
+QByteArray DashboardModel::toJson() const
+{
+    return QJsonDocument(toArray()).toJson(QJsonDocument::Compact);
+}
+
+QJsonArray DashboardModel::toArray() const
+{
+    QJsonArray array;
+    for (const DashboardItem *item : m_items) {
+        QJsonObject object{{QStringLiteral("type"), item->type()}};
+        if (const auto *folder = qobject_cast<const DashboardFolderItem *>(item)) {
+            object.insert(QStringLiteral("name"), folder->name());
+            object.insert(QStringLiteral("icon"), folder->icon());
+            object.insert(QStringLiteral("model"), folder->model()->toArray());
+        } else if (const auto *thing = qobject_cast<const DashboardThingItem *>(item)) {
+            object.insert(QStringLiteral("thingId"), uuidText(thing->thingId()));
+        } else if (const auto *graph = qobject_cast<const DashboardGraphItem *>(item)) {
+            object.insert(QStringLiteral("thingId"), uuidText(graph->thingId()));
+            object.insert(QStringLiteral("stateTypeId"), uuidText(graph->stateTypeId()));
+        } else if (const auto *scene = qobject_cast<const DashboardSceneItem *>(item)) {
+            object.insert(QStringLiteral("ruleId"), uuidText(scene->ruleId()));
+        } else if (const auto *web = qobject_cast<const DashboardWebViewItem *>(item)) {
+            object.insert(QStringLiteral("url"), QString::fromUtf8(web->url().toEncoded()));
+            if (web->interactive())
+                object.insert(QStringLiteral("interactive"), true);
+        } else if (const auto *state = qobject_cast<const DashboardStateItem *>(item)) {
+            object.insert(QStringLiteral("thingId"), uuidText(state->thingId()));
+            object.insert(QStringLiteral("stateTypeId"), uuidText(state->stateTypeId()));
+        } else if (const auto *sensor = qobject_cast<const DashboardSensorItem *>(item)) {
+            object.insert(QStringLiteral("thingId"), uuidText(sensor->thingId()));
+            object.insert(QStringLiteral("interfaces"), QJsonArray::fromStringList(sensor->interfaces()));
+        }
+        if (item->columnSpan() != 1)
+            object.insert(QStringLiteral("columnSpan"), item->columnSpan());
+        if (item->rowSpan() != 1)
+            object.insert(QStringLiteral("rowSpan"), item->rowSpan());
+        array.append(object);
+    }
+    return array;
+}
+
+void DashboardModel::addItem(DashboardItem *item, int index)
+{
+    const int position = index >= 0 && index <= m_items.count() ? index : int(m_items.count());
+    watchItem(item);
+    beginInsertRows(QModelIndex(), position, position);
+    m_items.insert(position, item);
+    endInsertRows();
+    emit changed();
+    emit countChanged();
+}
+
+void DashboardModel::watchItem(DashboardItem *item)
+{
+    connect(item, &DashboardItem::columnSpanChanged, this, [this, item]() { announceSpan(item, RoleColumnSpan); });
+    connect(item, &DashboardItem::rowSpanChanged, this, [this, item]() { announceSpan(item, RoleRowSpan); });
+    connect(item, &DashboardItem::changed, this, &DashboardModel::changed);
+}
+
+void DashboardModel::announceSpan(DashboardItem *item, int role)
+{
+    const int row = int(m_items.indexOf(item));
+    if (row < 0)
+        return;
+    const QModelIndex changedIndex = index(row);
+    emit dataChanged(changedIndex, changedIndex, {role});
+}

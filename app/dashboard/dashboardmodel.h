@@ -1,0 +1,77 @@
+#ifndef DASHBOARDMODEL_H
+#define DASHBOARDMODEL_H
+
+#include <QAbstractListModel>
+#include <QByteArray>
+#include <QJsonArray>
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+#include <QUuid>
+
+class DashboardItem;
+Q_MOC_INCLUDE("dashboard/dashboarditem.h")
+
+// The tiles of a dashboard (or of one of its folders) in display order, and
+// their stored form: a compact JSON array of tile objects, which the
+// dashboard view keeps on the server. The model never stores anything
+// itself; it asks with save(), which a folder's model forwards outwards so
+// that the whole tree is stored.
+class DashboardModel : public QAbstractListModel
+{
+    Q_OBJECT
+    Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+
+public:
+    enum Roles {
+        RoleType,
+        RoleColumnSpan,
+        RoleRowSpan,
+    };
+    Q_ENUM(Roles)
+
+    explicit DashboardModel(QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    Q_INVOKABLE DashboardItem *get(int index) const;
+
+    Q_INVOKABLE void addThingItem(const QUuid &thingId, int index = -1);
+    Q_INVOKABLE void addFolderItem(const QString &name, const QString &icon, int index = -1);
+    Q_INVOKABLE void addGraphItem(const QUuid &thingId, const QUuid &stateTypeId, int index = -1);
+    Q_INVOKABLE void addSceneItem(const QUuid &ruleId, int index = -1);
+    // A text without a scheme (a host and path) becomes an https address.
+    Q_INVOKABLE void addWebViewItem(const QUrl &url, int columnSpan, int rowSpan, bool interactive, int index = -1);
+    Q_INVOKABLE void addStateItem(const QUuid &thingId, const QUuid &stateTypeId, int index = -1);
+    Q_INVOKABLE void addSensorItem(const QUuid &thingId, const QStringList &interfaces, int index = -1);
+    Q_INVOKABLE void removeItem(int index);
+    Q_INVOKABLE void move(int from, int to);
+
+    // Replaces the content; the model's own text changes nothing at all, so
+    // that storing it and reading it back is no reload.
+    Q_INVOKABLE void loadFromJson(const QByteArray &json);
+    Q_INVOKABLE QByteArray toJson() const;
+
+signals:
+    void changed();
+    void countChanged();
+    void save();
+
+private:
+    // Folders in stored dashboards nest; beyond this depth their content is
+    // left out, so that a hostile document cannot exhaust the stack.
+    static constexpr int MaxFolderDepth = 16;
+
+    void loadFromArray(const QJsonArray &array, int depth);
+    DashboardItem *readItem(const QJsonObject &object, int depth);
+    QJsonArray toArray() const;
+    void addItem(DashboardItem *item, int index);
+    void watchItem(DashboardItem *item);
+    void announceSpan(DashboardItem *item, int role);
+
+    QList<DashboardItem *> m_items;
+};
+
+#endif // DASHBOARDMODEL_H

@@ -1,0 +1,39 @@
+#ifndef DASHBOARDWEBVIEWITEM_H
+#define DASHBOARDWEBVIEWITEM_H
+
+#include "dashboard/dashboarditem.h"
+
+#include <QUrl>
+
+// A tile that shows a web page.
+class DashboardWebViewItem : public DashboardItem
+{
+    Q_OBJECT
+    Q_PROPERTY(QUrl url READ url WRITE setUrl NOTIFY urlChanged)
+    Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged)
+    Q_PROPERTY(bool openable READ openable NOTIFY urlChanged)
+
+public:
+    DashboardWebViewItem(const QUrl &url, bool interactive, QObject *parent = nullptr);
+
+    QUrl url() const;
+    void setUrl(const QUrl &url);
+    bool interactive() const;
+    void setInteractive(bool interactive);
+
+    // Whether the tile may open its address: only web pages. The address
+    // comes from the server's stored dashboard, where any client may have
+    // written "file:" or "javascript:"; the tile keeps it as loaded, so that
+    // storing the dashboard again does not alter it, but never opens it.
+    bool openable() const;
+
+signals:
+    void urlChanged();
+    void interactiveChanged();
+
+private:
+    QUrl m_url;
+    bool m_interactive = false;
+};
+
+#endif // DASHBOARDWEBVIEWITEM_H

@@ -1,0 +1,3 @@
+#include "utils/utilsloggingcategories.h"
+
+ZINTU_LOGGING_CATEGORY(dcMouseObserver, "MouseObserver")

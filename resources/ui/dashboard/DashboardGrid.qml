@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+
+// The tiles of one dashboard model in a grid of square cells, each tile as
+// wide and high as its spans. In edit mode a tile is dragged onto another's
+// place to move it there.
+Flickable {
+    id: grid
+
+    property DashboardModel model: null
+    property Engine engine: null
+    property StackView stack: null
+    property bool editMode: false
+    readonly property int columns: Math.max(2, Math.floor((width - 16) / 150))
+    readonly property real cellSize: (width - 16 - (columns - 1) * 8) / columns
+
+    signal longPressed()
+
+    clip: true
+    contentHeight: layout.implicitHeight + 16
+    ScrollBar.vertical: ScrollBar {}
+
+    // A long press on the grid's free space starts editing.
+    MouseObserver {
+        objectName: "dashboardLongPress"
+        width: grid.width
+        height: Math.max(grid.height, grid.contentHeight)
+        onLongPressed: grid.longPressed()
+    }
+
+    // The tile under a point of the grid, or -1.
+    function indexAt(x, y) {
+        for (var i = 0; i < tiles.count; ++i) {
+            var tile = tiles.itemAt(i)
+            if (tile && x >= tile.x && x < tile.x + tile.width && y >= tile.y && y < tile.y + tile.height)
+                return i
+        }
+        return -1
+    }
+
+    GridLayout {
+        id: layout
+        x: 8
+        y: 8
+        // As wide as its tiles, so that the columns stay packed.
+        columns: grid.columns
+        columnSpacing: 8
+        rowSpacing: 8
+
+        Repeater {
+            id: tiles
+            model: grid.model
+            delegate: DashboardTile {
+                item: grid.model.get(index)
+                engine: grid.engine
+                stack: grid.stack
+                editMode: grid.editMode
+                Layout.columnSpan: Math.min(model.columnSpan, grid.columns)
+                Layout.rowSpan: model.rowSpan
+                Layout.preferredWidth: Layout.columnSpan * grid.cellSize + (Layout.columnSpan - 1) * 8
+                Layout.preferredHeight: model.rowSpan * grid.cellSize + (model.rowSpan - 1) * 8
+                // A lone tile keeps its size instead of filling the row.
+                Layout.maximumWidth: Layout.preferredWidth
+                Layout.maximumHeight: Layout.preferredHeight
+                Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                onRemoveRequested: grid.model.removeItem(index)
+                onDropped: function(x, y) {
+                    var point = mapToItem(layout, x, y)
+                    var target = grid.indexAt(point.x, point.y)
+                    if (target >= 0 && target !== index)
+                        grid.model.move(index, target)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+import Zintu 1.0
+
+// A folder: its name; a click opens its own grid.
+TileContent {
+    objectName: "folderTileContent"
+    iconSource: "qrc:/ui/icons/" + (tile && tile.icon.length > 0 && tile.icon !== "folder" ? tile.icon : "folder") + ".svg"
+    heading: tile ? tile.name : ""
+    detail: !tile ? "" : tile.model.count === 1 ? qsTr("1 tile") : qsTr("%1 tiles").arg(tile.model.count)
+    onClicked: stack.push(Qt.resolvedUrl("FolderPage.qml"), {"folder": tile, "engine": engine, "stack": stack})
+}

@@ -1,0 +1,249 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Zintu 1.0
+
+// Adds one tile to a dashboard (or a folder of it): first its kind, then
+// what it shows.
+Page {
+    id: page
+    objectName: "tileWizardPage"
+    title: qsTr("Add tile")
+
+    property Engine engine: null
+    property DashboardModel dashboard: null
+    property StackView stack: StackView.view
+    property string kind: ""
+
+    readonly property var kinds: [
+        {"kind": "thing", "title": qsTr("Thing"), "icon": "things", "text": qsTr("Opens a thing's page")},
+        {"kind": "folder", "title": qsTr("Folder"), "icon": "folder", "text": qsTr("A grid of further tiles")},
+        {"kind": "graph", "title": qsTr("Graph"), "icon": "chart", "text": qsTr("A state's values over the last day")},
+        {"kind": "scene", "title": qsTr("Scene"), "icon": "play", "text": qsTr("Runs a rule's actions")},
+        {"kind": "webview", "title": qsTr("Web page"), "icon": "web", "text": qsTr("A web address")},
+        {"kind": "state", "title": qsTr("State"), "icon": "tune", "text": qsTr("One value of a thing")},
+        {"kind": "sensor", "title": qsTr("Sensor"), "icon": "thermostat", "text": qsTr("A sensor's values")}
+    ]
+
+    readonly property bool needsThing: kind === "thing" || kind === "graph" || kind === "state" || kind === "sensor"
+    readonly property bool needsState: kind === "graph" || kind === "state"
+    readonly property Thing pickedThing: needsThing && thingPicker.currentIndex >= 0 ? things.get(thingPicker.currentIndex) : null
+    readonly property StateType pickedStateType: needsState && pickedThing && statePicker.currentIndex >= 0
+                                                 ? pickedThing.thingClass.stateTypes.get(statePicker.currentIndex) : null
+
+    readonly property bool complete: {
+        switch (kind) {
+        case "thing": return pickedThing !== null
+        case "sensor": return pickedThing !== null
+        case "graph":
+        case "state": return pickedStateType !== null
+        case "folder": return folderName.text.trim().length > 0
+        case "scene": return scenePicker.currentIndex >= 0
+        case "webview": return webUrl.text.trim().length > 0
+        }
+        return false
+    }
+
+    ThingsProxy {
+        id: things
+        engine: page.engine
+        shownInterfaces: page.kind === "sensor" ? ["sensor"] : []
+    }
+
+    // Only rules that can be run by hand make scenes.
+    SortFilterProxyModel {
+        id: executableRules
+        objectName: "executableRules"
+        sourceModel: page.engine ? page.engine.ruleManager.rules : null
+        filterRoleName: "executable"
+        filterList: ["true"]
+        sortRoleName: "name"
+    }
+
+    function add() {
+        switch (kind) {
+        case "thing":
+            dashboard.addThingItem(pickedThing.id)
+            break
+        case "folder":
+            dashboard.addFolderItem(folderName.text.trim(), "folder")
+            break
+        case "graph":
+            dashboard.addGraphItem(pickedThing.id, pickedStateType.id)
+            break
+        case "state":
+            dashboard.addStateItem(pickedThing.id, pickedStateType.id)
+            break
+        case "sensor":
+            var interfaces = pickedThing.thingClass.interfaces.filter(function(name) { return /sensor$/.test(name) })
+            dashboard.addSensorItem(pickedThing.id, interfaces)
+            break
+        case "scene":
+            var ruleId = String(executableRules.modelData(scenePicker.currentIndex, "id"))
+            engine.tagsManager.tagRule(ruleId, "icon", sceneIcon.currentText)
+            engine.tagsManager.tagRule(ruleId, "color", sceneColor.currentValue)
+            dashboard.addSceneItem(ruleId)
+            break
+        case "webview":
+            dashboard.addWebViewItem(webUrl.text.trim(), webColumns.value, webRows.value, webInteractive.checked)
+            break
+        }
+        page.stack.pop()
+    }
+
+    ListView {
+        objectName: "wizardKinds"
+        anchors.fill: parent
+        visible: page.kind.length === 0
+        model: page.kinds
+        delegate: ItemDelegate {
+            objectName: "wizardKind_" + modelData.kind
+            width: ListView.view.width
+            icon.source: "qrc:/ui/icons/" + modelData.icon + ".svg"
+            text: modelData.title + " — " + modelData.text
+            onClicked: page.kind = modelData.kind
+        }
+    }
+
+    Flickable {
+        anchors.fill: parent
+        visible: page.kind.length > 0
+        contentHeight: form.implicitHeight + 32
+        clip: true
+
+        ColumnLayout {
+            id: form
+            x: 16
+            y: 16
+            width: Math.min(parent.width - 32, 600)
+            spacing: 8
+
+            RowLayout {
+                Layout.fillWidth: true
+                Label {
+                    Layout.fillWidth: true
+                    font.pixelSize: 18
+                    text: {
+                    for (var i = 0; i < page.kinds.length; ++i)
+                        if (page.kinds[i].kind === page.kind)
+                            return page.kinds[i].title
+                        return ""
+                    }
+                }
+                Button {
+                    objectName: "wizardOtherKindButton"
+                    flat: true
+                    text: qsTr("Other kind")
+                    onClicked: page.kind = ""
+                }
+            }
+
+            Label { visible: page.needsThing; text: qsTr("Thing") }
+            ComboBox {
+                id: thingPicker
+                objectName: "wizardThingPicker"
+                visible: page.needsThing
+                Layout.fillWidth: true
+                model: things
+                textRole: "name"
+                currentIndex: -1
+                displayText: currentIndex >= 0 ? currentText : qsTr("Choose a thing")
+            }
+
+            Label { visible: page.needsState; text: qsTr("State") }
+            ComboBox {
+                id: statePicker
+                objectName: "wizardStatePicker"
+                visible: page.needsState
+                Layout.fillWidth: true
+                model: page.pickedThing ? page.pickedThing.thingClass.stateTypes : null
+                textRole: "displayName"
+                currentIndex: -1
+                displayText: currentIndex >= 0 ? currentText : qsTr("Choose a state")
+            }
+
+            Label { visible: page.kind === "folder"; text: qsTr("Name") }
+            TextField {
+                id: folderName
+                objectName: "wizardFolderName"
+                visible: page.kind === "folder"
+                Layout.fillWidth: true
+                placeholderText: qsTr("Folder name")
+            }
+
+            Label { visible: page.kind === "scene"; text: qsTr("Scene") }
+            ComboBox {
+                id: scenePicker
+                objectName: "wizardScenePicker"
+                visible: page.kind === "scene"
+                Layout.fillWidth: true
+                model: executableRules
+                textRole: "name"
+                currentIndex: -1
+                displayText: currentIndex >= 0 ? currentText
+                             : executableRules.count > 0 ? qsTr("Choose a scene") : qsTr("No rule can be run by hand")
+            }
+            RowLayout {
+                visible: page.kind === "scene"
+                Layout.fillWidth: true
+                Label { text: qsTr("Icon") }
+                ComboBox {
+                    id: sceneIcon
+                    objectName: "wizardSceneIcon"
+                    Layout.fillWidth: true
+                    model: ["play", "light", "power", "star", "thermostat", "charger"]
+                    delegate: ItemDelegate {
+                        width: ListView.view.width
+                        icon.source: "qrc:/ui/icons/" + modelData + ".svg"
+                        text: modelData
+                    }
+                }
+                Label { text: qsTr("Colour") }
+                ComboBox {
+                    id: sceneColor
+                    objectName: "wizardSceneColor"
+                    Layout.fillWidth: true
+                    textRole: "text"
+                    valueRole: "value"
+                    model: [
+                        {"text": qsTr("Green"), "value": "#2e7d32"},
+                        {"text": qsTr("Blue"), "value": "#1565c0"},
+                        {"text": qsTr("Orange"), "value": "#ef6c00"},
+                        {"text": qsTr("Red"), "value": "#c62828"},
+                        {"text": qsTr("Purple"), "value": "#6a1b9a"}
+                    ]
+                }
+            }
+
+            Label { visible: page.kind === "webview"; text: qsTr("Address") }
+            TextField {
+                id: webUrl
+                objectName: "wizardWebUrl"
+                visible: page.kind === "webview"
+                Layout.fillWidth: true
+                placeholderText: "example.com/weather"
+                inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoAutoUppercase
+            }
+            GridLayout {
+                visible: page.kind === "webview"
+                columns: 2
+                Label { text: qsTr("Columns") }
+                SpinBox { id: webColumns; objectName: "wizardWebColumns"; from: 1; to: 6; value: 2 }
+                Label { text: qsTr("Rows") }
+                SpinBox { id: webRows; objectName: "wizardWebRows"; from: 1; to: 6; value: 2 }
+                Label { text: qsTr("Interactive") }
+                Switch { id: webInteractive; objectName: "wizardWebInteractive" }
+            }
+
+            Button {
+                objectName: "wizardAddButton"
+                Layout.alignment: Qt.AlignRight
+                highlighted: true
+                enabled: page.complete
+                text: qsTr("Add")
+                onClicked: page.add()
+            }
+        }
+    }
+}

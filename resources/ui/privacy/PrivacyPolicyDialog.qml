@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt.labs.settings
+import Zintu 1.0
+import ZintuApp.Utils 1.0
+import "../components"
+
+// The privacy policy, at the first start and again whenever the program
+// carries a newer version than the one the user accepted.
+ModalDialog {
+    id: dialog
+    objectName: "privacyPolicyDialog"
+    preferredWidth: 640
+    height: parent ? Math.min(parent.height - 32, 720) : 480
+    closePolicy: Popup.NoAutoClose
+
+    Settings {
+        id: accepted
+        category: "privacyPolicy"
+        property int acceptedVersion: 0
+    }
+
+    readonly property bool due: PrivacyPolicyHelper.version > accepted.acceptedVersion
+
+    function showIfDue() {
+        if (due) {
+            policyText.text = PrivacyPolicyHelper.text
+            open()
+        }
+    }
+
+    ScrollView {
+        anchors.fill: parent
+        clip: true
+        Label {
+            id: policyText
+            objectName: "privacyPolicyText"
+            width: dialog.availableWidth - 12
+            wrapMode: Text.WordWrap
+            textFormat: Text.MarkdownText
+            onLinkActivated: function(link) { Qt.openUrlExternally(link) }
+        }
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            objectName: "privacyPolicyAcceptButton"
+            text: qsTr("Accept")
+            highlighted: true
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
+
+    onAccepted: accepted.acceptedVersion = PrivacyPolicyHelper.version
+}

@@ -1,0 +1,322 @@
+#include "appdata/appdata.h"
+#include "registration/coreregistration.h"
+
+#include "enginefixture.h"
+#include "testappdatastore.h"
+
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString group = QStringLiteral("dashboard-1");
+const QString key = QStringLiteral("dashboardConfig");
+const char *const notLoadedWarning = "Not storing app data .* as it has not been loaded from this server.*";
+} // namespace
+
+Q_DECLARE_METATYPE(TestAppDataStore::LoadBehaviour)
+
+// AppData in a document, against the test server's app data store.
+class TestAppData : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<EngineFixture> fixture;
+    std::unique_ptr<QQmlEngine> qmlEngine;
+    TestAppDataStore *store = nullptr;
+
+    // A document declaring the properties, with the fixture's engine.
+    std::unique_ptr<QObject> create(const QString &groupName = group,
+                                    const QByteArray &properties = "property string dashboardConfig: \"local\"")
+    {
+        QQmlComponent component(qmlEngine.get());
+        component.setData("import QtQml\nimport Zintu 1.0\nAppData { engine: testEngine; group: \""
+                                  + groupName.toUtf8() + "\"\n" + properties + " }",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        if (!object)
+            qWarning() << component.errors();
+        return object;
+    }
+
+    static bool storePending(QObject *appData)
+    {
+        return appData->findChild<QTimer *>()->isActive();
+    }
+
+    bool waitForLoads(int count)
+    {
+        return fixture->server.waitForRequests(QStringLiteral("AppData.Load"), count, 10000) && fixture->sync();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Zintu::Core::registerQmlTypes();
+    }
+
+    void init()
+    {
+        fixture = std::make_unique<EngineFixture>();
+        store = new TestAppDataStore(&fixture->server);
+        store->install(&fixture->server);
+        QVERIFY(fixture->connect());
+        qmlEngine = std::make_unique<QQmlEngine>();
+        qmlEngine->rootContext()->setContextProperty(QStringLiteral("testEngine"), fixture->engine);
+    }
+
+    void cleanup()
+    {
+        qmlEngine.reset();
+        fixture.reset();
+    }
+
+    void loadsEachPropertyOnCompletion_data()
+    {
+        QTest::addColumn<QString>("groupName");
+        QTest::addColumn<QVariantMap>("params");
+        QTest::newRow("group") << group
+                               << QVariantMap{{"appId", "QJ-energy"}, {"group", group}, {"key", key}};
+        QTest::newRow("no group") << QString() << QVariantMap{{"appId", "QJ-energy"}, {"key", key}};
+    }
+
+    void loadsEachPropertyOnCompletion()
+    {
+        QFETCH(QString, groupName);
+        QFETCH(QVariantMap, params);
+        store->setValue(groupName, key, QStringLiteral("[]"));
+        std::unique_ptr<QObject> appData = create(groupName);
+        QVERIFY(appData);
+        QVERIFY(waitForLoads(1));
+        QCOMPARE(fixture->server.requestCount(QStringLiteral("AppData.Load")), 1);
+        QCOMPARE(fixture->server.lastRequest(QStringLiteral("AppData.Load")).params, params);
+        QCOMPARE(appData->property("dashboardConfig").toString(), QStringLiteral("[]"));
+
+        // Stores carry the group the same way.
+        appData->setProperty("dashboardConfig", QStringLiteral("[{}]"));
+        QVERIFY(fixture->server.waitForRequest(QStringLiteral("AppData.Store"), 10000));
+        params.insert(QStringLiteral("value"), QStringLiteral("[{}]"));
+        QCOMPARE(fixture->server.lastRequest(QStringLiteral("AppData.Store")).params, params);
+    }
+
+    void aReceivedValueIsNotStored()
+    {
+        store->setValue(group, key, QStringLiteral("from the server"));
+        std::unique_ptr<QObject> appData = create();
+        QSignalSpy changes(appData.get(), SIGNAL(dashboardConfigChanged()));
+        QVERIFY(waitForLoads(1));
+        QCOMPARE(appData->property("dashboardConfig").toString(), QStringLiteral("from the server"));
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(!storePending(appData.get()));
+    }
+
+    void changesAreStoredTogetherAfterTheLast()
+    {
+        store->setValue(group, key, QStringLiteral("0"));
+        std::unique_ptr<QObject> appData = create();
+        QVERIFY(waitForLoads(1));
+
+        QElapsedTimer sinceLastChange;
+        qint64 storedAfter = -1;
+        connect(&fixture->server, &TestServer::requestReceived, this, [&](const TestServerRequest &request) {
+            if (request.method == QLatin1String("AppData.Store") && storedAfter < 0)
+                storedAfter = sinceLastChange.elapsed();
+        });
+        for (const char *value : {"1", "2", "3"}) {
+            appData->setProperty("dashboardConfig", QString::fromLatin1(value));
+            sinceLastChange.start();
+        }
+        QVERIFY(fixture->server.waitForRequest(QStringLiteral("AppData.Store"), 10000));
+        QVERIFY(fixture->sync());
+        QCOMPARE(fixture->server.requestCount(QStringLiteral("AppData.Store")), 1);
+        QCOMPARE(store->value(group, key).toString(), QStringLiteral("3"));
+        // The clock started just after the change, and timers round to the millisecond.
+        QVERIFY2(storedAfter >= 495, qPrintable(QString::number(storedAfter)));
+    }
+
+    void everyPropertyIsStoredWhenOneChanges()
+    {
+        store->setValue(group, QStringLiteral("first"), QStringLiteral("a"));
+        store->setValue(group, QStringLiteral("second"), QStringLiteral("b"));
+        std::unique_ptr<QObject> appData = create(group, "property string first; property string second");
+        QVERIFY(waitForLoads(2));
+        appData->setProperty("second", QStringLiteral("B"));
+        QVERIFY(fixture->server.waitForRequests(QStringLiteral("AppData.Store"), 2, 10000));
+        const QList<TestServerRequest> stores = fixture->server.requests(QStringLiteral("AppData.Store"));
+        QCOMPARE(stores.at(0).params.value(QStringLiteral("key")).toString(), QStringLiteral("first"));
+        QCOMPARE(stores.at(0).params.value(QStringLiteral("value")).toString(), QStringLiteral("a"));
+        QCOMPARE(stores.at(1).params.value(QStringLiteral("key")).toString(), QStringLiteral("second"));
+        QCOMPARE(stores.at(1).params.value(QStringLiteral("value")).toString(), QStringLiteral("B"));
+    }
+
+    void aGroupChangeStoresUnderTheOldGroupThenLoadsTheNew()
+    {
+        store->setValue(group, key, QStringLiteral("old"));
+        store->setValue(QStringLiteral("dashboard-2"), key, QStringLiteral("new"));
+        std::unique_ptr<QObject> appData = create();
+        QVERIFY(waitForLoads(1));
+        appData->setProperty("dashboardConfig", QStringLiteral("edited"));
+        QVERIFY(storePending(appData.get()));
+        appData->setProperty("group", QStringLiteral("dashboard-2"));
+        QVERIFY(waitForLoads(2));
+
+        const QStringList methods = fixture->server.methods();
+        const int storeAt = int(methods.lastIndexOf(QStringLiteral("AppData.Store")));
+        QVERIFY(storeAt >= 0);
+        QVERIFY(storeAt < methods.lastIndexOf(QStringLiteral("AppData.Load")));
+        QCOMPARE(store->value(group, key).toString(), QStringLiteral("edited"));
+        QCOMPARE(appData->property("dashboardConfig").toString(), QStringLiteral("new"));
+        QCOMPARE(store->value(QStringLiteral("dashboard-2"), key).toString(), QStringLiteral("new"));
+    }
+
+    // A reply with an id this object never sent, or a second reply to an
+    // answered load, writes nothing.
+    void unknownAndRepeatedRepliesChangeNothing_data()
+    {
+        QTest::addColumn<bool>("answerFirst");
+        QTest::newRow("never sent") << false;
+        QTest::newRow("already answered") << true;
+    }
+
+    void unknownAndRepeatedRepliesChangeNothing()
+    {
+        QFETCH(bool, answerFirst);
+        fixture->server.holdBack(QStringLiteral("AppData.Load"));
+        std::unique_ptr<QObject> appData = create();
+        QVERIFY(fixture->server.waitForRequest(QStringLiteral("AppData.Load"), 10000));
+        const TestServerRequest load = fixture->server.heldRequests().constFirst();
+        const QVariantMap foreign{{QStringLiteral("value"), QStringLiteral("foreign")}};
+        if (answerFirst) {
+            fixture->server.reply(load, TestServerReply::success({{QStringLiteral("value"), QStringLiteral("first")}}));
+            fixture->server.reply(load, TestServerReply::success(foreign));
+        } else {
+            fixture->server.reply(load, TestServerReply::success(foreign).withId(load.commandId() + 1000));
+        }
+        QVERIFY(fixture->sync());
+        QCOMPARE(appData->property("dashboardConfig").toString(),
+                 answerFirst ? QStringLiteral("first") : QStringLiteral("local"));
+    }
+
+    // What the server keeps survives a failed load: the property keeps its
+    // value and nothing is stored over the saved one, not even when the
+    // document goes with a change pending.
+    void aFailedLoadKeepsTheValueAndStoresNothing_data()
+    {
+        QTest::addColumn<TestAppDataStore::LoadBehaviour>("behaviour");
+        QTest::addColumn<bool>("destroyPending");
+        QTest::newRow("error reply") << TestAppDataStore::LoadBehaviour::Fail << false;
+        QTest::newRow("error reply, destroyed pending") << TestAppDataStore::LoadBehaviour::Fail << true;
+        QTest::newRow("link closed") << TestAppDataStore::LoadBehaviour::CloseLink << false;
+        QTest::newRow("link closed, destroyed pending") << TestAppDataStore::LoadBehaviour::CloseLink << true;
+    }
+
+    void aFailedLoadKeepsTheValueAndStoresNothing()
+    {
+        QFETCH(TestAppDataStore::LoadBehaviour, behaviour);
+        QFETCH(bool, destroyPending);
+        store->setValue(group, key, QStringLiteral("saved"));
+        store->setLoadBehaviour(behaviour);
+        const bool closesLink = behaviour == TestAppDataStore::LoadBehaviour::CloseLink;
+        JsonRpcClient *client = fixture->engine->jsonRpcClient();
+        QSignalSpy linkChanges(client, &JsonRpcClient::connectedChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Loading app data .* failed"));
+        std::unique_ptr<QObject> appData = create();
+        QVERIFY(fixture->server.waitForRequest(QStringLiteral("AppData.Load"), 10000));
+        // The failure reaches the object before the link is back, or before
+        // the answer to a later request.
+        if (closesLink)
+            QVERIFY(QTest::qWaitFor([&]() { return linkChanges.count() >= 2 && client->connected(); }, 10000));
+        QVERIFY(fixture->sync());
+        QCOMPARE(appData->property("dashboardConfig").toString(), QStringLiteral("local"));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(notLoadedWarning));
+        appData->setProperty("dashboardConfig", QStringLiteral("edited"));
+        if (destroyPending)
+            appData.reset();
+        else
+            QVERIFY(QTest::qWaitFor([&]() { return !storePending(appData.get()); }, 10000));
+        QVERIFY(fixture->sync());
+        QCOMPARE(fixture->server.requestCount(QStringLiteral("AppData.Store")), 0);
+        QCOMPARE(store->value(group, key).toString(), QStringLiteral("saved"));
+    }
+
+    void aServerWithNothingSavedKeepsTheValueAndStoresLaterChanges()
+    {
+        std::unique_ptr<QObject> appData = create();
+        QVERIFY(waitForLoads(1));
+        QCOMPARE(appData->property("dashboardConfig").toString(), QStringLiteral("local"));
+        QVERIFY(!store->contains(group, key));
+        appData->setProperty("dashboardConfig", QStringLiteral("first edit"));
+        QVERIFY(fixture->server.waitForRequest(QStringLiteral("AppData.Store"), 10000));
+        QVERIFY(fixture->sync());
+        QCOMPARE(store->value(group, key).toString(), QStringLiteral("first edit"));
+    }
+
+    void anotherEngineLoadsAgainUnderIt()
+    {
+        store->setValue(group, key, QStringLiteral("saved"));
+        std::unique_ptr<QObject> appData = create();
+        QVERIFY(waitForLoads(1));
+        Engine other;
+        QVERIFY(fixture->connectAnother(&other));
+        appData->setProperty("engine", QVariant::fromValue(&other));
+        QVERIFY(waitForLoads(2));
+        const TestServerRequest second = fixture->server.lastRequest(QStringLiteral("AppData.Load"));
+        QVERIFY(second.connectionId != fixture->server.requests(QStringLiteral("AppData.Load")).constFirst().connectionId);
+
+        appData->setProperty("dashboardConfig", QStringLiteral("through the other"));
+        QVERIFY(fixture->server.waitForRequest(QStringLiteral("AppData.Store"), 10000));
+        QCOMPARE(fixture->server.lastRequest(QStringLiteral("AppData.Store")).connectionId, second.connectionId);
+    }
+
+    void theEngineDestroyedUnderIt()
+    {
+        auto *other = new Engine();
+        QVERIFY(fixture->connectAnother(other));
+        std::unique_ptr<QObject> appData = create();
+        QVERIFY(waitForLoads(1));
+        appData->setProperty("engine", QVariant::fromValue(other));
+        QVERIFY(waitForLoads(2));
+        QSignalSpy engineChanges(appData.get(), SIGNAL(engineChanged()));
+        appData->setProperty("dashboardConfig", QStringLiteral("pending"));
+        delete other;
+        QCOMPARE(engineChanges.count(), 1);
+        QVERIFY(appData->property("engine").value<QObject *>() == nullptr);
+        // Neither the pending store nor the destructor reach for it.
+        QVERIFY(QTest::qWaitFor([&]() { return !storePending(appData.get()); }, 10000));
+        appData.reset();
+    }
+
+    void repliesOfAPreviousEngineAreDropped()
+    {
+        store->setValue(group, key, QStringLiteral("saved"));
+        store->setLoadBehaviour(TestAppDataStore::LoadBehaviour::Hold);
+        std::unique_ptr<QObject> appData = create();
+        QVERIFY(QTest::qWaitFor([this]() { return store->heldLoadCount() == 1; }, 10000));
+
+        Engine other;
+        QVERIFY(fixture->connectAnother(&other));
+        appData->setProperty("engine", QVariant::fromValue(&other));
+        QVERIFY(QTest::qWaitFor([this]() { return store->heldLoadCount() == 2; }, 10000));
+        store->setValue(group, key, QStringLiteral("changed meanwhile"));
+        // The first engine's answer is released first and must not count.
+        store->releaseHeldLoads();
+        QVERIFY(fixture->sync());
+        QVERIFY(syncSession(other.jsonRpcClient()));
+        QCOMPARE(appData->property("dashboardConfig").toString(), QStringLiteral("changed meanwhile"));
+
+        // Only the new engine's load counts, so its stores go out.
+        appData->setProperty("dashboardConfig", QStringLiteral("edited"));
+        QVERIFY(fixture->server.waitForRequest(QStringLiteral("AppData.Store"), 10000));
+    }
+};
+
+QTEST_MAIN(TestAppData)
+
+#include "tst_appdata.moc"

@@ -1,0 +1,372 @@
+// The dashboard and the main views, against the demo home: the dashboard is
+// built through the tile wizard and kept on the server, where a second
+// client finds it; a load lost with the link never leads to a store over
+// the saved one; a stored web tile that is no web page is not opened. With
+// ZINTU_SCREENSHOT_DIR set, the dashboard, its edit mode, the tile wizard,
+// the choice of main views and the privacy policy are saved there.
+
+#include "interfacetest.h"
+
+#include "connection/hosts/zintuhost.h"
+#include "connection/hosts/zintuhosts.h"
+#include "connection/session/jsonrpcclient.h"
+#include "dashboard/dashboarditem.h"
+#include "engine/engine.h"
+#include "testappdatastore.h"
+
+#include <QDesktopServices>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+const QString group = QStringLiteral("dashboard-1");
+const QString configKey = QStringLiteral("dashboardConfig");
+const QUuid goodNight = QUuid(QStringLiteral("{5e0b2f1c-7a43-4d8e-9c61-2b7f0a9d3e41}"));
+const QUuid heatingSchedule = QUuid(QStringLiteral("{8a1c4d2e-3f5b-4a6c-8d7e-9f0a1b2c3d4e}"));
+
+QVariantMap ruleMap(const QUuid &id, const QString &name, bool executable)
+{
+    return {{"id", id.toString(QUuid::WithoutBraces)}, {"name", name}, {"enabled", true}, {"active", false},
+            {"executable", executable}};
+}
+} // namespace
+
+class TestDashboard : public InterfaceTest
+{
+    Q_OBJECT
+
+public slots:
+    // Addresses the program hands the system to open.
+    void openUrl(const QUrl &url) { m_opened.append(url); }
+
+private:
+    QList<QUrl> m_opened;
+    QString m_demoDashboard;
+
+    // The page on top of the dashboard's stack, where its pages open.
+    QObject *stackTop()
+    {
+        QObject *stack = find(QStringLiteral("dashboardStack"));
+        return stack ? stack->property("currentItem").value<QObject *>() : nullptr;
+    }
+    bool stackTopIs(const QString &name)
+    {
+        QObject *top = stackTop();
+        return top && top->objectName() == name && !find(QStringLiteral("dashboardStack"))->property("busy").toBool();
+    }
+
+    QString storedDashboard() { return home().appData().value(group, configKey).toString(); }
+
+    QObject *dashboardModel() { return find(QStringLiteral("dashboardModel")); }
+    int tileCount() { return dashboardModel() ? dashboardModel()->property("count").toInt() : -1; }
+
+    void showDashboard()
+    {
+        QObject *tab = find(QStringLiteral("dashboardTab"));
+        QVERIFY(tab);
+        tap(tab);
+        QTRY_VERIFY(find(QStringLiteral("dashboardPage")));
+        QTRY_VERIFY(find(QStringLiteral("dashboardPage"))->property("visible").toBool());
+    }
+
+    // One tile through the wizard: its kind, then what fill() sets.
+    void addTile(const QString &kind, const std::function<void()> &fill)
+    {
+        click(find(QStringLiteral("dashboardAddButton")));
+        QTRY_VERIFY(stackTopIs(QStringLiteral("tileWizardPage")));
+        if (tileCount() == 0)
+            shoot(QStringLiteral("dashboard-tile-kinds"));
+        click(find(QStringLiteral("wizardKind_") + kind, stackTop()));
+        fill();
+        QObject *add = find(QStringLiteral("wizardAddButton"), stackTop());
+        QTRY_VERIFY(add->property("enabled").toBool());
+        click(add);
+        QTRY_VERIFY(stackTopIs(QStringLiteral("dashboardPage")));
+    }
+
+    static QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+    {
+        QList<QQuickItem *> found;
+        if (!root)
+            return found;
+        const QList<QQuickItem *> children = root->childItems();
+        for (QQuickItem *child : children) {
+            if (child->objectName() == name)
+                found.append(child);
+            found.append(itemsNamed(child, name));
+        }
+        return found;
+    }
+
+    void reconnect()
+    {
+        auto *client = hostView()->property("engine").value<Engine *>()->jsonRpcClient();
+        QSignalSpy changes(client, &JsonRpcClient::connectedChanged);
+        server().closeConnections();
+        QVERIFY(QTest::qWaitFor([&]() { return changes.count() >= 2 && client->connected(); }, 20000));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server().listen());
+        // Two rules, of which only one can be run by hand.
+        server().setReply(QStringLiteral("Rules.GetRules"),
+                          TestServerReply::success({{"ruleDescriptions",
+                                                     QVariantList{ruleMap(goodNight, "Good night", true),
+                                                                  ruleMap(heatingSchedule, "Heating schedule", false)}}}));
+        server().setHandler(QStringLiteral("Rules.GetRuleDetails"), [](const TestServerRequest &request) {
+            const QUuid id = request.params.value(QStringLiteral("ruleId")).toUuid();
+            return TestServerReply::success(
+                    {{"rule", id == goodNight ? ruleMap(goodNight, "Good night", true)
+                                              : ruleMap(heatingSchedule, "Heating schedule", false)}});
+        });
+        m_demoDashboard = storedDashboard();
+        home().appData().setValue(group, configKey, QStringLiteral("[]"));
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "openUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("main"), 20000);
+    }
+
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    void theDashboardIsAMainViewBesideTheOthers()
+    {
+        for (const char *name : {"thingsTab", "chargersTab", "favoritesTab", "groupsTab", "dashboardTab"})
+            QVERIFY2(find(QString::fromLatin1(name)), name);
+        showDashboard();
+        QTRY_COMPARE(tileCount(), 0);
+    }
+
+    void aDashboardBuiltInEditModeIsStoredOnceWhenLeft()
+    {
+        click(find(QStringLiteral("dashboardEditButton")));
+        QTRY_VERIFY(find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
+
+        addTile(QStringLiteral("thing"), [this]() {
+            QObject *picker = find(QStringLiteral("wizardThingPicker"), stackTop());
+            QTRY_VERIFY(picker->property("count").toInt() > 0);
+            set(QStringLiteral("wizardThingPicker"), "currentIndex", 0);
+        });
+        addTile(QStringLiteral("scene"), [this]() {
+            // Only the rule that can be run by hand is offered.
+            QObject *rules = find(QStringLiteral("executableRules"), stackTop());
+            QTRY_COMPARE(rules->property("count").toInt(), 1);
+            QVariant name;
+            QVERIFY(QMetaObject::invokeMethod(rules, "modelData", Q_RETURN_ARG(QVariant, name), Q_ARG(int, 0),
+                                              Q_ARG(QString, QStringLiteral("name"))));
+            QCOMPARE(name.toString(), QStringLiteral("Good night"));
+            set(QStringLiteral("wizardScenePicker"), "currentIndex", 0);
+            shoot(QStringLiteral("dashboard-tile-wizard"));
+        });
+        QVERIFY(server().waitForRequests(QStringLiteral("Tags.AddTag"), 2, 10000));
+        addTile(QStringLiteral("webview"), [this]() {
+            set(QStringLiteral("wizardWebUrl"), "text", QStringLiteral("example.com/weather"));
+        });
+        QTRY_COMPARE(tileCount(), 3);
+        shoot(QStringLiteral("dashboard-edit"));
+
+        // Nothing is stored while editing.
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("AppData.Store")), 0);
+        click(find(QStringLiteral("dashboardEditButton")));
+        QVERIFY(server().waitForRequest(QStringLiteral("AppData.Store"), 10000));
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("AppData.Store")), 1);
+
+        const QJsonArray tiles = QJsonDocument::fromJson(storedDashboard().toUtf8()).array();
+        QCOMPARE(tiles.count(), 3);
+        QCOMPARE(tiles.at(0)[QLatin1String("type")].toString(), QStringLiteral("thing"));
+        QCOMPARE(tiles.at(1)[QLatin1String("type")].toString(), QStringLiteral("scene"));
+        QCOMPARE(QUuid(tiles.at(1)[QLatin1String("ruleId")].toString()), goodNight);
+        QCOMPARE(tiles.at(2)[QLatin1String("url")].toString(), QStringLiteral("https://example.com/weather"));
+        QByteArray shown;
+        QVERIFY(QMetaObject::invokeMethod(dashboardModel(), "toJson", Q_RETURN_ARG(QByteArray, shown)));
+        QCOMPARE(storedDashboard().toUtf8(), shown);
+        shoot(QStringLiteral("dashboard"));
+    }
+
+    void aSecondClientOfTheServerShowsTheSameDashboard()
+    {
+        ZintuHosts hosts;
+        ZintuHost *host = hosts.createLanHost(QStringLiteral("Second"), server().url(QStringLiteral("zintu")));
+        host->setUuid(server().serverUuid());
+        Engine other;
+        other.jsonRpcClient()->connectToHost(host);
+        QVERIFY(QTest::qWaitFor([&]() { return other.jsonRpcClient()->connected(); }, 20000));
+
+        QQmlContext context(engine()->rootContext());
+        context.setContextProperty(QStringLiteral("otherEngine"), &other);
+        QQmlComponent component(engine());
+        component.setData("import QtQml\nimport Zintu 1.0\n"
+                          "QtObject {\n"
+                          "    property DashboardModel model: DashboardModel {}\n"
+                          "    property AppData data: AppData {\n"
+                          "        engine: otherEngine; group: \"dashboard-1\"\n"
+                          "        property string dashboardConfig\n"
+                          "        onDashboardConfigChanged: model.loadFromJson(dashboardConfig)\n"
+                          "    }\n"
+                          "}",
+                          QUrl());
+        std::unique_ptr<QObject> client(component.create(&context));
+        QVERIFY2(client, qPrintable(component.errorString()));
+        auto *model = client->property("model").value<QObject *>();
+        QTRY_COMPARE(model->property("count").toInt(), 3);
+        QByteArray json;
+        QVERIFY(QMetaObject::invokeMethod(model, "toJson", Q_RETURN_ARG(QByteArray, json)));
+        QCOMPARE(json, storedDashboard().toUtf8());
+    }
+
+    // The page loads again after a reconnection; when that load goes with
+    // the link, the next reconnection's load brings the saved dashboard, and
+    // the failed one never led to a store.
+    void aLoadLostWithTheLinkNeverOverwritesTheSavedDashboard()
+    {
+        const QString saved = storedDashboard();
+        server().clearRequests();
+        home().appData().setLoadBehaviour(TestAppDataStore::LoadBehaviour::CloseLink);
+        server().closeConnections();
+        QVERIFY(server().waitForRequest(QStringLiteral("AppData.Load"), 20000));
+        home().appData().setLoadBehaviour(TestAppDataStore::LoadBehaviour::Answer);
+        QVERIFY(server().waitForRequests(QStringLiteral("AppData.Load"), 2, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 20000);
+        QVERIFY(sync());
+        QCOMPARE(tileCount(), 3);
+        QCOMPARE(server().requestCount(QStringLiteral("AppData.Store")), 0);
+        QCOMPARE(storedDashboard(), saved);
+    }
+
+    void aStoredWebTileThatIsNoWebPageIsNotOpened()
+    {
+        home().appData().setValue(
+                group, configKey,
+                QStringLiteral("[{\"type\":\"webview\",\"url\":\"file:///etc/passwd\"},"
+                               "{\"type\":\"webview\",\"url\":\"https://example.com/weather\"}]"));
+        reconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 2, 20000);
+        QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
+        QList<QQuickItem *> tiles;
+        QTRY_VERIFY((tiles = itemsNamed(qobject_cast<QQuickItem *>(find(QStringLiteral("dashboardGrid"))),
+                                        QStringLiteral("webTileContent")))
+                            .count() == 2);
+        QQuickItem *fileTile = tiles.at(0)->property("openable").toBool() ? tiles.at(1) : tiles.at(0);
+        QQuickItem *webTile = fileTile == tiles.at(0) ? tiles.at(1) : tiles.at(0);
+        QVERIFY(!fileTile->property("openable").toBool());
+        QCOMPARE(find(QStringLiteral("tileDetail"), fileTile)->property("text").toString(),
+                 QStringLiteral("Not a web address; this tile does not open it."));
+        shoot(QStringLiteral("dashboard-blocked-web-tile"));
+
+        tap(fileTile);
+        tap(webTile);
+        QTRY_COMPARE(m_opened.count(), 1);
+        QCOMPARE(m_opened.constFirst(), QUrl(QStringLiteral("https://example.com/weather")));
+        // The dashboard as loaded is what would be stored again.
+        QVERIFY(storedDashboard().contains(QStringLiteral("file:///etc/passwd")));
+    }
+
+    void tilesAreMovedByDraggingAndRemoved()
+    {
+        auto *grid = qobject_cast<QQuickItem *>(find(QStringLiteral("dashboardGrid")));
+        click(find(QStringLiteral("dashboardEditButton")));
+        QTRY_VERIFY(find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
+        const QList<QQuickItem *> tiles = itemsNamed(grid, QStringLiteral("dashboardTile_webview"));
+        QCOMPARE(tiles.count(), 2);
+        const auto second = tiles.at(0)->property("item").value<QObject *>()->property("openable").toBool()
+                ? tiles.at(0) : tiles.at(1);
+        const auto first = second == tiles.at(0) ? tiles.at(1) : tiles.at(0);
+        const QPoint from = second->mapToScene(QPointF(second->width() / 2, second->height() / 2)).toPoint();
+        const QPoint to = first->mapToScene(QPointF(first->width() / 2, first->height() / 2)).toPoint();
+        QTest::mousePress(window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 10; ++step)
+            QTest::mouseMove(window(), from + (to - from) * step / 10);
+        QTest::mouseRelease(window(), Qt::LeftButton, {}, to);
+        QObject *model = dashboardModel();
+        DashboardItem *top = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(model, "get", Q_RETURN_ARG(DashboardItem *, top), Q_ARG(int, 0))
+                    && top && top->property("openable").toBool());
+
+        QList<QQuickItem *> removeButtons;
+        QTRY_VERIFY(!(removeButtons = itemsNamed(grid, QStringLiteral("removeTileButton"))).isEmpty());
+        click(removeButtons.constFirst());
+        QTRY_COMPARE(tileCount(), 1);
+        server().clearRequests();
+        click(find(QStringLiteral("dashboardEditButton")));
+        QVERIFY(server().waitForRequest(QStringLiteral("AppData.Store"), 10000));
+        QVERIFY(sync());
+        const QJsonArray stored = QJsonDocument::fromJson(storedDashboard().toUtf8()).array();
+        QCOMPARE(stored.count(), 1);
+    }
+
+    // The demo's dashboard holds a tile of most kinds, a folder among them.
+    void theDemoDashboardShowsItsTilesAndOpensItsFolder()
+    {
+        home().appData().setValue(group, configKey, m_demoDashboard);
+        reconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 5, 20000);
+        QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
+        // The graph draws the thermostat's day.
+        QList<QQuickItem *> graphs;
+        QTRY_VERIFY(!(graphs = itemsNamed(qobject_cast<QQuickItem *>(find(QStringLiteral("dashboardGrid"))),
+                                          QStringLiteral("graphTileContent"))).isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(graphs.constFirst()->property("pointCount").toInt() > 10, 20000);
+        QVERIFY(sync());
+        shoot(QStringLiteral("dashboard-demo"));
+
+        const QList<QQuickItem *> folders = itemsNamed(qobject_cast<QQuickItem *>(find(QStringLiteral("dashboardGrid"))),
+                                                       QStringLiteral("folderTileContent"));
+        QCOMPARE(folders.count(), 1);
+        tap(folders.constFirst());
+        QTRY_VERIFY(stackTopIs(QStringLiteral("folderPage")));
+        QTRY_COMPARE(itemsNamed(qobject_cast<QQuickItem *>(stackTop()), QStringLiteral("thingTileContent")).count(), 1);
+        shoot(QStringLiteral("dashboard-folder"));
+        click(find(QStringLiteral("backButton")));
+        QTRY_VERIFY(stackTopIs(QStringLiteral("dashboardPage")));
+    }
+
+    void theUserChoosesTheMainViews()
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        trigger(find(QStringLiteral("mainViewsItem")));
+        QTRY_VERIFY(stackTopIs(QStringLiteral("mainViewsPage")));
+        shoot(QStringLiteral("main-views"));
+
+        QObject *chargers = find(QStringLiteral("mainViewSwitch_chargers"));
+        QVERIFY(chargers);
+        tap(chargers);
+        QTRY_VERIFY(!find(QStringLiteral("chargersTab")));
+        QTRY_COMPARE(QSettings().value(QStringLiteral("mainViews/enabledViews")).toString(),
+                     QStringLiteral("things,favorites,groups,dashboard"));
+        tap(find(QStringLiteral("mainViewSwitch_chargers")));
+        QTRY_VERIFY(find(QStringLiteral("chargersTab")));
+    }
+
+    // At a first start, and whenever a newer one comes with the program.
+    void thePrivacyPolicyShowsUntilAccepted()
+    {
+        QSettings().setValue(QStringLiteral("privacyPolicy/acceptedVersion"), 0);
+        QVERIFY(restart({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("privacyPolicyDialog"))) && dialog->property("opened").toBool());
+        QVERIFY(find(QStringLiteral("privacyPolicyText"))->property("text").toString().startsWith(QStringLiteral("# Privacy policy")));
+        shoot(QStringLiteral("privacy-policy"));
+        click(find(QStringLiteral("privacyPolicyAcceptButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_COMPARE(QSettings().value(QStringLiteral("privacyPolicy/acceptedVersion")).toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestDashboard)
+
+#include "tst_dashboard.moc"
