@@ -144,7 +144,7 @@ private slots:
 
     void theDashboardIsAMainViewBesideTheOthers()
     {
-        for (const char *name : {"thingsTab", "chargersTab", "favoritesTab", "groupsTab", "dashboardTab"})
+        for (const char *name : {"thingsTab", "chargersTab", "favoritesTab", "groupsTab", "dashboardTab", "rulesTab", "energyTab"})
             QVERIFY2(find(QString::fromLatin1(name)), name);
         showDashboard();
         QTRY_COMPARE(tileCount(), 0);
@@ -347,7 +347,7 @@ private slots:
         tap(chargers);
         QTRY_VERIFY(!find(QStringLiteral("chargersTab")));
         QTRY_COMPARE(QSettings().value(QStringLiteral("mainViews/enabledViews")).toString(),
-                     QStringLiteral("things,favorites,groups,dashboard"));
+                     QStringLiteral("things,favorites,groups,dashboard,rules,energy"));
         tap(find(QStringLiteral("mainViewSwitch_chargers")));
         QTRY_VERIFY(find(QStringLiteral("chargersTab")));
     }
