@@ -234,10 +234,10 @@ Page {
         }
     }
 
-    // A narrow window puts the sections' names under their icons, small,
-    // so that none is cut.
+    // Narrow tabs (a narrow window, or many views) put the sections' names
+    // under their icons, small, so that none is cut.
     component SectionButton: TabButton {
-        readonly property bool narrow: sections.width < 600
+        readonly property bool narrow: sections.width / Math.max(1, sections.count) < 150
         display: narrow ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
         font.pixelSize: narrow ? 11 : 14
         font.capitalization: narrow ? Font.MixedCase : Font.AllUppercase
