@@ -234,13 +234,15 @@ Page {
         }
     }
 
-    // Narrow tabs (a narrow window, or many views) put the sections' names
-    // under their icons, small, so that none is cut.
+    // A narrow window puts the sections' names under their icons, small,
+    // so that none is cut; many views in a wide one keep them beside their
+    // icons, small.
     component SectionButton: TabButton {
-        readonly property bool narrow: sections.width / Math.max(1, sections.count) < 150
+        readonly property bool narrow: sections.width < 600
+        readonly property bool crowded: sections.width / Math.max(1, sections.count) < 150
         display: narrow ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
-        font.pixelSize: narrow ? 11 : 14
-        font.capitalization: narrow ? Font.MixedCase : Font.AllUppercase
+        font.pixelSize: narrow || crowded ? 11 : 14
+        font.capitalization: narrow || crowded ? Font.MixedCase : Font.AllUppercase
     }
 
     footer: TabBar {
