@@ -63,6 +63,8 @@ void Things::addThings(const QList<Thing *> &things)
         return;
     QList<QObject *> rows;
     rows.reserve(things.count());
+    // A first fetch of thousands would otherwise grow the index step by step.
+    m_byId.reserve(m_byId.size() + things.count());
     for (Thing *thing : things) {
         rows.append(thing);
         m_byId.insert(thing->id(), thing);
