@@ -2,19 +2,22 @@
 // loaded offscreen as main() loads it, connected with --connect to the test
 // server, which serves a generated home of 150 thing classes and 1000 or
 // 10 000 things. The intake is read from the peer's side: from the last byte
-// of the GetThingClasses reply written to the next request read, plus from
-// the last byte of the GetThings reply written to the next request read.
+// of the GetThingClasses reply written to the GetThings request read, plus
+// from the last byte of the GetThings reply written to the GetIOConnections
+// request read (other managers' requests come in between on a first start).
 // Beside it, in the same run, QJsonDocument::fromJson of the same reply
 // bytes, as the median of 7 warm runs.
 //
+// Each fetch is a first one: the root document is loaded anew for it.
+//
 // Then, with the things page showing all things: 1000 state changes a
 // second for a while, and the longest turn of the event loop meanwhile, as a
-// 5 ms timer sees it; the peak resident size; and the resident size after a
-// second identical fetch after a reconnect (a leak shows as growth).
+// 5 ms timer sees it; the resident size, and again after a second identical
+// fetch after a reconnect (a leak shows as growth); the peak resident size.
 //
 //     bench_programfetch [runs] [--only THINGS] [--flood SECONDS]
 //
-// runs: fetches per size (each after a reconnect; default 3); --flood 0
+// runs: fetches per size (default 3); --flood 0
 // leaves the state changes out. With ZINTU_BENCH_VERBOSE set, each fetch's
 // two parts and every turn of the event loop longer than 50 ms go to stderr.
 
@@ -129,8 +132,8 @@ struct Result
     double longestTurnMs = -1;
     int stateChanges = 0;
     double peakMb = 0;
-    double afterFirstMb = 0;
-    double afterLastMb = 0;
+    double afterFetchMb = 0;
+    double afterReconnectMb = 0;
 };
 
 class ProgramFetch : public InterfaceTest
@@ -178,17 +181,15 @@ public:
         result.things = thingCount;
         result.bytes = classesParams.size() + thingsParams.size();
         QList<double> intakes;
-        for (int run = 0; run < runs; ++run) {
-            intakes << fetchOnce(thingCount);
-            if (run == 0) {
-                if (floodSeconds > 0)
-                    flood(floodSeconds, &result);
-                result.peakMb = residentMb("VmHWM:");
-                result.afterFirstMb = residentMb("VmRSS:");
-            }
-        }
-        result.afterLastMb = residentMb("VmRSS:");
+        for (int run = 0; run < runs; ++run)
+            intakes << fetchOnce(thingCount, Start::Fresh);
         result.intakeMs = median(intakes);
+        if (floodSeconds > 0)
+            flood(floodSeconds, &result);
+        result.afterFetchMb = residentMb("VmRSS:");
+        fetchOnce(thingCount, Start::Reconnect);
+        result.afterReconnectMb = residentMb("VmRSS:");
+        result.peakMb = residentMb("VmHWM:");
         result.fromJsonMs = warmFromJsonMs({replyMessage(classesParams, 3), replyMessage(thingsParams, 4)});
         return result;
     }
@@ -224,39 +225,55 @@ private:
         return hostView() ? hostView()->property("engine").value<Engine *>() : nullptr;
     }
 
-    // The time from the reply's last byte written to the next request read.
-    double intakeAfter(const QString &method) const
+    // The time from the reply's last byte written to the read of the request
+    // that handling it sends. Other requests (of other managers) may come
+    // in between, and do not end it.
+    double intakeAfter(const QString &method, const QString &nextMethod) const
     {
         const auto written = std::find_if(m_written.cbegin(), m_written.cend(),
                                           [&method](const auto &entry) { return entry.first == method; });
         if (written == m_written.cend())
             qFatal("The %s reply was never written out", qPrintable(method));
-        const auto next = std::find_if(m_requests.cbegin(), m_requests.cend(),
-                                       [written](const auto &entry) { return entry.second > written->second; });
+        const auto next = std::find_if(m_requests.cbegin(), m_requests.cend(), [&](const auto &entry) {
+            return entry.first == nextMethod && entry.second > written->second;
+        });
         if (next == m_requests.cend())
-            qFatal("No request followed the %s reply", qPrintable(method));
+            qFatal("No %s request followed the %s reply", qPrintable(nextMethod), qPrintable(method));
         return (next->second - written->second) / 1e6;
     }
 
-    double fetchOnce(int thingCount)
+    // A fresh start loads the root document anew, as a started program
+    // does: its first fetch shows the things page straight away. After a
+    // reconnect the page stays, frozen under a bar, until the fetch is done.
+    enum class Start { Fresh, Reconnect };
+
+    double fetchOnce(int thingCount, Start start)
     {
         m_written.clear();
         m_requests.clear();
-        if (programEngine() && programEngine()->jsonRpcClient()->connected())
+        if (start == Start::Reconnect)
             server().closeConnections();
+        else if (!restart({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}))
+            qFatal("The root document did not load again");
         const auto fetched = [this, thingCount]() {
             Engine *engine = programEngine();
             return engine && !engine->thingManager()->fetchingData()
                     && engine->thingManager()->things()->rowCount() == thingCount
-                    && m_written.size() == 2 && m_requests.constLast().second > m_written.constLast().second;
+                    && m_written.size() == 2
+                    && std::any_of(m_requests.cbegin(), m_requests.cend(), [this](const auto &entry) {
+                           return entry.first == QLatin1String("Integrations.GetIOConnections")
+                                   && entry.second > m_written.constLast().second;
+                       });
         };
         if (!runUntil(fetched, 600000))
             qFatal("The program did not fetch %d things", thingCount);
         auto *list = find(QStringLiteral("thingsList"));
         if (!list || !runUntil([list, thingCount]() { return list->property("count").toInt() == thingCount; }, 60000))
             qFatal("The things page does not list %d things", thingCount);
-        const double classes = intakeAfter(QStringLiteral("Integrations.GetThingClasses"));
-        const double things = intakeAfter(QStringLiteral("Integrations.GetThings"));
+        const double classes = intakeAfter(QStringLiteral("Integrations.GetThingClasses"),
+                                           QStringLiteral("Integrations.GetThings"));
+        const double things = intakeAfter(QStringLiteral("Integrations.GetThings"),
+                                          QStringLiteral("Integrations.GetIOConnections"));
         if (qEnvironmentVariableIsSet("ZINTU_BENCH_VERBOSE"))
             fprintf(stderr, "thing classes %.1f ms, things %.1f ms\n", classes, things);
         return classes + things;
@@ -346,12 +363,12 @@ int main(int argc, char *argv[])
         qFatal("The program did not start");
     QTextStream out(stdout);
     out << "things  reply MB  intake ms  fromJson ms (warm)  ratio  longest turn ms (changes)"
-           "  peak RSS MB  RSS after 1st / last fetch MB\n";
+           "  peak RSS MB  RSS after fetch / reconnect MB\n";
     for (const int things : sizes) {
-        const Result r = program.measure(things, std::max(runs, 2), floodSeconds);
+        const Result r = program.measure(things, std::max(runs, 1), floodSeconds);
         out << QString::asprintf("%6d  %8.1f  %9.1f  %18.1f  %5.2f  %9.1f (%6d)  %11.0f  %8.0f / %.0f\n", r.things,
                                  r.bytes / 1e6, r.intakeMs, r.fromJsonMs, r.intakeMs / r.fromJsonMs, r.longestTurnMs,
-                                 r.stateChanges, r.peakMb, r.afterFirstMb, r.afterLastMb);
+                                 r.stateChanges, r.peakMb, r.afterFetchMb, r.afterReconnectMb);
         out.flush();
     }
     return 0;
