@@ -28,6 +28,7 @@
 #include "things/thingmanager.h"
 #include "things/things.h"
 
+#include "fetchbaseline.h"
 #include "generatedhome.h"
 
 #include <QElapsedTimer>
@@ -48,29 +49,9 @@
 
 namespace {
 
-// A reply whose "params" are serialised once; only the id is put in per request.
-QByteArray replyMessage(const QByteArray &params, int id)
-{
-    QByteArray data;
-    data.reserve(params.size() + 64);
-    data += "{\"id\":" + QByteArray::number(id) + ",\"status\":\"success\",\"params\":";
-    data += params;
-    data += "}\n";
-    return data;
-}
-
 QByteArray serialised(const QVariantMap &params)
 {
     return QJsonDocument::fromVariant(params).toJson(QJsonDocument::Compact);
-}
-
-double median(QList<double> values)
-{
-    if (values.isEmpty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const int n = int(values.size());
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
 }
 
 // The process's resident size in MB, now ("VmRSS") or at its peak ("VmHWM").
@@ -102,25 +83,6 @@ bool runUntil(const std::function<bool()> &condition, int timeoutMs)
     if (!condition())
         loop.exec();
     return condition();
-}
-
-double warmFromJsonMs(const QList<QByteArray> &messages)
-{
-    const auto parseAll = [&messages]() {
-        for (const QByteArray &message : messages) {
-            if (!QJsonDocument::fromJson(message).isObject())
-                qFatal("A reply does not parse");
-        }
-    };
-    parseAll();
-    QList<double> runs;
-    for (int run = 0; run < 7; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        parseAll();
-        runs << clock.nsecsElapsed() / 1e6;
-    }
-    return median(runs);
 }
 
 struct Result
@@ -183,14 +145,19 @@ public:
         QList<double> intakes;
         for (int run = 0; run < runs; ++run)
             intakes << fetchOnce(thingCount, Start::Fresh);
-        result.intakeMs = median(intakes);
+        result.intakeMs = FetchBaseline::median(intakes);
         if (floodSeconds > 0)
             flood(floodSeconds, &result);
         result.afterFetchMb = residentMb("VmRSS:");
         fetchOnce(thingCount, Start::Reconnect);
         result.afterReconnectMb = residentMb("VmRSS:");
         result.peakMb = residentMb("VmHWM:");
-        result.fromJsonMs = warmFromJsonMs({replyMessage(classesParams, 3), replyMessage(thingsParams, 4)});
+        result.fromJsonMs = FetchBaseline::warmMedianMs(
+                {FetchBaseline::replyMessage(classesParams, 3), FetchBaseline::replyMessage(thingsParams, 4)},
+                [](const QByteArray &message) {
+                    if (!QJsonDocument::fromJson(message).isObject())
+                        qFatal("A reply does not parse");
+                });
         return result;
     }
 
@@ -199,7 +166,7 @@ private:
     {
         server().setHandler(method, [this, method, params](const TestServerRequest &request) {
             m_pendingReply = method;
-            return TestServerReply::raw(replyMessage(params, request.commandId()));
+            return TestServerReply::raw(FetchBaseline::replyMessage(params, request.commandId()));
         });
     }
 
