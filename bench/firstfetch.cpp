@@ -2,7 +2,8 @@
 // server over loopback TCP: from connecting to the thing manager's
 // fetchingData turning false. Beside it, in the same run, the time that
 // QJsonDocument::fromJson alone takes for the same reply bytes, and that plus
-// the conversion to a variant map.
+// the conversion to a variant map, each as the median of 7 warm runs (the
+// baseline that bench_programfetch uses too).
 //
 //     bench_firstfetch [runs] [--only THINGS]
 //
@@ -16,6 +17,7 @@
 #include "things/thingmanager.h"
 #include "things/things.h"
 
+#include "fetchbaseline.h"
 #include "generatedhome.h"
 #include "testserver.h"
 
@@ -39,23 +41,8 @@ struct SerialisedReply
     {
     }
 
-    QByteArray message(int id) const
-    {
-        QByteArray data;
-        data.reserve(params.size() + 64);
-        data += "{\"id\":" + QByteArray::number(id) + ",\"status\":\"success\",\"params\":";
-        data += params;
-        data += "}\n";
-        return data;
-    }
+    QByteArray message(int id) const { return FetchBaseline::replyMessage(params, id); }
 };
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const int n = int(values.size());
-    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
-}
 
 struct Result
 {
@@ -115,29 +102,17 @@ Result measure(int classCount, int thingCount, int runs, bool inPieces)
         engine.jsonRpcClient()->disconnectFromHost();
         server.waitForNoConnections();
     }
-    result.fetchMs = median(fetches);
+    result.fetchMs = FetchBaseline::median(fetches);
 
     const QList<QByteArray> messages{classesReply.message(3), thingsReply.message(4)};
-    QList<double> parses, parsesAndMaps;
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        for (const QByteArray &message : messages) {
-            const QJsonDocument document = QJsonDocument::fromJson(message);
-            if (!document.isObject())
-                qFatal("Reply does not parse");
-        }
-        parses << clock.nsecsElapsed() / 1e6;
-        clock.restart();
-        qsizetype keys = 0;
-        for (const QByteArray &message : messages)
-            keys += QJsonDocument::fromJson(message).toVariant().toMap().size();
-        parsesAndMaps << clock.nsecsElapsed() / 1e6;
-        if (keys == 0)
+    result.parseMs = FetchBaseline::warmMedianMs(messages, [](const QByteArray &message) {
+        if (!QJsonDocument::fromJson(message).isObject())
+            qFatal("Reply does not parse");
+    });
+    result.parseAndMapMs = FetchBaseline::warmMedianMs(messages, [](const QByteArray &message) {
+        if (QJsonDocument::fromJson(message).toVariant().toMap().isEmpty())
             qFatal("Reply has no keys");
-    }
-    result.parseMs = median(parses);
-    result.parseAndMapMs = median(parsesAndMaps);
+    });
     return result;
 }
 

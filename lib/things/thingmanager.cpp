@@ -204,11 +204,14 @@ void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
         return;
     const auto thingMaps = params.constFind(QStringLiteral("things"));
     if (thingMaps != params.constEnd()) {
+        const QVariantList entries = thingMaps->toList();
         QList<Thing *> newThings;
+        newThings.reserve(entries.count());
         // A thing may already be listed (a ThingAdded notification came
         // first) or come twice; it is updated then, never listed twice.
         QHash<QUuid, Thing *> newById;
-        for (const QVariant &entry : thingMaps->toList()) {
+        newById.reserve(entries.count());
+        for (const QVariant &entry : entries) {
             const QVariantMap thingMap = entry.toMap();
             const QUuid thingId = uuidOf(thingMap, "id");
             Thing *known = m_things->getThing(thingId);

@@ -19,19 +19,38 @@ QList<QUuid> uuidList(const QVariant &value)
     return result;
 }
 
+// The entry of that id among those already listed, or else among those
+// still to be added; null when there is none.
+template<typename T, typename List>
+T *listedOrPending(const List *list, T *(List::*get)(const QUuid &) const, const QList<T *> &pending,
+                   const QUuid &id, QUuid (T::*idOf)() const)
+{
+    if (T *listed = (list->*get)(id))
+        return listed;
+    for (T *entry : pending) {
+        if ((entry->*idOf)() == id)
+            return entry;
+    }
+    return nullptr;
+}
+
 // Merges the maps into the list: a param of a known type id is updated, any
-// other is appended.
+// other is appended. The new ones arrive as one insertion of rows: a new
+// thing's list would otherwise announce every param on its own.
 void mergeParams(Params *params, const QVariantList &maps)
 {
+    QList<Param *> added;
     for (const QVariant &entry : maps) {
         const QVariantMap map = entry.toMap();
-        Param *param = params->getParam(map.value(QStringLiteral("paramTypeId")).toUuid());
+        Param *param = listedOrPending(params, &Params::getParam, added,
+                                       map.value(QStringLiteral("paramTypeId")).toUuid(), &Param::paramTypeId);
         if (!param) {
-            param = new Param();
-            params->addParam(param);
+            param = new Param(params);
+            added.append(param);
         }
         ParamWireForm::unpackParam(map, param);
     }
+    params->addParams(added);
 }
 
 QVariant convertedStateValue(const QString &type, const QVariant &value)
@@ -65,16 +84,19 @@ QVariant stateValue(const StateTypes *valueTypes, const QUuid &stateTypeId, cons
 void mergeStates(Thing *thing, States *states, const QVariantList &maps, const StateTypes *valueTypes)
 {
     const StateTypes *stateTypes = thing->thingClass() ? thing->thingClass()->stateTypes() : nullptr;
+    // As with params: the new states arrive as one insertion of rows.
+    QList<State *> added;
+    added.reserve(maps.count());
     for (const QVariant &entry : maps) {
         const QVariantMap map = entry.toMap();
         const QUuid stateTypeId = map.value(QStringLiteral("stateTypeId")).toUuid();
         const QVariant value = stateValue(valueTypes, stateTypeId, map.value(QStringLiteral("value")));
-        State *state = states->getState(stateTypeId);
+        State *state = listedOrPending(states, &States::getState, added, stateTypeId, &State::stateTypeId);
         if (state) {
             state->setValue(value);
         } else {
             state = new State(thing->id(), stateTypeId, value, states);
-            states->addState(state);
+            added.append(state);
         }
 
         // The map's own limits win; the class's state type fills the gaps. A
@@ -96,6 +118,7 @@ void mergeStates(Thing *thing, States *states, const QVariantList &maps, const S
         else if (stateType)
             state->setPossibleValues(stateType->possibleValues());
     }
+    states->addStates(added);
 }
 
 } // namespace

@@ -28,6 +28,7 @@ Things::Things(QObject *parent)
                return QVariant(t->thingClass() ? t->thingClass()->baseInterface() : QString());
            }},
           {RoleMainInterface, "mainInterface", [](const Thing *t) { return QVariant(firstInterface(t)); }},
+          {RoleStates, "states", [](const Thing *t) { return QVariant::fromValue(t->states()); }},
       }, parent)
 {
 }
@@ -63,6 +64,8 @@ void Things::addThings(const QList<Thing *> &things)
         return;
     QList<QObject *> rows;
     rows.reserve(things.count());
+    // A first fetch of thousands would otherwise grow the index step by step.
+    m_byId.reserve(m_byId.size() + things.count());
     for (Thing *thing : things) {
         rows.append(thing);
         m_byId.insert(thing->id(), thing);
@@ -71,7 +74,7 @@ void Things::addThings(const QList<Thing *> &things)
             announceItemChange(thing, {RoleSetupStatus, RoleSetupDisplayMessage});
         });
         if (thing->states())
-            connect(thing->states(), &States::dataChanged, thing, [this, thing]() { announceItemChange(thing, {}); });
+            connect(thing->states(), &States::dataChanged, thing, [this, thing]() { announceItemChange(thing, {RoleStates}); });
     }
     appendItems(rows);
     // Only now: a receiver that looks the thing up finds its row.

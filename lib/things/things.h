@@ -24,7 +24,10 @@ public:
         RoleSetupDisplayMessage,
         RoleInterfaces,
         RoleBaseInterface,
-        RoleMainInterface
+        RoleMainInterface,
+        // Announced on every change of a state's value, and only with itself:
+        // views and proxies that show no state then have nothing to redo.
+        RoleStates
     };
     Q_ENUM(Roles)
 

@@ -94,8 +94,13 @@ void ThingsProxy::setEngine(Engine *engine)
     m_tags = engine ? engine->tagsManager()->tags() : nullptr;
     if (engine) {
         // A tag added or removed may let a thing in or out; a new value of
-        // a tag alone does not make the filter run again.
-        m_tagsCountChanged = connect(m_tags, &Tags::countChanged, this, &ThingsProxy::invalidateFilterInternal);
+        // a tag alone does not make the filter run again, nor does any tag
+        // where no tag filters (the tags arrive after every first fetch, and
+        // a page holds many proxies of all things).
+        m_tagsCountChanged = connect(m_tags, &Tags::countChanged, this, [this]() {
+            if (!m_filterTagId.isEmpty() || !m_hideTagId.isEmpty())
+                invalidateFilterInternal();
+        });
         m_engineDestroyed = connect(engine, &QObject::destroyed, this, &ThingsProxy::engineChanged);
     }
     emit engineChanged();

@@ -33,6 +33,11 @@ void Params::addParam(Param *param)
     appendItem(param);
 }
 
+void Params::addParams(const QList<Param *> &params)
+{
+    appendItems(QList<QObject *>(params.cbegin(), params.cend()));
+}
+
 void Params::clearModel()
 {
     clearItems(Disposal::Keep);

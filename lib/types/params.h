@@ -22,6 +22,8 @@ public:
     Q_INVOKABLE Param *getParam(const QUuid &paramTypeId) const;
 
     Q_INVOKABLE void addParam(Param *param);
+    // Adds them as one insertion of rows.
+    void addParams(const QList<Param *> &params);
     void clearModel();
 };
 

@@ -20,6 +20,12 @@ State *States::getState(const QUuid &stateTypeId) const
 
 void States::addState(State *state)
 {
-    appendItem(state);
-    connect(state, &State::valueChanged, this, [this, state]() { announceItemChange(state, {0}); });
+    addStates({state});
+}
+
+void States::addStates(const QList<State *> &states)
+{
+    appendItems(QList<QObject *>(states.cbegin(), states.cend()));
+    for (State *state : states)
+        connect(state, &State::valueChanged, this, [this, state]() { announceItemChange(state, {0}); });
 }

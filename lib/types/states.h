@@ -19,6 +19,8 @@ public:
     Q_INVOKABLE State *getState(const QUuid &stateTypeId) const;
 
     void addState(State *state);
+    // Adds them as one insertion of rows.
+    void addStates(const QList<State *> &states);
 };
 
 #endif // STATES_H

@@ -1,8 +1,13 @@
 // The charger card against the demo home: what a person types into the
 // target and picks as the "Ready by" time is what the server gets, and
-// nothing else.
+// nothing else. The page lists the cards in the order of the chargers'
+// names, also when the server adds or removes one while it is open.
 
 #include "interfacetest.h"
+
+#include "engine/engine.h"
+#include "things/thingmanager.h"
+#include "things/things.h"
 
 #include <QQuickItem>
 #include <QtTest>
@@ -13,6 +18,11 @@ class TestChargerCard : public InterfaceTest
 
 private:
     QObject *card() { return find(QStringLiteral("chargerCard_Garage wallbox")); }
+
+    QQuickItem *cardOf(const QString &name)
+    {
+        return qobject_cast<QQuickItem *>(find(QStringLiteral("chargerCard_") + name));
+    }
 
     QVariantMap storedConfiguration()
     {
@@ -280,6 +290,31 @@ private slots:
         const QRectF tabArea = tabs->mapRectToScene(tabs->boundingRect());
         QVERIFY2(answerArea.bottom() <= tabArea.top(), "the answer lies under the tab bar");
         shoot(QStringLiteral("charger-answer"));
+    }
+
+    void theCardsFollowTheChargersByName()
+    {
+        QTRY_VERIFY(cardOf(QStringLiteral("Carport wallbox")));
+        QVERIFY(cardOf(QStringLiteral("Carport wallbox"))->y() < cardOf(QStringLiteral("Garage wallbox"))->y());
+
+        auto *engine = hostView()->property("engine").value<Engine *>();
+        QVERIFY(engine);
+        Thing *garage = engine->thingManager()->things()->getThing(home().energy().garageWallboxId());
+        QVERIFY(garage);
+        const QString annexId = QStringLiteral("{5e1d0c3a-43a4-4c43-9d43-000000000043}");
+        server().sendNotification(QStringLiteral("Integrations.ThingAdded"),
+                                  {{"thing", QVariantMap{{"id", annexId},
+                                                         {"thingClassId", garage->thingClassId().toString()},
+                                                         {"name", "Annex wallbox"},
+                                                         {"setupStatus", "ThingSetupStatusComplete"}}}});
+        QTRY_VERIFY(cardOf(QStringLiteral("Annex wallbox")));
+        QTRY_VERIFY(cardOf(QStringLiteral("Annex wallbox"))->y() < cardOf(QStringLiteral("Carport wallbox"))->y());
+        shoot(QStringLiteral("chargers-added"));
+
+        server().sendNotification(QStringLiteral("Integrations.ThingRemoved"), {{"thingId", annexId}});
+        QTRY_VERIFY(!cardOf(QStringLiteral("Annex wallbox")));
+        QVERIFY(cardOf(QStringLiteral("Carport wallbox")));
+        QVERIFY(card());
     }
 };
 

@@ -97,6 +97,9 @@ void TcpSocketTransport::sendData(const QByteArray &data)
 {
     if (m_socket.write(data) < data.size())
         qWarning() << "Error writing data to socket.";
+    // Out at once: the socket would wait for the next turn of the event
+    // loop, behind everything queued there, and the reply with it.
+    m_socket.flush();
 }
 
 void TcpSocketTransport::ignoreSslErrors(const QList<QSslError> &errors)

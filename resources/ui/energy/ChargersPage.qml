@@ -28,23 +28,14 @@ FocusScope {
         zintuEnergy.engine = Qt.binding(function() { return page.engine })
     }
 
-    property var chargers: []
-
-    function rebuild() {
-        var list = []
-        for (var i = 0; things && i < things.count; ++i) {
-            var thing = things.get(i)
-            if (thing.thingClass && thing.thingClass.interfaces.indexOf("evcharger") >= 0)
-                list.push(thing)
-        }
-        list.sort(function(a, b) { return a.name.localeCompare(b.name) })
-        chargers = list
-    }
-
-    Component.onCompleted: rebuild()
-    Connections {
-        target: page.things
-        function onCountChanged() { page.rebuild() }
+    // Filtered and sorted by name in C++: this page lives beside the things
+    // page, and a script walk over every thing would wrap each one for the
+    // garbage collector to mark again and again.
+    ThingsProxy {
+        id: chargerThings
+        objectName: "chargerThings"
+        engine: page.engine
+        shownInterfaces: ["evcharger"]
     }
 
     readonly property bool experienceAvailable: engine && engine.jsonRpcClient.experiences["ZintuEnergy"] !== undefined
@@ -76,7 +67,7 @@ FocusScope {
 
             Label {
                 Layout.fillWidth: true
-                visible: !page.experienceAvailable || page.chargers.length === 0
+                visible: !page.experienceAvailable || chargerThings.count === 0
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 color: Style.secondaryColor
@@ -91,11 +82,11 @@ FocusScope {
             }
 
             Repeater {
-                model: page.experienceAvailable && !zintuEnergy.fetchingData ? page.chargers : []
+                model: page.experienceAvailable && !zintuEnergy.fetchingData ? chargerThings : null
                 delegate: ChargerCard {
                     Layout.fillWidth: true
-                    objectName: "chargerCard_" + modelData.name
-                    thing: modelData
+                    objectName: "chargerCard_" + model.name
+                    thing: page.things ? page.things.getThing(model.id) : null
                     energy: zintuEnergy
                     energyStorages: storageThings
                     panelComplete: page.chargingStatesAvailable

@@ -71,7 +71,7 @@ private slots:
         QTest::newRow("interfaces") << 6 << QByteArray("interfaces")
                                     << QVariant(QStringList{"dimmablelight", "light", "power"});
         QTest::newRow("main interface") << 8 << QByteArray("mainInterface") << QVariant("dimmablelight");
-        QTest::newRow("unknown role") << 9 << QByteArray() << QVariant();
+        QTest::newRow("unknown role") << 10 << QByteArray() << QVariant();
     }
 
     void thingRolesAreNumberedFromZero()
@@ -145,7 +145,11 @@ private slots:
         QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{Things::RoleName});
         QCOMPARE(changed.at(1).at(2).value<QList<int>>(),
                  (QList<int>{Things::RoleSetupStatus, Things::RoleSetupDisplayMessage}));
-        QCOMPARE(changed.at(2).at(2).value<QList<int>>(), QList<int>{});
+        // A state's change touches no role that names, groups or sorts the
+        // thing, so views that show no state have nothing to bind again.
+        QCOMPARE(changed.at(2).at(2).value<QList<int>>(), QList<int>{Things::RoleStates});
+        QCOMPARE(m_things->roleNames().value(Things::RoleStates), QByteArray("states"));
+        QCOMPARE(m_things->data(m_things->index(1), Things::RoleStates).value<States *>(), b->states());
     }
 
     void removingAThingDropsItsRowAndDeletesItLater()

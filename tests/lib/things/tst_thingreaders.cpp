@@ -7,6 +7,7 @@
 #include "things/thing.h"
 #include "types/vendor.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -298,6 +299,45 @@ private slots:
         QCOMPARE(paramsChanged.count(), 0);
         QVERIFY(thing->loggedStateTypeIds().isEmpty());
         QCOMPARE(loggedChanged.count(), 1);
+    }
+
+    void newStatesAndParamsArriveAsOneInsertionAndAnIdListedTwiceIsOneRow()
+    {
+        QVariantMap map = thingMap();
+        map["states"] = QVariantList{QVariantMap{{"stateTypeId", powerId.toString()}, {"value", true}}};
+        map["params"] = QVariantList{param(addressId, "10.0.0.5")};
+        std::unique_ptr<Thing> thing(ThingReader::unpackThing(nullptr, map, m_classes, nullptr));
+        States *states = thing->states();
+        Params *params = thing->params();
+        QAbstractItemModelTester statesTester(states, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester paramsTester(params, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy statesInserted(states, &QAbstractItemModel::rowsInserted);
+        QSignalSpy paramsInserted(params, &QAbstractItemModel::rowsInserted);
+        const QUuid strayId = QUuid::createUuid();
+
+        map["states"] = QVariantList{QVariantMap{{"stateTypeId", powerId.toString()}, {"value", false}},
+                                     QVariantMap{{"stateTypeId", levelId.toString()}, {"value", 20}},
+                                     QVariantMap{{"stateTypeId", strayId.toString()}, {"value", 1}},
+                                     QVariantMap{{"stateTypeId", levelId.toString()}, {"value", 30}}};
+        map["params"] = QVariantList{param(portId, 80), param(modeId, "auto"), param(portId, 81)};
+        QCOMPARE(ThingReader::unpackThing(nullptr, map, m_classes, thing.get()), thing.get());
+
+        QCOMPARE(statesInserted.count(), 1);
+        QCOMPARE(statesInserted.first().at(1).toInt(), 1);
+        QCOMPARE(statesInserted.first().at(2).toInt(), 2);
+        QCOMPARE(states->rowCount(), 3);
+        QCOMPARE(thing->state(powerId)->value(), QVariant(false));
+        QCOMPARE(thing->state(levelId)->value(), QVariant(30));
+        QCOMPARE(thing->state(levelId)->maxValue().toInt(), 100);
+        QCOMPARE(paramsInserted.count(), 1);
+        QCOMPARE(params->rowCount(), 3);
+        QCOMPARE(thing->param(portId)->value(), QVariant(81));
+
+        // A value change of a state added in the batch is announced by its row.
+        QSignalSpy statesChanged(states, &QAbstractItemModel::dataChanged);
+        thing->state(strayId)->setValue(2);
+        QCOMPARE(statesChanged.count(), 1);
+        QCOMPARE(statesChanged.first().at(0).toModelIndex().row(), 2);
     }
 
     void stateLimitsComeFromTheMapElseFromTheStateType()

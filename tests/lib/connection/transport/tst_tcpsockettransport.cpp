@@ -77,6 +77,22 @@ private slots:
         QTRY_COMPARE(joined(data), message);
     }
 
+    void sentBytesLeaveBeforeTheEventLoopTurnsAgain()
+    {
+        EchoServer server;
+        TcpSocketTransport transport;
+        QSignalSpy connected(&transport, &ZintuTransportInterface::connected);
+        QVERIFY(transport.connect(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(server.port()))));
+        QVERIFY(connected.wait());
+        QTRY_COMPARE(server.sockets.size(), 1);
+
+        transport.sendData("{\"id\":1,\"method\":\"Integrations.GetThings\"}\n");
+        // Waiting on the server's socket alone runs no event loop: the bytes
+        // arrive only if the transport wrote them out at once, and not after
+        // whatever else the loop has queued (a frame to paint, say).
+        QVERIFY(server.sockets.first()->waitForReadyRead(10000));
+    }
+
     void aTlsLinkCountsAsConnectedOnceEncrypted()
     {
         const TestCertificates::Identity identity = TestCertificates::identity(QStringLiteral("localhost"));

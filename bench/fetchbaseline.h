@@ -1,0 +1,57 @@
+#ifndef FETCHBASELINE_H
+#define FETCHBASELINE_H
+
+// What the fetch benchmarks share: the replies as the server frames them,
+// and the baseline they compare with, the median of 7 warm runs of the same
+// work over the same bytes.
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+
+#include <algorithm>
+
+namespace FetchBaseline {
+
+// A success reply around params that were serialised once.
+inline QByteArray replyMessage(const QByteArray &params, int id)
+{
+    QByteArray data;
+    data.reserve(params.size() + 64);
+    data += "{\"id\":" + QByteArray::number(id) + ",\"status\":\"success\",\"params\":";
+    data += params;
+    data += "}\n";
+    return data;
+}
+
+inline double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const int n = int(values.size());
+    return n % 2 ? values.at(n / 2) : (values.at(n / 2 - 1) + values.at(n / 2)) / 2;
+}
+
+// The median time of work over all messages, in ms. A first round, not
+// counted, brings the bytes and the allocator into the state that a fetch
+// found them in.
+template<typename Work>
+double warmMedianMs(const QList<QByteArray> &messages, Work work)
+{
+    for (const QByteArray &message : messages)
+        work(message);
+    QList<double> runs;
+    for (int run = 0; run < 7; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        for (const QByteArray &message : messages)
+            work(message);
+        runs << clock.nsecsElapsed() / 1e6;
+    }
+    return median(runs);
+}
+
+} // namespace FetchBaseline
+
+#endif // FETCHBASELINE_H

@@ -1,0 +1,342 @@
+// Measures the whole program's intake of the first fetch: the root document
+// loaded offscreen as main() loads it, connected with --connect to the test
+// server, which serves a generated home of 150 thing classes and 1000 or
+// 10 000 things. The intake is read from the peer's side: from the last byte
+// of the GetThingClasses reply written to the GetThings request read, plus
+// from the last byte of the GetThings reply written to the GetIOConnections
+// request read (other managers' requests come in between on a first start).
+// Beside it, in the same run, QJsonDocument::fromJson of the same reply
+// bytes, as the median of 7 warm runs.
+//
+// Each fetch is a first one: the root document is loaded anew for it.
+//
+// Then, with the things page showing all things: 1000 state changes a
+// second for a while, and the longest turn of the event loop meanwhile, as a
+// 5 ms timer sees it; the resident size, and again after a second identical
+// fetch after a reconnect (a leak shows as growth); the peak resident size.
+//
+//     bench_programfetch [runs] [--only THINGS] [--flood SECONDS]
+//
+// runs: fetches per size (default 3); --flood 0
+// leaves the state changes out. With ZINTU_BENCH_VERBOSE set, each fetch's
+// two parts and every turn of the event loop longer than 50 ms go to stderr.
+
+#include "interfacetest.h"
+
+#include "connection/session/jsonrpcclient.h"
+#include "engine/engine.h"
+#include "things/thingmanager.h"
+#include "things/things.h"
+
+#include "fetchbaseline.h"
+#include "generatedhome.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <cstdio>
+
+namespace {
+
+QByteArray serialised(const QVariantMap &params)
+{
+    return QJsonDocument::fromVariant(params).toJson(QJsonDocument::Compact);
+}
+
+// The process's resident size in MB, now ("VmRSS") or at its peak ("VmHWM").
+double residentMb(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toDouble() / 1024;
+    }
+    return 0;
+}
+
+// Runs the event loop as the program's own does, until the condition holds
+// or the time is up. QTest::qWaitFor would sleep 10 ms between its rounds,
+// and a reply would wait for that.
+bool runUntil(const std::function<bool()> &condition, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&]() {
+        if (condition())
+            loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!condition())
+        loop.exec();
+    return condition();
+}
+
+struct Result
+{
+    int things = 0;
+    qsizetype bytes = 0;
+    double intakeMs = 0;
+    double fromJsonMs = 0;
+    double longestTurnMs = -1;
+    int stateChanges = 0;
+    double peakMb = 0;
+    double afterFetchMb = 0;
+    double afterReconnectMb = 0;
+};
+
+class ProgramFetch : public InterfaceTest
+{
+public:
+    bool startProgram()
+    {
+        if (!server().listen())
+            return false;
+        server().setPieceDelay(0);
+        // The program's own intake is what is measured: every reply of the
+        // fetch goes out whole, and its last byte written is noted.
+        connect(&server(), &TestServer::clientConnected, this, [this]() { watchServerSockets(); });
+        connect(&server(), &TestServer::requestReceived, this, [this](const TestServerRequest &request) {
+            m_requests << std::make_pair(request.method, m_clock.nsecsElapsed());
+        });
+        m_clock.start();
+        if (!start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}))
+            return false;
+        // The demo home's fetch goes by before the measured ones.
+        return runUntil([this]() {
+            return programEngine() && !programEngine()->thingManager()->fetchingData();
+        }, 60000);
+    }
+
+    Result measure(int thingCount, int runs, int floodSeconds)
+    {
+        const GeneratedHome home(150, thingCount);
+        m_thingIds.clear();
+        m_stateTypeIds.clear();
+        for (const QVariant &thing : home.things) {
+            const QVariantMap thingMap = thing.toMap();
+            m_thingIds << thingMap.value(QStringLiteral("id")).toString();
+            QStringList stateTypeIds;
+            for (const QVariant &state : thingMap.value(QStringLiteral("states")).toList())
+                stateTypeIds << state.toMap().value(QStringLiteral("stateTypeId")).toString();
+            m_stateTypeIds << stateTypeIds;
+        }
+        const QByteArray classesParams = serialised({{"thingClasses", home.thingClasses}});
+        const QByteArray thingsParams = serialised({{"things", home.things}});
+        serve(QStringLiteral("Integrations.GetThingClasses"), classesParams);
+        serve(QStringLiteral("Integrations.GetThings"), thingsParams);
+
+        Result result;
+        result.things = thingCount;
+        result.bytes = classesParams.size() + thingsParams.size();
+        QList<double> intakes;
+        for (int run = 0; run < runs; ++run)
+            intakes << fetchOnce(thingCount, Start::Fresh);
+        result.intakeMs = FetchBaseline::median(intakes);
+        if (floodSeconds > 0)
+            flood(floodSeconds, &result);
+        result.afterFetchMb = residentMb("VmRSS:");
+        fetchOnce(thingCount, Start::Reconnect);
+        result.afterReconnectMb = residentMb("VmRSS:");
+        result.peakMb = residentMb("VmHWM:");
+        result.fromJsonMs = FetchBaseline::warmMedianMs(
+                {FetchBaseline::replyMessage(classesParams, 3), FetchBaseline::replyMessage(thingsParams, 4)},
+                [](const QByteArray &message) {
+                    if (!QJsonDocument::fromJson(message).isObject())
+                        qFatal("A reply does not parse");
+                });
+        return result;
+    }
+
+private:
+    void serve(const QString &method, const QByteArray &params)
+    {
+        server().setHandler(method, [this, method, params](const TestServerRequest &request) {
+            m_pendingReply = method;
+            return TestServerReply::raw(FetchBaseline::replyMessage(params, request.commandId()));
+        });
+    }
+
+    void watchServerSockets()
+    {
+        const QList<QTcpSocket *> sockets = server().findChildren<QTcpSocket *>();
+        m_watched.removeAll(nullptr);
+        for (QTcpSocket *socket : sockets) {
+            if (m_watched.contains(socket))
+                continue;
+            m_watched << socket;
+            connect(socket, &QTcpSocket::bytesWritten, this, [this, socket]() {
+                if (!m_pendingReply.isEmpty() && socket->bytesToWrite() == 0) {
+                    m_written << std::make_pair(m_pendingReply, m_clock.nsecsElapsed());
+                    m_pendingReply.clear();
+                }
+            });
+        }
+    }
+
+    Engine *programEngine() const
+    {
+        return hostView() ? hostView()->property("engine").value<Engine *>() : nullptr;
+    }
+
+    // The time from the reply's last byte written to the read of the request
+    // that handling it sends. Other requests (of other managers) may come
+    // in between, and do not end it.
+    double intakeAfter(const QString &method, const QString &nextMethod) const
+    {
+        const auto written = std::find_if(m_written.cbegin(), m_written.cend(),
+                                          [&method](const auto &entry) { return entry.first == method; });
+        if (written == m_written.cend())
+            qFatal("The %s reply was never written out", qPrintable(method));
+        const auto next = std::find_if(m_requests.cbegin(), m_requests.cend(), [&](const auto &entry) {
+            return entry.first == nextMethod && entry.second > written->second;
+        });
+        if (next == m_requests.cend())
+            qFatal("No %s request followed the %s reply", qPrintable(nextMethod), qPrintable(method));
+        return (next->second - written->second) / 1e6;
+    }
+
+    // A fresh start loads the root document anew, as a started program
+    // does: its first fetch shows the things page straight away. After a
+    // reconnect the page stays, frozen under a bar, until the fetch is done.
+    enum class Start { Fresh, Reconnect };
+
+    double fetchOnce(int thingCount, Start start)
+    {
+        m_written.clear();
+        m_requests.clear();
+        if (start == Start::Reconnect)
+            server().closeConnections();
+        else if (!restart({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}))
+            qFatal("The root document did not load again");
+        const auto fetched = [this, thingCount]() {
+            Engine *engine = programEngine();
+            return engine && !engine->thingManager()->fetchingData()
+                    && engine->thingManager()->things()->rowCount() == thingCount
+                    && m_written.size() == 2
+                    && std::any_of(m_requests.cbegin(), m_requests.cend(), [this](const auto &entry) {
+                           return entry.first == QLatin1String("Integrations.GetIOConnections")
+                                   && entry.second > m_written.constLast().second;
+                       });
+        };
+        if (!runUntil(fetched, 600000))
+            qFatal("The program did not fetch %d things", thingCount);
+        auto *list = find(QStringLiteral("thingsList"));
+        if (!list || !runUntil([list, thingCount]() { return list->property("count").toInt() == thingCount; }, 60000))
+            qFatal("The things page does not list %d things", thingCount);
+        const double classes = intakeAfter(QStringLiteral("Integrations.GetThingClasses"),
+                                           QStringLiteral("Integrations.GetThings"));
+        const double things = intakeAfter(QStringLiteral("Integrations.GetThings"),
+                                          QStringLiteral("Integrations.GetIOConnections"));
+        if (qEnvironmentVariableIsSet("ZINTU_BENCH_VERBOSE"))
+            fprintf(stderr, "thing classes %.1f ms, things %.1f ms\n", classes, things);
+        return classes + things;
+    }
+
+    // 1000 state changes a second, in batches of 10 every 10 ms, of random
+    // things and states; a 5 ms timer notes the longest gap between its turns.
+    void flood(int seconds, Result *result)
+    {
+        QElapsedTimer clock;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        probe.setInterval(5);
+        qint64 last = 0;
+        qint64 longest = 0;
+        connect(&probe, &QTimer::timeout, this, [&]() {
+            const qint64 now = clock.nsecsElapsed();
+            if (now - last > 50000000 && qEnvironmentVariableIsSet("ZINTU_BENCH_VERBOSE"))
+                fprintf(stderr, "turn of %.1f ms at %.1f s\n", (now - last) / 1e6, now / 1e9);
+            longest = std::max(longest, now - last);
+            last = now;
+        });
+        QTimer sender;
+        sender.setTimerType(Qt::PreciseTimer);
+        sender.setInterval(10);
+        int sent = 0;
+        QRandomGenerator random(43);
+        connect(&sender, &QTimer::timeout, this, [&]() {
+            // Behind after a long turn: catch up, so the rate holds.
+            const qint64 due = std::min<qint64>(clock.elapsed(), seconds * 1000LL);
+            while (sent < due) {
+                const int thing = random.bounded(int(m_thingIds.size()));
+                const QStringList &stateTypeIds = m_stateTypeIds.at(thing);
+                const int state = random.bounded(int(stateTypeIds.size()));
+                const QVariant value = GeneratedHomeWire::stateValue(
+                        GeneratedHomeWire::stateValueTypes.at(state % GeneratedHomeWire::stateValueTypes.size()),
+                        random.bounded(1000));
+                server().sendNotification(QStringLiteral("Integrations.StateChanged"),
+                                          {{"thingId", m_thingIds.at(thing)}, {"stateTypeId", stateTypeIds.at(state)},
+                                           {"value", value}});
+                ++sent;
+            }
+        });
+        clock.start();
+        probe.start();
+        sender.start();
+        runUntil([]() { return false; }, seconds * 1000);
+        sender.stop();
+        probe.stop();
+        result->longestTurnMs = longest / 1e6 - probe.interval();
+        result->stateChanges = sent;
+    }
+
+    QElapsedTimer m_clock;
+    QString m_pendingReply;
+    QList<std::pair<QString, qint64>> m_written;
+    QList<std::pair<QString, qint64>> m_requests;
+    QList<QPointer<QTcpSocket>> m_watched;
+    QStringList m_thingIds;
+    QList<QStringList> m_stateTypeIds;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    // As the application runs by default: warnings and worse.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    const QStringList arguments = app.arguments();
+    const int runs = arguments.size() > 1 && !arguments.at(1).startsWith('-') ? arguments.at(1).toInt() : 3;
+    const auto option = [&arguments](const QString &name, int fallback) {
+        const qsizetype at = arguments.indexOf(name);
+        return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
+    };
+    const int floodSeconds = option(QStringLiteral("--flood"), 10);
+    QList<int> sizes{1000, 10000};
+    if (const int only = option(QStringLiteral("--only"), 0))
+        sizes = {only};
+
+    ProgramFetch program;
+    if (!program.startProgram())
+        qFatal("The program did not start");
+    QTextStream out(stdout);
+    out << "things  reply MB  intake ms  fromJson ms (warm)  ratio  longest turn ms (changes)"
+           "  peak RSS MB  RSS after fetch / reconnect MB\n";
+    for (const int things : sizes) {
+        const Result r = program.measure(things, std::max(runs, 1), floodSeconds);
+        out << QString::asprintf("%6d  %8.1f  %9.1f  %18.1f  %5.2f  %9.1f (%6d)  %11.0f  %8.0f / %.0f\n", r.things,
+                                 r.bytes / 1e6, r.intakeMs, r.fromJsonMs, r.intakeMs / r.fromJsonMs, r.longestTurnMs,
+                                 r.stateChanges, r.peakMb, r.afterFetchMb, r.afterReconnectMb);
+        out.flush();
+    }
+    return 0;
+}
