@@ -279,7 +279,8 @@ Page {
                 objectName: model.name + "Stack"
                 clip: true
                 // A view made on demand gets its page when first shown:
-                // its charts and requests are not wanted before.
+                // its charts, requests and models over all things are not
+                // wanted before (they would be built during the first fetch).
                 readonly property bool shown: sections.currentIndex === index
                 property bool made: false
                 function make() {
