@@ -173,6 +173,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/components/FittingMenu.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/ModalDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/RowBackground.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/RequestTracker.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/SettlingSlider.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TagUidScanEntry.qml

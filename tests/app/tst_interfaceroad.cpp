@@ -92,6 +92,12 @@ private slots:
         QObject *temperature = find(QStringLiteral("summaryValue_temperature"), row);
         QVERIFY(temperature);
         QTRY_VERIFY(temperature->property("text").toString().endsWith(QStringLiteral("°C")));
+        // Rows are drawn plainly, without the style's ripple (costly on
+        // software rendering), and clear until highlighted or pressed.
+        auto *background = row->property("background").value<QQuickItem *>();
+        QVERIFY(background);
+        QVERIFY(background->findChildren<QQuickItem *>().isEmpty());
+        QCOMPARE(background->property("color").value<QColor>().alpha(), 0);
         shoot(QStringLiteral("things"));
     }
 

@@ -2,11 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // One entry of a log list: when, what, and what it said. Texts from the
 // server are shown as plain text.
 ItemDelegate {
     id: row
+
+    background: RowBackground {
+        control: row
+    }
 
     property date moment
     property string title: ""

@@ -9,6 +9,10 @@ import "../components"
 ItemDelegate {
     id: row
 
+    background: RowBackground {
+        control: row
+    }
+
     property Rule rule: null
     property RuleRequests requests: null
     readonly property string ruleName: rule ? rule.name : ""

@@ -34,6 +34,10 @@ ItemDelegate {
 
     onPressAndHold: menuRequested()
 
+    background: RowBackground {
+        control: row
+    }
+
     // Takes the right button only, so that a right click does not also open
     // the thing; the left one goes on to the row.
     MouseArea {
