@@ -64,24 +64,21 @@ QVariant convertedStateValue(const QString &type, const QVariant &value)
     return value;
 }
 
-// The value as its state type names it, for states of valueTypes; with no
-// valueTypes, as it came.
-QVariant stateValue(const StateTypes *valueTypes, const QUuid &stateTypeId, const QVariant &value)
+// The value as its state type names it, when there is one to convert to;
+// else as it came.
+QVariant stateValue(const StateType *valueType, const QVariant &value)
 {
-    if (!valueTypes)
+    if (!valueType)
         return value;
-    const StateType *stateType = valueTypes->getStateType(stateTypeId);
-    if (!stateType) {
-        qWarning() << "Can't find a statetype for this state";
-        return value;
-    }
     // Converted before it is stored: a state compares an integer with a
     // double of the same value as equal and would keep the value as it came.
-    const QVariant typed = convertedStateValue(stateType->type(), value);
+    const QVariant typed = convertedStateValue(valueType->type(), value);
     return typed.metaType() == value.metaType() ? value : typed;
 }
 
-void mergeStates(Thing *thing, States *states, const QVariantList &maps, const StateTypes *valueTypes)
+// With typedValues, values take the type their state types name; without,
+// they are kept as they came.
+void mergeStates(Thing *thing, States *states, const QVariantList &maps, bool typedValues)
 {
     const StateTypes *stateTypes = thing->thingClass() ? thing->thingClass()->stateTypes() : nullptr;
     // As with params: the new states arrive as one insertion of rows.
@@ -90,7 +87,10 @@ void mergeStates(Thing *thing, States *states, const QVariantList &maps, const S
     for (const QVariant &entry : maps) {
         const QVariantMap map = entry.toMap();
         const QUuid stateTypeId = map.value(QStringLiteral("stateTypeId")).toUuid();
-        const QVariant value = stateValue(valueTypes, stateTypeId, map.value(QStringLiteral("value")));
+        const StateType *stateType = stateTypes ? stateTypes->getStateType(stateTypeId) : nullptr;
+        if (typedValues && !stateType)
+            qWarning() << "Can't find a statetype for this state";
+        const QVariant value = stateValue(typedValues ? stateType : nullptr, map.value(QStringLiteral("value")));
         State *state = listedOrPending(states, &States::getState, added, stateTypeId, &State::stateTypeId);
         if (state) {
             state->setValue(value);
@@ -101,7 +101,6 @@ void mergeStates(Thing *thing, States *states, const QVariantList &maps, const S
 
         // The map's own limits win; the class's state type fills the gaps. A
         // state that the class does not describe keeps only what the map says.
-        const StateType *stateType = stateTypes ? stateTypes->getStateType(stateTypeId) : nullptr;
         const auto minValue = map.constFind(QStringLiteral("minValue"));
         if (minValue != map.constEnd())
             state->setMinValue(*minValue);
@@ -157,7 +156,7 @@ Thing *ThingReader::unpackThing(ThingManager *thingManager, const QVariantMap &t
 
     States *states = thing->states() ? thing->states() : new States(thing);
     mergeStates(thing, states, thingMap.value(QStringLiteral("states")).toList(),
-                stateValues == StateValues::Typed ? thingClass->stateTypes() : nullptr);
+                stateValues == StateValues::Typed);
     thing->setStates(states);
 
     thing->setLoggedStateTypeIds(uuidList(thingMap.value(QStringLiteral("loggedStateTypeIds"))));
