@@ -1,5 +1,4 @@
-// Measures the whole program's intake of the first fetch: the root document
-// loaded offscreen as main() loads it, connected with --connect to the test
+// Measures the whole program's intake of the first fetch against the test
 // server, which serves a generated home of 150 thing classes and 1000 or
 // 10 000 things. The intake is read from the peer's side: from the last byte
 // of the GetThingClasses reply written to the GetThings request read, plus
@@ -8,18 +7,26 @@
 // Beside it, in the same run, QJsonDocument::fromJson of the same reply
 // bytes, as the median of 7 warm runs.
 //
-// Each fetch is a first one: the root document is loaded anew for it.
+// Each fetch is a first one, measured two ways:
+// - the built program (qj-energy, next to this benchmark) started anew for
+//   each fetch with --connect, offscreen, in a settings and cache folder of
+//   its own (its QML cache warmed by one start before the measured ones);
+//   as a person starts it. Its resident size is read after the fetch, and
+//   again after a second identical fetch after a reconnect (a leak shows as
+//   growth), with its peak.
+// - the root document loaded anew in this process, as the interface tests
+//   load it. It carries the heap that the previous fetch left.
 //
-// Then, with the things page showing all things: 1000 state changes a
-// second for a while, and the longest turn of the event loop meanwhile, as a
-// 5 ms timer sees it; the resident size, and again after a second identical
-// fetch after a reconnect (a leak shows as growth); the peak resident size.
+// Then, in this process, with the things page showing all things: 1000
+// state changes a second for a while, and the longest turn of the event
+// loop meanwhile, as a 5 ms timer sees it.
 //
 //     bench_programfetch [runs] [--only THINGS] [--flood SECONDS]
 //
-// runs: fetches per size (default 3); --flood 0
-// leaves the state changes out. With ZINTU_BENCH_VERBOSE set, each fetch's
-// two parts and every turn of the event loop longer than 50 ms go to stderr.
+// runs: fetches per size and way (default 3); --flood 0 leaves the state
+// changes out. With ZINTU_BENCH_VERBOSE set, each fetch's two parts, the
+// program's own messages and every turn of the event loop longer than 50 ms
+// go to stderr.
 
 #include "interfacetest.h"
 
@@ -37,10 +44,14 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -55,9 +66,9 @@ QByteArray serialised(const QVariantMap &params)
 }
 
 // The process's resident size in MB, now ("VmRSS") or at its peak ("VmHWM").
-double residentMb(const char *key)
+double residentMb(const char *key, qint64 pid = 0)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(pid > 0 ? QStringLiteral("/proc/%1/status").arg(pid) : QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray &line : status.readAll().split('\n')) {
@@ -90,6 +101,7 @@ struct Result
     int things = 0;
     qsizetype bytes = 0;
     double intakeMs = 0;
+    double inProcessIntakeMs = 0;
     double fromJsonMs = 0;
     double longestTurnMs = -1;
     int stateChanges = 0;
@@ -142,16 +154,30 @@ public:
         Result result;
         result.things = thingCount;
         result.bytes = classesParams.size() + thingsParams.size();
+        // The started program: once to warm its QML cache, then measured.
+        fetchInProgram();
         QList<double> intakes;
         for (int run = 0; run < runs; ++run)
-            intakes << fetchOnce(thingCount, Start::Fresh);
+            intakes << fetchInProgram();
         result.intakeMs = FetchBaseline::median(intakes);
+        result.afterFetchMb = residentMb("VmRSS:", m_program->processId());
+        // Only the started program's link: the root document loaded here
+        // stays connected meanwhile.
+        const int programLink = server().lastConnectionId();
+        m_written.clear();
+        m_requests.clear();
+        server().closeConnections(programLink);
+        waitForFetch();
+        result.afterReconnectMb = residentMb("VmRSS:", m_program->processId());
+        result.peakMb = residentMb("VmHWM:", m_program->processId());
+        stopProgram();
+
+        QList<double> inProcessIntakes;
+        for (int run = 0; run < runs; ++run)
+            inProcessIntakes << fetchInThisProcess(thingCount);
+        result.inProcessIntakeMs = FetchBaseline::median(inProcessIntakes);
         if (floodSeconds > 0)
             flood(floodSeconds, &result);
-        result.afterFetchMb = residentMb("VmRSS:");
-        fetchOnce(thingCount, Start::Reconnect);
-        result.afterReconnectMb = residentMb("VmRSS:");
-        result.peakMb = residentMb("VmHWM:");
         result.fromJsonMs = FetchBaseline::warmMedianMs(
                 {FetchBaseline::replyMessage(classesParams, 3), FetchBaseline::replyMessage(thingsParams, 4)},
                 [](const QByteArray &message) {
@@ -161,7 +187,75 @@ public:
         return result;
     }
 
+    ~ProgramFetch() override { stopProgram(); }
+
 private:
+    // The built program, started anew; the intake of its first fetch.
+    double fetchInProgram()
+    {
+        stopProgram();
+        if (!m_programHome.isValid())
+            qFatal("No folder for the program's settings");
+        // Its own settings, data and cache, the privacy policy accepted, as
+        // for a person who has used it before.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+            environment.insert(QString::fromLatin1(variable), m_programHome.filePath(QString::fromLatin1(variable)));
+        QSettings settings(m_programHome.filePath(QStringLiteral("XDG_CONFIG_HOME/zintu/QJ-energy.conf")),
+                           QSettings::IniFormat);
+        settings.setValue(QStringLiteral("privacyPolicy/acceptedVersion"), 1 << 30);
+        settings.sync();
+        m_written.clear();
+        m_requests.clear();
+        m_program = new QProcess;
+        m_program->setProcessEnvironment(environment);
+        if (qEnvironmentVariableIsSet("ZINTU_BENCH_VERBOSE"))
+            m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        else
+            m_program->setStandardErrorFile(QProcess::nullDevice());
+        m_program->setStandardOutputFile(QProcess::nullDevice());
+        m_program->start(QCoreApplication::applicationDirPath() + QStringLiteral("/qj-energy"),
+                         {QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()});
+        if (!m_program->waitForStarted())
+            qFatal("The program qj-energy did not start: %s", qPrintable(m_program->errorString()));
+        waitForFetch();
+        return intake(QStringLiteral("program"));
+    }
+
+    void waitForFetch()
+    {
+        const auto fetched = [this]() {
+            return m_written.size() == 2
+                    && std::any_of(m_requests.cbegin(), m_requests.cend(), [this](const auto &entry) {
+                           return entry.first == QLatin1String("Integrations.GetIOConnections")
+                                   && entry.second > m_written.constLast().second;
+                       });
+        };
+        if (!runUntil(fetched, 600000))
+            qFatal("The program did not fetch the things");
+    }
+
+    void stopProgram()
+    {
+        if (!m_program)
+            return;
+        m_program->kill();
+        m_program->waitForFinished();
+        delete m_program;
+        m_program = nullptr;
+    }
+
+    double intake(const QString &way)
+    {
+        const double classes = intakeAfter(QStringLiteral("Integrations.GetThingClasses"),
+                                           QStringLiteral("Integrations.GetThings"));
+        const double things = intakeAfter(QStringLiteral("Integrations.GetThings"),
+                                          QStringLiteral("Integrations.GetIOConnections"));
+        if (qEnvironmentVariableIsSet("ZINTU_BENCH_VERBOSE"))
+            fprintf(stderr, "%s: thing classes %.1f ms, things %.1f ms\n", qPrintable(way), classes, things);
+        return classes + things;
+    }
+
     void serve(const QString &method, const QByteArray &params)
     {
         server().setHandler(method, [this, method, params](const TestServerRequest &request) {
@@ -209,18 +303,13 @@ private:
         return (next->second - written->second) / 1e6;
     }
 
-    // A fresh start loads the root document anew, as a started program
-    // does: its first fetch shows the things page straight away. After a
-    // reconnect the page stays, frozen under a bar, until the fetch is done.
-    enum class Start { Fresh, Reconnect };
-
-    double fetchOnce(int thingCount, Start start)
+    // The root document loaded anew, as a started program loads it: its
+    // first fetch shows the things page straight away.
+    double fetchInThisProcess(int thingCount)
     {
         m_written.clear();
         m_requests.clear();
-        if (start == Start::Reconnect)
-            server().closeConnections();
-        else if (!restart({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}))
+        if (!restart({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}))
             qFatal("The root document did not load again");
         const auto fetched = [this, thingCount]() {
             Engine *engine = programEngine();
@@ -237,13 +326,7 @@ private:
         auto *list = find(QStringLiteral("thingsList"));
         if (!list || !runUntil([list, thingCount]() { return list->property("count").toInt() == thingCount; }, 60000))
             qFatal("The things page does not list %d things", thingCount);
-        const double classes = intakeAfter(QStringLiteral("Integrations.GetThingClasses"),
-                                           QStringLiteral("Integrations.GetThings"));
-        const double things = intakeAfter(QStringLiteral("Integrations.GetThings"),
-                                          QStringLiteral("Integrations.GetIOConnections"));
-        if (qEnvironmentVariableIsSet("ZINTU_BENCH_VERBOSE"))
-            fprintf(stderr, "thing classes %.1f ms, things %.1f ms\n", classes, things);
-        return classes + things;
+        return intake(QStringLiteral("in this process"));
     }
 
     // 1000 state changes a second, in batches of 10 every 10 ms, of random
@@ -294,6 +377,8 @@ private:
         result->stateChanges = sent;
     }
 
+    QTemporaryDir m_programHome;
+    QPointer<QProcess> m_program;
     QElapsedTimer m_clock;
     QString m_pendingReply;
     QList<std::pair<QString, qint64>> m_written;
@@ -329,12 +414,14 @@ int main(int argc, char *argv[])
     if (!program.startProgram())
         qFatal("The program did not start");
     QTextStream out(stdout);
-    out << "things  reply MB  intake ms  fromJson ms (warm)  ratio  longest turn ms (changes)"
-           "  peak RSS MB  RSS after fetch / reconnect MB\n";
+    out << QString::asprintf("%d cores\n", QThread::idealThreadCount());
+    out << "things  reply MB  intake ms  fromJson ms (warm)  ratio  in-process intake ms (ratio)"
+           "  longest turn ms (changes)  peak RSS MB  RSS after fetch / reconnect MB\n";
     for (const int things : sizes) {
         const Result r = program.measure(things, std::max(runs, 1), floodSeconds);
-        out << QString::asprintf("%6d  %8.1f  %9.1f  %18.1f  %5.2f  %9.1f (%6d)  %11.0f  %8.0f / %.0f\n", r.things,
-                                 r.bytes / 1e6, r.intakeMs, r.fromJsonMs, r.intakeMs / r.fromJsonMs, r.longestTurnMs,
+        out << QString::asprintf("%6d  %8.1f  %9.1f  %18.1f  %5.2f  %20.1f (%5.2f)  %15.1f (%6d)  %11.0f  %8.0f / %.0f\n",
+                                 r.things, r.bytes / 1e6, r.intakeMs, r.fromJsonMs, r.intakeMs / r.fromJsonMs,
+                                 r.inProcessIntakeMs, r.inProcessIntakeMs / r.fromJsonMs, r.longestTurnMs,
                                  r.stateChanges, r.peakMb, r.afterFetchMb, r.afterReconnectMb);
         out.flush();
     }
