@@ -1,6 +1,7 @@
 #include "types/state.h"
 
 #include "core/assignchanged.h"
+#include "types/states.h"
 
 State::State(const QUuid &thingId, const QUuid &stateTypeId, const QVariant &value, QObject *parent)
     : QObject(parent)
@@ -16,8 +17,11 @@ QUuid State::stateTypeId() const { return m_stateTypeId; }
 QVariant State::value() const { return m_value; }
 void State::setValue(const QVariant &value)
 {
-    if (assignChanged(m_value, value))
-        emit valueChanged();
+    if (!assignChanged(m_value, value))
+        return;
+    emit valueChanged();
+    if (auto *list = qobject_cast<States *>(parent()))
+        list->announceValueChange(this);
 }
 
 QVariant State::minValue() const { return m_minValue; }

@@ -26,6 +26,13 @@ void States::addState(State *state)
 void States::addStates(const QList<State *> &states)
 {
     appendItems(QList<QObject *>(states.cbegin(), states.cend()));
-    for (State *state : states)
-        connect(state, &State::valueChanged, this, [this, state]() { announceItemChange(state, {0}); });
+    for (State *state : states) {
+        if (state->parent() != this)
+            connect(state, &State::valueChanged, this, [this, state]() { announceValueChange(state); });
+    }
+}
+
+void States::announceValueChange(State *state)
+{
+    announceItemChange(state, {0});
 }

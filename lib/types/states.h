@@ -21,6 +21,12 @@ public:
     void addState(State *state);
     // Adds them as one insertion of rows.
     void addStates(const QList<State *> &states);
+
+    // Called by a state whose parent is this list when its value changed:
+    // a thing has a list of a few dozen states, a home thousands of things,
+    // and a connection per state would cost more than the state itself.
+    // States of other parents are followed through their signal.
+    void announceValueChange(State *state);
 };
 
 #endif // STATES_H

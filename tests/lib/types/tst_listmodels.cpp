@@ -490,12 +490,24 @@ private slots:
         QCOMPARE(params.property("count").toInt(), 2);
     }
 
+    void stateValueChangesAreDataChangesOfTheirRow_data()
+    {
+        // States made by the list's thing are the list's children and tell
+        // it themselves; others, such as a group's, are followed by signal.
+        QTest::addColumn<bool>("ownedByTheList");
+        QTest::newRow("children of the list") << true;
+        QTest::newRow("children of another object") << false;
+    }
+
     void stateValueChangesAreDataChangesOfTheirRow()
     {
+        QFETCH(bool, ownedByTheList);
+        QObject owner;
         States states;
         QAbstractItemModelTester tester(&states, QAbstractItemModelTester::FailureReportingMode::Fatal);
-        auto *first = new State(idFor(9), idFor(1), 1);
-        auto *second = new State(idFor(9), idFor(2), 2);
+        QObject *parent = ownedByTheList ? static_cast<QObject *>(&states) : &owner;
+        auto *first = new State(idFor(9), idFor(1), 1, parent);
+        auto *second = new State(idFor(9), idFor(2), 2, parent);
         states.addState(first);
         states.addState(second);
         QSignalSpy dataChanged(&states, &QAbstractItemModel::dataChanged);
