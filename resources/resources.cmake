@@ -128,7 +128,6 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/network/WiredDeviceCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/WirelessDeviceCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeAddNetworkPage.qml
-        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeConfirmDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeNetworkPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeNodePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeSettingsPage.qml
@@ -154,7 +153,6 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptEditorPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/CompletionBox.qml
-        ${ZINTU_RESOURCES_DIR}/ui/system/ConfirmDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/PackagePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/SettingsSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/SystemPage.qml
@@ -173,6 +171,8 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/components/FittingMenu.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/ModalDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PageHeader.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/PlainComboBox.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/PlainItemDelegate.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/RowBackground.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/RequestTracker.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/SettlingSlider.qml
@@ -242,6 +242,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/done.svg
         ${ZINTU_RESOURCES_DIR}/ui/utils/ZintuUtils.qml
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
+        ${ZINTU_RESOURCES_DIR}/styles/StyleBase.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Background.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/logo.svg

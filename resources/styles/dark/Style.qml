@@ -1,8 +1,9 @@
 pragma Singleton
 import QtQuick
+import ".."
 
-// Colours and fonts of the dark style.
-QtObject {
+// Colours and font of the dark style; the sizes are both styles' own.
+StyleBase {
     readonly property bool dark: true
     readonly property color backgroundColor: "#1d2127"
     readonly property color foregroundColor: "#eceff1"

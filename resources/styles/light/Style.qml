@@ -1,8 +1,9 @@
 pragma Singleton
 import QtQuick
+import ".."
 
-// Colours and fonts of the light style.
-QtObject {
+// Colours and font of the light style; the sizes are both styles' own.
+StyleBase {
     readonly property bool dark: false
     readonly property color backgroundColor: "#fafafa"
     readonly property color foregroundColor: "#212121"

@@ -7,12 +7,15 @@ import Zintu 1.0
 Rectangle {
     id: banner
 
-    property string text: ""
-    property bool error: false
+    // The tracker whose answers this banner shows, next to the controls
+    // that sent its requests.
+    property QtObject tracker: null
+    property string text: tracker ? tracker.text : ""
+    property bool error: tracker ? tracker.isError : false
 
     visible: text.length > 0
-    implicitHeight: visible ? messageLabel.implicitHeight + 20 : 0
-    radius: 6
+    implicitHeight: visible ? messageLabel.implicitHeight + 2 * messageLabel.anchors.margins : 0
+    radius: Style.radius
     color: error ? Qt.rgba(Style.errorColor.r, Style.errorColor.g, Style.errorColor.b, 0.15)
                  : Qt.rgba(Style.accentColor.r, Style.accentColor.g, Style.accentColor.b, 0.15)
     border.color: error ? Style.errorColor : Style.accentColor
@@ -21,7 +24,7 @@ Rectangle {
         id: messageLabel
         objectName: "bannerText"
         anchors.fill: parent
-        anchors.margins: 10
+        anchors.margins: Style.spacingMedium - Style.spacingTiny
         text: banner.text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap

@@ -2,17 +2,63 @@ import QtQuick
 import QtQuick.Controls
 import Zintu 1.0
 
-// Asks before something that cannot be undone.
+// The one way to ask before something that deletes, cuts a link or
+// installs: a title, what will happen in words, and a button that names the
+// action ("Remove", "Disconnect"), never "OK". Escape or Cancel does
+// nothing. For a destructive action the focus starts on Cancel, so a stray
+// Enter does not carry it out.
+//
+// Either set the properties and handle accepted, or call
+// ask(title, text, actionText, action) and the action runs once accepted.
 ModalDialog {
     id: dialog
 
     property string text: ""
+    property string actionText: qsTr("Continue")
+    property bool destructive: true
+    property var action: null
 
-    standardButtons: Dialog.Ok | Dialog.Cancel
+    function ask(title, text, actionText, action) {
+        dialog.title = title
+        dialog.text = text
+        if (actionText)
+            dialog.actionText = actionText
+        dialog.action = action ? action : null
+        open()
+    }
+
+    closePolicy: Popup.CloseOnEscape
+
+    onOpened: (destructive ? cancelButton : confirmButton).forceActiveFocus()
+    onAccepted: {
+        var run = action
+        action = null
+        if (run)
+            run()
+    }
+    onRejected: action = null
 
     contentItem: Label {
+        objectName: "confirmText"
         text: dialog.text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
+    }
+
+    footer: DialogButtonBox {
+        Button {
+            id: cancelButton
+            objectName: "confirmCancelButton"
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            id: confirmButton
+            objectName: "confirmButton"
+            text: dialog.actionText
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
     }
 }

@@ -11,8 +11,11 @@ import Zintu 1.0
 Rectangle {
     id: feedback
 
-    property string text: ""
-    property bool error: false
+    // The tracker whose answers this shows, near the controls that sent its
+    // requests.
+    property QtObject tracker: null
+    property string text: tracker ? tracker.text : ""
+    property bool error: tracker ? tracker.isError : false
     // How long a plain answer stays, in milliseconds.
     property int hideAfter: 4000
     readonly property bool shown: text.length > 0 && !dismissed

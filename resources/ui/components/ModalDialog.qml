@@ -4,14 +4,30 @@ import Zintu 1.0
 
 // A dialog in the middle of the window that dims the page in the style's
 // own colour (the control set's dim is light grey even in a dark window).
+// Its title is plain text: titles often carry a server's names, which the
+// control set would otherwise draw as styled text and fetch images for.
 Dialog {
-    property int preferredWidth: 420
+    id: dialog
+
+    property int preferredWidth: Style.dialogWidth
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : preferredWidth, preferredWidth)
+    width: Math.min(parent ? parent.width - 2 * Style.spacingLarge : preferredWidth, preferredWidth)
     modal: true
     focus: true
 
     Overlay.modal: Dim {}
+
+    header: Label {
+        objectName: "dialogTitle"
+        text: dialog.title
+        visible: text.length > 0
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.bold: true
+        font.pixelSize: Style.fontSizeLarge
+        padding: Style.spacingHuge
+        bottomPadding: 0
+    }
 }

@@ -1,29 +1,49 @@
 import QtQuick
 
-// The requests a page waits for and the words of the last answer, for a
-// Banner. Several requests may be on their way; each answer names its own,
-// and answers to requests of other pages are passed over.
+// The one way a page follows what it asked of the server: a request is sent,
+// then done, refused with the server's reason, or lost with the link. The
+// words of the last outcome are for an answer shown next to the control that
+// sent the request (a Banner or Feedback bound to `text` and `isError`), so a
+// page keeps one tracker per place where answers belong. Several requests
+// may be on their way; each answer names its own, and answers to requests of
+// other pages are passed over.
 QtObject {
     id: tracker
 
+    // Command id -> the words the page used for the request.
     property var pending: ({})
+    readonly property int pendingCount: Object.keys(pending).length
+    readonly property bool busy: pendingCount > 0
+
     property string text: ""
     property bool isError: false
+    // What happened last: "", "sending", "unsent", "done", "refused", "lost".
+    property string outcome: ""
     // A success leaves no words, where the page shows only failures.
     property bool quietSuccess: false
 
-    // Remembers a request by the command id it got; -1 means it was not sent.
-    function send(commandId, label) {
-        if (commandId < 0) {
+    // Remembers a request by the command id it got; false when it was not
+    // sent (-1: no connection, or the request could not be built). Then the
+    // answer says so, in unsentText where the page knows why.
+    function send(commandId, label, unsentText) {
+        if (commandId === undefined || commandId < 0) {
             isError = true
-            text = qsTr("“%1” could not be sent: there is no connection to the server.").arg(label)
-            return
+            outcome = "unsent"
+            text = unsentText ? unsentText
+                              : qsTr("“%1” could not be sent: there is no connection to the server.").arg(label)
+            return false
         }
         var waiting = pending
         waiting[commandId] = label
         pending = waiting
         isError = false
+        outcome = "sending"
         text = quietSuccess ? "" : qsTr("Sending “%1”…").arg(label)
+        return true
+    }
+
+    function isPending(commandId) {
+        return pending[commandId] !== undefined
     }
 
     // What the page called the request; undefined for another page's.
@@ -31,17 +51,68 @@ QtObject {
         return pending[commandId]
     }
 
-    // Ends the request with errorText, or as a success when that is empty;
-    // false for a request that is not this page's.
-    function answer(commandId, errorText) {
+    function take(commandId) {
         var label = pending[commandId]
         if (label === undefined)
-            return false
+            return undefined
         var waiting = pending
         delete waiting[commandId]
         pending = waiting
+        return label
+    }
+
+    // The server did what was asked.
+    function done(commandId) {
+        var label = take(commandId)
+        if (label === undefined)
+            return false
+        isError = false
+        outcome = "done"
+        text = quietSuccess ? "" : qsTr("Done: “%1”.").arg(label)
+        return true
+    }
+
+    // The server said no; reason is its words (or the page's for its error).
+    function refused(commandId, reason) {
+        var label = take(commandId)
+        if (label === undefined)
+            return false
+        isError = true
+        outcome = "refused"
+        text = reason && reason.length > 0
+                ? qsTr("“%1” was refused: %2").arg(label).arg(reason)
+                : qsTr("“%1” was refused; the server gave no reason.").arg(label)
+        return true
+    }
+
+    // The link went before the server answered: the request may or may not
+    // have been carried out.
+    function lost(commandId) {
+        var label = take(commandId)
+        if (label === undefined)
+            return false
+        isError = true
+        outcome = "lost"
+        text = qsTr("The connection was lost before the server answered “%1”. It may not have been done.").arg(label)
+        return true
+    }
+
+    // Ends the request with the page's own words: errorText for a failure,
+    // empty for a success. False for a request that is not this page's.
+    function answer(commandId, errorText) {
+        var label = take(commandId)
+        if (label === undefined)
+            return false
         isError = errorText.length > 0
+        outcome = isError ? "refused" : "done"
         text = isError ? errorText : quietSuccess ? "" : qsTr("Done: “%1”.").arg(label)
         return true
+    }
+
+    // A new step starts: the last answer goes (requests on their way stay).
+    function clear() {
+        text = ""
+        isError = false
+        outcome = ""
     }
 }

@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import Zintu 1.0
 import Zintu.EvDash 1.0
 import "../components"
-import "../system"
 
 // The server's EV dashboard: the switch that turns it on, where it is
 // reached on the local network, and the accounts that may log in to it.
@@ -177,7 +176,7 @@ Item {
         }
     }
 
-    ConfirmDialog {
+    ConfirmationDialog {
         id: confirmDialog
         objectName: "confirmDialog"
     }

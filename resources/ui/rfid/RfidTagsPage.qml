@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import Zintu 1.0
 import Zintu.Rfid 1.0
 import "../components"
-import "../system"
 
 // The RFID tags that authorise charging at the server's chargers: all of
 // them or one account's, each with its account, whether it may authorise
@@ -227,7 +226,7 @@ Item {
         }
     }
 
-    ConfirmDialog {
+    ConfirmationDialog {
         id: confirmDialog
         objectName: "confirmDialog"
     }

@@ -219,6 +219,7 @@ Item {
     ConfirmationDialog {
         id: discardDialog
         objectName: "discardDialog"
+        actionText: qsTr("Discard")
         title: qsTr("Discard changes?")
         text: qsTr("The changes to this rule are not saved.")
         onOpened: standardButton(Dialog.Ok).objectName = "discardAccept"

@@ -103,6 +103,7 @@ Item {
     ConfirmationDialog {
         id: removeDialog
         objectName: "removeRuleDialog"
+        actionText: qsTr("Remove")
         property var ruleId
         property string ruleName: ""
         title: qsTr("Remove rule")

@@ -123,7 +123,7 @@ Item {
         }
     }
 
-    ConfirmDialog {
+    ConfirmationDialog {
         id: confirmDialog
         objectName: "confirmDialog"
     }

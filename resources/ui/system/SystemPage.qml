@@ -241,7 +241,7 @@ Item {
         }
     }
 
-    ConfirmDialog {
+    ConfirmationDialog {
         id: confirmDialog
         objectName: "confirmDialog"
     }

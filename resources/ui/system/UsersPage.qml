@@ -283,7 +283,7 @@ Item {
         }
     }
 
-    ConfirmDialog {
+    ConfirmationDialog {
         id: confirmDialog
         objectName: "confirmDialog"
     }

@@ -264,6 +264,7 @@ FocusScope {
     ConfirmationDialog {
         id: confirmRemoval
         objectName: "confirmRemovalDialog"
+        actionText: qsTr("Remove")
         title: qsTr("Remove thing")
         text: page.thing ? qsTr("Remove “%1” from the server?").arg(page.thing.name) : ""
         onAccepted: page.remove(ThingManager.RemovePolicyNone)

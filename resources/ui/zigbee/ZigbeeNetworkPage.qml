@@ -257,9 +257,10 @@ Item {
         }
     }
 
-    ZigbeeConfirmDialog {
+    ConfirmationDialog {
         id: removeNodeDialog
         objectName: "removeZigbeeNodeDialog"
+        actionText: qsTr("Remove")
         property string ieeeAddress: ""
         title: qsTr("Remove device")
         onAccepted: {
@@ -267,9 +268,10 @@ Item {
             page.pendingRemoveNode = page.manager.removeNode(page.network.networkUuid, ieeeAddress)
         }
     }
-    ZigbeeConfirmDialog {
+    ConfirmationDialog {
         id: resetDialog
         objectName: "zigbeeFactoryResetDialog"
+        actionText: qsTr("Reset")
         title: qsTr("Factory reset")
         text: qsTr("Reset this network to factory settings? All devices leave it and must join again.")
         onAccepted: {
@@ -278,9 +280,10 @@ Item {
             page.manager.factoryResetNetwork(page.network.networkUuid)
         }
     }
-    ZigbeeConfirmDialog {
+    ConfirmationDialog {
         id: removeNetworkDialog
         objectName: "zigbeeRemoveNetworkDialog"
+        actionText: qsTr("Remove")
         title: qsTr("Remove network")
         text: qsTr("Remove this network from the server? Its devices must join a new network again.")
         onAccepted: {

@@ -269,6 +269,7 @@ Item {
     ConfirmationDialog {
         id: removeFailedDialog
         objectName: "removeFailedZWaveDeviceDialog"
+        actionText: qsTr("Remove")
         property int nodeId: -1
         title: qsTr("Remove failed device")
         onAccepted: page.start(function(networkUuid) { return page.manager.removeFailedNode(networkUuid, nodeId) },

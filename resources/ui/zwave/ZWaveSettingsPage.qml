@@ -228,6 +228,7 @@ Item {
     ConfirmationDialog {
         id: resetDialog
         objectName: "zwaveFactoryResetDialog"
+        actionText: qsTr("Reset")
         property ZWaveNetwork network: null
         title: qsTr("Factory reset")
         text: qsTr("Reset the controller of this network to factory settings? All devices leave the network and must be included again.")
@@ -240,6 +241,7 @@ Item {
     ConfirmationDialog {
         id: removeDialog
         objectName: "zwaveRemoveNetworkDialog"
+        actionText: qsTr("Remove")
         property ZWaveNetwork network: null
         title: qsTr("Remove network")
         text: qsTr("Remove this network from the server? Its devices must be included in a new network again.")

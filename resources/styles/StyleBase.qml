@@ -1,0 +1,43 @@
+import QtQuick
+
+// What both styles share: the sizes the pages are laid out with. A style
+// adds its colours and font on top. Pages take spacing, heights, radii and
+// font sizes from here instead of writing numbers, so the scale changes in
+// one place.
+QtObject {
+    // Gaps between items and around groups, smallest to largest.
+    readonly property int spacingTiny: 2
+    readonly property int spacingSmall: 4
+    readonly property int spacing: 8
+    readonly property int spacingMedium: 12
+    readonly property int spacingLarge: 16
+    readonly property int spacingHuge: 24
+    // The margin of a page's content within the window.
+    readonly property int pageMargin: 12
+
+    // Corners of rows, answers and chips; of cards and tiles.
+    readonly property int radiusSmall: 4
+    readonly property int radius: 6
+    readonly property int radiusLarge: 8
+
+    // A control a finger can hit; a compact tool button; a list row.
+    readonly property int controlHeight: 40
+    readonly property int smallControlHeight: 36
+    readonly property int rowHeight: 56
+    readonly property int iconSize: 24
+    readonly property int smallIconSize: 16
+
+    // Widths that keep forms and text readable in a wide window.
+    readonly property int contentWidth: 720
+    readonly property int dialogWidth: 420
+
+    // The type scale, in pixels.
+    readonly property int fontSizeCaption: 11
+    readonly property int fontSizeSmall: 12
+    readonly property int fontSizeBody: 14
+    readonly property int fontSizeLarge: 16
+    readonly property int fontSizeSubtitle: 18
+    readonly property int fontSizeTitle: 20
+    readonly property int fontSizeHeadline: 24
+    readonly property int fontSizeDisplay: 28
+}

@@ -1,6 +1,0 @@
-import QtQuick
-import "../components"
-
-// Asks before something that cannot be undone.
-ConfirmationDialog {
-}
