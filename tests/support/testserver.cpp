@@ -322,9 +322,9 @@ void TestServer::reply(const TestServerRequest &request, const TestServerReply &
         return;
     QByteArray data = reply.rawBytes;
     if (data.isEmpty()) {
-        data = frame(reply.message(request.id));
+        data = outgoing(reply.message(request.id));
         for (const QVariantMap &message : reply.followingMessages)
-            data += frame(message);
+            data += outgoing(message);
     }
     write(data, reply.pieces, request.connectionId);
 }
@@ -359,6 +359,11 @@ QByteArray TestServer::frame(const QVariantMap &message)
     return QJsonDocument::fromVariant(message).toJson(QJsonDocument::Compact) + '\n';
 }
 
+QByteArray TestServer::outgoing(const QVariantMap &message) const
+{
+    return frame(m_outgoingFilter ? m_outgoingFilter(message) : message);
+}
+
 QVariantMap TestServer::notification(const QString &name, const QVariantMap &params)
 {
     return {{QStringLiteral("notification"), name}, {QStringLiteral("params"), params}};
@@ -371,14 +376,14 @@ void TestServer::sendNotification(const QString &notification, const QVariantMap
 
 void TestServer::sendMessage(const QVariantMap &message, int connectionId)
 {
-    write(frame(message), 1, connectionId);
+    write(outgoing(message), 1, connectionId);
 }
 
 void TestServer::sendMessages(const QList<QVariantMap> &messages, int connectionId)
 {
     QByteArray data;
     for (const QVariantMap &message : messages)
-        data += frame(message);
+        data += outgoing(message);
     write(data, 1, connectionId);
 }
 

@@ -141,6 +141,10 @@ public:
 
     // --- Pushing
     static QByteArray frame(const QVariantMap &message); // compact JSON + "\n"
+    // Every reply and message the server sends from now on passes through
+    // filter first (raw bytes excepted): a server that says other things.
+    using MessageFilter = std::function<QVariantMap(const QVariantMap &message)>;
+    void setOutgoingFilter(const MessageFilter &filter) { m_outgoingFilter = filter; }
     // A notification message: {"notification": name, "params": params}.
     static QVariantMap notification(const QString &name, const QVariantMap &params = {});
     void sendNotification(const QString &notification, const QVariantMap &params = {},
@@ -174,6 +178,7 @@ private:
     void write(const QByteArray &data, int pieces, int connectionId);
     QList<TestServerConnection *> targets(int connectionId) const;
     void applyIdentity();
+    QByteArray outgoing(const QVariantMap &message) const;
 
     QHostAddress m_address;
     QTcpServer *m_tcpServer = nullptr;
@@ -196,6 +201,7 @@ private:
     QVariantMap m_helloParams;
     SampleHome m_home;
     int m_pieceDelayMs = 10;
+    MessageFilter m_outgoingFilter;
 };
 
 #endif // TESTSERVER_H

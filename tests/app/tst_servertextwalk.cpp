@@ -1,0 +1,234 @@
+// Server text is shown as the server wrote it, never as styled text: a
+// server whose every display text carries markup and an image on a local
+// listener is walked page by page, every drop-down opened, and the listener
+// must never be asked for the image while the program keeps running.
+
+#include "interfacetest.h"
+
+#include <QQuickItem>
+#include <QQmlComponent>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+
+// Names a person reads: a thing's and a rule's name, every display name, the
+// server's name and Wi-Fi names. Other "name" keys are the server's own
+// identifiers, which the program matches and never shows.
+bool isDisplayText(const QString &key, const QVariantMap &object)
+{
+    if (key == QLatin1String("displayName") || key == QLatin1String("ssid"))
+        return true;
+    return key == QLatin1String("name")
+           && (object.contains(QStringLiteral("thingClassId")) || object.contains(QStringLiteral("actions"))
+               || object.contains(QStringLiteral("protocol version")));
+}
+
+QVariant marked(const QVariant &value, const QString &image)
+{
+    if (value.typeId() == QMetaType::QVariantMap) {
+        QVariantMap object = value.toMap();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.value().typeId() == QMetaType::QString && isDisplayText(it.key(), object))
+                it.value() = QStringLiteral("<img src=\"%1\"><b>%2</b>").arg(image, it.value().toString());
+            else
+                it.value() = marked(it.value(), image);
+        }
+        return object;
+    }
+    if (value.typeId() == QMetaType::QVariantList) {
+        QVariantList list = value.toList();
+        for (QVariant &item : list)
+            item = marked(item, image);
+        return list;
+    }
+    return value;
+}
+
+QList<QQuickItem *> visibleItems(QQuickItem *item, const char *className)
+{
+    QList<QQuickItem *> found;
+    if (!item || !item->isVisible())
+        return found;
+    if (item->inherits(className))
+        found.append(item);
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        found += visibleItems(child, className);
+    return found;
+}
+
+} // namespace
+
+class TestServerTextWalk : public InterfaceTest
+{
+    Q_OBJECT
+
+private:
+    QTcpServer m_imageHost;
+    // The paths asked of the image host, in the order they came.
+    QStringList m_imageRequests;
+
+    QString imageUrl(const QString &name) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/%2.png").arg(m_imageHost.serverPort()).arg(name);
+    }
+
+    // Opens and closes every drop-down in the window, so that their rows
+    // are made with the server's names in them.
+    void openEveryDropDown()
+    {
+        const QList<QQuickItem *> boxes = visibleItems(window()->contentItem(), "QQuickComboBox");
+        for (QQuickItem *box : boxes) {
+            auto *popup = box->property("popup").value<QObject *>();
+            QVERIFY(popup);
+            QVERIFY(QMetaObject::invokeMethod(popup, "open"));
+            QTRY_VERIFY(popup->property("opened").toBool());
+            QVERIFY(QTest::qWaitForWindowExposed(window()));
+            QQuickTest::qWaitForPolish(window());
+            QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+            QTRY_VERIFY(!popup->property("visible").toBool());
+        }
+    }
+
+    void showPage(const QString &name)
+    {
+        QQuickTest::qWaitForPolish(window());
+        openEveryDropDown();
+        shoot(QStringLiteral("servertext-") + name);
+    }
+
+    void back()
+    {
+        QObject *stack = thingsStack();
+        const int depth = stack->property("depth").toInt();
+        click(find(QStringLiteral("backButton")));
+        QTRY_VERIFY(stack->property("depth").toInt() < depth);
+        QTRY_VERIFY(!stack->property("busy").toBool());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_imageHost.listen(QHostAddress::LocalHost));
+        connect(&m_imageHost, &QTcpServer::newConnection, this, [this]() {
+            while (QTcpSocket *socket = m_imageHost.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket]() {
+                    if (!socket->canReadLine())
+                        return;
+                    // "GET /name.png HTTP/1.1"
+                    m_imageRequests.append(QString::fromLatin1(socket->readLine().split(' ').value(1)));
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        const QString image = imageUrl(QStringLiteral("server-text"));
+        server().setOutgoingFilter([image](const QVariantMap &message) { return marked(message, image).toMap(); });
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY(find(QStringLiteral("thingsList"))->property("count").toInt() > 0);
+    }
+
+    void theMainViewsShowServerNamesAsWritten()
+    {
+        const QStringList sections{QStringLiteral("things"), QStringLiteral("chargers"), QStringLiteral("favorites"),
+                                   QStringLiteral("groups"), QStringLiteral("dashboard"), QStringLiteral("rules"),
+                                   QStringLiteral("energy")};
+        for (const QString &section : sections) {
+            QObject *tab = find(section + QStringLiteral("Tab"));
+            if (!tab)
+                continue;
+            click(tab);
+            showPage(section);
+        }
+        click(find(QStringLiteral("thingsTab")));
+    }
+
+    void everyThingPageShowsItsNameAsWritten()
+    {
+        auto *list = qobject_cast<QQuickItem *>(find(QStringLiteral("thingsList")));
+        QVERIFY(list);
+        const int count = list->property("count").toInt();
+        for (int row = 0; row < count; ++row) {
+            QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0)));
+            QQuickTest::qWaitForPolish(window());
+            QQuickItem *item = nullptr;
+            QVERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row)));
+            if (!item || !item->objectName().startsWith(QStringLiteral("thingRow_")))
+                continue;
+            const QString name = item->objectName().mid(int(qstrlen("thingRow_")));
+            tap(item);
+            waitForThingPage(name);
+            showPage(QStringLiteral("thing-%1").arg(row));
+            backToThings();
+        }
+    }
+
+    void everyServerSettingsPageShowsServerTextAsWritten()
+    {
+        const QStringList entries{QStringLiteral("network"),  QStringLiteral("zigbee"),  QStringLiteral("zwave"),
+                                  QStringLiteral("configuration"), QStringLiteral("mqtt"), QStringLiteral("logging"),
+                                  QStringLiteral("plugins"), QStringLiteral("backups"), QStringLiteral("scripts"),
+                                  QStringLiteral("system"),   QStringLiteral("updates"), QStringLiteral("users")};
+        for (const QString &entry : entries) {
+            click(find(QStringLiteral("serverMenuButton")));
+            trigger(find(QStringLiteral("serverSettingsItem")));
+            QObject *row = nullptr;
+            QTRY_VERIFY((row = find(QStringLiteral("serverSettingsPage"))));
+            QQuickTest::qWaitForPolish(window());
+            row = find(QStringLiteral("serverSettingsEntry_") + entry, topPage());
+            if (row) {
+                QObject *stack = thingsStack();
+                const int depth = stack->property("depth").toInt();
+                click(row);
+                QTRY_VERIFY(stack->property("depth").toInt() > depth);
+                QTRY_VERIFY(!stack->property("busy").toBool());
+                showPage(QStringLiteral("settings-") + entry);
+            }
+            backToThings();
+        }
+    }
+
+    void theServerMenusPagesShowServerTextAsWritten()
+    {
+        const QStringList items{QStringLiteral("serverLogItem"), QStringLiteral("airConditioningItem"),
+                                QStringLiteral("chargingReportsItem"), QStringLiteral("evDashItem"),
+                                QStringLiteral("rfidItem"), QStringLiteral("ngwItem")};
+        for (const QString &name : items) {
+            click(find(QStringLiteral("serverMenuButton")));
+            QObject *item = find(name);
+            if (!item || !item->property("visible").toBool() || !item->property("enabled").toBool()) {
+                key(Qt::Key_Escape);
+                continue;
+            }
+            QObject *stack = thingsStack();
+            const int depth = stack->property("depth").toInt();
+            trigger(item);
+            QTRY_VERIFY(stack->property("depth").toInt() > depth);
+            QTRY_VERIFY(!stack->property("busy").toBool());
+            showPage(name);
+            backToThings();
+        }
+    }
+
+    // Images that the interface does load arrive at the listener: so the
+    // walk's silence means that no server text was drawn as styled text.
+    void noImageOfAServerTextWasFetched()
+    {
+        QQmlComponent control(engine());
+        control.setData(QStringLiteral("import QtQuick\nImage { source: \"%1\" }")
+                            .arg(imageUrl(QStringLiteral("control")))
+                            .toUtf8(),
+                        QUrl());
+        std::unique_ptr<QObject> image(control.create());
+        QVERIFY2(image, qPrintable(control.errorString()));
+        QTRY_VERIFY(!m_imageRequests.isEmpty());
+        QCOMPARE(m_imageRequests, QStringList{QStringLiteral("/control.png")});
+    }
+};
+
+QTEST_MAIN(TestServerTextWalk)
+#include "tst_servertextwalk.moc"
