@@ -62,12 +62,7 @@ ZintuDiscovery::Backends HostCache::discoveryBackends()
 {
     if (replacedBackends())
         return *replacedBackends();
-    ZintuDiscovery::Backends backends = ZintuDiscovery::platformBackends();
-    if (qEnvironmentVariableIsSet("ZINTU_TEST_NO_NETWORK_DISCOVERY")) {
-        backends.upnp = nullptr;
-        backends.zeroconf = nullptr;
-    }
-    return backends;
+    return ZintuDiscovery::platformBackends();
 }
 
 HostCache::HostCache(QObject *parent)

@@ -33,10 +33,9 @@ public:
 
     // The back-ends of every discovery made after this call, in place of the
     // machine's own (ZintuDiscovery::platformBackends()). Set before the root
-    // document loads: the interface tests and the screenshots run on fake
-    // back-ends so that no test searches a real network. The environment
-    // variable ZINTU_TEST_NO_NETWORK_DISCOVERY (any value) leaves out the
-    // network back-ends for the program-start tests.
+    // document loads: the interface tests, the screenshots and the
+    // program-start tests run on fake or no back-ends so that no test
+    // searches a real network.
     static void setDiscoveryBackends(const ZintuDiscovery::Backends &backends);
     static ZintuDiscovery::Backends discoveryBackends();
 

@@ -128,9 +128,6 @@ void setRootContextProperties(QQmlContext *context, const StartupOptions &option
 
 QUrl rootDocumentUrl()
 {
-    const QString testDocument = qEnvironmentVariable("ZINTU_TEST_ROOT_DOCUMENT");
-    if (!testDocument.isEmpty())
-        return QUrl::fromUserInput(testDocument, QDir::currentPath(), QUrl::AssumeLocalFile);
     return QUrl(QStringLiteral("qrc:/ui/Zintu.qml"));
 }
 

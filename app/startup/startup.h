@@ -56,8 +56,7 @@ bool virtualKeyboardRequested();
 // application's own types are registered.
 void setRootContextProperties(QQmlContext *context, const StartupOptions &options);
 
-// "qrc:/ui/Zintu.qml". Only the program's own tests replace it, through the
-// environment variable "ZINTU_TEST_ROOT_DOCUMENT" (a file path or URL).
+// "qrc:/ui/Zintu.qml".
 QUrl rootDocumentUrl();
 // Loads the root document; on failure logs a critical message with the
 // engine's errors and returns false.

@@ -198,12 +198,12 @@ signals:
     void removeThingReply(int commandId, Thing::ThingError thingError, const QStringList &ruleIds);
     void savePluginConfigReply(int commandId, Thing::ThingError thingError);
 
-protected:
+private:
     using ReplyMethod = void (ThingManager::*)(int commandId, const QVariantMap &params);
     // Sends one request over the session, naming the method of this object
     // that receives the reply, and returns the command id; -1 when nothing
     // was sent.
-    virtual int sendCommand(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
+    int sendCommand(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
 
 private slots:
     void notificationReceived(const QVariantMap &data);

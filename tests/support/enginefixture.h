@@ -12,28 +12,13 @@
 #include "things/things.h"
 #include "types/vendors.h"
 
+#include "syncsession.h"
 #include "testserver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
-
-// Returns once everything that the server sent before the answer to this
-// round trip has been handled by the client (and the server has seen every
-// request sent before it).
-inline bool syncSession(JsonRpcClient *client)
-{
-    QSignalSpy replies(client, &JsonRpcClient::responseReceived);
-    const int commandId = client->sendCommand(QStringLiteral("Test.Sync"));
-    return QTest::qWaitFor([&]() {
-        for (const QList<QVariant> &reply : qAsConst(replies)) {
-            if (reply.at(0).toInt() == commandId)
-                return true;
-        }
-        return false;
-    }, 5000);
-}
 
 // An engine connected to a fresh test server, with no token, pinned
 // certificate or cached reply left from an earlier test.

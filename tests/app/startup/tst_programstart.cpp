@@ -1,6 +1,8 @@
-// Starts the program itself, offscreen, and checks what it does at start-up
-// from the outside: its command line, its report, the root-context properties
-// its documents see, and its exit on a root document that does not load.
+// Starts the program offscreen and checks what it does at start-up from the
+// outside: its command line, its report, the root-context properties its
+// documents see, and its exit on a root document that does not load. Runs
+// that need a root document of the test's own start the probe, which runs
+// the program's start-up with that document and without network discovery.
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,7 +62,8 @@ class TestProgramStart : public QObject
     Q_OBJECT
 
 private:
-    // Each run gets its own home, settings and cache.
+    // Each run gets its own home, settings and cache. Without a root
+    // document the program itself runs.
     static Run run(const QStringList &arguments, const QString &rootDocument = QString(),
                    const QByteArray &imModule = QByteArray())
     {
@@ -72,19 +75,15 @@ private:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
-        environment.remove(QStringLiteral("ZINTU_TEST_ROOT_DOCUMENT"));
         environment.remove(QStringLiteral("QT_IM_MODULE"));
-        // The program searches the network while no server is connected; not
-        // from a test.
-        environment.insert(QStringLiteral("ZINTU_TEST_NO_NETWORK_DISCOVERY"), QStringLiteral("1"));
         if (!rootDocument.isEmpty())
-            environment.insert(QStringLiteral("ZINTU_TEST_ROOT_DOCUMENT"), rootDocument);
+            environment.insert(QStringLiteral("STARTUP_PROBE_ROOT_DOCUMENT"), rootDocument);
         if (!imModule.isEmpty())
             environment.insert(QStringLiteral("QT_IM_MODULE"), QString::fromLatin1(imModule));
 
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QJENERGY_PROGRAM), arguments);
+        process.start(rootDocument.isEmpty() ? QStringLiteral(QJENERGY_PROGRAM) : QStringLiteral(STARTUP_PROBE), arguments);
         Run result;
         if (!process.waitForFinished(60000)) {
             process.kill();
@@ -167,7 +166,7 @@ private slots:
 
     void anUnknownOptionEndsTheProgramWithAnError()
     {
-        const Run result = run({QStringLiteral("--bogus")}, reportingDocument);
+        const Run result = run({QStringLiteral("--bogus")});
         QCOMPARE(result.exitStatus, QProcess::NormalExit);
         QVERIFY(result.exitCode != 0);
         QVERIFY2(result.standardError.contains(QStringLiteral("Unknown option 'bogus'")), qPrintable(result.standardError));
@@ -265,7 +264,7 @@ private slots:
 
         const QStringList expected = {
                 "Application: --> QJ-energy 1.14.2 ",
-                "Application: Command line: " + QStringLiteral(QJENERGY_PROGRAM) + " --kiosk",
+                "Application: Command line: " + QStringLiteral(STARTUP_PROBE) + " --kiosk",
                 "Application: System: Device model:",
                 "Application:   Hostname:",
                 "Application:   Product name:",

@@ -1,9 +1,34 @@
 #include "utils/mouseobserver.h"
 
+#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+namespace {
+
+// Starts a clock when a press reaches the object it watches.
+class PressClock : public QObject
+{
+public:
+    explicit PressClock(QElapsedTimer &clock)
+        : m_clock(clock)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && !m_clock.isValid())
+            m_clock.start();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QElapsedTimer &m_clock;
+};
+
+} // namespace
 
 // A long press on the observer, with synthetic events in an offscreen window.
 class TestMouseObserver : public QObject
@@ -35,12 +60,19 @@ private slots:
     void aHeldPressIsOneLongPress()
     {
         QSignalSpy longPresses(observer, &MouseObserver::longPressed);
+        // The clock starts as the window takes the press, before the
+        // observer sees it: however long the press takes to arrive, the time
+        // measured is never shorter than the time the observer waited.
         QElapsedTimer held;
+        PressClock clock(held);
+        window->installEventFilter(&clock);
         QTest::mousePress(window.get(), Qt::LeftButton, {}, QPoint(50, 50));
-        held.start();
+        QVERIFY(held.isValid());
         QVERIFY(longPresses.wait(10000));
-        // The clock started just after the press; timers round to the millisecond.
-        QVERIFY2(held.elapsed() >= 195, qPrintable(QString::number(held.elapsed())));
+        const qint64 nanoseconds = held.nsecsElapsed();
+        // A millisecond of grace for rounding; a coarse timer would fire
+        // up to 10 ms early.
+        QVERIFY2(nanoseconds >= 199'000'000, qPrintable(QStringLiteral("long press after %1 ms").arg(nanoseconds / 1e6)));
         QTest::mouseRelease(window.get(), Qt::LeftButton, {}, QPoint(50, 50));
         QCOMPARE(longPresses.count(), 1);
         QVERIFY(!waiting());

@@ -71,12 +71,31 @@ QVariantList sentSettings(const TestServerRequest &request)
             request.params.value(QStringLiteral("internetSharing"))};
 }
 
-bool isInitial(const NgwManager &manager)
+// What a manager holds that a fresh one does not, one entry per value;
+// empty for a manager in its first state.
+QString initialDifference(const NgwManager &manager)
 {
-    return !manager.enabled() && manager.gatewayServicesAccess() == NgwManager::GatewayServicesAccessDisabled
-            && !manager.internetSharing() && manager.lanInterface().isEmpty() && manager.wanInterface().isEmpty()
-            && manager.configuredGatewayPorts().isEmpty() && manager.lanCidr().isEmpty()
-            && manager.lanAddress().isEmpty() && manager.dhcpStart().isEmpty() && manager.dhcpEnd().isEmpty();
+    QStringList held;
+    const auto check = [&held](bool initial, const char *what, const QVariant &value) {
+        if (!initial) {
+            QString text;
+            QDebug(&text).nospace() << what << " is " << value;
+            held.append(text);
+        }
+    };
+    check(!manager.enabled(), "enabled", manager.enabled());
+    check(manager.gatewayServicesAccess() == NgwManager::GatewayServicesAccessDisabled, "gatewayServicesAccess",
+          QVariant::fromValue(manager.gatewayServicesAccess()));
+    check(!manager.internetSharing(), "internetSharing", manager.internetSharing());
+    check(manager.lanInterface().isEmpty(), "lanInterface", manager.lanInterface());
+    check(manager.wanInterface().isEmpty(), "wanInterface", manager.wanInterface());
+    check(manager.configuredGatewayPorts().isEmpty(), "configuredGatewayPorts",
+          QVariant::fromValue(manager.configuredGatewayPorts()));
+    check(manager.lanCidr().isEmpty(), "lanCidr", manager.lanCidr());
+    check(manager.lanAddress().isEmpty(), "lanAddress", manager.lanAddress());
+    check(manager.dhcpStart().isEmpty(), "dhcpStart", manager.dhcpStart());
+    check(manager.dhcpEnd().isEmpty(), "dhcpEnd", manager.dhcpEnd());
+    return held.join(QStringLiteral("; "));
 }
 
 } // namespace
@@ -93,7 +112,7 @@ private slots:
         NgwManager manager;
         QVERIFY(manager.loading());
         QVERIFY(!manager.engine());
-        QVERIFY(isInitial(manager));
+        QVERIFY2(initialDifference(manager).isEmpty(), qPrintable(initialDifference(manager)));
     }
 
     void theSameEngineTwiceReadsOnce()
@@ -186,7 +205,7 @@ private slots:
 
         first.manager.setEngine(second.fixture.engine);
         // Back to the start, in one change, loading until the new answer.
-        QVERIFY(isInitial(first.manager));
+        QVERIFY2(initialDifference(first.manager).isEmpty(), qPrintable(initialDifference(first.manager)));
         QVERIFY(first.manager.loading());
         QCOMPARE(first.signalOrder, (QByteArrayList{"configuration", "loading"}));
         QVERIFY(second.server().waitForRequest(getLanConfiguration));
@@ -199,7 +218,7 @@ private slots:
                                              {{QStringLiteral("configuration"), first.ngw.configuration}})));
         QVERIFY(first.fixture.sync());
         QCOMPARE(replies.count(), 0);
-        QVERIFY(isInitial(first.manager));
+        QVERIFY2(initialDifference(first.manager).isEmpty(), qPrintable(initialDifference(first.manager)));
 
         second.server().reply(second.server().heldRequests().first(),
                               TestServerReply::success(second.ngw.configuration));
@@ -338,7 +357,7 @@ private slots:
         session.server().sendNotification(QStringLiteral("Ngw.LanConfigurationChanged"),
                                           {{QStringLiteral("something"), true}});
         QVERIFY(session.fixture.sync());
-        QVERIFY(isInitial(session.manager));
+        QVERIFY2(initialDifference(session.manager).isEmpty(), qPrintable(initialDifference(session.manager)));
         QCOMPARE(session.signalOrder, QByteArrayList{"configuration"});
 
         // The configuration under its key is read whole.
@@ -391,7 +410,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The server did not answer")));
         session.server().closeConnections();
         QTRY_VERIFY(!session.manager.loading());
-        QVERIFY(isInitial(session.manager));
+        QVERIFY2(initialDifference(session.manager).isEmpty(), qPrintable(initialDifference(session.manager)));
         QCOMPARE(session.signalOrder, QByteArrayList{"loading"});
     }
 

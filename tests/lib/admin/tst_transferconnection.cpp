@@ -122,8 +122,11 @@ private slots:
         connect(&link.connection, &TransferConnection::replyReceived, this, [&link]() { link.connection.close(); });
         transport->receive("{\"id\":1}\n{\"id\":2}\n");
         QCOMPARE(link.replies.count(), 1);
-        QTest::qWait(1);
-        QCoreApplication::processEvents();
+        // The rest of the buffer would come back through the event loop; a
+        // call queued after it marks the point where it has been handled.
+        bool turned = false;
+        QMetaObject::invokeMethod(this, [&turned]() { turned = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(turned);
         QCOMPARE(link.replies.count(), 1);
         QCOMPARE(link.failures.count(), 0);
     }

@@ -55,9 +55,15 @@ struct Graph
         return done;
     }
 
-    bool headIsADayAhead(const QPointF &head) const
+    // Empty when the head point lies a day after the fetch; else what it is.
+    QString headNotADayAhead(const QPointF &head) const
     {
-        return head.x() >= double(before + day) && head.x() <= double(after + day);
+        if (head.x() >= double(before + day) && head.x() <= double(after + day))
+            return QString();
+        return QStringLiteral("the head is at %1 ms, not a day after the fetch (%2 to %3 ms)")
+                .arg(qint64(head.x()))
+                .arg(before + day)
+                .arg(after + day);
     }
 
     OlderEntry temperature(qint64 timestamp, double value) const
@@ -107,7 +113,7 @@ private slots:
 
         const QList<QPointF> points = pointsOf(graph.series);
         QCOMPARE(points.count(), 4);
-        QVERIFY(graph.headIsADayAhead(points.at(0)));
+        QVERIFY2(graph.headNotADayAhead(points.at(0)).isEmpty(), qPrintable(graph.headNotADayAhead(points.at(0))));
         QCOMPARE(points.at(0).y(), 20.0);
         QCOMPARE(points.mid(1), QList<QPointF>({point(now + t0, 20), point(now + t1, 18), point(now + t2, 22)}));
         QCOMPARE(graph.model->minValue().toDouble(), 18.0);
@@ -136,7 +142,7 @@ private slots:
 
         const QList<QPointF> points = pointsOf(graph.series);
         QCOMPARE(points.count(), 7);
-        QVERIFY(graph.headIsADayAhead(points.at(0)));
+        QVERIFY2(graph.headNotADayAhead(points.at(0)).isEmpty(), qPrintable(graph.headNotADayAhead(points.at(0))));
         QCOMPARE(points.at(1), point(qint64(points.at(0).x()), 1));
         QCOMPARE(points.at(0).y(), 1.0);
         QCOMPARE(points.mid(2), QList<QPointF>({point(now + t0, 1), point(now + t1, 1), point(now + t1 - 1, 0),

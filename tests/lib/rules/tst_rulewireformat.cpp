@@ -3,7 +3,6 @@
 #include "rules/rulepacker.h"
 #include "rules/ruleparser.h"
 
-#include <QJsonDocument>
 #include <QtTest>
 
 #include <memory>
@@ -122,14 +121,51 @@ std::optional<QVariantMap> pack(const Rule *rule)
     return packer.packRule(rule);
 }
 
-// Compares two maps and, when they differ, shows both as JSON text.
-bool sameMap(const QVariantMap &actual, const QVariantMap &expected)
+QString shown(const QVariant &value)
+{
+    QString text;
+    QDebug(&text).nospace() << value;
+    return text;
+}
+
+// Where two wire forms first differ, as the path of keys and list indexes
+// down to the first differing value and both values with their types;
+// empty when they are equal.
+QString difference(const QVariant &actual, const QVariant &expected, const QString &path = QStringLiteral("map"))
 {
     if (actual == expected)
-        return true;
-    qWarning().noquote() << "actual:" << QJsonDocument::fromVariant(actual).toJson()
-                         << "expected:" << QJsonDocument::fromVariant(expected).toJson();
-    return false;
+        return QString();
+    const int map = QMetaType::QVariantMap;
+    const int list = QMetaType::QVariantList;
+    if (actual.metaType().id() == map && expected.metaType().id() == map) {
+        const QVariantMap actualMap = actual.toMap();
+        const QVariantMap expectedMap = expected.toMap();
+        QStringList keys = actualMap.keys() + expectedMap.keys();
+        keys.sort();
+        keys.removeDuplicates();
+        for (const QString &key : qAsConst(keys)) {
+            const QString at = path + QLatin1Char('.') + key;
+            if (!expectedMap.contains(key))
+                return at + QStringLiteral(" is written but not expected: ") + shown(actualMap.value(key));
+            if (!actualMap.contains(key))
+                return at + QStringLiteral(" is missing; expected ") + shown(expectedMap.value(key));
+            const QString inside = difference(actualMap.value(key), expectedMap.value(key), at);
+            if (!inside.isEmpty())
+                return inside;
+        }
+    } else if (actual.metaType().id() == list && expected.metaType().id() == list) {
+        const QVariantList actualList = actual.toList();
+        const QVariantList expectedList = expected.toList();
+        if (actualList.count() != expectedList.count())
+            return path + QStringLiteral(" has %1 entries, expected %2: ").arg(actualList.count()).arg(expectedList.count())
+                    + shown(actual);
+        for (int i = 0; i < actualList.count(); ++i) {
+            const QString inside = difference(actualList.at(i), expectedList.at(i), path + QStringLiteral("[%1]").arg(i));
+            if (!inside.isEmpty())
+                return inside;
+        }
+    }
+    return path + QStringLiteral(" is ") + shown(actual) + QStringLiteral(", expected ") + shown(expected);
 }
 
 } // namespace
@@ -151,7 +187,8 @@ private slots:
         rule->setActive(true);
         const std::optional<QVariantMap> map = pack(rule.get());
         QVERIFY(map);
-        QVERIFY(sameMap(*map, fullRuleMap()));
+        const QString wireDifference = difference(*map, fullRuleMap());
+        QVERIFY2(wireDifference.isEmpty(), qPrintable(wireDifference));
     }
 
     void packingWritesOnlyWhatTheRuleHolds_data()
@@ -254,7 +291,8 @@ private slots:
         edit(rule.get());
         const std::optional<QVariantMap> map = pack(rule.get());
         QVERIFY(map);
-        QVERIFY(sameMap(*map, expected));
+        const QString wireDifference = difference(*map, expected);
+        QVERIFY2(wireDifference.isEmpty(), qPrintable(wireDifference));
     }
 
     void theIdGoesOutAsRuleIdAndActiveStaysHome()
@@ -478,7 +516,8 @@ private slots:
     {
         // "id" goes back as "ruleId", "active" stays home.
         std::unique_ptr<Rule> rule(RuleParser::parseRule(fullRuleServerMap()));
-        QVERIFY(sameMap(*pack(rule.get()), fullRuleMap()));
+        const QString wireDifference = difference(*pack(rule.get()), fullRuleMap());
+        QVERIFY2(wireDifference.isEmpty(), qPrintable(wireDifference));
     }
 
     void anItemReadWithoutRepeatingIsWrittenWithoutIt()
@@ -487,7 +526,8 @@ private slots:
                 {"timeEventItems", QVariantList{QVariantMap{{"time", "06:00"}}}},
                 {"calendarItems", QVariantList{QVariantMap{{"startTime", "06:00"}, {"duration", 5}}}}};
         std::unique_ptr<Rule> rule(RuleParser::parseRule(baseMap({{"timeDescriptor", timeDescriptor}})));
-        QVERIFY(sameMap(*pack(rule.get()), baseMap({{"timeDescriptor", timeDescriptor}})));
+        const QString wireDifference = difference(*pack(rule.get()), baseMap({{"timeDescriptor", timeDescriptor}}));
+        QVERIFY2(wireDifference.isEmpty(), qPrintable(wireDifference));
     }
 
     void detailsReplaceWhatARuleHeldAndLeaveNameAndFlags()

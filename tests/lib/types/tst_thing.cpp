@@ -2,43 +2,13 @@
 #include "things/thing.h"
 #include "types/thingclass.h"
 
+#include "enginefixture.h"
+
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QtTest>
 
 namespace {
-
-// Records what the thing manager would send over the session and hands out
-// command ids as the session does.
-class RecordingThingManager : public ThingManager
-{
-public:
-    RecordingThingManager()
-        : ThingManager(nullptr)
-    {
-    }
-
-    struct Request
-    {
-        QString method;
-        QVariantMap params;
-        ReplyMethod replyMethod;
-    };
-    QList<Request> requests;
-
-    // What the session does with a reply: call the named slot.
-    void reply(int commandId, const QVariantMap &params)
-    {
-        QVERIFY(QMetaObject::invokeMethod(this, "executeActionResponse", Q_ARG(int, commandId),
-                                          Q_ARG(QVariantMap, params)));
-    }
-
-protected:
-    int sendCommand(const QString &method, const QVariantMap &params, ReplyMethod replyMethod) override
-    {
-        requests.append({method, params, replyMethod});
-        return requests.count();
-    }
-};
 
 const QUuid powerId("{11111111-0000-0000-0000-000000000001}");
 const QUuid brightnessId("{11111111-0000-0000-0000-000000000002}");
@@ -109,6 +79,23 @@ QVariantMap map(std::initializer_list<std::pair<QString, QVariant>> entries)
     return result;
 }
 
+// What the server reads of a list the client sends: the list after its way
+// through JSON.
+QVariantList wireForm(const QVariantList &list)
+{
+    return QJsonDocument::fromVariant(list).toVariant().toList();
+}
+
+const QString executeAction = QStringLiteral("Integrations.ExecuteAction");
+
+TestServerReply actionReply(const QString &thingError, const QString &displayMessage = QString())
+{
+    QVariantMap params{{QStringLiteral("thingError"), thingError}};
+    if (!displayMessage.isEmpty())
+        params.insert(QStringLiteral("displayMessage"), displayMessage);
+    return TestServerReply::success(params);
+}
+
 } // namespace
 
 class TestThing : public QObject
@@ -150,22 +137,25 @@ private slots:
         QFETCH(QUuid, actionTypeId);
         QFETCH(QVariantList, sent);
 
-        RecordingThingManager manager;
-        Thing *thing = lamp(&manager, lampClass(&manager), QUuid::createUuid());
-        QCOMPARE(thing->executeAction(action, params), 1);
+        EngineFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.server.setReply(executeAction, actionReply(QStringLiteral("ThingErrorNoError")));
+        ThingManager *manager = fixture.thingManager();
+        Thing *thing = lamp(manager, lampClass(manager), QUuid::createUuid());
+        QSignalSpy replies(manager, &ThingManager::executeActionReply);
+        const int commandId = thing->executeAction(action, params);
+        QVERIFY(commandId > 0);
 
-        QCOMPARE(manager.requests.count(), 1);
-        const auto &request = manager.requests.first();
-        QCOMPARE(request.method, QStringLiteral("Integrations.ExecuteAction"));
         // The reply reaches the handler of action replies.
-        QSignalSpy replies(&manager, &ThingManager::executeActionReply);
-        (manager.*request.replyMethod)(1, {{"thingError", "ThingErrorNoError"}});
-        QCOMPARE(replies.count(), 1);
+        QTRY_COMPARE(replies.count(), 1);
+        QCOMPARE(replies.first().at(0).toInt(), commandId);
+        QCOMPARE(fixture.server.requestCount(executeAction), 1);
+        const TestServerRequest request = fixture.server.lastRequest(executeAction);
         QCOMPARE(request.params.value("thingId"), QVariant(thing->id().toString()));
         QCOMPARE(request.params.value("actionTypeId"), QVariant(actionTypeId.toString()));
         // "params" travels only when there are some.
         QCOMPARE(request.params.contains("params"), !sent.isEmpty());
-        QCOMPARE(request.params.value("params").toList(), sent);
+        QCOMPARE(request.params.value("params").toList(), wireForm(sent));
     }
 
     void executeActionRefusesWhatTheClassDoesNotHave_data()
@@ -189,11 +179,14 @@ private slots:
         QFETCH(QVariantList, params);
         QFETCH(QString, warning);
 
-        RecordingThingManager manager;
-        Thing *thing = lamp(&manager, lampClass(&manager), QUuid::createUuid());
+        EngineFixture fixture;
+        QVERIFY(fixture.connect());
+        ThingManager *manager = fixture.thingManager();
+        Thing *thing = lamp(manager, lampClass(manager), QUuid::createUuid());
         QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
         QCOMPARE(thing->executeAction(action, params), -1);
-        QVERIFY(manager.requests.isEmpty());
+        QVERIFY(fixture.sync());
+        QCOMPARE(fixture.server.requestCount(executeAction), 0);
     }
 
     void withoutASessionNothingIsSent()
@@ -206,19 +199,34 @@ private slots:
 
     void eachThingHearsOnlyTheRepliesToItsOwnActionsOnce()
     {
-        RecordingThingManager manager;
-        ThingClass *thingClass = lampClass(&manager);
-        Thing *first = lamp(&manager, thingClass, QUuid::createUuid());
-        Thing *second = lamp(&manager, thingClass, QUuid::createUuid());
+        EngineFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.server.holdBack(executeAction);
+        ThingManager *manager = fixture.thingManager();
+        ThingClass *thingClass = lampClass(manager);
+        Thing *first = lamp(manager, thingClass, QUuid::createUuid());
+        Thing *second = lamp(manager, thingClass, QUuid::createUuid());
         QSignalSpy firstReplies(first, &Thing::executeActionReply);
         QSignalSpy secondReplies(second, &Thing::executeActionReply);
+        QSignalSpy replies(manager, &ThingManager::executeActionReply);
 
         const int firstCommand = first->executeAction(QStringLiteral("power"));
         const int secondCommand = second->executeAction(QStringLiteral("power"));
-        manager.reply(secondCommand, {{"thingError", "ThingErrorHardwareFailure"}, {"displayMessage", "Unplugged"}});
-        manager.reply(secondCommand, {{"thingError", "ThingErrorNoError"}});
-        manager.reply(firstCommand, {{"thingError", "ThingErrorNoError"}});
-        manager.reply(99, {{"thingError", "ThingErrorNoError"}});
+        // An action of the first thing sent past it, as a page may do.
+        const int otherCommand = manager->executeAction(first->id(), powerId, {});
+        QVERIFY(fixture.server.waitForRequests(executeAction, 3));
+        const QList<TestServerRequest> held = fixture.server.heldRequests();
+        fixture.server.reply(held.at(1), actionReply(QStringLiteral("ThingErrorHardwareFailure"),
+                                                     QStringLiteral("Unplugged")));
+        fixture.server.reply(held.at(2), actionReply(QStringLiteral("ThingErrorNoError")));
+        fixture.server.reply(held.at(0), actionReply(QStringLiteral("ThingErrorNoError")));
+        QTRY_COMPARE(replies.count(), 3);
+        QCOMPARE(replies.at(1).at(0).toInt(), otherCommand);
+        // A second reply to the same command, should one ever reach the
+        // manager, finds the thing done with it.
+        const QVariantMap again{{"thingError", "ThingErrorNoError"}};
+        QVERIFY(QMetaObject::invokeMethod(manager, "executeActionResponse", Q_ARG(int, secondCommand),
+                                          Q_ARG(QVariantMap, again)));
 
         QCOMPARE(secondReplies.count(), 1);
         QCOMPARE(secondReplies.first().at(0).toInt(), secondCommand);
@@ -230,15 +238,18 @@ private slots:
 
     void anErrorKeyThatNamesNoErrorIsMinusOne()
     {
-        RecordingThingManager manager;
-        QSignalSpy replies(&manager, &ThingManager::executeActionReply);
-        manager.reply(3, {{"thingError", "ThingErrorSomethingNew"}});
+        EngineFixture fixture;
+        QVERIFY(fixture.connect());
+        fixture.server.setReply(executeAction, actionReply(QStringLiteral("ThingErrorSomethingNew")));
+        QSignalSpy replies(fixture.thingManager(), &ThingManager::executeActionReply);
+        fixture.thingManager()->executeAction(QUuid::createUuid(), powerId, {});
+        QTRY_COMPARE(replies.count(), 1);
         QCOMPARE(int(replies.first().at(1).value<Thing::ThingError>()), -1);
     }
 
     void lookupsFollowTheClassAndTheHolders()
     {
-        RecordingThingManager manager;
+        ThingManager manager(nullptr);
         Thing *thing = lamp(&manager, lampClass(&manager), QUuid::createUuid());
         QCOMPARE(thing->stateByName(QStringLiteral("power")), thing->state(powerId));
         QVERIFY(thing->hasState(powerId));
@@ -263,7 +274,7 @@ private slots:
 
     void settersAnnounceAsTheInterfaceExpects()
     {
-        RecordingThingManager manager;
+        ThingManager manager(nullptr);
         Thing thing(&manager, lampClass(&manager), QUuid::createUuid());
         QVERIFY(thing.isChild());
         QSignalSpy nameChanged(&thing, &Thing::nameChanged);
@@ -291,7 +302,7 @@ private slots:
 
     void aReplacedHolderIsDeletedLater()
     {
-        RecordingThingManager manager;
+        ThingManager manager(nullptr);
         Thing thing(&manager, lampClass(&manager));
         QVERIFY(!thing.isChild());
         QSignalSpy paramsChanged(&thing, &Thing::paramsChanged);
@@ -311,7 +322,7 @@ private slots:
 
     void debugFormListsParamsAndStates()
     {
-        RecordingThingManager manager;
+        ThingManager manager(nullptr);
         Thing *thing = lamp(&manager, lampClass(&manager), QUuid("{55555555-0000-0000-0000-000000000001}"));
         thing->setName(QStringLiteral("Desk"));
         QString text;
@@ -327,7 +338,7 @@ private slots:
 
     void debugFormHidesPasswords()
     {
-        RecordingThingManager manager;
+        ThingManager manager(nullptr);
         ThingClass *thingClass = lampClass(&manager);
         thingClass->paramTypes()->getParamType(addressParamId)->setInputType(Types::InputTypePassword);
         Thing *thing = lamp(&manager, thingClass, QUuid::createUuid());

@@ -335,6 +335,7 @@ void TestZintuEnergy::spotMarketListsProvidersAndNeedsAProviderToEnable()
     QCOMPARE(energy->spotMarketScoreEntries()->get(1)->ranking(), 1u);
 
     QCOMPARE(energy->setSpotMarketConfiguration(true), -1);
+    QVERIFY(session.fixture.sync());
     QCOMPARE(session.server.requestCount(QStringLiteral("ZintuEnergy.SetSpotMarketConfiguration")), 0);
 
     QSignalSpy replySpy(energy.get(), &ZintuEnergy::setSpotMarketConfigurationReply);
@@ -398,7 +399,7 @@ void TestZintuEnergy::configurationsAreReadInBothWireForms()
         session.server.sendNotification(QStringLiteral("ZintuEnergy.ChargingInfoAdded"),
                                         {{QStringLiteral("chargingInfo"),
                                           EnergyHome::toChargingInfo(session.home.chargingConfigurations.at(0).toMap())}});
-        QTest::qWait(50);
+        QVERIFY(session.fixture.sync());
         QCOMPARE(energy.chargingConfigurations()->rowCount(), 0);
         return;
     }
@@ -606,7 +607,7 @@ void TestZintuEnergy::requestValuesAreClampedOrRefused()
     QCOMPARE(energy->setChargingModeEcoWithTargetDateTime(garage, now.addDays(1), 80, {0, 8}), -1);
     QCOMPARE(energy->assignCar(QUuid::createUuid(), session.home.familyCarId()), -1);
     QCOMPARE(energy->setChargingModeEco(QUuid::createUuid()), -1);
-    QTest::qWait(20);
+    QVERIFY(session.fixture.sync());
     QCOMPARE(session.server.requestCount(QStringLiteral("ZintuEnergy.SetChargingConfiguration")), 1);
 }
 

@@ -7,6 +7,7 @@
 #include "connection/hosts/zintuhosts.h"
 
 #include "faketunnelproxy.h"
+#include "syncsession.h"
 #include "testcertificates.h"
 #include "testserver.h"
 
@@ -195,7 +196,7 @@ private slots:
         QCOMPARE(receiver.replies.first().commandId, id);
         QCOMPARE(receiver.replies.first().params.value("tags").toList().count(), 2);
         QTRY_COMPARE(receiver.notifications.count(), 1);
-        QTest::qWait(50);
+        QVERIFY(syncSession(m_client));
         QCOMPARE(receiver.replies.count(), 1);
         QCOMPARE(receiver.notifications.count(), 1);
     }
@@ -389,7 +390,9 @@ private slots:
         const QList<QVariant> arguments = minimum.isEmpty() ? maximum.first() : minimum.first();
         QCOMPARE(arguments.at(0).toString(), reported);
         QCOMPARE(arguments.at(1).toString(), limit);
-        QTest::qWait(100);
+        // The refusal leaves the link open: a round trip over it comes after
+        // anything the client would have sent on.
+        QVERIFY(syncSession(m_client));
         QVERIFY(!m_client->connected());
         QCOMPARE(m_server->requestCount("JSONRPC.SetNotificationStatus"), 0);
     }
@@ -428,8 +431,9 @@ private slots:
         m_client->connectToHost(m_host);
         QTRY_COMPARE(invalid.count(), 1);
         QCOMPARE(invalid.first().at(0).toUuid(), m_server->serverUuid());
-        QTest::qWait(100);
+        QVERIFY(syncSession(m_client));
         QVERIFY(!m_client->connected());
+        QCOMPARE(m_server->requestCount("JSONRPC.SetNotificationStatus"), 0);
     }
 
     void aHostWithoutUuidAdoptsTheServersAndSendsTheTokenAfterwards()
@@ -622,7 +626,7 @@ private slots:
         m_host = addHost("zintu");
         m_client->connectToHost(m_host);
         QTRY_VERIFY(m_client->initialSetupRequired());
-        QTest::qWait(50);
+        QVERIFY(syncSession(m_client));
         QCOMPARE(m_server->requestCount("JSONRPC.SetNotificationStatus"), 0);
         QVERIFY(!m_client->connected());
 
@@ -691,8 +695,8 @@ private slots:
         QVERIFY(m_client->pushButtonAuthAvailable());
 
         m_client->requestPushButtonAuth("desk");
-        QVERIFY(m_server->waitForRequest("JSONRPC.RequestPushButtonAuth"));
-        QTest::qWait(50);
+        // The client knows its transaction once the reply is in.
+        QVERIFY(syncSession(m_client));
 
         QSignalSpy failed(m_client, &JsonRpcClient::pushButtonAuthFailed);
         QSignalSpy setup(m_client, &JsonRpcClient::initialSetupRequiredChanged);
@@ -725,7 +729,7 @@ private slots:
         QTRY_VERIFY(m_client->authenticationRequired());
         Receiver receiver;
         m_client->registerNotificationHandler(&receiver, "Tags", "onNotification");
-        QTest::qWait(50);
+        QVERIFY(syncSession(m_client));
         QCOMPARE(m_server->requestCount("JSONRPC.SetNotificationStatus"), 0);
         QVERIFY(!m_client->connected());
     }
@@ -736,7 +740,7 @@ private slots:
         m_host = addHost("zintu");
         m_client->connectToHost(m_host);
         QVERIFY(m_server->waitForRequest("JSONRPC.SetNotificationStatus"));
-        QTest::qWait(100);
+        QVERIFY(syncSession(m_client));
         QVERIFY(!m_client->connected());
     }
 

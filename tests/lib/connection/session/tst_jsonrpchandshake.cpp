@@ -52,6 +52,22 @@ private:
         return tokens;
     }
 
+    // Lets the first reconnect delay pass (no event marks a retry that does
+    // not come) and says whether the client stayed put meanwhile. A retry
+    // starts with the status "connecting", set in the same call, so it is
+    // seen here however late the server would accept it.
+    bool noAttemptWhileTheFirstRetryWouldBeDue()
+    {
+        QObject watch;
+        bool attempted = false;
+        connect(m_client, &JsonRpcClient::connectionStatusChanged, &watch, [this, &attempted]() {
+            if (m_client->connectionStatus() == ZintuConnection::ConnectionStatusConnecting)
+                attempted = true;
+        });
+        QTest::qWait(m_client->connection()->reconnectDelay() + 200);
+        return !attempted;
+    }
+
 private slots:
     void init()
     {
@@ -125,7 +141,7 @@ private slots:
         QVERIFY(CertificateStore().load(m_server->serverUuid()).isEmpty());
         QCOMPARE(m_client->currentHost(), m_host);
         // Nothing happens until the user decides.
-        QTest::qWait(700);
+        QVERIFY(noAttemptWhileTheFirstRetryWouldBeDue());
         QCOMPARE(helloTokens(), QStringList{QString()});
         QCOMPARE(m_server->connectionCount(), 0);
 
@@ -190,7 +206,7 @@ private slots:
         QVERIFY(m_server->waitForNoConnections());
         QCOMPARE(m_client->sessionError(), JsonRpcClient::SessionErrorCertificateChanged);
         QCOMPARE(m_client->currentHost(), m_host);
-        QTest::qWait(700);
+        QVERIFY(noAttemptWhileTheFirstRetryWouldBeDue());
         QCOMPARE(m_server->connectionCount(), 0);
         QCOMPARE(m_server->requestCount(QStringLiteral("JSONRPC.Hello")), 1);
     }

@@ -9,6 +9,7 @@
 #include "connection/session/replycache.h"
 #include "connection/session/tokenstore.h"
 
+#include "syncsession.h"
 #include "testserver.h"
 
 #include <QDir>
@@ -104,7 +105,9 @@ private slots:
         Receiver receiver;
         // The flood is handled like any notification.
         m_client->registerNotificationHandler(&receiver, QStringLiteral("Tags"), QStringLiteral("onNotification"));
-        QTest::qWait(200);
+        // The memory before: once the new subscription has gone back and forth.
+        QVERIFY(m_server->waitForRequests(QStringLiteral("JSONRPC.SetNotificationStatus"), 2));
+        QVERIFY(syncSession(m_client));
         const qint64 before = residentBytes();
         const qint64 bound = 3 * before + m_client->maximumMessageSize();
 

@@ -119,6 +119,10 @@ private slots:
         const QString root = QDir::tempPath() + QStringLiteral("/replycache-cap-") + QUuid::createUuid().toString(QUuid::Id128);
         const QVariantMap reply{{"blob", QString(1000, QLatin1Char('x'))}};
         QList<QUuid> servers;
+        // The oldest reply goes first. Each one here is an hour older than
+        // the next, so that the order does not hang on the file system's
+        // clock grain.
+        const QDateTime yesterday = QDateTime::currentDateTime().addDays(-1);
         for (int i = 0; i < 3; ++i) {
             ReplyCache cache(root);
             // Two replies fit, a third does not.
@@ -127,7 +131,11 @@ private slots:
             cache.setServer(servers.last());
             cache.setHashes({{"Integrations.GetVendors", "h"}});
             cache.write("Integrations.GetVendors", {}, "en_GB", reply);
-            QTest::qWait(20);
+            const QFileInfoList files = QDir(ReplyCache::serverFolder(root, servers.last())).entryInfoList(QDir::Files);
+            QCOMPARE(files.count(), 1);
+            QFile file(files.first().absoluteFilePath());
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(yesterday.addSecs(3600 * i), QFileDevice::FileModificationTime));
         }
         const auto cached = [&root](const QUuid &server) {
             ReplyCache cache(root);

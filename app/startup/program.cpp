@@ -1,0 +1,92 @@
+#include "startup/program.h"
+
+#include "startup/applicationinfo.h"
+#include "startup/applicationloggingcategories.h"
+#include "registration/applicationregistration.h"
+#include "logcapture/applogcontroller.h"
+#include "registration/coreregistration.h"
+#include "charts/chartsregistration.h"
+#include "startup/networkinformationstartup.h"
+#include "platform/platformhelper.h"
+#include "startup/startup.h"
+#include "startup/startupoptions.h"
+#include "startup/stylecontroller.h"
+#include "startup/systemreport.h"
+#include "startup/translationloader.h"
+
+#include "experiences/airconditioning/airconditioningregistration.h"
+#include "overlay/energy/energyoverlayregistration.h"
+#include "experiences/evdash/evdashregistration.h"
+#include "experiences/ngw/ngwregistration.h"
+#include "experiences/rfid/rfidregistration.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlFileSelector>
+#include <QTranslator>
+#include <QUrl>
+
+int runProgram(int &argc, char **argv, const QUrl &rootDocument)
+{
+    qputenv("QT_WEBVIEW_PLUGIN", "native");
+
+    // The style option must not reach the application object.
+    const QStringList arguments = Startup::takeProgramArguments(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ApplicationInfo::name());
+    QApplication::setOrganizationName(ApplicationInfo::organisationName());
+
+    StartupOptions options;
+    options.process(arguments);
+
+    Startup::createPrivateFolders();
+    // From here on every message also reaches the in-app log.
+    AppLogController::instance();
+
+    PlatformHelper *platformHelper = PlatformHelper::instance(true);
+    reportSystem(arguments, platformHelper);
+    Startup::deliverNotificationLaunches(arguments, platformHelper);
+
+    QTranslator qtTranslator;
+    installQtTranslator(&qtTranslator);
+    installApplicationTranslations(&application);
+
+    Zintu::Core::registerQmlTypes();
+    Zintu::AirConditioning::registerQmlTypes();
+    Zintu::EvDash::registerQmlTypes();
+    Zintu::Rfid::registerQmlTypes();
+    Zintu::Ngw::registerQmlTypes();
+
+    // Lives until the process ends, with the singletons it hands out.
+    auto *engine = new QQmlApplicationEngine();
+    engine->addImportPath(QApplication::applicationDirPath() + QStringLiteral("/../experiences/"));
+
+    const std::unique_ptr<StyleController> styleController = Startup::createStyleController(options, platformHelper);
+    const QString style = styleController->currentStyle();
+
+    auto *fileSelector = new QQmlFileSelector(engine);
+    fileSelector->setExtraSelectors({style});
+
+    Startup::loadFonts(style);
+
+    // The loader reports what it loaded, or that the default backend did not
+    // load; without any backend every bearer counts as available.
+    loadNetworkInformation();
+
+    registerStyleTypes(style);
+    engine->rootContext()->setContextProperty(QStringLiteral("styleController"), styleController.get());
+    registerApplicationTypes();
+    registerChartTypes();
+    registerOverlayTypes("Zintu", 1, 0);
+
+    Startup::setRootContextProperties(engine->rootContext(), options);
+
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/styles/%1/logo.svg").arg(style)));
+
+    if (!Startup::loadRootDocument(engine, rootDocument))
+        return 1;
+
+    return application.exec();
+}
