@@ -207,6 +207,11 @@ Item {
         function onErrorOccurred(errorString) {
             page.report(errorString, true)
         }
+        function onLargeDownloadAnnounced(fileName, size) {
+            largeDownloadDialog.text = qsTr("%1 is %2 large. Download it to this device all the same?")
+                    .arg(fileName).arg(Qt.locale().formattedDataSize(size))
+            largeDownloadDialog.open()
+        }
     }
 
     Flickable {
@@ -254,6 +259,13 @@ Item {
                     to: 1
                     value: page.transfers ? page.transfers.progress : 0
                     indeterminate: page.transfers !== null && page.transfers.totalBytes < 1
+                }
+                Button {
+                    objectName: "cancelTransferButton"
+                    Layout.alignment: Qt.AlignRight
+                    text: qsTr("Cancel")
+                    flat: true
+                    onClicked: page.transfers.cancel()
                 }
             }
 
@@ -511,6 +523,21 @@ Item {
                 }
             }
         }
+    }
+
+    // Asked only for a download above the manager's limit; either answer
+    // ends the wait.
+    ConfirmationDialog {
+        id: largeDownloadDialog
+        objectName: "largeDownloadDialog"
+        title: qsTr("Download a large backup?")
+        onOpened: {
+            var accept = standardButton(Dialog.Ok)
+            accept.text = qsTr("Download")
+            accept.objectName = "largeDownloadAccept"
+        }
+        onAccepted: page.transfers.confirmDownload()
+        onRejected: page.transfers.cancel()
     }
 
     FolderDialog {
