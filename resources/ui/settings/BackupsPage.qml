@@ -209,7 +209,7 @@ Item {
         }
         function onLargeDownloadAnnounced(fileName, size) {
             largeDownloadDialog.text = qsTr("%1 is %2 large. Download it to this device all the same?")
-                    .arg(fileName).arg(Qt.locale().formattedDataSize(size))
+                    .arg(fileName).arg(texts.size(size))
             largeDownloadDialog.open()
         }
     }
