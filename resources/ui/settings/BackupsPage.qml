@@ -208,8 +208,9 @@ Item {
             page.report(errorString, true)
         }
         function onLargeDownloadAnnounced(fileName, size) {
-            largeDownloadDialog.text = qsTr("%1 is %2 large. Download it to this device all the same?")
-                    .arg(fileName).arg(texts.size(size))
+            // The server's name goes in last, so that a "%1" in it stays text.
+            largeDownloadDialog.text = qsTr("%2 is %1 large. Download it to this device all the same?")
+                    .arg(texts.size(size)).arg(fileName)
             largeDownloadDialog.open()
         }
     }
