@@ -165,6 +165,8 @@ private slots:
                      qPrintable(watch.error()));
         else
             verifyFailedAndClean(session, watch, error);
+        if (QTest::currentTestFailed())
+            return;
         QStringList sent;
         for (const TestServerRequest &request : session.transferRequests())
             sent << request.method;
@@ -233,6 +235,8 @@ private slots:
         } else {
             session.manager()->cancel();
             verifyFailedAndClean(session, watch, QStringLiteral("The transfer was cancelled."));
+            if (QTest::currentTestFailed())
+                return;
             QCOMPARE(watch.downloadFailed.first().at(0).toString(), id);
             QVERIFY(session.transferRequests().isEmpty());
         }
@@ -270,6 +274,8 @@ private slots:
             startDownload(session);
         QVERIFY(session.server.waitForRequests(method, call));
         verifyFailedAndClean(session, watch, QStringLiteral("The server stopped answering the transfer."));
+        if (QTest::currentTestFailed())
+            return;
         verifyTheNextTransferRuns(session);
     }
 
@@ -304,6 +310,8 @@ private slots:
         QVERIFY(session.manager()->busy());
         session.manager()->cancel();
         verifyFailedAndClean(session, watch, QStringLiteral("The transfer was cancelled."));
+        if (QTest::currentTestFailed())
+            return;
         // A cancel while idle does nothing.
         session.manager()->cancel();
         QCOMPARE(watch.errors.count(), 1);
@@ -342,6 +350,8 @@ private slots:
         QVERIFY(session.server.floodedBytes() > 0);
         verifyFailedAndClean(session, watch,
                              QStringLiteral("The server sent a reply that no transfer command waits for."));
+        if (QTest::currentTestFailed())
+            return;
         // One warning, not one per reply.
         const QStringList warnings = log.warnings().filter(QStringLiteral("TransfersManager"));
         QCOMPARE(warnings.size(), 1);
