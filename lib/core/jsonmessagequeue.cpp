@@ -51,6 +51,11 @@ qint64 JsonMessageQueue::peakHeldBytes() const
     return m_peakHeldBytes;
 }
 
+bool JsonMessageQueue::hasUnhandled() const
+{
+    return !m_chunks.isEmpty() || !m_messages.isEmpty();
+}
+
 void JsonMessageQueue::receive(const QByteArray &data)
 {
     // Kept as it came and cut into messages only when its turn comes: a

@@ -55,6 +55,9 @@ public:
     // Bytes held now; and the most held since the last clear().
     qint64 heldBytes() const;
     qint64 peakHeldBytes() const;
+    // Whether bytes were received that have not been handled yet (an
+    // unfinished message aside).
+    bool hasUnhandled() const;
 
     // Bytes from the link. Complete messages are handled at once, up to the
     // end of the batch.

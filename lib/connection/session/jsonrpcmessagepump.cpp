@@ -191,6 +191,12 @@ void JsonRpcMessagePump::watchTimeout(int commandId, const QString &method)
 
 void JsonRpcMessagePump::expireRequests()
 {
+    // The reply may be among what was received and not handled yet: it is
+    // handled first, batch after batch.
+    if (m_received.hasUnhandled()) {
+        m_timeoutTimer.start(100);
+        return;
+    }
     const qint64 now = m_clock.elapsed();
     QList<int> expired;
     qint64 next = -1;

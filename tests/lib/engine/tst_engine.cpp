@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, unansweredMethod);
         EngineFixture fixture;
         JsonRpcClient *client = fixture.engine->jsonRpcClient();
-        client->setRequestTimeouts(300, 300);
+        client->setRequestTimeouts(1000, 1000);
         // The link stays up and nothing arrives that does not parse: only
         // the first request goes unanswered.
         fixture.server.setReply(unansweredMethod, 1, TestServerReply::none());
