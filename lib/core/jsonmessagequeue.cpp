@@ -4,6 +4,8 @@
 #include <QLoggingCategory>
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace {
 
 // A batch of messages ends after this long, so that the event loop (the
