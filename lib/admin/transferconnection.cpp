@@ -25,7 +25,21 @@ bool isExcusable(const QSslError &error)
 
 TransferConnection::TransferConnection(QObject *parent)
     : QObject(parent)
+    , m_received(dcTransfersManager(), MaximumMessageSize)
 {
+    m_received.setMessageHandler([this](const QByteArray &message) { handleMessage(message); });
+    m_received.setReadingControl([this](bool paused) {
+        return !m_transport || m_transport->setReadingPaused(paused);
+    });
+    connect(&m_received, &JsonMessageQueue::garbageDropped, this, [this]() {
+        qCWarning(dcTransfersManager()) << "The transfer connection received no JSON message";
+        fail(Failure::InvalidMessage);
+    });
+    connect(&m_received, &JsonMessageQueue::limitExceeded, this, [this]() {
+        qCWarning(dcTransfersManager()) << "The server sent more than" << MaximumMessageSize
+                                        << "bytes on the transfer connection without waiting for them";
+        fail(Failure::InvalidMessage);
+    });
 }
 
 TransferConnection::~TransferConnection()
@@ -58,7 +72,7 @@ TransferConnection::Failure TransferConnection::open(ZintuTransportInterfaceFact
     });
     QObject::connect(transport, &ZintuTransportInterface::sslErrors, this,
                      &TransferConnection::onTransportSslErrors);
-    QObject::connect(transport, &ZintuTransportInterface::dataReady, this, &TransferConnection::onDataReady);
+    QObject::connect(transport, &ZintuTransportInterface::dataReady, &m_received, &JsonMessageQueue::receive);
     qCDebug(dcTransfersManager()) << "Opening the transfer connection to" << url.toString(QUrl::RemoveUserInfo);
     if (!transport->connect(url)) {
         close();
@@ -84,12 +98,19 @@ int TransferConnection::send(const QString &method, const QVariantMap &params)
     return id;
 }
 
+qint64 TransferConnection::heldBytes() const
+{
+    return m_received.heldBytes();
+}
+
+qint64 TransferConnection::peakHeldBytes() const
+{
+    return m_received.peakHeldBytes();
+}
+
 void TransferConnection::close()
 {
-    ++m_linkNumber;
-    m_handOutScheduled = false;
-    m_waiting.clear();
-    m_splitter.clear();
+    m_received.clear();
     m_verifiedCertificate = QSslCertificate();
     if (!m_transport)
         return;
@@ -124,35 +145,8 @@ void TransferConnection::onTransportSslErrors(const QList<QSslError> &errors)
     m_transport->ignoreSslErrors(errors);
 }
 
-void TransferConnection::onDataReady(const QByteArray &data)
+void TransferConnection::handleMessage(const QByteArray &message)
 {
-    m_waiting.append(m_splitter.append(data));
-    if (m_splitter.overflowed() || m_splitter.takeDroppedGarbageCount() > 0) {
-        qCWarning(dcTransfersManager()) << "The transfer connection received no JSON message";
-        fail(Failure::InvalidMessage);
-        return;
-    }
-    if (!m_handOutScheduled)
-        handOutNext();
-}
-
-void TransferConnection::handOutNext()
-{
-    m_handOutScheduled = false;
-    if (m_waiting.isEmpty())
-        return;
-    const QByteArray message = m_waiting.takeFirst();
-    if (!m_waiting.isEmpty()) {
-        m_handOutScheduled = true;
-        const quint64 link = m_linkNumber;
-        QMetaObject::invokeMethod(
-                this,
-                [this, link]() {
-                    if (link == m_linkNumber)
-                        handOutNext();
-                },
-                Qt::QueuedConnection);
-    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(message, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {

@@ -1,10 +1,9 @@
 #ifndef TRANSFERCONNECTION_H
 #define TRANSFERCONNECTION_H
 
-#include "core/jsonmessagesplitter.h"
+#include "core/jsonmessagequeue.h"
 
 #include <QAbstractSocket>
-#include <QByteArrayList>
 #include <QObject>
 #include <QPointer>
 #include <QSslCertificate>
@@ -28,9 +27,11 @@ class ZintuTransportInterfaceFactory;
 // link counts as connected only once it shows that certificate. The
 // transfer token goes to no other.
 //
-// Replies are cut by their JSON structure, as the session cuts its own. When
-// one read completes several, the first is handed out at once and each
-// further one at the next turn of the event loop.
+// What arrives is held and handed out under the session's rules (see
+// JsonMessageQueue): replies cut by their JSON structure, everything held
+// counted against MaximumMessageSize with reading paused there, and batches
+// of bounded time per turn of the event loop. A server that writes faster
+// than its replies are handled is held back by the link, not by memory.
 class TransferConnection : public QObject
 {
     Q_OBJECT
@@ -51,7 +52,7 @@ public:
     Q_ENUM(Failure)
 
     // A message larger than this is no reply of this protocol: a chunk of
-    // 64 KiB is a third larger in Base64.
+    // 64 KiB is a third larger in Base64. It also bounds what is held at once.
     static constexpr qsizetype MaximumMessageSize = 4 * 1024 * 1024;
 
     explicit TransferConnection(QObject *parent = nullptr);
@@ -70,6 +71,10 @@ public:
     // more is signalled about it. The ids go on rising.
     void close();
 
+    // Bytes held for the server now, and the most since the link opened.
+    qint64 heldBytes() const;
+    qint64 peakHeldBytes() const;
+
 signals:
     // The link is up and, where encrypted, shows the verified certificate.
     void connected();
@@ -80,19 +85,12 @@ signals:
 private:
     void onTransportConnected();
     void onTransportSslErrors(const QList<QSslError> &errors);
-    void onDataReady(const QByteArray &data);
-    // Hands out the first waiting message; schedules the next one.
-    void handOutNext();
+    void handleMessage(const QByteArray &message);
     void fail(Failure failure);
 
     QPointer<ZintuTransportInterface> m_transport;
     QSslCertificate m_verifiedCertificate;
-    JsonMessageSplitter m_splitter{MaximumMessageSize};
-    QByteArrayList m_waiting;
-    // Counts links, so that a hand-out scheduled for an earlier one is
-    // dropped.
-    quint64 m_linkNumber = 0;
-    bool m_handOutScheduled = false;
+    JsonMessageQueue m_received;
     int m_lastCommandId = 0;
 };
 

@@ -5,12 +5,15 @@
 #include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
 #include "connection/transport/zintuconnection.h"
+#include "core/jsonrpcid.h"
 #include "core/loggablejson.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +51,9 @@ TransfersManager::TransfersManager(JsonRpcClient *client, QObject *parent)
     connect(m_connection, &TransferConnection::connected, this, &TransfersManager::onTransferConnected);
     connect(m_connection, &TransferConnection::failed, this, &TransfersManager::onTransferFailed);
     connect(m_connection, &TransferConnection::replyReceived, this, &TransfersManager::onTransferReply);
+    m_stepTimer.setSingleShot(true);
+    connect(&m_stepTimer, &QTimer::timeout, this,
+            [this]() { failTransfer(tr("The server stopped answering the transfer.")); });
 }
 
 TransfersManager::~TransfersManager()
@@ -88,6 +94,32 @@ QString TransfersManager::statusText() const
     return m_statusText;
 }
 
+bool TransfersManager::awaitingConfirmation() const
+{
+    return m_awaitingConfirmation;
+}
+
+qint64 TransfersManager::largeDownloadSize() const
+{
+    return m_largeDownloadSize;
+}
+
+void TransfersManager::setLargeDownloadSize(qint64 bytes)
+{
+    m_largeDownloadSize = bytes;
+}
+
+int TransfersManager::stepTimeout() const
+{
+    return m_stepTimeoutMs;
+}
+
+void TransfersManager::setStepTimeout(int milliseconds)
+{
+    m_stepTimeoutMs = milliseconds;
+    m_finishUploadTimeoutMs = milliseconds;
+}
+
 void TransfersManager::downloadFile(const QString &downloadId, const QUrl &targetUrl)
 {
     if (!mayStart())
@@ -111,6 +143,7 @@ void TransfersManager::downloadFile(const QString &downloadId, const QUrl &targe
     m_announceCommandId = m_channel->send(QStringLiteral("Transfers.StartDownload"),
                                           {{QStringLiteral("downloadId"), downloadId}},
                                           &TransfersManager::startDownloadReply);
+    startStep();
 }
 
 void TransfersManager::uploadFile(const QUrl &sourceUrl)
@@ -152,6 +185,24 @@ void TransfersManager::uploadFileWithMethod(const QUrl &sourceUrl, const QString
     setStatusText(tr("Preparing upload..."));
     m_announceCommandId = m_channel->send(method, {{QStringLiteral("fileName"), name}, {QStringLiteral("size"), size}},
                                           &TransfersManager::createUploadReply);
+    startStep();
+}
+
+void TransfersManager::confirmDownload()
+{
+    if (!m_awaitingConfirmation)
+        return;
+    qCDebug(dcTransfersManager()) << "The large download was confirmed";
+    setAwaitingConfirmation(false);
+    openTransferConnection();
+}
+
+void TransfersManager::cancel()
+{
+    if (!m_busy)
+        return;
+    qCInfo(dcTransfersManager()) << "Transfer cancelled";
+    endFailed(tr("The transfer was cancelled."));
 }
 
 QString TransfersManager::localFileName(const QString &serverFileName)
@@ -195,12 +246,40 @@ void TransfersManager::startDownloadReply(int commandId, const QVariantMap &para
     m_transferId = params.value(QStringLiteral("transferId")).toString();
     m_transferToken = params.value(QStringLiteral("transferToken")).toString();
     setActiveFileName(params.value(QStringLiteral("fileName")).toString());
-    setProgress(0, params.value(QStringLiteral("size")).toLongLong());
+    const qint64 size = params.value(QStringLiteral("size")).toLongLong();
+    setProgress(0, size);
     if (m_transferId.isEmpty() || m_transferToken.isEmpty()) {
         failTransfer(tr("The server rejected the download request."));
         return;
     }
+    if (!checkDownloadSize(size))
+        return;
+    if (size > m_largeDownloadSize) {
+        qCInfo(dcTransfersManager()) << "Asking before a download of" << size << "bytes";
+        m_stepTimer.stop();
+        setAwaitingConfirmation(true);
+        emit largeDownloadAnnounced(m_activeFileName, size);
+        return;
+    }
     openTransferConnection();
+}
+
+bool TransfersManager::checkDownloadSize(qint64 size)
+{
+    // Without a size nothing bounds what the server may write.
+    if (size < 1) {
+        failTransfer(tr("The server did not tell the size of the download."));
+        return false;
+    }
+    const QStorageInfo storage(QFileInfo(localPath(m_downloadTarget)).absolutePath());
+    // The download is written beside the target until it is complete.
+    if (storage.isValid() && storage.bytesAvailable() >= 0 && storage.bytesAvailable() < size) {
+        const QLocale locale;
+        failTransfer(tr("There is not enough free space for the download: it needs %1, and %2 are free.")
+                             .arg(locale.formattedDataSize(size), locale.formattedDataSize(storage.bytesAvailable())));
+        return false;
+    }
+    return true;
 }
 
 void TransfersManager::createUploadReply(int commandId, const QVariantMap &params)
@@ -285,6 +364,7 @@ void TransfersManager::openTransferConnection()
         return;
     }
     const QUrl url = current->url();
+    startStep();
     const TransferConnection::Failure failure =
             m_connection->open(client->connection()->transportFactory(url.scheme()), url,
                                client->verifiedServerCertificate());
@@ -328,8 +408,17 @@ void TransfersManager::onTransferFailed(TransferConnection::Failure failure)
 
 void TransfersManager::onTransferReply(const QVariantMap &reply)
 {
-    const int id = reply.value(QStringLiteral("id")).toInt();
-    const PendingTransferCommand kind = m_pendingCommands.take(id);
+    // Only an integer id answers a command, as on the session: "1" does not.
+    const std::optional<int> id = JsonRpcId::fromValue(reply.value(QStringLiteral("id")));
+    const PendingTransferCommand kind = id ? m_pendingCommands.take(*id) : PendingTransferCommandNone;
+    // One command is out at a time: a reply to none means the server lost
+    // track of the transfer. Going on would only wait, and a server that
+    // floods such replies would be listened to for ever.
+    if (kind == PendingTransferCommandNone) {
+        qCDebug(dcTransfersManager()).noquote() << "Unexpected transfer response" << loggableJson(reply);
+        failTransfer(tr("The server sent a reply that no transfer command waits for."));
+        return;
+    }
     // Only "success" carries data: an "unauthorized" reply is a refusal too.
     if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
         const QString error = reply.value(QStringLiteral("error")).toString();
@@ -351,7 +440,6 @@ void TransfersManager::onTransferReply(const QVariantMap &reply)
         finishUpload(params);
         break;
     case PendingTransferCommandNone:
-        qCWarning(dcTransfersManager()).noquote() << "Unexpected transfer response" << loggableJson(reply);
         break;
     }
 }
@@ -367,6 +455,7 @@ void TransfersManager::sendTransferCommand(const QString &method, const QVariant
     // Without the params: they hold the token or a whole chunk.
     qCDebug(dcTransfersManager()) << "Transfer command" << id << method;
     m_pendingCommands.insert(id, kind);
+    startStep(kind == PendingTransferCommandFinishUpload ? m_finishUploadTimeoutMs : m_stepTimeoutMs);
 }
 
 void TransfersManager::connectReply(const QVariantMap &params)
@@ -402,7 +491,11 @@ void TransfersManager::connectReply(const QVariantMap &params)
             failTransfer(tr("Resuming downloads is not supported yet."));
             return;
         }
-        setProgress(0, size);
+        // The size was checked and agreed to when it was announced.
+        if (size != m_totalBytes) {
+            failTransfer(tr("The download does not match the announced size."));
+            return;
+        }
         m_downloadFile = std::make_unique<QSaveFile>(localPath(m_downloadTarget));
         if (!m_downloadFile->open(QIODevice::WriteOnly)) {
             failTransfer(tr("Could not open the selected download target."));
@@ -427,13 +520,14 @@ void TransfersManager::chunkReply(const QVariantMap &params)
     }
     const QByteArray &bytes = decoded.decoded;
     const bool finished = params.value(QStringLiteral("finished")).toBool();
-    if (m_downloadFile->write(bytes) != bytes.size()) {
-        failTransfer(tr("Could not write the downloaded data."));
+    // Not a byte beyond the announced size reaches the disk.
+    const qint64 received = m_bytesTransferred + bytes.size();
+    if (received > m_totalBytes) {
+        failTransfer(tr("The download does not match the announced size."));
         return;
     }
-    const qint64 received = m_bytesTransferred + bytes.size();
-    if (m_totalBytes > 0 && received > m_totalBytes) {
-        failTransfer(tr("The download does not match the announced size."));
+    if (m_downloadFile->write(bytes) != bytes.size()) {
+        failTransfer(tr("Could not write the downloaded data."));
         return;
     }
     setProgress(received, m_totalBytes);
@@ -488,7 +582,7 @@ void TransfersManager::finishDownload()
         failTransfer(tr("Download target is not available."));
         return;
     }
-    if (m_totalBytes > 0 && m_bytesTransferred != m_totalBytes) {
+    if (m_bytesTransferred != m_totalBytes) {
         failTransfer(tr("The download does not match the announced size."));
         return;
     }
@@ -498,6 +592,7 @@ void TransfersManager::finishDownload()
         return;
     }
     m_downloadFile.reset();
+    m_stepTimer.stop();
     m_connection->close();
     releaseFiles();
     setBusy(false);
@@ -515,6 +610,7 @@ void TransfersManager::finishUpload(const QVariantMap &params)
     const QString downloadId = params.value(QStringLiteral("downloadId")).toString();
     const QString fileName = params.value(QStringLiteral("fileName")).toString();
     const qlonglong size = params.value(QStringLiteral("size")).toLongLong();
+    m_stepTimer.stop();
     m_connection->close();
     releaseFiles();
     setBusy(false);
@@ -527,6 +623,12 @@ void TransfersManager::finishUpload(const QVariantMap &params)
 void TransfersManager::failTransfer(const QString &message)
 {
     qCWarning(dcTransfersManager()) << "Transfer failed:" << message;
+    endFailed(message);
+}
+
+void TransfersManager::endFailed(const QString &message)
+{
+    m_stepTimer.stop();
     const TransferKind kind = m_kind;
     const QString downloadId = m_downloadId;
     const QString fileName = m_activeFileName;
@@ -550,8 +652,27 @@ void TransfersManager::releaseFiles()
     m_uploadFile.reset();
 }
 
+void TransfersManager::startStep(int timeoutMs)
+{
+    if (!m_busy) {
+        m_stepTimer.stop();
+        return;
+    }
+    m_stepTimer.start(timeoutMs < 0 ? m_stepTimeoutMs : timeoutMs);
+}
+
+void TransfersManager::setAwaitingConfirmation(bool awaiting)
+{
+    if (m_awaitingConfirmation == awaiting)
+        return;
+    m_awaitingConfirmation = awaiting;
+    emit awaitingConfirmationChanged();
+}
+
 void TransfersManager::resetTransferState()
 {
+    m_stepTimer.stop();
+    setAwaitingConfirmation(false);
     m_connection->close();
     releaseFiles();
     m_pendingCommands.clear();

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 
@@ -27,7 +28,14 @@ class QSaveFile;
 //
 // A download is written beside its target and takes the target's place only
 // once every announced byte has arrived: a failed one leaves the target as
-// it was. An upload goes on only while the server confirms every byte sent.
+// it was. It needs a size announced up front, free space for it, and the
+// person's consent (confirmDownload()) above largeDownloadSize(); a byte
+// beyond the announced size fails it. An upload goes on only while the
+// server confirms every byte sent.
+//
+// Every step waits for the server a limited time (stepTimeout()), and
+// cancel() stops a transfer at any point: a stalled server never keeps the
+// manager busy.
 //
 // Refusals before a transfer starts emit errorOccurred() alone; a started
 // transfer ends in downloadFinished()/uploadFinished() or in errorOccurred()
@@ -41,6 +49,8 @@ class TransfersManager : public QObject
     Q_PROPERTY(qlonglong totalBytes READ totalBytes NOTIFY progressChanged)
     Q_PROPERTY(QString activeFileName READ activeFileName NOTIFY activeFileNameChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    // A download larger than largeDownloadSize() waits for confirmDownload().
+    Q_PROPERTY(bool awaitingConfirmation READ awaitingConfirmation NOTIFY awaitingConfirmationChanged)
 
 public:
     // The commands of the transfer connection that await their reply.
@@ -53,6 +63,20 @@ public:
     };
 
     static constexpr int ChunkSize = 65536;
+    // A download above this size is made only once the person agreed. A
+    // backup holds the server's configuration and its history databases:
+    // tens to a few hundred megabytes. Above a gigabyte it is either a very
+    // unusual server or a server that lies about the size, and it takes
+    // long and fills the disk: the person decides.
+    static constexpr qint64 DefaultLargeDownloadSize = qint64(1024) * 1024 * 1024;
+    // How long one step (the announcement, opening the link, one command)
+    // may wait for the server. A step moves at most one chunk, about 87 KB
+    // in Base64: even a 64 kbit/s link carries it in 11 s, so a server
+    // silent for a minute has stalled.
+    static constexpr int DefaultStepTimeoutMs = 60 * 1000;
+    // Finishing an upload waits longer: the server checks the whole archive
+    // before it answers.
+    static constexpr int FinishUploadTimeoutMs = 10 * 60 * 1000;
 
     TransfersManager(JsonRpcClient *client, QObject *parent = nullptr);
     ~TransfersManager() override;
@@ -64,6 +88,13 @@ public:
     qlonglong totalBytes() const;
     QString activeFileName() const;
     QString statusText() const;
+    bool awaitingConfirmation() const;
+
+    qint64 largeDownloadSize() const;
+    void setLargeDownloadSize(qint64 bytes);
+    // Applies to every step, finishing an upload included; for tests.
+    int stepTimeout() const;
+    void setStepTimeout(int milliseconds);
 
     // Downloads the server's download into the local file that targetUrl
     // names, creating its folder when missing.
@@ -73,6 +104,11 @@ public:
     // Uploads a local file announced with method, under fileName (when empty,
     // the file's own name).
     void uploadFileWithMethod(const QUrl &sourceUrl, const QString &method, const QString &fileName);
+    // Goes on with a download that awaits confirmation.
+    Q_INVOKABLE void confirmDownload();
+    // Stops the running transfer, whatever step it is in; it ends as failed
+    // with "The transfer was cancelled.". Nothing happens while idle.
+    Q_INVOKABLE void cancel();
 
     // A name for a local copy of the server's file: only its last path
     // component, and a fixed name instead of one that could leave the folder
@@ -90,8 +126,12 @@ signals:
     void progressChanged();
     void activeFileNameChanged();
     void statusTextChanged();
+    void awaitingConfirmationChanged();
 
     void downloadAvailable(const QString &downloadId, const QString &fileName, qlonglong size);
+    // The download is larger than largeDownloadSize(): confirmDownload() or
+    // cancel().
+    void largeDownloadAnnounced(const QString &fileName, qlonglong size);
     void downloadFinished(const QString &downloadId, const QUrl &targetUrl);
     void downloadFailed(const QString &downloadId, const QString &errorString);
     void uploadFinished(const QString &downloadId, const QString &fileName, qlonglong size);
@@ -126,6 +166,13 @@ private:
     void finishDownload();
     void finishUpload(const QVariantMap &params);
     void failTransfer(const QString &message);
+    // Ends the transfer as failed; the failure is already logged.
+    void endFailed(const QString &message);
+    // Waits timeoutMs for the server's next answer; a stop while idle.
+    void startStep(int timeoutMs = -1);
+    // Whether the announced download fits; fails it when not.
+    bool checkDownloadSize(qint64 size);
+    void setAwaitingConfirmation(bool awaiting);
     void releaseFiles();
     void resetTransferState();
 
@@ -158,6 +205,11 @@ private:
     // Of the upload: the resume offset and every chunk sent since.
     qint64 m_bytesSent = 0;
     QHash<int, PendingTransferCommand> m_pendingCommands;
+    bool m_awaitingConfirmation = false;
+    qint64 m_largeDownloadSize = DefaultLargeDownloadSize;
+    int m_stepTimeoutMs = DefaultStepTimeoutMs;
+    int m_finishUploadTimeoutMs = FinishUploadTimeoutMs;
+    QTimer m_stepTimer;
 };
 
 #endif // TRANSFERSMANAGER_H

@@ -44,6 +44,15 @@ Engine::Engine(QObject *parent)
     // on with its own chain of requests.
     connect(m_thingManager, &ThingManager::fetchingDataChanged, this, &Engine::onThingManagerFetchingChanged,
             Qt::DirectConnection);
+    // Without its things the session is of no use: an unanswered request of
+    // the first fetch ends the attempt, and the next one fetches anew.
+    connect(m_jsonRpcClient, &JsonRpcClient::requestTimedOut, this, [this](int commandId, const QString &method) {
+        if (!m_jsonRpcClient->connected() || m_jsonRpcClient->initialSetupRequired()
+            || m_jsonRpcClient->authenticationRequired() || !m_thingManager->fetchingData())
+            return;
+        qWarning() << "Engine: the first fetch waited in vain for" << method << commandId << "; connecting again";
+        m_jsonRpcClient->retryLater(JsonRpcClient::SessionErrorNoAnswer);
+    });
 }
 
 Engine::~Engine()

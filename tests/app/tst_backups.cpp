@@ -201,6 +201,44 @@ private slots:
         QVERIFY(bannerIsError());
     }
 
+    void aRunningTransferIsCancelledWithItsButton()
+    {
+        const QStringList before = files();
+        TestServerRequest held;
+        server().setHandler(QStringLiteral("Transfer.RequestChunk"),
+                            server().requestCount(QStringLiteral("Transfer.RequestChunk")) + 2,
+                            [&held](const TestServerRequest &request) {
+                                held = request;
+                                return TestServerReply::none();
+                            });
+        click(find(QStringLiteral("createAndDownloadButton")));
+        QTRY_VERIFY(held.isValid());
+        QObject *status = find(QStringLiteral("transferStatus"));
+        QTRY_VERIFY(status->property("visible").toBool());
+        click(find(QStringLiteral("cancelTransferButton")));
+        QTRY_COMPARE(banner(), QStringLiteral("The transfer was cancelled."));
+        QTRY_VERIFY(!status->property("visible").toBool());
+        QVERIFY(find(QStringLiteral("createAndDownloadButton"))->property("enabled").toBool());
+        QCOMPARE(files(), before);
+    }
+
+    void aLargeDownloadAsksFirst()
+    {
+        auto *transfers = qobject_cast<TransfersManager *>(
+                find(QStringLiteral("backupsPage"))->property("transfers").value<QObject *>());
+        QVERIFY(transfers);
+        transfers->setLargeDownloadSize(10);
+        click(find(QStringLiteral("createAndDownloadButton")));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("largeDownloadDialog"))) && dialog->property("opened").toBool());
+        QVERIFY(dialog->property("text").toString().contains(QStringLiteral("zintu-backup-new-")));
+        shoot(QStringLiteral("backups-large-download"));
+        click(find(QStringLiteral("largeDownloadAccept")));
+        QTRY_VERIFY(banner().startsWith(QStringLiteral("The backup was saved as")));
+        QVERIFY(!bannerIsError());
+        transfers->setLargeDownloadSize(TransfersManager::DefaultLargeDownloadSize);
+    }
+
     void aLocalFileIsUploadedAndRestored()
     {
         const QByteArray bytes = TestBackups::sampleBytes(150000, 77);

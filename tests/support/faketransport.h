@@ -57,10 +57,18 @@ public:
     }
     void receive(const QByteArray &data) { emit dataReady(data); }
     void reportSslErrors(const QList<QSslError> &errors) { emit sslErrors(errors); }
+    // What the owner asked for last; only a pausable transport does it.
+    bool setReadingPaused(bool paused) override
+    {
+        readingPaused = paused;
+        return pausable;
+    }
 
     QList<QByteArray> sent;
     QList<QSslError> ignoredErrors;
     int disconnectCalls = 0;
+    bool pausable = false;
+    bool readingPaused = false;
 
 private:
     FakeTransportLog *m_log;

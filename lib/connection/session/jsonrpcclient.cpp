@@ -41,6 +41,7 @@ void JsonRpcClient::initialize()
 
     connect(&m_pump, &JsonRpcMessagePump::commandFailed, this, &JsonRpcClient::commandFailed);
     connect(&m_pump, &JsonRpcMessagePump::responseReceived, this, &JsonRpcClient::responseReceived);
+    connect(&m_pump, &JsonRpcMessagePump::requestTimedOut, this, &JsonRpcClient::requestTimedOut);
     // The link is closed, the server kept: the interface shows why.
     const auto tooLarge = [this]() {
         setSessionError(SessionErrorMessageTooLarge);
@@ -183,6 +184,8 @@ QString JsonRpcClient::sessionErrorText() const
     case SessionErrorCertificateNotPinned:
         return tr("This encrypted connection shows a certificate never seen for this server before. Its sign-in "
                   "is sent only once you have checked and trusted the certificate.");
+    case SessionErrorNoAnswer:
+        return tr("The server did not answer in time. The connection was closed; it is tried again.");
     }
     return QString();
 }
@@ -190,6 +193,18 @@ QString JsonRpcClient::sessionErrorText() const
 void JsonRpcClient::setHelloTimeout(int milliseconds)
 {
     m_handshake.setHelloTimeout(milliseconds);
+}
+
+void JsonRpcClient::setRequestTimeouts(int normalMs, int longRunningMs)
+{
+    m_pump.setRequestTimeouts(normalMs, longRunningMs);
+}
+
+void JsonRpcClient::retryLater(SessionError error)
+{
+    setSessionError(error);
+    if (m_connection->connected())
+        m_connection->closeLink(ZintuConnection::AfterClose::RetryLater);
 }
 
 void JsonRpcClient::setMaximumMessageSize(qint64 bytes)

@@ -71,6 +71,8 @@ public:
         // A token is stored for the server, but no certificate was pinned;
         // the user decides before the token goes out.
         SessionErrorCertificateNotPinned,
+        // A request of the first fetch was not answered in time.
+        SessionErrorNoAnswer,
     };
     Q_ENUM(SessionError)
 
@@ -146,6 +148,11 @@ public:
 
     // How long the Hello may wait for its reply (15 s unless set).
     void setHelloTimeout(int milliseconds);
+    // How long other requests may wait (see JsonRpcMessagePump); 0: for ever.
+    void setRequestTimeouts(int normalMs, int longRunningMs);
+    // Closes the link, shows error, and tries the server again at the
+    // reconnect pace: for a session that cannot go on as it is.
+    void retryLater(SessionError error);
     // The receive limit (64 MiB unless set): see JsonRpcMessagePump.
     void setMaximumMessageSize(qint64 bytes);
     qint64 maximumMessageSize() const;
@@ -180,6 +187,9 @@ signals:
     void serverNameChanged();
     void permissionsChanged();
     void commandFailed(int commandId, const QString &error);
+    // A request was not answered in time; commandFailed() follows unless a
+    // receiver closed the link, which fails every request.
+    void requestTimedOut(int commandId, const QString &method);
     void responseReceived(int commandId, const QVariantMap &response);
     void sessionErrorChanged();
     void linkSecurityChanged();

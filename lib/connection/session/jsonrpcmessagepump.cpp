@@ -6,31 +6,58 @@
 #include "core/jsonrpcid.h"
 #include "core/loggablejson.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QLocale>
 #include <QMetaObject>
+#include <QSet>
 
 #include <limits>
 
 namespace {
 
-// A batch of messages ends after this long, so that the event loop (the
-// interface, the sockets) gets its turn between batches of a flood.
-constexpr qint64 batchTimeMs = 8;
+// Their replies wait until the work is done.
+bool isLongRunning(const QString &method)
+{
+    static const QSet<QString> methods{
+            QStringLiteral("Configuration.CreateBackup"),
+            QStringLiteral("Configuration.CreateAndDownloadBackup"),
+            QStringLiteral("Configuration.RestoreBackupFile"),
+            QStringLiteral("Configuration.UploadAndRestoreBackup"),
+            QStringLiteral("System.CheckForUpdates"),
+            QStringLiteral("System.UpdatePackages"),
+            QStringLiteral("System.RemovePackages"),
+            QStringLiteral("System.EnableRepository"),
+            QStringLiteral("System.FactoryReset"),
+    };
+    return methods.contains(method);
+}
 
 } // namespace
 
 JsonRpcMessagePump::JsonRpcMessagePump(ZintuConnection *connection, QObject *parent)
     : QObject(parent)
     , m_connection(connection)
+    , m_received(dcJsonRpc())
 {
+    m_received.setMessageHandler([this](QByteArray message) { handleMessage(std::move(message)); });
+    m_received.setReadingControl([this](bool paused) {
+        return !m_connection || m_connection->setReadingPaused(paused);
+    });
+    connect(&m_received, &JsonMessageQueue::garbageDropped, this, [this](int lines) {
+        qCWarning(dcJsonRpc()) << "Dropped" << lines << "line(s) of data from the server that are no JSON";
+        emit invalidDataReceived();
+    });
+    connect(&m_received, &JsonMessageQueue::limitExceeded, this, &JsonRpcMessagePump::receiveLimitReached);
+    m_clock.start();
+    m_timeoutTimer.setSingleShot(true);
+    connect(&m_timeoutTimer, &QTimer::timeout, this, &JsonRpcMessagePump::expireRequests);
 }
 
 JsonRpcMessagePump::~JsonRpcMessagePump()
 {
     qDeleteAll(m_pendingRequests);
     m_pendingRequests.clear();
+    m_deadlines.clear();
     for (const QMetaObject::Connection &watch : qAsConst(m_handlerWatches))
         disconnect(watch);
 }
@@ -105,6 +132,7 @@ int JsonRpcMessagePump::sendPending(JsonRpcReply *reply, Framing framing, const 
 {
     const int commandId = reply->commandId();
     m_pendingRequests.insert(commandId, reply);
+    watchTimeout(commandId, reply->fullMethod());
     if (!m_connection->connected()) {
         // No link: the request fails, but only after the caller has its id.
         QMetaObject::invokeMethod(
@@ -131,9 +159,72 @@ void JsonRpcMessagePump::write(JsonRpcReply *reply, Framing framing, const QByte
     m_connection->sendData(data);
 }
 
+JsonRpcReply *JsonRpcMessagePump::takePendingRequest(int commandId)
+{
+    m_deadlines.remove(commandId);
+    return m_pendingRequests.take(commandId);
+}
+
+void JsonRpcMessagePump::setRequestTimeouts(int normalMs, int longRunningMs)
+{
+    m_requestTimeoutMs = normalMs;
+    m_longRunningRequestTimeoutMs = longRunningMs;
+}
+
+int JsonRpcMessagePump::requestTimeout(const QString &method) const
+{
+    return isLongRunning(method) ? m_longRunningRequestTimeoutMs : m_requestTimeoutMs;
+}
+
+void JsonRpcMessagePump::watchTimeout(int commandId, const QString &method)
+{
+    const int timeout = requestTimeout(method);
+    if (timeout <= 0)
+        return;
+    const qint64 deadline = m_clock.elapsed() + timeout;
+    m_deadlines.insert(commandId, deadline);
+    // The timer waits for the earliest deadline; later ones are found when
+    // it fires.
+    if (!m_timeoutTimer.isActive() || m_timeoutTimer.remainingTime() > timeout)
+        m_timeoutTimer.start(timeout);
+}
+
+void JsonRpcMessagePump::expireRequests()
+{
+    // The reply may be among what was received and not handled yet: it is
+    // handled first, batch after batch.
+    if (m_received.hasUnhandled()) {
+        m_timeoutTimer.start(100);
+        return;
+    }
+    const qint64 now = m_clock.elapsed();
+    QList<int> expired;
+    qint64 next = -1;
+    for (auto it = m_deadlines.cbegin(); it != m_deadlines.cend(); ++it) {
+        if (it.value() <= now)
+            expired.append(it.key());
+        else if (next < 0 || it.value() < next)
+            next = it.value();
+    }
+    if (next >= 0)
+        m_timeoutTimer.start(int(next - now));
+    std::sort(expired.begin(), expired.end());
+    for (int commandId : qAsConst(expired)) {
+        // A receiver of an earlier one may have closed the link, which
+        // failed every request.
+        const JsonRpcReply *reply = m_pendingRequests.value(commandId);
+        if (!reply)
+            continue;
+        qCWarning(dcJsonRpc()) << "The server did not answer request" << commandId << reply->fullMethod()
+                               << "in time";
+        emit requestTimedOut(commandId, reply->fullMethod());
+        failPendingRequest(commandId, QStringLiteral("The server did not answer in time"));
+    }
+}
+
 void JsonRpcMessagePump::failPendingRequest(int commandId, const QString &error)
 {
-    JsonRpcReply *reply = m_pendingRequests.take(commandId);
+    JsonRpcReply *reply = takePendingRequest(commandId);
     if (!reply)
         return;
     qCDebug(dcJsonRpc()) << "Request" << commandId << reply->fullMethod() << "failed:" << error;
@@ -181,22 +272,22 @@ QByteArray JsonRpcMessagePump::loggable(const QVariant &data) const
 
 void JsonRpcMessagePump::setMaximumSize(qint64 size)
 {
-    m_splitter.setMaximumSize(size);
+    m_received.setMaximumSize(size);
 }
 
 qint64 JsonRpcMessagePump::maximumSize() const
 {
-    return m_splitter.maximumSize();
+    return m_received.maximumSize();
 }
 
 qint64 JsonRpcMessagePump::heldBytes() const
 {
-    return m_chunkBytes + m_messageBytes + m_splitter.bufferedSize();
+    return m_received.heldBytes();
 }
 
 qint64 JsonRpcMessagePump::peakHeldBytes() const
 {
-    return m_peakHeldBytes;
+    return m_received.peakHeldBytes();
 }
 
 bool JsonRpcMessagePump::registerNotificationHandler(QObject *handler, const QString &nameSpace,
@@ -250,21 +341,7 @@ QStringList JsonRpcMessagePump::registeredNamespaces() const
 
 void JsonRpcMessagePump::receive(const QByteArray &data)
 {
-    // Kept as it came and cut into messages only when its turn comes: a
-    // queue of small messages would cost several times its bytes.
-    m_chunks.enqueue(data);
-    m_chunkBytes += data.size();
-    m_peakHeldBytes = std::max(m_peakHeldBytes, heldBytes());
-    updateReading();
-    // Once reading pauses, what was already on its way still comes (at most
-    // twice the limit is taken for that). A transport that cannot pause
-    // goes on delivering: the limit then holds as it is.
-    if (heldBytes() > (m_pauseUnsupported ? maximumSize() : 2 * maximumSize())) {
-        receiveLimitReached();
-        return;
-    }
-    if (!m_processingScheduled && !m_processing)
-        processMessages();
+    m_received.receive(data);
 }
 
 void JsonRpcMessagePump::receiveLimitReached()
@@ -272,100 +349,17 @@ void JsonRpcMessagePump::receiveLimitReached()
     qCWarning(dcJsonRpc()) << "The server sent more than" << maximumSize()
                            << "bytes without completing a message, or without waiting for them to be handled."
                               " Closing the connection.";
-    clearReceived();
     emit receiveLimitExceeded();
 }
 
 void JsonRpcMessagePump::clearReceived()
 {
-    m_splitter.clear();
-    m_chunks.clear();
-    m_chunkBytes = 0;
-    m_messages.clear();
-    m_messageBytes = 0;
-    m_peakHeldBytes = 0;
-    updateReading();
+    m_received.clear();
 }
 
 qint64 JsonRpcMessagePump::parsedMessageCount() const
 {
     return m_parsedMessages;
-}
-
-void JsonRpcMessagePump::updateReading()
-{
-    // Reading stops when the limit is reached, and goes on only once what
-    // was received has been handled: the server is held back by the link's
-    // flow control instead of by this program's memory.
-    bool paused = m_readingPaused;
-    if (heldBytes() >= maximumSize())
-        paused = true;
-    else if (m_chunks.isEmpty() && m_messages.isEmpty())
-        paused = false;
-    if (paused == m_readingPaused)
-        return;
-    m_readingPaused = paused;
-    qCDebug(dcJsonRpc()) << (paused ? "Pausing" : "Resuming") << "reading from the server;" << heldBytes()
-                         << "bytes held";
-    const bool holdsBack = !m_connection || m_connection->setReadingPaused(paused);
-    m_pauseUnsupported = paused && !holdsBack;
-}
-
-void JsonRpcMessagePump::scheduleProcessing()
-{
-    if (m_processingScheduled)
-        return;
-    m_processingScheduled = true;
-    QMetaObject::invokeMethod(this, &JsonRpcMessagePump::processMessages, Qt::QueuedConnection);
-}
-
-bool JsonRpcMessagePump::splitNextChunk()
-{
-    if (m_chunks.isEmpty())
-        return false;
-    const QByteArray chunk = m_chunks.dequeue();
-    m_chunkBytes -= chunk.size();
-    const QList<QByteArray> messages = m_splitter.append(chunk);
-    for (const QByteArray &message : messages) {
-        m_messageBytes += message.size();
-        m_messages.enqueue(message);
-    }
-    if (const int garbage = m_splitter.takeDroppedGarbageCount()) {
-        qCWarning(dcJsonRpc()) << "Dropped" << garbage << "line(s) of data from the server that are no JSON";
-        emit invalidDataReceived();
-    }
-    if (m_splitter.overflowed()) {
-        receiveLimitReached();
-        return false;
-    }
-    return true;
-}
-
-void JsonRpcMessagePump::processMessages()
-{
-    m_processingScheduled = false;
-    if (m_processing)
-        return;
-    m_processing = true;
-    // One message after the other, each handled to its end before the next
-    // starts: a handler may send, connect or disconnect (which empties the
-    // queue). The batch is bounded in time, so that a flood cannot keep the
-    // event loop from everything else.
-    QElapsedTimer batch;
-    batch.start();
-    while (!m_messages.isEmpty() || splitNextChunk()) {
-        if (m_messages.isEmpty())
-            continue;
-        if (batch.elapsed() >= batchTimeMs) {
-            scheduleProcessing();
-            break;
-        }
-        QByteArray message = m_messages.dequeue();
-        m_messageBytes -= message.size();
-        handleMessage(std::move(message));
-    }
-    m_processing = false;
-    updateReading();
 }
 
 void JsonRpcMessagePump::handleMessage(QByteArray message)
@@ -436,7 +430,7 @@ void JsonRpcMessagePump::handleReply(const QVariantMap &message)
         return;
     }
     const int commandId = *id;
-    JsonRpcReply *reply = m_pendingRequests.take(commandId);
+    JsonRpcReply *reply = takePendingRequest(commandId);
     if (!reply)
         return;
     reply->deleteLater();

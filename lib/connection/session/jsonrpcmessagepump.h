@@ -1,14 +1,15 @@
 #ifndef JSONRPCMESSAGEPUMP_H
 #define JSONRPCMESSAGEPUMP_H
 
-#include "core/jsonmessagesplitter.h"
+#include "core/jsonmessagequeue.h"
 #include "connection/session/replycache.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QQueue>
+#include <QTimer>
 #include <QStringList>
 #include <QUuid>
 #include <QVariantMap>
@@ -23,7 +24,8 @@ class ZintuConnection;
 // incoming stream into messages, hands each reply to the slot its caller
 // named and each notification to the handlers of its namespace. It keeps the
 // requests that wait for their reply, answers cacheable ones from the reply
-// cache, and fails what is pending when the link goes. It knows nothing of
+// cache, and fails what is pending when the link goes or when its reply
+// does not come in time. It knows nothing of
 // the handshake: what a session needs to see of the traffic it gets through
 // the signals and the error-reply handler.
 class JsonRpcMessagePump : public QObject
@@ -31,6 +33,16 @@ class JsonRpcMessagePump : public QObject
     Q_OBJECT
 
 public:
+    // A request the server has not answered after this long fails as lost.
+    // Normal work is answered within seconds; the slowest requests wait on
+    // a device (an action, a discovery, a pairing), which the server gives
+    // up on within a minute, and a large reply on a slow remote link takes
+    // tens of seconds. Two minutes leave room for all of them.
+    static constexpr int DefaultRequestTimeoutMs = 2 * 60 * 1000;
+    // Requests whose reply waits for long work on the server: making or
+    // restoring a backup, installing updates and packages.
+    static constexpr int LongRunningRequestTimeoutMs = 30 * 60 * 1000;
+
     explicit JsonRpcMessagePump(ZintuConnection *connection, QObject *parent = nullptr);
     ~JsonRpcMessagePump() override;
 
@@ -48,6 +60,12 @@ public:
 
     // Every request still pending fails with error, oldest first.
     void failAllPendingRequests(const QString &error);
+
+    // The time-outs of requests sent from now on, for normal and for
+    // long-running requests; 0 for none.
+    void setRequestTimeouts(int normalMs, int longRunningMs);
+    // How long a request of method may wait; 0 for ever.
+    int requestTimeout(const QString &method) const;
 
     // Sees each "error" reply after commandFailed. Returning true claims it:
     // the reply then reaches neither its callback nor responseReceived.
@@ -93,6 +111,9 @@ public:
 
 signals:
     void commandFailed(int commandId, const QString &error);
+    // A request waited longer than its time-out. It fails as lost right
+    // after this signal, unless a receiver has failed it already.
+    void requestTimedOut(int commandId, const QString &method);
     void responseReceived(int commandId, const QVariantMap &response);
     // An "unauthorized" reply, before its callback runs.
     void tokenRejected(bool requestCarriedToken);
@@ -121,38 +142,32 @@ private:
     int sendPending(JsonRpcReply *reply, Framing framing, const QByteArray &token = QByteArray());
     void write(JsonRpcReply *reply, Framing framing, const QByteArray &token);
     void failPendingRequest(int commandId, const QString &error);
-    void processMessages();
-    void scheduleProcessing();
-    // Cuts the oldest received chunk into messages; false when there is
-    // none, or when the link must close.
-    bool splitNextChunk();
+    JsonRpcReply *takePendingRequest(int commandId);
+    void watchTimeout(int commandId, const QString &method);
+    void expireRequests();
     void receiveLimitReached();
     void handleMessage(QByteArray message);
     // The message as a map; nothing, with a warning, when it is no JSON object.
     std::optional<QVariantMap> parseMessage(QByteArray message);
-    void updateReading();
     void handleNotification(const QVariantMap &message);
     void handleReply(const QVariantMap &message);
     void forgetHandler(QObject *handler);
 
     QPointer<ZintuConnection> m_connection;
     ReplyCache m_replyCache;
-    JsonMessageSplitter m_splitter;
-    // Received and not cut yet; then cut and not handled yet.
-    QQueue<QByteArray> m_chunks;
-    qint64 m_chunkBytes = 0;
-    QQueue<QByteArray> m_messages;
-    qint64 m_messageBytes = 0;
-    qint64 m_peakHeldBytes = 0;
-    bool m_readingPaused = false;
-    bool m_pauseUnsupported = false;
-    bool m_processingScheduled = false;
-    bool m_processing = false;
+    JsonMessageQueue m_received;
     qint64 m_parsedMessages = 0;
     std::function<bool(const QUuid &)> m_isSecretParam;
 
     int m_commandId = 0;
     QHash<int, JsonRpcReply *> m_pendingRequests;
+    // Of the pending requests that have a time-out: when it ends, on
+    // m_clock. The timer is set to the earliest of them.
+    QHash<int, qint64> m_deadlines;
+    QElapsedTimer m_clock;
+    QTimer m_timeoutTimer;
+    int m_requestTimeoutMs = DefaultRequestTimeoutMs;
+    int m_longRunningRequestTimeoutMs = LongRunningRequestTimeoutMs;
     ErrorReplyHandler m_errorReplyHandler;
     QString m_currentReplyStatus;
 

@@ -207,6 +207,12 @@ Item {
         function onErrorOccurred(errorString) {
             page.report(errorString, true)
         }
+        function onLargeDownloadAnnounced(fileName, size) {
+            // The server's name goes in last, so that a "%1" in it stays text.
+            largeDownloadDialog.text = qsTr("%2 is %1 large. Download it to this device all the same?")
+                    .arg(texts.size(size)).arg(fileName)
+            largeDownloadDialog.open()
+        }
     }
 
     Flickable {
@@ -254,6 +260,13 @@ Item {
                     to: 1
                     value: page.transfers ? page.transfers.progress : 0
                     indeterminate: page.transfers !== null && page.transfers.totalBytes < 1
+                }
+                Button {
+                    objectName: "cancelTransferButton"
+                    Layout.alignment: Qt.AlignRight
+                    text: qsTr("Cancel")
+                    flat: true
+                    onClicked: page.transfers.cancel()
                 }
             }
 
@@ -511,6 +524,21 @@ Item {
                 }
             }
         }
+    }
+
+    // Asked only for a download above the manager's limit; either answer
+    // ends the wait.
+    ConfirmationDialog {
+        id: largeDownloadDialog
+        objectName: "largeDownloadDialog"
+        title: qsTr("Download a large backup?")
+        onOpened: {
+            var accept = standardButton(Dialog.Ok)
+            accept.text = qsTr("Download")
+            accept.objectName = "largeDownloadAccept"
+        }
+        onAccepted: page.transfers.confirmDownload()
+        onRejected: page.transfers.cancel()
     }
 
     FolderDialog {

@@ -92,9 +92,8 @@ private slots:
         QTest::newRow("without a line feed") << QList<QByteArray>{reply} << 1 << 1;
         QTest::newRow("split over three reads") << QList<QByteArray>{reply.left(5), reply.mid(5, 20), reply.mid(25) + "\n"}
                                                 << 1 << 1;
-        QTest::newRow("two in one read: one now, one at the next turn")
-                << QList<QByteArray>{reply + "\n" + reply + "\n"} << 1 << 2;
-        QTest::newRow("two without a line feed between them") << QList<QByteArray>{reply + reply} << 1 << 2;
+        QTest::newRow("two in one read") << QList<QByteArray>{reply + "\n" + reply + "\n"} << 2 << 2;
+        QTest::newRow("two without a line feed between them") << QList<QByteArray>{reply + reply} << 2 << 2;
         QTest::newRow("one and a half, then the rest")
                 << QList<QByteArray>{reply + "\n" + reply.left(9), reply.mid(9)} << 2 << 2;
     }
@@ -129,6 +128,63 @@ private slots:
         QTRY_VERIFY(turned);
         QCOMPARE(link.replies.count(), 1);
         QCOMPARE(link.failures.count(), 0);
+    }
+
+    void repliesArrivingFasterThanTheyAreHandledEndTheLinkAtTheLimit()
+    {
+        Link link;
+        FakeTransport *transport = link.open();
+        const QByteArray reply("{\"id\":1,\"status\":\"success\",\"params\":{}}\n");
+        QByteArray chunk;
+        while (chunk.size() < 64 * 1024)
+            chunk += reply;
+        // While the first reply is handled the link goes on delivering, and
+        // this transport cannot pause.
+        qint64 delivered = 0;
+        qint64 mostHeld = 0;
+        connect(&link.connection, &TransferConnection::replyReceived, this, [&]() {
+            while (link.connection.isOpen() && delivered < 4 * TransferConnection::MaximumMessageSize) {
+                transport->receive(chunk);
+                delivered += chunk.size();
+                mostHeld = std::max(mostHeld, link.connection.heldBytes());
+            }
+        });
+        transport->receive(reply);
+        QCOMPARE(link.failures.count(), 1);
+        QCOMPARE(link.failure(), TransferConnection::Failure::InvalidMessage);
+        QVERIFY(!link.connection.isOpen());
+        QVERIFY2(mostHeld <= TransferConnection::MaximumMessageSize, qPrintable(QString::number(mostHeld)));
+        QVERIFY(delivered < 2 * TransferConnection::MaximumMessageSize);
+        QCOMPARE(link.connection.heldBytes(), 0);
+    }
+
+    void aLinkThatPausesIsAskedToOnceTheLimitIsHeld()
+    {
+        Link link;
+        FakeTransport *transport = link.open();
+        transport->pausable = true;
+        const QByteArray reply("{\"id\":1,\"status\":\"success\",\"params\":{}}\n");
+        QByteArray chunk;
+        while (chunk.size() < 64 * 1024)
+            chunk += reply;
+        bool filled = false;
+        qint64 heldAtPause = 0;
+        connect(&link.connection, &TransferConnection::replyReceived, this, [&]() {
+            if (filled)
+                return;
+            filled = true;
+            while (!transport->readingPaused)
+                transport->receive(chunk);
+            heldAtPause = link.connection.heldBytes();
+        });
+        transport->receive(reply);
+        QVERIFY(heldAtPause >= TransferConnection::MaximumMessageSize);
+        QVERIFY(heldAtPause < TransferConnection::MaximumMessageSize + chunk.size());
+        // Reading goes on once everything held has been handed out.
+        QTRY_VERIFY(!transport->readingPaused);
+        QCOMPARE(link.connection.heldBytes(), 0);
+        QCOMPARE(link.failures.count(), 0);
+        QVERIFY(link.replies.count() > TransferConnection::MaximumMessageSize / reply.size());
     }
 
     void whatIsNoReplyEndsTheLink_data()

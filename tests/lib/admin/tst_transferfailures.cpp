@@ -321,6 +321,43 @@ private slots:
                 << "ws" << Action::Restore << Setup([](TransferSession &s) { s.transfers.confirmationSkew = 1; })
                 << "The server did not confirm the uploaded data.";
 
+        // Replies that no command waits for: one is out at a time.
+        const QString noCommandWaits = QStringLiteral("The server sent a reply that no transfer command waits for.");
+        QTest::newRow("a stray reply in the same write as the connect reply")
+                << zintu << Action::Download << Setup([](TransferSession &s) {
+                       s.transfers.shape = [](const TestServerRequest &request, const TestServerReply &reply) {
+                           if (request.method != QLatin1String("Transfer.Connect"))
+                               return reply;
+                           return reply.coalescedWith(
+                                   QVariantMap{{"id", 4711}, {"status", "success"}, {"params", QVariantMap()}});
+                       };
+                   })
+                << noCommandWaits;
+        QTest::newRow("a chunk reply of an unknown id")
+                << zintu << Action::Download << Setup([](TransferSession &s) {
+                       s.transfers.shape = [](const TestServerRequest &request, const TestServerReply &reply) {
+                           return request.method == QLatin1String("Transfer.RequestChunk") && request.call == 2
+                                   ? reply.withId(4711) : reply;
+                       };
+                   })
+                << noCommandWaits;
+        QTest::newRow("a chunk reply whose id is a string")
+                << zintu << Action::Download << Setup([](TransferSession &s) {
+                       s.transfers.shape = [](const TestServerRequest &request, const TestServerReply &reply) {
+                           return request.method == QLatin1String("Transfer.RequestChunk")
+                                   ? reply.withId(QString::number(request.commandId())) : reply;
+                       };
+                   })
+                << noCommandWaits;
+        QTest::newRow("an upload confirmation whose id is a string")
+                << "ws" << Action::Upload << Setup([](TransferSession &s) {
+                       s.transfers.shape = [](const TestServerRequest &request, const TestServerReply &reply) {
+                           return request.method == QLatin1String("Transfer.UploadChunk")
+                                   ? reply.withId(QString::number(request.commandId())) : reply;
+                       };
+                   })
+                << noCommandWaits;
+
         // What arrives is no reply.
         QTest::newRow("a message that does not parse")
                 << zintu << Action::Download
@@ -534,13 +571,6 @@ private slots:
                 return reply.splitInto(3);
             };
         }) << "";
-        QTest::newRow("a stray reply in the same write as the connect reply") << Setup([](TransferSession &s) {
-            s.transfers.shape = [](const TestServerRequest &request, const TestServerReply &reply) {
-                if (request.method != QLatin1String("Transfer.Connect"))
-                    return reply;
-                return reply.coalescedWith(QVariantMap{{"id", 4711}, {"status", "success"}, {"params", QVariantMap()}});
-            };
-        }) << "Unexpected transfer response";
     }
 
     void repliesCutOrJoinedInOddPlacesStillMoveEveryByte()
@@ -563,34 +593,6 @@ private slots:
             QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
         else
             QCOMPARE(warnings.filter(warned).size(), 1);
-    }
-
-    void aReplyOfAnUnknownIdLeavesTheTransferWaiting()
-    {
-        TransferSession session;
-        QVERIFY(session.start());
-        session.transfers.shape = [](const TestServerRequest &request, const TestServerReply &reply) {
-            return request.method == QLatin1String("Transfer.RequestChunk") && request.call == 2
-                    ? reply.withId(4711) : reply;
-        };
-        TransferWatch watch(session.manager());
-        TestLogCapture log(QStringLiteral("TransfersManager.debug=true"));
-        start(session, Action::Download);
-        QVERIFY(session.server.waitForRequests(QStringLiteral("Transfer.RequestChunk"), 2));
-        QVERIFY(QTest::qWaitFor([&log]() {
-            return !log.warnings().filter(QStringLiteral("Unexpected transfer response")).isEmpty();
-        }));
-        QVERIFY(session.fixture.sync());
-        QCOMPARE(session.server.requestCount(QStringLiteral("Transfer.RequestChunk")), 2);
-        QVERIFY(session.manager()->busy());
-        QCOMPARE(watch.errors.count(), 0);
-
-        // Until the link goes.
-        session.server.closeConnections(session.transfers.lastTransfer().connectionId);
-        QVERIFY(watch.ended());
-        QCOMPARE(watch.error(), QStringLiteral("The transfer connection was closed unexpectedly."));
-        QCOMPARE(session.read(QStringLiteral("earlier.tar.gz")), QByteArray());
-        QCOMPARE(session.files(), QStringList{"upload.tar.gz"});
     }
 
     void aRestoreWithoutAConfigurationErrorPasses()

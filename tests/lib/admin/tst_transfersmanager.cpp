@@ -103,14 +103,17 @@ class TestTransfersManager : public QObject
     Q_OBJECT
 
 private:
-    static void addSchemesAndSizes()
+    // A download of size 0 tells no size: it is refused (see
+    // tst_transferlimits); an empty upload is one.
+    static void addSchemesAndSizes(bool empty)
     {
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<qint64>("size");
         for (const QString &scheme : TestServer::schemes()) {
             QTest::addRow("%s, several chunks", qPrintable(scheme)) << scheme << qint64(150001);
             QTest::addRow("%s, one chunk of exactly 65536 bytes", qPrintable(scheme)) << scheme << qint64(65536);
-            QTest::addRow("%s, empty", qPrintable(scheme)) << scheme << qint64(0);
+            if (empty)
+                QTest::addRow("%s, empty", qPrintable(scheme)) << scheme << qint64(0);
         }
     }
 
@@ -127,7 +130,7 @@ private slots:
         QCOMPARE(manager->statusText(), QString());
     }
 
-    void aDownloadArrivesWholeOverEachTransport_data() { addSchemesAndSizes(); }
+    void aDownloadArrivesWholeOverEachTransport_data() { addSchemesAndSizes(false); }
 
     void aDownloadArrivesWholeOverEachTransport()
     {
@@ -184,7 +187,7 @@ private slots:
         QTRY_COMPARE(session.server.connectionCount(), 1);
     }
 
-    void anUploadArrivesWholeOverEachTransport_data() { addSchemesAndSizes(); }
+    void anUploadArrivesWholeOverEachTransport_data() { addSchemesAndSizes(true); }
 
     void anUploadArrivesWholeOverEachTransport()
     {

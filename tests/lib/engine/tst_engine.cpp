@@ -177,6 +177,42 @@ private slots:
         QCOMPARE(fixture.server.methods(), firstFetch("8.4"));
     }
 
+    void anUnansweredFetchEndsTheAttemptAndTheNextOneFetches_data()
+    {
+        QTest::addColumn<QString>("unansweredMethod");
+        QTest::newRow("thing classes") << "Integrations.GetThingClasses";
+        QTest::newRow("things") << "Integrations.GetThings";
+    }
+
+    void anUnansweredFetchEndsTheAttemptAndTheNextOneFetches()
+    {
+        QFETCH(QString, unansweredMethod);
+        EngineFixture fixture;
+        JsonRpcClient *client = fixture.engine->jsonRpcClient();
+        client->setRequestTimeouts(1000, 1000);
+        // The link stays up and nothing arrives that does not parse: only
+        // the first request goes unanswered.
+        fixture.server.setReply(unansweredMethod, 1, TestServerReply::none());
+        QList<JsonRpcClient::SessionError> errors;
+        QStringList errorTexts;
+        connect(client, &JsonRpcClient::sessionErrorChanged, this, [&]() {
+            errors << client->sessionError();
+            errorTexts << client->sessionErrorText();
+        });
+        int connections = 0;
+        connect(client, &JsonRpcClient::connectedChanged, this, [&](bool connected) { connections += connected; });
+
+        fixture.connectTo();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
+        QCOMPARE(fixture.thingManager()->things()->rowCount(), 4);
+        QCOMPARE(fixture.server.requestCount(unansweredMethod), 2);
+        QCOMPARE(connections, 2);
+        // The user was told why, until the next session came up.
+        QVERIFY(errors.contains(JsonRpcClient::SessionErrorNoAnswer));
+        QVERIFY(!errorTexts.filter(QStringLiteral("did not answer in time")).isEmpty());
+        QCOMPARE(client->sessionError(), JsonRpcClient::SessionErrorNone);
+    }
+
     void nothingIsFetchedWhileSetupOrLoginIsPending_data()
     {
         QTest::addColumn<QString>("flag");

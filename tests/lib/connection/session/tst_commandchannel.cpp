@@ -221,6 +221,39 @@ private slots:
         QVERIFY(runQueuedCalls());
         QCOMPARE(receiver.replies.count(), 1);
     }
+
+    void anUnansweredRequestFailsAsLostAfterItsTimeOutAndTheLinkStays()
+    {
+        QVERIFY(connectClient());
+        m_client->setRequestTimeouts(200, 0);
+        m_server->setReply("Test.Unanswered", TestServerReply::none());
+        Receiver receiver;
+        receiver.channel = new CommandChannel(m_client, &receiver);
+        QSignalSpy timedOut(m_client, &JsonRpcClient::requestTimedOut);
+        QSignalSpy failures(m_client, &JsonRpcClient::commandFailed);
+        const int unanswered = sendThrough(receiver.channel, "Test.Unanswered", ReplyForm::MemberPointer);
+        const int answered = sendThrough(receiver.channel, "Test.Answered", ReplyForm::MemberPointer);
+
+        QTRY_COMPARE(receiver.replies.count(), 2);
+        QCOMPARE(receiver.replies.at(0).commandId, answered);
+        QVERIFY(!receiver.replies.at(0).failed);
+        QCOMPARE(receiver.replies.at(1).commandId, unanswered);
+        QVERIFY(receiver.replies.at(1).failed);
+        QVERIFY(receiver.replies.at(1).lost);
+        QCOMPARE(timedOut.count(), 1);
+        QCOMPARE(timedOut.first().at(0).toInt(), unanswered);
+        QCOMPARE(timedOut.first().at(1).toString(), QStringLiteral("Test.Unanswered"));
+        QCOMPARE(failures.count(), 1);
+        QVERIFY(m_client->connected());
+
+        // A late reply finds nobody waiting.
+        m_server->removeHandlers("Test.Unanswered");
+        const int later = sendThrough(receiver.channel, "Test.Unanswered", ReplyForm::MemberPointer);
+        QTRY_COMPARE(receiver.replies.count(), 3);
+        QCOMPARE(receiver.replies.at(2).commandId, later);
+        QVERIFY(!receiver.replies.at(2).failed);
+        QCOMPARE(failures.count(), 1);
+    }
 };
 
 QTEST_MAIN(TestCommandChannel)
