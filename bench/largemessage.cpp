@@ -2,10 +2,13 @@
 // the given size is cut into 64 KiB reads, handed to the session's message
 // pump as a socket would hand it over, parsed and delivered to a
 // notification handler. Printed per shape of message: the resident size the
-// receiving added at its peak over what the reads themselves hold, and what
-// is left once the handler has run.
+// receiving added at its peak over what the reads themselves hold, what it
+// held when the handler ran and what is left after, and the time it took.
+// Beside it ("whole"), the same bytes parsed and converted the plain way,
+// document and map side by side, as the pump did before it took the document
+// apart while converting.
 //
-//     bench_largemessage [MiB [shape]]      (default 60 MiB, every shape)
+//     bench_largemessage [MiB [shape [whole]]]      (default 60 MiB, every shape)
 //
 // Each shape runs in a process of its own: memory freed by one would
 // otherwise be reused by the next and hide its peak. The peak is read from
@@ -14,6 +17,8 @@
 #include "connection/session/jsonrpcmessagepump.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
 #include <QFile>
 #include <QProcess>
 #include <QTextStream>
@@ -78,6 +83,40 @@ public slots:
     }
 };
 
+void printResult(QTextStream &out, const QString &label, qsizetype size, qsizetype items, double peak,
+                 double inHandler, double after, qint64 ms)
+{
+    out << QStringLiteral("%1  %2 MiB  %3 items  peak +%4 MB  in handler +%5 MB  after +%6 MB  %7 ms\n")
+                   .arg(label, -14)
+                   .arg(size / 1048576.0, 0, 'f', 1)
+                   .arg(items, 9)
+                   .arg(peak, 5, 'f', 0)
+                   .arg(inHandler, 5, 'f', 0)
+                   .arg(after, 4, 'f', 0)
+                   .arg(ms, 5);
+    out.flush();
+}
+
+void measureWhole(QTextStream &out, const char *shape, QByteArray message)
+{
+    const qsizetype size = message.size();
+    const double before = residentMb("VmRSS:");
+    resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    QJsonDocument document = QJsonDocument::fromJson(message);
+    message = QByteArray();
+    const QVariantMap map = document.toVariant().toMap();
+    document = QJsonDocument();
+    const double inHandler = residentMb("VmRSS:") - before;
+    const QVariant itemsValue = map.value(QStringLiteral("params")).toMap().value(QStringLiteral("items"));
+    const qsizetype items = itemsValue.typeId() == QMetaType::QVariantList ? itemsValue.toList().size()
+                                                                           : itemsValue.toString().size();
+    const qint64 ms = timer.elapsed();
+    printResult(out, QLatin1String(shape) + QLatin1String(" whole"), size, items, residentMb("VmHWM:") - before,
+                inHandler, residentMb("VmRSS:") - before, ms);
+}
+
 void measure(QTextStream &out, const char *shape, QByteArray message)
 {
     const qsizetype size = message.size();
@@ -93,22 +132,16 @@ void measure(QTextStream &out, const char *shape, QByteArray message)
 
     const double before = residentMb("VmRSS:");
     resetPeak();
+    QElapsedTimer timer;
+    timer.start();
     // Each read leaves this list as it is handed over, as a socket's buffer
     // would.
     while (!reads.isEmpty())
         pump.receive(reads.takeFirst());
     QCoreApplication::processEvents();
-    const double peak = residentMb("VmHWM:");
-    const double after = residentMb("VmRSS:");
-
-    out << QStringLiteral("%1  %2 MiB  %3 items  peak +%4 MB  in handler +%5 MB  after +%6 MB\n")
-                   .arg(QLatin1String(shape), -8)
-                   .arg(size / 1048576.0, 0, 'f', 1)
-                   .arg(handler.items, 9)
-                   .arg(peak - before, 7, 'f', 0)
-                   .arg(handler.residentAtHandlerMb - before, 7, 'f', 0)
-                   .arg(after - before, 5, 'f', 0);
-    out.flush();
+    const qint64 ms = timer.elapsed();
+    printResult(out, QLatin1String(shape), size, handler.items, residentMb("VmHWM:") - before,
+                handler.residentAtHandlerMb - before, residentMb("VmRSS:") - before, ms);
 }
 
 } // namespace
@@ -123,10 +156,12 @@ int main(int argc, char *argv[])
 
     if (shape.isEmpty()) {
         for (const char *each : {"things", "numbers", "string"}) {
-            QProcess run;
-            run.setProcessChannelMode(QProcess::ForwardedChannels);
-            run.start(app.applicationFilePath(), {mib, QLatin1String(each)});
-            run.waitForFinished(-1);
+            for (const QStringList &mode : {QStringList(), QStringList{QStringLiteral("whole")}}) {
+                QProcess run;
+                run.setProcessChannelMode(QProcess::ForwardedChannels);
+                run.start(app.applicationFilePath(), QStringList{mib, QLatin1String(each)} + mode);
+                run.waitForFinished(-1);
+            }
         }
         return 0;
     }
@@ -144,7 +179,10 @@ int main(int argc, char *argv[])
     } else {
         message = notification(size, [&](int) { return '"' + QByteArray(size, 'a') + '"'; }, false);
     }
-    measure(out, qPrintable(shape), std::move(message));
+    if (app.arguments().value(3) == QLatin1String("whole"))
+        measureWhole(out, qPrintable(shape), std::move(message));
+    else
+        measure(out, qPrintable(shape), std::move(message));
     return 0;
 }
 
