@@ -38,9 +38,10 @@ QString localPath(const QUrl &url)
 // "backup (2).tar.gz"; empty when none is free.
 QString unusedPath(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return path;
+    // Only a file is kept this way; a folder of that name fails the opening.
     const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return path;
     const QString name = info.fileName();
     int suffixStart = name.lastIndexOf(QLatin1Char('.'));
     const int tarSuffix = name.lastIndexOf(QLatin1String(".tar."), suffixStart);
