@@ -7,6 +7,7 @@
 #include "connection/session/replycache.h"
 #include "connection/session/tokenstore.h"
 #include "connection/hosts/zintuhost.h"
+#include "scripts/scriptautosaver.h"
 
 #include <QFile>
 #include <QSettings>
@@ -175,6 +176,10 @@ void ConfiguredHostsModel::forgetServer(const QUuid &uuid)
 
     qCDebug(dcApplication()) << "-> Remove host settings";
     settings.remove(key);
+
+    qCDebug(dcApplication()) << "-> Remove autosaved scripts";
+    if (!ScriptAutoSaver::removeServer(uuid))
+        qCWarning(dcApplication()) << "Failed to remove the autosaved scripts of" << key;
 
     qCDebug(dcApplication()) << "-> Remove cached replies";
     if (!ReplyCache::removeServer(uuid))

@@ -3,6 +3,7 @@
 #include "startup/applicationinfo.h"
 #include "logcapture/loggingcategories.h"
 #include "logcapture/logline.h"
+#include "logcapture/repeatedmessages.h"
 
 #include "core/privatefolder.h"
 #include "core/zintuloggingcategories.h"
@@ -77,8 +78,13 @@ QObject *AppLogController::appLogControllerProvider(QQmlEngine *engine, QJSEngin
 
 AppLogController::AppLogController(QObject *parent)
     : QObject(parent)
+    , m_repeats(std::make_unique<RepeatedMessages>())
 {
     qRegisterMetaType<AppLogController::LogLevel>();
+
+    m_clock.start();
+    m_repeatsTimer.setInterval(RepeatedMessages::WindowMs);
+    connect(&m_repeatsTimer, &QTimer::timeout, this, [this] { publishHeldBackCounts(m_clock.elapsed()); });
 
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\nqt.qml.connections.warning=false\n"));
 
@@ -92,6 +98,8 @@ AppLogController::AppLogController(QObject *parent)
     if (enabled())
         openLogFile();
 }
+
+AppLogController::~AppLogController() = default;
 
 AppLogController::LogLevel AppLogController::qtMsgTypeToLogLevel(QtMsgType type)
 {
@@ -163,10 +171,13 @@ void AppLogController::setEnabled(bool enabled)
     if (enabled == this->enabled())
         return;
 
-    if (enabled)
+    if (enabled) {
         openLogFile();
-    else
+    } else {
+        // What was held back still belongs in the file being closed.
+        publishHeldBackCounts(-1);
         m_logFile.close();
+    }
 
     QSettings().setValue(enabledKey, enabled);
     emit enabledChanged();
@@ -239,12 +250,38 @@ void AppLogController::append(const QString &category, const QString &message, L
     if (logLevel(category) < level)
         return;
 
+    QList<RepeatedMessages::Summary> due;
+    const bool accepted = m_repeats->accept(category, message, level, m_clock.elapsed(), &due);
+    for (const RepeatedMessages::Summary &summary : qAsConst(due))
+        publish(summary.category, summary.text(), summary.level);
+    if (accepted)
+        publish(category, message, level);
+    if (!m_repeats->isEmpty() && !m_repeatsTimer.isActive())
+        m_repeatsTimer.start();
+}
+
+void AppLogController::publish(const QString &category, const QString &message, LogLevel level)
+{
     const QDateTime timestamp = QDateTime::currentDateTime();
     if (m_logFile.isOpen()) {
         m_logFile.write(LogLine::format(timestamp, category, message, level).toUtf8());
         m_logFile.flush();
+        if (m_logFile.pos() >= MaximumLogFileSize) {
+            m_logFile.close();
+            rotateLogFiles();
+            openCurrentLogFile();
+        }
     }
     emit messageAdded(timestamp, category, message, level);
+}
+
+void AppLogController::publishHeldBackCounts(qint64 nowMs)
+{
+    const QList<RepeatedMessages::Summary> due = m_repeats->takeDue(nowMs);
+    for (const RepeatedMessages::Summary &summary : due)
+        publish(summary.category, summary.text(), summary.level);
+    if (m_repeats->isEmpty())
+        m_repeatsTimer.stop();
 }
 
 void AppLogController::applyFilterRules()
@@ -260,7 +297,18 @@ void AppLogController::openLogFile()
         || !PrivateFolder::ensure(logPath()))
         qWarning() << "Cannot create cache location. Logging will not work.";
 
-    // Keeps the current log and five older ones: ".1" is the previous start.
+    m_logFile.close();
+    rotateLogFiles();
+    if (openCurrentLogFile())
+        qDebug() << "App log opened at" << currentLogFile();
+    else
+        qWarning() << "Cannot open logfile for writing.";
+}
+
+void AppLogController::rotateLogFiles()
+{
+    // Keeps the current log and five older ones: ".1" is the previous start,
+    // or the previous part of this run's log once it reached its size.
     const QString current = currentLogFile();
     for (int n = 4; n >= 1; --n) {
         const QString older = current + QLatin1Char('.') + QString::number(n);
@@ -272,14 +320,14 @@ void AppLogController::openLogFile()
     }
     if (QFile::exists(current))
         QFile::rename(current, current + QStringLiteral(".1"));
+}
 
-    m_logFile.close();
-    m_logFile.setFileName(current);
+bool AppLogController::openCurrentLogFile()
+{
+    // Says nothing itself: it also runs while a message is being written.
+    m_logFile.setFileName(currentLogFile());
     const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    if (m_logFile.open(QIODevice::ReadWrite | QIODevice::Truncate, ownerOnly) && m_logFile.setPermissions(ownerOnly))
-        qDebug() << "App log opened at" << current;
-    else
-        qWarning() << "Cannot open logfile for writing.";
+    return m_logFile.open(QIODevice::ReadWrite | QIODevice::Truncate, ownerOnly) && m_logFile.setPermissions(ownerOnly);
 }
 
 QString AppLogController::exportFile() const

@@ -2,12 +2,17 @@
 #define APPLOGCONTROLLER_H
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
+
+#include <memory>
 
 class LoggingCategories;
+class RepeatedMessages;
 Q_MOC_INCLUDE("logcapture/loggingcategories.h")
 class QQmlEngine;
 class QJSEngine;
@@ -17,6 +22,12 @@ class QJSEngine;
 // that was installed before (the platform log), to the in-app log views
 // through messageAdded() and, while file logging is enabled, to a rotated log
 // file in the cache location.
+//
+// Whatever reaches the log, a peer can make it repeat: the first few copies
+// of one message pass, the rest are counted and logged as one line (see
+// RepeatedMessages), and a log file that reaches MaximumLogFileSize is
+// rotated like one of an earlier start, so the logs never take more than
+// six times that.
 //
 // One controller per process, created by instance() and never destroyed. Its
 // message handler may be called on any thread; everything else runs on the
@@ -36,6 +47,10 @@ public:
         LogLevelDebug = 3
     };
     Q_ENUM(LogLevel)
+
+    static constexpr qint64 MaximumLogFileSize = 4 * 1024 * 1024;
+
+    ~AppLogController() override;
 
     static AppLogController *instance();
     static QObject *appLogControllerProvider(QQmlEngine *engine, QJSEngine *scriptEngine);
@@ -78,13 +93,20 @@ private:
     Q_INVOKABLE void append(const QString &category, const QString &message,
                             AppLogController::LogLevel level);
 
+    void publish(const QString &category, const QString &message, LogLevel level);
+    void publishHeldBackCounts(qint64 nowMs);
     void applyFilterRules();
     void openLogFile();
+    void rotateLogFiles();
+    bool openCurrentLogFile();
     QString exportFile() const;
 
     QMap<QString, LogLevel> m_levels;
     QFile m_logFile;
     LoggingCategories *m_loggingCategories = nullptr;
+    std::unique_ptr<RepeatedMessages> m_repeats;
+    QElapsedTimer m_clock;
+    QTimer m_repeatsTimer;
 };
 
 #endif // APPLOGCONTROLLER_H

@@ -17,6 +17,7 @@
 #include "types/ruleactionparams.h"
 #include "types/ruleactions.h"
 #include "types/thingclass.h"
+#include "types/types.h"
 
 #include <QMetaEnum>
 #include <QNdefNfcUriRecord>
@@ -124,6 +125,11 @@ void NfcThingActionWriter::setArmed(bool armed)
         setStatus(TagStatusWaiting);
 }
 
+bool NfcThingActionWriter::holdsPassword() const
+{
+    return m_holdsPassword;
+}
+
 void NfcThingActionWriter::updateContent()
 {
     rebuildMessage();
@@ -143,6 +149,9 @@ bool NfcThingActionWriter::rebuildMessage()
 
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("t"), m_thing->id().toString(QUuid::WithoutBraces));
+    // What the log may show of the actions: names, never values.
+    QStringList loggedActions;
+    bool holdsPassword = false;
     ActionTypes *actionTypes = m_thing->thingClass() ? m_thing->thingClass()->actionTypes() : nullptr;
     for (int position = 0; position < m_actions->rowCount(); ++position) {
         RuleAction *action = m_actions->get(position);
@@ -152,6 +161,7 @@ bool NfcThingActionWriter::rebuildMessage()
             continue;
         }
         QStringList paramTexts;
+        QStringList paramNames;
         RuleActionParams *params = action->ruleActionParams();
         for (int row = 0; row < params->rowCount(); ++row) {
             RuleActionParam *param = params->get(row);
@@ -164,14 +174,20 @@ bool NfcThingActionWriter::rebuildMessage()
             // be read as the separators around it.
             paramTexts.append(paramType->name() + QLatin1Char(':')
                               + QString::fromLatin1(QUrl::toPercentEncoding(param->value().toByteArray())));
+            paramNames.append(paramType->name());
+            holdsPassword = holdsPassword || paramType->inputType() == Types::InputTypePassword;
         }
         QString actionText = actionType->name();
         if (!paramTexts.isEmpty())
             actionText += QLatin1Char('#') + paramTexts.join(QLatin1Char('+'));
         query.addQueryItem(QStringLiteral("a[%1]").arg(position), actionText);
+        loggedActions.append(paramNames.isEmpty() ? actionType->name()
+                                                  : actionType->name() + QLatin1Char('(')
+                                                          + paramNames.join(QLatin1Char(',')) + QLatin1Char(')'));
     }
     url.setQuery(query);
-    qCDebug(dcNfcThingActionWriter) << "writing message" << url;
+    qCDebug(dcNfcThingActionWriter).noquote() << "writing message for thing" << m_thing->id().toString()
+                                              << "with actions" << loggedActions.join(QLatin1String(", "));
 
     // Built by hand: the URI record class takes the URL's pretty text,
     // which decodes "%20" back into a space and so makes an invalid URI. No
@@ -182,6 +198,10 @@ bool NfcThingActionWriter::rebuildMessage()
     m_message = QNdefMessage(record);
     if (messageSize() != sizeBefore)
         emit messageSizeChanged();
+    if (holdsPassword != m_holdsPassword) {
+        m_holdsPassword = holdsPassword;
+        emit holdsPasswordChanged();
+    }
     return true;
 }
 

@@ -40,6 +40,7 @@ class NfcThingActionWriter : public QObject
     Q_PROPERTY(int messageSize READ messageSize NOTIFY messageSizeChanged)
     Q_PROPERTY(TagStatus status READ status NOTIFY statusChanged)
     Q_PROPERTY(bool armed READ armed WRITE setArmed NOTIFY armedChanged)
+    Q_PROPERTY(bool holdsPassword READ holdsPassword NOTIFY holdsPasswordChanged)
 
 public:
     enum TagStatus {
@@ -76,6 +77,11 @@ public:
     bool armed() const;
     void setArmed(bool armed);
 
+    // Whether the message carries a value of a password param: anyone who
+    // holds a reader to the tag can read it, so the page says so before the
+    // user writes.
+    bool holdsPassword() const;
+
 public slots:
     // Builds the message from the engine's server, the thing and the
     // actions. Without engine, thing or server the message stays as it was.
@@ -90,6 +96,7 @@ signals:
     // On every assignment of the status, also when it stays the same.
     void statusChanged();
     void armedChanged();
+    void holdsPasswordChanged();
 
 private:
     // False when the message could not be built.
@@ -110,6 +117,7 @@ private:
     RuleActions *m_actions;
     TagStatus m_status = TagStatusWaiting;
     bool m_armed = false;
+    bool m_holdsPassword = false;
     QNdefMessage m_message;
 
     // The tag being written and the write request, while a write runs.

@@ -36,6 +36,33 @@ QString localPath(const QUrl &url)
     return QString();
 }
 
+// A download never replaces a file: the user may keep several backups under
+// the server's name. The next free name gets a number before its suffix, as
+// "backup (2).tar.gz"; empty when none is free.
+QString unusedPath(const QString &path)
+{
+    // Only a file is kept this way; a folder of that name fails the opening.
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile())
+        return path;
+    const QString name = info.fileName();
+    int suffixStart = name.lastIndexOf(QLatin1Char('.'));
+    const int tarSuffix = name.lastIndexOf(QLatin1String(".tar."), suffixStart);
+    if (tarSuffix > 0 && tarSuffix + 4 == suffixStart)
+        suffixStart = tarSuffix;
+    if (suffixStart <= 0)
+        suffixStart = name.size();
+    for (int number = 2; number < 1000; ++number) {
+        const QString candidate = info.dir().filePath(QStringLiteral("%1 (%2)%3")
+                                                              .arg(name.left(suffixStart))
+                                                              .arg(number)
+                                                              .arg(name.mid(suffixStart)));
+        if (!QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return QString();
+}
+
 } // namespace
 
 TransfersManager::TransfersManager(JsonRpcClient *client, QObject *parent)
@@ -496,8 +523,13 @@ void TransfersManager::connectReply(const QVariantMap &params)
             failTransfer(tr("The download does not match the announced size."));
             return;
         }
-        m_downloadFile = std::make_unique<QSaveFile>(localPath(m_downloadTarget));
-        if (!m_downloadFile->open(QIODevice::WriteOnly)) {
+        const QString path = unusedPath(localPath(m_downloadTarget));
+        if (path != localPath(m_downloadTarget))
+            m_downloadTarget = QUrl::fromLocalFile(path);
+        m_downloadFile = std::make_unique<QSaveFile>(path);
+        // A backup holds the whole server configuration: the user's alone.
+        if (path.isEmpty() || !m_downloadFile->open(QIODevice::WriteOnly)
+            || !m_downloadFile->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             failTransfer(tr("Could not open the selected download target."));
             return;
         }

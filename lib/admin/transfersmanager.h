@@ -97,7 +97,9 @@ public:
     void setStepTimeout(int milliseconds);
 
     // Downloads the server's download into the local file that targetUrl
-    // names, creating its folder when missing.
+    // names, creating its folder when missing. A file of that name is kept:
+    // the download then goes to the next free name with a number, which
+    // downloadFinished() names.
     Q_INVOKABLE void downloadFile(const QString &downloadId, const QUrl &targetUrl);
     // Uploads a local file, announced with "Transfers.CreateUpload".
     Q_INVOKABLE void uploadFile(const QUrl &sourceUrl);

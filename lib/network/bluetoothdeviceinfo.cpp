@@ -1,5 +1,7 @@
 #include "bluetoothdeviceinfo.h"
 
+#include "core/displayablename.h"
+
 #include <QBluetoothAddress>
 #include <QDebug>
 
@@ -14,7 +16,8 @@ BluetoothDeviceInfo::~BluetoothDeviceInfo()
 
 QString BluetoothDeviceInfo::name() const
 {
-    return m_deviceInfo.name();
+    // Any device nearby chooses its name.
+    return displayableName(m_deviceInfo.name());
 }
 
 QString BluetoothDeviceInfo::address() const

@@ -92,7 +92,7 @@ void BtWiFiSetup::connectToDevice(const BluetoothDeviceInfo *device)
         releaseController();
         m_currentConnection = nullptr;
         emit currentConnectionChanged();
-        m_accessPoints->clearModel();
+        clearAccessPoints();
         setBluetoothStatus(BluetoothStatusDisconnected);
         m_wirelessServiceVersion = 1;
         emit wirelessServiceVersionChanged();
@@ -329,7 +329,7 @@ void BtWiFiSetup::onControllerDisconnected()
     releaseController();
     m_currentConnection = nullptr;
     emit currentConnectionChanged();
-    m_accessPoints->clearModel();
+    clearAccessPoints();
 }
 
 void BtWiFiSetup::onControllerError(QLowEnergyController::Error error)
@@ -595,7 +595,7 @@ void BtWiFiSetup::processWiFiPacket(const QVariantMap &data)
 {
     const WirelessServiceCommand command = WirelessServiceCommand(data.value(QStringLiteral("c")).toInt());
     const WirelessServiceResponse response = WirelessServiceResponse(data.value(QStringLiteral("r")).toInt());
-    replyArrived(command);
+    const bool awaited = replyArrived(command);
 
     if (response != WirelessServiceResponseSuccess) {
         qCWarning(dcBtWiFiSetup()).noquote() << "Error in wifi command"
@@ -606,27 +606,16 @@ void BtWiFiSetup::processWiFiPacket(const QVariantMap &data)
 
     qCDebug(dcBtWiFiSetup()).noquote() << "command reply:" << WireEnum::toKey(command);
     switch (command) {
-    case WirelessServiceCommandGetNetworks: {
-        const QVariantList networks = data.value(QStringLiteral("p")).toList();
-        for (const QVariant &item : networks) {
-            const QVariantMap network = item.toMap();
-            const QString macAddress = network.value(QStringLiteral("m")).toString();
-            bool known = false;
-            const QList<WirelessAccessPoint *> accessPoints = m_accessPoints->wirelessAccessPoints();
-            for (const WirelessAccessPoint *accessPoint : accessPoints)
-                known = known || accessPoint->macAddress() == macAddress;
-            if (known)
-                continue;
-            auto *accessPoint = new WirelessAccessPoint(m_accessPoints);
-            accessPoint->setSsid(network.value(QStringLiteral("e")).toString());
-            accessPoint->setMacAddress(macAddress);
-            accessPoint->setSignalStrength(network.value(QStringLiteral("s")).toInt());
-            accessPoint->setProtected(network.value(QStringLiteral("p")).toBool());
-            m_accessPoints->addWirelessAccessPoint(accessPoint);
+    case WirelessServiceCommandGetNetworks:
+        // A device that sends lists of its own accord could keep the
+        // interface busy with them.
+        if (!awaited) {
+            qCDebug(dcBtWiFiSetup()) << "Ignoring a network list that was not asked for";
+            break;
         }
+        processNetworks(data.value(QStringLiteral("p")).toList());
         loadCurrentConnection();
         break;
-    }
     case WirelessServiceCommandConnect:
         qCDebug(dcBtWiFiSetup()) << "Connect call succeeded";
         break;
@@ -635,12 +624,55 @@ void BtWiFiSetup::processWiFiPacket(const QVariantMap &data)
         loadNetworks();
         break;
     case WirelessServiceCommandGetCurrentConnection:
+        // Taken also unasked (the device may report a change on its own); it
+        // adds at most one point, within the list's bound.
         processCurrentConnection(data.value(QStringLiteral("p")).toMap());
         break;
     default:
         qCWarning(dcBtWiFiSetup()) << "Unhandled command reply";
         break;
     }
+}
+
+void BtWiFiSetup::processNetworks(const QVariantList &networks)
+{
+    // The device's list as it stands: points it no longer reports go, known
+    // ones keep their object (and a host address learnt before), and the
+    // point the device is on stays until it reports another.
+    QHash<QString, WirelessAccessPoint *> previous = std::exchange(m_accessPointsByMac, {});
+    QList<WirelessAccessPoint *> accessPoints;
+    for (const QVariant &item : networks) {
+        if (accessPoints.count() >= maximumAccessPoints) {
+            qCWarning(dcBtWiFiSetup()) << "The device lists" << networks.count() << "networks; showing the first"
+                                       << maximumAccessPoints;
+            break;
+        }
+        const QVariantMap network = item.toMap();
+        const QString macAddress = network.value(QStringLiteral("m")).toString();
+        if (m_accessPointsByMac.contains(macAddress))
+            continue;
+        WirelessAccessPoint *accessPoint = previous.take(macAddress);
+        if (!accessPoint) {
+            accessPoint = new WirelessAccessPoint(m_accessPoints);
+            accessPoint->setMacAddress(macAddress);
+        }
+        accessPoint->setSsid(network.value(QStringLiteral("e")).toString());
+        accessPoint->setSignalStrength(network.value(QStringLiteral("s")).toInt());
+        accessPoint->setProtected(network.value(QStringLiteral("p")).toBool());
+        accessPoints.append(accessPoint);
+        m_accessPointsByMac.insert(macAddress, accessPoint);
+    }
+    if (m_currentConnection && previous.value(m_currentConnection->macAddress()) == m_currentConnection) {
+        accessPoints.append(m_currentConnection);
+        m_accessPointsByMac.insert(m_currentConnection->macAddress(), m_currentConnection);
+    }
+    m_accessPoints->replaceWirelessAccessPoints(accessPoints);
+}
+
+void BtWiFiSetup::clearAccessPoints()
+{
+    m_accessPointsByMac.clear();
+    m_accessPoints->clearModel();
 }
 
 void BtWiFiSetup::processCurrentConnection(const QVariantMap &connection)
@@ -671,15 +703,19 @@ void BtWiFiSetup::processCurrentConnection(const QVariantMap &connection)
     m_currentConnectionRetries = 0;
     const QString hostAddress = hasAddress ? address.toString() : QString();
 
-    m_currentConnection = nullptr;
-    const QList<WirelessAccessPoint *> accessPoints = m_accessPoints->wirelessAccessPoints();
-    for (WirelessAccessPoint *accessPoint : accessPoints) {
-        if (accessPoint->macAddress() == macAddress) {
-            m_currentConnection = accessPoint;
-            accessPoint->setHostAddress(hostAddress);
-        }
-    }
+    m_currentConnection = macAddress.isEmpty() ? nullptr : m_accessPointsByMac.value(macAddress);
+    if (m_currentConnection)
+        m_currentConnection->setHostAddress(hostAddress);
     if (!m_currentConnection && !macAddress.isEmpty()) {
+        // Each such reply was asked for, yet a device could name a new
+        // network in every one: the point it is on takes a row of its own
+        // only while the list is below its bound.
+        if (m_accessPoints->count() > maximumAccessPoints) {
+            WirelessAccessPoint *last = m_accessPoints->get(m_accessPoints->count() - 1);
+            m_accessPointsByMac.remove(last->macAddress());
+            m_accessPoints->removeWirelessAccessPoint(last);
+            last->deleteLater();
+        }
         auto *accessPoint = new WirelessAccessPoint(m_accessPoints);
         accessPoint->setSsid(connection.value(QStringLiteral("e")).toString());
         accessPoint->setMacAddress(macAddress);
@@ -687,6 +723,7 @@ void BtWiFiSetup::processCurrentConnection(const QVariantMap &connection)
         accessPoint->setProtected(connection.value(QStringLiteral("p")).toBool());
         accessPoint->setHostAddress(hostAddress);
         m_accessPoints->addWirelessAccessPoint(accessPoint);
+        m_accessPointsByMac.insert(macAddress, accessPoint);
         m_currentConnection = accessPoint;
     }
 
@@ -766,15 +803,18 @@ void BtWiFiSetup::loadCurrentConnection()
     sendWirelessCommand(WirelessServiceCommandGetCurrentConnection);
 }
 
-void BtWiFiSetup::replyArrived(int command)
+bool BtWiFiSetup::replyArrived(int command)
 {
+    bool awaited = false;
     for (int i = 0; i < m_pendingReplies.count(); ++i) {
         if (m_pendingReplies.at(i).command == command) {
             m_pendingReplies.removeAt(i);
+            awaited = true;
             break;
         }
     }
     scheduleReplyTimeout();
+    return awaited;
 }
 
 void BtWiFiSetup::scheduleReplyTimeout()

@@ -162,6 +162,9 @@ public:
     static constexpr int currentConnectionRetryLimit = 30;
     // More unterminated reply data than this is no reply of this protocol.
     static constexpr int maximumReplySize = 64 * 1024;
+    // More networks than a person can choose from; a device cannot make the
+    // list grow beyond this (the point it is on comes in addition).
+    static constexpr int maximumAccessPoints = 256;
 
     explicit BtWiFiSetup(QObject *parent = nullptr);
     BtWiFiSetup(BluetoothPlatform *platform, QObject *parent);
@@ -247,7 +250,9 @@ private:
     void processNetworkStatus(const QByteArray &value);
     void receiveReplyData(const QBluetoothUuid &characteristic, const QByteArray &data);
     void processWiFiPacket(const QVariantMap &data);
+    void processNetworks(const QVariantList &networks);
     void processCurrentConnection(const QVariantMap &accessPoint);
+    void clearAccessPoints();
 
     bool streamData(BluetoothLeService *service, const QBluetoothUuid &characteristic, const QVariantMap &request);
     void sendWirelessCommand(WirelessServiceCommand command, const QVariantMap &parameters = QVariantMap());
@@ -256,7 +261,8 @@ private:
     void loadNetworks();
     void loadCurrentConnection();
 
-    void replyArrived(int command);
+    // Whether a request of that command waited for this reply.
+    bool replyArrived(int command);
     void scheduleReplyTimeout();
     void onReplyTimeout();
 
@@ -292,6 +298,7 @@ private:
     bool m_networkingEnabled = false;
     bool m_wirelessEnabled = false;
     WirelessAccessPoints *m_accessPoints;
+    QHash<QString, WirelessAccessPoint *> m_accessPointsByMac;
     QPointer<WirelessAccessPoint> m_currentConnection;
 };
 

@@ -3,6 +3,7 @@
 #include "wirelessaccesspoint.h"
 
 #include <QDebug>
+#include <QSet>
 
 WirelessAccessPoints::WirelessAccessPoints(QObject *parent)
     : ObjectList({
@@ -33,12 +34,34 @@ void WirelessAccessPoints::setWirelessAccessPoints(const QList<WirelessAccessPoi
 
 void WirelessAccessPoints::addWirelessAccessPoint(WirelessAccessPoint *accessPoint)
 {
+    watch(accessPoint);
+    appendItem(accessPoint);
+    qDebug() << "WirelessAccessPoints: access point added" << accessPoint->ssid() << accessPoint->macAddress();
+}
+
+void WirelessAccessPoints::replaceWirelessAccessPoints(const QList<WirelessAccessPoint *> &accessPoints)
+{
+    const QList<WirelessAccessPoint *> previous = items();
+    unwatchAll();
+    rebuildItems(Disposal::Keep, [this, &accessPoints]() {
+        for (WirelessAccessPoint *accessPoint : accessPoints)
+            appendItem(accessPoint);
+    });
+    for (WirelessAccessPoint *accessPoint : accessPoints)
+        watch(accessPoint);
+    const QSet<WirelessAccessPoint *> kept(accessPoints.cbegin(), accessPoints.cend());
+    for (WirelessAccessPoint *accessPoint : previous) {
+        if (!kept.contains(accessPoint))
+            accessPoint->deleteLater();
+    }
+}
+
+void WirelessAccessPoints::watch(WirelessAccessPoint *accessPoint)
+{
     connect(accessPoint, &WirelessAccessPoint::signalStrengthChanged, this,
             [this, accessPoint]() { announceItemChange(accessPoint, {RoleSignalStrength}); });
     connect(accessPoint, &WirelessAccessPoint::hostAddressChanged, this,
             [this, accessPoint]() { announceItemChange(accessPoint, {RoleHostAddress}); });
-    appendItem(accessPoint);
-    qDebug() << "WirelessAccessPoints: access point added" << accessPoint->ssid() << accessPoint->macAddress();
 }
 
 void WirelessAccessPoints::removeWirelessAccessPoint(WirelessAccessPoint *accessPoint)

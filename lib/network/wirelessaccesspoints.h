@@ -32,6 +32,10 @@ public:
     void setWirelessAccessPoints(const QList<WirelessAccessPoint *> &wirelessAccessPoints);
 
     void addWirelessAccessPoint(WirelessAccessPoint *accessPoint);
+    // Puts the given points in place of the whole content, in one reset. The
+    // list takes them over; points of the list that are not among them are
+    // deleted later.
+    void replaceWirelessAccessPoints(const QList<WirelessAccessPoint *> &accessPoints);
     // Removes the row only; the point is neither deleted nor re-parented.
     void removeWirelessAccessPoint(WirelessAccessPoint *accessPoint);
     void clearModel();
@@ -40,6 +44,7 @@ public:
     Q_INVOKABLE WirelessAccessPoint *getAccessPoint(const QString &ssid) const;
 
 private:
+    void watch(WirelessAccessPoint *accessPoint);
     void unwatchAll();
 };
 

@@ -30,15 +30,33 @@ ScriptAutoSaver::~ScriptAutoSaver()
     m_file.close();
 }
 
-QString ScriptAutoSaver::folderPath()
+QString ScriptAutoSaver::rootFolderPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/scripts/");
 }
 
-QString ScriptAutoSaver::filePath(const QUuid &scriptId)
+QString ScriptAutoSaver::folderPath(const QUuid &serverUuid)
+{
+    return rootFolderPath() + serverUuid.toString(QUuid::WithoutBraces) + QLatin1Char('/');
+}
+
+QString ScriptAutoSaver::filePath(const QUuid &serverUuid, const QUuid &scriptId)
 {
     // Named after the id, never after the script's name, which is free text.
-    return folderPath() + scriptId.toString(QUuid::WithoutBraces) + QStringLiteral(".qml.autosave");
+    return folderPath(serverUuid) + scriptId.toString(QUuid::WithoutBraces) + QStringLiteral(".qml.autosave");
+}
+
+QString ScriptAutoSaver::sharedFilePath(const QUuid &scriptId)
+{
+    return rootFolderPath() + scriptId.toString(QUuid::WithoutBraces) + QStringLiteral(".qml.autosave");
+}
+
+bool ScriptAutoSaver::removeServer(const QUuid &serverUuid)
+{
+    if (serverUuid.isNull())
+        return true;
+    QDir folder(folderPath(serverUuid));
+    return !folder.exists() || folder.removeRecursively();
 }
 
 QString ScriptAutoSaver::replaceFile(const QString &filePath, const QByteArray &content)
@@ -61,6 +79,19 @@ QString ScriptAutoSaver::replaceFile(const QString &filePath, const QByteArray &
     return QString();
 }
 
+QUuid ScriptAutoSaver::serverUuid() const
+{
+    return m_serverUuid;
+}
+
+void ScriptAutoSaver::setServerUuid(const QUuid &serverUuid)
+{
+    if (!assignChanged(m_serverUuid, serverUuid))
+        return;
+    emit serverUuidChanged();
+    reopen();
+}
+
 QUuid ScriptAutoSaver::scriptId() const
 {
     return m_scriptId;
@@ -71,9 +102,14 @@ void ScriptAutoSaver::setScriptId(const QUuid &scriptId)
     if (!assignChanged(m_scriptId, scriptId))
         return;
     emit scriptIdChanged();
+    reopen();
+}
+
+void ScriptAutoSaver::reopen()
+{
     setActive(false);
     closeFile();
-    if (!m_scriptId.isNull())
+    if (!m_serverUuid.isNull() && !m_scriptId.isNull())
         openFile();
 }
 
@@ -130,14 +166,20 @@ void ScriptAutoSaver::storeContent()
 
 void ScriptAutoSaver::openFile()
 {
-    if (!QDir().mkpath(folderPath())) {
+    if (!QDir().mkpath(folderPath(m_serverUuid))) {
         qCWarning(dcScriptManager()) << "Cannot create cache directory. Autosaving will not work...";
         return;
     }
+    // Earlier versions kept one copy per script for all servers. Script ids
+    // are made by the server that holds the script, so the first server that
+    // opens the script takes the copy over; no other one sees it afterwards.
+    const QString path = filePath(m_serverUuid, m_scriptId);
+    if (!QFile::exists(path) && QFile::exists(sharedFilePath(m_scriptId)))
+        QFile::rename(sharedFilePath(m_scriptId), path);
     // Opening creates a missing file. Stores replace the file by a new one
     // rather than write into this one, so a failed write never destroys the
     // copy; this handle only says that the script has its file.
-    m_file.setFileName(filePath(m_scriptId));
+    m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadWrite)) {
         qCWarning(dcScriptManager()) << "Cannot open cache file. Autosaving will not work...";
         return;

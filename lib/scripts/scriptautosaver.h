@@ -10,8 +10,10 @@
 #include <functional>
 
 // Keeps a local copy of the script text being edited, so that edits not yet
-// deployed survive a closed page or a crash: one file per script,
-// "<cache>/scripts/<uuid>.qml.autosave", holding the text as UTF-8.
+// deployed survive a closed page or a crash: one file per script and server,
+// "<cache>/scripts/<server uuid>/<script uuid>.qml.autosave", holding the
+// text as UTF-8. Without both ids no file is open. The folder of a server
+// goes when the user removes the server (removeServer()).
 //
 // The editor binds scriptId and liveContent, compares cachedContent with
 // the server's text once that has arrived, and only then sets active; from
@@ -21,6 +23,7 @@
 class ScriptAutoSaver : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QUuid serverUuid READ serverUuid WRITE setServerUuid NOTIFY serverUuidChanged)
     Q_PROPERTY(QUuid scriptId READ scriptId WRITE setScriptId NOTIFY scriptIdChanged)
     Q_PROPERTY(bool available READ available NOTIFY availableChanged)
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
@@ -37,12 +40,22 @@ public:
     ScriptAutoSaver(const FileWriter &writer, QObject *parent = nullptr);
     ~ScriptAutoSaver() override;
 
-    // The folder of the autosave files, and the file of one script.
-    static QString folderPath();
-    static QString filePath(const QUuid &scriptId);
+    // The folder of all autosave files, that of one server's, and the file
+    // of one script.
+    static QString rootFolderPath();
+    static QString folderPath(const QUuid &serverUuid);
+    static QString filePath(const QUuid &serverUuid, const QUuid &scriptId);
+    // Where earlier versions kept a script's copy for every server alike.
+    static QString sharedFilePath(const QUuid &scriptId);
+    // Deletes the autosave files of a server; false when some stayed.
+    static bool removeServer(const QUuid &serverUuid);
     // The writer in use outside the tests: a new file that only the user
     // may read (scripts can hold credentials), which then replaces the old.
     static QString replaceFile(const QString &filePath, const QByteArray &content);
+
+    QUuid serverUuid() const;
+    // A null uuid opens no file.
+    void setServerUuid(const QUuid &serverUuid);
 
     QUuid scriptId() const;
     // A null id opens no file.
@@ -61,6 +74,7 @@ public:
     QString cachedContent() const;
 
 signals:
+    void serverUuidChanged();
     void scriptIdChanged();
     void availableChanged();
     void activeChanged();
@@ -71,12 +85,14 @@ private slots:
     void storeContent();
 
 private:
+    void reopen();
     void openFile();
     void closeFile();
     void setCachedContent(const QString &cachedContent);
 
     FileWriter m_writer;
     QFile m_file;
+    QUuid m_serverUuid;
     QUuid m_scriptId;
     bool m_active = false;
     QString m_liveContent;

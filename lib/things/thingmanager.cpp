@@ -805,6 +805,13 @@ bool ThingManager::completesOAuthPairing(const QString &address)
     return url.host() == QLatin1String("127.0.0.1") || url.path().contains(QLatin1String("device-complete"));
 }
 
+bool ThingManager::opensOAuthSignIn(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty()
+            && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+}
+
 int ThingManager::addThing(const QUuid &thingClassId, const QString &name, const QVariantList &thingParams)
 {
     const QVariantMap request{

@@ -137,6 +137,10 @@ public:
     // names "device-complete". The address carries the sign-in's code to
     // the server, so no other page may pass.
     Q_INVOKABLE static bool completesOAuthPairing(const QString &address);
+    // Whether the sign-in address the server gave may be opened in the
+    // browser: only a web page (http or https, with a host), never a local
+    // file, a program's own scheme or anything else the system would run.
+    Q_INVOKABLE static bool opensOAuthSignIn(const QString &address);
 
     // The error named by a "thingError" key; -1 for a key the enum lacks.
     static Thing::ThingError errorFromString(const QByteArray &thingError);

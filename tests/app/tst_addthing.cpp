@@ -150,6 +150,24 @@ private slots:
                  TestThingSetup::oAuthDoneUrl);
     }
 
+    void aSignInAddressThatIsNoWebPageIsNotOpened()
+    {
+        // For the next pairing only: the later tests pair as the home does.
+        const int nextPairing = server().requestCount(QStringLiteral("Integrations.PairThing")) + 1;
+        server().setReply(QStringLiteral("Integrations.PairThing"), nextPairing,
+                          TestServerReply::success({{"thingError", "ThingErrorNoError"},
+                                                    {"pairingTransactionId", QUuid::createUuid().toString()},
+                                                    {"setupMethod", "SetupMethodOAuth"},
+                                                    {"displayMessage", "Sign in"},
+                                                    {"oAuthUrl", "file:///etc/passwd"}}));
+        sendByHand(QStringLiteral("weather"), QStringLiteral("sampleWeatherService"), QStringLiteral("Weather"));
+        waitForPairing();
+        QTRY_VERIFY(find(QStringLiteral("pairingOAuthUrlRefused"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("pairingOpenBrowser"))->property("enabled").toBool());
+        shoot(QStringLiteral("pairing-oauth-refused"));
+        click(find(QStringLiteral("pairingCancel")));
+    }
+
     void aWrongPinEndsWithTheServersMessage()
     {
         sendByHand(QStringLiteral("PIN"), QStringLiteral("samplePinSocket"), QStringLiteral("Wrong socket"));

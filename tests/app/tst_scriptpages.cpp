@@ -26,9 +26,9 @@ namespace {
 const TestScripts::Script heating = TestScripts::fixtureScripts().at(0);
 const TestScripts::Script garage = TestScripts::fixtureScripts().at(1);
 
-QByteArray autosaved(const QUuid &scriptId)
+QByteArray autosaved(const QUuid &serverUuid, const QUuid &scriptId)
 {
-    QFile file(ScriptAutoSaver::filePath(scriptId));
+    QFile file(ScriptAutoSaver::filePath(serverUuid, scriptId));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(editorColourAt(3, 0), dark ? QColor("#55fc49") : QColor("#800080"));
         QCOMPARE(editorColourAt(0, 0), dark ? QColor(Qt::yellow) : QColor("#80831a"));
         // Nothing edited yet: the copy holds the server's text.
-        QCOMPARE(autosaved(heating.id), heating.content.toUtf8());
+        QCOMPARE(autosaved(server().serverUuid(), heating.id), heating.content.toUtf8());
     }
 
     void anEditSurvivesClosingThePageAndComesBackWithANotice()
@@ -147,7 +147,7 @@ private slots:
         appendText(QStringLiteral("// Evening too\n"));
         const QString edited = heating.content + QStringLiteral("// Evening too\n");
         QCOMPARE(editorText(), edited);
-        QTRY_COMPARE(autosaved(heating.id), edited.toUtf8());
+        QTRY_COMPARE(autosaved(server().serverUuid(), heating.id), edited.toUtf8());
         back();
 
         openScript(heating.name);
@@ -161,7 +161,7 @@ private slots:
         click(find(QStringLiteral("reloadDeployedButton")));
         QCOMPARE(editorText(), heating.content);
         QTRY_VERIFY(!notice->property("visible").toBool());
-        QTRY_COMPARE(autosaved(heating.id), heating.content.toUtf8());
+        QTRY_COMPARE(autosaved(server().serverUuid(), heating.id), heating.content.toUtf8());
     }
 
     void aRejectedDeployListsTheServersErrorsAndAGoodOneIsTaken()
@@ -281,7 +281,7 @@ private slots:
         QVERIFY(find(QStringLiteral("scriptEditor"))->property("readOnly").toBool());
         QVERIFY(!find(QStringLiteral("deployButton"))->property("enabled").toBool());
         // Its copy is left as it was.
-        QCOMPARE(autosaved(garage.id), QByteArray());
+        QCOMPARE(autosaved(server().serverUuid(), garage.id), QByteArray());
         back();
     }
 
@@ -321,7 +321,7 @@ private slots:
 
         // The program connects again; the edit is kept in its copy.
         QTRY_COMPARE(page(), QStringLiteral("main"));
-        QCOMPARE(autosaved(garage.id), (garage.content + QStringLiteral("// waits\n")).toUtf8());
+        QCOMPARE(autosaved(server().serverUuid(), garage.id), (garage.content + QStringLiteral("// waits\n")).toUtf8());
         QCOMPARE(home().scripts().script(garage.id).content, garage.content);
     }
 };

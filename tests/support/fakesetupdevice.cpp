@@ -181,6 +181,22 @@ void FakeSetupDevice::receiveFrame(const QBluetoothUuid &characteristic, const Q
     }
 }
 
+QJsonObject FakeSetupDevice::networkListReply() const
+{
+    // With its radio off the device sees no networks.
+    QJsonArray list;
+    for (const Network &network : std::as_const(networks)) {
+        if (!network.hidden && networking && wireless)
+            list.append(accessPointObject(network));
+    }
+    return {{"c", 0}, {"p", list}, {"r", 0}};
+}
+
+void FakeSetupDevice::sendNetworkListUnasked()
+{
+    reply(networkListReply());
+}
+
 void FakeSetupDevice::answerWireless(const QJsonObject &request)
 {
     const int command = request.value(QStringLiteral("c")).toInt(-1);
@@ -197,16 +213,9 @@ void FakeSetupDevice::answerWireless(const QJsonObject &request)
     }
 
     switch (command) {
-    case 0: { // GetNetworks
-        // With its radio off the device sees no networks.
-        QJsonArray list;
-        for (const Network &network : std::as_const(networks)) {
-            if (!network.hidden && networking && wireless)
-                list.append(accessPointObject(network));
-        }
-        reply({{"c", 0}, {"p", list}, {"r", 0}});
+    case 0: // GetNetworks
+        reply(networkListReply());
         return;
-    }
     case 1: { // Connect
         if (!wireless)
             return answer(5);

@@ -102,6 +102,8 @@ public:
     QHash<int, int> scriptedResults;
     // Sends bytes on the response characteristic as they are.
     void sendRaw(const QByteArray &bytes);
+    // Sends the reply to GetNetworks without a request.
+    void sendNetworkListUnasked();
     void notifyValue(const QBluetoothUuid &characteristic, const QByteArray &value);
     // The device ends the link.
     void dropLink();
@@ -126,6 +128,7 @@ private:
     void receiveWrite(FakeLeService *service, const QBluetoothUuid &characteristic, const QByteArray &value);
     void receiveFrame(const QBluetoothUuid &characteristic, const QByteArray &frame);
     void answerWireless(const QJsonObject &request);
+    QJsonObject networkListReply() const;
     void reply(const QJsonObject &reply);
     void sendReplyBytes(const QBluetoothUuid &characteristic, const QByteArray &bytes);
     void runNetworkCommand(quint8 command);

@@ -2,6 +2,7 @@
 
 #include "connection/discovery/discoveryloggingcategories.h"
 #include "connection/hosts/zintuhosts.h"
+#include "core/displayablename.h"
 #include "core/wireenum.h"
 
 #include <QNetworkAccessManager>
@@ -83,7 +84,7 @@ UpnpDiscovery::Description UpnpDiscovery::parseDescription(const QByteArray &doc
             || name == QLatin1String("qozRpcURL")) {
             description.urls.append(QUrl(reader.readElementText()));
         } else if (name == QLatin1String("friendlyName")) {
-            description.name = reader.readElementText();
+            description.name = displayableName(reader.readElementText());
         } else if (name == QLatin1String("modelNumber")) {
             description.version = reader.readElementText();
         } else if (name == QLatin1String("UDN")) {

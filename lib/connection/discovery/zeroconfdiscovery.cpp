@@ -3,28 +3,12 @@
 #include "connection/discovery/avahizeroconfbrowser.h"
 #include "connection/discovery/discoveryloggingcategories.h"
 #include "connection/hosts/zintuhosts.h"
+#include "core/displayablename.h"
 
 namespace {
 
 const QString jsonRpcType = QStringLiteral("_jsonrpc._tcp");
 const QString webSocketType = QStringLiteral("_ws._tcp");
-
-// What anyone on the network announces is shown as a name: without control
-// characters, and without the marks that turn the direction of the text (a
-// name could otherwise show as another).
-QString displayableName(const QString &name)
-{
-    QString shown;
-    shown.reserve(name.size());
-    for (const QChar c : name) {
-        const char16_t code = c.unicode();
-        const bool directionMark = code == 0x061C || code == 0x200E || code == 0x200F
-                || (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-        if (c.category() != QChar::Other_Control && !directionMark)
-            shown.append(c);
-    }
-    return shown;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "connection.h"
 
+#include "core/displayablename.h"
+
 #include <QDebug>
 
 namespace {
@@ -29,7 +31,7 @@ Connection::Connection(const QUrl &url, BearerType bearerType, bool secure, cons
       m_url(url),
       m_bearerType(bearerType),
       m_secure(secure),
-      m_displayName(displayName)
+      m_displayName(displayableName(displayName))
 {
     qRegisterMetaType<Connection::BearerType>("Connection.BearerType");
 }

@@ -1,5 +1,7 @@
 #include "zintuhost.h"
 
+#include "core/displayablename.h"
+
 #include <QDebug>
 
 ZintuHost::ZintuHost(QObject *parent)
@@ -33,9 +35,12 @@ QString ZintuHost::name() const
 
 void ZintuHost::setName(const QString &name)
 {
-    if (m_name == name)
+    // Every way a name arrives (handshake, discovery, the host cache) ends
+    // here, and the name is shown next to other servers' names.
+    const QString shown = displayableName(name);
+    if (m_name == shown)
         return;
-    m_name = name;
+    m_name = shown;
     emit nameChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "connection/session/jsonrpcreply.h"
 #include "connection/session/sessionloggingcategories.h"
 #include "connection/transport/zintuconnection.h"
+#include "core/displayablename.h"
 #include "core/loggablejson.h"
 
 #include <QCryptographicHash>
@@ -188,7 +189,7 @@ void JsonRpcHandshake::helloReply(int commandId, const QVariantMap &params)
 
     m_serverUuid = replyUuid;
     m_serverVersion = params.value(QStringLiteral("version")).toString();
-    const QString name = params.value(QStringLiteral("name")).toString();
+    const QString name = displayableName(params.value(QStringLiteral("name")).toString());
 
     m_experiences.clear();
     const QVariantList experiences = params.value(QStringLiteral("experiences")).toList();

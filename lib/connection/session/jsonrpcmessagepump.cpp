@@ -4,9 +4,11 @@
 #include "connection/session/sessionloggingcategories.h"
 #include "connection/transport/zintuconnection.h"
 #include "core/jsonrpcid.h"
+#include "core/jsonvariant.h"
 #include "core/loggablejson.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QMetaObject>
 #include <QSet>
@@ -376,7 +378,7 @@ void JsonRpcMessagePump::handleMessage(QByteArray message)
 std::optional<QVariantMap> JsonRpcMessagePump::parseMessage(QByteArray message)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(message, &error);
+    QJsonDocument document = QJsonDocument::fromJson(message, &error);
     ++m_parsedMessages;
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCWarning(dcJsonRpc()) << "Dropping a message of" << message.size()
@@ -392,12 +394,13 @@ std::optional<QVariantMap> JsonRpcMessagePump::parseMessage(QByteArray message)
         }
         return std::nullopt;
     }
-    // The text goes first and the parsed document with this call, before the
-    // map is handled: a large reply's memory is then given back while little
-    // else has been freed, which keeps the allocator from sweeping all the
-    // small blocks freed since (measured on the first fetch).
+    // The text goes first, and the document is taken apart while the map is
+    // built, so that a large message is never held as text, document and
+    // map at once (bench_largemessage measures it).
     message = QByteArray();
-    return document.toVariant().toMap();
+    QJsonObject object = document.object();
+    document = QJsonDocument();
+    return JsonVariant::takeMap(std::move(object));
 }
 
 void JsonRpcMessagePump::handleNotification(const QVariantMap &message)

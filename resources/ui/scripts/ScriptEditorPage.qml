@@ -257,6 +257,8 @@ Item {
 
     ScriptAutoSaver {
         id: autoSaver
+        // Each server's scripts are its own, also when two use one id.
+        serverUuid: page.engine ? page.engine.jsonRpcClient.serverUuid : ""
         scriptId: page.scriptId
         liveContent: editor.text
     }

@@ -592,5 +592,6 @@ FocusScope {
         }
         onCanceled: wizard.finish(Thing.ThingErrorSetupFailed, null, qsTr("The pairing was canceled."))
         completesOAuth: function(address) { return wizard.manager ? wizard.manager.completesOAuthPairing(address) : false }
+        opensOAuth: function(address) { return wizard.manager ? wizard.manager.opensOAuthSignIn(address) : false }
     }
 }

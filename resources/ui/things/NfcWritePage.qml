@@ -218,6 +218,15 @@ Item {
                 text: qsTr("Required tag size: %1 bytes").arg(writer.messageSize)
             }
 
+            Label {
+                objectName: "nfcWritePasswordWarning"
+                Layout.fillWidth: true
+                visible: writer.holdsPassword
+                wrapMode: Text.WordWrap
+                color: Style.errorColor
+                text: qsTr("One of the values is a password. Anyone who holds a phone to the tag can read it.")
+            }
+
             RowLayout {
                 Layout.topMargin: 4
                 Layout.fillWidth: true

@@ -17,6 +17,8 @@ ModalDialog {
     property string oAuthUrl: ""
     // function(address): whether the address ends the sign-in.
     property var completesOAuth: function(address) { return false }
+    // function(address): whether the server's sign-in address may be opened.
+    property var opensOAuth: function(address) { return false }
 
     readonly property bool pin: setupMethod === "SetupMethodDisplayPin" || setupMethod === "SetupMethodEnterPin"
     readonly property bool userAndPassword: setupMethod === "SetupMethodUserAndPassword"
@@ -145,8 +147,20 @@ ModalDialog {
         Button {
             objectName: "pairingOpenBrowser"
             visible: dialog.oAuth
+            enabled: dialog.opensOAuth(dialog.oAuthUrl)
             text: qsTr("Open in browser")
-            onClicked: Qt.openUrlExternally(dialog.oAuthUrl)
+            onClicked: {
+                if (dialog.opensOAuth(dialog.oAuthUrl))
+                    Qt.openUrlExternally(dialog.oAuthUrl)
+            }
+        }
+        Label {
+            objectName: "pairingOAuthUrlRefused"
+            visible: dialog.oAuth && !dialog.opensOAuth(dialog.oAuthUrl)
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: Style.errorColor
+            text: qsTr("The server gave no web page to sign in at, so nothing is opened.")
         }
         Label {
             visible: dialog.oAuth

@@ -1,4 +1,5 @@
 #include "hosts/configuredhostsmodel.h"
+#include "scripts/scriptautosaver.h"
 #include "hosts/configuredhostsproxymodel.h"
 #include "connection/session/certificatestore.h"
 #include "engine/engine.h"
@@ -197,6 +198,27 @@ private slots:
 
         QVERIFY(!QDir(removedFolder).exists());
         QVERIFY(QDir(keptFolder).exists());
+    }
+
+    void removalForgetsTheServersAutosavedScripts()
+    {
+        const QUuid removed = QUuid::createUuid();
+        const QUuid kept = QUuid::createUuid();
+        const QUuid script = QUuid::createUuid();
+        storeHosts({{removed, "Gone"}, {kept, "Kept"}}, 0);
+        for (const QUuid &server : {removed, kept}) {
+            ScriptAutoSaver saver;
+            saver.setServerUuid(server);
+            saver.setScriptId(script);
+            QVERIFY(saver.available());
+        }
+        QVERIFY(QDir(ScriptAutoSaver::folderPath(removed)).exists());
+
+        ConfiguredHostsModel model;
+        model.removeHost(0);
+
+        QVERIFY(!QDir(ScriptAutoSaver::folderPath(removed)).exists());
+        QVERIFY(QFile::exists(ScriptAutoSaver::filePath(kept, script)));
     }
 
     void aSlotKeepsItsServerWhenTheSessionGivesUp_data()

@@ -1,4 +1,5 @@
 #include "logcapture/applogcontroller.h"
+#include "logcapture/repeatedmessages.h"
 
 #include "core/zintuloggingcategories.h"
 
@@ -333,6 +334,46 @@ private slots:
                                      current + ".5"}));
         QVERIFY(readAll(current).endsWith("start 8\n"));
         QVERIFY(readAll(current + ".5").endsWith("start 3\n"));
+    }
+
+    void aFloodOfOneMessageLogsTheFirstFewCopiesAndACount()
+    {
+        controller->setEnabled(true);
+        QSignalSpy added(controller, &AppLogController::messageAdded);
+        for (int i = 0; i < 1000; ++i) {
+            QTest::ignoreMessage(QtWarningMsg, "state not found");
+            qCWarning(dcCaptureTest) << "state not found";
+        }
+        QCOMPARE(added.count(), RepeatedMessages::PassedCopies);
+
+        // Switching the log off writes the count of what was held back.
+        controller->setEnabled(false);
+        QCOMPARE(added.count(), RepeatedMessages::PassedCopies + 1);
+        const QString count = QStringLiteral("state not found (repeated %1 more times)")
+                                      .arg(1000 - RepeatedMessages::PassedCopies);
+        QCOMPARE(added.last().at(2).toString(), count);
+        const QStringList lines = QString::fromUtf8(readAll(controller->currentLogFile())).split(QLatin1Char('\n'),
+                                                                                                  Qt::SkipEmptyParts);
+        QCOMPARE(lines.count(), RepeatedMessages::PassedCopies + 1);
+        QVERIFY(lines.last().endsWith(QStringLiteral(":W:CaptureTest: ") + count));
+    }
+
+    void aLogFileThatReachesItsSizeIsRotated()
+    {
+        controller->setEnabled(true);
+        const QString filler(64 * 1024, QLatin1Char('x'));
+        const int perFile = int(AppLogController::MaximumLogFileSize / filler.size()) + 1;
+        const int messages = 7 * perFile;
+        for (int i = 0; i < messages; ++i) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^filler ")));
+            qCWarning(dcCaptureTest).noquote() << QStringLiteral("filler %1 ").arg(i) + filler;
+        }
+
+        const QStringList files = controller->logFiles();
+        QCOMPARE(files.count(), 6);
+        for (const QString &file : files)
+            QVERIFY2(QFileInfo(file).size() < AppLogController::MaximumLogFileSize + 2 * filler.size(), qPrintable(file));
+        QVERIFY(readAll(controller->currentLogFile()).contains(QStringLiteral("filler %1 ").arg(messages - 1).toUtf8()));
     }
 
     void exportHoldsEveryLogAfterAHeader()

@@ -10,12 +10,14 @@
 #include "types/ruleactionparams.h"
 #include "types/ruleactions.h"
 #include "types/thingclass.h"
+#include "types/types.h"
 
 #include "enginefixture.h"
 #include "fakenearfieldmanager.h"
 #include "fakenearfieldtarget.h"
 
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QNdefNfcUriRecord>
 #include <QSignalSpy>
 #include <QtTest>
@@ -264,6 +266,51 @@ private slots:
         m_adapter->bringNear(&tag);
         QCOMPARE(tag.writeRequests().size(), 1);
         QCOMPARE(QString::fromUtf8(tag.lastPayload().mid(1)), uriStart + "&a[0]=power%23power:false");
+    }
+
+    void theLogNamesActionsButNeverValues()
+    {
+        QVERIFY(connectToHome());
+        makeWriter();
+        static QStringList messages;
+        messages.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(
+                [](QtMsgType, const QMessageLogContext &, const QString &message) { messages.append(message); });
+        m_writer->setEngine(m_fixture->engine);
+        m_writer->setThing(m_light);
+        addActions({action("alert", {param("alertMode", QStringLiteral("s3cret value"))})});
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+
+        QVERIFY(!payloadOf(m_writer->message()).isEmpty());
+        const QString all = messages.join(QLatin1Char('\n'));
+        QVERIFY2(!all.contains(QStringLiteral("s3cret")) && !all.contains(QStringLiteral("s3cret%20value")),
+                 qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("alert(alertMode)")), qPrintable(all));
+    }
+
+    void aPasswordValueIsAnnouncedBeforeItIsWritten()
+    {
+        QVERIFY(connectToHome());
+        makeWriter();
+        m_writer->setEngine(m_fixture->engine);
+        m_writer->setThing(m_light);
+        QSignalSpy changed(m_writer.get(), &NfcThingActionWriter::holdsPasswordChanged);
+        addActions({action("power", {param("power", true)})});
+        QVERIFY(!m_writer->holdsPassword());
+        QCOMPARE(changed.count(), 0);
+
+        ActionType *alert = m_light->thingClass()->actionTypes()->findByName(QStringLiteral("alert"));
+        QVERIFY(alert);
+        alert->paramTypes()->findByName(QStringLiteral("alertMode"))->setInputType(Types::InputTypePassword);
+        addActions({action("alert", {param("alertMode", "s3cret")})});
+        QVERIFY(m_writer->holdsPassword());
+        QCOMPARE(changed.count(), 1);
+
+        m_writer->actions()->removeRuleAction(1);
+        QVERIFY(!m_writer->holdsPassword());
+        QCOMPARE(changed.count(), 2);
     }
 
     void aTagIsLeftAloneUntilTheUserAsksToWrite()

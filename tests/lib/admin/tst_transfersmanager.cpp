@@ -361,6 +361,47 @@ private slots:
         QVERIFY(requests.first().connectionId != session.server.lastRequest("JSONRPC.Hello").connectionId);
     }
 
+    void aDownloadKeepsFilesOfTheSameName_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("free name") << "local.tar.gz" << QStringList() << "local.tar.gz";
+        QTest::newRow("taken") << "local.tar.gz" << QStringList{"local.tar.gz"} << "local (2).tar.gz";
+        QTest::newRow("numbered one taken too")
+                << "local.tar.gz" << QStringList{"local.tar.gz", "local (2).tar.gz"} << "local (3).tar.gz";
+        QTest::newRow("one suffix") << "notes.backup" << QStringList{"notes.backup"} << "notes (2).backup";
+        QTest::newRow("no suffix") << "archive" << QStringList{"archive"} << "archive (2)";
+    }
+
+    void aDownloadKeepsFilesOfTheSameName()
+    {
+        QFETCH(QString, target);
+        QFETCH(QStringList, existing);
+        QFETCH(QString, written);
+        TransferSession session;
+        QVERIFY(session.start());
+        for (const QString &name : existing)
+            QVERIFY(session.write(name, "kept: " + name.toUtf8()));
+        const QByteArray bytes = TestBackups::sampleBytes(1000, 3);
+        const QString downloadId = session.transfers.offerDownload(QStringLiteral("server.tar.gz"), bytes);
+        TransferWatch watch(session.manager());
+
+        session.manager()->downloadFile(downloadId, session.url(target));
+        QVERIFY(watch.ended());
+
+        QCOMPARE(watch.errors.count(), 0);
+        QCOMPARE(watch.downloadFinished.first(), (QVariantList{downloadId, session.url(written)}));
+        QCOMPARE(session.read(written), bytes);
+        for (const QString &name : existing)
+            QCOMPARE(session.read(name), "kept: " + name.toUtf8());
+        // A backup holds the server's whole configuration.
+        const QFileDevice::Permissions permissions = QFile::permissions(session.path(written));
+        QVERIFY(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const QFileDevice::Permissions groupAndOthers(0x0077);
+        QCOMPARE(permissions & groupAndOthers, QFileDevice::Permissions());
+    }
+
     void theSessionDroppingEndsTheTransferAndLeavesTheTargetAsItWas()
     {
         TransferSession session;

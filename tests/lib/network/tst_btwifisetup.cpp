@@ -211,15 +211,75 @@ private slots:
         QVERIFY(!setup->wirelessEnabled());
     }
 
-    void aRescanKeepsKnownPointsAsTheyWere()
+    void aRescanReplacesTheListAndKeepsKnownPoints()
     {
         load();
+        const WirelessAccessPoint *home = setup->accessPoints()->get(0);
         device->networks[0].signalStrength = 10;
+        device->networks.removeAt(1);
         device->networks.append({"New", "AA:00:00:00:00:09", 55, QString(), false});
         setup->scanWiFi();
-        QTRY_COMPARE(setup->accessPoints()->count(), 5);
-        QCOMPARE(setup->accessPoints()->get(0)->signalStrength(), 80);
-        QCOMPARE(setup->accessPoints()->get(4)->ssid(), QString("New"));
+        QTRY_VERIFY(accessPoints().contains("New AA:00:00:00:00:09 55"));
+        QCOMPARE(accessPoints(), QStringList({"Home AA:00:00:00:00:01 10", "Home AA:00:00:00:00:03 60",
+                                              "abcd AA:00:00:00:00:04 30", "New AA:00:00:00:00:09 55"}));
+        QCOMPARE(setup->accessPoints()->get(0), home);
+    }
+
+    void aNetworkListNobodyAskedForChangesNothing()
+    {
+        load();
+        QSignalSpy errors(setup.get(), &BtWiFiSetup::wifiSetupError);
+        const QStringList before = accessPoints();
+        const int currentConnectionRequests = requestsOf(5);
+        device->networks.append({"Pushed", "AA:00:00:00:00:0B", 90, QString(), false});
+        for (int i = 0; i < 3; ++i)
+            device->sendNetworkListUnasked();
+        // Delivered after the lists: an error reply, which is always taken.
+        QTest::ignoreMessage(QtWarningMsg, "Error in wifi command WirelessServiceCommandScan : "
+                                           "WirelessServiceResponseWirelessNotEnabled");
+        device->sendRaw("{\"c\":4,\"r\":5}\n");
+        QVERIFY(errors.wait());
+        QCOMPARE(accessPoints(), before);
+        QCOMPARE(requestsOf(5), currentConnectionRequests);
+    }
+
+    void theListIsBoundedAndHoldsEachAddressOnce()
+    {
+        device->networks.clear();
+        for (int i = 0; i < BtWiFiSetup::maximumAccessPoints + 40; ++i) {
+            const QString mac = QStringLiteral("AA:00:00:00:%1:%2").arg(i / 256, 2, 16, QLatin1Char('0')).arg(i % 256, 2, 16, QLatin1Char('0'));
+            device->networks.append({QStringLiteral("Net %1").arg(i), mac, i % 100, QString(), false});
+            if (i == 0)
+                device->networks.append({QStringLiteral("Same address"), mac, 5, QString(), false});
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The device lists .* networks; showing the first"));
+        load();
+        QCOMPARE(setup->accessPoints()->count(), BtWiFiSetup::maximumAccessPoints);
+        QCOMPARE(setup->accessPoints()->get(0)->ssid(), QString("Net 0"));
+        QCOMPARE(setup->accessPoints()->get(1)->ssid(), QString("Net 1"));
+
+        // A second list is not added to the first.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The device lists .* networks; showing the first"));
+        setup->scanWiFi();
+        QTRY_COMPARE(requestsOf(5), 2);
+        QTRY_COMPARE(setup->bluetoothStatus(), BtWiFiSetup::BluetoothStatusLoaded);
+        QCOMPARE(setup->accessPoints()->count(), BtWiFiSetup::maximumAccessPoints);
+    }
+
+    void theCurrentNetworkKeepsItsAddressAcrossARescan()
+    {
+        load();
+        setup->connectDeviceToWiFi("Home", password);
+        QTRY_VERIFY(setup->currentConnection());
+        WirelessAccessPoint *current = setup->currentConnection();
+        // The device no longer lists the network it is on.
+        device->networks[0].hidden = true;
+        setup->scanWiFi();
+        QTRY_COMPARE(requestsOf(0), 2);
+        QTRY_COMPARE(setup->accessPoints()->count(), 4);
+        QCOMPARE(setup->currentConnection(), current);
+        QCOMPARE(current->hostAddress(), QString("192.168.1.23"));
+        QCOMPARE(setup->accessPoints()->get(3), current);
     }
 
     void joiningANetworkReportsItsAddress()

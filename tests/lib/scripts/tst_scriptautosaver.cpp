@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -13,18 +14,30 @@ namespace {
 
 const QUuid firstId(QStringLiteral("{3a7c1f52-8d0e-4b6a-9e21-5c4d7f1a2b90}"));
 const QUuid secondId(QStringLiteral("{b2e6d4a1-7c3f-4a85-8f10-9d2c6b5e4a37}"));
+const QUuid serverId(QStringLiteral("{1b4e28ba-2fa1-11d2-883f-0016d3cca427}"));
+const QUuid otherServerId(QStringLiteral("{9f0c2d7e-51a3-4c8b-b6e4-2a7d1c3e5f60}"));
 
-QByteArray fileContent(const QUuid &id)
+bool writePath(const QString &path, const QByteArray &content)
 {
-    QFile file(ScriptAutoSaver::filePath(id));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+QByteArray readPath(const QString &path)
+{
+    QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-bool writeFile(const QUuid &id, const QByteArray &content)
+QByteArray fileContent(const QUuid &id, const QUuid &server = serverId)
 {
-    QDir().mkpath(ScriptAutoSaver::folderPath());
-    QFile file(ScriptAutoSaver::filePath(id));
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+    return readPath(ScriptAutoSaver::filePath(server, id));
+}
+
+bool writeFile(const QUuid &id, const QByteArray &content, const QUuid &server = serverId)
+{
+    return writePath(ScriptAutoSaver::filePath(server, id), content);
 }
 
 // The writer of the program, counting its calls.
@@ -47,19 +60,21 @@ class TestScriptAutoSaver : public QObject
 private slots:
     void init()
     {
-        QDir(ScriptAutoSaver::folderPath()).removeRecursively();
+        QDir(ScriptAutoSaver::rootFolderPath()).removeRecursively();
     }
 
     void theFileIsNamedAfterTheUuidInTheCache()
     {
-        QCOMPARE(ScriptAutoSaver::filePath(firstId),
+        QCOMPARE(ScriptAutoSaver::filePath(serverId, firstId),
                  QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                         + QStringLiteral("/scripts/3a7c1f52-8d0e-4b6a-9e21-5c4d7f1a2b90.qml.autosave"));
+                         + QStringLiteral("/scripts/1b4e28ba-2fa1-11d2-883f-0016d3cca427/"
+                                          "3a7c1f52-8d0e-4b6a-9e21-5c4d7f1a2b90.qml.autosave"));
     }
 
     void aMissingFileIsCreatedEmpty()
     {
         ScriptAutoSaver saver;
+        saver.setServerUuid(serverId);
         QSignalSpy available(&saver, &ScriptAutoSaver::availableChanged);
         QSignalSpy cached(&saver, &ScriptAutoSaver::cachedContentChanged);
         QVERIFY(!saver.available());
@@ -67,7 +82,7 @@ private slots:
         saver.setScriptId(firstId);
         QVERIFY(saver.available());
         QCOMPARE(available.count(), 1);
-        QVERIFY(QFile::exists(ScriptAutoSaver::filePath(firstId)));
+        QVERIFY(QFile::exists(ScriptAutoSaver::filePath(serverId, firstId)));
         QCOMPARE(fileContent(firstId), QByteArray());
         QCOMPARE(saver.cachedContent(), QString());
         QCOMPARE(cached.count(), 0);
@@ -77,6 +92,7 @@ private slots:
     {
         QVERIFY(writeFile(firstId, "Item {\n}\n"));
         ScriptAutoSaver saver;
+        saver.setServerUuid(serverId);
         QSignalSpy cached(&saver, &ScriptAutoSaver::cachedContentChanged);
         saver.setScriptId(firstId);
         QCOMPARE(saver.cachedContent(), QStringLiteral("Item {\n}\n"));
@@ -87,16 +103,18 @@ private slots:
     void aNullIdOpensNoFile()
     {
         ScriptAutoSaver saver;
+        saver.setServerUuid(serverId);
         saver.setScriptId(firstId);
         saver.setScriptId(QUuid());
         QVERIFY(!saver.available());
-        QVERIFY(!QFile::exists(ScriptAutoSaver::filePath(QUuid())));
+        QVERIFY(!QFile::exists(ScriptAutoSaver::filePath(serverId, QUuid())));
     }
 
     void itStoresOnlyWhileActiveAndOnlyADifferentText()
     {
         int writes = 0;
         ScriptAutoSaver saver(CountingWriter{&writes});
+        saver.setServerUuid(serverId);
         saver.setScriptId(firstId);
         QSignalSpy cached(&saver, &ScriptAutoSaver::cachedContentChanged);
 
@@ -129,12 +147,14 @@ private slots:
         const QString text = QStringLiteral("// Grüße, 温度 🌡\nItem { property string unit: \"°C\" }");
         {
             ScriptAutoSaver saver;
+            saver.setServerUuid(serverId);
             saver.setScriptId(firstId);
             saver.setActive(true);
             saver.setLiveContent(text);
         }
         QCOMPARE(fileContent(firstId), text.toUtf8());
         ScriptAutoSaver reader;
+        reader.setServerUuid(serverId);
         reader.setScriptId(firstId);
         QCOMPARE(reader.cachedContent(), text);
     }
@@ -142,6 +162,7 @@ private slots:
     void theSameIdAgainDoesNotReopenTheFile()
     {
         ScriptAutoSaver saver;
+        saver.setServerUuid(serverId);
         saver.setScriptId(firstId);
         QSignalSpy id(&saver, &ScriptAutoSaver::scriptIdChanged);
         QSignalSpy available(&saver, &ScriptAutoSaver::availableChanged);
@@ -160,6 +181,7 @@ private slots:
         ScriptAutoSaver saver([&failing](const QString &filePath, const QByteArray &content) {
             return failing ? QStringLiteral("No space left on device") : ScriptAutoSaver::replaceFile(filePath, content);
         });
+        saver.setServerUuid(serverId);
         saver.setScriptId(firstId);
         saver.setLiveContent(QStringLiteral("Item {}"));
         saver.setActive(true);
@@ -183,8 +205,8 @@ private slots:
     void replacingAFileThatCannotBeMadeLeavesNothing()
     {
         // A file where the folder should be stops even the superuser.
-        const QString blocker = ScriptAutoSaver::folderPath() + QStringLiteral("blocker");
-        QDir().mkpath(ScriptAutoSaver::folderPath());
+        const QString blocker = ScriptAutoSaver::rootFolderPath() + QStringLiteral("blocker");
+        QDir().mkpath(ScriptAutoSaver::rootFolderPath());
         QFile file(blocker);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -196,9 +218,10 @@ private slots:
     void onlyTheUserMayReadAStoredFile()
     {
         ScriptAutoSaver saver;
+        saver.setServerUuid(serverId);
         saver.setScriptId(firstId);
         namespace fs = std::filesystem;
-        const fs::path path = ScriptAutoSaver::filePath(firstId).toStdString();
+        const fs::path path = ScriptAutoSaver::filePath(serverId, firstId).toStdString();
         QCOMPARE(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
         saver.setActive(true);
         saver.setLiveContent(QStringLiteral("property string password: \"secret\""));
@@ -206,10 +229,72 @@ private slots:
         QCOMPARE(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     }
 
+    void eachServerKeepsItsOwnCopyOfAScript()
+    {
+        {
+            ScriptAutoSaver saver;
+            saver.setServerUuid(serverId);
+            saver.setScriptId(firstId);
+            saver.setActive(true);
+            saver.setLiveContent(QStringLiteral("on the first server"));
+
+            // The same page following another server's engine.
+            saver.setServerUuid(otherServerId);
+            QVERIFY(!saver.active());
+            QVERIFY(saver.available());
+            QCOMPARE(saver.cachedContent(), QString());
+            saver.setActive(true);
+            saver.setLiveContent(QStringLiteral("on the second server"));
+        }
+        QCOMPARE(fileContent(firstId, serverId), QByteArray("on the first server"));
+        QCOMPARE(fileContent(firstId, otherServerId), QByteArray("on the second server"));
+    }
+
+    void withoutAServerNoFileIsOpened()
+    {
+        ScriptAutoSaver saver;
+        saver.setScriptId(firstId);
+        QVERIFY(!saver.available());
+        saver.setServerUuid(serverId);
+        QVERIFY(saver.available());
+        saver.setServerUuid(QUuid());
+        QVERIFY(!saver.available());
+        QVERIFY(!QFile::exists(ScriptAutoSaver::filePath(QUuid(), firstId)));
+    }
+
+    void anEarlierSharedCopyIsTakenOverByOneServerOnly()
+    {
+        QVERIFY(writePath(ScriptAutoSaver::sharedFilePath(firstId), "edited before the update"));
+        {
+            ScriptAutoSaver saver;
+            saver.setServerUuid(serverId);
+            saver.setScriptId(firstId);
+            QCOMPARE(saver.cachedContent(), QStringLiteral("edited before the update"));
+        }
+        QVERIFY(!QFile::exists(ScriptAutoSaver::sharedFilePath(firstId)));
+        ScriptAutoSaver other;
+        other.setServerUuid(otherServerId);
+        other.setScriptId(firstId);
+        QCOMPARE(other.cachedContent(), QString());
+        QCOMPARE(fileContent(firstId), QByteArray("edited before the update"));
+    }
+
+    void removingAServerDeletesOnlyItsCopies()
+    {
+        QVERIFY(writeFile(firstId, "first server", serverId));
+        QVERIFY(writeFile(secondId, "first server too", serverId));
+        QVERIFY(writeFile(firstId, "second server", otherServerId));
+        QVERIFY(ScriptAutoSaver::removeServer(serverId));
+        QVERIFY(!QDir(ScriptAutoSaver::folderPath(serverId)).exists());
+        QCOMPARE(fileContent(firstId, otherServerId), QByteArray("second server"));
+        QVERIFY(ScriptAutoSaver::removeServer(serverId));
+    }
+
     void switchingTheScriptEndsActive()
     {
         QVERIFY(writeFile(secondId, "second"));
         ScriptAutoSaver saver;
+        saver.setServerUuid(serverId);
         saver.setScriptId(firstId);
         saver.setActive(true);
         saver.setLiveContent(QStringLiteral("first"));

@@ -432,6 +432,30 @@ private slots:
         QCOMPARE(ThingManager::completesOAuthPairing(address), completes);
     }
 
+    void onlyAWebPageIsOpenedForSignIn_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << "https://auth.example.org/authorize?client=1" << true;
+        QTest::newRow("http") << "http://192.168.1.5:8080/authorize" << true;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("file without slashes") << "file:/home/user/.ssh/id_rsa" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("program scheme") << "ms-settings:network" << false;
+        QTest::newRow("another program") << "smb://evil.example.org/share" << false;
+        QTest::newRow("resource") << "qrc:/ui/Main.qml" << false;
+        QTest::newRow("no host") << "https:///authorize" << false;
+        QTest::newRow("relative") << "/authorize" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void onlyAWebPageIsOpenedForSignIn()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        QCOMPARE(ThingManager::opensOAuthSignIn(address), opens);
+    }
+
     void noSecretReachesTheLog()
     {
         QVERIFY(fixture->connectAndFetch());

@@ -237,6 +237,14 @@ private slots:
                                            QUrl("zintu://10.0.0.2:2222")}));
     }
 
+    void aDescribedNameLosesDirectionAndInvisibleCharacters()
+    {
+        const QUuid uuid = QUuid::createUuid();
+        QByteArray document = description(uuid.toString(QUuid::WithoutBraces), {"zintus://10.0.0.2:2223"});
+        document.replace("</device>", "<friendlyName>&#x202E;ci&#x200B;ttA&#xFEFF;&#x200D;</friendlyName></device>");
+        QCOMPARE(UpnpDiscovery::parseDescription(document).name, QStringLiteral("cittA"));
+    }
+
     void anAnswerLeadsToAHostWithTheSendersConnectionsOncePerRun()
     {
         const QUuid uuid = QUuid::createUuid();

@@ -200,6 +200,12 @@ private slots:
         QTest::newRow("right-to-left override") << QString(QChar(0x202e)) + "ralleC" << "ralleC";
         QTest::newRow("isolates and marks") << QString(QChar(0x2067)) + "Cellar" + QChar(0x2069) + QChar(0x200f)
                                             << "Cellar";
+        QTest::newRow("zero-width space, joiners and word joiner")
+                << QString("Cel") + QChar(0x200b) + "l" + QChar(0x200c) + QChar(0x200d) + "ar" + QChar(0x2060) << "Cellar";
+        QTest::newRow("byte-order mark and soft hyphen") << QString(QChar(0xfeff)) + "Cel" + QChar(0x00ad) + "lar"
+                                                         << "Cellar";
+        QTest::newRow("line and paragraph separators") << QString("Cel") + QChar(0x2028) + "lar" + QChar(0x2029)
+                                                       << "Cellar";
         QTest::newRow("letters of other scripts stay") << "Keller \u00e4\u05d0" << "Keller \u00e4\u05d0";
     }
 

@@ -1,4 +1,6 @@
 #include "connection/hosts/zintuhosts.h"
+#include "connection/hosts/connection.h"
+#include "connection/hosts/zintuhost.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -403,6 +405,26 @@ private slots:
         QCOMPARE(count.count(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(host);
+    }
+
+    void everyWayANameArrivesIsShownWithoutInvisibleCharacters()
+    {
+        const QString hidden = QString("Ga") + QChar(0x200b) + "rage" + QChar(0x202e);
+        ZintuHost announced;
+        QSignalSpy changed(&announced, &ZintuHost::nameChanged);
+        announced.setAnnouncedName(hidden);
+        QCOMPARE(announced.name(), QStringLiteral("Garage"));
+        announced.setAnnouncedName(QStringLiteral("Garage"));
+        QCOMPARE(changed.count(), 1);
+
+        ZintuHost confirmed;
+        confirmed.setConfirmedName(hidden);
+        QCOMPARE(confirmed.name(), QStringLiteral("Garage"));
+
+        ZintuHosts hosts;
+        QCOMPARE(hosts.createLanHost(hidden, QUrl("zintu://127.0.0.1:2222"))->name(), QStringLiteral("Garage"));
+        Connection connection(QUrl("zintu://127.0.0.1:2222"), Connection::BearerTypeLan, false, hidden);
+        QCOMPARE(connection.displayName(), QStringLiteral("Garage"));
     }
 };
 

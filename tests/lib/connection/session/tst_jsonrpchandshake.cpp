@@ -257,6 +257,18 @@ private slots:
         QCOMPARE(m_client->connection()->reconnectDelay(), 500);
     }
 
+    void theServersNameLosesDirectionAndInvisibleCharacters()
+    {
+        // Shown as "Kitchen" followed by a reversed text, and with a
+        // zero-width space that makes it look like another server's name.
+        m_server->setHelloValue(QStringLiteral("name"),
+                                QString("Kit") + QChar(0x200b) + "chen" + QChar(0x202e) + "txt." + QChar(0x2066));
+        startConnecting(QStringLiteral("zintu"), m_server->serverUuid());
+        QTRY_VERIFY(m_client->connected());
+        QCOMPARE(m_client->serverName(), QStringLiteral("Kitchentxt."));
+        QCOMPARE(m_host->name(), QStringLiteral("Kitchentxt."));
+    }
+
     void onlyTheHelloTimesOut()
     {
         m_client->setHelloTimeout(200);

@@ -1,0 +1,189 @@
+// The memory one large valid message costs on the receive path: a message of
+// the given size is cut into 64 KiB reads, handed to the session's message
+// pump as a socket would hand it over, parsed and delivered to a
+// notification handler. Printed per shape of message: the resident size the
+// receiving added at its peak over what the reads themselves hold, what it
+// held when the handler ran and what is left after, and the time it took.
+// Beside it ("whole"), the same bytes parsed and converted the plain way,
+// document and map side by side, as the pump did before it took the document
+// apart while converting.
+//
+//     bench_largemessage [MiB [shape [whole]]]      (default 60 MiB, every shape)
+//
+// Each shape runs in a process of its own: memory freed by one would
+// otherwise be reused by the next and hide its peak. The peak is read from
+// the kernel ("VmHWM", reset through clear_refs).
+
+#include "connection/session/jsonrpcmessagepump.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QFile>
+#include <QProcess>
+#include <QTextStream>
+
+#include <functional>
+
+namespace {
+
+constexpr qsizetype ReadSize = 64 * 1024;
+
+double residentMb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+void resetPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+// Items of one kind, comma-separated, until the text has the size asked for.
+QByteArray notification(qsizetype size, const std::function<QByteArray(int)> &item, bool list = true)
+{
+    QByteArray text = R"({"notification":"Bench.Large","params":{"items":)";
+    text.reserve(size + 4096);
+    if (list)
+        text += '[';
+    for (int i = 0; text.size() < size; ++i) {
+        if (i > 0 && list)
+            text += ',';
+        text += item(i);
+        if (!list)
+            break;
+    }
+    if (list)
+        text += ']';
+    text += "}}\n";
+    return text;
+}
+
+class Handler : public QObject
+{
+    Q_OBJECT
+public:
+    qsizetype items = 0;
+    double residentAtHandlerMb = 0;
+public slots:
+    void onNotification(const QVariantMap &message)
+    {
+        const QVariant items = message.value(QStringLiteral("params")).toMap().value(QStringLiteral("items"));
+        this->items = items.typeId() == QMetaType::QVariantList ? items.toList().size() : items.toString().size();
+        residentAtHandlerMb = residentMb("VmRSS:");
+    }
+};
+
+void printResult(QTextStream &out, const QString &label, qsizetype size, qsizetype items, double peak,
+                 double inHandler, double after, qint64 ms)
+{
+    out << QStringLiteral("%1  %2 MiB  %3 items  peak +%4 MB  in handler +%5 MB  after +%6 MB  %7 ms\n")
+                   .arg(label, -14)
+                   .arg(size / 1048576.0, 0, 'f', 1)
+                   .arg(items, 9)
+                   .arg(peak, 5, 'f', 0)
+                   .arg(inHandler, 5, 'f', 0)
+                   .arg(after, 4, 'f', 0)
+                   .arg(ms, 5);
+    out.flush();
+}
+
+void measureWhole(QTextStream &out, const char *shape, QByteArray message)
+{
+    const qsizetype size = message.size();
+    const double before = residentMb("VmRSS:");
+    resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    QJsonDocument document = QJsonDocument::fromJson(message);
+    message = QByteArray();
+    const QVariantMap map = document.toVariant().toMap();
+    document = QJsonDocument();
+    const double inHandler = residentMb("VmRSS:") - before;
+    const QVariant itemsValue = map.value(QStringLiteral("params")).toMap().value(QStringLiteral("items"));
+    const qsizetype items = itemsValue.typeId() == QMetaType::QVariantList ? itemsValue.toList().size()
+                                                                           : itemsValue.toString().size();
+    const qint64 ms = timer.elapsed();
+    printResult(out, QLatin1String(shape) + QLatin1String(" whole"), size, items, residentMb("VmHWM:") - before,
+                inHandler, residentMb("VmRSS:") - before, ms);
+}
+
+void measure(QTextStream &out, const char *shape, QByteArray message)
+{
+    const qsizetype size = message.size();
+    QList<QByteArray> reads;
+    for (qsizetype at = 0; at < message.size(); at += ReadSize)
+        reads.append(message.mid(at, ReadSize));
+    message = QByteArray();
+
+    JsonRpcMessagePump pump(nullptr);
+    pump.setMaximumSize(std::max<qint64>(ReceiveLimit::DefaultMaximumSize, size + 1));
+    Handler handler;
+    pump.registerNotificationHandler(&handler, QStringLiteral("Bench"), QStringLiteral("onNotification"));
+
+    const double before = residentMb("VmRSS:");
+    resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    // Each read leaves this list as it is handed over, as a socket's buffer
+    // would.
+    while (!reads.isEmpty())
+        pump.receive(reads.takeFirst());
+    QCoreApplication::processEvents();
+    const qint64 ms = timer.elapsed();
+    printResult(out, QLatin1String(shape), size, handler.items, residentMb("VmHWM:") - before,
+                handler.residentAtHandlerMb - before, residentMb("VmRSS:") - before, ms);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QString mib = app.arguments().value(1, QStringLiteral("60"));
+    const QString shape = app.arguments().value(2);
+    const qsizetype size = qsizetype(mib.toDouble() * 1048576);
+    QTextStream out(stdout);
+
+    if (shape.isEmpty()) {
+        for (const char *each : {"things", "numbers", "string"}) {
+            for (const QStringList &mode : {QStringList(), QStringList{QStringLiteral("whole")}}) {
+                QProcess run;
+                run.setProcessChannelMode(QProcess::ForwardedChannels);
+                run.start(app.applicationFilePath(), QStringList{mib, QLatin1String(each)} + mode);
+                run.waitForFinished(-1);
+            }
+        }
+        return 0;
+    }
+
+    const QByteArray uuid = "\"6ba7b810-9dad-11d1-80b4-00c04fd430c8\"";
+    QByteArray message;
+    if (shape == QLatin1String("things")) {
+        message = notification(size, [&](int i) {
+            return R"({"id":)" + uuid + R"(,"name":"Thing )" + QByteArray::number(i) + R"(","thingClassId":)" + uuid
+                    + R"(,"params":[{"paramTypeId":)" + uuid + R"(,"value":)" + QByteArray::number(i)
+                    + R"(}],"states":[{"stateTypeId":)" + uuid + R"(,"value":12.5}]})";
+        });
+    } else if (shape == QLatin1String("numbers")) {
+        message = notification(size, [](int i) { return QByteArray::number(i % 1000); });
+    } else {
+        message = notification(size, [&](int) { return '"' + QByteArray(size, 'a') + '"'; }, false);
+    }
+    if (app.arguments().value(3) == QLatin1String("whole"))
+        measureWhole(out, qPrintable(shape), std::move(message));
+    else
+        measure(out, qPrintable(shape), std::move(message));
+    return 0;
+}
+
+#include "largemessage.moc"
