@@ -13,7 +13,54 @@
 #include "experiences/rfid/rfidregistration.h"
 #include "overlay/energy/energyoverlayregistration.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaProperty>
+#include <QMetaType>
 #include <QQmlExtensionPlugin>
+
+namespace {
+
+// qmlplugindump leaves out every "<property>Changed" signal, as implied by
+// its property, but does not say which properties have one: written here
+// for each class that QML can reach, so that the descriptions can add them.
+void writeChangeSignals(const QString &fileName)
+{
+    QJsonObject classes;
+    // Every class QML reaches has a registered pointer type; the ids are
+    // handed out in sequence from QMetaType::User.
+    for (int id = QMetaType::User, misses = 0; misses < 1000; ++id) {
+        const QMetaType type = QMetaType::isRegistered(id) ? QMetaType(id) : QMetaType();
+        if (!type.isValid()) {
+            ++misses;
+            continue;
+        }
+        misses = 0;
+        const QMetaObject *metaObject = type.metaObject();
+        if (!metaObject || classes.contains(QLatin1String(metaObject->className())))
+            continue;
+        QJsonObject signalsOfClass;
+        for (int i = metaObject->propertyOffset(); i < metaObject->propertyCount(); ++i) {
+            const QMetaProperty property = metaObject->property(i);
+            const QMetaMethod signal = property.notifySignal();
+            if (!signal.isValid() || signal.name() != QByteArray(property.name()) + "Changed")
+                continue;
+            QJsonArray parameters;
+            for (int p = 0; p < signal.parameterCount(); ++p)
+                parameters.append(QJsonArray{QString::fromLatin1(signal.parameterNames().at(p)),
+                                             QString::fromLatin1(signal.parameterTypeName(p))});
+            signalsOfClass.insert(QString::fromLatin1(signal.name()), parameters);
+        }
+        classes.insert(QLatin1String(metaObject->className()), signalsOfClass);
+    }
+    QFile file(fileName);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QJsonDocument(classes).toJson());
+}
+
+} // namespace
 
 class ZintuTypesPlugin : public QQmlExtensionPlugin
 {
@@ -41,6 +88,10 @@ public:
         registerApplicationTypes();
         registerChartTypes();
         registerOverlayTypes("Zintu", 1, 0);
+
+        const QString changeSignals = qEnvironmentVariable("ZINTU_QMLTYPES_CHANGE_SIGNALS");
+        if (!changeSignals.isEmpty())
+            writeChangeSignals(changeSignals);
     }
 };
 
