@@ -7,7 +7,7 @@ import QtQuick.Templates as T
 // The ripple costs every row a large painted circle when it first shows on
 // software rendering, and lists make many rows.
 Rectangle {
-    required property T.Control control
+    required property T.ItemDelegate control
 
     implicitHeight: control.Material.delegateHeight
     color: control.highlighted ? control.Material.listHighlightColor

@@ -293,7 +293,7 @@ Page {
                     push(Qt.resolvedUrl(model.source), properties, StackView.Immediate)
                 }
                 onShownChanged: if (shown) make()
-                Component.onCompleted: if (shown || !model.onDemand) make()
+                Component.onCompleted: if (shown || !model.loadOnDemand) make()
             }
         }
     }

@@ -12,13 +12,13 @@ QtObject {
     id: mainViews
 
     readonly property ListModel all: ListModel {
-        ListElement { name: "things"; title: qsTr("Things"); icon: "qrc:/ui/icons/things.svg"; source: "../things/ThingsPage.qml"; takesStack: true; onDemand: false }
-        ListElement { name: "chargers"; title: qsTr("Chargers"); icon: "qrc:/ui/icons/charger.svg"; source: "../energy/ChargersPage.qml"; takesStack: false; onDemand: false }
-        ListElement { name: "favorites"; title: qsTr("Favourites"); icon: "qrc:/ui/icons/star.svg"; source: "../things/FavoritesPage.qml"; takesStack: true; onDemand: true }
-        ListElement { name: "groups"; title: qsTr("Groups"); icon: "qrc:/ui/icons/group.svg"; source: "../things/GroupsPage.qml"; takesStack: true; onDemand: true }
-        ListElement { name: "dashboard"; title: qsTr("Dashboard"); icon: "qrc:/ui/icons/dashboard.svg"; source: "../dashboard/DashboardPage.qml"; takesStack: true; onDemand: true }
-        ListElement { name: "rules"; title: qsTr("Rules"); icon: "qrc:/ui/icons/event.svg"; source: "../rules/RulesView.qml"; takesStack: true; onDemand: true }
-        ListElement { name: "energy"; title: qsTr("Energy"); icon: "qrc:/ui/icons/power.svg"; source: "../energy/EnergyView.qml"; takesStack: false; onDemand: true }
+        ListElement { name: "things"; title: qsTr("Things"); icon: "qrc:/ui/icons/things.svg"; source: "../things/ThingsPage.qml"; takesStack: true; loadOnDemand: false }
+        ListElement { name: "chargers"; title: qsTr("Chargers"); icon: "qrc:/ui/icons/charger.svg"; source: "../energy/ChargersPage.qml"; takesStack: false; loadOnDemand: false }
+        ListElement { name: "favorites"; title: qsTr("Favourites"); icon: "qrc:/ui/icons/star.svg"; source: "../things/FavoritesPage.qml"; takesStack: true; loadOnDemand: true }
+        ListElement { name: "groups"; title: qsTr("Groups"); icon: "qrc:/ui/icons/group.svg"; source: "../things/GroupsPage.qml"; takesStack: true; loadOnDemand: true }
+        ListElement { name: "dashboard"; title: qsTr("Dashboard"); icon: "qrc:/ui/icons/dashboard.svg"; source: "../dashboard/DashboardPage.qml"; takesStack: true; loadOnDemand: true }
+        ListElement { name: "rules"; title: qsTr("Rules"); icon: "qrc:/ui/icons/event.svg"; source: "../rules/RulesView.qml"; takesStack: true; loadOnDemand: true }
+        ListElement { name: "energy"; title: qsTr("Energy"); icon: "qrc:/ui/icons/power.svg"; source: "../energy/EnergyView.qml"; takesStack: false; loadOnDemand: true }
     }
 
     // The user's choice, comma separated; empty until the user chose.
