@@ -3,7 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
 import "../logs"
-import "../things"
 
 // One state's values over the last day, sampled every 15 minutes, as a
 // plain line. Drawn on a canvas: a chart view cannot live in every

@@ -1,6 +1,5 @@
 import QtQuick
 import Zintu 1.0
-import "../things"
 
 // A sensor thing with the values of its sensor interfaces, one a line.
 TileContent {

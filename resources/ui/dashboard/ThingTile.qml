@@ -1,6 +1,5 @@
 import QtQuick
 import Zintu 1.0
-import "../things"
 
 // A thing: its name and its main value; a click opens its page.
 TileContent {

@@ -2,7 +2,6 @@ import QtQuick
 import QtCharts
 import Zintu 1.0
 import "Sources.js" as Sources
-import "../things"
 
 // The history of one bool state as a step curve of on and off over the
 // page's window. Below protocol 8.0 a bool series adapter draws it live from

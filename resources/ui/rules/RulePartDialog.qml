@@ -4,7 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
 import "../components"
-import "../things"
 
 // Picks one part of a rule: a thing's event with optional parameter
 // comparisons, a thing's state compared with a value, or an action of a
