@@ -66,7 +66,6 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/rules/RuleEditorPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/rules/RulePartDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/rules/TimeItemDialog.qml
-        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/rules/TemplateRoadPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingTagsMenu.qml

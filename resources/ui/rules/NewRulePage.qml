@@ -36,6 +36,11 @@ Item {
         id: catalogue
     }
 
+    RulePartTexts {
+        id: texts
+        interfaces: page.engine ? page.engine.interfaces : null
+    }
+
     ThingsProxy {
         id: allThings
         engine: page.engine
@@ -121,7 +126,7 @@ Item {
                     Label {
                         Layout.fillWidth: true
                         // Each interface once, in the template's order.
-                        text: templateRow.interfaces.filter(function(name, i, all) { return all.indexOf(name) === i }).join(", ")
+                        text: texts.interfaceList(templateRow.interfaces)
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.pixelSize: 12

@@ -41,9 +41,10 @@ Item {
     property int revision: 0
     readonly property bool connected: engine !== null && engine.jsonRpcClient.connected
 
-    RuleTexts {
+    RulePartTexts {
         id: texts
-        engine: page.engine
+        things: page.engine ? page.engine.thingManager.things : null
+        interfaces: page.engine ? page.engine.interfaces : null
     }
 
     Component.onCompleted: original = rule ? rule.clone() : null
@@ -108,18 +109,6 @@ Item {
         function onEditRuleReply(commandId, ruleError) { page.settle(commandId, ruleError) }
     }
 
-    // The evaluator's own condition and its direct children, each one line.
-    function conditionRows() {
-        var rows = []
-        var evaluator = rule ? rule.stateEvaluator : null
-        if (!evaluator)
-            return rows
-        rows.push({text: texts.stateText(evaluator.stateDescriptor), child: -1})
-        for (var i = 0; i < evaluator.childEvaluators.count; ++i)
-            rows.push({text: texts.evaluatorText(evaluator.childEvaluators.get(i)), child: i})
-        return rows
-    }
-
     function addCondition(thing, stateType, valueOperator, value) {
         var evaluator = rule.stateEvaluator
         var target
@@ -153,35 +142,16 @@ Item {
     }
 
     function addPart(dialog) {
-        var values = dialog.paramValues()
         if (dialog.kind === "event") {
-            var descriptors = rule.eventDescriptors
-            var descriptor = descriptors.createNewEventDescriptor()
-            descriptor.thingId = dialog.chosenThing.id
-            descriptor.eventTypeId = dialog.chosenType.id
-            values.forEach(function(v) {
-                descriptor.paramDescriptors.setParamDescriptor(v.paramType.id, v.value, v.operator)
-            })
-            descriptors.addEventDescriptor(descriptor)
+            dialog.draft.addEvent(rule, dialog.chosenThing, dialog.chosenType)
         } else if (dialog.kind === "state") {
             addCondition(dialog.chosenThing, dialog.chosenType, dialog.valueOperator, dialog.compareValue)
         } else {
             var actions = partTarget === "exitAction" ? rule.exitActions : rule.actions
-            var action = actions.createNewRuleAction()
-            if (dialog.byInterface) {
-                action.interfaceName = dialog.chosenInterface.name
-                action.interfaceAction = dialog.chosenType.name
-            } else {
-                action.thingId = dialog.chosenThing.id
-                action.actionTypeId = dialog.chosenType.id
-            }
-            values.forEach(function(v) {
-                if (dialog.byInterface)
-                    action.ruleActionParams.setRuleActionParamByName(v.paramType.name, v.value)
-                else
-                    action.ruleActionParams.setRuleActionParam(v.paramType.id, v.value)
-            })
-            actions.addRuleAction(action)
+            if (dialog.byInterface)
+                dialog.draft.addAction(actions, null, dialog.chosenType, dialog.chosenInterface.name)
+            else
+                dialog.draft.addAction(actions, dialog.chosenThing, dialog.chosenType)
         }
         revision++
     }
@@ -222,7 +192,6 @@ Item {
         actionText: qsTr("Discard")
         title: qsTr("Discard changes?")
         text: qsTr("The changes to this rule are not saved.")
-        onOpened: standardButton(Dialog.Ok).objectName = "discardAccept"
         onAccepted: {
             page.saved = true
             page.close(false)
@@ -373,7 +342,7 @@ Item {
             }
             Repeater {
                 objectName: "conditionRows"
-                model: page.revision >= 0 && page.rule ? page.conditionRows() : []
+                model: page.revision >= 0 && page.rule ? texts.conditionRows(page.rule) : []
                 delegate: PartRow {
                     text: modelData.text
                     removeName: "removeCondition"

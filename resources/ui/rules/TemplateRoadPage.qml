@@ -52,9 +52,8 @@ Item {
         }
     }
 
-    RuleTexts {
+    RulePartTexts {
         id: texts
-        engine: page.engine
     }
 
     ScrollView {
@@ -87,6 +86,11 @@ Item {
                     Layout.fillWidth: true
                     checkable: filler.slotMode === RuleFiller.SlotModeDevices
                     onCheckedChanged: filler.setChecked(slotThings.get(index), checked)
+                    // A row kept for the next slot starts unticked there.
+                    Connections {
+                        target: filler
+                        function onStepChanged() { thingRow.checked = false }
+                    }
                     contentItem: RowLayout {
                         CheckBox {
                             visible: thingRow.checkable
