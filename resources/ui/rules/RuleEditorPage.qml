@@ -32,11 +32,8 @@ Item {
 
     // The state when the page opened, to tell whether anything changed.
     property var original: null
-    property int pendingCommand: -1
-    readonly property bool waiting: pendingCommand >= 0
+    readonly property bool waiting: saveReplies.busy
     property bool saved: false
-    property string message: ""
-    property bool messageIsError: false
     // Bumped when a part list changes, so that the listed texts follow.
     property int revision: 0
     readonly property bool connected: engine !== null && engine.jsonRpcClient.connected
@@ -76,31 +73,31 @@ Item {
     }
 
     function save() {
-        message = ""
-        messageIsError = false
+        saveReplies.clear()
         var commandId = isNew ? ruleManager.addRule(rule) : ruleManager.editRule(rule)
-        if (commandId < 0) {
-            messageIsError = true
-            message = connected ? qsTr("This rule holds a comparison that this program cannot send, so it cannot be saved here.")
-                                : qsTr("Not connected to the server.")
-            return
-        }
-        pendingCommand = commandId
+        saveReplies.send(commandId, rule.name,
+                         connected ? qsTr("This rule holds a comparison that this program cannot send, so it cannot be saved here.")
+                                   : qsTr("Not connected to the server."))
     }
 
     function settle(commandId, ruleError) {
-        if (commandId !== pendingCommand)
+        if (!saveReplies.isPending(commandId))
             return
-        pendingCommand = -1
         if (ruleError === RuleManager.RuleErrorNoError) {
+            saveReplies.done(commandId)
             saved = true
             close(true)
         } else if (ruleError === -1) {
-            messageIsError = true
-            message = qsTr("The connection dropped before the server answered: the rule may not have been saved. Save again once connected.")
+            saveReplies.answer(commandId, qsTr("The connection dropped before the server answered: the rule may not have been saved. Save again once connected."))
         } else {
-            requests.showError(rule.name, ruleError)
+            saveReplies.refused(commandId, texts.errorText(ruleError))
         }
+    }
+
+    // The answer to Save shows under the Save button.
+    RequestTracker {
+        id: saveReplies
+        quietSuccess: true
     }
 
     Connections {
@@ -198,12 +195,6 @@ Item {
         }
     }
 
-    // The rules page's requests name a refusal in the same words.
-    RuleRequests {
-        id: requests
-        engine: page.engine
-    }
-
     component SectionHeader: RowLayout {
         id: sectionHeader
         property string text: ""
@@ -297,8 +288,7 @@ Item {
             Banner {
                 objectName: "ruleEditorMessage"
                 Layout.fillWidth: true
-                text: page.message
-                error: page.messageIsError
+                tracker: saveReplies
             }
 
             SectionHeader {

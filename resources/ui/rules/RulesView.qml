@@ -41,7 +41,6 @@ Item {
     RuleRequests {
         id: ruleRequests
         engine: page.engine
-        onAnswered: function(text, isError) { answer.show(text, isError) }
     }
 
     ColumnLayout {
@@ -108,9 +107,11 @@ Item {
         }
     }
 
+    // The answers to the switches and removals of the list's rows.
     Feedback {
         id: answer
         objectName: "rulesAnswer"
+        tracker: ruleRequests.tracker
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.margins: 12
