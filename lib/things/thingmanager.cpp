@@ -631,6 +631,7 @@ int ThingManager::disconnectIO(const QUuid &ioConnectionId)
 void ThingManager::disconnectIOResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(defaultLog).noquote() << "DisconnectIO response" << commandId << loggable(params);
+    emit disconnectIOReply(commandId, lostWithTheLink() ? Thing::ThingError(-1) : thingErrorOf(params));
 }
 
 int ThingManager::sendLoggingSwitch(const QString &method, const QUuid &thingId, const char *typeIdKey,

@@ -28,19 +28,17 @@ FocusScope {
     Component.onCompleted: rememberThing()
     readonly property string title: thing ? thing.name : thingName
 
-    // Command ids of this page's actions, with their labels.
-    property var pendingCommands: ({})
-
     ValueFormatter {
         id: formatter
     }
 
+    // The answers to the page's actions, over the foot of the page.
+    RequestTracker {
+        id: actionReplies
+    }
+
     function execute(actionTypeId, params, label) {
-        var commandId = engine.thingManager.executeAction(thing.id, actionTypeId, params)
-        var pending = pendingCommands
-        pending[commandId] = label
-        pendingCommands = pending
-        actionAnswer.show(qsTr("Sending “%1”…").arg(label), false)
+        actionReplies.send(engine.thingManager.executeAction(thing.id, actionTypeId, params), label)
     }
 
     // A writable state is set by the action that carries the state's id,
@@ -52,17 +50,32 @@ FocusScope {
     Connections {
         target: page.engine ? page.engine.thingManager : null
         function onExecuteActionReply(commandId, thingError, displayMessage) {
-            if (page.pendingCommands[commandId] === undefined)
-                return
-            var label = page.pendingCommands[commandId]
-            var pending = page.pendingCommands
-            delete pending[commandId]
-            page.pendingCommands = pending
             if (thingError === Thing.ThingErrorNoError)
-                actionAnswer.show(qsTr("“%1” done.").arg(label), false)
+                actionReplies.done(commandId)
+            else if (thingError < 0)
+                actionReplies.lost(commandId)
             else
-                actionAnswer.show(qsTr("“%1” failed: %2").arg(label).arg(formatter.thingErrorText(thingError, displayMessage)), true)
+                actionReplies.refused(commandId, formatter.thingErrorText(thingError, displayMessage))
         }
+        function onDisconnectIOReply(commandId, thingError) {
+            if (thingError === Thing.ThingErrorNoError)
+                linkReplies.done(commandId)
+            else if (thingError < 0)
+                linkReplies.lost(commandId)
+            else
+                linkReplies.refused(commandId, formatter.thingErrorText(thingError))
+        }
+    }
+
+    // The answers to removed IO links, beside the links.
+    RequestTracker {
+        id: linkReplies
+        quietSuccess: true
+    }
+
+    ConfirmationDialog {
+        id: unlinkDialog
+        objectName: "removeIOLinkDialog"
     }
 
     ThingModel {
@@ -286,19 +299,6 @@ FocusScope {
         }
     }
 
-    // Whether the server logs the type: the switches follow the thing's lists,
-    // which change when the server sends the thing again.
-    function listed(ids, typeId) {
-        if (!ids)
-            return false
-        var wanted = String(typeId)
-        for (var i = 0; i < ids.length; ++i) {
-            if (String(ids[i]) === wanted)
-                return true
-        }
-        return false
-    }
-
     // The rules that involve this thing.
     RulesFilterModel {
         id: thingRules
@@ -310,7 +310,6 @@ FocusScope {
     RuleRequests {
         id: ruleRequests
         engine: page.engine
-        onAnswered: function(text, isError) { actionAnswer.show(text, isError) }
     }
 
     StateTypesProxy {
@@ -338,11 +337,18 @@ FocusScope {
         property var typeId
         property var loggedIds
         property string kind: ""
-        readonly property bool logged: page.listed(loggedIds, typeId)
+        // The type's name comes from the server: a plain label, never the
+        // switch's own text.
+        property string label: ""
+        // Read again whenever the thing's list of logged ids changes.
+        readonly property bool logged: loggedIds !== undefined && page.thing !== null
+                                       && (kind === "state" ? page.thing.logsStateType(typeId)
+                                           : kind === "event" ? page.thing.logsEventType(typeId)
+                                                              : page.thing.logsActionType(typeId))
         checked: logged
-        // The type's name comes from the server: plain text.
+        Accessible.name: label
         contentItem: Label {
-            text: loggingSwitch.text
+            text: loggingSwitch.label
             textFormat: Text.PlainText
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
@@ -436,7 +442,13 @@ FocusScope {
                             text: ioRow.link ? qsTr("Remove link") : qsTr("Link…")
                             onClicked: {
                                 if (ioRow.link) {
-                                    page.engine.thingManager.disconnectIO(ioRow.link.id)
+                                    var linkId = ioRow.link.id
+                                    var label = ioRow.stateType ? ioRow.stateType.displayName : ""
+                                    unlinkDialog.ask(qsTr("Remove link"),
+                                                     qsTr("“%1” will no longer follow or drive the linked thing.").arg(label),
+                                                     qsTr("Remove link"), function() {
+                                                         linkReplies.send(page.engine.thingManager.disconnectIO(linkId), label)
+                                                     })
                                 } else {
                                     ioLinkDialog.stateType = ioRow.stateType
                                     ioLinkDialog.open()
@@ -445,6 +457,13 @@ FocusScope {
                         }
                     }
                 }
+            }
+
+            Banner {
+                objectName: "ioLinkAnswer"
+                x: Style.spacingLarge
+                width: parent.width - 2 * Style.spacingLarge
+                tracker: linkReplies
             }
 
             SectionLabel {
@@ -465,6 +484,13 @@ FocusScope {
                     rule: thingRules.get(index)
                     requests: ruleRequests
                 }
+            }
+            // The answers to the switches and removals of these rules.
+            Banner {
+                objectName: "thingRulesAnswer"
+                x: Style.spacingLarge
+                width: parent.width - 2 * Style.spacingLarge
+                tracker: ruleRequests.tracker
             }
             Button {
                 objectName: "thingNewRuleButton"
@@ -491,7 +517,7 @@ FocusScope {
                     kind: "state"
                     typeId: page.thing.thingClass.stateTypes.findByName(name).id
                     loggedIds: page.thing ? page.thing.loggedStateTypeIds : []
-                    text: qsTr("State: %1").arg(displayName)
+                    label: qsTr("State: %1").arg(displayName)
                 }
             }
             Repeater {
@@ -504,7 +530,7 @@ FocusScope {
                     kind: "event"
                     typeId: page.thing.thingClass.eventTypes.findByName(name).id
                     loggedIds: page.thing ? page.thing.loggedEventTypeIds : []
-                    text: qsTr("Event: %1").arg(displayName)
+                    label: qsTr("Event: %1").arg(displayName)
                 }
             }
             Repeater {
@@ -517,7 +543,7 @@ FocusScope {
                     kind: "action"
                     typeId: page.thing.thingClass.actionTypes.findByName(name).id
                     loggedIds: page.thing ? page.thing.loggedActionTypeIds : []
-                    text: qsTr("Action: %1").arg(displayName)
+                    label: qsTr("Action: %1").arg(displayName)
                 }
             }
         }
@@ -532,6 +558,7 @@ FocusScope {
     Feedback {
         id: actionAnswer
         objectName: "actionAnswer"
+        tracker: actionReplies
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.margins: 12
