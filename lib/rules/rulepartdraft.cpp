@@ -92,3 +92,20 @@ bool RulePartDraft::addAction(RuleActions *actions, Thing *thing, ActionType *ac
     actions->addRuleAction(action);
     return true;
 }
+
+bool RulePartDraft::addActionWithParams(RuleActions *actions, Thing *thing, ActionType *actionType,
+                                        const QVariantList &params) const
+{
+    if (!actions || !thing || !actionType)
+        return false;
+    RuleAction *action = actions->createNewRuleAction();
+    action->setThingId(thing->id());
+    action->setActionTypeId(actionType->id());
+    for (const QVariant &param : params) {
+        const QVariantMap map = param.toMap();
+        action->ruleActionParams()->setRuleActionParam(QUuid(map.value(QStringLiteral("paramTypeId")).toString()),
+                                                       map.value(QStringLiteral("value")));
+    }
+    actions->addRuleAction(action);
+    return true;
+}

@@ -44,6 +44,11 @@ public:
     Q_INVOKABLE bool addAction(RuleActions *actions, Thing *thing, ActionType *actionType,
                                const QString &interfaceName = QString()) const;
 
+    // An action of a thing with values already in the wire form
+    // ({paramTypeId, value} maps), such as an action dialog gives them.
+    Q_INVOKABLE bool addActionWithParams(RuleActions *actions, Thing *thing, ActionType *actionType,
+                                         const QVariantList &params) const;
+
 private:
     struct Entry
     {

@@ -28,14 +28,13 @@ Item {
         thing: page.thing
     }
 
-    // The list takes the new action, which belongs to nobody until then.
+    RulePartDraft {
+        id: actionMaker
+    }
+
+    // The list takes the new action.
     function addAction(actionType, params) {
-        var action = writer.actions.createNewRuleAction()
-        action.thingId = page.thing.id
-        action.actionTypeId = actionType.id
-        for (var i = 0; i < params.length; ++i)
-            action.ruleActionParams.setRuleActionParam(params[i].paramTypeId, params[i].value)
-        writer.actions.addRuleAction(action)
+        actionMaker.addActionWithParams(writer.actions, page.thing, actionType, params)
     }
 
     function chooseAction(actionType) {
@@ -176,25 +175,15 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 8
-                ComboBox {
+                // Action names come from the server: plain text only.
+                PlainComboBox {
                     id: actionChoice
                     objectName: "nfcWriteActionChoice"
                     Layout.fillWidth: true
                     model: page.thing && page.thing.thingClass ? page.thing.thingClass.actionTypes : null
                     textRole: "displayName"
-                    // Action names come from the server: plain text only.
-                    delegate: MenuItem {
-                        width: actionChoice.popup.width
-                        highlighted: actionChoice.highlightedIndex === index
-                        contentItem: Label {
-                            text: model.displayName
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                    }
                     contentItem: Label {
-                        leftPadding: 12
+                        leftPadding: Style.spacingMedium
                         text: actionChoice.displayText
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -258,6 +247,7 @@ Item {
     ActionDialog {
         id: actionDialog
         objectName: "nfcWriteActionDialog"
+        actionText: qsTr("Add")
         onExecuteRequested: function(actionType, params) { page.addAction(actionType, params) }
     }
 }

@@ -67,31 +67,6 @@ FocusScope {
 
     Component.onCompleted: searchField.forceActiveFocus()
 
-    // A chip that stays filled while its filter holds.
-    component QuickFilterButton: Button {
-        id: chip
-        checkable: true
-        focusPolicy: Qt.TabFocus
-        leftPadding: 14
-        rightPadding: 14
-        topPadding: 6
-        bottomPadding: 6
-        font.pixelSize: 13
-        background: Rectangle {
-            radius: height / 2
-            color: chip.checked ? Style.accentColor : "transparent"
-            border.width: chip.checked ? 0 : 1
-            border.color: chip.visualFocus ? Style.accentColor : Style.secondaryColor
-        }
-        contentItem: Label {
-            text: chip.text
-            font: chip.font
-            color: chip.checked ? Style.backgroundColor : Style.foregroundColor
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-    }
-
     function openThing(thing) {
         if (!thing)
             return
@@ -146,22 +121,22 @@ FocusScope {
             Layout.rightMargin: 12
             Layout.bottomMargin: 4
             spacing: 6
-            QuickFilterButton {
+            FilterChip {
                 id: batteryFilter
                 objectName: "filterBatteryCritical"
                 text: qsTr("Low battery")
             }
-            QuickFilterButton {
+            FilterChip {
                 id: disconnectedFilter
                 objectName: "filterDisconnected"
                 text: qsTr("Offline")
             }
-            QuickFilterButton {
+            FilterChip {
                 id: setupFailedFilter
                 objectName: "filterSetupFailed"
                 text: qsTr("Setup failed")
             }
-            QuickFilterButton {
+            FilterChip {
                 id: updatesFilter
                 objectName: "filterUpdates"
                 text: qsTr("Updates")
