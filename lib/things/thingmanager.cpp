@@ -620,6 +620,7 @@ int ThingManager::connectIO(const QUuid &inputThingId, const QUuid &inputStateTy
 void ThingManager::connectIOResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(defaultLog).noquote() << "ConnectIO response" << commandId << loggable(params);
+    emit connectIOReply(commandId, lostWithTheLink() ? Thing::ThingError(-1) : thingErrorOf(params));
 }
 
 int ThingManager::disconnectIO(const QUuid &ioConnectionId)

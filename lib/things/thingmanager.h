@@ -195,6 +195,7 @@ signals:
                              const QString &displayMessage);
     void editThingReply(int commandId, Thing::ThingError thingError);
     // -1 for a request lost with the link.
+    void connectIOReply(int commandId, Thing::ThingError thingError);
     void disconnectIOReply(int commandId, Thing::ThingError thingError);
     void reconfigureThingReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
     void removeThingReply(int commandId, Thing::ThingError thingError, const QStringList &ruleIds);

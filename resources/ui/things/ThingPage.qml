@@ -57,17 +57,20 @@ FocusScope {
             else
                 actionReplies.refused(commandId, formatter.thingErrorText(thingError, displayMessage))
         }
-        function onDisconnectIOReply(commandId, thingError) {
-            if (thingError === Thing.ThingErrorNoError)
-                linkReplies.done(commandId)
-            else if (thingError < 0)
-                linkReplies.lost(commandId)
-            else
-                linkReplies.refused(commandId, formatter.thingErrorText(thingError))
-        }
+        function onConnectIOReply(commandId, thingError) { page.settleLink(commandId, thingError) }
+        function onDisconnectIOReply(commandId, thingError) { page.settleLink(commandId, thingError) }
     }
 
-    // The answers to removed IO links, beside the links.
+    function settleLink(commandId, thingError) {
+        if (thingError === Thing.ThingErrorNoError)
+            linkReplies.done(commandId)
+        else if (thingError < 0)
+            linkReplies.lost(commandId)
+        else
+            linkReplies.refused(commandId, formatter.thingErrorText(thingError))
+    }
+
+    // The answers to new and removed IO links, beside the links.
     RequestTracker {
         id: linkReplies
         quietSuccess: true
@@ -553,6 +556,7 @@ FocusScope {
         id: ioLinkDialog
         engine: page.engine
         thing: page.thing
+        onLinkRequested: function(commandId, label) { linkReplies.send(commandId, label) }
     }
 
     Feedback {
