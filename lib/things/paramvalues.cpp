@@ -1,5 +1,7 @@
 #include "things/paramvalues.h"
 
+#include "types/param.h"
+#include "types/params.h"
 #include "types/paramtype.h"
 #include "types/paramtypes.h"
 
@@ -118,4 +120,14 @@ bool ParamValues::completeFor(ParamTypes *paramTypes) const
             return false;
     }
     return true;
+}
+
+QVariantList ParamValues::wireFormOf(Params *params) const
+{
+    QVariantList result;
+    if (!params)
+        return result;
+    for (const Param *param : params->items())
+        result.append(wireForm(param->paramTypeId(), param->value()));
+    return result;
 }

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+class Params;
 class ParamType;
 class ParamTypes;
 
@@ -19,6 +20,7 @@ class ParamTypes;
 class ParamValues : public QObject
 {
     Q_OBJECT
+    Q_MOC_INCLUDE("types/params.h")
     Q_MOC_INCLUDE("types/paramtype.h")
     Q_MOC_INCLUDE("types/paramtypes.h")
     // Where the fields start: a list of {paramTypeId, value} maps.
@@ -44,6 +46,10 @@ public:
     Q_INVOKABLE QVariantList values() const;
     // The values of these types, in their order.
     Q_INVOKABLE QVariantList valuesFor(ParamTypes *paramTypes) const;
+    // A thing's or a found device's params in the wire form, to start a
+    // form from.
+    Q_INVOKABLE QVariantList wireFormOf(Params *params) const;
+
     // Whether every one of these types has a value.
     Q_INVOKABLE bool completeFor(ParamTypes *paramTypes) const;
 

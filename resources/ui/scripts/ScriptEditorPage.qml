@@ -34,10 +34,20 @@ Item {
     property bool autosaveRestored: false
 
     // Requests of this page still to be answered; a deploy is done when
-    // none is left.
-    property int fetchCommand: -1
-    property var deployCommands: ({})
-    readonly property bool deploying: Object.keys(deployCommands).length > 0
+    // none is left. A deploy's requests are named by what they do ("add",
+    // "rename", "edit"); the deploy's outcome is the page's own words.
+    RequestTracker {
+        id: fetchReplies
+        quietSuccess: true
+    }
+    RequestTracker {
+        id: deployReplies
+        quietSuccess: true
+    }
+    readonly property bool deploying: deployReplies.busy
+    // What the deploy on its way sent.
+    property string sentName: ""
+    property string sentContent: ""
     property var deployErrors: []
     property string answerText: ""
     property bool answerIsError: false
@@ -62,7 +72,7 @@ Item {
             return
         }
         loading = true
-        fetchCommand = scriptManager.fetchScript(scriptId)
+        fetchReplies.send(scriptManager.fetchScript(scriptId), "fetch")
     }
 
     // A script opens at its first line.
@@ -77,13 +87,8 @@ Item {
         autosaveRestored = false
     }
 
-    function send(commandId, what) {
-        if (commandId < 0)
-            return false
-        var commands = deployCommands
-        commands[commandId] = what
-        deployCommands = commands
-        return true
+    function send(commandId, kind) {
+        return deployReplies.send(commandId, kind)
     }
 
     function deploy() {
@@ -93,13 +98,15 @@ Item {
         answerText = ""
         var content = editor.text
         var sent = true
+        sentName = name
+        sentContent = content
         if (scriptId.length === 0) {
-            sent = send(scriptManager.addScript(name, content), {"kind": "add", "name": name, "content": content})
+            sent = send(scriptManager.addScript(name, content), "add")
         } else {
             if (name !== deployedName)
-                sent = send(scriptManager.renameScript(scriptId, name), {"kind": "rename", "name": name})
+                sent = send(scriptManager.renameScript(scriptId, name), "rename")
             if (sent && content !== deployedContent)
-                sent = send(scriptManager.editScript(scriptId, content), {"kind": "edit", "content": content})
+                sent = send(scriptManager.editScript(scriptId, content), "edit")
             if (sent && !deploying)
                 answerText = qsTr("The server has this version already.")
         }
@@ -112,23 +119,21 @@ Item {
     }
 
     function settle(commandId, status, errors) {
-        var what = deployCommands[commandId]
-        if (what === undefined)
+        var kind = deployReplies.labelOf(commandId)
+        if (kind === undefined)
             return false
-        var commands = deployCommands
-        delete commands[commandId]
-        deployCommands = commands
+        deployReplies.answer(commandId, status === ScriptManager.ScriptErrorNoError ? "" : errorText(status))
         if (status !== ScriptManager.ScriptErrorNoError) {
             answerIsError = true
             answerText = errorText(status)
             if (errors && errors.length > 0)
                 deployErrors = deployErrors.concat(errors)
-        } else if (what.kind === "rename") {
-            deployedName = what.name
+        } else if (kind === "rename") {
+            deployedName = sentName
         } else {
-            deployedContent = what.content
-            if (what.kind === "add")
-                deployedName = what.name
+            deployedContent = sentContent
+            if (kind === "add")
+                deployedName = sentName
         }
         if (!deploying && !answerIsError)
             answerText = qsTr("Deployed.")
@@ -224,9 +229,9 @@ Item {
         target: page.scriptManager
 
         function onFetchScriptReply(commandId, status, content) {
-            if (commandId !== page.fetchCommand)
+            if (!fetchReplies.isPending(commandId))
                 return
-            page.fetchCommand = -1
+            fetchReplies.answer(commandId, status === ScriptManager.ScriptErrorNoError ? "" : page.errorText(status))
             page.loading = false
             if (status !== ScriptManager.ScriptErrorNoError) {
                 page.answerIsError = true

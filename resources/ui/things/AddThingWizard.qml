@@ -33,7 +33,11 @@ FocusScope {
     property ThingDescriptor descriptor: null
     // "type", "discovery", "params", "waiting" or "result".
     property string step: "type"
-    property int pendingCommand: -1
+    // The set-up's requests; the outcome shows as the last step.
+    RequestTracker {
+        id: setupReplies
+        quietSuccess: true
+    }
     property var pairingTransactionId: null
     property bool succeeded: false
     property string resultText: ""
@@ -120,18 +124,16 @@ FocusScope {
             commandId = descriptor ? manager.addDiscoveredThing(thingClass.id, descriptor.id, name, params)
                       : manager.addThing(thingClass.id, name, params)
         }
-        if (commandId < 0) {
+        if (!setupReplies.send(commandId, title)) {
             finish(-1, null, "")
             return
         }
-        pendingCommand = commandId
         step = "waiting"
     }
 
     // Ends the set-up with the outcome of its last request: an error (-1
     // for a request lost with the link), and the thing on success.
     function finish(thingError, thingId, displayMessage) {
-        pendingCommand = -1
         pairingDialog.close()
         succeeded = thingError === Thing.ThingErrorNoError
         if (succeeded)
@@ -144,6 +146,7 @@ FocusScope {
         else
             resultText = formatter.thingErrorText(thingError, displayMessage)
         addedThingId = succeeded ? thingId : null
+        setupReplies.clear()
         step = "result"
         showAddedThing()
     }
@@ -162,13 +165,12 @@ FocusScope {
         target: wizard.manager
         ignoreUnknownSignals: true
         function onAddThingReply(commandId, thingError, thingId, displayMessage) {
-            if (commandId === wizard.pendingCommand)
+            if (wizard.settle(commandId, thingError, displayMessage))
                 wizard.finish(thingError, thingId, displayMessage)
         }
         function onPairThingReply(commandId, thingError, pairingTransactionId, setupMethod, displayMessage, oAuthUrl) {
-            if (commandId !== wizard.pendingCommand)
+            if (!wizard.settle(commandId, thingError, displayMessage))
                 return
-            wizard.pendingCommand = -1
             if (thingError !== Thing.ThingErrorNoError) {
                 wizard.finish(thingError, null, displayMessage)
                 return
@@ -183,13 +185,26 @@ FocusScope {
             pairingDialog.begin(setupMethod, displayMessage, oAuthUrl)
         }
         function onConfirmPairingReply(commandId, thingError, thingId, displayMessage) {
-            if (commandId === wizard.pendingCommand)
+            if (wizard.settle(commandId, thingError, displayMessage))
                 wizard.finish(thingError, thingId, displayMessage)
         }
         function onReconfigureThingReply(commandId, thingError, displayMessage) {
-            if (commandId === wizard.pendingCommand)
+            if (wizard.settle(commandId, thingError, displayMessage))
                 wizard.finish(thingError, wizard.thing ? wizard.thing.id : null, displayMessage)
         }
+    }
+
+    // Ends a request of the wizard's; false for one that is not its own.
+    function settle(commandId, thingError, displayMessage) {
+        if (!setupReplies.isPending(commandId))
+            return false
+        if (thingError === Thing.ThingErrorNoError)
+            setupReplies.done(commandId)
+        else if (thingError === -1 && !connected)
+            setupReplies.lost(commandId)
+        else
+            setupReplies.refused(commandId, formatter.thingErrorText(thingError, displayMessage))
+        return true
     }
 
     Connections {
@@ -495,14 +510,8 @@ FocusScope {
                         // again keeps its own.
                         paramTypes: wizard.thingClass ? wizard.thingClass.paramTypes : null
                         function prefill() {
-                            var start = []
-                            var source = wizard.descriptor ? wizard.descriptor.params
-                                       : wizard.thing ? wizard.thing.params : null
-                            for (var i = 0; source && i < source.rowCount(); ++i) {
-                                var param = source.get(i)
-                                start.push({"paramTypeId": param.paramTypeId, "value": param.value})
-                            }
-                            initialValues = start
+                            initialValues = wireFormOf(wizard.descriptor ? wizard.descriptor.params
+                                                       : wizard.thing ? wizard.thing.params : null)
                         }
                     }
                 }
@@ -586,8 +595,8 @@ FocusScope {
     PairingDialog {
         id: pairingDialog
         onConfirmed: function(secret, username) {
-            wizard.pendingCommand = wizard.manager.confirmPairing(wizard.pairingTransactionId, secret, username)
-            if (wizard.pendingCommand < 0)
+            if (!setupReplies.send(wizard.manager.confirmPairing(wizard.pairingTransactionId, secret, username),
+                                   wizard.title))
                 wizard.finish(-1, null, "")
         }
         onCanceled: wizard.finish(Thing.ThingErrorSetupFailed, null, qsTr("The pairing was canceled."))

@@ -22,6 +22,11 @@ ColumnLayout {
         return chosen.valuesFor(form.paramTypes)
     }
 
+    // A thing's or a found device's params, as initialValues take them.
+    function wireFormOf(params) {
+        return chosen.wireFormOf(params)
+    }
+
     Repeater {
         id: rows
         model: form.paramTypes
