@@ -61,7 +61,6 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/logs/ThingEventList.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/ServerLogPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/LogRow.qml
-        ${ZINTU_RESOURCES_DIR}/ui/logs/LogTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/Sources.js
         ${ZINTU_RESOURCES_DIR}/ui/rules/RuleEditorPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/rules/RulePartDialog.qml

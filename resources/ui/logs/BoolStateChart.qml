@@ -35,7 +35,7 @@ Item {
         windowStart: root.windowStart
         windowEnd: root.windowEnd
         pointCount: root.pointCount
-        title: root.stateType ? root.stateType.displayName : ""
+        heading: root.stateType ? root.stateType.displayName : ""
 
         CategoryAxis {
             id: levelAxis

@@ -18,7 +18,7 @@ FocusScope {
 
     LogTexts {
         id: texts
-        engine: page.engine
+        things: page.engine ? page.engine.thingManager.things : null
     }
 
     Component {

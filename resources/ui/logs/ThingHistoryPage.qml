@@ -140,11 +140,21 @@ FocusScope {
                     Repeater {
                         model: page.thing ? page.thing.thingClass.stateTypes : null
                         delegate: RadioButton {
+                            id: stateChoice
                             readonly property StateType stateType: page.thing ? page.thing.thingClass.stateTypes.get(index) : null
+                            // The state's name is the server's: a plain label,
+                            // never the button's own text.
+                            readonly property string label: stateType ? stateType.displayName : ""
                             objectName: "barsState_" + (stateType ? stateType.name : "")
                             visible: page.isNumeric(stateType)
                             width: visible ? implicitWidth : 0
-                            text: stateType ? stateType.displayName : ""
+                            Accessible.name: label
+                            contentItem: Label {
+                                text: stateChoice.label
+                                textFormat: Text.PlainText
+                                verticalAlignment: Text.AlignVCenter
+                                leftPadding: stateChoice.indicator.width + stateChoice.spacing
+                            }
                             checked: barsChart.stateType === stateType
                             onClicked: barsChart.stateType = stateType
                         }
@@ -196,7 +206,7 @@ FocusScope {
                         text: qsTr("Event")
                         visible: eventBox.count > 0
                     }
-                    ComboBox {
+                    PlainComboBox {
                         id: eventBox
                         objectName: "historyEventBox"
                         Layout.fillWidth: true
@@ -210,7 +220,7 @@ FocusScope {
                         text: qsTr("Action")
                         visible: actionBox.count > 0
                     }
-                    ComboBox {
+                    PlainComboBox {
                         id: actionBox
                         objectName: "historyActionBox"
                         Layout.fillWidth: true
