@@ -10,6 +10,7 @@
 #include "logs/logsmodelng.h"
 #include "logs/newlogentry.h"
 #include "logs/newlogsmodel.h"
+#include "logs/sparkline.h"
 #include "logs/xyseriesadapter.h"
 
 #include <QtQml>
@@ -25,6 +26,7 @@ void registerLogsQmlTypes(const char *uri)
     qmlRegisterType<LogTexts>(uri, 1, 0, "LogTexts");
     qmlRegisterType<LogValueFeed>(uri, 1, 0, "LogValueFeed");
     qmlRegisterType<BarSlots>(uri, 1, 0, "BarSlots");
+    qmlRegisterType<Sparkline>(uri, 1, 0, "Sparkline");
     qmlRegisterUncreatableType<LogEntry>(uri, 1, 0, "LogEntry", QStringLiteral("Get them from LogsModel"));
     qmlRegisterUncreatableType<NewLogEntry>(uri, 1, 0, "NewLogEntry", QStringLiteral("Get them from NewLogsModel"));
 }

@@ -1,6 +1,8 @@
 #include "things/valueformatter.h"
 
 #include "things/thing.h"
+#include "types/state.h"
+#include "types/states.h"
 #include "types/statetype.h"
 #include "types/statetypes.h"
 #include "types/thingclass.h"
@@ -80,6 +82,39 @@ QList<QObject *> ValueFormatter::summaryStateTypes(Thing *thing) const
             chosen.append(other);
     }
     return chosen;
+}
+
+QString ValueFormatter::summaryText(Thing *thing) const
+{
+    QStringList texts;
+    for (QObject *object : summaryStateTypes(thing)) {
+        auto *type = static_cast<StateType *>(object);
+        const State *state = thing->states() ? thing->states()->getState(type->id()) : nullptr;
+        texts.append(type->displayName() + QStringLiteral(": ") + stateText(type, state ? state->value() : QVariant()));
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+QString ValueFormatter::mainValueText(Thing *thing) const
+{
+    const QList<QObject *> types = summaryStateTypes(thing);
+    if (types.isEmpty())
+        return QString();
+    auto *type = static_cast<StateType *>(types.first());
+    const State *state = thing->states() ? thing->states()->getState(type->id()) : nullptr;
+    return stateText(type, state ? state->value() : QVariant());
+}
+
+QStringList ValueFormatter::sensorInterfaces(Thing *thing) const
+{
+    QStringList result;
+    if (!thing || !thing->thingClass())
+        return result;
+    for (const QString &name : thing->thingClass()->interfaces()) {
+        if (name.endsWith(QLatin1String("sensor")))
+            result.append(name);
+    }
+    return result;
 }
 
 QString ValueFormatter::groupName(const QString &baseInterface) const

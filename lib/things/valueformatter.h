@@ -31,6 +31,13 @@ public:
     // The state types a list row shows for a thing: the ones that say most
     // about it, at most three.
     Q_INVOKABLE QList<QObject *> summaryStateTypes(Thing *thing) const;
+    // The summary's states of a thing with their values, "name: value" one
+    // a line.
+    Q_INVOKABLE QString summaryText(Thing *thing) const;
+    // The value of the first of the summary's states; empty without one.
+    Q_INVOKABLE QString mainValueText(Thing *thing) const;
+    // The sensor interfaces of a thing's class, which a sensor tile shows.
+    Q_INVOKABLE QStringList sensorInterfaces(Thing *thing) const;
     // The heading of the things of one base interface.
     Q_INVOKABLE QString groupName(const QString &baseInterface) const;
     // The server's own message where it gave one, else the error in words.

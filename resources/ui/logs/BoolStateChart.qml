@@ -45,7 +45,7 @@ Item {
             labelsColor: Style.secondaryColor
             gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
             color: Style.secondaryColor
-            labelsFont.pixelSize: 11
+            labelsFont.pixelSize: Style.fontSizeCaption
             CategoryRange {
                 label: root.stateType ? formatter.format("bool", Types.UnitNone, false, root.stateType.name) : ""
                 endValue: 0

@@ -85,12 +85,12 @@ FocusScope {
                 spacing: 0
                 RowLayout {
                     Layout.fillWidth: true
-                    Layout.margins: 8
+                    Layout.margins: Style.spacing
                     Label {
                         Layout.fillWidth: true
                         text: qsTr("Shaded: not connected")
                         color: Style.secondaryColor
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSizeSmall
                         visible: page.thing !== null && page.thing.thingClass.stateTypes.findByName("connected") !== null
                     }
                     ComboBox {
@@ -113,13 +113,13 @@ FocusScope {
                     ColumnLayout {
                         id: chartColumn
                         width: charts.width
-                        spacing: 8
+                        spacing: Style.spacing
                         Repeater {
                             model: page.thing ? page.thing.thingClass.stateTypes : null
                             delegate: Loader {
                                 Layout.fillWidth: true
-                                Layout.leftMargin: 8
-                                Layout.rightMargin: 8
+                                Layout.leftMargin: Style.spacing
+                                Layout.rightMargin: Style.spacing
                                 Layout.preferredHeight: item ? item.implicitHeight : 0
                                 readonly property StateType stateType: page.thing ? page.thing.thingClass.stateTypes.get(index) : null
                                 active: page.isNumeric(stateType) || page.isBool(stateType)
@@ -135,8 +135,8 @@ FocusScope {
                 spacing: 0
                 Flow {
                     Layout.fillWidth: true
-                    Layout.margins: 8
-                    spacing: 4
+                    Layout.margins: Style.spacing
+                    spacing: Style.spacingSmall
                     Repeater {
                         model: page.thing ? page.thing.thingClass.stateTypes : null
                         delegate: RadioButton {
@@ -161,8 +161,8 @@ FocusScope {
                     }
                 }
                 RowLayout {
-                    Layout.leftMargin: 8
-                    Layout.rightMargin: 8
+                    Layout.leftMargin: Style.spacing
+                    Layout.rightMargin: Style.spacing
                     Repeater {
                         model: [
                             {"text": qsTr("Per minute"), "interval": BarSeriesAdapter.IntervalMinutes, "name": "minutes"},
@@ -181,7 +181,7 @@ FocusScope {
                     id: barsChart
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.margins: 8
+                    Layout.margins: Style.spacing
                     engine: page.engine
                     thing: page.thing
                     newerLog: page.newerLog
@@ -200,7 +200,7 @@ FocusScope {
                 spacing: 0
                 GridLayout {
                     Layout.fillWidth: true
-                    Layout.margins: 8
+                    Layout.margins: Style.spacing
                     columns: width < 480 ? 2 : 4
                     Label {
                         text: qsTr("Event")

@@ -78,7 +78,7 @@ Item {
         Label {
             objectName: "noTemplateText"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: offered.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -102,7 +102,7 @@ Item {
                 width: templateList.width
                 text: qsTr("Create a rule by hand")
                 icon.source: "qrc:/ui/icons/edit.svg"
-                font.pixelSize: 16
+                font.pixelSize: Style.fontSizeLarge
                 onClicked: page.createByHand()
             }
 
@@ -115,13 +115,13 @@ Item {
                 width: templateList.width
 
                 contentItem: ColumnLayout {
-                    spacing: 2
+                    spacing: Style.spacingTiny
                     Label {
                         Layout.fillWidth: true
                         text: templateRow.description
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 16
+                        font.pixelSize: Style.fontSizeLarge
                     }
                     Label {
                         Layout.fillWidth: true
@@ -129,7 +129,7 @@ Item {
                         text: texts.interfaceList(templateRow.interfaces)
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSizeSmall
                         color: Style.secondaryColor
                     }
                 }
@@ -140,7 +140,7 @@ Item {
         Button {
             objectName: "createByHandButton"
             Layout.alignment: Qt.AlignHCenter
-            Layout.margins: 12
+            Layout.margins: Style.spacingMedium
             visible: offered.count === 0
             text: qsTr("Create a rule by hand")
             icon.source: "qrc:/ui/icons/edit.svg"

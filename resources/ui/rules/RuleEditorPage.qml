@@ -202,7 +202,7 @@ Item {
         property string buttonName: ""
         signal add()
         Layout.fillWidth: true
-        Layout.topMargin: 8
+        Layout.topMargin: Style.spacing
         Label {
             Layout.fillWidth: true
             text: sectionHeader.text
@@ -212,7 +212,7 @@ Item {
         ToolButton {
             objectName: sectionHeader.buttonName
             text: "+"
-            font.pixelSize: 20
+            font.pixelSize: Style.fontSizeTitle
             enabled: sectionHeader.active
             onClicked: sectionHeader.add()
         }
@@ -248,14 +248,14 @@ Item {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: parent.width - 24
-            x: 12
-            spacing: 4
+            width: parent.width - 2 * Style.pageMargin
+            x: Style.spacingMedium
+            spacing: Style.spacingSmall
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.topMargin: 8
-                spacing: 8
+                Layout.topMargin: Style.spacing
+                spacing: Style.spacing
                 TextField {
                     objectName: "ruleNameField"
                     Layout.fillWidth: true

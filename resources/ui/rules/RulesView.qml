@@ -49,8 +49,8 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: 12
-            spacing: 8
+            Layout.margins: Style.spacingMedium
+            spacing: Style.spacing
 
             Button {
                 objectName: "scenesButton"
@@ -79,7 +79,7 @@ Item {
         Label {
             objectName: "rulesPlaceholder"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: shownRules.count === 0 && !(page.ruleManager && page.ruleManager.fetchingData)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -95,7 +95,7 @@ Item {
             clip: true
             model: shownRules
             ScrollBar.vertical: ScrollBar {}
-            bottomMargin: answer.shown ? answer.height + 24 : 0
+            bottomMargin: answer.shown ? answer.height + Style.spacingHuge : 0
 
             delegate: RuleRow {
                 required property int index
@@ -114,7 +114,7 @@ Item {
         tracker: ruleRequests.tracker
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.margins: 12
-        width: Math.min(parent.width - 24, 560)
+        anchors.margins: Style.spacingMedium
+        width: Math.min(parent.width - 2 * Style.pageMargin, 560)
     }
 }

@@ -61,17 +61,17 @@ Item {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: parent.width - 24
-            x: 12
-            spacing: 6
+            width: parent.width - 2 * Style.pageMargin
+            x: Style.spacingMedium
+            spacing: Style.spacingSmall
 
             Label {
                 objectName: "templateRoadQuestion"
                 Layout.fillWidth: true
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                font.pixelSize: 18
+                font.pixelSize: Style.fontSizeSubtitle
                 text: filler.choosing
                       ? (filler.slotMode === RuleFiller.SlotModeDevices ? qsTr("Which things (%1)?")
                                                                       : qsTr("Which thing (%1)?")).arg(filler.slotTitle)

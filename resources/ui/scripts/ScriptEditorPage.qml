@@ -303,10 +303,10 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.topMargin: 8
-            spacing: 8
+            Layout.leftMargin: Style.spacingMedium
+            Layout.rightMargin: Style.spacingMedium
+            Layout.topMargin: Style.spacing
+            spacing: Style.spacing
 
             TextField {
                 id: nameField
@@ -328,21 +328,21 @@ Item {
         Rectangle {
             objectName: "autosaveNotice"
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.topMargin: 8
+            Layout.leftMargin: Style.spacingMedium
+            Layout.rightMargin: Style.spacingMedium
+            Layout.topMargin: Style.spacing
             visible: page.autosaveRestored
-            implicitHeight: noticeRow.implicitHeight + 12
-            radius: 6
+            implicitHeight: noticeRow.implicitHeight + Style.spacingMedium
+            radius: Style.radius
             color: Qt.rgba(Style.accentColor.r, Style.accentColor.g, Style.accentColor.b, 0.15)
             border.color: Style.accentColor
 
             RowLayout {
                 id: noticeRow
                 anchors.fill: parent
-                anchors.leftMargin: 10
-                anchors.rightMargin: 4
-                spacing: 8
+                anchors.leftMargin: Style.spacingMedium
+                anchors.rightMargin: Style.spacingSmall
+                spacing: Style.spacing
                 Label {
                     objectName: "autosaveNoticeText"
                     Layout.fillWidth: true
@@ -361,9 +361,9 @@ Item {
         Banner {
             objectName: "deployAnswer"
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.topMargin: 8
+            Layout.leftMargin: Style.spacingMedium
+            Layout.rightMargin: Style.spacingMedium
+            Layout.topMargin: Style.spacing
             text: page.answerText
             error: page.answerIsError
         }
@@ -373,15 +373,15 @@ Item {
             model: page.deployErrors
             delegate: Label {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.topMargin: 4
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
+                Layout.topMargin: Style.spacingSmall
                 objectName: "deployError"
                 text: modelData
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: "DejaVu Sans Mono"
-                font.pixelSize: 13
+                font.pixelSize: Style.fontSizeBody
                 color: Style.errorColor
 
                 TapHandler {
@@ -393,10 +393,10 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: 12
-            Layout.bottomMargin: 6
+            Layout.margins: Style.spacingMedium
+            Layout.bottomMargin: Style.spacingSmall
             color: Style.tileColor
-            radius: 4
+            radius: Style.radiusSmall
             border.color: editor.activeFocus ? Style.accentColor
                                              : Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.4)
 
@@ -414,9 +414,9 @@ Item {
                 TextArea.flickable: TextArea {
                     id: editor
                     objectName: "scriptEditor"
-                    padding: 8
+                    padding: Style.spacing
                     font.family: "DejaVu Sans Mono"
-                    font.pixelSize: 14
+                    font.pixelSize: Style.fontSizeBody
                     selectByMouse: true
                     wrapMode: TextEdit.NoWrap
                     tabStopDistance: fontMetrics.averageCharacterWidth * 4
@@ -438,7 +438,7 @@ Item {
                         id: completionBox
                         completion: completer
                         x: editor.cursorRectangle.x
-                        y: editor.cursorRectangle.y + editor.cursorRectangle.height + 2
+                        y: editor.cursorRectangle.y + editor.cursorRectangle.height + Style.spacingTiny
                         onChosen: (row) => page.choose(row)
                     }
                 }
@@ -447,27 +447,27 @@ Item {
 
         Label {
             Layout.fillWidth: true
-            Layout.leftMargin: 12
+            Layout.leftMargin: Style.spacingMedium
             text: qsTr("Console")
             font.bold: true
-            font.pixelSize: 13
+            font.pixelSize: Style.fontSizeBody
             color: Style.secondaryColor
         }
 
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(80, page.height / 5)
-            Layout.margins: 12
-            Layout.topMargin: 4
+            Layout.margins: Style.spacingMedium
+            Layout.topMargin: Style.spacingSmall
             color: Style.tileColor
-            radius: 4
+            radius: Style.radiusSmall
             border.color: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.4)
 
             ListView {
                 id: consoleList
                 objectName: "scriptConsole"
                 anchors.fill: parent
-                anchors.margins: 8
+                anchors.margins: Style.spacing
                 clip: true
                 model: consoleMessages
                 ScrollBar.vertical: ScrollBar {}
@@ -479,7 +479,7 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: "DejaVu Sans Mono"
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontSizeBody
                     color: model.type === "ScriptMessageTypeWarning" ? Style.accentColor : Style.foregroundColor
                 }
 

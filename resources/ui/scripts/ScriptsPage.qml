@@ -65,20 +65,20 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: 12
-            spacing: 8
+            Layout.margins: Style.spacingMedium
+            spacing: Style.spacing
 
             TextField {
                 id: searchField
                 objectName: "scriptSearch"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Search scripts")
-                leftPadding: 36
+                leftPadding: Style.smallControlHeight
                 selectByMouse: true
 
                 TintedIcon {
                     anchors.verticalCenter: parent.verticalCenter
-                    x: 6
+                    x: Style.spacingSmall
                     source: "qrc:/ui/icons/search.svg"
                     color: Style.secondaryColor
                 }
@@ -95,15 +95,15 @@ Item {
         Banner {
             objectName: "scriptsAnswer"
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
+            Layout.leftMargin: Style.spacingMedium
+            Layout.rightMargin: Style.spacingMedium
             tracker: replies
         }
 
         Label {
             objectName: "scriptsPlaceholder"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: scriptList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -130,7 +130,7 @@ Item {
                 readonly property string scriptName: model.name
 
                 contentItem: RowLayout {
-                    spacing: 12
+                    spacing: Style.spacingMedium
                     TintedIcon {
                         source: "qrc:/ui/icons/script.svg"
                         color: Style.accentColor
@@ -140,7 +140,7 @@ Item {
                         text: scriptRow.scriptName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 16
+                        font.pixelSize: Style.fontSizeLarge
                     }
                     ToolButton {
                         objectName: "renameScriptButton"

@@ -250,7 +250,7 @@ FocusScope {
     }
 
     ColumnLayout {
-        width: Math.min(parent.width, 720)
+        width: Math.min(parent.width, Style.contentWidth)
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 0
@@ -267,7 +267,7 @@ FocusScope {
                 id: searchField
                 objectName: "thingClassSearch"
                 Layout.fillWidth: true
-                Layout.margins: 12
+                Layout.margins: Style.spacingMedium
                 placeholderText: qsTr("Search by type or maker")
                 selectByMouse: true
             }
@@ -277,10 +277,10 @@ FocusScope {
                 objectName: "typeChips"
                 property string chosen: ""
                 Layout.fillWidth: true
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
-                Layout.bottomMargin: 4
-                spacing: 6
+                Layout.leftMargin: Style.spacingMedium
+                Layout.rightMargin: Style.spacingMedium
+                Layout.bottomMargin: Style.spacingSmall
+                spacing: Style.spacingSmall
                 Repeater {
                     model: classInterfaces
                     delegate: FilterChip {
@@ -297,7 +297,7 @@ FocusScope {
 
             Label {
                 Layout.fillWidth: true
-                Layout.margins: 24
+                Layout.margins: Style.spacingHuge
                 visible: classList.count === 0
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -316,13 +316,13 @@ FocusScope {
                 section.property: "baseInterface"
                 section.delegate: Label {
                     width: classList.width
-                    topPadding: 16
-                    bottomPadding: 4
-                    leftPadding: 16
+                    topPadding: Style.spacingLarge
+                    bottomPadding: Style.spacingSmall
+                    leftPadding: Style.spacingLarge
                     text: formatter.groupName(section)
                     textFormat: Text.PlainText
                     font.bold: true
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontSizeBody
                     color: Style.accentColor
                 }
                 delegate: ItemDelegate {
@@ -348,7 +348,7 @@ FocusScope {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     onClicked: wizard.choose(thingClass)
@@ -362,8 +362,8 @@ FocusScope {
             visible: wizard.step === "discovery"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: 12
-            spacing: 8
+            Layout.margins: Style.spacingMedium
+            spacing: Style.spacing
 
             Label {
                 Layout.fillWidth: true
@@ -393,8 +393,8 @@ FocusScope {
                     objectName: "searchBusy"
                     running: discovery.busy
                     visible: running
-                    Layout.preferredHeight: 36
-                    Layout.preferredWidth: 36
+                    Layout.preferredHeight: Style.smallControlHeight
+                    Layout.preferredWidth: Style.smallControlHeight
                 }
                 Item { Layout.fillWidth: true }
                 Button {
@@ -453,7 +453,7 @@ FocusScope {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     onClicked: wizard.pick(discoveryProxy.get(index))
@@ -472,16 +472,16 @@ FocusScope {
             Flickable {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                contentHeight: paramsColumn.implicitHeight + 24
+                contentHeight: paramsColumn.implicitHeight + Style.spacingHuge
                 clip: true
                 ScrollBar.vertical: ScrollBar {}
 
                 ColumnLayout {
                     id: paramsColumn
-                    x: 12
-                    y: 12
-                    width: parent.width - 24
-                    spacing: 8
+                    x: Style.spacingMedium
+                    y: Style.spacingMedium
+                    width: parent.width - 2 * Style.pageMargin
+                    spacing: Style.spacing
 
                     Label {
                         Layout.fillWidth: true
@@ -494,7 +494,7 @@ FocusScope {
                     Label {
                         text: qsTr("Name")
                         color: Style.secondaryColor
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSizeSmall
                     }
                     TextField {
                         id: nameField
@@ -521,7 +521,7 @@ FocusScope {
             Button {
                 objectName: "sendThingButton"
                 Layout.alignment: Qt.AlignRight
-                Layout.margins: 12
+                Layout.margins: Style.spacingMedium
                 highlighted: true
                 enabled: wizard.connected && (wizard.thing !== null || nameField.text.trim().length > 0)
                 text: wizard.thing ? qsTr("Set up") : wizard.justAdd ? qsTr("Add") : qsTr("Pair")
@@ -537,7 +537,7 @@ FocusScope {
             Layout.fillHeight: true
             Column {
                 anchors.centerIn: parent
-                spacing: 8
+                spacing: Style.spacing
                 BusyIndicator {
                     anchors.horizontalCenter: parent.horizontalCenter
                     running: wizard.step === "waiting"
@@ -556,13 +556,13 @@ FocusScope {
             visible: wizard.step === "result"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: 24
-            spacing: 12
+            Layout.margins: Style.spacingHuge
+            spacing: Style.spacingMedium
             Label {
                 Layout.fillWidth: true
                 text: wizard.succeeded ? qsTr("Done") : qsTr("The set-up failed")
                 font.bold: true
-                font.pixelSize: 18
+                font.pixelSize: Style.fontSizeSubtitle
                 color: wizard.succeeded ? Style.foregroundColor : Style.errorColor
             }
             Label {

@@ -45,7 +45,7 @@ FocusScope {
         Label {
             objectName: "noFavorites"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: favoriteList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -66,7 +66,7 @@ ModalDialog {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: Style.spacing
 
         TextField {
             id: nameField

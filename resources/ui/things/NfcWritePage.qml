@@ -62,7 +62,7 @@ Item {
     Label {
         objectName: "nfcWriteThingGone"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: !page.thing
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -73,16 +73,16 @@ Item {
     Flickable {
         anchors.fill: parent
         visible: page.thing !== null
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + Style.spacingHuge
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 8
+            y: Style.spacingMedium
+            spacing: Style.spacing
 
             Label {
                 text: qsTr("Thing")
@@ -94,7 +94,7 @@ Item {
                 text: page.thing ? page.thing.name : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.pixelSize: 18
+                font.pixelSize: Style.fontSizeSubtitle
             }
             Label {
                 Layout.fillWidth: true
@@ -105,7 +105,7 @@ Item {
             }
 
             Label {
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Actions on the tag")
                 font.bold: true
                 color: Style.accentColor
@@ -129,20 +129,20 @@ Item {
                                                              ? page.thing.thingClass.actionTypes.getActionType(action.actionTypeId) : null
                     Layout.fillWidth: true
                     Material.elevation: 1
-                    padding: 8
-                    leftPadding: 16
+                    padding: Style.spacing
+                    leftPadding: Style.spacingLarge
 
                     RowLayout {
                         width: parent.width
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 2
+                            spacing: Style.spacingTiny
                             Label {
                                 Layout.fillWidth: true
                                 text: actionRow.actionType ? actionRow.actionType.displayName : ""
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 15
+                                font.pixelSize: Style.fontSizeLarge
                             }
                             Repeater {
                                 model: actionRow.action ? actionRow.action.ruleActionParams : null
@@ -174,7 +174,7 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Style.spacing
                 // Action names come from the server: plain text only.
                 PlainComboBox {
                     id: actionChoice
@@ -201,16 +201,16 @@ Item {
 
             Label {
                 objectName: "nfcWriteTagSize"
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 text: qsTr("Required tag size: %1 bytes").arg(writer.messageSize)
             }
 
             RowLayout {
-                Layout.topMargin: 4
+                Layout.topMargin: Style.spacingSmall
                 Layout.fillWidth: true
-                spacing: 12
+                spacing: Style.spacingMedium
                 Button {
                     objectName: "nfcWriteButton"
                     highlighted: !writer.armed
@@ -219,8 +219,8 @@ Item {
                     onClicked: writer.armed = !writer.armed
                 }
                 BusyIndicator {
-                    Layout.preferredWidth: 32
-                    Layout.preferredHeight: 32
+                    Layout.preferredWidth: 2 * Style.smallIconSize
+                    Layout.preferredHeight: 2 * Style.smallIconSize
                     visible: writer.armed || writer.status === NfcThingActionWriter.TagStatusWriting
                     running: visible
                 }

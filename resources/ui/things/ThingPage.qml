@@ -106,7 +106,7 @@ FocusScope {
         Button {
             objectName: "favoriteButton"
             Layout.alignment: Qt.AlignRight
-            Layout.rightMargin: 8
+            Layout.rightMargin: Style.spacing
             flat: true
             enabled: page.thing !== null && page.engine !== null
             icon.source: "qrc:/ui/icons/star.svg"
@@ -132,17 +132,17 @@ FocusScope {
             activeFocusOnTab: true
             keyNavigationEnabled: false
             // The last rows can be scrolled out from under an answer.
-            bottomMargin: actionAnswer.shown ? actionAnswer.height + 24 : 0
+            bottomMargin: actionAnswer.shown ? actionAnswer.height + Style.spacingHuge : 0
             footer: linksAndLogging
 
             section.property: "type"
             section.delegate: Label {
                 width: rows.width
-                topPadding: 16
-                bottomPadding: 4
-                leftPadding: 16
+                topPadding: Style.spacingLarge
+                bottomPadding: Style.spacingSmall
+                leftPadding: Style.spacingLarge
                 font.bold: true
-                font.pixelSize: 13
+                font.pixelSize: Style.fontSizeBody
                 color: Style.accentColor
                 text: Number(section) === ThingModel.TypeStateType ? qsTr("States")
                       : Number(section) === ThingModel.TypeActionType ? qsTr("Actions") : qsTr("Events")
@@ -160,8 +160,8 @@ FocusScope {
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.margins: 8
-            spacing: 8
+            Layout.margins: Style.spacing
+            spacing: Style.spacing
 
             Button {
                 objectName: "thingSettingsButton"
@@ -208,8 +208,8 @@ FocusScope {
                 // Narrow windows put the control under the name, so that
                 // neither is clipped.
                 columns: stateDelegate.width < 480 && stateDelegate.writable && !stateDelegate.valueShown ? 1 : 3
-                columnSpacing: 12
-                rowSpacing: 2
+                columnSpacing: Style.spacingMedium
+                rowSpacing: Style.spacingTiny
                 Label {
                     Layout.fillWidth: true
                     text: stateDelegate.stateType ? stateDelegate.stateType.displayName : ""
@@ -326,11 +326,11 @@ FocusScope {
     }
 
     component SectionLabel: Label {
-        topPadding: 16
-        bottomPadding: 4
-        leftPadding: 16
+        topPadding: Style.spacingLarge
+        bottomPadding: Style.spacingSmall
+        leftPadding: Style.spacingLarge
         font.bold: true
-        font.pixelSize: 13
+        font.pixelSize: Style.fontSizeBody
         color: Style.accentColor
     }
 
@@ -415,7 +415,7 @@ FocusScope {
                     }
 
                     contentItem: RowLayout {
-                        spacing: 12
+                        spacing: Style.spacingMedium
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 0
@@ -431,7 +431,7 @@ FocusScope {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 color: Style.secondaryColor
-                                font.pixelSize: 12
+                                font.pixelSize: Style.fontSizeSmall
                                 text: !ioRow.link ? qsTr("Not linked")
                                       : (ioRow.isInput ? "→ " : "← ")
                                         + (ioRow.other ? ioRow.other.name : qsTr("unknown thing"))
@@ -475,7 +475,7 @@ FocusScope {
             Label {
                 objectName: "thingRulesPlaceholder"
                 visible: thingRules.count === 0
-                leftPadding: 16
+                leftPadding: Style.spacingLarge
                 color: Style.secondaryColor
                 text: qsTr("No rule involves this thing.")
             }
@@ -497,7 +497,7 @@ FocusScope {
             }
             Button {
                 objectName: "thingNewRuleButton"
-                x: 8
+                x: Style.spacing
                 flat: true
                 enabled: page.thing !== null
                 text: qsTr("New rule for this thing")
@@ -565,8 +565,8 @@ FocusScope {
         tracker: actionReplies
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.margins: 12
-        width: Math.min(parent.width - 24, 560)
+        anchors.margins: Style.spacingMedium
+        width: Math.min(parent.width - 2 * Style.pageMargin, 560)
     }
 
     ActionDialog {

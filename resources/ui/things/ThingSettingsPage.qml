@@ -132,17 +132,17 @@ FocusScope {
     Flickable {
         id: flickable
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 32
+        contentHeight: column.implicitHeight + 2 * Style.spacingLarge
         clip: true
         ScrollBar.vertical: ScrollBar {}
         enabled: page.closedText.length === 0
 
         ColumnLayout {
             id: column
-            width: Math.min(flickable.width - 32, 720)
+            width: Math.min(flickable.width - 2 * Style.spacingLarge, Style.contentWidth)
             x: (flickable.width - width) / 2
-            y: 16
-            spacing: 12
+            y: Style.spacingLarge
+            spacing: Style.spacingMedium
 
             Banner {
                 objectName: "closedBanner"
@@ -195,7 +195,7 @@ FocusScope {
                     readonly property ParamType paramType: page.thing ? page.thing.thingClass.settingsTypes.get(index) : null
                     readonly property Param stored: page.thing && paramType ? page.thing.settings.getParam(paramType.id) : null
                     Layout.fillWidth: true
-                    spacing: 12
+                    spacing: Style.spacingMedium
                     Label {
                         Layout.fillWidth: true
                         text: parent.paramType ? parent.paramType.displayName : ""
@@ -245,7 +245,7 @@ FocusScope {
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Style.spacing
                 Label {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap

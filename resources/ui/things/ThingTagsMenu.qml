@@ -55,7 +55,7 @@ FittingMenu {
             text: groupWatcher.tag ? qsTr("Remove from “%1”").arg(groupName) : qsTr("Add to “%1”").arg(groupName)
             // The name is the user's own text, shown as it was typed.
             contentItem: RowLayout {
-                spacing: 16
+                spacing: Style.spacingLarge
                 TintedIcon {
                     source: "qrc:/ui/icons/group.svg"
                     color: Style.foregroundColor

@@ -2,6 +2,8 @@
 #include "things/valueformatter.h"
 #include "types/paramtype.h"
 #include "types/statetype.h"
+#include "types/state.h"
+#include "types/states.h"
 #include "types/statetypes.h"
 #include "types/thingclass.h"
 #include "types/types.h"
@@ -21,6 +23,7 @@ class TestValueFormatter : public QObject
     static StateType *stateType(const QString &name, QObject *parent)
     {
         auto *type = new StateType(parent);
+        type->setId(QUuid::createUuid());
         type->setName(name);
         type->setType(QStringLiteral("double"));
         return type;
@@ -121,6 +124,41 @@ private slots:
             names.append(qobject_cast<StateType *>(type)->name());
         QCOMPARE(names, shown);
         QVERIFY(formatter.summaryStateTypes(nullptr).isEmpty());
+    }
+
+    void aSensorTileShowsTheSensorInterfaces()
+    {
+        ThingClass thingClass;
+        thingClass.setInterfaces({QStringLiteral("temperaturesensor"), QStringLiteral("battery"),
+                                  QStringLiteral("humiditysensor"), QStringLiteral("sensorgateway")});
+        Thing thing(nullptr, &thingClass);
+        QCOMPARE(formatter.sensorInterfaces(&thing),
+                 QStringList({QStringLiteral("temperaturesensor"), QStringLiteral("humiditysensor")}));
+        QVERIFY(formatter.sensorInterfaces(nullptr).isEmpty());
+    }
+
+    void theSummaryReadsTheThingsStates()
+    {
+        ThingClass thingClass;
+        auto *types = new StateTypes(&thingClass);
+        StateType *power = stateType(QStringLiteral("currentPower"), types);
+        power->setUnit(Types::UnitWatt);
+        types->addStateType(power);
+        StateType *temperature = stateType(QStringLiteral("temperature"), types);
+        temperature->setDisplayName(QStringLiteral("Temperature"));
+        temperature->setUnit(Types::UnitDegreeCelsius);
+        types->addStateType(temperature);
+        power->setDisplayName(QStringLiteral("Power"));
+        thingClass.setStateTypes(types);
+        Thing thing(nullptr, &thingClass);
+        auto *states = new States(&thing);
+        auto *state = new State(QUuid(), power->id(), 1500.0, states);
+        states->addState(state);
+        thing.setStates(states);
+        QCOMPARE(formatter.summaryText(&thing), QStringLiteral("Power: 1,500 W\nTemperature: —"));
+        QCOMPARE(formatter.mainValueText(&thing), QStringLiteral("1,500 W"));
+        QVERIFY(formatter.summaryText(nullptr).isEmpty());
+        QVERIFY(formatter.mainValueText(nullptr).isEmpty());
     }
 
     void groupsAndErrorsInWords_data()
