@@ -29,6 +29,8 @@ void BarSlots::setInterval(int interval)
         return;
     m_interval = interval;
     emit slotsChanged();
+    // Values of slots of another width mean nothing in these.
+    reset();
 }
 
 QDateTime BarSlots::now() const
