@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // The tiles of one dashboard model in a grid of square cells, each tile as
 // wide and high as its spans. In edit mode a tile is dragged onto another's
@@ -37,6 +38,11 @@ Flickable {
         return tile && tile.tileIndex !== undefined ? tile.tileIndex : -1
     }
 
+    ConfirmationDialog {
+        id: removeDialog
+        objectName: "removeTileDialog"
+    }
+
     GridLayout {
         id: layout
         x: Style.spacing
@@ -63,7 +69,12 @@ Flickable {
                 Layout.maximumWidth: Layout.preferredWidth
                 Layout.maximumHeight: Layout.preferredHeight
                 Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                onRemoveRequested: grid.model.removeItem(index)
+                onRemoveRequested: {
+                    var row = index
+                    removeDialog.ask(qsTr("Remove tile"),
+                                     qsTr("The tile goes from this dashboard; what it shows stays on the server."),
+                                     qsTr("Remove"), function() { grid.model.removeItem(row) })
+                }
                 onDropped: function(x, y) {
                     var point = mapToItem(layout, x, y)
                     var target = grid.indexAt(point.x, point.y)
