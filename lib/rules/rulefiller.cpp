@@ -671,7 +671,8 @@ void RuleFiller::fillAction(RuleActions *actions, const RuleActionTemplate *acti
             if (given.contains(paramType->name()))
                 continue;
             const QString key = questionKey(part, index, paramType->name());
-            setValue(paramType->name(), m_answers.contains(key) ? m_answers.value(key) : paramType->defaultValue());
+            const QVariant answer = m_answers.value(key);
+            setValue(paramType->name(), answer.isValid() ? answer : paramType->defaultValue());
         }
     }
     actions->addRuleAction(action);

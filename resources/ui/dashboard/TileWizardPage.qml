@@ -16,6 +16,8 @@ Page {
     property DashboardModel dashboard: null
     property StackView stack: StackView.view
     property string kind: ""
+    // The chosen kind's title, as its row in the list of kinds gave it.
+    property string kindTitle: ""
 
     readonly property var kinds: [
         {"kind": "thing", "title": qsTr("Thing"), "icon": "things", "text": qsTr("Opens a thing's page")},
@@ -106,7 +108,10 @@ Page {
             width: ListView.view.width
             icon.source: "qrc:/ui/icons/" + modelData.icon + ".svg"
             text: modelData.title + " — " + modelData.text
-            onClicked: page.kind = modelData.kind
+            onClicked: {
+                page.kindTitle = modelData.title
+                page.kind = modelData.kind
+            }
         }
     }
 
@@ -128,12 +133,7 @@ Page {
                 Label {
                     Layout.fillWidth: true
                     font.pixelSize: Style.fontSizeSubtitle
-                    text: {
-                    for (var i = 0; i < page.kinds.length; ++i)
-                        if (page.kinds[i].kind === page.kind)
-                            return page.kinds[i].title
-                        return ""
-                    }
+                    text: page.kindTitle
                 }
                 Button {
                     objectName: "wizardOtherKindButton"
