@@ -66,11 +66,11 @@ QDateTime BarSlots::slotStart(const QDateTime &moment) const
     return QDateTime(date, QTime(0, 0), moment.timeSpec());
 }
 
-QDateTime BarSlots::slotAfter(const QDateTime &start, int slots) const
+QDateTime BarSlots::slotAfter(const QDateTime &start, int count) const
 {
     if (m_interval == day)
-        return start.addDays(slots);
-    return start.addSecs(qint64(slots) * m_interval);
+        return start.addDays(count);
+    return start.addSecs(qint64(count) * m_interval);
 }
 
 QDateTime BarSlots::currentSlot() const

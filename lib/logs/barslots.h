@@ -46,7 +46,7 @@ public:
 
     Q_INVOKABLE QDateTime slotStart(const QDateTime &moment) const;
     // Days are calendar days, 23 or 25 hours long where the clock changes.
-    Q_INVOKABLE QDateTime slotAfter(const QDateTime &start, int slots) const;
+    Q_INVOKABLE QDateTime slotAfter(const QDateTime &start, int count) const;
     // The slot of a moment in the window, -1 outside it.
     Q_INVOKABLE int slotOf(double msecs) const;
 

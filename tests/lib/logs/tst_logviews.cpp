@@ -117,40 +117,40 @@ private slots:
         QFETCH(QDateTime, start);
         QFETCH(QDateTime, end);
         QFETCH(QString, firstLabel);
-        BarSlots slots;
-        slots.setInterval(interval);
-        slots.setNow(now);
-        QCOMPARE(slots.slotCount(), count);
-        QCOMPARE(slots.windowStart(), start);
-        QCOMPARE(slots.windowEnd(), end);
-        QCOMPARE(slots.categories().size(), count);
-        QCOMPARE(slots.categories().first(), firstLabel);
-        QCOMPARE(slots.values().size(), count);
+        BarSlots bars;
+        bars.setInterval(interval);
+        bars.setNow(now);
+        QCOMPARE(bars.slotCount(), count);
+        QCOMPARE(bars.windowStart(), start);
+        QCOMPARE(bars.windowEnd(), end);
+        QCOMPARE(bars.categories().size(), count);
+        QCOMPARE(bars.categories().first(), firstLabel);
+        QCOMPARE(bars.values().size(), count);
         // A value in the last slot, none before the window or after it.
-        QVERIFY(slots.place(double(end.toMSecsSinceEpoch() - 1000), 5));
-        QCOMPARE(slots.values().last().toDouble(), 5.0);
-        QVERIFY(!slots.place(double(start.toMSecsSinceEpoch() - 1000), 7));
-        QVERIFY(!slots.place(double(end.toMSecsSinceEpoch()), 7));
-        QCOMPARE(slots.highest(), 5.0);
+        QVERIFY(bars.place(double(end.toMSecsSinceEpoch() - 1000), 5));
+        QCOMPARE(bars.values().last().toDouble(), 5.0);
+        QVERIFY(!bars.place(double(start.toMSecsSinceEpoch() - 1000), 7));
+        QVERIFY(!bars.place(double(end.toMSecsSinceEpoch()), 7));
+        QCOMPARE(bars.highest(), 5.0);
     }
 
     void anIntervalNotOfTheChartIsRefused()
     {
-        BarSlots slots;
-        slots.setInterval(60);
-        slots.setInterval(120);
-        QCOMPARE(slots.interval(), 60);
+        BarSlots bars;
+        bars.setInterval(60);
+        bars.setInterval(120);
+        QCOMPARE(bars.interval(), 60);
     }
 
     void theWindowMovesOnlyWithANewSlot()
     {
-        BarSlots slots;
-        slots.setInterval(3600);
-        slots.setNow(QDateTime(QDate(2026, 3, 10), QTime(10, 5)));
-        QSignalSpy moved(&slots, &BarSlots::slotsChanged);
-        slots.setNow(QDateTime(QDate(2026, 3, 10), QTime(10, 55)));
+        BarSlots bars;
+        bars.setInterval(3600);
+        bars.setNow(QDateTime(QDate(2026, 3, 10), QTime(10, 5)));
+        QSignalSpy moved(&bars, &BarSlots::slotsChanged);
+        bars.setNow(QDateTime(QDate(2026, 3, 10), QTime(10, 55)));
         QCOMPARE(moved.count(), 0);
-        slots.setNow(QDateTime(QDate(2026, 3, 10), QTime(11, 0)));
+        bars.setNow(QDateTime(QDate(2026, 3, 10), QTime(11, 0)));
         QCOMPARE(moved.count(), 1);
     }
 
