@@ -55,8 +55,13 @@ QString ValueFormatter::stateText(StateType *stateType, const QVariant &value) c
 {
     if (!stateType)
         return QStringLiteral("—");
-    if (value.isValid() && !value.isNull() && !stateType->possibleValuesDisplayNames().isEmpty())
-        return stateType->localizedValue(value);
+    // Listed values read as the words the type gives them, where it gives
+    // some for that value.
+    if (value.isValid() && !value.isNull() && !stateType->possibleValuesDisplayNames().isEmpty()) {
+        const QString words = stateType->localizedValue(value);
+        if (!words.isEmpty())
+            return words;
+    }
     return format(stateType->type(), stateType->unit(), value, stateType->name());
 }
 
@@ -156,23 +161,32 @@ QString ValueFormatter::thingErrorText(int thingError, const QString &displayMes
     return tr("The action failed (error %1).").arg(thingError);
 }
 
-QStringList ValueFormatter::listedNames(QObject *valueType) const
+namespace {
+
+QVariant valueTypeProperty(const QVariant &valueType, const char *name)
+{
+    if (QObject *object = valueType.value<QObject *>())
+        return object->property(name);
+    return valueType.toMap().value(QLatin1String(name));
+}
+
+} // namespace
+
+QStringList ValueFormatter::listedNames(const QVariant &valueType) const
 {
     QStringList result;
-    if (!valueType)
-        return result;
-    const QVariantList values = valueType->property("allowedValues").toList();
-    const QStringList names = valueType->property("possibleValuesDisplayNames").toStringList();
+    const QVariantList values = valueTypeProperty(valueType, "allowedValues").toList();
+    const QStringList names = valueTypeProperty(valueType, "possibleValuesDisplayNames").toStringList();
     for (qsizetype i = 0; i < values.size(); ++i)
         result.append(i < names.size() && !names.at(i).isEmpty() ? names.at(i) : values.at(i).toString());
     return result;
 }
 
-int ValueFormatter::listedIndex(QObject *valueType, const QVariant &value) const
+int ValueFormatter::listedIndex(const QVariant &valueType, const QVariant &value) const
 {
-    if (!valueType || !value.isValid() || value.isNull())
+    if (!value.isValid() || value.isNull())
         return -1;
-    const QVariantList values = valueType->property("allowedValues").toList();
+    const QVariantList values = valueTypeProperty(valueType, "allowedValues").toList();
     // Compared as text: the server may send 1 where the list holds "1".
     for (qsizetype i = 0; i < values.size(); ++i) {
         if (values.at(i).toString() == value.toString())

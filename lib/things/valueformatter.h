@@ -45,9 +45,10 @@ public:
 
     // The listed values of a state or param type in words (its display
     // names where it gives them), and the row of a value among them (-1 for
-    // none). Either type is read through its properties.
-    Q_INVOKABLE QStringList listedNames(QObject *valueType) const;
-    Q_INVOKABLE int listedIndex(QObject *valueType, const QVariant &value) const;
+    // none). Either type is read through its properties; a map with the
+    // same keys does as well.
+    Q_INVOKABLE QStringList listedNames(const QVariant &valueType) const;
+    Q_INVOKABLE int listedIndex(const QVariant &valueType, const QVariant &value) const;
 };
 
 #endif // VALUEFORMATTER_H

@@ -135,7 +135,7 @@ private slots:
         QTest::newRow("an interface action asks for no thing")
                 << "Turn off all lights" << "event0:device action1:interface" << 1;
         QTest::newRow("a condition slot may be any")
-                << "Turn on something while being present" << "state0:any action1:devices" << 2;
+                << "Turn on something while being present" << "state0:any action1:device" << 2;
     }
 
     void slotsFollowThePartsAndTheirModes()

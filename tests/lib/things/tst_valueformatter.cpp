@@ -49,7 +49,7 @@ private slots:
         QTest::newRow("power flag") << "bool" << int(Types::UnitNone) << QVariant(true) << "power" << "On";
         QTest::newRow("heating flag off") << "Bool" << int(Types::UnitNone) << QVariant(false) << "heatingOn" << "Off";
         QTest::newRow("other flag") << "bool" << int(Types::UnitNone) << QVariant(true) << "charging" << "Yes";
-        QTest::newRow("whole number") << "double" << int(Types::UnitWatt) << QVariant(1500.0) << "p" << "1,500 W";
+        QTest::newRow("whole number") << "double" << int(Types::UnitWatt) << QVariant(1500.0) << "p" << "1500 W";
         QTest::newRow("small decimals") << "double" << int(Types::UnitDegreeCelsius) << QVariant(2.345) << "t"
                                         << "2.35 °C";
         QTest::newRow("tens one decimal") << "double" << int(Types::UnitDegreeCelsius) << QVariant(21.55) << "t"
@@ -78,20 +78,27 @@ private slots:
         QCOMPARE(formatter.stateText(&type, QStringLiteral("eco")), QStringLiteral("Saving"));
         QCOMPARE(formatter.stateText(&type, QStringLiteral("boost")), QStringLiteral("boost"));
         QCOMPARE(formatter.stateText(nullptr, 1), QStringLiteral("—"));
-        QCOMPARE(formatter.listedNames(&type), QStringList({QStringLiteral("Saving"), QStringLiteral("boost")}));
-        QCOMPARE(formatter.listedIndex(&type, QStringLiteral("boost")), 1);
-        QCOMPARE(formatter.listedIndex(&type, QStringLiteral("other")), -1);
-        QCOMPARE(formatter.listedIndex(&type, QVariant()), -1);
+        const QVariant listed = QVariant::fromValue<QObject *>(&type);
+        QCOMPARE(formatter.listedNames(listed), QStringList({QStringLiteral("Saving"), QStringLiteral("boost")}));
+        QCOMPARE(formatter.listedIndex(listed, QStringLiteral("boost")), 1);
+        QCOMPARE(formatter.listedIndex(listed, QStringLiteral("other")), -1);
+        QCOMPARE(formatter.listedIndex(listed, QVariant()), -1);
     }
 
     void listedParamValuesWithoutWordsReadAsThemselves()
     {
         ParamType type;
         type.setAllowedValues({1, 2});
-        QCOMPARE(formatter.listedNames(&type), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+        const QVariant listed = QVariant::fromValue<QObject *>(&type);
+        QCOMPARE(formatter.listedNames(listed), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
         // The server may send the number as text.
-        QCOMPARE(formatter.listedIndex(&type, QStringLiteral("2")), 1);
-        QVERIFY(formatter.listedNames(nullptr).isEmpty());
+        QCOMPARE(formatter.listedIndex(listed, QStringLiteral("2")), 1);
+        QVERIFY(formatter.listedNames(QVariant()).isEmpty());
+        // A map with the same keys, as a document may hand one over.
+        const QVariantMap map{{QStringLiteral("allowedValues"), QVariantList{QStringLiteral("a"), QStringLiteral("b")}},
+                              {QStringLiteral("possibleValuesDisplayNames"), QStringList{QStringLiteral("A")}}};
+        QCOMPARE(formatter.listedNames(map), QStringList({QStringLiteral("A"), QStringLiteral("b")}));
+        QCOMPARE(formatter.listedIndex(map, QStringLiteral("b")), 1);
     }
 
     void theSummaryPrefersTelling_data()
@@ -155,8 +162,8 @@ private slots:
         auto *state = new State(QUuid(), power->id(), 1500.0, states);
         states->addState(state);
         thing.setStates(states);
-        QCOMPARE(formatter.summaryText(&thing), QStringLiteral("Power: 1,500 W\nTemperature: —"));
-        QCOMPARE(formatter.mainValueText(&thing), QStringLiteral("1,500 W"));
+        QCOMPARE(formatter.summaryText(&thing), QStringLiteral("Power: 1500 W\nTemperature: —"));
+        QCOMPARE(formatter.mainValueText(&thing), QStringLiteral("1500 W"));
         QVERIFY(formatter.summaryText(nullptr).isEmpty());
         QVERIFY(formatter.mainValueText(nullptr).isEmpty());
     }
