@@ -8,6 +8,7 @@
 #include "types/thingclass.h"
 #include "types/types.h"
 
+#include <QJSValue>
 #include <QLocale>
 
 #include <cmath>
@@ -167,6 +168,8 @@ QVariant valueTypeProperty(const QVariant &valueType, const char *name)
 {
     if (QObject *object = valueType.value<QObject *>())
         return object->property(name);
+    if (valueType.metaType() == QMetaType::fromType<QJSValue>())
+        return valueType.value<QJSValue>().property(QLatin1String(name)).toVariant();
     return valueType.toMap().value(QLatin1String(name));
 }
 
