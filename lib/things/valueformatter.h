@@ -25,7 +25,8 @@ public:
 
     // A value in the unit system's unit; flags read "On"/"Off" where they
     // switch something, else "Yes"/"No"; "—" while the value is unknown.
-    Q_INVOKABLE QString format(const QString &type, int unit, const QVariant &value, const QString &name) const;
+    Q_INVOKABLE QString format(const QString &type, int unit, const QVariant &value,
+                               const QString &name = QString()) const;
     // As format(), but a listed value reads as the words the type gives it.
     Q_INVOKABLE QString stateText(StateType *stateType, const QVariant &value) const;
     // The state types a list row shows for a thing: the ones that say most

@@ -48,7 +48,8 @@ ColumnLayout {
                 objectName: "paramEditor_" + paramType.name
                 Layout.fillWidth: true
                 paramType: parent.paramType
-                value: chosen.initialValue(parent.paramType)
+                // Read again when the form is given its start values.
+                value: chosen.initialValues !== undefined ? chosen.initialValue(parent.paramType) : undefined
                 commitWhileTyping: true
                 enabled: !paramType.readOnly
                 function report() {
