@@ -149,6 +149,9 @@ FocusScope {
                             visible: page.isNumeric(stateType)
                             width: visible ? implicitWidth : 0
                             Accessible.name: label
+                            // Without a text of its own the button would
+                            // centre its indicator.
+                            indicator.x: stateChoice.leftPadding
                             contentItem: Label {
                                 text: stateChoice.label
                                 textFormat: Text.PlainText

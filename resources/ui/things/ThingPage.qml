@@ -350,6 +350,8 @@ FocusScope {
                                                               : page.thing.logsActionType(typeId))
         checked: logged
         Accessible.name: label
+        // Without a text of its own the control would centre its switch.
+        indicator.x: loggingSwitch.width - loggingSwitch.indicator.width - loggingSwitch.rightPadding
         contentItem: Label {
             text: loggingSwitch.label
             textFormat: Text.PlainText
