@@ -149,9 +149,10 @@ FocusScope {
                             visible: page.isNumeric(stateType)
                             width: visible ? implicitWidth : 0
                             Accessible.name: label
-                            // Without a text of its own the button would
+                            // A fixed word of the button's own, never drawn
+                            // (the label is): without a text the button would
                             // centre its indicator.
-                            indicator.x: stateChoice.leftPadding
+                            text: qsTr("Show")
                             contentItem: Label {
                                 text: stateChoice.label
                                 textFormat: Text.PlainText

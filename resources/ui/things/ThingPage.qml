@@ -350,8 +350,9 @@ FocusScope {
                                                               : page.thing.logsActionType(typeId))
         checked: logged
         Accessible.name: label
-        // Without a text of its own the control would centre its switch.
-        indicator.x: loggingSwitch.width - loggingSwitch.indicator.width - loggingSwitch.rightPadding
+        // A fixed word of the control's own, never drawn (the label is):
+        // without a text the control would centre its switch.
+        text: qsTr("Logged")
         contentItem: Label {
             text: loggingSwitch.label
             textFormat: Text.PlainText
