@@ -42,7 +42,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/connection/WirelessSetupView.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ActionDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/NfcWritePage.qml
-        ${ZINTU_RESOURCES_DIR}/ui/things/ParamEditor.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/ParamEditor.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/RemoveThingDialog.qml
@@ -52,7 +52,6 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/rules/RuleRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/rules/RulesView.qml
         ${ZINTU_RESOURCES_DIR}/ui/rules/ScenesPage.qml
-        ${ZINTU_RESOURCES_DIR}/ui/things/ValueFormatter.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/ThingHistoryPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/HistoryChartView.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/NumericStateChart.qml
@@ -62,13 +61,10 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/logs/ThingEventList.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/ServerLogPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/LogRow.qml
-        ${ZINTU_RESOURCES_DIR}/ui/logs/LogTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/Sources.js
         ${ZINTU_RESOURCES_DIR}/ui/rules/RuleEditorPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/rules/RulePartDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/rules/TimeItemDialog.qml
-        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleTexts.qml
-        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleFilling.js
         ${ZINTU_RESOURCES_DIR}/ui/rules/TemplateRoadPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingTagsMenu.qml

@@ -72,6 +72,10 @@ void BarSeriesAdapter::rebuild()
     if (!logsModel() || !m_barSeries)
         return;
     m_barSet = new QBarSet(m_barSeries->name());
+    if (m_color.isValid()) {
+        m_barSet->setColor(m_color);
+        m_barSet->setBorderColor(m_color);
+    }
     m_barSeries->append(m_barSet);
     m_barSetSeries = m_barSeries;
     qCDebug(dcLogEngine()) << objectName() << "New bars; the" << logsModel()->rowCount()
@@ -176,4 +180,21 @@ void BarSeriesAdapter::takeEntry(const LogEntry *entry)
     slot.sum += entry->value().toDouble();
     ++slot.count;
     m_barSet->replace(int(index), slot.value());
+}
+
+QColor BarSeriesAdapter::color() const
+{
+    return m_color;
+}
+
+void BarSeriesAdapter::setColor(const QColor &color)
+{
+    if (m_color == color)
+        return;
+    m_color = color;
+    if (m_barSet) {
+        m_barSet->setColor(color);
+        m_barSet->setBorderColor(color);
+    }
+    emit colorChanged();
 }

@@ -3,6 +3,7 @@
 
 #include "logs/logseriesadapter.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
@@ -28,6 +29,8 @@ class BarSeriesAdapter : public LogSeriesAdapter
     Q_MOC_INCLUDE(<QAbstractBarSeries>)
     Q_PROPERTY(QAbstractBarSeries *barSeries READ barSeries WRITE setBarSeries NOTIFY barSeriesChanged)
     Q_PROPERTY(Interval interval READ interval WRITE setInterval NOTIFY intervalChanged)
+    // The colour of the bars (and their borders).
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
 public:
     // The width of a slot in seconds.
@@ -46,6 +49,8 @@ public:
     Interval interval() const;
     // An interval that is not one of Interval is refused.
     void setInterval(Interval interval);
+    QColor color() const;
+    void setColor(const QColor &color);
 
     // Extends the grid over the span, each end taken to the start of its
     // slot; an invalid end stands for now.
@@ -58,6 +63,7 @@ public:
 
 signals:
     void barSeriesChanged();
+    void colorChanged();
     void intervalChanged();
 
 protected:
@@ -84,6 +90,7 @@ private:
     // Oldest first and contiguous; bar k shows slot k.
     QList<TimeSlot> m_slots;
     QPointer<QBarSet> m_barSet;
+    QColor m_color;
     // The series that holds the bar set, which may no longer be barSeries.
     QPointer<QAbstractBarSeries> m_barSetSeries;
 };

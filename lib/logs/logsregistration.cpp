@@ -1,12 +1,16 @@
 #include "logs/logsregistration.h"
 
 #include "logs/barseriesadapter.h"
+#include "logs/barslots.h"
 #include "logs/boolseriesadapter.h"
 #include "logs/logentry.h"
 #include "logs/logsmodel.h"
+#include "logs/logtexts.h"
+#include "logs/logvaluefeed.h"
 #include "logs/logsmodelng.h"
 #include "logs/newlogentry.h"
 #include "logs/newlogsmodel.h"
+#include "logs/sparkline.h"
 #include "logs/xyseriesadapter.h"
 
 #include <QtQml>
@@ -19,6 +23,10 @@ void registerLogsQmlTypes(const char *uri)
     qmlRegisterType<XYSeriesAdapter>(uri, 1, 0, "XYSeriesAdapter");
     qmlRegisterType<BoolSeriesAdapter>(uri, 1, 0, "BoolSeriesAdapter");
     qmlRegisterType<NewLogsModel>(uri, 1, 0, "NewLogsModel");
+    qmlRegisterType<LogTexts>(uri, 1, 0, "LogTexts");
+    qmlRegisterType<LogValueFeed>(uri, 1, 0, "LogValueFeed");
+    qmlRegisterType<BarSlots>(uri, 1, 0, "BarSlots");
+    qmlRegisterType<Sparkline>(uri, 1, 0, "Sparkline");
     qmlRegisterUncreatableType<LogEntry>(uri, 1, 0, "LogEntry", QStringLiteral("Get them from LogsModel"));
     qmlRegisterUncreatableType<NewLogEntry>(uri, 1, 0, "NewLogEntry", QStringLiteral("Get them from NewLogsModel"));
 }

@@ -8,7 +8,10 @@
 #include "rules/ruleactionparamtemplates.h"
 #include "rules/ruleactiontemplate.h"
 #include "rules/ruleactiontemplates.h"
+#include "rules/rulefiller.h"
 #include "rules/rulemanager.h"
+#include "rules/rulepartdraft.h"
+#include "rules/ruleparttexts.h"
 #include "rules/rulesfiltermodel.h"
 #include "rules/ruletemplate.h"
 #include "rules/ruletemplates.h"
@@ -71,6 +74,9 @@ void registerRulesQmlTypes(const char *uri)
     // reached only through its node's properties and stays unregistered.
     qmlRegisterType<RulesFilterModel>(uri, 1, 0, "RulesFilterModel");
     qmlRegisterType<RuleTemplates>(uri, 1, 0, "RuleTemplates");
+    qmlRegisterType<RuleFiller>(uri, 1, 0, "RuleFiller");
+    qmlRegisterType<RulePartTexts>(uri, 1, 0, "RulePartTexts");
+    qmlRegisterType<RulePartDraft>(uri, 1, 0, "RulePartDraft");
     qmlRegisterType<RuleTemplatesFilterModel>(uri, 1, 0, "RuleTemplatesFilterModel");
     const QString fromRuleTemplate = QStringLiteral("Get it from RuleTemplate");
     qmlRegisterUncreatableType<EventDescriptorTemplates>(uri, 1, 0, "EventDescriptorTemplates", fromRuleTemplate);

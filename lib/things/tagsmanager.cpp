@@ -4,6 +4,8 @@
 #include "core/loggablejson.h"
 #include "core/wireenum.h"
 #include "things/tags.h"
+#include "things/tag.h"
+#include "things/tagsproxymodel.h"
 #include "things/thingsloggingcategories.h"
 
 #include <QUuid>
@@ -214,4 +216,36 @@ void TagsManager::setBusy(bool busy)
         return;
     m_busy = busy;
     emit busyChanged();
+}
+
+QList<TagsManager::Placed> TagsManager::valuesAfterMove(const QList<Placed> &order, int from, int to)
+{
+    QList<Placed> changed;
+    if (from == to || from < 0 || to < 0 || from >= order.size() || to >= order.size())
+        return changed;
+    QList<Placed> moved = order;
+    moved.move(from, to);
+    const int low = qMin(from, to);
+    const int high = qMax(from, to);
+    for (int row = 0; row < moved.size(); ++row) {
+        const QString place = QString::number(row);
+        if ((row >= low && row <= high) || moved.at(row).second != place)
+            changed.append({moved.at(row).first, place});
+    }
+    return changed;
+}
+
+int TagsManager::moveTaggedThing(TagsProxyModel *order, const QString &tagId, int from, int to)
+{
+    if (!order)
+        return 0;
+    QList<Placed> placed;
+    for (int row = 0; row < order->rowCount(); ++row) {
+        const Tag *tag = order->get(row);
+        placed.append({tag ? tag->thingId() : QUuid(), tag ? tag->value() : QString()});
+    }
+    const QList<Placed> changed = valuesAfterMove(placed, from, to);
+    for (const Placed &entry : changed)
+        tagThing(entry.first.toString(), tagId, entry.second);
+    return int(changed.size());
 }

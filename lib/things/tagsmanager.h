@@ -3,13 +3,17 @@
 
 #include "connection/session/notificationregistration.h"
 
+#include <QList>
 #include <QObject>
+#include <QPair>
+#include <QUuid>
 #include <QString>
 #include <QVariantMap>
 
 class CommandChannel;
 class JsonRpcClient;
 class Tags;
+class TagsProxyModel;
 
 // The client of the server's "Tags" namespace: this application's tags
 // (those with the application id "zintu:app"), fetched once the things of a
@@ -21,6 +25,7 @@ class TagsManager : public QObject
 {
     Q_OBJECT
     Q_MOC_INCLUDE("things/tags.h")
+    Q_MOC_INCLUDE("things/tagsproxymodel.h")
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(Tags *tags READ tags CONSTANT)
 
@@ -54,6 +59,18 @@ public:
     Q_INVOKABLE int tagRule(const QString &ruleId, const QString &tagId, const QString &value);
     Q_INVOKABLE int untagThing(const QString &thingId, const QString &tagId);
     Q_INVOKABLE int untagRule(const QString &ruleId, const QString &tagId);
+
+    // One tagged thing as a list orders it: the thing and its tag's value.
+    using Placed = QPair<QUuid, QString>;
+    // The new values a move from one row to another gives: every row from
+    // the old to the new place gets its row number, and so does any other
+    // row whose value is not its place (new favourites share one value, and
+    // a row left with it would not stay where it is shown).
+    static QList<Placed> valuesAfterMove(const QList<Placed> &order, int from, int to);
+    // Sends those new values for the things tagged tagId in the list's
+    // order. The number of requests sent; the rows move when the server
+    // announces the new values.
+    Q_INVOKABLE int moveTaggedThing(TagsProxyModel *order, const QString &tagId, int from, int to);
 
 signals:
     void busyChanged();

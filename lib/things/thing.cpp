@@ -82,6 +82,9 @@ void Thing::setStates(States *states)
 ThingClass *Thing::thingClass() const { return m_thingClass; }
 
 QList<QUuid> Thing::loggedStateTypeIds() const { return m_loggedStateTypeIds; }
+bool Thing::logsStateType(const QUuid &stateTypeId) const { return m_loggedStateTypeIds.contains(stateTypeId); }
+bool Thing::logsEventType(const QUuid &eventTypeId) const { return m_loggedEventTypeIds.contains(eventTypeId); }
+bool Thing::logsActionType(const QUuid &actionTypeId) const { return m_loggedActionTypeIds.contains(actionTypeId); }
 void Thing::setLoggedStateTypeIds(const QList<QUuid> &ids)
 {
     if (assignChanged(m_loggedStateTypeIds, ids))

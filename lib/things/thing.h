@@ -115,6 +115,10 @@ public:
     void setLoggedEventTypeIds(const QList<QUuid> &ids);
 
     QList<QUuid> loggedActionTypeIds() const;
+    // Whether the server logs the state, event or action of that type.
+    Q_INVOKABLE bool logsStateType(const QUuid &stateTypeId) const;
+    Q_INVOKABLE bool logsEventType(const QUuid &eventTypeId) const;
+    Q_INVOKABLE bool logsActionType(const QUuid &actionTypeId) const;
     void setLoggedActionTypeIds(const QList<QUuid> &ids);
 
     void setStateValue(const QUuid &stateTypeId, const QVariant &value);

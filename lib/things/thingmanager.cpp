@@ -620,6 +620,7 @@ int ThingManager::connectIO(const QUuid &inputThingId, const QUuid &inputStateTy
 void ThingManager::connectIOResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(defaultLog).noquote() << "ConnectIO response" << commandId << loggable(params);
+    emit connectIOReply(commandId, lostWithTheLink() ? Thing::ThingError(-1) : thingErrorOf(params));
 }
 
 int ThingManager::disconnectIO(const QUuid &ioConnectionId)
@@ -631,6 +632,7 @@ int ThingManager::disconnectIO(const QUuid &ioConnectionId)
 void ThingManager::disconnectIOResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(defaultLog).noquote() << "DisconnectIO response" << commandId << loggable(params);
+    emit disconnectIOReply(commandId, lostWithTheLink() ? Thing::ThingError(-1) : thingErrorOf(params));
 }
 
 int ThingManager::sendLoggingSwitch(const QString &method, const QUuid &thingId, const char *typeIdKey,

@@ -198,6 +198,9 @@ signals:
     void confirmPairingReply(int commandId, Thing::ThingError thingError, const QUuid &thingId,
                              const QString &displayMessage);
     void editThingReply(int commandId, Thing::ThingError thingError);
+    // -1 for a request lost with the link.
+    void connectIOReply(int commandId, Thing::ThingError thingError);
+    void disconnectIOReply(int commandId, Thing::ThingError thingError);
     void reconfigureThingReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
     void removeThingReply(int commandId, Thing::ThingError thingError, const QStringList &ruleIds);
     void savePluginConfigReply(int commandId, Thing::ThingError thingError);

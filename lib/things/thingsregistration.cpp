@@ -24,6 +24,8 @@
 #include "things/thingmodel.h"
 #include "things/things.h"
 #include "things/thingsproxy.h"
+#include "things/paramvalues.h"
+#include "things/valueformatter.h"
 #include "types/actiontype.h"
 #include "types/actiontypes.h"
 #include "types/browseritem.h"
@@ -57,6 +59,8 @@ void registerThingsQmlTypes(const char *uri)
 
     qmlRegisterType<StateTypesProxy>(uri, 1, 0, "StateTypesProxy");
     qmlRegisterType<ThingsProxy>(uri, 1, 0, "ThingsProxy");
+    qmlRegisterType<ValueFormatter>(uri, 1, 0, "ValueFormatter");
+    qmlRegisterType<ParamValues>(uri, 1, 0, "ParamValues");
     qmlRegisterType<InterfacesModel>(uri, 1, 0, "InterfacesModel");
     qmlRegisterType<InterfacesSortModel>(uri, 1, 0, "InterfacesSortModel");
     qmlRegisterType<ThingModel>(uri, 1, 0, "ThingModel");

@@ -300,6 +300,11 @@ private slots:
         QList<QQuickItem *> removeButtons;
         QTRY_VERIFY(!(removeButtons = itemsNamed(grid, QStringLiteral("removeTileButton"))).isEmpty());
         click(removeButtons.constFirst());
+        // Removing a tile asks first.
+        QObject *confirm = nullptr;
+        QTRY_VERIFY((confirm = find(QStringLiteral("removeTileDialog"))) && confirm->property("opened").toBool());
+        shoot(QStringLiteral("dashboard-remove-tile"));
+        tap(find(QStringLiteral("confirmButton")));
         QTRY_COMPARE(tileCount(), 1);
         server().clearRequests();
         click(find(QStringLiteral("dashboardEditButton")));

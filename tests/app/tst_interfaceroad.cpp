@@ -141,7 +141,7 @@ private slots:
         QTRY_COMPARE(server().home().stateValue(light, QStringLiteral("power")), QVariant(true));
         QTRY_COMPARE(value->property("text").toString(), QStringLiteral("On"));
         QObject *answer = find(QStringLiteral("actionAnswer"));
-        QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("done")));
+        QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("done"), Qt::CaseInsensitive));
         shoot(QStringLiteral("thing"));
     }
 

@@ -82,11 +82,10 @@ class TestRulePages : public InterfaceTest
         QVERIFY(QMetaObject::invokeMethod(toggle, "toggled"));
     }
 
-    void closeErrorDialog()
+    void dismissAnswer()
     {
-        QObject *dialog = find(QStringLiteral("ruleErrorDialog"));
-        QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
+        click(find(QStringLiteral("dismissFeedbackButton")));
+        QTRY_VERIFY(feedbackText(QStringLiteral("rulesAnswer")).isEmpty());
     }
 
 private slots:
@@ -140,23 +139,21 @@ private slots:
         QVERIFY(switchOf(QStringLiteral("Odd operator"))->property("checked").toBool());
         QVERIFY(sync());
         QCOMPARE(server().requests(QStringLiteral("Rules.EditRule")).size(), before);
-        QVERIFY(!find(QStringLiteral("ruleErrorDialog"))->property("visible").toBool());
         shoot(QStringLiteral("rules-refused"));
-        click(find(QStringLiteral("dismissFeedbackButton")));
+        dismissAnswer();
     }
 
-    void aRefusedChangeOpensTheErrorDialog()
+    void aRefusedChangeIsAnsweredWithTheReason()
     {
         m_rules->failNext(QStringLiteral("RuleErrorInvalidRuleFormat"));
         flip(switchOf(QStringLiteral("Desk off at night")));
-        QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = find(QStringLiteral("ruleErrorDialog"))) && dialog->property("visible").toBool());
-        const QString text = find(QStringLiteral("ruleErrorText"))->property("text").toString();
-        QVERIFY2(text.contains(QStringLiteral("refused")) && text.contains(QStringLiteral("not built correctly")),
+        QTRY_VERIFY(feedbackText(QStringLiteral("rulesAnswer")).contains(QStringLiteral("refused")));
+        const QString text = feedbackText(QStringLiteral("rulesAnswer"));
+        QVERIFY2(text.contains(QStringLiteral("Desk off at night")) && text.contains(QStringLiteral("not built correctly")),
                  qPrintable(text));
         QVERIFY(switchOf(QStringLiteral("Desk off at night"))->property("checked").toBool());
         shoot(QStringLiteral("rules-error"));
-        closeErrorDialog();
+        dismissAnswer();
     }
 
     void scenesRunByHand()
@@ -238,12 +235,10 @@ private slots:
         QCOMPARE(server().lastRequest(QStringLiteral("Rules.RemoveRule")).params.value(QStringLiteral("ruleId")).toUuid(),
                  RuleHome::ruleId(QStringLiteral("Value only")));
         server().closeConnections();
-        QObject *dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = find(QStringLiteral("ruleErrorDialog"))) && dialog->property("visible").toBool(),
+        QTRY_VERIFY_WITH_TIMEOUT(feedbackText(QStringLiteral("rulesAnswer")).contains(QStringLiteral("connection was lost")),
                                  10000);
-        QVERIFY(find(QStringLiteral("ruleErrorText"))->property("text").toString().contains(
-                QStringLiteral("may not have been applied")));
-        closeErrorDialog();
+        QVERIFY(feedbackText(QStringLiteral("rulesAnswer")).contains(QStringLiteral("Value only")));
+        dismissAnswer();
     }
 };
 

@@ -140,6 +140,11 @@ private slots:
 
         const int removalsBefore = server().requests(QStringLiteral("Integrations.DisconnectIO")).size();
         click(find(QStringLiteral("ioUnlinkButton"), row));
+        // Cutting a link asks first.
+        QObject *confirm = nullptr;
+        QTRY_VERIFY((confirm = find(QStringLiteral("removeIOLinkDialog"))) && confirm->property("opened").toBool());
+        shoot(QStringLiteral("thing-io-unlink"));
+        tap(find(QStringLiteral("confirmButton")));
         QVERIFY(server().waitForRequests(QStringLiteral("Integrations.DisconnectIO"), removalsBefore + 1));
         QTRY_COMPARE(text->property("text").toString(), QStringLiteral("Not linked"));
     }

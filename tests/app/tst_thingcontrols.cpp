@@ -147,7 +147,7 @@ private slots:
         const int requests = actionRequests();
         click(find(QStringLiteral("stepUpButton"), row));
         QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), requests + 1));
-        QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("done")));
+        QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("done"), Qt::CaseInsensitive));
         QTRY_VERIFY(answer->isVisible() || !answer->property("shown").toBool());
         QCOMPARE(rowItem->mapToScene(QPointF()), before);
         // A plain answer goes by itself.

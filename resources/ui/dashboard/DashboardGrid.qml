@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // The tiles of one dashboard model in a grid of square cells, each tile as
 // wide and high as its spans. In edit mode a tile is dragged onto another's
@@ -14,13 +15,13 @@ Flickable {
     property Engine engine: null
     property StackView stack: null
     property bool editMode: false
-    readonly property int columns: Math.max(2, Math.floor((width - 16) / 150))
-    readonly property real cellSize: (width - 16 - (columns - 1) * 8) / columns
+    readonly property int columns: Math.max(2, Math.floor((width - 2 * Style.spacing) / 150))
+    readonly property real cellSize: (width - 2 * Style.spacing - (columns - 1) * Style.spacing) / columns
 
     signal longPressed()
 
     clip: true
-    contentHeight: layout.implicitHeight + 16
+    contentHeight: layout.implicitHeight + Style.spacingLarge
     ScrollBar.vertical: ScrollBar {}
 
     // A long press on the grid's free space starts editing.
@@ -33,40 +34,47 @@ Flickable {
 
     // The tile under a point of the grid, or -1.
     function indexAt(x, y) {
-        for (var i = 0; i < tiles.count; ++i) {
-            var tile = tiles.itemAt(i)
-            if (tile && x >= tile.x && x < tile.x + tile.width && y >= tile.y && y < tile.y + tile.height)
-                return i
-        }
-        return -1
+        var tile = layout.childAt(x, y)
+        return tile && tile.tileIndex !== undefined ? tile.tileIndex : -1
+    }
+
+    ConfirmationDialog {
+        id: removeDialog
+        objectName: "removeTileDialog"
     }
 
     GridLayout {
         id: layout
-        x: 8
-        y: 8
+        x: Style.spacing
+        y: Style.spacing
         // As wide as its tiles, so that the columns stay packed.
         columns: grid.columns
-        columnSpacing: 8
-        rowSpacing: 8
+        columnSpacing: Style.spacing
+        rowSpacing: Style.spacing
 
         Repeater {
             id: tiles
             model: grid.model
             delegate: DashboardTile {
+                readonly property int tileIndex: index
                 item: grid.model.get(index)
                 engine: grid.engine
                 stack: grid.stack
                 editMode: grid.editMode
                 Layout.columnSpan: Math.min(model.columnSpan, grid.columns)
                 Layout.rowSpan: model.rowSpan
-                Layout.preferredWidth: Layout.columnSpan * grid.cellSize + (Layout.columnSpan - 1) * 8
-                Layout.preferredHeight: model.rowSpan * grid.cellSize + (model.rowSpan - 1) * 8
+                Layout.preferredWidth: Layout.columnSpan * grid.cellSize + (Layout.columnSpan - 1) * Style.spacing
+                Layout.preferredHeight: model.rowSpan * grid.cellSize + (model.rowSpan - 1) * Style.spacing
                 // A lone tile keeps its size instead of filling the row.
                 Layout.maximumWidth: Layout.preferredWidth
                 Layout.maximumHeight: Layout.preferredHeight
                 Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                onRemoveRequested: grid.model.removeItem(index)
+                onRemoveRequested: {
+                    var row = index
+                    removeDialog.ask(qsTr("Remove tile"),
+                                     qsTr("The tile goes from this dashboard; what it shows stays on the server."),
+                                     qsTr("Remove"), function() { grid.model.removeItem(row) })
+                }
                 onDropped: function(x, y) {
                     var point = mapToItem(layout, x, y)
                     var target = grid.indexAt(point.x, point.y)

@@ -71,7 +71,7 @@ Item {
             visible: tile.editMode
             anchors.left: parent.left
             anchors.top: parent.top
-            anchors.margins: 6
+            anchors.margins: Style.spacingSmall
             size: 20
             source: "qrc:/ui/icons/drag.svg"
             color: Style.secondaryColor
@@ -82,9 +82,9 @@ Item {
             visible: tile.editMode
             anchors.right: parent.right
             anchors.top: parent.top
-            width: 36
-            height: 36
-            padding: 6
+            width: Style.smallControlHeight
+            height: Style.smallControlHeight
+            padding: Style.spacingSmall
             icon.source: "qrc:/ui/icons/delete.svg"
             icon.color: Style.errorColor
             onClicked: tile.removeRequested()

@@ -28,14 +28,14 @@ ColumnLayout {
 
     Pane {
         Layout.fillWidth: true
-        padding: 8
+        padding: Style.spacing
         Material.elevation: 1
         Material.background: Style.tileColor
         RowLayout {
             anchors.fill: parent
             Label {
                 Layout.fillWidth: true
-                leftPadding: 8
+                leftPadding: Style.spacing
                 elide: Text.ElideRight
                 color: Style.secondaryColor
                 text: view.editMode ? qsTr("Drag tiles to move them; add or remove tiles.")

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Shapes
 import Zintu 1.0
 import "../logs"
-import "../things"
+import "../logs/Sources.js" as Sources
 
 // One state's values over the last day, sampled every 15 minutes, as a
 // plain line. Drawn on a canvas: a chart view cannot live in every
@@ -15,15 +16,18 @@ TileContent {
     readonly property Thing thing: tile ? findThing(tile.thingId) : null
     readonly property StateType stateType: thing ? thing.thingClass.stateTypes.getStateType(tile.stateTypeId) : null
     readonly property State state: thing ? thing.states.getState(tile.stateTypeId) : null
-    property var points: []
-    readonly property int pointCount: points.length
+    readonly property alias pointCount: line.count
+
+    Sparkline {
+        id: line
+    }
 
     ValueFormatter { id: formatter }
 
     NewerStateFeed {
         id: feed
         engine: content.thing && content.stateType ? content.engine : null
-        source: content.thing && content.stateType ? "state-" + String(content.thing.id).replace(/[{}]/g, "") + "-" + content.stateType.name : ""
+        source: content.thing && content.stateType ? Sources.state(content.thing, content.stateType.name) : ""
         valueName: content.stateType ? content.stateType.name : ""
         windowStart: new Date(Date.now() - 24 * 3600 * 1000)
         windowEnd: new Date()
@@ -31,22 +35,14 @@ TileContent {
         // The engine and the thing come after the tile; the log model takes
         // the engine through its own binding first.
         onEngineChanged: if (engine) Qt.callLater(refresh)
-        onReset: { content.points = []; canvas.requestPaint() }
-        onAdded: function(msecs, value) {
-            var number = Number(value)
-            if (isNaN(number))
-                return
-            var points = content.points
-            points.push({"t": msecs, "v": number})
-            content.points = points
-            canvas.requestPaint()
-        }
+        onReset: line.clear()
+        onAdded: function(msecs, value) { line.add(msecs, value) }
     }
 
     onClicked: openThing(thing)
 
     contentItem: ColumnLayout {
-        spacing: 2
+        spacing: Style.spacingTiny
         Label {
             Layout.fillWidth: true
             textFormat: Text.PlainText
@@ -63,36 +59,18 @@ TileContent {
             color: Style.secondaryColor
             text: content.state ? formatter.stateText(content.stateType, content.state.value) : "—"
         }
-        Canvas {
+        Shape {
             id: canvas
             objectName: "graphCanvas"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            onPaint: {
-                var ctx = getContext("2d")
-                ctx.reset()
-                var points = content.points
-                if (points.length < 2)
-                    return
-                var minT = points[0].t, maxT = points[0].t, minV = points[0].v, maxV = points[0].v
-                for (var i = 1; i < points.length; ++i) {
-                    minT = Math.min(minT, points[i].t); maxT = Math.max(maxT, points[i].t)
-                    minV = Math.min(minV, points[i].v); maxV = Math.max(maxV, points[i].v)
+            ShapePath {
+                strokeColor: Style.accentColor
+                strokeWidth: 2
+                fillColor: "transparent"
+                PathPolyline {
+                    path: line.count >= 0 ? line.path(canvas.width, canvas.height) : []
                 }
-                var spanT = Math.max(1, maxT - minT)
-                var spanV = maxV - minV > 0 ? maxV - minV : 1
-                ctx.strokeStyle = Style.accentColor
-                ctx.lineWidth = 2
-                ctx.beginPath()
-                for (var j = 0; j < points.length; ++j) {
-                    var x = (points[j].t - minT) / spanT * (width - 2) + 1
-                    var y = height - 1 - (points[j].v - minV) / spanV * (height - 2)
-                    if (j === 0)
-                        ctx.moveTo(x, y)
-                    else
-                        ctx.lineTo(x, y)
-                }
-                ctx.stroke()
             }
         }
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import Zintu 1.0
-import "../things"
 
 // A sensor thing with the values of its sensor interfaces, one a line.
 TileContent {
@@ -12,16 +11,13 @@ TileContent {
     ValueFormatter { id: formatter }
 
     heading: thing ? thing.name : qsTr("Sensor not found")
-    detail: {
-        if (!thing)
-            return ""
-        var lines = []
-        var types = formatter.summaryStateTypes(thing)
-        for (var i = 0; i < types.length; ++i) {
-            var state = thing.states.getState(types[i].id)
-            lines.push(types[i].displayName + ": " + formatter.stateText(types[i], state ? state.value : undefined))
-        }
-        return lines.join("\n")
+    // Counts the thing's state changes: the values are read again on each.
+    property int revision: 0
+    Connections {
+        target: content.thing ? content.thing.states : null
+        function onDataChanged() { content.revision++ }
     }
+
+    detail: revision >= 0 ? formatter.summaryText(thing) : ""
     onClicked: openThing(thing)
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import Zintu 1.0
-import "../things"
 
 // One state of a thing with its value and unit.
 TileContent {

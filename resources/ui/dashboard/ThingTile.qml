@@ -1,6 +1,5 @@
 import QtQuick
 import Zintu 1.0
-import "../things"
 
 // A thing: its name and its main value; a click opens its page.
 TileContent {
@@ -13,14 +12,13 @@ TileContent {
 
     iconSource: "qrc:/ui/icons/things.svg"
     heading: thing ? thing.name : qsTr("Thing not found")
-    detail: {
-        if (!thing)
-            return ""
-        var types = formatter.summaryStateTypes(thing)
-        if (types.length === 0)
-            return ""
-        var state = thing.states.getState(types[0].id)
-        return formatter.stateText(types[0], state ? state.value : undefined)
+    // Counts the thing's state changes: the value is read again on each.
+    property int revision: 0
+    Connections {
+        target: content.thing ? content.thing.states : null
+        function onDataChanged() { content.revision++ }
     }
+
+    detail: revision >= 0 ? formatter.mainValueText(thing) : ""
     onClicked: openThing(thing)
 }

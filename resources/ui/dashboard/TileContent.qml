@@ -27,11 +27,11 @@ ItemDelegate {
             stack.push(Qt.resolvedUrl("../things/ThingPage.qml"), {"thing": thing, "engine": engine})
     }
 
-    padding: 12
+    padding: Style.spacingMedium
     focusPolicy: Qt.StrongFocus
 
     contentItem: ColumnLayout {
-        spacing: 4
+        spacing: Style.spacingSmall
         TintedIcon {
             Layout.alignment: Qt.AlignHCenter
             visible: content.iconSource.length > 0

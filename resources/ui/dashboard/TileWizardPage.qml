@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // Adds one tile to a dashboard (or a folder of it): first its kind, then
 // what it shows.
@@ -15,6 +16,8 @@ Page {
     property DashboardModel dashboard: null
     property StackView stack: StackView.view
     property string kind: ""
+    // The chosen kind's title, as its row in the list of kinds gave it.
+    property string kindTitle: ""
 
     readonly property var kinds: [
         {"kind": "thing", "title": qsTr("Thing"), "icon": "things", "text": qsTr("Opens a thing's page")},
@@ -43,6 +46,10 @@ Page {
         case "webview": return webUrl.text.trim().length > 0
         }
         return false
+    }
+
+    ValueFormatter {
+        id: formatter
     }
 
     ThingsProxy {
@@ -76,8 +83,7 @@ Page {
             dashboard.addStateItem(pickedThing.id, pickedStateType.id)
             break
         case "sensor":
-            var interfaces = pickedThing.thingClass.interfaces.filter(function(name) { return /sensor$/.test(name) })
-            dashboard.addSensorItem(pickedThing.id, interfaces)
+            dashboard.addSensorItem(pickedThing.id, formatter.sensorInterfaces(pickedThing))
             break
         case "scene":
             var ruleId = String(executableRules.modelData(scenePicker.currentIndex, "id"))
@@ -102,34 +108,32 @@ Page {
             width: ListView.view.width
             icon.source: "qrc:/ui/icons/" + modelData.icon + ".svg"
             text: modelData.title + " — " + modelData.text
-            onClicked: page.kind = modelData.kind
+            onClicked: {
+                page.kindTitle = modelData.title
+                page.kind = modelData.kind
+            }
         }
     }
 
     Flickable {
         anchors.fill: parent
         visible: page.kind.length > 0
-        contentHeight: form.implicitHeight + 32
+        contentHeight: form.implicitHeight + 2 * Style.spacingLarge
         clip: true
 
         ColumnLayout {
             id: form
-            x: 16
-            y: 16
-            width: Math.min(parent.width - 32, 600)
-            spacing: 8
+            x: Style.spacingLarge
+            y: Style.spacingLarge
+            width: Math.min(parent.width - 2 * Style.spacingLarge, Style.contentWidth)
+            spacing: Style.spacing
 
             RowLayout {
                 Layout.fillWidth: true
                 Label {
                     Layout.fillWidth: true
-                    font.pixelSize: 18
-                    text: {
-                    for (var i = 0; i < page.kinds.length; ++i)
-                        if (page.kinds[i].kind === page.kind)
-                            return page.kinds[i].title
-                        return ""
-                    }
+                    font.pixelSize: Style.fontSizeSubtitle
+                    text: page.kindTitle
                 }
                 Button {
                     objectName: "wizardOtherKindButton"
@@ -140,7 +144,7 @@ Page {
             }
 
             Label { visible: page.needsThing; text: qsTr("Thing") }
-            ComboBox {
+            PlainComboBox {
                 id: thingPicker
                 objectName: "wizardThingPicker"
                 visible: page.needsThing
@@ -152,7 +156,7 @@ Page {
             }
 
             Label { visible: page.needsState; text: qsTr("State") }
-            ComboBox {
+            PlainComboBox {
                 id: statePicker
                 objectName: "wizardStatePicker"
                 visible: page.needsState
@@ -173,7 +177,7 @@ Page {
             }
 
             Label { visible: page.kind === "scene"; text: qsTr("Scene") }
-            ComboBox {
+            PlainComboBox {
                 id: scenePicker
                 objectName: "wizardScenePicker"
                 visible: page.kind === "scene"

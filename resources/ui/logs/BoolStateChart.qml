@@ -2,7 +2,6 @@ import QtQuick
 import QtCharts
 import Zintu 1.0
 import "Sources.js" as Sources
-import "../things"
 
 // The history of one bool state as a step curve of on and off over the
 // page's window. Below protocol 8.0 a bool series adapter draws it live from
@@ -36,7 +35,7 @@ Item {
         windowStart: root.windowStart
         windowEnd: root.windowEnd
         pointCount: root.pointCount
-        title: root.stateType ? root.stateType.displayName : ""
+        heading: root.stateType ? root.stateType.displayName : ""
 
         CategoryAxis {
             id: levelAxis
@@ -46,7 +45,7 @@ Item {
             labelsColor: Style.secondaryColor
             gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
             color: Style.secondaryColor
-            labelsFont.pixelSize: 11
+            labelsFont.pixelSize: Style.fontSizeCaption
             CategoryRange {
                 label: root.stateType ? formatter.format("bool", Types.UnitNone, false, root.stateType.name) : ""
                 endValue: 0

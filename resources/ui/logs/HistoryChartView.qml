@@ -14,20 +14,29 @@ ChartView {
     readonly property alias valueAxis: valueAxis
     // What the chart has drawn, as the interface test reads it.
     property int pointCount: 0
+    // The chart's title as plain text: the chart draws its title as styled
+    // text, and the words come from the server.
+    property string heading: ""
+
+    title: headingTexts.escaped(heading)
+
+    LogTexts {
+        id: headingTexts
+    }
 
     implicitHeight: 220
     antialiasing: true
     legend.visible: false
     backgroundColor: Style.tileColor
-    backgroundRoundness: 4
+    backgroundRoundness: Style.radiusSmall
     plotAreaColor: Style.tileColor
     titleColor: Style.foregroundColor
-    titleFont.pixelSize: 14
+    titleFont.pixelSize: Style.fontSizeBody
     titleFont.family: Style.fontFamily
-    margins.left: 4
-    margins.right: 8
-    margins.top: 4
-    margins.bottom: 4
+    margins.left: Style.spacingSmall
+    margins.right: Style.spacing
+    margins.top: Style.spacingSmall
+    margins.bottom: Style.spacingSmall
 
     DateTimeAxis {
         id: timeAxis
@@ -38,7 +47,7 @@ ChartView {
         labelsColor: Style.secondaryColor
         gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
         color: Style.secondaryColor
-        labelsFont.pixelSize: 11
+        labelsFont.pixelSize: Style.fontSizeCaption
     }
 
     ValueAxis {
@@ -48,6 +57,6 @@ ChartView {
         labelsColor: Style.secondaryColor
         gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
         color: Style.secondaryColor
-        labelsFont.pixelSize: 11
+        labelsFont.pixelSize: Style.fontSizeCaption
     }
 }

@@ -21,14 +21,14 @@ ItemDelegate {
     hoverEnabled: false
     focusPolicy: Qt.NoFocus
     contentItem: RowLayout {
-        spacing: 12
+        spacing: Style.spacingMedium
         Label {
             objectName: "logRowTime"
             Layout.preferredWidth: implicitWidth
             text: Qt.formatDateTime(row.moment, "dd.MM. hh:mm:ss")
             color: Style.secondaryColor
             font.family: "DejaVu Sans Mono"
-            font.pixelSize: 12
+            font.pixelSize: Style.fontSizeSmall
         }
         ColumnLayout {
             Layout.fillWidth: true
@@ -48,7 +48,7 @@ ItemDelegate {
                 maximumLineCount: 3
                 elide: Text.ElideRight
                 color: row.failed ? Style.errorColor : Style.secondaryColor
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSizeSmall
             }
         }
     }

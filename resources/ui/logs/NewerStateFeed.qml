@@ -20,18 +20,11 @@ Item {
     signal reset()
     signal added(real msecs, var value)
 
-    function valueOf(entry) {
-        var values = entry.values
-        if (values[feed.valueName] !== undefined)
-            return values[feed.valueName]
-        for (var key in values)
-            return values[key]
-        return undefined
-    }
-
-    function announce(entries) {
-        for (var i = 0; i < entries.length; ++i)
-            feed.added(entries[i].timestamp.getTime(), feed.valueOf(entries[i]))
+    // Hands the entries of both models on, one at a time.
+    LogValueFeed {
+        id: values
+        valueName: feed.valueName
+        onAdded: function(msecs, value) { feed.added(msecs, value) }
     }
 
     function refresh() {
@@ -48,7 +41,7 @@ Item {
         endTime: feed.windowEnd
         live: false
         onEntriesRemoved: feed.reset()
-        onEntriesAdded: function(index, entries) { feed.announce(entries) }
+        Component.onCompleted: values.watch(this)
     }
 
     // Takes the source's live entries only; it is never asked for a page.
@@ -56,7 +49,7 @@ Item {
         engine: feed.engine
         source: feed.source
         live: true
-        onEntriesAdded: function(index, entries) { feed.announce(entries) }
+        Component.onCompleted: values.watch(this)
     }
 
     Component.onCompleted: refresh()

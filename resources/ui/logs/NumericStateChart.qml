@@ -52,7 +52,7 @@ Item {
         windowStart: root.windowStart
         windowEnd: root.windowEnd
         pointCount: valueLine.count
-        title: root.stateType ? (root.unitText.length > 0 ? root.stateType.displayName + " (" + root.unitText + ")"
+        heading: root.stateType ? (root.unitText.length > 0 ? root.stateType.displayName + " (" + root.unitText + ")"
                                                           : root.stateType.displayName) : ""
         valueAxis.min: root.bounded ? Math.floor(root.lowest - root.margin) : 0
         valueAxis.max: root.bounded ? Math.ceil(root.highest + root.margin) : 1

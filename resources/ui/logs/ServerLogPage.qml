@@ -18,7 +18,7 @@ FocusScope {
 
     LogTexts {
         id: texts
-        engine: page.engine
+        things: page.engine ? page.engine.thingManager.things : null
     }
 
     Component {
@@ -77,7 +77,7 @@ FocusScope {
     Label {
         objectName: "serverLogPlaceholder"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: list.count === 0 && logs.item !== null && !logs.item.busy
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

@@ -18,11 +18,10 @@ Item {
     property int interval: BarSeriesAdapter.IntervalHours
     // The moment the window ends in; the page moves it on.
     property date now: new Date()
-    readonly property int slotCount: interval === BarSeriesAdapter.IntervalMinutes ? 20
-                                   : interval === BarSeriesAdapter.IntervalHours ? 24 : 7
-    readonly property date currentSlot: slotStart(now)
-    readonly property date windowStart: slotAfter(currentSlot, -slotCount + 1)
-    readonly property var categories: labels(windowStart, slotCount)
+    readonly property alias slotCount: slots.slotCount
+    readonly property alias currentSlot: slots.currentSlot
+    readonly property alias windowStart: slots.windowStart
+    readonly property alias categories: slots.categories
     readonly property alias chart: chart
     readonly property alias series: bars
     // The models made for each window; the current one is last.
@@ -30,41 +29,17 @@ Item {
 
     implicitHeight: 240
 
-    function slotStart(moment) {
-        var start = new Date(moment.getTime())
-        if (interval === BarSeriesAdapter.IntervalMinutes)
-            start.setSeconds(0, 0)
-        else if (interval === BarSeriesAdapter.IntervalHours)
-            start.setMinutes(0, 0, 0)
-        else
-            start.setHours(0, 0, 0, 0)
-        return start
-    }
-
-    // Days are calendar days, 23 or 25 hours long where the clock changes.
-    function slotAfter(start, slots) {
-        if (interval === BarSeriesAdapter.IntervalDays) {
-            var day = new Date(start.getTime())
-            day.setDate(day.getDate() + slots)
-            return day
-        }
-        return new Date(start.getTime() + slots * interval * 1000)
-    }
-
-    function labels(first, count) {
-        var format = interval === BarSeriesAdapter.IntervalMinutes ? "hh:mm"
-                   : interval === BarSeriesAdapter.IntervalHours ? "hh" : "dd.MM."
-        var texts = []
-        for (var i = 0; i < count; ++i)
-            texts.push(Qt.formatDateTime(slotAfter(first, i), format))
-        return texts
+    BarSlots {
+        id: slots
+        interval: root.interval
+        now: root.now
     }
 
     HistoryChartView {
         id: chart
         objectName: "barsChart"
         anchors.fill: parent
-        title: root.stateType ? root.stateType.displayName : ""
+        heading: root.stateType ? root.stateType.displayName : ""
         pointCount: bars.count
 
         BarSeries {
@@ -75,7 +50,8 @@ Item {
                 labelsColor: Style.secondaryColor
                 gridVisible: false
                 color: Style.secondaryColor
-                labelsFont.pixelSize: root.interval === BarSeriesAdapter.IntervalMinutes ? 9 : 11
+                labelsFont.pixelSize: root.interval === BarSeriesAdapter.IntervalMinutes ? Style.fontSizeCaption - Style.spacingTiny
+                                                                                   : Style.fontSizeCaption
             }
             axisY: ValueAxis {
                 id: barValues
@@ -85,54 +61,28 @@ Item {
                 labelsColor: Style.secondaryColor
                 gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
                 color: Style.secondaryColor
-                labelsFont.pixelSize: 11
-            }
-            // The adapter's sets are no QML bar sets, which at() returns;
-            // this signal hands over both kinds.
-            onBarsetsAdded: function(sets) {
-                for (var i = 0; i < sets.length; ++i) {
-                    sets[i].color = Style.accentColor
-                    sets[i].borderColor = Style.accentColor
-                }
+                labelsFont.pixelSize: Style.fontSizeCaption
             }
         }
     }
 
     // No bar is higher than the highest value counted into it; the value
     // axis reaches over that.
-    property real highest: 0
-    function reach(value) {
-        var number = Number(value)
-        if (isFinite(number) && number > highest)
-            highest = number
-    }
     Binding {
         target: barValues
         property: "max"
-        value: root.niceTop(root.highest * 1.1)
-    }
-    // Four even steps up to the top, each a round number.
-    function niceTop(reach) {
-        if (!(reach > 0))
-            return 1
-        var raw = reach / 4
-        var magnitude = Math.pow(10, Math.floor(Math.log(raw) / Math.LN10))
-        var factors = [1, 1.5, 2, 2.5, 3, 4, 5, 6, 8, 10]
-        for (var i = 0; i < factors.length; ++i) {
-            if (factors[i] * magnitude >= raw)
-                return 4 * factors[i] * magnitude
-        }
-        return 40 * magnitude
+        value: slots.axisTop
     }
 
     Connections {
         target: root.logsModel
-        function onLogEntryAdded(entry) { root.reach(entry.value) }
+        function onLogEntryAdded(entry) { slots.reach(entry.value) }
     }
 
     BarSeriesAdapter {
         id: adapter
         barSeries: root.newerLog ? null : bars
+        color: Style.accentColor
     }
 
     Component {
@@ -154,14 +104,14 @@ Item {
             return
         }
         var old = logsModel
-        highest = 0
+        slots.reset()
         adapter.interval = interval
         logsModel = windowLogs.createObject(root, {
             "engine": engine,
             "thingId": thing.id,
             "typeIds": [String(stateType.id)],
             "startTime": windowStart,
-            "endTime": new Date(slotAfter(currentSlot, 1).getTime() - 1000)
+            "endTime": new Date(slots.windowEnd.getTime() - 1000)
         })
         adapter.logsModel = logsModel
         if (old)
@@ -175,23 +125,17 @@ Item {
     Component.onCompleted: renew()
 
     // From 8.0: one resampled value per slot.
-    property var newerValues: []
     function placeNewer(msecs, value) {
-        var start = windowStart.getTime()
-        var index = interval === BarSeriesAdapter.IntervalDays
-                ? Math.round((slotStart(new Date(msecs)).getTime() - start) / (86400 * 1000))
-                : Math.floor((msecs - start) / (interval * 1000))
-        if (index < 0 || index >= slotCount)
-            return
-        newerValues[index] = Number(Types.toUiValue(value, stateType.unit))
-        reach(newerValues[index])
-        Qt.callLater(showNewer)
+        if (slots.place(msecs, Number(Types.toUiValue(value, stateType.unit))))
+            Qt.callLater(showNewer)
     }
     function showNewer() {
-        if (bars.count === 0)
-            bars.append(stateType ? stateType.displayName : "", newerValues)
-        else
-            bars.at(0).values = newerValues
+        if (bars.count === 0) {
+            var set = bars.append(stateType ? stateType.displayName : "", slots.values)
+            set.color = Style.accentColor
+            set.borderColor = Style.accentColor
+        } else
+            bars.at(0).values = slots.values
     }
 
     Loader {
@@ -202,17 +146,11 @@ Item {
             source: Sources.state(root.thing, root.stateType.name)
             valueName: root.stateType.name
             windowStart: root.windowStart
-            windowEnd: root.slotAfter(root.currentSlot, 1)
+            windowEnd: slots.windowEnd
             sampleRate: root.interval === BarSeriesAdapter.IntervalMinutes ? NewLogsModel.SampleRate1Min
                       : root.interval === BarSeriesAdapter.IntervalHours ? NewLogsModel.SampleRate1Hour
                       : NewLogsModel.SampleRate1Day
-            onReset: {
-                root.highest = 0
-                var zeros = []
-                for (var i = 0; i < root.slotCount; ++i)
-                    zeros.push(0)
-                root.newerValues = zeros
-            }
+            onReset: slots.reset()
             onAdded: function(msecs, value) { root.placeNewer(msecs, value) }
         }
     }

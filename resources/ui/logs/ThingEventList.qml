@@ -22,7 +22,7 @@ ColumnLayout {
 
     LogTexts {
         id: texts
-        engine: root.engine
+        things: root.engine ? root.engine.thingManager.things : null
     }
 
     readonly property var typeIds: {
@@ -94,8 +94,7 @@ ColumnLayout {
             moment: model.timestamp
             title: root.newerLog ? root.newerTitle(model.source)
                                  : texts.typeName(root.thing, model.source, model.typeId)
-            detail: root.newerLog ? texts.valuesText(model.values)
-                                  : (model.errorCode !== undefined && model.errorCode !== "ThingErrorNoError" ? model.errorCode : "")
+            detail: root.newerLog ? texts.valuesText(model.values) : texts.errorText(model.errorCode || "")
             failed: !root.newerLog && model.errorCode !== undefined && model.errorCode.length > 0
                     && model.errorCode !== "ThingErrorNoError"
         }
@@ -103,7 +102,7 @@ ColumnLayout {
         Label {
             objectName: "thingEventsPlaceholder"
             anchors.centerIn: parent
-            width: parent.width - 48
+            width: parent.width - 2 * Style.spacingHuge
             visible: list.count === 0 && logs.item !== null && !logs.item.busy
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -117,6 +116,6 @@ ColumnLayout {
             return eventType.displayName
         if (actionType && source === Sources.action(thing, actionType.name))
             return actionType.displayName
-        return source
+        return ""
     }
 }

@@ -85,12 +85,12 @@ FocusScope {
                 spacing: 0
                 RowLayout {
                     Layout.fillWidth: true
-                    Layout.margins: 8
+                    Layout.margins: Style.spacing
                     Label {
                         Layout.fillWidth: true
                         text: qsTr("Shaded: not connected")
                         color: Style.secondaryColor
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSizeSmall
                         visible: page.thing !== null && page.thing.thingClass.stateTypes.findByName("connected") !== null
                     }
                     ComboBox {
@@ -113,13 +113,13 @@ FocusScope {
                     ColumnLayout {
                         id: chartColumn
                         width: charts.width
-                        spacing: 8
+                        spacing: Style.spacing
                         Repeater {
                             model: page.thing ? page.thing.thingClass.stateTypes : null
                             delegate: Loader {
                                 Layout.fillWidth: true
-                                Layout.leftMargin: 8
-                                Layout.rightMargin: 8
+                                Layout.leftMargin: Style.spacing
+                                Layout.rightMargin: Style.spacing
                                 Layout.preferredHeight: item ? item.implicitHeight : 0
                                 readonly property StateType stateType: page.thing ? page.thing.thingClass.stateTypes.get(index) : null
                                 active: page.isNumeric(stateType) || page.isBool(stateType)
@@ -135,24 +135,38 @@ FocusScope {
                 spacing: 0
                 Flow {
                     Layout.fillWidth: true
-                    Layout.margins: 8
-                    spacing: 4
+                    Layout.margins: Style.spacing
+                    spacing: Style.spacingSmall
                     Repeater {
                         model: page.thing ? page.thing.thingClass.stateTypes : null
                         delegate: RadioButton {
+                            id: stateChoice
                             readonly property StateType stateType: page.thing ? page.thing.thingClass.stateTypes.get(index) : null
+                            // The state's name is the server's: a plain label,
+                            // never the button's own text.
+                            readonly property string label: stateType ? stateType.displayName : ""
                             objectName: "barsState_" + (stateType ? stateType.name : "")
                             visible: page.isNumeric(stateType)
                             width: visible ? implicitWidth : 0
-                            text: stateType ? stateType.displayName : ""
+                            Accessible.name: label
+                            // A fixed word of the button's own, never drawn
+                            // (the label is): without a text the button would
+                            // centre its indicator.
+                            text: qsTr("Show")
+                            contentItem: Label {
+                                text: stateChoice.label
+                                textFormat: Text.PlainText
+                                verticalAlignment: Text.AlignVCenter
+                                leftPadding: stateChoice.indicator.width + stateChoice.spacing
+                            }
                             checked: barsChart.stateType === stateType
                             onClicked: barsChart.stateType = stateType
                         }
                     }
                 }
                 RowLayout {
-                    Layout.leftMargin: 8
-                    Layout.rightMargin: 8
+                    Layout.leftMargin: Style.spacing
+                    Layout.rightMargin: Style.spacing
                     Repeater {
                         model: [
                             {"text": qsTr("Per minute"), "interval": BarSeriesAdapter.IntervalMinutes, "name": "minutes"},
@@ -171,7 +185,7 @@ FocusScope {
                     id: barsChart
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.margins: 8
+                    Layout.margins: Style.spacing
                     engine: page.engine
                     thing: page.thing
                     newerLog: page.newerLog
@@ -190,13 +204,13 @@ FocusScope {
                 spacing: 0
                 GridLayout {
                     Layout.fillWidth: true
-                    Layout.margins: 8
+                    Layout.margins: Style.spacing
                     columns: width < 480 ? 2 : 4
                     Label {
                         text: qsTr("Event")
                         visible: eventBox.count > 0
                     }
-                    ComboBox {
+                    PlainComboBox {
                         id: eventBox
                         objectName: "historyEventBox"
                         Layout.fillWidth: true
@@ -210,7 +224,7 @@ FocusScope {
                         text: qsTr("Action")
                         visible: actionBox.count > 0
                     }
-                    ComboBox {
+                    PlainComboBox {
                         id: actionBox
                         objectName: "historyActionBox"
                         Layout.fillWidth: true

@@ -18,7 +18,7 @@ Page {
         model: page.mainViews ? page.mainViews.all : null
         header: Label {
             width: ListView.view.width
-            padding: 16
+            padding: Style.spacingLarge
             wrapMode: Text.WordWrap
             color: Style.secondaryColor
             text: qsTr("The views shown as tabs of every server. At least one stays shown.")

@@ -36,6 +36,11 @@ Item {
         id: catalogue
     }
 
+    RulePartTexts {
+        id: texts
+        interfaces: page.engine ? page.engine.interfaces : null
+    }
+
     ThingsProxy {
         id: allThings
         engine: page.engine
@@ -73,7 +78,7 @@ Item {
         Label {
             objectName: "noTemplateText"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: offered.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -97,7 +102,7 @@ Item {
                 width: templateList.width
                 text: qsTr("Create a rule by hand")
                 icon.source: "qrc:/ui/icons/edit.svg"
-                font.pixelSize: 16
+                font.pixelSize: Style.fontSizeLarge
                 onClicked: page.createByHand()
             }
 
@@ -110,21 +115,21 @@ Item {
                 width: templateList.width
 
                 contentItem: ColumnLayout {
-                    spacing: 2
+                    spacing: Style.spacingTiny
                     Label {
                         Layout.fillWidth: true
                         text: templateRow.description
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 16
+                        font.pixelSize: Style.fontSizeLarge
                     }
                     Label {
                         Layout.fillWidth: true
                         // Each interface once, in the template's order.
-                        text: templateRow.interfaces.filter(function(name, i, all) { return all.indexOf(name) === i }).join(", ")
+                        text: texts.interfaceList(templateRow.interfaces)
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSizeSmall
                         color: Style.secondaryColor
                     }
                 }
@@ -135,7 +140,7 @@ Item {
         Button {
             objectName: "createByHandButton"
             Layout.alignment: Qt.AlignHCenter
-            Layout.margins: 12
+            Layout.margins: Style.spacingMedium
             visible: offered.count === 0
             text: qsTr("Create a rule by hand")
             icon.source: "qrc:/ui/icons/edit.svg"

@@ -32,18 +32,16 @@ Item {
 
     // The state when the page opened, to tell whether anything changed.
     property var original: null
-    property int pendingCommand: -1
-    readonly property bool waiting: pendingCommand >= 0
+    readonly property bool waiting: saveReplies.busy
     property bool saved: false
-    property string message: ""
-    property bool messageIsError: false
     // Bumped when a part list changes, so that the listed texts follow.
     property int revision: 0
     readonly property bool connected: engine !== null && engine.jsonRpcClient.connected
 
-    RuleTexts {
+    RulePartTexts {
         id: texts
-        engine: page.engine
+        things: page.engine ? page.engine.thingManager.things : null
+        interfaces: page.engine ? page.engine.interfaces : null
     }
 
     Component.onCompleted: original = rule ? rule.clone() : null
@@ -75,49 +73,37 @@ Item {
     }
 
     function save() {
-        message = ""
-        messageIsError = false
+        saveReplies.clear()
         var commandId = isNew ? ruleManager.addRule(rule) : ruleManager.editRule(rule)
-        if (commandId < 0) {
-            messageIsError = true
-            message = connected ? qsTr("This rule holds a comparison that this program cannot send, so it cannot be saved here.")
-                                : qsTr("Not connected to the server.")
-            return
-        }
-        pendingCommand = commandId
+        saveReplies.send(commandId, rule.name,
+                         connected ? qsTr("This rule holds a comparison that this program cannot send, so it cannot be saved here.")
+                                   : qsTr("Not connected to the server."))
     }
 
     function settle(commandId, ruleError) {
-        if (commandId !== pendingCommand)
+        if (!saveReplies.isPending(commandId))
             return
-        pendingCommand = -1
         if (ruleError === RuleManager.RuleErrorNoError) {
+            saveReplies.done(commandId)
             saved = true
             close(true)
         } else if (ruleError === -1) {
-            messageIsError = true
-            message = qsTr("The connection dropped before the server answered: the rule may not have been saved. Save again once connected.")
+            saveReplies.answer(commandId, qsTr("The connection dropped before the server answered: the rule may not have been saved. Save again once connected."))
         } else {
-            requests.showError(rule.name, ruleError)
+            saveReplies.refused(commandId, texts.errorText(ruleError))
         }
+    }
+
+    // The answer to Save shows under the Save button.
+    RequestTracker {
+        id: saveReplies
+        quietSuccess: true
     }
 
     Connections {
         target: page.ruleManager
         function onAddRuleReply(commandId, ruleError, ruleId) { page.settle(commandId, ruleError) }
         function onEditRuleReply(commandId, ruleError) { page.settle(commandId, ruleError) }
-    }
-
-    // The evaluator's own condition and its direct children, each one line.
-    function conditionRows() {
-        var rows = []
-        var evaluator = rule ? rule.stateEvaluator : null
-        if (!evaluator)
-            return rows
-        rows.push({text: texts.stateText(evaluator.stateDescriptor), child: -1})
-        for (var i = 0; i < evaluator.childEvaluators.count; ++i)
-            rows.push({text: texts.evaluatorText(evaluator.childEvaluators.get(i)), child: i})
-        return rows
     }
 
     function addCondition(thing, stateType, valueOperator, value) {
@@ -153,35 +139,16 @@ Item {
     }
 
     function addPart(dialog) {
-        var values = dialog.paramValues()
         if (dialog.kind === "event") {
-            var descriptors = rule.eventDescriptors
-            var descriptor = descriptors.createNewEventDescriptor()
-            descriptor.thingId = dialog.chosenThing.id
-            descriptor.eventTypeId = dialog.chosenType.id
-            values.forEach(function(v) {
-                descriptor.paramDescriptors.setParamDescriptor(v.paramType.id, v.value, v.operator)
-            })
-            descriptors.addEventDescriptor(descriptor)
+            dialog.draft.addEvent(rule, dialog.chosenThing, dialog.chosenType)
         } else if (dialog.kind === "state") {
             addCondition(dialog.chosenThing, dialog.chosenType, dialog.valueOperator, dialog.compareValue)
         } else {
             var actions = partTarget === "exitAction" ? rule.exitActions : rule.actions
-            var action = actions.createNewRuleAction()
-            if (dialog.byInterface) {
-                action.interfaceName = dialog.chosenInterface.name
-                action.interfaceAction = dialog.chosenType.name
-            } else {
-                action.thingId = dialog.chosenThing.id
-                action.actionTypeId = dialog.chosenType.id
-            }
-            values.forEach(function(v) {
-                if (dialog.byInterface)
-                    action.ruleActionParams.setRuleActionParamByName(v.paramType.name, v.value)
-                else
-                    action.ruleActionParams.setRuleActionParam(v.paramType.id, v.value)
-            })
-            actions.addRuleAction(action)
+            if (dialog.byInterface)
+                dialog.draft.addAction(actions, null, dialog.chosenType, dialog.chosenInterface.name)
+            else
+                dialog.draft.addAction(actions, dialog.chosenThing, dialog.chosenType)
         }
         revision++
     }
@@ -222,17 +189,10 @@ Item {
         actionText: qsTr("Discard")
         title: qsTr("Discard changes?")
         text: qsTr("The changes to this rule are not saved.")
-        onOpened: standardButton(Dialog.Ok).objectName = "discardAccept"
         onAccepted: {
             page.saved = true
             page.close(false)
         }
-    }
-
-    // The rules page's requests name a refusal in the same words.
-    RuleRequests {
-        id: requests
-        engine: page.engine
     }
 
     component SectionHeader: RowLayout {
@@ -242,7 +202,7 @@ Item {
         property string buttonName: ""
         signal add()
         Layout.fillWidth: true
-        Layout.topMargin: 8
+        Layout.topMargin: Style.spacing
         Label {
             Layout.fillWidth: true
             text: sectionHeader.text
@@ -252,7 +212,7 @@ Item {
         ToolButton {
             objectName: sectionHeader.buttonName
             text: "+"
-            font.pixelSize: 20
+            font.pixelSize: Style.fontSizeTitle
             enabled: sectionHeader.active
             onClicked: sectionHeader.add()
         }
@@ -288,14 +248,14 @@ Item {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: parent.width - 24
-            x: 12
-            spacing: 4
+            width: parent.width - 2 * Style.pageMargin
+            x: Style.spacingMedium
+            spacing: Style.spacingSmall
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.topMargin: 8
-                spacing: 8
+                Layout.topMargin: Style.spacing
+                spacing: Style.spacing
                 TextField {
                     objectName: "ruleNameField"
                     Layout.fillWidth: true
@@ -328,8 +288,7 @@ Item {
             Banner {
                 objectName: "ruleEditorMessage"
                 Layout.fillWidth: true
-                text: page.message
-                error: page.messageIsError
+                tracker: saveReplies
             }
 
             SectionHeader {
@@ -373,7 +332,7 @@ Item {
             }
             Repeater {
                 objectName: "conditionRows"
-                model: page.revision >= 0 && page.rule ? page.conditionRows() : []
+                model: page.revision >= 0 && page.rule ? texts.conditionRows(page.rule) : []
                 delegate: PartRow {
                     text: modelData.text
                     removeName: "removeCondition"

@@ -4,7 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
 import "../components"
-import "../things"
 
 // Picks one part of a rule: a thing's event with optional parameter
 // comparisons, a thing's state compared with a value, or an action of a
@@ -32,23 +31,17 @@ ModalDialog {
     readonly property var chosenType: memberTypes && memberBox.currentIndex >= 0
                                       ? memberTypes.get(memberBox.currentIndex) : null
     readonly property int valueOperator: operatorBox.currentIndex
+    readonly property var operatorSigns: ["=", "≠", "<", ">", "≤", "≥"]
     readonly property var compareValue: stateValueEditor.currentValue
 
-    preferredWidth: 460
+    preferredWidth: Style.dialogWidth + Style.spacingHuge + Style.spacingLarge
     title: kind === "event" ? qsTr("Add an event") : kind === "state" ? qsTr("Add a condition")
                                                                        : qsTr("Add an action")
     standardButtons: Dialog.Ok | Dialog.Cancel
 
-    // Parameter values by param name, as the editors show them now.
-    function paramValues() {
-        var values = []
-        for (var i = 0; i < paramRepeater.count; ++i) {
-            var row = paramRepeater.itemAt(i)
-            if (row && (kind === "action" || row.used))
-                values.push({paramType: row.paramType, value: row.value, operator: row.operator})
-        }
-        return values
-    }
+    // The parameter rows report their values here; the page adds the part
+    // with them.
+    readonly property RulePartDraft draft: RulePartDraft {}
 
     function reset(newKind) {
         kind = newKind
@@ -56,7 +49,13 @@ ModalDialog {
         operatorBox.currentIndex = 0
     }
 
-    onOpened: if (standardButton(Dialog.Ok)) standardButton(Dialog.Ok).objectName = "rulePartAccept"
+    onOpened: {
+        var accept = standardButton(Dialog.Ok)
+        if (accept) {
+            accept.objectName = "rulePartAccept"
+            accept.text = qsTr("Add")
+        }
+    }
 
     ThingsProxy {
         id: things
@@ -65,13 +64,13 @@ ModalDialog {
 
     ScrollView {
         anchors.fill: parent
-        implicitHeight: Math.min(column.implicitHeight, 420)
+        implicitHeight: Math.min(column.implicitHeight, Style.dialogWidth)
         contentWidth: availableWidth
 
         ColumnLayout {
             id: column
             width: parent.width
-            spacing: 6
+            spacing: Style.spacing
 
             CheckBox {
                 id: interfaceBox
@@ -79,7 +78,7 @@ ModalDialog {
                 visible: dialog.kind === "action"
                 text: qsTr("Every thing of an interface")
             }
-            ComboBox {
+            PlainComboBox {
                 id: interfaceChoice
                 objectName: "rulePartInterface"
                 Layout.fillWidth: true
@@ -87,39 +86,21 @@ ModalDialog {
                 model: dialog.engine ? dialog.engine.interfaces : null
                 textRole: "displayName"
             }
-            ComboBox {
+            PlainComboBox {
                 id: thingBox
                 objectName: "rulePartThing"
                 Layout.fillWidth: true
                 visible: !dialog.byInterface
                 model: things
                 textRole: "name"
-                delegate: ItemDelegate {
-                    width: thingBox.width
-                    highlighted: thingBox.highlightedIndex === index
-                    contentItem: Label {
-                        text: model.name
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                    }
-                }
                 onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
             }
-            ComboBox {
+            PlainComboBox {
                 id: memberBox
                 objectName: "rulePartMember"
                 Layout.fillWidth: true
                 model: dialog.memberTypes
                 textRole: "displayName"
-                delegate: ItemDelegate {
-                    width: memberBox.width
-                    highlighted: memberBox.highlightedIndex === index
-                    contentItem: Label {
-                        text: model.displayName
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                    }
-                }
                 onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
             }
             RowLayout {
@@ -128,7 +109,7 @@ ModalDialog {
                 ComboBox {
                     id: operatorBox
                     objectName: "rulePartOperator"
-                    model: ["=", "≠", "<", ">", "≤", "≥"]
+                    model: dialog.operatorSigns
                     implicitWidth: 80
                 }
                 ParamEditor {
@@ -146,14 +127,35 @@ ModalDialog {
                     id: paramRow
                     Layout.fillWidth: true
                     readonly property var paramType: dialog.chosenType ? dialog.chosenType.paramTypes.get(index) : null
-                    readonly property bool used: useBox.checked
+                    readonly property bool used: dialog.kind === "action" || useBox.checked
                     readonly property var value: paramEditor.currentValue
                     readonly property int operator: paramOperator.currentIndex
-                    CheckBox {
-                        id: useBox
-                        objectName: "rulePartUseParam"
+                    function report() {
+                        dialog.draft.setParam(paramType, value, operator, used)
+                    }
+                    onUsedChanged: report()
+                    onValueChanged: report()
+                    onOperatorChanged: report()
+                    onParamTypeChanged: report()
+                    Component.onCompleted: report()
+                    // The parameter's name is the server's: a plain label
+                    // beside the box rather than the box's own text.
+                    RowLayout {
                         visible: dialog.kind === "event"
-                        text: qsTr("Only when %1 is").arg(paramRow.paramType ? paramRow.paramType.displayName : "")
+                        spacing: 0
+                        CheckBox {
+                            id: useBox
+                            objectName: "rulePartUseParam"
+                            Accessible.name: useLabel.text
+                        }
+                        Label {
+                            id: useLabel
+                            Layout.fillWidth: true
+                            text: qsTr("Only when %1 is").arg(paramRow.paramType ? paramRow.paramType.displayName : "")
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            TapHandler { onTapped: useBox.toggle() }
+                        }
                     }
                     Label {
                         visible: dialog.kind === "action"
@@ -166,7 +168,7 @@ ModalDialog {
                         ComboBox {
                             id: paramOperator
                             visible: dialog.kind === "event"
-                            model: ["=", "≠", "<", ">", "≤", "≥"]
+                            model: dialog.operatorSigns
                             implicitWidth: 80
                         }
                         ParamEditor {

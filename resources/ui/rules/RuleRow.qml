@@ -21,7 +21,7 @@ ItemDelegate {
     objectName: "ruleRow_" + ruleName
 
     contentItem: RowLayout {
-        spacing: 12
+        spacing: Style.spacingMedium
         TintedIcon {
             source: "qrc:/ui/icons/event.svg"
             color: row.ruleEnabled ? Style.accentColor : Style.secondaryColor
@@ -31,7 +31,7 @@ ItemDelegate {
             text: row.ruleName
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 16
+            font.pixelSize: Style.fontSizeLarge
         }
         Switch {
             id: enabledSwitch

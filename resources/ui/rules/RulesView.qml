@@ -41,7 +41,6 @@ Item {
     RuleRequests {
         id: ruleRequests
         engine: page.engine
-        onAnswered: function(text, isError) { answer.show(text, isError) }
     }
 
     ColumnLayout {
@@ -50,8 +49,8 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: 12
-            spacing: 8
+            Layout.margins: Style.spacingMedium
+            spacing: Style.spacing
 
             Button {
                 objectName: "scenesButton"
@@ -80,7 +79,7 @@ Item {
         Label {
             objectName: "rulesPlaceholder"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: shownRules.count === 0 && !(page.ruleManager && page.ruleManager.fetchingData)
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -96,7 +95,7 @@ Item {
             clip: true
             model: shownRules
             ScrollBar.vertical: ScrollBar {}
-            bottomMargin: answer.shown ? answer.height + 24 : 0
+            bottomMargin: answer.shown ? answer.height + Style.spacingHuge : 0
 
             delegate: RuleRow {
                 required property int index
@@ -108,12 +107,14 @@ Item {
         }
     }
 
+    // The answers to the switches and removals of the list's rows.
     Feedback {
         id: answer
         objectName: "rulesAnswer"
+        tracker: ruleRequests.tracker
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.margins: 12
-        width: Math.min(parent.width - 24, 560)
+        anchors.margins: Style.spacingMedium
+        width: Math.min(parent.width - 2 * Style.pageMargin, 560)
     }
 }

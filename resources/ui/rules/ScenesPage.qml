@@ -34,7 +34,7 @@ Item {
     Label {
         objectName: "scenesPlaceholder"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: sceneList.count === 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -49,7 +49,7 @@ Item {
         clip: true
         model: scenes
         ScrollBar.vertical: ScrollBar {}
-        bottomMargin: answer.shown ? answer.height + 24 : 0
+        bottomMargin: answer.shown ? answer.height + Style.spacingHuge : 0
 
         delegate: ItemDelegate {
             id: sceneRow
@@ -60,7 +60,7 @@ Item {
             width: sceneList.width
 
             contentItem: RowLayout {
-                spacing: 12
+                spacing: Style.spacingMedium
                 TintedIcon {
                     source: "qrc:/ui/icons/action.svg"
                     color: Style.accentColor
@@ -70,7 +70,7 @@ Item {
                     text: sceneRow.name
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: 16
+                    font.pixelSize: Style.fontSizeLarge
                 }
                 Button {
                     objectName: "runSceneButton"
@@ -88,7 +88,7 @@ Item {
         objectName: "scenesAnswer"
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.margins: 12
-        width: Math.min(parent.width - 24, 560)
+        anchors.margins: Style.spacingMedium
+        width: Math.min(parent.width - 2 * Style.pageMargin, 560)
     }
 }

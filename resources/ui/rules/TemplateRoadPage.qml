@@ -4,8 +4,6 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
 import "../components"
-import "../things"
-import "RuleFilling.js" as RuleFilling
 
 // Fills a rule template with the user's things, one slot at a time, then
 // asks for the values the template leaves open and lets editable time items
@@ -21,58 +19,17 @@ Item {
     property Item returnTo: null
     readonly property string title: ruleTemplate ? ruleTemplate.description : ""
 
-    readonly property var slotList: ruleTemplate ? RuleFilling.slots(ruleTemplate) : []
-    // The slots that ask for something: an interface slot takes no thing.
-    readonly property var askedSlots: slotList.filter(function(s) { return s.mode !== "interface" })
-    property var choices: ({})
-    property var answers: ({})
-    // Made once, so that changes to them stay until the rule is filled.
-    property var timeItems: ruleTemplate ? RuleFilling.createTimeItems(ruleTemplate) : null
-    property int step: 0
-    readonly property bool choosing: step < askedSlots.length
-    readonly property var slot: choosing ? askedSlots[step] : null
-    readonly property var openQuestions: choosing || !engine ? [] : RuleFilling.questions(ruleTemplate, choices, engine.interfaces)
     property int timeRevision: 0
-    readonly property string slotTitle: {
-        if (!slot)
-            return ""
-        var found = engine ? engine.interfaces.findByName(slot.interfaceName) : null
-        return found && found.displayName.length > 0 ? found.displayName : slot.interfaceName
-    }
 
-    // Interface slots count as chosen from the start.
-    Component.onCompleted: {
-        var chosen = {}
-        slotList.forEach(function(s) { if (s.mode === "interface") chosen[s.selectionId] = {things: []} })
-        choices = chosen
-    }
-
-    function choose(things) {
-        var chosen = choices
-        chosen[slot.selectionId] = {things: things}
-        choices = chosen
-        step++
-    }
-
-    function chooseChecked() {
-        var things = []
-        for (var i = 0; i < slotThings.count; ++i) {
-            var row = thingRepeater.itemAt(i)
-            if (row && row.checked)
-                things.push(slotThings.get(i))
-        }
-        if (things.length > 0)
-            choose(things)
+    RuleFiller {
+        id: filler
+        ruleTemplate: page.ruleTemplate
+        interfaces: page.engine ? page.engine.interfaces : null
     }
 
     function review() {
         var rule = engine.ruleManager.createNewRule()
-        var values = {}
-        for (var i = 0; i < questionRepeater.count; ++i) {
-            var row = questionRepeater.itemAt(i)
-            values[row.key] = row.value
-        }
-        RuleFilling.fill(rule, ruleTemplate, choices, values, timeItems, engine.interfaces)
+        filler.fill(rule)
         stack.replace(page, Qt.resolvedUrl("RuleEditorPage.qml"),
                       {engine: engine, stack: stack, rule: rule, isNew: true, returnTo: returnTo})
     }
@@ -81,7 +38,7 @@ Item {
         id: slotThings
         objectName: "templateSlotThings"
         engine: page.engine
-        shownInterfaces: page.slot ? [page.slot.interfaceName] : []
+        shownInterfaces: filler.choosing ? [filler.slotInterfaceName] : []
     }
 
     TimeItemDialog {
@@ -95,9 +52,8 @@ Item {
         }
     }
 
-    RuleTexts {
+    RulePartTexts {
         id: texts
-        engine: page.engine
     }
 
     ScrollView {
@@ -105,31 +61,36 @@ Item {
         contentWidth: availableWidth
 
         ColumnLayout {
-            width: parent.width - 24
-            x: 12
-            spacing: 6
+            width: parent.width - 2 * Style.pageMargin
+            x: Style.spacingMedium
+            spacing: Style.spacingSmall
 
             Label {
                 objectName: "templateRoadQuestion"
                 Layout.fillWidth: true
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                font.pixelSize: 18
-                text: page.choosing
-                      ? (page.slot.mode === "devices" ? qsTr("Which things (%1)?") : qsTr("Which thing (%1)?"))
-                        .arg(page.slotTitle)
+                font.pixelSize: Style.fontSizeSubtitle
+                text: filler.choosing
+                      ? (filler.slotMode === RuleFiller.SlotModeDevices ? qsTr("Which things (%1)?")
+                                                                      : qsTr("Which thing (%1)?")).arg(filler.slotTitle)
                       : qsTr("Almost done")
             }
             Repeater {
                 id: thingRepeater
-                model: page.choosing ? slotThings : null
+                model: filler.choosing ? slotThings : null
                 delegate: ItemDelegate {
                     id: thingRow
                     objectName: "templateThing_" + model.name
                     Layout.fillWidth: true
-                    checkable: page.slot !== null && page.slot.mode === "devices"
-                    text: model.name
+                    checkable: filler.slotMode === RuleFiller.SlotModeDevices
+                    onCheckedChanged: filler.setChecked(slotThings.get(index), checked)
+                    // A row kept for the next slot starts unticked there.
+                    Connections {
+                        target: filler
+                        function onStepChanged() { thingRow.checked = false }
+                    }
                     contentItem: RowLayout {
                         CheckBox {
                             visible: thingRow.checkable
@@ -143,44 +104,40 @@ Item {
                             elide: Text.ElideRight
                         }
                     }
-                    onClicked: if (!checkable) page.choose([slotThings.get(index)])
+                    onClicked: if (!checkable) filler.chooseThing(slotThings.get(index))
                 }
             }
             ItemDelegate {
                 objectName: "templateAnyThing"
                 Layout.fillWidth: true
-                visible: page.choosing && page.slot !== null && page.slot.mode === "any"
+                visible: filler.choosing && filler.slotMode === RuleFiller.SlotModeAny
                 text: qsTr("Any of them")
-                onClicked: page.choose([])
+                onClicked: filler.chooseAny()
             }
             Label {
                 Layout.fillWidth: true
-                visible: page.choosing && slotThings.count === 0
+                visible: filler.choosing && slotThings.count === 0
                 color: Style.secondaryColor
                 wrapMode: Text.WordWrap
                 text: qsTr("No thing can fill this part.")
             }
             Button {
                 objectName: "templateChooseThings"
-                visible: page.choosing && page.slot !== null && page.slot.mode === "devices"
+                visible: filler.choosing && filler.slotMode === RuleFiller.SlotModeDevices
+                enabled: filler.checkedCount > 0
                 text: qsTr("Next")
-                onClicked: page.chooseChecked()
+                onClicked: filler.chooseChecked()
             }
 
             Repeater {
-                id: questionRepeater
-                model: page.openQuestions
+                model: filler.choosing ? [] : filler.questions
                 delegate: ColumnLayout {
-                    readonly property string key: modelData.key
-                    readonly property var value: questionEditor.currentValue
                     Layout.fillWidth: true
                     Label {
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
-                        text: modelData.thingName.length > 0
-                              ? qsTr("%1 of %2 (%3)").arg(modelData.paramType.displayName).arg(modelData.actionName).arg(modelData.thingName)
-                              : qsTr("%1 of %2").arg(modelData.paramType.displayName).arg(modelData.actionName)
+                        text: modelData.text
                     }
                     ParamEditor {
                         id: questionEditor
@@ -188,11 +145,13 @@ Item {
                         Layout.fillWidth: true
                         paramType: modelData.paramType
                         value: modelData.paramType.defaultValue
+                        onCurrentValueChanged: filler.setAnswer(modelData.key, currentValue)
+                        Component.onCompleted: filler.setAnswer(modelData.key, currentValue)
                     }
                 }
             }
             Repeater {
-                model: !page.choosing && page.timeItems ? page.timeItems.calendarItems : []
+                model: filler.choosing ? [] : filler.calendarItems
                 delegate: PartButton {
                     text: page.timeRevision >= 0 ? texts.calendarText(modelData) : ""
                     enabled: page.ruleTemplate.timeDescriptorTemplate.calendarItemTemplates.get(index).editable
@@ -205,7 +164,7 @@ Item {
                 }
             }
             Repeater {
-                model: !page.choosing && page.timeItems ? page.timeItems.timeEventItems : []
+                model: filler.choosing ? [] : filler.timeEventItems
                 delegate: PartButton {
                     text: page.timeRevision >= 0 ? texts.timeEventText(modelData) : ""
                     enabled: page.ruleTemplate.timeDescriptorTemplate.timeEventItemTemplates.get(index).editable
@@ -219,7 +178,7 @@ Item {
             }
             Button {
                 objectName: "templateReview"
-                visible: !page.choosing
+                visible: !filler.choosing
                 highlighted: true
                 text: qsTr("Review the rule")
                 onClicked: page.review()

@@ -47,6 +47,7 @@ ModalDialog {
     standardButtons: Dialog.Ok | Dialog.Cancel
     onOpened: {
         standardButton(Dialog.Ok).objectName = "timeItemAccept"
+        standardButton(Dialog.Ok).text = qsTr("Apply")
         standardButton(Dialog.Ok).enabled = Qt.binding(function() { return dialog.time !== null })
     }
 

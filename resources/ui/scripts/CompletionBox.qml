@@ -62,14 +62,14 @@ Popup {
     focus: false
     closePolicy: Popup.CloseOnPressOutside
     // Kept inside the window.
-    margins: 8
+    margins: Style.spacing
     width: 340
     height: Math.min(list.contentHeight, 8 * 30) + topPadding + bottomPadding
 
     background: Rectangle {
         color: Style.tileColor
         border.color: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.5)
-        radius: 4
+        radius: Style.radiusSmall
     }
 
     ListView {
@@ -95,18 +95,18 @@ Popup {
             width: ListView.view.width
             height: 30
             padding: 0
-            leftPadding: 8
-            rightPadding: 8
+            leftPadding: Style.spacing
+            rightPadding: Style.spacing
             focusPolicy: Qt.NoFocus
             highlighted: ListView.isCurrentItem
             onClicked: box.chosen(index)
 
             contentItem: Row {
-                spacing: 8
+                spacing: Style.spacing
 
                 Item {
-                    width: 20
-                    height: 20
+                    width: Style.iconSize
+                    height: Style.iconSize
                     anchors.verticalCenter: parent.verticalCenter
 
                     TintedIcon {
@@ -120,13 +120,13 @@ Popup {
                     Rectangle {
                         anchors.fill: parent
                         visible: row.iconSource.length === 0
-                        radius: 4
+                        radius: Style.radiusSmall
                         color: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
                         Label {
                             objectName: "completionMarker"
                             anchors.centerIn: parent
                             text: box.markerOf(model.decoration)
-                            font.pixelSize: 11
+                            font.pixelSize: Style.fontSizeCaption
                             font.bold: true
                             color: Style.foregroundColor
                         }
@@ -140,7 +140,7 @@ Popup {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: "DejaVu Sans Mono"
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontSizeBody
                     color: Style.foregroundColor
                 }
             }

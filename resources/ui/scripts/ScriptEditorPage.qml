@@ -34,10 +34,20 @@ Item {
     property bool autosaveRestored: false
 
     // Requests of this page still to be answered; a deploy is done when
-    // none is left.
-    property int fetchCommand: -1
-    property var deployCommands: ({})
-    readonly property bool deploying: Object.keys(deployCommands).length > 0
+    // none is left. A deploy's requests are named by what they do ("add",
+    // "rename", "edit"); the deploy's outcome is the page's own words.
+    RequestTracker {
+        id: fetchReplies
+        quietSuccess: true
+    }
+    RequestTracker {
+        id: deployReplies
+        quietSuccess: true
+    }
+    readonly property bool deploying: deployReplies.busy
+    // What the deploy on its way sent.
+    property string sentName: ""
+    property string sentContent: ""
     property var deployErrors: []
     property string answerText: ""
     property bool answerIsError: false
@@ -62,7 +72,7 @@ Item {
             return
         }
         loading = true
-        fetchCommand = scriptManager.fetchScript(scriptId)
+        fetchReplies.send(scriptManager.fetchScript(scriptId), "fetch")
     }
 
     // A script opens at its first line.
@@ -77,13 +87,8 @@ Item {
         autosaveRestored = false
     }
 
-    function send(commandId, what) {
-        if (commandId < 0)
-            return false
-        var commands = deployCommands
-        commands[commandId] = what
-        deployCommands = commands
-        return true
+    function send(commandId, kind) {
+        return deployReplies.send(commandId, kind)
     }
 
     function deploy() {
@@ -93,13 +98,15 @@ Item {
         answerText = ""
         var content = editor.text
         var sent = true
+        sentName = name
+        sentContent = content
         if (scriptId.length === 0) {
-            sent = send(scriptManager.addScript(name, content), {"kind": "add", "name": name, "content": content})
+            sent = send(scriptManager.addScript(name, content), "add")
         } else {
             if (name !== deployedName)
-                sent = send(scriptManager.renameScript(scriptId, name), {"kind": "rename", "name": name})
+                sent = send(scriptManager.renameScript(scriptId, name), "rename")
             if (sent && content !== deployedContent)
-                sent = send(scriptManager.editScript(scriptId, content), {"kind": "edit", "content": content})
+                sent = send(scriptManager.editScript(scriptId, content), "edit")
             if (sent && !deploying)
                 answerText = qsTr("The server has this version already.")
         }
@@ -112,23 +119,21 @@ Item {
     }
 
     function settle(commandId, status, errors) {
-        var what = deployCommands[commandId]
-        if (what === undefined)
+        var kind = deployReplies.labelOf(commandId)
+        if (kind === undefined)
             return false
-        var commands = deployCommands
-        delete commands[commandId]
-        deployCommands = commands
+        deployReplies.answer(commandId, status === ScriptManager.ScriptErrorNoError ? "" : errorText(status))
         if (status !== ScriptManager.ScriptErrorNoError) {
             answerIsError = true
             answerText = errorText(status)
             if (errors && errors.length > 0)
                 deployErrors = deployErrors.concat(errors)
-        } else if (what.kind === "rename") {
-            deployedName = what.name
+        } else if (kind === "rename") {
+            deployedName = sentName
         } else {
-            deployedContent = what.content
-            if (what.kind === "add")
-                deployedName = what.name
+            deployedContent = sentContent
+            if (kind === "add")
+                deployedName = sentName
         }
         if (!deploying && !answerIsError)
             answerText = qsTr("Deployed.")
@@ -224,9 +229,9 @@ Item {
         target: page.scriptManager
 
         function onFetchScriptReply(commandId, status, content) {
-            if (commandId !== page.fetchCommand)
+            if (!fetchReplies.isPending(commandId))
                 return
-            page.fetchCommand = -1
+            fetchReplies.answer(commandId, status === ScriptManager.ScriptErrorNoError ? "" : page.errorText(status))
             page.loading = false
             if (status !== ScriptManager.ScriptErrorNoError) {
                 page.answerIsError = true
@@ -300,10 +305,10 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.topMargin: 8
-            spacing: 8
+            Layout.leftMargin: Style.spacingMedium
+            Layout.rightMargin: Style.spacingMedium
+            Layout.topMargin: Style.spacing
+            spacing: Style.spacing
 
             TextField {
                 id: nameField
@@ -325,21 +330,21 @@ Item {
         Rectangle {
             objectName: "autosaveNotice"
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.topMargin: 8
+            Layout.leftMargin: Style.spacingMedium
+            Layout.rightMargin: Style.spacingMedium
+            Layout.topMargin: Style.spacing
             visible: page.autosaveRestored
-            implicitHeight: noticeRow.implicitHeight + 12
-            radius: 6
+            implicitHeight: noticeRow.implicitHeight + Style.spacingMedium
+            radius: Style.radius
             color: Qt.rgba(Style.accentColor.r, Style.accentColor.g, Style.accentColor.b, 0.15)
             border.color: Style.accentColor
 
             RowLayout {
                 id: noticeRow
                 anchors.fill: parent
-                anchors.leftMargin: 10
-                anchors.rightMargin: 4
-                spacing: 8
+                anchors.leftMargin: Style.spacingMedium
+                anchors.rightMargin: Style.spacingSmall
+                spacing: Style.spacing
                 Label {
                     objectName: "autosaveNoticeText"
                     Layout.fillWidth: true
@@ -358,9 +363,9 @@ Item {
         Banner {
             objectName: "deployAnswer"
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.topMargin: 8
+            Layout.leftMargin: Style.spacingMedium
+            Layout.rightMargin: Style.spacingMedium
+            Layout.topMargin: Style.spacing
             text: page.answerText
             error: page.answerIsError
         }
@@ -370,15 +375,15 @@ Item {
             model: page.deployErrors
             delegate: Label {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.topMargin: 4
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
+                Layout.topMargin: Style.spacingSmall
                 objectName: "deployError"
                 text: modelData
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.family: "DejaVu Sans Mono"
-                font.pixelSize: 13
+                font.pixelSize: Style.fontSizeBody
                 color: Style.errorColor
 
                 TapHandler {
@@ -390,10 +395,10 @@ Item {
         Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: 12
-            Layout.bottomMargin: 6
+            Layout.margins: Style.spacingMedium
+            Layout.bottomMargin: Style.spacingSmall
             color: Style.tileColor
-            radius: 4
+            radius: Style.radiusSmall
             border.color: editor.activeFocus ? Style.accentColor
                                              : Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.4)
 
@@ -411,9 +416,9 @@ Item {
                 TextArea.flickable: TextArea {
                     id: editor
                     objectName: "scriptEditor"
-                    padding: 8
+                    padding: Style.spacing
                     font.family: "DejaVu Sans Mono"
-                    font.pixelSize: 14
+                    font.pixelSize: Style.fontSizeBody
                     selectByMouse: true
                     wrapMode: TextEdit.NoWrap
                     tabStopDistance: fontMetrics.averageCharacterWidth * 4
@@ -435,7 +440,7 @@ Item {
                         id: completionBox
                         completion: completer
                         x: editor.cursorRectangle.x
-                        y: editor.cursorRectangle.y + editor.cursorRectangle.height + 2
+                        y: editor.cursorRectangle.y + editor.cursorRectangle.height + Style.spacingTiny
                         onChosen: (row) => page.choose(row)
                     }
                 }
@@ -444,27 +449,27 @@ Item {
 
         Label {
             Layout.fillWidth: true
-            Layout.leftMargin: 12
+            Layout.leftMargin: Style.spacingMedium
             text: qsTr("Console")
             font.bold: true
-            font.pixelSize: 13
+            font.pixelSize: Style.fontSizeBody
             color: Style.secondaryColor
         }
 
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.max(80, page.height / 5)
-            Layout.margins: 12
-            Layout.topMargin: 4
+            Layout.margins: Style.spacingMedium
+            Layout.topMargin: Style.spacingSmall
             color: Style.tileColor
-            radius: 4
+            radius: Style.radiusSmall
             border.color: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.4)
 
             ListView {
                 id: consoleList
                 objectName: "scriptConsole"
                 anchors.fill: parent
-                anchors.margins: 8
+                anchors.margins: Style.spacing
                 clip: true
                 model: consoleMessages
                 ScrollBar.vertical: ScrollBar {}
@@ -476,7 +481,7 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: "DejaVu Sans Mono"
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontSizeBody
                     color: model.type === "ScriptMessageTypeWarning" ? Style.accentColor : Style.foregroundColor
                 }
 

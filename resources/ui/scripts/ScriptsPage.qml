@@ -16,46 +16,35 @@ Item {
     readonly property string title: qsTr("Scripts")
     readonly property ScriptManager scriptManager: engine ? engine.scriptManager : null
 
-    // Command ids of the renames and removals sent from here, by what they did.
-    property var pendingCommands: ({})
-    property string answerText: ""
-    property bool answerIsError: false
-
     function openScript(scriptId, name) {
         stack.push(editorComponent, {"engine": engine, "scriptId": scriptId, "initialName": name})
     }
 
-    function remember(commandId, text) {
-        if (commandId < 0) {
-            answerIsError = true
-            answerText = qsTr("Not connected to the server.")
-            return
-        }
-        var pending = pendingCommands
-        pending[commandId] = text
-        pendingCommands = pending
-        answerIsError = false
-        answerText = ""
+    // The renames and removals sent from here; failures show under the
+    // search row, above the list they change.
+    RequestTracker {
+        id: replies
+        quietSuccess: true
     }
 
+    // A request lost with the link ends with -1.
     function settle(commandId, status) {
-        if (pendingCommands[commandId] === undefined)
-            return
-        var text = pendingCommands[commandId]
-        var pending = pendingCommands
-        delete pending[commandId]
-        pendingCommands = pending
-        answerIsError = status !== ScriptManager.ScriptErrorNoError
-        answerText = answerIsError ? qsTr("%1 failed: %2").arg(text).arg(errorText(status)) : ""
+        if (status === ScriptManager.ScriptErrorNoError)
+            replies.done(commandId)
+        else if (status === -1)
+            replies.lost(commandId)
+        else
+            replies.refused(commandId, errorText(status))
     }
 
+    // The script errors the server names, in words.
     function errorText(status) {
         switch (status) {
-        case ScriptManager.ScriptErrorScriptNotFound: return qsTr("the server does not know this script.")
-        case ScriptManager.ScriptErrorInvalidScript: return qsTr("the script is not valid.")
-        case ScriptManager.ScriptErrorHardwareFailure: return qsTr("the server failed.")
+        case ScriptManager.ScriptErrorScriptNotFound: return qsTr("The server does not know this script.")
+        case ScriptManager.ScriptErrorInvalidScript: return qsTr("The script is not valid.")
+        case ScriptManager.ScriptErrorHardwareFailure: return qsTr("The server failed.")
         }
-        return qsTr("no answer from the server.")
+        return ""
     }
 
     Connections {
@@ -76,20 +65,20 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: 12
-            spacing: 8
+            Layout.margins: Style.spacingMedium
+            spacing: Style.spacing
 
             TextField {
                 id: searchField
                 objectName: "scriptSearch"
                 Layout.fillWidth: true
                 placeholderText: qsTr("Search scripts")
-                leftPadding: 36
+                leftPadding: Style.smallControlHeight
                 selectByMouse: true
 
                 TintedIcon {
                     anchors.verticalCenter: parent.verticalCenter
-                    x: 6
+                    x: Style.spacingSmall
                     source: "qrc:/ui/icons/search.svg"
                     color: Style.secondaryColor
                 }
@@ -106,16 +95,15 @@ Item {
         Banner {
             objectName: "scriptsAnswer"
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            text: page.answerText
-            error: page.answerIsError
+            Layout.leftMargin: Style.spacingMedium
+            Layout.rightMargin: Style.spacingMedium
+            tracker: replies
         }
 
         Label {
             objectName: "scriptsPlaceholder"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: scriptList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -142,7 +130,7 @@ Item {
                 readonly property string scriptName: model.name
 
                 contentItem: RowLayout {
-                    spacing: 12
+                    spacing: Style.spacingMedium
                     TintedIcon {
                         source: "qrc:/ui/icons/script.svg"
                         color: Style.accentColor
@@ -152,7 +140,7 @@ Item {
                         text: scriptRow.scriptName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 16
+                        font.pixelSize: Style.fontSizeLarge
                     }
                     ToolButton {
                         objectName: "renameScriptButton"
@@ -172,9 +160,13 @@ Item {
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Remove")
                         onClicked: {
-                            removeDialog.scriptId = scriptRow.scriptId
-                            removeDialog.scriptName = scriptRow.scriptName
-                            removeDialog.open()
+                            var scriptId = scriptRow.scriptId
+                            var scriptName = scriptRow.scriptName
+                            removeDialog.ask(qsTr("Remove script"),
+                                             qsTr("Remove “%1” from the server? It stops running there.").arg(scriptName),
+                                             qsTr("Remove"), function() {
+                                                 replies.send(page.scriptManager.removeScript(scriptId), scriptName)
+                                             })
                         }
                     }
                 }
@@ -183,17 +175,14 @@ Item {
         }
     }
 
-    Dialog {
+    ModalDialog {
         id: renameDialog
         objectName: "renameScriptDialog"
         property string scriptId: ""
         property string oldName: ""
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 32 : 400, 400)
-        modal: true
         title: qsTr("Rename script")
         standardButtons: Dialog.Ok | Dialog.Cancel
+        onAboutToShow: if (standardButton(Dialog.Ok)) standardButton(Dialog.Ok).text = qsTr("Rename")
 
         TextField {
             id: renameField
@@ -206,29 +195,13 @@ Item {
             var name = renameField.text.trim()
             if (name.length === 0 || name === oldName)
                 return
-            page.remember(page.scriptManager.renameScript(scriptId, name), qsTr("Renaming “%1”").arg(oldName))
+            replies.send(page.scriptManager.renameScript(scriptId, name), oldName)
         }
     }
 
-    Dialog {
+    ConfirmationDialog {
         id: removeDialog
         objectName: "removeScriptDialog"
-        property string scriptId: ""
-        property string scriptName: ""
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 32 : 400, 400)
-        modal: true
-        title: qsTr("Remove script")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-
-        Label {
-            width: removeDialog.availableWidth
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: qsTr("Remove “%1” from the server? It stops running there.").arg(removeDialog.scriptName)
-        }
-        onAccepted: page.remember(page.scriptManager.removeScript(scriptId), qsTr("Removing “%1”").arg(scriptName))
     }
 
     Component {

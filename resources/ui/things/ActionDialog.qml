@@ -14,15 +14,17 @@ ModalDialog {
     signal executeRequested(var actionType, var params)
 
     standardButtons: Dialog.Ok | Dialog.Cancel
+    // What accepting does, named on its button.
+    property string actionText: qsTr("Run")
+    onAboutToShow: if (standardButton(Dialog.Ok)) standardButton(Dialog.Ok).text = actionText
+
+    ParamValues {
+        id: chosen
+    }
 
     // Every param has a value: Enter may send them.
     function complete() {
-        for (var i = 0; i < editors.count; ++i) {
-            var row = editors.itemAt(i)
-            if (!row || !row.editor.known)
-                return false
-        }
-        return true
+        return dialog.actionType !== null && chosen.completeFor(dialog.actionType.paramTypes)
     }
     onOpened: {
         var first = editors.count > 0 ? editors.itemAt(0) : null
@@ -30,30 +32,14 @@ ModalDialog {
             first.editor.nextItemInFocusChain(true).forceActiveFocus()
     }
 
-    onAccepted: {
-        var params = []
-        for (var i = 0; i < editors.count; ++i) {
-            var editor = editors.itemAt(i).editor
-            if (editor.currentValue !== undefined)
-                params.push({"paramTypeId": editor.paramType.id, "value": editor.currentValue})
-        }
-        executeRequested(actionType, params)
-    }
+    onAccepted: executeRequested(actionType, chosen.valuesFor(actionType.paramTypes))
 
-    // The action's name comes from the server: plain text only.
-    header: Label {
-        text: dialog.actionType ? dialog.actionType.displayName : ""
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        padding: 24
-        bottomPadding: 0
-        font.bold: true
-        font.pixelSize: 20
-    }
+    // The action's name comes from the server: the dialog's plain title.
+    title: dialog.actionType ? dialog.actionType.displayName : ""
 
     ColumnLayout {
         width: parent.width
-        spacing: 8
+        spacing: Style.spacing
         Keys.onReturnPressed: if (dialog.complete()) dialog.accept()
         Keys.onEnterPressed: if (dialog.complete()) dialog.accept()
         Repeater {
@@ -74,6 +60,14 @@ ModalDialog {
                     paramType: parent.paramType
                     value: parent.paramType.defaultValue
                     onSubmitted: if (dialog.complete()) dialog.accept()
+                    function report() {
+                        if (known)
+                            chosen.setValue(paramType.id, currentValue)
+                        else
+                            chosen.unset(paramType.id)
+                    }
+                    onCurrentValueChanged: report()
+                    Component.onCompleted: report()
                 }
             }
         }

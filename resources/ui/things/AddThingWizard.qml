@@ -33,7 +33,11 @@ FocusScope {
     property ThingDescriptor descriptor: null
     // "type", "discovery", "params", "waiting" or "result".
     property string step: "type"
-    property int pendingCommand: -1
+    // The set-up's requests; the outcome shows as the last step.
+    RequestTracker {
+        id: setupReplies
+        quietSuccess: true
+    }
     property var pairingTransactionId: null
     property bool succeeded: false
     property string resultText: ""
@@ -120,18 +124,16 @@ FocusScope {
             commandId = descriptor ? manager.addDiscoveredThing(thingClass.id, descriptor.id, name, params)
                       : manager.addThing(thingClass.id, name, params)
         }
-        if (commandId < 0) {
+        if (!setupReplies.send(commandId, title)) {
             finish(-1, null, "")
             return
         }
-        pendingCommand = commandId
         step = "waiting"
     }
 
     // Ends the set-up with the outcome of its last request: an error (-1
     // for a request lost with the link), and the thing on success.
     function finish(thingError, thingId, displayMessage) {
-        pendingCommand = -1
         pairingDialog.close()
         succeeded = thingError === Thing.ThingErrorNoError
         if (succeeded)
@@ -144,6 +146,7 @@ FocusScope {
         else
             resultText = formatter.thingErrorText(thingError, displayMessage)
         addedThingId = succeeded ? thingId : null
+        setupReplies.clear()
         step = "result"
         showAddedThing()
     }
@@ -162,13 +165,12 @@ FocusScope {
         target: wizard.manager
         ignoreUnknownSignals: true
         function onAddThingReply(commandId, thingError, thingId, displayMessage) {
-            if (commandId === wizard.pendingCommand)
+            if (wizard.settle(commandId, thingError, displayMessage))
                 wizard.finish(thingError, thingId, displayMessage)
         }
         function onPairThingReply(commandId, thingError, pairingTransactionId, setupMethod, displayMessage, oAuthUrl) {
-            if (commandId !== wizard.pendingCommand)
+            if (!wizard.settle(commandId, thingError, displayMessage))
                 return
-            wizard.pendingCommand = -1
             if (thingError !== Thing.ThingErrorNoError) {
                 wizard.finish(thingError, null, displayMessage)
                 return
@@ -183,13 +185,26 @@ FocusScope {
             pairingDialog.begin(setupMethod, displayMessage, oAuthUrl)
         }
         function onConfirmPairingReply(commandId, thingError, thingId, displayMessage) {
-            if (commandId === wizard.pendingCommand)
+            if (wizard.settle(commandId, thingError, displayMessage))
                 wizard.finish(thingError, thingId, displayMessage)
         }
         function onReconfigureThingReply(commandId, thingError, displayMessage) {
-            if (commandId === wizard.pendingCommand)
+            if (wizard.settle(commandId, thingError, displayMessage))
                 wizard.finish(thingError, wizard.thing ? wizard.thing.id : null, displayMessage)
         }
+    }
+
+    // Ends a request of the wizard's; false for one that is not its own.
+    function settle(commandId, thingError, displayMessage) {
+        if (!setupReplies.isPending(commandId))
+            return false
+        if (thingError === Thing.ThingErrorNoError)
+            setupReplies.done(commandId)
+        else if (thingError === -1 && !connected)
+            setupReplies.lost(commandId)
+        else
+            setupReplies.refused(commandId, formatter.thingErrorText(thingError, displayMessage))
+        return true
     }
 
     Connections {
@@ -235,7 +250,7 @@ FocusScope {
     }
 
     ColumnLayout {
-        width: Math.min(parent.width, 720)
+        width: Math.min(parent.width, Style.contentWidth)
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 0
@@ -252,7 +267,7 @@ FocusScope {
                 id: searchField
                 objectName: "thingClassSearch"
                 Layout.fillWidth: true
-                Layout.margins: 12
+                Layout.margins: Style.spacingMedium
                 placeholderText: qsTr("Search by type or maker")
                 selectByMouse: true
             }
@@ -262,10 +277,10 @@ FocusScope {
                 objectName: "typeChips"
                 property string chosen: ""
                 Layout.fillWidth: true
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
-                Layout.bottomMargin: 4
-                spacing: 6
+                Layout.leftMargin: Style.spacingMedium
+                Layout.rightMargin: Style.spacingMedium
+                Layout.bottomMargin: Style.spacingSmall
+                spacing: Style.spacingSmall
                 Repeater {
                     model: classInterfaces
                     delegate: FilterChip {
@@ -282,7 +297,7 @@ FocusScope {
 
             Label {
                 Layout.fillWidth: true
-                Layout.margins: 24
+                Layout.margins: Style.spacingHuge
                 visible: classList.count === 0
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -301,13 +316,13 @@ FocusScope {
                 section.property: "baseInterface"
                 section.delegate: Label {
                     width: classList.width
-                    topPadding: 16
-                    bottomPadding: 4
-                    leftPadding: 16
+                    topPadding: Style.spacingLarge
+                    bottomPadding: Style.spacingSmall
+                    leftPadding: Style.spacingLarge
                     text: formatter.groupName(section)
                     textFormat: Text.PlainText
                     font.bold: true
-                    font.pixelSize: 13
+                    font.pixelSize: Style.fontSizeBody
                     color: Style.accentColor
                 }
                 delegate: ItemDelegate {
@@ -333,7 +348,7 @@ FocusScope {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     onClicked: wizard.choose(thingClass)
@@ -347,8 +362,8 @@ FocusScope {
             visible: wizard.step === "discovery"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: 12
-            spacing: 8
+            Layout.margins: Style.spacingMedium
+            spacing: Style.spacing
 
             Label {
                 Layout.fillWidth: true
@@ -378,8 +393,8 @@ FocusScope {
                     objectName: "searchBusy"
                     running: discovery.busy
                     visible: running
-                    Layout.preferredHeight: 36
-                    Layout.preferredWidth: 36
+                    Layout.preferredHeight: Style.smallControlHeight
+                    Layout.preferredWidth: Style.smallControlHeight
                 }
                 Item { Layout.fillWidth: true }
                 Button {
@@ -438,7 +453,7 @@ FocusScope {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     onClicked: wizard.pick(discoveryProxy.get(index))
@@ -457,16 +472,16 @@ FocusScope {
             Flickable {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                contentHeight: paramsColumn.implicitHeight + 24
+                contentHeight: paramsColumn.implicitHeight + Style.spacingHuge
                 clip: true
                 ScrollBar.vertical: ScrollBar {}
 
                 ColumnLayout {
                     id: paramsColumn
-                    x: 12
-                    y: 12
-                    width: parent.width - 24
-                    spacing: 8
+                    x: Style.spacingMedium
+                    y: Style.spacingMedium
+                    width: parent.width - 2 * Style.pageMargin
+                    spacing: Style.spacing
 
                     Label {
                         Layout.fillWidth: true
@@ -479,7 +494,7 @@ FocusScope {
                     Label {
                         text: qsTr("Name")
                         color: Style.secondaryColor
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSizeSmall
                     }
                     TextField {
                         id: nameField
@@ -495,14 +510,8 @@ FocusScope {
                         // again keeps its own.
                         paramTypes: wizard.thingClass ? wizard.thingClass.paramTypes : null
                         function prefill() {
-                            var start = []
-                            var source = wizard.descriptor ? wizard.descriptor.params
-                                       : wizard.thing ? wizard.thing.params : null
-                            for (var i = 0; source && i < source.rowCount(); ++i) {
-                                var param = source.get(i)
-                                start.push({"paramTypeId": param.paramTypeId, "value": param.value})
-                            }
-                            initialValues = start
+                            initialValues = wireFormOf(wizard.descriptor ? wizard.descriptor.params
+                                                       : wizard.thing ? wizard.thing.params : null)
                         }
                     }
                 }
@@ -512,7 +521,7 @@ FocusScope {
             Button {
                 objectName: "sendThingButton"
                 Layout.alignment: Qt.AlignRight
-                Layout.margins: 12
+                Layout.margins: Style.spacingMedium
                 highlighted: true
                 enabled: wizard.connected && (wizard.thing !== null || nameField.text.trim().length > 0)
                 text: wizard.thing ? qsTr("Set up") : wizard.justAdd ? qsTr("Add") : qsTr("Pair")
@@ -528,7 +537,7 @@ FocusScope {
             Layout.fillHeight: true
             Column {
                 anchors.centerIn: parent
-                spacing: 8
+                spacing: Style.spacing
                 BusyIndicator {
                     anchors.horizontalCenter: parent.horizontalCenter
                     running: wizard.step === "waiting"
@@ -547,13 +556,13 @@ FocusScope {
             visible: wizard.step === "result"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.margins: 24
-            spacing: 12
+            Layout.margins: Style.spacingHuge
+            spacing: Style.spacingMedium
             Label {
                 Layout.fillWidth: true
                 text: wizard.succeeded ? qsTr("Done") : qsTr("The set-up failed")
                 font.bold: true
-                font.pixelSize: 18
+                font.pixelSize: Style.fontSizeSubtitle
                 color: wizard.succeeded ? Style.foregroundColor : Style.errorColor
             }
             Label {
@@ -586,8 +595,8 @@ FocusScope {
     PairingDialog {
         id: pairingDialog
         onConfirmed: function(secret, username) {
-            wizard.pendingCommand = wizard.manager.confirmPairing(wizard.pairingTransactionId, secret, username)
-            if (wizard.pendingCommand < 0)
+            if (!setupReplies.send(wizard.manager.confirmPairing(wizard.pairingTransactionId, secret, username),
+                                   wizard.title))
                 wizard.finish(-1, null, "")
         }
         onCanceled: wizard.finish(Thing.ThingErrorSetupFailed, null, qsTr("The pairing was canceled."))

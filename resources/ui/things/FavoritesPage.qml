@@ -25,22 +25,10 @@ FocusScope {
         filterTagId: "favorites"
     }
 
-    // The tags sent for a move. A favourite outside the moved stretch is
-    // sent too when its value is not its place: new favourites share one
-    // value, and a row left with it would not stay where it is shown.
+    // A move sends the new places; the rows move when the server
+    // announces them.
     function moveFavorite(from, to) {
-        if (from === to || from < 0 || to < 0 || from >= favorites.count || to >= favorites.count)
-            return
-        var order = []
-        for (var i = 0; i < favorites.count; ++i)
-            order.push(favorites.get(i))
-        order.splice(to, 0, order.splice(from, 1)[0])
-        var low = Math.min(from, to)
-        var high = Math.max(from, to)
-        for (var row = 0; row < order.length; ++row) {
-            if ((row >= low && row <= high) || order[row].value !== String(row))
-                engine.tagsManager.tagThing(order[row].thingId.toString(), "favorites", String(row))
-        }
+        engine.tagsManager.moveTaggedThing(favorites, "favorites", from, to)
     }
 
     function openThing(thing) {
@@ -57,7 +45,7 @@ FocusScope {
         Label {
             objectName: "noFavorites"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: favoriteList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

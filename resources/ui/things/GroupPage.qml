@@ -35,7 +35,7 @@ FocusScope {
 
         Label {
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: groupList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

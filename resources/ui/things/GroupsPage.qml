@@ -33,14 +33,14 @@ FocusScope {
         // The notice waits for the tags: until they are in, no group is known.
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: running
             running: page.engine !== null && page.engine.tagsManager.busy
         }
         Label {
             objectName: "noGroups"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: groupList.count === 0 && page.engine !== null && !page.engine.tagsManager.busy
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -62,7 +62,7 @@ FocusScope {
                 objectName: "groupRow_" + groupName
                 width: groupList.width
                 contentItem: RowLayout {
-                    spacing: 16
+                    spacing: Style.spacingLarge
                     TintedIcon {
                         source: "qrc:/ui/icons/group.svg"
                         color: Style.accentColor
@@ -72,7 +72,7 @@ FocusScope {
                         text: groupName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 16
+                        font.pixelSize: Style.fontSizeLarge
                     }
                 }
                 onClicked: page.openGroup(groupName)
@@ -82,7 +82,7 @@ FocusScope {
         Button {
             objectName: "newGroupButton"
             Layout.alignment: Qt.AlignHCenter
-            Layout.margins: 12
+            Layout.margins: Style.spacingMedium
             icon.source: "qrc:/ui/icons/add.svg"
             text: qsTr("New group")
             enabled: page.engine !== null && !page.engine.tagsManager.busy

@@ -39,14 +39,17 @@ ModalDialog {
         }
     }
 
+    // The page follows the request, beside its links.
+    signal linkRequested(int commandId, string label)
+
     function link() {
         var tm = dialog.engine.thingManager
-        if (dialog.isInput)
-            tm.connectIO(dialog.thing.id, dialog.stateType.id, dialog.chosenThing.id, dialog.chosenState.id,
-                         invertedBox.checked)
-        else
-            tm.connectIO(dialog.chosenThing.id, dialog.chosenState.id, dialog.thing.id, dialog.stateType.id,
-                         invertedBox.checked)
+        var commandId = dialog.isInput
+                ? tm.connectIO(dialog.thing.id, dialog.stateType.id, dialog.chosenThing.id, dialog.chosenState.id,
+                               invertedBox.checked)
+                : tm.connectIO(dialog.chosenThing.id, dialog.chosenState.id, dialog.thing.id, dialog.stateType.id,
+                               invertedBox.checked)
+        linkRequested(commandId, dialog.stateType.displayName)
         dialog.close()
     }
 
@@ -76,39 +79,21 @@ ModalDialog {
         Label {
             text: dialog.isInput ? qsTr("Follows") : qsTr("Drives")
         }
-        ComboBox {
+        PlainComboBox {
             id: thingBox
             objectName: "ioLinkThing"
             Layout.fillWidth: true
             model: otherThings
             textRole: "name"
-            delegate: ItemDelegate {
-                width: thingBox.width
-                highlighted: thingBox.highlightedIndex === index
-                contentItem: Label {
-                    text: model.name
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                }
-            }
             // Rows that come after the box was made leave it without a choice.
             onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
         }
-        ComboBox {
+        PlainComboBox {
             id: stateBox
             objectName: "ioLinkState"
             Layout.fillWidth: true
             model: otherStates
             textRole: "displayName"
-            delegate: ItemDelegate {
-                width: stateBox.width
-                highlighted: stateBox.highlightedIndex === index
-                contentItem: Label {
-                    text: model.displayName
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                }
-            }
             onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
         }
         CheckBox {

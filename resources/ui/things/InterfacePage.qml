@@ -85,12 +85,12 @@ FocusScope {
             objectName: "groupControls"
             Layout.fillWidth: true
             visible: page.powerState !== null || page.brightnessState !== null
-            padding: 12
+            padding: Style.spacingMedium
             background: null
 
             ColumnLayout {
                 width: parent.width
-                spacing: 4
+                spacing: Style.spacingSmall
 
                 RowLayout {
                     Layout.fillWidth: true
@@ -134,7 +134,7 @@ FocusScope {
                     }
                     Label {
                         objectName: "groupBrightnessText"
-                        Layout.minimumWidth: 48
+                        Layout.minimumWidth: 2 * Style.iconSize
                         horizontalAlignment: Text.AlignRight
                         textFormat: Text.PlainText
                         text: page.brightnessKnown ? Math.round(Number(page.brightnessState.value)) + " %" : ""
@@ -155,7 +155,7 @@ FocusScope {
 
         Label {
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: interfaceList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

@@ -66,7 +66,7 @@ ModalDialog {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: Style.spacing
 
         TextField {
             id: nameField
@@ -82,22 +82,13 @@ ModalDialog {
             visible: !dialog.thing
             text: qsTr("First thing in it")
         }
-        ComboBox {
+        PlainComboBox {
             id: thingChooser
             objectName: "newGroupThing"
             Layout.fillWidth: true
             visible: !dialog.thing
             model: allThings
             textRole: "name"
-            delegate: ItemDelegate {
-                width: thingChooser.width
-                highlighted: thingChooser.highlightedIndex === index
-                contentItem: Label {
-                    text: model.name
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                }
-            }
         }
         Label {
             id: refusal

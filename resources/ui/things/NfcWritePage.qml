@@ -28,14 +28,13 @@ Item {
         thing: page.thing
     }
 
-    // The list takes the new action, which belongs to nobody until then.
+    RulePartDraft {
+        id: actionMaker
+    }
+
+    // The list takes the new action.
     function addAction(actionType, params) {
-        var action = writer.actions.createNewRuleAction()
-        action.thingId = page.thing.id
-        action.actionTypeId = actionType.id
-        for (var i = 0; i < params.length; ++i)
-            action.ruleActionParams.setRuleActionParam(params[i].paramTypeId, params[i].value)
-        writer.actions.addRuleAction(action)
+        actionMaker.addActionWithParams(writer.actions, page.thing, actionType, params)
     }
 
     function chooseAction(actionType) {
@@ -63,7 +62,7 @@ Item {
     Label {
         objectName: "nfcWriteThingGone"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: !page.thing
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -74,16 +73,16 @@ Item {
     Flickable {
         anchors.fill: parent
         visible: page.thing !== null
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + Style.spacingHuge
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 8
+            y: Style.spacingMedium
+            spacing: Style.spacing
 
             Label {
                 text: qsTr("Thing")
@@ -95,7 +94,7 @@ Item {
                 text: page.thing ? page.thing.name : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.pixelSize: 18
+                font.pixelSize: Style.fontSizeSubtitle
             }
             Label {
                 Layout.fillWidth: true
@@ -106,7 +105,7 @@ Item {
             }
 
             Label {
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Actions on the tag")
                 font.bold: true
                 color: Style.accentColor
@@ -130,20 +129,20 @@ Item {
                                                              ? page.thing.thingClass.actionTypes.getActionType(action.actionTypeId) : null
                     Layout.fillWidth: true
                     Material.elevation: 1
-                    padding: 8
-                    leftPadding: 16
+                    padding: Style.spacing
+                    leftPadding: Style.spacingLarge
 
                     RowLayout {
                         width: parent.width
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 2
+                            spacing: Style.spacingTiny
                             Label {
                                 Layout.fillWidth: true
                                 text: actionRow.actionType ? actionRow.actionType.displayName : ""
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 15
+                                font.pixelSize: Style.fontSizeLarge
                             }
                             Repeater {
                                 model: actionRow.action ? actionRow.action.ruleActionParams : null
@@ -175,26 +174,16 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
-                ComboBox {
+                spacing: Style.spacing
+                // Action names come from the server: plain text only.
+                PlainComboBox {
                     id: actionChoice
                     objectName: "nfcWriteActionChoice"
                     Layout.fillWidth: true
                     model: page.thing && page.thing.thingClass ? page.thing.thingClass.actionTypes : null
                     textRole: "displayName"
-                    // Action names come from the server: plain text only.
-                    delegate: MenuItem {
-                        width: actionChoice.popup.width
-                        highlighted: actionChoice.highlightedIndex === index
-                        contentItem: Label {
-                            text: model.displayName
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                    }
                     contentItem: Label {
-                        leftPadding: 12
+                        leftPadding: Style.spacingMedium
                         text: actionChoice.displayText
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -212,7 +201,7 @@ Item {
 
             Label {
                 objectName: "nfcWriteTagSize"
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 text: qsTr("Required tag size: %1 bytes").arg(writer.messageSize)
@@ -228,9 +217,9 @@ Item {
             }
 
             RowLayout {
-                Layout.topMargin: 4
+                Layout.topMargin: Style.spacingSmall
                 Layout.fillWidth: true
-                spacing: 12
+                spacing: Style.spacingMedium
                 Button {
                     objectName: "nfcWriteButton"
                     highlighted: !writer.armed
@@ -239,8 +228,8 @@ Item {
                     onClicked: writer.armed = !writer.armed
                 }
                 BusyIndicator {
-                    Layout.preferredWidth: 32
-                    Layout.preferredHeight: 32
+                    Layout.preferredWidth: 2 * Style.smallIconSize
+                    Layout.preferredHeight: 2 * Style.smallIconSize
                     visible: writer.armed || writer.status === NfcThingActionWriter.TagStatusWriting
                     running: visible
                 }
@@ -267,6 +256,7 @@ Item {
     ActionDialog {
         id: actionDialog
         objectName: "nfcWriteActionDialog"
+        actionText: qsTr("Add")
         onExecuteRequested: function(actionType, params) { page.addAction(actionType, params) }
     }
 }

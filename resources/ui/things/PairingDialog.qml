@@ -33,7 +33,7 @@ ModalDialog {
 
     title: qsTr("Pairing")
     closePolicy: Popup.NoAutoClose
-    preferredWidth: 460
+    preferredWidth: Style.dialogWidth + Style.spacingHuge + Style.spacingLarge
 
     function handles(method) {
         return ["SetupMethodDisplayPin", "SetupMethodEnterPin", "SetupMethodPushButton",
@@ -87,7 +87,7 @@ ModalDialog {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 8
+        spacing: Style.spacing
 
         Label {
             objectName: "pairingMessage"

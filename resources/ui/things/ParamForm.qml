@@ -11,23 +11,20 @@ ColumnLayout {
     property var paramTypes: null
     // Where the fields start: a list of {paramTypeId, value} maps.
     property var initialValues: []
-    spacing: 4
+    spacing: Style.spacingSmall
 
-    function initialValue(paramType) {
-        for (var i = 0; i < initialValues.length; ++i) {
-            if (String(initialValues[i].paramTypeId) === String(paramType.id))
-                return initialValues[i].value
-        }
-        return paramType.defaultValue
+    ParamValues {
+        id: chosen
+        initialValues: form.initialValues
     }
+
     function values() {
-        var result = []
-        for (var i = 0; i < rows.count; ++i) {
-            var row = rows.itemAt(i)
-            if (row && row.editor.known)
-                result.push({"paramTypeId": row.paramType.id, "value": row.editor.currentValue})
-        }
-        return result
+        return chosen.valuesFor(form.paramTypes)
+    }
+
+    // A thing's or a found device's params, as initialValues take them.
+    function wireFormOf(params) {
+        return chosen.wireFormOf(params)
     }
 
     Repeater {
@@ -44,16 +41,25 @@ ColumnLayout {
                 text: paramType.displayName
                 textFormat: Text.PlainText
                 color: Style.secondaryColor
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSizeSmall
             }
             ParamEditor {
                 id: paramEditor
                 objectName: "paramEditor_" + paramType.name
                 Layout.fillWidth: true
                 paramType: parent.paramType
-                value: form.initialValue(parent.paramType)
+                // Read again when the form is given its start values.
+                value: chosen.initialValues !== undefined ? chosen.initialValue(parent.paramType) : undefined
                 commitWhileTyping: true
                 enabled: !paramType.readOnly
+                function report() {
+                    if (known)
+                        chosen.setValue(paramType.id, currentValue)
+                    else
+                        chosen.unset(paramType.id)
+                }
+                onCurrentValueChanged: report()
+                Component.onCompleted: report()
             }
         }
     }

@@ -19,16 +19,16 @@ ModalDialog {
     signal policyChosen(int policy)
 
     title: qsTr("Rules use this thing")
-    preferredWidth: 480
+    preferredWidth: Style.dialogWidth + 2 * Style.spacingHuge
 
-    // The rule's name as the server lists it; its id when the list lacks it.
+    // The rule's name as the server lists it; ids never reach the screen.
     function ruleName(ruleId) {
         var rule = engine ? engine.ruleManager.rules.getRule(ruleId) : null
-        return rule ? rule.name : ruleId
+        return rule ? rule.name : qsTr("A rule this app does not list")
     }
 
     contentItem: ColumnLayout {
-        spacing: 8
+        spacing: Style.spacing
         Label {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
@@ -40,7 +40,7 @@ ModalDialog {
             delegate: Label {
                 objectName: "ruleName_" + index
                 Layout.fillWidth: true
-                Layout.leftMargin: 12
+                Layout.leftMargin: Style.spacingMedium
                 text: "• " + dialog.ruleName(modelData)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -48,7 +48,7 @@ ModalDialog {
         }
         Label {
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: Style.spacing
             wrapMode: Text.WordWrap
             color: Style.secondaryColor
             text: qsTr("Remove the rules together with the thing, or update them so that they no longer use it.")

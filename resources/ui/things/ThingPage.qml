@@ -28,19 +28,17 @@ FocusScope {
     Component.onCompleted: rememberThing()
     readonly property string title: thing ? thing.name : thingName
 
-    // Command ids of this page's actions, with their labels.
-    property var pendingCommands: ({})
-
     ValueFormatter {
         id: formatter
     }
 
+    // The answers to the page's actions, over the foot of the page.
+    RequestTracker {
+        id: actionReplies
+    }
+
     function execute(actionTypeId, params, label) {
-        var commandId = engine.thingManager.executeAction(thing.id, actionTypeId, params)
-        var pending = pendingCommands
-        pending[commandId] = label
-        pendingCommands = pending
-        actionAnswer.show(qsTr("Sending “%1”…").arg(label), false)
+        actionReplies.send(engine.thingManager.executeAction(thing.id, actionTypeId, params), label)
     }
 
     // A writable state is set by the action that carries the state's id,
@@ -52,17 +50,35 @@ FocusScope {
     Connections {
         target: page.engine ? page.engine.thingManager : null
         function onExecuteActionReply(commandId, thingError, displayMessage) {
-            if (page.pendingCommands[commandId] === undefined)
-                return
-            var label = page.pendingCommands[commandId]
-            var pending = page.pendingCommands
-            delete pending[commandId]
-            page.pendingCommands = pending
             if (thingError === Thing.ThingErrorNoError)
-                actionAnswer.show(qsTr("“%1” done.").arg(label), false)
+                actionReplies.done(commandId)
+            else if (thingError < 0)
+                actionReplies.lost(commandId)
             else
-                actionAnswer.show(qsTr("“%1” failed: %2").arg(label).arg(formatter.thingErrorText(thingError, displayMessage)), true)
+                actionReplies.refused(commandId, formatter.thingErrorText(thingError, displayMessage))
         }
+        function onConnectIOReply(commandId, thingError) { page.settleLink(commandId, thingError) }
+        function onDisconnectIOReply(commandId, thingError) { page.settleLink(commandId, thingError) }
+    }
+
+    function settleLink(commandId, thingError) {
+        if (thingError === Thing.ThingErrorNoError)
+            linkReplies.done(commandId)
+        else if (thingError < 0)
+            linkReplies.lost(commandId)
+        else
+            linkReplies.refused(commandId, formatter.thingErrorText(thingError))
+    }
+
+    // The answers to new and removed IO links, beside the links.
+    RequestTracker {
+        id: linkReplies
+        quietSuccess: true
+    }
+
+    ConfirmationDialog {
+        id: unlinkDialog
+        objectName: "removeIOLinkDialog"
     }
 
     ThingModel {
@@ -90,7 +106,7 @@ FocusScope {
         Button {
             objectName: "favoriteButton"
             Layout.alignment: Qt.AlignRight
-            Layout.rightMargin: 8
+            Layout.rightMargin: Style.spacing
             flat: true
             enabled: page.thing !== null && page.engine !== null
             icon.source: "qrc:/ui/icons/star.svg"
@@ -116,17 +132,17 @@ FocusScope {
             activeFocusOnTab: true
             keyNavigationEnabled: false
             // The last rows can be scrolled out from under an answer.
-            bottomMargin: actionAnswer.shown ? actionAnswer.height + 24 : 0
+            bottomMargin: actionAnswer.shown ? actionAnswer.height + Style.spacingHuge : 0
             footer: linksAndLogging
 
             section.property: "type"
             section.delegate: Label {
                 width: rows.width
-                topPadding: 16
-                bottomPadding: 4
-                leftPadding: 16
+                topPadding: Style.spacingLarge
+                bottomPadding: Style.spacingSmall
+                leftPadding: Style.spacingLarge
                 font.bold: true
-                font.pixelSize: 13
+                font.pixelSize: Style.fontSizeBody
                 color: Style.accentColor
                 text: Number(section) === ThingModel.TypeStateType ? qsTr("States")
                       : Number(section) === ThingModel.TypeActionType ? qsTr("Actions") : qsTr("Events")
@@ -144,8 +160,8 @@ FocusScope {
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.margins: 8
-            spacing: 8
+            Layout.margins: Style.spacing
+            spacing: Style.spacing
 
             Button {
                 objectName: "thingSettingsButton"
@@ -192,8 +208,8 @@ FocusScope {
                 // Narrow windows put the control under the name, so that
                 // neither is clipped.
                 columns: stateDelegate.width < 480 && stateDelegate.writable && !stateDelegate.valueShown ? 1 : 3
-                columnSpacing: 12
-                rowSpacing: 2
+                columnSpacing: Style.spacingMedium
+                rowSpacing: Style.spacingTiny
                 Label {
                     Layout.fillWidth: true
                     text: stateDelegate.stateType ? stateDelegate.stateType.displayName : ""
@@ -286,19 +302,6 @@ FocusScope {
         }
     }
 
-    // Whether the server logs the type: the switches follow the thing's lists,
-    // which change when the server sends the thing again.
-    function listed(ids, typeId) {
-        if (!ids)
-            return false
-        var wanted = String(typeId)
-        for (var i = 0; i < ids.length; ++i) {
-            if (String(ids[i]) === wanted)
-                return true
-        }
-        return false
-    }
-
     // The rules that involve this thing.
     RulesFilterModel {
         id: thingRules
@@ -310,7 +313,6 @@ FocusScope {
     RuleRequests {
         id: ruleRequests
         engine: page.engine
-        onAnswered: function(text, isError) { actionAnswer.show(text, isError) }
     }
 
     StateTypesProxy {
@@ -324,11 +326,11 @@ FocusScope {
     }
 
     component SectionLabel: Label {
-        topPadding: 16
-        bottomPadding: 4
-        leftPadding: 16
+        topPadding: Style.spacingLarge
+        bottomPadding: Style.spacingSmall
+        leftPadding: Style.spacingLarge
         font.bold: true
-        font.pixelSize: 13
+        font.pixelSize: Style.fontSizeBody
         color: Style.accentColor
     }
 
@@ -338,11 +340,21 @@ FocusScope {
         property var typeId
         property var loggedIds
         property string kind: ""
-        readonly property bool logged: page.listed(loggedIds, typeId)
+        // The type's name comes from the server: a plain label, never the
+        // switch's own text.
+        property string label: ""
+        // Read again whenever the thing's list of logged ids changes.
+        readonly property bool logged: loggedIds !== undefined && page.thing !== null
+                                       && (kind === "state" ? page.thing.logsStateType(typeId)
+                                           : kind === "event" ? page.thing.logsEventType(typeId)
+                                                              : page.thing.logsActionType(typeId))
         checked: logged
-        // The type's name comes from the server: plain text.
+        Accessible.name: label
+        // A fixed word of the control's own, never drawn (the label is):
+        // without a text the control would centre its switch.
+        text: qsTr("Logged")
         contentItem: Label {
-            text: loggingSwitch.text
+            text: loggingSwitch.label
             textFormat: Text.PlainText
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
@@ -406,7 +418,7 @@ FocusScope {
                     }
 
                     contentItem: RowLayout {
-                        spacing: 12
+                        spacing: Style.spacingMedium
                         ColumnLayout {
                             Layout.fillWidth: true
                             spacing: 0
@@ -422,7 +434,7 @@ FocusScope {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 color: Style.secondaryColor
-                                font.pixelSize: 12
+                                font.pixelSize: Style.fontSizeSmall
                                 text: !ioRow.link ? qsTr("Not linked")
                                       : (ioRow.isInput ? "→ " : "← ")
                                         + (ioRow.other ? ioRow.other.name : qsTr("unknown thing"))
@@ -436,7 +448,13 @@ FocusScope {
                             text: ioRow.link ? qsTr("Remove link") : qsTr("Link…")
                             onClicked: {
                                 if (ioRow.link) {
-                                    page.engine.thingManager.disconnectIO(ioRow.link.id)
+                                    var linkId = ioRow.link.id
+                                    var label = ioRow.stateType ? ioRow.stateType.displayName : ""
+                                    unlinkDialog.ask(qsTr("Remove link"),
+                                                     qsTr("“%1” will no longer follow or drive the linked thing.").arg(label),
+                                                     qsTr("Remove link"), function() {
+                                                         linkReplies.send(page.engine.thingManager.disconnectIO(linkId), label)
+                                                     })
                                 } else {
                                     ioLinkDialog.stateType = ioRow.stateType
                                     ioLinkDialog.open()
@@ -447,13 +465,20 @@ FocusScope {
                 }
             }
 
+            Banner {
+                objectName: "ioLinkAnswer"
+                x: Style.spacingLarge
+                width: parent.width - 2 * Style.spacingLarge
+                tracker: linkReplies
+            }
+
             SectionLabel {
                 text: qsTr("Rules")
             }
             Label {
                 objectName: "thingRulesPlaceholder"
                 visible: thingRules.count === 0
-                leftPadding: 16
+                leftPadding: Style.spacingLarge
                 color: Style.secondaryColor
                 text: qsTr("No rule involves this thing.")
             }
@@ -466,9 +491,16 @@ FocusScope {
                     requests: ruleRequests
                 }
             }
+            // The answers to the switches and removals of these rules.
+            Banner {
+                objectName: "thingRulesAnswer"
+                x: Style.spacingLarge
+                width: parent.width - 2 * Style.spacingLarge
+                tracker: ruleRequests.tracker
+            }
             Button {
                 objectName: "thingNewRuleButton"
-                x: 8
+                x: Style.spacing
                 flat: true
                 enabled: page.thing !== null
                 text: qsTr("New rule for this thing")
@@ -491,7 +523,7 @@ FocusScope {
                     kind: "state"
                     typeId: page.thing.thingClass.stateTypes.findByName(name).id
                     loggedIds: page.thing ? page.thing.loggedStateTypeIds : []
-                    text: qsTr("State: %1").arg(displayName)
+                    label: qsTr("State: %1").arg(displayName)
                 }
             }
             Repeater {
@@ -504,7 +536,7 @@ FocusScope {
                     kind: "event"
                     typeId: page.thing.thingClass.eventTypes.findByName(name).id
                     loggedIds: page.thing ? page.thing.loggedEventTypeIds : []
-                    text: qsTr("Event: %1").arg(displayName)
+                    label: qsTr("Event: %1").arg(displayName)
                 }
             }
             Repeater {
@@ -517,7 +549,7 @@ FocusScope {
                     kind: "action"
                     typeId: page.thing.thingClass.actionTypes.findByName(name).id
                     loggedIds: page.thing ? page.thing.loggedActionTypeIds : []
-                    text: qsTr("Action: %1").arg(displayName)
+                    label: qsTr("Action: %1").arg(displayName)
                 }
             }
         }
@@ -527,15 +559,17 @@ FocusScope {
         id: ioLinkDialog
         engine: page.engine
         thing: page.thing
+        onLinkRequested: function(commandId, label) { linkReplies.send(commandId, label) }
     }
 
     Feedback {
         id: actionAnswer
         objectName: "actionAnswer"
+        tracker: actionReplies
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.margins: 12
-        width: Math.min(parent.width - 24, 560)
+        anchors.margins: Style.spacingMedium
+        width: Math.min(parent.width - 2 * Style.pageMargin, 560)
     }
 
     ActionDialog {

@@ -47,7 +47,7 @@ ItemDelegate {
     }
 
     contentItem: RowLayout {
-        spacing: 12
+        spacing: Style.spacingMedium
         Loader {
             active: row.leading !== null
             visible: active
@@ -56,7 +56,7 @@ ItemDelegate {
         Rectangle {
             Layout.preferredWidth: 10
             Layout.preferredHeight: 10
-            radius: 5
+            radius: Style.radius
             color: row.online ? Style.accentColor : Style.errorColor
         }
         Label {
@@ -65,7 +65,7 @@ ItemDelegate {
             text: row.thing ? row.thing.name : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 16
+            font.pixelSize: Style.fontSizeLarge
         }
         Repeater {
             model: row.summaryTypes
@@ -79,7 +79,7 @@ ItemDelegate {
                     Layout.alignment: Qt.AlignRight
                     text: formatter.stateText(modelData, summary.state ? summary.state.value : undefined)
                     textFormat: Text.PlainText
-                    font.pixelSize: 15
+                    font.pixelSize: Style.fontSizeLarge
                 }
                 Label {
                     objectName: "summaryCaption_" + modelData.name
@@ -87,7 +87,7 @@ ItemDelegate {
                     text: modelData.displayName
                     textFormat: Text.PlainText
                     color: Style.secondaryColor
-                    font.pixelSize: 11
+                    font.pixelSize: Style.fontSizeCaption
                 }
             }
         }

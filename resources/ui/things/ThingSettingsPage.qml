@@ -23,16 +23,23 @@ FocusScope {
     // Set when the page can no longer do anything: the link or the thing
     // went. The server view closes the page once it has reconnected.
     property string closedText: ""
-    // Settings typed since the last send, by param type id.
-    property var editedSettings: ({})
-    property int removeCommand: -1
+    // Settings typed since the last send.
+    ParamValues {
+        id: editedSettings
+    }
+    // The fields show the stored values again.
+    signal settingsSent()
 
     ValueFormatter {
         id: formatter
     }
 
+    // Answers beside the name, and beside set-up and removal.
     RequestTracker {
-        id: tracker
+        id: renameReplies
+    }
+    RequestTracker {
+        id: setupReplies
     }
 
     onConnectedChanged: {
@@ -48,26 +55,20 @@ FocusScope {
         var name = nameField.text.trim()
         if (name.length === 0 || !thing)
             return
-        tracker.send(manager.editThing(thing.id, name), qsTr("Rename"))
+        renameReplies.send(manager.editThing(thing.id, name), qsTr("Rename"))
     }
 
     function applySettings() {
-        var settings = []
-        for (var id in editedSettings)
-            settings.push({"paramTypeId": id, "value": editedSettings[id]})
+        var settings = editedSettings.values()
         if (settings.length === 0)
             return
         var commandId = manager.setThingSettings(thing.id, settings)
-        editedSettings = ({})
+        editedSettings.clear()
         // Nothing answers this request: the stored values come back by
         // notification, and each field shows the stored value again now.
-        for (var i = 0; i < settingEditors.count; ++i) {
-            var row = settingEditors.itemAt(i)
-            if (row)
-                row.editor.currentValue = row.editor.value
-        }
+        settingsSent()
         if (commandId < 0)
-            tracker.send(commandId, qsTr("Apply settings"))
+            setupReplies.send(commandId, qsTr("Apply settings"))
         else
             settingsNote.text = qsTr("Sent. The fields show the values the server stored.")
     }
@@ -78,7 +79,7 @@ FocusScope {
         // again without asking anything.
         if (thingClass.setupMethod === ThingClass.SetupMethodJustAdd
                 && (!thingClass.paramTypes || thingClass.paramTypes.rowCount() === 0)) {
-            tracker.send(manager.reconfigureThing(thing.id, []), qsTr("Set up again"))
+            setupReplies.send(manager.reconfigureThing(thing.id, []), qsTr("Set up again"))
             return
         }
         page.StackView.view.push(Qt.resolvedUrl("AddThingWizard.qml"),
@@ -86,34 +87,30 @@ FocusScope {
     }
 
     function remove(policy) {
-        removeCommand = manager.removeThing(thing.id, policy)
-        tracker.send(removeCommand, qsTr("Remove"))
+        setupReplies.send(manager.removeThing(thing.id, policy), qsTr("Remove"))
     }
 
     Connections {
         target: page.manager
         function onEditThingReply(commandId, thingError) {
-            tracker.answer(commandId, thingError === Thing.ThingErrorNoError ? "" : formatter.thingErrorText(thingError, ""))
+            page.settle(renameReplies, commandId, thingError, "")
         }
         function onReconfigureThingReply(commandId, thingError, displayMessage) {
-            tracker.answer(commandId, thingError === Thing.ThingErrorNoError ? "" : formatter.thingErrorText(thingError, displayMessage))
+            page.settle(setupReplies, commandId, thingError, displayMessage)
         }
         function onRemoveThingReply(commandId, thingError, ruleIds) {
-            if (commandId !== page.removeCommand)
+            if (!setupReplies.isPending(commandId))
                 return
-            page.removeCommand = -1
             if (thingError === Thing.ThingErrorThingInRule && ruleIds.length > 0) {
-                tracker.answer(commandId, "")
-                tracker.text = ""
+                // Not an answer yet: the person chooses what becomes of the rules.
+                setupReplies.done(commandId)
+                setupReplies.clear()
                 removeDialog.ruleIds = ruleIds
                 removeDialog.open()
                 return
             }
-            if (thingError !== Thing.ThingErrorNoError) {
-                tracker.answer(commandId, formatter.thingErrorText(thingError, ""))
+            if (!page.settle(setupReplies, commandId, thingError, ""))
                 return
-            }
-            tracker.answer(commandId, "")
             // The thing's own page goes with it.
             var view = page.StackView.view
             var below = view.get(Math.max(0, page.StackView.index - 2), StackView.DontLoad)
@@ -121,20 +118,31 @@ FocusScope {
         }
     }
 
+    // True for a success; a request lost with the link ends as -1.
+    function settle(replies, commandId, thingError, displayMessage) {
+        if (thingError === Thing.ThingErrorNoError)
+            return replies.done(commandId)
+        if (thingError < 0)
+            replies.lost(commandId)
+        else
+            replies.refused(commandId, formatter.thingErrorText(thingError, displayMessage))
+        return false
+    }
+
     Flickable {
         id: flickable
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 32
+        contentHeight: column.implicitHeight + 2 * Style.spacingLarge
         clip: true
         ScrollBar.vertical: ScrollBar {}
         enabled: page.closedText.length === 0
 
         ColumnLayout {
             id: column
-            width: Math.min(flickable.width - 32, 720)
+            width: Math.min(flickable.width - 2 * Style.spacingLarge, Style.contentWidth)
             x: (flickable.width - width) / 2
-            y: 16
-            spacing: 12
+            y: Style.spacingLarge
+            spacing: Style.spacingMedium
 
             Banner {
                 objectName: "closedBanner"
@@ -167,6 +175,11 @@ FocusScope {
                     onClicked: page.rename()
                 }
             }
+            Banner {
+                objectName: "renameAnswer"
+                Layout.fillWidth: true
+                tracker: renameReplies
+            }
 
             Label {
                 text: qsTr("Settings")
@@ -182,7 +195,7 @@ FocusScope {
                     readonly property ParamType paramType: page.thing ? page.thing.thingClass.settingsTypes.get(index) : null
                     readonly property Param stored: page.thing && paramType ? page.thing.settings.getParam(paramType.id) : null
                     Layout.fillWidth: true
-                    spacing: 12
+                    spacing: Style.spacingMedium
                     Label {
                         Layout.fillWidth: true
                         text: parent.paramType ? parent.paramType.displayName : ""
@@ -197,10 +210,12 @@ FocusScope {
                         value: parent.stored ? parent.stored.value : undefined
                         live: true
                         onEdited: function(newValue) {
-                            var edited = page.editedSettings
-                            edited[paramType.id.toString()] = newValue
-                            page.editedSettings = edited
+                            editedSettings.setValue(paramType.id, newValue)
                             settingsNote.text = ""
+                        }
+                        Connections {
+                            target: page
+                            function onSettingsSent() { settingEditor.currentValue = settingEditor.value }
                         }
                     }
                 }
@@ -218,7 +233,7 @@ FocusScope {
                 Button {
                     objectName: "applySettingsButton"
                     text: qsTr("Apply settings")
-                    enabled: Object.keys(page.editedSettings).length > 0
+                    enabled: editedSettings.count > 0
                     onClicked: page.applySettings()
                 }
             }
@@ -230,7 +245,7 @@ FocusScope {
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Style.spacing
                 Label {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
@@ -246,7 +261,7 @@ FocusScope {
                 Button {
                     objectName: "removeThingButton"
                     text: qsTr("Remove")
-                    enabled: page.thing !== null && page.removeCommand < 0
+                    enabled: page.thing !== null && !setupReplies.busy
                     Material.foreground: Style.errorColor
                     onClicked: confirmRemoval.open()
                 }
@@ -255,8 +270,7 @@ FocusScope {
             Banner {
                 objectName: "thingSettingsBanner"
                 Layout.fillWidth: true
-                text: tracker.text
-                error: tracker.isError
+                tracker: setupReplies
             }
         }
     }
@@ -266,6 +280,7 @@ FocusScope {
         objectName: "confirmRemovalDialog"
         actionText: qsTr("Remove")
         title: qsTr("Remove thing")
+        // The name is the server's; the dialog draws its text plainly.
         text: page.thing ? qsTr("Remove “%1” from the server?").arg(page.thing.name) : ""
         onAccepted: page.remove(ThingManager.RemovePolicyNone)
     }

@@ -52,17 +52,20 @@ FittingMenu {
             id: groupItem
             readonly property string groupName: groupTags.nameOf(model.tagId)
             objectName: "groupItem_" + groupName
-            text: groupWatcher.tag ? qsTr("Remove from “%1”").arg(groupName) : qsTr("Add to “%1”").arg(groupName)
-            // The name is the user's own text, shown as it was typed.
+            // The name is the user's own text, shown as it was typed: a plain
+            // label, never the item's own text.
+            readonly property string label: groupWatcher.tag ? qsTr("Remove from “%1”").arg(groupName)
+                                                             : qsTr("Add to “%1”").arg(groupName)
+            Accessible.name: label
             contentItem: RowLayout {
-                spacing: 16
+                spacing: Style.spacingLarge
                 TintedIcon {
                     source: "qrc:/ui/icons/group.svg"
                     color: Style.foregroundColor
                 }
                 Label {
                     Layout.fillWidth: true
-                    text: groupItem.text
+                    text: groupItem.label
                     font: groupItem.font
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

@@ -67,31 +67,6 @@ FocusScope {
 
     Component.onCompleted: searchField.forceActiveFocus()
 
-    // A chip that stays filled while its filter holds.
-    component QuickFilterButton: Button {
-        id: chip
-        checkable: true
-        focusPolicy: Qt.TabFocus
-        leftPadding: 14
-        rightPadding: 14
-        topPadding: 6
-        bottomPadding: 6
-        font.pixelSize: 13
-        background: Rectangle {
-            radius: height / 2
-            color: chip.checked ? Style.accentColor : "transparent"
-            border.width: chip.checked ? 0 : 1
-            border.color: chip.visualFocus ? Style.accentColor : Style.secondaryColor
-        }
-        contentItem: Label {
-            text: chip.text
-            font: chip.font
-            color: chip.checked ? Style.backgroundColor : Style.foregroundColor
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-    }
-
     function openThing(thing) {
         if (!thing)
             return
@@ -116,9 +91,9 @@ FocusScope {
             id: searchField
             objectName: "thingSearch"
             Layout.fillWidth: true
-            Layout.margins: 12
+            Layout.margins: Style.spacingMedium
             placeholderText: qsTr("Search things")
-            leftPadding: 36
+            leftPadding: Style.smallControlHeight
             selectByMouse: true
             // Escape empties the search first; Down goes to the list.
             Keys.onEscapePressed: function(event) {
@@ -132,7 +107,7 @@ FocusScope {
 
             TintedIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                x: 6
+                x: Style.spacingSmall
                 source: "qrc:/ui/icons/search.svg"
                 color: Style.secondaryColor
             }
@@ -142,26 +117,26 @@ FocusScope {
         Flow {
             objectName: "quickFilters"
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.bottomMargin: 4
-            spacing: 6
-            QuickFilterButton {
+            Layout.leftMargin: Style.spacingMedium
+            Layout.rightMargin: Style.spacingMedium
+            Layout.bottomMargin: Style.spacingSmall
+            spacing: Style.spacingSmall
+            FilterChip {
                 id: batteryFilter
                 objectName: "filterBatteryCritical"
                 text: qsTr("Low battery")
             }
-            QuickFilterButton {
+            FilterChip {
                 id: disconnectedFilter
                 objectName: "filterDisconnected"
                 text: qsTr("Offline")
             }
-            QuickFilterButton {
+            FilterChip {
                 id: setupFailedFilter
                 objectName: "filterSetupFailed"
                 text: qsTr("Setup failed")
             }
-            QuickFilterButton {
+            FilterChip {
                 id: updatesFilter
                 objectName: "filterUpdates"
                 text: qsTr("Updates")
@@ -172,10 +147,10 @@ FocusScope {
         Flow {
             objectName: "categoryTiles"
             Layout.fillWidth: true
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.bottomMargin: 4
-            spacing: 6
+            Layout.leftMargin: Style.spacingMedium
+            Layout.rightMargin: Style.spacingMedium
+            Layout.bottomMargin: Style.spacingSmall
+            spacing: Style.spacingSmall
             Repeater {
                 model: sortedInterfaces
                 delegate: ItemDelegate {
@@ -183,10 +158,10 @@ FocusScope {
                     objectName: "categoryTile_" + model.name
                     required property var model
                     width: 150
-                    height: 56
+                    height: Style.rowHeight
                     focusPolicy: Qt.TabFocus
                     background: Rectangle {
-                        radius: 8
+                        radius: Style.radiusLarge
                         color: tile.down ? Style.accentColor : "transparent"
                         border.width: 1
                         border.color: tile.visualFocus ? Style.accentColor : Style.secondaryColor
@@ -210,7 +185,7 @@ FocusScope {
                             objectName: "categoryCount"
                             text: qsTr("%n thing(s)", "", categoryThings.count)
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     onClicked: page.openCategory(tile.model.name)
@@ -220,7 +195,7 @@ FocusScope {
 
         Label {
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: thingList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -266,13 +241,13 @@ FocusScope {
             section.property: "baseInterface"
             section.delegate: Label {
                 width: thingList.width
-                topPadding: 16
-                bottomPadding: 4
-                leftPadding: 16
+                topPadding: Style.spacingLarge
+                bottomPadding: Style.spacingSmall
+                leftPadding: Style.spacingLarge
                 text: formatter.groupName(section)
                 textFormat: Text.PlainText
                 font.bold: true
-                font.pixelSize: 13
+                font.pixelSize: Style.fontSizeBody
                 color: Style.accentColor
             }
 
@@ -321,7 +296,7 @@ FocusScope {
         objectName: "addThingButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 16
+        anchors.margins: Style.spacingLarge
         highlighted: true
         icon.source: "qrc:/ui/icons/add.svg"
         text: qsTr("Add thing")

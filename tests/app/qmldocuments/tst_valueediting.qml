@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Zintu 1.0
-import "qrc:/ui/things"
+import "qrc:/ui/components"
 
 // How the thing pages show values and turn edits into typed values.
 TestCase {

@@ -158,6 +158,59 @@ private slots:
         QVERIFY(fixture->sync());
         QCOMPARE(thing->loggedEventTypeIds(), QList<QUuid>{event});
         QCOMPARE(thing->loggedActionTypeIds(), QList<QUuid>{action});
+        QVERIFY(thing->logsStateType(loggedType));
+        QVERIFY(thing->logsEventType(event));
+        QVERIFY(thing->logsActionType(action));
+        QVERIFY(!thing->logsStateType(event));
+        QVERIFY(!thing->logsActionType(loggedType));
+    }
+
+    void linkRequestsAreAnswered_data()
+    {
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("disconnectError");
+
+        QTest::newRow("a listed link goes") << true << int(Thing::ThingErrorNoError);
+        QTest::newRow("an unknown link is refused") << false << int(Thing::ThingErrorItemNotFound);
+    }
+
+    void linkRequestsAreAnswered()
+    {
+        QFETCH(bool, known);
+        QFETCH(int, disconnectError);
+        QVERIFY(fixture->connectAndFetch());
+        TestIntegrations integrations(&fixture->server);
+        const QString lightId = fixture->server.home().thingId("Living room light").toString();
+        const QUuid brightness = fixture->server.home().thingStateTypeId("Living room light", "brightness");
+        const QUuid heatingOn = fixture->server.home().thingStateTypeId("Bathroom thermostat", "heatingOn");
+        QSignalSpy connected(fixture->thingManager(), &ThingManager::connectIOReply);
+        QSignalSpy disconnected(fixture->thingManager(), &ThingManager::disconnectIOReply);
+        const int connectId = fixture->thingManager()->connectIO(QUuid(thermostat()), heatingOn, QUuid(lightId),
+                                                                 brightness, false);
+        QVERIFY(fixture->sync());
+        QCOMPARE(connected.count(), 1);
+        QCOMPARE(connected.first().at(0).toInt(), connectId);
+        QCOMPARE(connected.first().at(1).toInt(), int(Thing::ThingErrorNoError));
+        IOConnections *ioConnections = fixture->thingManager()->ioConnections();
+        const QUuid linkId = known ? ioConnections->get(ioConnections->rowCount() - 1)->id() : QUuid::createUuid();
+        const int disconnectId = fixture->thingManager()->disconnectIO(linkId);
+        QVERIFY(fixture->sync());
+        QCOMPARE(disconnected.count(), 1);
+        QCOMPARE(disconnected.first().at(0).toInt(), disconnectId);
+        QCOMPARE(disconnected.first().at(1).toInt(), disconnectError);
+    }
+
+    void aLinkRemovalLostWithTheLinkIsAnsweredAsLost()
+    {
+        QVERIFY(fixture->connectAndFetch());
+        fixture->server.holdBack("Integrations.DisconnectIO");
+        QSignalSpy replies(fixture->thingManager(), &ThingManager::disconnectIOReply);
+        const int commandId = fixture->thingManager()->disconnectIO(QUuid::createUuid());
+        QVERIFY(fixture->server.waitForRequest("Integrations.DisconnectIO", 10000));
+        fixture->server.closeConnections();
+        QVERIFY(QTest::qWaitFor([&]() { return replies.count() > 0; }, 10000));
+        QCOMPARE(replies.first().at(0).toInt(), commandId);
+        QCOMPARE(replies.first().at(1).toInt(), -1);
     }
 
     void aConnectionAnnouncedAgainIsListedOnce_data()

@@ -97,6 +97,44 @@ private slots:
         m_store.reset();
     }
 
+    // Rows written "id:value"; the expected new values "id=value".
+    void aMoveGivesTheMovedStretchItsPlaces_data()
+    {
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QStringList>("sent");
+
+        QTest::newRow("down one") << QStringList{"a:0", "b:1", "c:2"} << 0 << 1 << QStringList{"b=0", "a=1"};
+        QTest::newRow("up over two") << QStringList{"a:0", "b:1", "c:2"} << 2 << 0
+                                     << QStringList{"c=0", "a=1", "b=2"};
+        QTest::newRow("new favourites sharing a value are placed too")
+                << QStringList{"a:0", "b:1", "c:100000", "d:100000"} << 0 << 1
+                << QStringList{"b=0", "a=1", "c=2", "d=3"};
+        QTest::newRow("no move") << QStringList{"a:0", "b:1"} << 1 << 1 << QStringList{};
+        QTest::newRow("out of range") << QStringList{"a:0", "b:1"} << 0 << 2 << QStringList{};
+        QTest::newRow("negative") << QStringList{"a:0", "b:1"} << -1 << 0 << QStringList{};
+    }
+
+    void aMoveGivesTheMovedStretchItsPlaces()
+    {
+        QFETCH(QStringList, order);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QStringList, sent);
+        QHash<QUuid, QString> names;
+        QList<TagsManager::Placed> placed;
+        for (const QString &row : order) {
+            const QUuid id = QUuid::createUuid();
+            names.insert(id, row.section(QLatin1Char(':'), 0, 0));
+            placed.append({id, row.section(QLatin1Char(':'), 1)});
+        }
+        QStringList result;
+        for (const TagsManager::Placed &entry : TagsManager::valuesAfterMove(placed, from, to))
+            result.append(names.value(entry.first) + QLatin1Char('=') + entry.second);
+        QCOMPARE(result, sent);
+    }
+
     void theListKeepsOnlyThisApplicationsTags()
     {
         m_store->tags = {

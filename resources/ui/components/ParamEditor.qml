@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
-import "../components"
 
 // The control for one typed value (a writable state or an action param):
 // a choice for listed values (in the words the type gives them), a switch
@@ -35,17 +34,11 @@ Item {
     signal submitted()
 
     implicitWidth: loader.item ? loader.item.implicitWidth : 200
-    implicitHeight: loader.item ? loader.item.implicitHeight : 40
+    implicitHeight: loader.item ? loader.item.implicitHeight : Style.controlHeight
 
     readonly property string type: paramType ? String(paramType.type).toLowerCase() : ""
     readonly property var listedValues: paramType ? (paramType.allowedValues || []) : []
-    readonly property var listedNames: {
-        var names = paramType && paramType.possibleValuesDisplayNames ? paramType.possibleValuesDisplayNames : []
-        var result = []
-        for (var i = 0; i < listedValues.length; ++i)
-            result.push(i < names.length && names[i].length > 0 ? names[i] : String(listedValues[i]))
-        return result
-    }
+    readonly property var listedNames: formatter.listedNames(paramType)
     readonly property bool isNumber: type === "int" || type === "uint" || type === "double"
     readonly property bool isInteger: type === "int" || type === "uint"
     readonly property bool hasRange: paramType !== null && paramType.minValue !== undefined && paramType.maxValue !== undefined
@@ -107,23 +100,13 @@ Item {
 
     Component {
         id: choiceEditor
-        ComboBox {
+        // Listed values come from the server: plain text only.
+        PlainComboBox {
             id: choice
             objectName: "choiceEditor"
             implicitWidth: 200
             model: editor.listedNames
             displayText: currentIndex < 0 ? "—" : currentText
-            // Listed values come from the server: plain text only.
-            delegate: MenuItem {
-                width: choice.popup.width
-                highlighted: choice.highlightedIndex === index
-                contentItem: Label {
-                    text: modelData
-                    textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    verticalAlignment: Text.AlignVCenter
-                }
-            }
             Keys.onReturnPressed: function(event) {
                 if (popup.visible)
                     event.accepted = false
@@ -136,13 +119,7 @@ Item {
                 else
                     editor.submitted()
             }
-            currentIndex: {
-                for (var i = 0; i < editor.listedValues.length; ++i) {
-                    if (editor.known && String(editor.listedValues[i]) === String(editor.currentValue))
-                        return i
-                }
-                return -1
-            }
+            currentIndex: editor.known ? formatter.listedIndex(editor.paramType, editor.currentValue) : -1
             onActivated: function(index) { editor.commit(editor.listedValues[index]) }
         }
     }
@@ -171,7 +148,7 @@ Item {
             Label {
                 objectName: "unknownValue"
                 text: "—"
-                Layout.rightMargin: 8
+                Layout.rightMargin: Style.spacing
             }
             Button {
                 objectName: "setOffButton"
@@ -193,7 +170,7 @@ Item {
         RoundButton {
             objectName: "stepDownButton"
             text: "−"
-            font.pixelSize: 18
+            font.pixelSize: Style.fontSizeSubtitle
             enabled: !editor.hasRange || !editor.known || Number(editor.currentValue) > Number(editor.paramType.minValue)
             Accessible.name: qsTr("Less")
             onClicked: editor.stepBy(-1)
@@ -205,7 +182,7 @@ Item {
         RoundButton {
             objectName: "stepUpButton"
             text: "+"
-            font.pixelSize: 18
+            font.pixelSize: Style.fontSizeSubtitle
             enabled: !editor.hasRange || !editor.known || Number(editor.currentValue) < Number(editor.paramType.maxValue)
             Accessible.name: qsTr("More")
             onClicked: editor.stepBy(1)
@@ -216,7 +193,7 @@ Item {
         id: rangeEditor
         RowLayout {
             implicitWidth: editor.step > 0 ? 330 : 260
-            spacing: 2
+            spacing: Style.spacingTiny
             Loader {
                 active: editor.step > 0
                 visible: active
@@ -255,7 +232,7 @@ Item {
         id: textEditor
         RowLayout {
             implicitWidth: editor.step > 0 ? 280 : 200
-            spacing: 2
+            spacing: Style.spacingTiny
             Loader {
                 active: editor.step > 0
                 visible: active

@@ -1,0 +1,263 @@
+#include "rules/ruleparttexts.h"
+
+#include "rules/rulemanager.h"
+#include "things/thing.h"
+#include "things/things.h"
+#include "types/actiontype.h"
+#include "types/actiontypes.h"
+#include "types/calendaritem.h"
+#include "types/eventdescriptor.h"
+#include "types/eventtype.h"
+#include "types/eventtypes.h"
+#include "types/interface.h"
+#include "types/interfaces.h"
+#include "types/paramdescriptor.h"
+#include "types/paramdescriptors.h"
+#include "types/paramtype.h"
+#include "types/paramtypes.h"
+#include "types/repeatingoption.h"
+#include "types/rule.h"
+#include "types/ruleaction.h"
+#include "types/ruleactionparam.h"
+#include "types/ruleactionparams.h"
+#include "types/statedescriptor.h"
+#include "types/stateevaluator.h"
+#include "types/stateevaluators.h"
+#include "types/statetype.h"
+#include "types/statetypes.h"
+#include "types/thingclass.h"
+#include "types/timeeventitem.h"
+
+RulePartTexts::RulePartTexts(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Things *RulePartTexts::things() const
+{
+    return m_things;
+}
+
+void RulePartTexts::setThings(Things *things)
+{
+    if (m_things == things)
+        return;
+    m_things = things;
+    emit thingsChanged();
+}
+
+Interfaces *RulePartTexts::interfaces() const
+{
+    return m_interfaces;
+}
+
+void RulePartTexts::setInterfaces(Interfaces *interfaces)
+{
+    if (m_interfaces == interfaces)
+        return;
+    m_interfaces = interfaces;
+    emit interfacesChanged();
+}
+
+QStringList RulePartTexts::operatorSigns() const
+{
+    return {QStringLiteral("="), QStringLiteral("≠"), QStringLiteral("<"), QStringLiteral(">"),
+            QStringLiteral("≤"), QStringLiteral("≥")};
+}
+
+Thing *RulePartTexts::thingOf(const QUuid &thingId) const
+{
+    return m_things ? m_things->getThing(thingId) : nullptr;
+}
+
+QString RulePartTexts::thingName(const QUuid &thingId) const
+{
+    const Thing *thing = thingOf(thingId);
+    return thing ? thing->name() : tr("Unknown thing");
+}
+
+QString RulePartTexts::interfaceName(const QString &name) const
+{
+    const Interface *found = m_interfaces ? m_interfaces->findByName(name) : nullptr;
+    return found && !found->displayName().isEmpty() ? found->displayName() : name;
+}
+
+QString RulePartTexts::valueText(const QVariant &value) const
+{
+    if (!value.isValid() || value.isNull())
+        return QStringLiteral("—");
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? tr("on") : tr("off");
+    return value.toString();
+}
+
+QString RulePartTexts::operatorText(int valueOperator) const
+{
+    const QStringList signs = operatorSigns();
+    return valueOperator >= 0 && valueOperator < signs.size() ? signs.at(valueOperator) : QStringLiteral("?");
+}
+
+QString RulePartTexts::eventText(EventDescriptor *descriptor) const
+{
+    if (!descriptor)
+        return QString();
+    if (!descriptor->interfaceName().isEmpty())
+        return tr("Any %1: %2").arg(interfaceName(descriptor->interfaceName()), descriptor->interfaceEvent());
+    const Thing *thing = thingOf(descriptor->thingId());
+    const EventType *type = thing && thing->thingClass()
+            ? thing->thingClass()->eventTypes()->getEventType(descriptor->eventTypeId()) : nullptr;
+    QString text = thingName(descriptor->thingId()) + QStringLiteral(": ")
+            + (type ? type->displayName() : tr("unknown event"));
+    for (const ParamDescriptor *p : descriptor->paramDescriptors()->items()) {
+        const ParamType *paramType = type && type->paramTypes() ? type->paramTypes()->getParamType(p->paramTypeId())
+                                                                : nullptr;
+        text += QStringLiteral(", ") + (paramType ? paramType->displayName() : p->paramName()) + QLatin1Char(' ')
+                + operatorText(p->operatorType()) + QLatin1Char(' ') + valueText(p->value());
+    }
+    return text;
+}
+
+QString RulePartTexts::stateText(StateDescriptor *descriptor) const
+{
+    if (!descriptor)
+        return QString();
+    QString left;
+    if (!descriptor->interfaceName().isEmpty()) {
+        left = tr("Any %1: %2").arg(interfaceName(descriptor->interfaceName()), descriptor->interfaceState());
+    } else {
+        const Thing *thing = thingOf(descriptor->thingId());
+        const StateType *type = thing && thing->thingClass()
+                ? thing->thingClass()->stateTypes()->getStateType(descriptor->stateTypeId()) : nullptr;
+        left = thingName(descriptor->thingId()) + QStringLiteral(": ")
+                + (type ? type->displayName() : tr("unknown state"));
+    }
+    const QString right = descriptor->valueThingId().isNull() ? valueText(descriptor->value())
+                                                              : thingName(descriptor->valueThingId());
+    return left + QLatin1Char(' ') + operatorText(descriptor->valueOperator()) + QLatin1Char(' ') + right;
+}
+
+QString RulePartTexts::evaluatorText(StateEvaluator *evaluator) const
+{
+    if (!evaluator)
+        return QString();
+    QStringList parts{stateText(evaluator->stateDescriptor())};
+    for (StateEvaluator *child : evaluator->childEvaluators()->items()) {
+        const QString text = evaluatorText(child);
+        parts.append(child->childEvaluators()->rowCount() > 0 ? QLatin1Char('(') + text + QLatin1Char(')') : text);
+    }
+    return parts.join(evaluator->stateOperator() == StateEvaluator::StateOperatorOr ? tr(" or ") : tr(" and "));
+}
+
+QString RulePartTexts::actionText(RuleAction *action) const
+{
+    if (!action)
+        return QString();
+    const ActionType *type = nullptr;
+    QString text;
+    if (!action->interfaceName().isEmpty()) {
+        text = tr("Every %1: %2").arg(interfaceName(action->interfaceName()), action->interfaceAction());
+    } else {
+        const Thing *thing = thingOf(action->thingId());
+        type = thing && thing->thingClass() ? thing->thingClass()->actionTypes()->getActionType(action->actionTypeId())
+                                            : nullptr;
+        text = thingName(action->thingId()) + QStringLiteral(": ") + (type ? type->displayName() : tr("unknown action"));
+    }
+    for (const RuleActionParam *p : action->ruleActionParams()->items()) {
+        const ParamType *paramType = type && type->paramTypes() ? type->paramTypes()->getParamType(p->paramTypeId())
+                                                                : nullptr;
+        const QString value = p->isEventParamBased() ? tr("the event's value") : valueText(p->value());
+        text += QStringLiteral(", ") + (paramType ? paramType->displayName() : p->paramName()) + QLatin1Char(' ') + value;
+    }
+    return text;
+}
+
+QVariantList RulePartTexts::conditionRows(Rule *rule) const
+{
+    QVariantList rows;
+    StateEvaluator *evaluator = rule ? rule->stateEvaluator() : nullptr;
+    if (!evaluator)
+        return rows;
+    rows.append(QVariantMap{{QStringLiteral("text"), stateText(evaluator->stateDescriptor())},
+                            {QStringLiteral("child"), -1}});
+    const QList<StateEvaluator *> children = evaluator->childEvaluators()->items();
+    for (int i = 0; i < children.size(); ++i)
+        rows.append(QVariantMap{{QStringLiteral("text"), evaluatorText(children.at(i))}, {QStringLiteral("child"), i}});
+    return rows;
+}
+
+QString RulePartTexts::repeatingText(RepeatingOption *option) const
+{
+    if (!option)
+        return tr("unknown repetition");
+    switch (option->repeatingMode()) {
+    case RepeatingOption::RepeatingModeNone: return tr("once");
+    case RepeatingOption::RepeatingModeHourly: return tr("every hour");
+    case RepeatingOption::RepeatingModeDaily: return tr("every day");
+    case RepeatingOption::RepeatingModeWeekly: return tr("every week");
+    case RepeatingOption::RepeatingModeMonthly: return tr("every month");
+    case RepeatingOption::RepeatingModeYearly: return tr("every year");
+    }
+    return tr("unknown repetition");
+}
+
+QString RulePartTexts::timeText(const QTime &time) const
+{
+    return time.isValid() ? time.toString(QStringLiteral("hh:mm")) : QStringLiteral("--:--");
+}
+
+QString RulePartTexts::calendarText(CalendarItem *item) const
+{
+    if (!item)
+        return QString();
+    return tr("From %1 for %2 min, %3")
+            .arg(timeText(item->startTime()), QString::number(item->duration()), repeatingText(item->repeatingOption()));
+}
+
+QString RulePartTexts::timeEventText(TimeEventItem *item) const
+{
+    if (!item)
+        return QString();
+    return tr("At %1, %2").arg(timeText(item->time()), repeatingText(item->repeatingOption()));
+}
+
+QString RulePartTexts::interfaceList(const QStringList &interfaceNames) const
+{
+    QStringList seen;
+    QStringList words;
+    for (const QString &name : interfaceNames) {
+        if (seen.contains(name))
+            continue;
+        seen.append(name);
+        words.append(interfaceName(name));
+    }
+    return words.join(QStringLiteral(", "));
+}
+
+QString RulePartTexts::errorText(int ruleError) const
+{
+    switch (ruleError) {
+    case RuleManager::RuleErrorInvalidRuleId: return tr("The rule's id is not valid.");
+    case RuleManager::RuleErrorRuleNotFound: return tr("The server does not know this rule.");
+    case RuleManager::RuleErrorThingNotFound: return tr("A thing of the rule does not exist.");
+    case RuleManager::RuleErrorEventTypeNotFound: return tr("An event of the rule does not exist.");
+    case RuleManager::RuleErrorStateTypeNotFound: return tr("A state of the rule does not exist.");
+    case RuleManager::RuleErrorActionTypeNotFound: return tr("An action of the rule does not exist.");
+    case RuleManager::RuleErrorInvalidParameter: return tr("A parameter of the rule is not valid.");
+    case RuleManager::RuleErrorInvalidRuleFormat: return tr("The rule is not built correctly.");
+    case RuleManager::RuleErrorMissingParameter: return tr("A parameter of the rule is missing.");
+    case RuleManager::RuleErrorInvalidRuleActionParameter: return tr("An action parameter is not valid.");
+    case RuleManager::RuleErrorInvalidStateEvaluatorValue: return tr("A value of the condition is not valid.");
+    case RuleManager::RuleErrorTypesNotMatching: return tr("The types of the rule do not match.");
+    case RuleManager::RuleErrorNotExecutable: return tr("The rule cannot be run by hand.");
+    case RuleManager::RuleErrorInvalidTimeDescriptor: return tr("The times of the rule are not valid.");
+    case RuleManager::RuleErrorInvalidRepeatingOption: return tr("The repetition of the rule is not valid.");
+    case RuleManager::RuleErrorInvalidCalendarItem: return tr("A period of the rule is not valid.");
+    case RuleManager::RuleErrorInvalidTimeEventItem: return tr("A time of the rule is not valid.");
+    case RuleManager::RuleErrorContainsEventBasesAction:
+        return tr("An action takes a value from an event, which this rule cannot give.");
+    case RuleManager::RuleErrorNoExitActions: return tr("The rule has no exit actions.");
+    case RuleManager::RuleErrorInterfaceNotFound: return tr("An interface of the rule does not exist.");
+    default: break;
+    }
+    return tr("The server gave no reason.");
+}

@@ -1,0 +1,241 @@
+#include "enginefixture.h"
+#include "engine/engine.h"
+#include "rulehome.h"
+#include "rules/rulemanager.h"
+#include "rules/rulepartdraft.h"
+#include "rules/ruleparttexts.h"
+#include "things/thing.h"
+#include "types/actiontype.h"
+#include "types/actiontypes.h"
+#include "types/calendaritem.h"
+#include "types/eventdescriptor.h"
+#include "types/eventdescriptors.h"
+#include "types/eventtype.h"
+#include "types/eventtypes.h"
+#include "types/interfaces.h"
+#include "types/paramdescriptor.h"
+#include "types/paramdescriptors.h"
+#include "types/paramtype.h"
+#include "types/paramtypes.h"
+#include "types/repeatingoption.h"
+#include "types/rule.h"
+#include "types/ruleaction.h"
+#include "types/ruleactionparam.h"
+#include "types/ruleactionparams.h"
+#include "types/ruleactions.h"
+#include "types/statedescriptor.h"
+#include "types/stateevaluator.h"
+#include "types/stateevaluators.h"
+#include "types/statetype.h"
+#include "types/statetypes.h"
+#include "types/thingclass.h"
+#include "types/timeeventitem.h"
+
+#include <QTest>
+
+#include <memory>
+
+// The rule editor's words for the parts of a rule over the things of the
+// rule home, and the parts it adds with their parameters.
+class TestRulePartTexts : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<EngineFixture> m_fixture;
+    std::unique_ptr<RulePartTexts> m_texts;
+
+    Thing *thing(const QString &name) const { return m_fixture->thing(name); }
+
+private slots:
+    void initTestCase()
+    {
+        m_fixture = std::make_unique<EngineFixture>();
+        RuleHome::replaceThings(m_fixture->server.home());
+        QVERIFY(m_fixture->connectAndFetch());
+        QTRY_VERIFY(thing(QStringLiteral("Hall button")) && thing(QStringLiteral("Desk light")));
+        m_texts = std::make_unique<RulePartTexts>();
+        m_texts->setThings(m_fixture->thingManager()->things());
+        m_texts->setInterfaces(m_fixture->engine->interfaces());
+    }
+
+    void cleanupTestCase()
+    {
+        m_texts.reset();
+        m_fixture.reset();
+    }
+
+    void valuesAndOperators_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("unknown") << QVariant() << "—";
+        QTest::newRow("on") << QVariant(true) << "on";
+        QTest::newRow("off") << QVariant(false) << "off";
+        QTest::newRow("number") << QVariant(20.5) << "20.5";
+        QTest::newRow("markup stays text") << QVariant(QStringLiteral("<img src=x>")) << "<img src=x>";
+    }
+
+    void valuesAndOperators()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QCOMPARE(m_texts->valueText(value), text);
+        QCOMPARE(m_texts->operatorText(StateDescriptor::ValueOperatorGreaterOrEqual), QStringLiteral("≥"));
+        QCOMPARE(m_texts->operatorText(17), QStringLiteral("?"));
+    }
+
+    void partsReadWithTheNamesOfTheirThings()
+    {
+        Rule rule;
+        Thing *light = thing(QStringLiteral("Desk light"));
+        Thing *button = thing(QStringLiteral("Hall button"));
+        RulePartDraft draft;
+        EventType *pressed = button->thingClass()->eventTypes()->findByName(QStringLiteral("pressed"));
+        QVERIFY(draft.addEvent(&rule, button, pressed));
+        QCOMPARE(m_texts->eventText(rule.eventDescriptors()->get(0)),
+                 QStringLiteral("Hall button: %1").arg(pressed->displayName()));
+
+        ActionType *brightness = light->thingClass()->actionTypes()->findByName(QStringLiteral("brightness"));
+        ParamType *level = brightness->paramTypes()->get(0);
+        draft.setParam(level, 40, 0, true);
+        QVERIFY(draft.addAction(rule.actions(), light, brightness));
+        QCOMPARE(rule.actions()->get(0)->ruleActionParams()->rowCount(), 1);
+        QCOMPARE(rule.actions()->get(0)->ruleActionParams()->get(0)->value(), QVariant(40));
+        QCOMPARE(m_texts->actionText(rule.actions()->get(0)),
+                 QStringLiteral("Desk light: %1, %2 40").arg(brightness->displayName(), level->displayName()));
+
+        // An interface action is named by the interface's words, not its key.
+        QVERIFY(draft.addAction(rule.actions(), nullptr, brightness, QStringLiteral("dimmablelight")));
+        QCOMPARE(rule.actions()->get(1)->interfaceName(), QStringLiteral("dimmablelight"));
+        QCOMPARE(rule.actions()->get(1)->ruleActionParams()->get(0)->paramName(), level->name());
+        const QString interfaceWords = m_fixture->engine->interfaces()->findByName(QStringLiteral("dimmablelight"))
+                ? m_texts->interfaceList({QStringLiteral("dimmablelight")}) : QStringLiteral("dimmablelight");
+        QVERIFY(m_texts->actionText(rule.actions()->get(1)).startsWith(QStringLiteral("Every %1: ").arg(interfaceWords)));
+
+        // A thing the server no longer lists, and a type it does not know.
+        RuleAction *gone = rule.actions()->createNewRuleAction();
+        gone->setThingId(QUuid::createUuid());
+        gone->setActionTypeId(QUuid::createUuid());
+        rule.actions()->addRuleAction(gone);
+        QCOMPARE(m_texts->actionText(gone), QStringLiteral("Unknown thing: unknown action"));
+    }
+
+    void anEventParameterIsComparedOnlyWhereAsked_data()
+    {
+        QTest::addColumn<bool>("used");
+        QTest::addColumn<int>("count");
+
+        QTest::newRow("asked") << true << 1;
+        QTest::newRow("not asked") << false << 0;
+    }
+
+    void anEventParameterIsComparedOnlyWhereAsked()
+    {
+        QFETCH(bool, used);
+        QFETCH(int, count);
+        Thing *light = thing(QStringLiteral("Desk light"));
+        EventType *changed = light->thingClass()->eventTypes()->findByName(QStringLiteral("brightness"));
+        QVERIFY(changed && changed->paramTypes()->rowCount() > 0);
+        RulePartDraft draft;
+        draft.setParam(changed->paramTypes()->get(0), 50, ParamDescriptor::ValueOperatorGreater, used);
+        // A value of another type's parameter is passed over.
+        ParamType stray;
+        draft.setParam(&stray, 1, 0, true);
+        Rule rule;
+        QVERIFY(draft.addEvent(&rule, light, changed));
+        const ParamDescriptors *params = rule.eventDescriptors()->get(0)->paramDescriptors();
+        QCOMPARE(params->rowCount(), count);
+        if (count > 0) {
+            QCOMPARE(params->get(0)->value(), QVariant(50));
+            QCOMPARE(int(params->get(0)->operatorType()), int(ParamDescriptor::ValueOperatorGreater));
+            QVERIFY(m_texts->eventText(rule.eventDescriptors()->get(0)).endsWith(QStringLiteral(" > 50")));
+        }
+        QVERIFY(!draft.addEvent(&rule, nullptr, changed));
+    }
+
+    void aConditionTreeOnOneLine()
+    {
+        Thing *light = thing(QStringLiteral("Kitchen light"));
+        Thing *presence = thing(QStringLiteral("Hall presence"));
+        StateType *power = light->thingClass()->stateTypes()->findByName(QStringLiteral("power"));
+        StateType *present = presence->thingClass()->stateTypes()->findByName(QStringLiteral("isPresent"));
+        Rule rule;
+        StateEvaluator *root = rule.createStateEvaluator();
+        root->setStateOperator(StateEvaluator::StateOperatorOr);
+        root->stateDescriptor()->setThingId(light->id());
+        root->stateDescriptor()->setStateTypeId(power->id());
+        root->stateDescriptor()->setValue(true);
+        StateEvaluator *child = root->addChildEvaluator();
+        child->stateDescriptor()->setThingId(presence->id());
+        child->stateDescriptor()->setStateTypeId(present->id());
+        child->stateDescriptor()->setValueThingId(light->id());
+        StateEvaluator *grandchild = child->addChildEvaluator();
+        grandchild->stateDescriptor()->setInterfaceName(QStringLiteral("light"));
+        grandchild->stateDescriptor()->setInterfaceState(QStringLiteral("power"));
+        grandchild->stateDescriptor()->setValueOperator(StateDescriptor::ValueOperatorNotEquals);
+        grandchild->stateDescriptor()->setValue(false);
+        rule.setStateEvaluator(root);
+
+        const QString first = QStringLiteral("Kitchen light: %1 = on").arg(power->displayName());
+        const QString nested = QStringLiteral("(Hall presence: %1 = Kitchen light and Any %2: power ≠ off)")
+                .arg(present->displayName(), m_texts->interfaceList({QStringLiteral("light")}));
+        QCOMPARE(m_texts->evaluatorText(root), first + QStringLiteral(" or ") + nested);
+        const QVariantList rows = m_texts->conditionRows(&rule);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0).toMap().value(QStringLiteral("text")).toString(), first);
+        QCOMPARE(rows.at(0).toMap().value(QStringLiteral("child")).toInt(), -1);
+        QCOMPARE(rows.at(1).toMap().value(QStringLiteral("child")).toInt(), 0);
+        QVERIFY(m_texts->conditionRows(nullptr).isEmpty());
+    }
+
+    void timesAndRepetitions_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("once") << int(RepeatingOption::RepeatingModeNone) << "At 07:05, once";
+        QTest::newRow("daily") << int(RepeatingOption::RepeatingModeDaily) << "At 07:05, every day";
+        QTest::newRow("yearly") << int(RepeatingOption::RepeatingModeYearly) << "At 07:05, every year";
+    }
+
+    void timesAndRepetitions()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, text);
+        TimeEventItem item;
+        item.setTime(QTime(7, 5));
+        item.repeatingOption()->setRepeatingMode(RepeatingOption::RepeatingMode(mode));
+        QCOMPARE(m_texts->timeEventText(&item), text);
+        QCOMPARE(m_texts->timeText(QTime()), QStringLiteral("--:--"));
+    }
+
+    void refusalsInWords_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("format") << int(RuleManager::RuleErrorInvalidRuleFormat) << "The rule is not built correctly.";
+        QTest::newRow("interface") << int(RuleManager::RuleErrorInterfaceNotFound)
+                                   << "An interface of the rule does not exist.";
+        QTest::newRow("unknown") << 99 << "The server gave no reason.";
+    }
+
+    void refusalsInWords()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, text);
+        QCOMPARE(m_texts->errorText(error), text);
+    }
+
+    void interfacesOnceInTheirWords()
+    {
+        RulePartTexts bare;
+        QCOMPARE(bare.interfaceList({QStringLiteral("light"), QStringLiteral("button"), QStringLiteral("light")}),
+                 QStringLiteral("light, button"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRulePartTexts)
+
+#include "tst_ruleparttexts.moc"
