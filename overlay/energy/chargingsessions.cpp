@@ -256,12 +256,13 @@ int ChargingSessions::sendConfiguration(const QVariantMap &changedKeys, ReplyMet
     return commandId;
 }
 
-void ChargingSessions::settleConfigurationRequest(int commandId)
+void ChargingSessions::settleConfigurationRequest(int commandId, const QVariantMap &data)
 {
     if (m_binding.replyFailed())
         m_unconfirmedChanges.replyFailed(commandId);
     else
         m_unconfirmedChanges.replySucceeded(commandId);
+    emit configurationRequestFinished(commandId, errorFromData(commandId, data));
 }
 
 void ChargingSessions::getConfigurationResponse(int commandId, const QVariantMap &data)
@@ -279,20 +280,20 @@ void ChargingSessions::getConfigurationResponse(int commandId, const QVariantMap
 void ChargingSessions::setReporterNameResponse(int commandId, const QVariantMap &data)
 {
     qCDebug(defaultCategory).noquote() << "Received set reporter response" << commandId << loggableJson(data);
-    settleConfigurationRequest(commandId);
+    settleConfigurationRequest(commandId, data);
 }
 
 void ChargingSessions::setReporterEmailResponse(int commandId, const QVariantMap &data)
 {
     qCDebug(defaultCategory).noquote() << "Received set reporter email response" << commandId << loggableJson(data);
-    settleConfigurationRequest(commandId);
+    settleConfigurationRequest(commandId, data);
 }
 
 void ChargingSessions::setRecipientEmailsResponse(int commandId, const QVariantMap &data)
 {
     qCDebug(defaultCategory).noquote() << "Received set recipient emails response" << commandId
                                        << loggableJson(data);
-    settleConfigurationRequest(commandId);
+    settleConfigurationRequest(commandId, data);
 }
 
 // --- Reports on demand
