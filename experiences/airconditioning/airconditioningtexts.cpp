@@ -30,16 +30,15 @@ QString AirConditioningTexts::overrideModeText(int setpointOverrideMode)
     return tr("Unknown");
 }
 
-QString AirConditioningTexts::overrideText(const ZoneInfo *zone)
+QString AirConditioningTexts::overrideText(int setpointOverrideMode, double setpointOverride,
+                                           const QDateTime &setpointOverrideEnd)
 {
-    if (!zone)
-        return QString();
-    const QString setpoint = temperatureText(zone->setpointOverride());
-    switch (zone->setpointOverrideMode()) {
+    const QString setpoint = temperatureText(setpointOverride);
+    switch (setpointOverrideMode) {
     case ZoneInfo::SetpointOverrideModeNone:
         return tr("No override: the schedule and the standby setpoint apply.");
     case ZoneInfo::SetpointOverrideModeTimed: {
-        const QDateTime end = zone->setpointOverrideEnd().toLocalTime();
+        const QDateTime end = setpointOverrideEnd.toLocalTime();
         const QLocale locale;
         return tr("%1 until %2").arg(setpoint, locale.toString(end.date(), QLocale::ShortFormat) + QLatin1Char(' ')
                                                        + end.time().toString(QStringLiteral("HH:mm")));

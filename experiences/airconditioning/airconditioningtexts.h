@@ -1,11 +1,10 @@
 #ifndef AIRCONDITIONINGTEXTS_H
 #define AIRCONDITIONINGTEXTS_H
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QVariantList>
-
-class ZoneInfo;
 
 // The words of the air-conditioning pages for what the server reports as
 // enum values and flags: a zone's status, its setpoint override and the
@@ -20,8 +19,10 @@ public:
     // "21.5 °C" in the locale's numbers.
     Q_INVOKABLE static QString temperatureText(double celsius);
     Q_INVOKABLE static QString overrideModeText(int setpointOverrideMode);
-    // What the zone's override does now; empty without a zone.
-    Q_INVOKABLE static QString overrideText(const ZoneInfo *zone);
+    // What a zone's override does now. Its values, not the zone, so that a
+    // binding follows each of them.
+    Q_INVOKABLE static QString overrideText(int setpointOverrideMode, double setpointOverride,
+                                            const QDateTime &setpointOverrideEnd);
     // The status flags that are set, in the order of the flags, as maps of
     // "text" and "warning" (true for those that ask for attention).
     Q_INVOKABLE static QVariantList statusEntries(int zoneStatus);

@@ -262,7 +262,20 @@ void ChargingSessions::settleConfigurationRequest(int commandId, const QVariantM
         m_unconfirmedChanges.replyFailed(commandId);
     else
         m_unconfirmedChanges.replySucceeded(commandId);
-    emit configurationRequestFinished(commandId, errorFromData(commandId, data));
+    // A success may carry no error key at all; an error reply or an unknown
+    // key is no success.
+    ChargingSessionsError error = ChargingSessionsErrorNoError;
+    const QString name = data.value(key("chargingSessionsError")).toString();
+    if (replyLost()) {
+        error = ChargingSessionsError(-1);
+    } else if (!name.isEmpty()) {
+        error = WireEnum::fromKey<ChargingSessionsError>(name);
+        if (error == -1)
+            error = ChargingSessionsErrorInternalError;
+    }
+    if (error == ChargingSessionsErrorNoError && m_binding.replyFailed())
+        error = ChargingSessionsErrorInternalError;
+    emit configurationRequestFinished(commandId, error);
 }
 
 void ChargingSessions::getConfigurationResponse(int commandId, const QVariantMap &data)

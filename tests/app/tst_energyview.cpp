@@ -83,6 +83,12 @@ private slots:
         auto *choice = qobject_cast<QQuickItem *>(find(QStringLiteral("rootMeterChoice")));
         QVERIFY(choice);
         QTRY_VERIFY(choice->isEnabled());
+        // The chooser lies under the values: the page scrolls to it.
+        QObject *nowPage = find(QStringLiteral("energyNowPage"));
+        QVERIFY(nowPage);
+        nowPage->setProperty("contentY", qMax(0.0, nowPage->property("contentHeight").toDouble()
+                                                         - nowPage->property("height").toDouble()));
+        QTRY_VERIFY(choice->mapToScene(QPointF(0, choice->height())).y() <= window()->height());
         tap(choice);
         auto *popup = choice->property("popup").value<QObject *>();
         QVERIFY(popup);

@@ -139,7 +139,9 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
-                    text: acTexts.overrideText(page.zone)
+                    text: page.zone ? acTexts.overrideText(page.zone.setpointOverrideMode, page.zone.setpointOverride,
+                                                           page.zone.setpointOverrideEnd)
+                                    : ""
                     color: Style.secondaryColor
                 }
 

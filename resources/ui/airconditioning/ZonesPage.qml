@@ -133,6 +133,7 @@ Item {
         title: qsTr("Rename zone")
         standardButtons: Dialog.Ok | Dialog.Cancel
         onAboutToShow: renameField.text = zone ? zone.name : ""
+        Component.onCompleted: standardButton(Dialog.Ok).text = qsTr("Rename")
         onAccepted: replies.send(airConditioning.setZoneName(zone.id, renameField.text.trim()),
                                  qsTr("Rename to %1").arg(renameField.text.trim()))
 

@@ -148,7 +148,8 @@ Item {
                                 radius: width / 2
                                 color: Qt.rgba(0, 0, 0, 0.6)
                             }
-                            onClicked: page.attachments = page.attachments.filter(function(file) { return file !== modelData })
+                            // Pictures are attached once each: the row is the picture.
+                            onClicked: page.attachments = page.attachments.slice(0, index).concat(page.attachments.slice(index + 1))
                         }
                     }
                 }

@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import Zintu 1.0
 import Zintu.EvDash 1.0
 import "../components"
+import "../system"
 
 // The server's EV dashboard: the switch that turns it on, where it is
 // reached on the local network, and the accounts that may log in to it.

@@ -81,11 +81,8 @@ private slots:
         QFETCH(QString, overrideStart);
 
         QCOMPARE(AirConditioningTexts::overrideModeText(mode), modeText);
-        ZoneInfo zone(QUuid::createUuid());
-        zone.setSetpointOverride(22.5, ZoneInfo::SetpointOverrideMode(mode), QDateTime::currentDateTime().addSecs(3600));
-        QVERIFY2(AirConditioningTexts::overrideText(&zone).startsWith(overrideStart),
-                 qPrintable(AirConditioningTexts::overrideText(&zone)));
-        QCOMPARE(AirConditioningTexts::overrideText(nullptr), QString());
+        const QString text = AirConditioningTexts::overrideText(mode, 22.5, QDateTime::currentDateTime().addSecs(3600));
+        QVERIFY2(text.startsWith(overrideStart), qPrintable(text));
     }
 
     void theErrorsInWords_data()
