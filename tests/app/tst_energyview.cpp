@@ -111,6 +111,8 @@ private slots:
         tap(row);
         QTRY_COMPARE(find(QStringLiteral("rootMeterName"))->property("text").toString(), name);
         QTRY_VERIFY(choice->isEnabled());
+        // A click while the list still fades out would only close it.
+        QTRY_VERIFY(!popup->property("visible").toBool());
 
         // A refusal is answered under the chooser, with the reason.
         server().setReply(QStringLiteral("Energy.SetRootMeter"),
