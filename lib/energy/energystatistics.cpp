@@ -2,7 +2,6 @@
 
 #include "energy/powerbalancelogentry.h"
 
-#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
