@@ -88,12 +88,10 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyHistoryPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyConsumersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ReportProfilePage.qml
-        ${ZINTU_RESOURCES_DIR}/ui/energy/ReportTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/SupportPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/DayScheduleBar.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/NewZoneDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/PeriodDialog.qml
-        ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ReplyTracker.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/TemperatureSpinBox.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/ThingRoleEditor.qml
         ${ZINTU_RESOURCES_DIR}/ui/airconditioning/TimeSpinBox.qml
@@ -110,7 +108,6 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTagFields.qml
         ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTagPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTagsPage.qml
-        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/ngw/NgwLanPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ThemeDialog.qml

@@ -1,11 +1,13 @@
 #include "airconditioningregistration.h"
 
 #include "experiences/airconditioning/airconditioningmanager.h"
+#include "experiences/airconditioning/airconditioningtexts.h"
 #include "experiences/airconditioning/temperaturedayschedule.h"
 #include "experiences/airconditioning/temperatureschedule.h"
 #include "experiences/airconditioning/temperatureweekschedule.h"
 #include "experiences/airconditioning/zoneinfo.h"
 #include "experiences/airconditioning/zoneinfos.h"
+#include "experiences/airconditioning/zonethingsdraft.h"
 #include "experiences/airconditioning/zonethingsproxy.h"
 
 #include <QtQml>
@@ -25,6 +27,8 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<TemperatureWeekSchedule>(uri, 1, 0, "TemperatureWeekSchedule", reason);
     // The pages choose the things of a zone from it.
     qmlRegisterType<ZoneThingsProxy>(uri, 1, 0, "ZoneThingsProxy");
+    qmlRegisterType<AirConditioningTexts>(uri, 1, 0, "AirConditioningTexts");
+    qmlRegisterType<ZoneThingsDraft>(uri, 1, 0, "ZoneThingsDraft");
 }
 
 } // namespace AirConditioning

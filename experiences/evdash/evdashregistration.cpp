@@ -2,6 +2,7 @@
 
 #include "experiences/evdash/evdashaddress.h"
 #include "experiences/evdash/evdashmanager.h"
+#include "experiences/evdash/evdashtexts.h"
 #include "experiences/evdash/evdashusers.h"
 
 #include <QtQml>
@@ -16,6 +17,7 @@ void registerQmlTypes()
     qmlRegisterUncreatableType<EvDashUsers>(uri, 1, 0, "EvDashUsers", QStringLiteral("Get if from the EvDash Manager"));
     // The settings page shows where the dashboard is reached through it.
     qmlRegisterType<EvDashAddress>(uri, 1, 0, "EvDashAddress");
+    qmlRegisterType<EvDashTexts>(uri, 1, 0, "EvDashTexts");
 }
 
 } // namespace EvDash

@@ -5,6 +5,7 @@
 #include "experiences/rfid/rfidtaginfo.h"
 #include "experiences/rfid/rfidtags.h"
 #include "experiences/rfid/rfidtagsproxy.h"
+#include "experiences/rfid/rfidtexts.h"
 
 #include <QtQml>
 
@@ -21,6 +22,7 @@ void registerQmlTypes()
     // an enrollment through these.
     qmlRegisterType<RfidTagsProxy>(uri, 1, 0, "RfidTagsProxy");
     qmlRegisterType<RfidChargersProxy>(uri, 1, 0, "RfidChargersProxy");
+    qmlRegisterType<RfidTexts>(uri, 1, 0, "RfidTexts");
 }
 
 } // namespace Rfid

@@ -4,6 +4,8 @@
 #include "energy/energyexperiencecategories.h"
 #include "engine/engine.h"
 
+#include <QMetaEnum>
+
 namespace {
 
 const char *const balanceKeys[] = {
@@ -54,8 +56,18 @@ int EnergyManager::setRootMeterId(const QUuid &rootMeterId)
 
 void EnergyManager::setRootMeterResponse(int commandId, const QVariantMap &params)
 {
-    // A refused change shows in that the root meter stays as it was.
+    // The root meter itself changes only with the server's notification; the
+    // answer lets the interface stop waiting for a change that will not come.
     qCDebug(dcEnergyExperience()).noquote() << "SetRootMeter response" << commandId << loggableJson(params);
+    if (m_binding.replyFailed()) {
+        emit setRootMeterReply(commandId, -1);
+        return;
+    }
+    const QString key = params.value(QStringLiteral("energyError")).toString();
+    bool known = false;
+    const int error = key.isEmpty() ? int(EnergyErrorNoError)
+                                    : QMetaEnum::fromType<EnergyError>().keyToValue(key.toLatin1().constData(), &known);
+    emit setRootMeterReply(commandId, key.isEmpty() || known ? error : -1);
 }
 
 void EnergyManager::notificationReceived(const QVariantMap &data)

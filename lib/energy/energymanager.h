@@ -33,6 +33,16 @@ class EnergyManager : public QObject
     Q_PROPERTY(double totalReturn READ totalReturn NOTIFY powerBalanceChanged)
 
 public:
+    // The errors of the "Energy" experience, sent as key names under
+    // "energyError"; -1 in a reply signal for a request lost with the link
+    // or a reply that names none of them.
+    enum EnergyError {
+        EnergyErrorNoError = 0,
+        EnergyErrorMissingParameter = 1,
+        EnergyErrorInvalidParameter = 2
+    };
+    Q_ENUM(EnergyError)
+
     explicit EnergyManager(QObject *parent = nullptr);
     ~EnergyManager() override;
 
@@ -50,13 +60,17 @@ public:
     double totalReturn() const { return m_balance[7]; }
 
     // Asks the server to make that thing the root meter; rootMeterId follows
-    // its "Energy.RootMeterChanged". -1 without an engine.
+    // its "Energy.RootMeterChanged", and setRootMeterReply tells whether the
+    // server took the request. -1 without an engine.
     Q_INVOKABLE int setRootMeterId(const QUuid &rootMeterId);
 
 signals:
     void engineChanged();
     void rootMeterIdChanged();
     void powerBalanceChanged();
+    // The server's answer to setRootMeterId: EnergyErrorNoError when it took
+    // the request; -1 when the request was lost or the reply unreadable.
+    void setRootMeterReply(int commandId, int energyError);
 
 private slots:
     void notificationReceived(const QVariantMap &data);

@@ -3,6 +3,8 @@
 #include "energy/energylogentry.h"
 #include "energy/energylogs.h"
 #include "energy/energymanager.h"
+#include "energy/energystatistics.h"
+#include "energy/energytexts.h"
 #include "energy/powerbalancelogentry.h"
 #include "energy/powerbalancelogs.h"
 #include "energy/thingpowerlogentry.h"
@@ -14,6 +16,8 @@
 void registerEnergyQmlTypes(const char *uri)
 {
     qmlRegisterType<EnergyManager>(uri, 1, 0, "EnergyManager");
+    qmlRegisterType<EnergyStatistics>(uri, 1, 0, "EnergyStatistics");
+    qmlRegisterType<EnergyTexts>(uri, 1, 0, "EnergyTexts");
     qmlRegisterType<PowerBalanceLogs>(uri, 1, 0, "PowerBalanceLogs");
     qmlRegisterType<PowerBalanceLogEntry>(uri, 1, 0, "PowerBalanceLogEntry");
     qmlRegisterType<ThingPowerLogEntry>(uri, 1, 0, "ThingPowerLogEntry");

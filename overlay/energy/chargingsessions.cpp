@@ -256,12 +256,26 @@ int ChargingSessions::sendConfiguration(const QVariantMap &changedKeys, ReplyMet
     return commandId;
 }
 
-void ChargingSessions::settleConfigurationRequest(int commandId)
+void ChargingSessions::settleConfigurationRequest(int commandId, const QVariantMap &data)
 {
     if (m_binding.replyFailed())
         m_unconfirmedChanges.replyFailed(commandId);
     else
         m_unconfirmedChanges.replySucceeded(commandId);
+    // A success may carry no error key at all; an error reply or an unknown
+    // key is no success.
+    ChargingSessionsError error = ChargingSessionsErrorNoError;
+    const QString name = data.value(key("chargingSessionsError")).toString();
+    if (replyLost()) {
+        error = ChargingSessionsError(-1);
+    } else if (!name.isEmpty()) {
+        error = WireEnum::fromKey<ChargingSessionsError>(name);
+        if (error == -1)
+            error = ChargingSessionsErrorInternalError;
+    }
+    if (error == ChargingSessionsErrorNoError && m_binding.replyFailed())
+        error = ChargingSessionsErrorInternalError;
+    emit configurationRequestFinished(commandId, error);
 }
 
 void ChargingSessions::getConfigurationResponse(int commandId, const QVariantMap &data)
@@ -279,20 +293,20 @@ void ChargingSessions::getConfigurationResponse(int commandId, const QVariantMap
 void ChargingSessions::setReporterNameResponse(int commandId, const QVariantMap &data)
 {
     qCDebug(defaultCategory).noquote() << "Received set reporter response" << commandId << loggableJson(data);
-    settleConfigurationRequest(commandId);
+    settleConfigurationRequest(commandId, data);
 }
 
 void ChargingSessions::setReporterEmailResponse(int commandId, const QVariantMap &data)
 {
     qCDebug(defaultCategory).noquote() << "Received set reporter email response" << commandId << loggableJson(data);
-    settleConfigurationRequest(commandId);
+    settleConfigurationRequest(commandId, data);
 }
 
 void ChargingSessions::setRecipientEmailsResponse(int commandId, const QVariantMap &data)
 {
     qCDebug(defaultCategory).noquote() << "Received set recipient emails response" << commandId
                                        << loggableJson(data);
-    settleConfigurationRequest(commandId);
+    settleConfigurationRequest(commandId, data);
 }
 
 // --- Reports on demand

@@ -107,6 +107,9 @@ signals:
     void engineChanged();
     void fetchingDataChanged();
     void reportProfilesAvailableChanged();
+    // The answer to setReporterName, setReporterEmail and the recipient
+    // changes; -1 for a request lost with the link.
+    void configurationRequestFinished(int commandId, ChargingSessions::ChargingSessionsError error);
     void sendReportFinished(int commandId, ChargingSessions::ChargingSessionsError error);
     void getReportProfilesFinished(int commandId, ChargingSessions::ChargingSessionsError error);
     void addReportProfileFinished(int commandId, ChargingSessions::ChargingSessionsError error,
@@ -144,7 +147,7 @@ private:
     // The configuration as the next set request builds on it.
     QVariantMap expectedConfiguration() const;
     int sendConfiguration(const QVariantMap &changedKeys, ReplyMethod replyMethod);
-    void settleConfigurationRequest(int commandId);
+    void settleConfigurationRequest(int commandId, const QVariantMap &data);
 
     int sendProfileRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
     // A request about one profile, which its reply reports.

@@ -7,7 +7,9 @@
 #include "overlay/energy/chargingschedulesproxy.h"
 #include "overlay/energy/chargingsessions.h"
 #include "overlay/energy/chargingstates.h"
+#include "overlay/energy/chargingtexts.h"
 #include "overlay/energy/imagepicker.h"
+#include "overlay/energy/reportprofileform.h"
 #include "overlay/energy/reportthingsproxy.h"
 #include "overlay/energy/scoreentries.h"
 #include "overlay/energy/sendmail.h"
@@ -54,6 +56,8 @@ void registerOverlayTypes(const char *uri, int versionMajor, int versionMinor)
     qmlRegisterType<SendMail>(uri, versionMajor, versionMinor, "SendMail");
     qmlRegisterType<ImagePicker>(uri, versionMajor, versionMinor, "ImagePicker");
     qmlRegisterType<ChargingSessions>(uri, versionMajor, versionMinor, "ChargingSessions");
+    qmlRegisterType<ChargingTexts>(uri, versionMajor, versionMinor, "ChargingTexts");
+    qmlRegisterType<ReportProfileForm>(uri, versionMajor, versionMinor, "ReportProfileForm");
     qmlRegisterUncreatableType<ChargingSessionsConfiguration>(uri, versionMajor, versionMinor,
                                                               "ChargingSessionsConfiguration",
                                                               QStringLiteral("Get them from ChargingSessions"));

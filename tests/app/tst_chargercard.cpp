@@ -59,7 +59,7 @@ private:
         QObject *answer = find(QStringLiteral("chargerAnswer"));
         QVERIFY(answer);
         // Sending shows "Sending…" at once, so an older answer is gone.
-        QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("accepted")));
+        QTRY_VERIFY(answer->property("text").toString().startsWith(QStringLiteral("Done")));
     }
 
     QObject *picker() { return find(QStringLiteral("readyByPicker"), card()); }

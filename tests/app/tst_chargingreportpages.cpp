@@ -97,6 +97,29 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("recipient_carl@example.invalid")));
         QCOMPARE(sessions().configuration.value(QStringLiteral("recipientEmails")).toStringList().count(), 3);
         shoot(QStringLiteral("charging-reports-form"));
+
+        // The sender's answer shows under the sender's fields.
+        set(QStringLiteral("reporterNameField"), "text", QStringLiteral("Our household"));
+        click(find(QStringLiteral("reporterNameApply")));
+        QTRY_VERIFY(find(QStringLiteral("reporterAnswer"))->property("text").toString().startsWith(QStringLiteral("Done")));
+        QTRY_COMPARE(sessions().configuration.value(QStringLiteral("reporterName")).toString(), QStringLiteral("Our household"));
+
+        // A recipient goes only once the person confirms it; Cancel keeps it.
+        QObject *ben = find(QStringLiteral("recipient_Ben@Example.invalid"));
+        QVERIFY(ben);
+        click(find(QStringLiteral("removeRecipient"), ben));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("confirmProfileDialog"))) && dialog->property("opened").toBool());
+        QCOMPARE(find(QStringLiteral("confirmButton"), dialog)->property("text").toString(), QStringLiteral("Remove"));
+        shoot(QStringLiteral("charging-reports-remove-recipient"));
+        click(find(QStringLiteral("confirmCancelButton"), dialog));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(find(QStringLiteral("recipient_Ben@Example.invalid")));
+        click(find(QStringLiteral("removeRecipient"), find(QStringLiteral("recipient_Ben@Example.invalid"))));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        click(find(QStringLiteral("confirmButton"), dialog));
+        QTRY_VERIFY(!find(QStringLiteral("recipient_Ben@Example.invalid")));
+        QTRY_COMPARE(sessions().configuration.value(QStringLiteral("recipientEmails")).toStringList().count(), 2);
     }
 
     void theFormIsFilledAgainAfterTheLinkDrops()
@@ -105,7 +128,7 @@ private slots:
         ChargingSessions *client = shownSessions();
         QVERIFY2(client, qPrintable(currentPage() ? currentPage()->objectName() : QStringLiteral("none")));
         QTRY_VERIFY_WITH_TIMEOUT(client->engine() && !client->fetchingData(), 10000);
-        QTRY_COMPARE(find(QStringLiteral("reporterNameField"))->property("text").toString(), QStringLiteral("Household"));
+        QTRY_COMPARE(find(QStringLiteral("reporterNameField"))->property("text").toString(), QStringLiteral("Our household"));
         QVERIFY(find(QStringLiteral("reportConfigurationForm"))->property("enabled").toBool());
         QTRY_VERIFY(find(QStringLiteral("recipient_carl@example.invalid")));
 
@@ -114,7 +137,7 @@ private slots:
         QTRY_VERIFY((car = find(QStringLiteral("reportCar_Family car"))));
         tap(car);
         click(find(QStringLiteral("sendReportButton")));
-        QTRY_VERIFY(find(QStringLiteral("reportsAnswer"))->property("text").toString().startsWith(QStringLiteral("Done")));
+        QTRY_VERIFY(find(QStringLiteral("reportNowAnswer"))->property("text").toString().startsWith(QStringLiteral("Done")));
         QCOMPARE(sessions().reportedCars.last().count(), 1);
         back();
     }
@@ -173,7 +196,7 @@ private slots:
         QCOMPARE(sent.value(QStringLiteral("sendTime")).toString(), QStringLiteral("06:45"));
         QCOMPARE(sent.value(QStringLiteral("customDayCount")).toInt(), 14);
         QCOMPARE(sent.value(QStringLiteral("selectedThingIds")).toStringList().count(), 1);
-        QTRY_VERIFY(find(QStringLiteral("reportsAnswer"))->property("text").toString().startsWith(QStringLiteral("Done")));
+        QTRY_VERIFY(find(QStringLiteral("profilesAnswer"))->property("text").toString().startsWith(QStringLiteral("Done")));
     }
 
     void aProfileIsRemovedAfterAConfirmation()

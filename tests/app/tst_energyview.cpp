@@ -8,7 +8,11 @@
 #include "charts/energyseries.h"
 #include "energy/energylogs.h"
 #include "energy/energymanager.h"
+#include "engine/engine.h"
+#include "things/thingmanager.h"
+#include "things/things.h"
 
+#include <QQuickItem>
 #include <QtTest>
 
 class TestEnergyView : public InterfaceTest
@@ -54,6 +58,79 @@ private slots:
 
     }
 
+    // A thing's name is the server's text: markup in it is shown as typed,
+    // and an image tag in it neither crashes the chooser nor is fetched.
+    void theRootMeterChooserShowsNamesAsTyped()
+    {
+        showEnergyPage(0);
+        auto *engine = hostView()->property("engine").value<Engine *>();
+        QVERIFY(engine);
+        auto *manager = qobject_cast<EnergyManager *>(find(QStringLiteral("energyManager")));
+        QVERIFY(manager);
+        // The demo's root meter is the grid meter.
+        QTRY_VERIFY(!manager->rootMeterId().isNull());
+        Thing *grid = engine->thingManager()->things()->getThing(manager->rootMeterId());
+        QVERIFY(grid);
+        const QString name = QStringLiteral("<img src=\"http://127.0.0.1:1/x.png\">Meter");
+        const QString meterId = QStringLiteral("{5e1d0c3a-43a4-4c43-9d43-000000000051}");
+        server().sendNotification(QStringLiteral("Integrations.ThingAdded"),
+                                  {{"thing", QVariantMap{{"id", meterId},
+                                                         {"thingClassId", grid->thingClassId().toString()},
+                                                         {"name", name},
+                                                         {"setupStatus", "ThingSetupStatusComplete"}}}});
+        QTRY_VERIFY(engine->thingManager()->things()->getThing(QUuid(meterId)));
+
+        auto *choice = qobject_cast<QQuickItem *>(find(QStringLiteral("rootMeterChoice")));
+        QVERIFY(choice);
+        QTRY_VERIFY(choice->isEnabled());
+        // The chooser lies under the values: the page scrolls to it.
+        QObject *nowPage = find(QStringLiteral("energyNowPage"));
+        QVERIFY(nowPage);
+        nowPage->setProperty("contentY", qMax(0.0, nowPage->property("contentHeight").toDouble()
+                                                         - nowPage->property("height").toDouble()));
+        QTRY_VERIFY(choice->mapToScene(QPointF(0, choice->height())).y() <= window()->height());
+        tap(choice);
+        auto *popup = choice->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        int index = -1;
+        QVERIFY(QMetaObject::invokeMethod(choice, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, name)));
+        QVERIFY(index >= 0);
+        auto *list = popup->property("contentItem").value<QQuickItem *>();
+        QVERIFY(list);
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index))
+                    && row);
+        auto *label = row->property("contentItem").value<QQuickItem *>();
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), name);
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+        shoot(QStringLiteral("energy-root-meter-chooser"));
+
+        // Chosen, the server takes it, and the name shows as typed.
+        tap(row);
+        QTRY_COMPARE(find(QStringLiteral("rootMeterName"))->property("text").toString(), name);
+        QTRY_VERIFY(choice->isEnabled());
+        // A click while the list still fades out would only close it.
+        QTRY_VERIFY(!popup->property("visible").toBool());
+
+        // A refusal is answered under the chooser, with the reason.
+        server().setReply(QStringLiteral("Energy.SetRootMeter"),
+                          TestServerReply::success({{QStringLiteral("energyError"),
+                                                     QStringLiteral("EnergyErrorInvalidParameter")}}));
+        tap(choice);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(choice, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, QStringLiteral("Grid meter"))));
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index))
+                    && row);
+        tap(row);
+        QTRY_VERIFY(find(QStringLiteral("rootMeterAnswer"))->property("text").toString().contains(QStringLiteral("not valid")));
+        QVERIFY(find(QStringLiteral("rootMeterAnswer"))->property("error").toBool());
+        QCOMPARE(find(QStringLiteral("rootMeterName"))->property("text").toString(), name);
+        QTRY_VERIFY(choice->isEnabled());
+        shoot(QStringLiteral("energy-root-meter-refused"));
+    }
+
     void theHistoryChartsTheBalance()
     {
         showEnergyPage(1);
@@ -64,6 +141,11 @@ private slots:
         QVERIFY(pointsOf(QStringLiteral("acquisitionSeries")) > 90);
         QVERIFY(pointsOf(QStringLiteral("storageSeries")) > 90);
         QTRY_VERIFY(!find(QStringLiteral("energyHistoryBusy"))->property("running").toBool());
+        // A day in periods of three hours, with energy in some of them.
+        QObject *statistics = find(QStringLiteral("energyStatistics"));
+        QVERIFY(statistics);
+        QCOMPARE(statistics->property("labels").toStringList().size(), 8);
+        QTRY_VERIFY(statistics->property("axisMaximum").toDouble() > 1);
         shoot(QStringLiteral("energy-history"));
 
         set(QStringLiteral("energySpanChoice"), "currentIndex", 1);

@@ -207,7 +207,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(mode, "activated", Q_ARG(int, wanted)));
         QVERIFY(server().waitForRequest(QStringLiteral("ZintuEnergy.SetChargingConfiguration")));
         QObject *answer = find(QStringLiteral("chargerAnswer"));
-        QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("accepted")));
+        QTRY_VERIFY(answer->property("text").toString().startsWith(QStringLiteral("Done")));
         QTRY_COMPARE(mode->property("currentIndex").toInt(), wanted);
         const QString stored = home().energy().chargingConfiguration(home().energy().garageWallboxId())
                                        .value(QStringLiteral("chargingMode")).toString();

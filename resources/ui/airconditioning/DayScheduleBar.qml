@@ -15,7 +15,7 @@ Item {
 
     signal periodClicked(TemperatureSchedule schedule, int row)
 
-    implicitHeight: 34
+    implicitHeight: Style.smallControlHeight
 
     ZoneTexts {
         id: texts
@@ -29,7 +29,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 4
+        radius: Style.radiusSmall
         color: Style.dark ? "#1a1e24" : "#eceff1"
         border.color: Qt.rgba(0.5, 0.5, 0.5, 0.3)
 
@@ -58,7 +58,7 @@ Item {
             width: Math.max(2, bar.width * (endMinutes - startMinutes) / 1440)
             y: 2
             height: bar.height - 4
-            radius: 3
+            radius: Style.radiusSmall
             color: schedule ? bar.colorFor(schedule.temperature) : "transparent"
             border.width: selected ? 2 : 0
             border.color: Style.foregroundColor
@@ -69,7 +69,7 @@ Item {
                 text: period.schedule ? texts.number(period.schedule.temperature, 1) + "°" : ""
                 textFormat: Text.PlainText
                 color: "#ffffff"
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSizeSmall
                 font.bold: true
             }
 

@@ -6,54 +6,43 @@ import Zintu.AirConditioning 1.0
 import "../components"
 
 // A new zone: its name and the things it starts with.
-Dialog {
+ModalDialog {
     id: dialog
     objectName: "newZoneDialog"
 
     property AirConditioningManager manager: null
     property Things things: null
 
-    property var thermostats: []
-    property var valves: []
-    property var windowSensors: []
-    property var indoorSensors: []
-    property var outdoorSensors: []
+    // The things picked for each role, kept in C++.
+    ZoneThingsDraft {
+        id: draft
+    }
 
     signal requested(int commandId, string name)
 
     title: qsTr("New zone")
-    modal: true
-    Overlay.modal: Dim {}
     standardButtons: Dialog.Ok | Dialog.Cancel
-    width: Math.min(parent ? parent.width - 32 : 480, 480)
-    height: Math.min(parent ? parent.height - 32 : 640, 640)
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 2 : 0
+    // As tall as the form, within the window.
+    height: parent ? Math.min(implicitHeight, parent.height - 2 * Style.spacingLarge) : implicitHeight
 
-    function reset() {
+    onAboutToShow: {
         nameField.text = ""
-        thermostats = []
-        valves = []
-        windowSensors = []
-        indoorSensors = []
-        outdoorSensors = []
+        draft.clear()
     }
-
-    function added(list, thingId) { return list.concat([thingId]) }
-    function removed(list, thingId) { return list.filter(function(id) { return id != thingId }) }
-
-    onAboutToShow: reset()
-    onAccepted: dialog.requested(manager.addZone(nameField.text.trim(), thermostats, valves, windowSensors,
-                                                 indoorSensors, outdoorSensors), nameField.text.trim())
+    onAccepted: dialog.requested(manager.addZone(nameField.text.trim(), draft.thermostats, draft.valves,
+                                                 draft.windowSensors, draft.indoorSensors, draft.outdoorSensors),
+                                 nameField.text.trim())
 
     Component.onCompleted: {
         var ok = standardButton(Dialog.Ok)
         ok.objectName = "newZoneOkButton"
+        ok.text = qsTr("Create")
         ok.enabled = Qt.binding(function() { return nameField.text.trim().length > 0 })
     }
 
     Flickable {
         anchors.fill: parent
+        implicitHeight: column.implicitHeight
         contentHeight: column.implicitHeight
         clip: true
         ScrollBar.vertical: ScrollBar {}
@@ -61,7 +50,7 @@ Dialog {
         ColumnLayout {
             id: column
             width: parent.width
-            spacing: 12
+            spacing: Style.spacingMedium
 
             TextField {
                 id: nameField
@@ -76,9 +65,9 @@ Dialog {
                 Layout.fillWidth: true
                 title: qsTr("Thermostats")
                 things: dialog.things
-                assigned: dialog.thermostats
-                onAddRequested: function(thingId) { dialog.thermostats = dialog.added(dialog.thermostats, thingId) }
-                onRemoveRequested: function(thingId) { dialog.thermostats = dialog.removed(dialog.thermostats, thingId) }
+                assigned: draft.thermostats
+                onAddRequested: function(thingId) { draft.add(ZoneThingsDraft.RoleThermostats, thingId) }
+                onRemoveRequested: function(thingId) { draft.remove(ZoneThingsDraft.RoleThermostats, thingId) }
             }
             ThingRoleEditor {
                 objectName: "newZoneRole_valves"
@@ -86,36 +75,36 @@ Dialog {
                 visible: dialog.manager && dialog.manager.valvesSupported
                 title: qsTr("Valves")
                 things: dialog.things
-                assigned: dialog.valves
-                onAddRequested: function(thingId) { dialog.valves = dialog.added(dialog.valves, thingId) }
-                onRemoveRequested: function(thingId) { dialog.valves = dialog.removed(dialog.valves, thingId) }
+                assigned: draft.valves
+                onAddRequested: function(thingId) { draft.add(ZoneThingsDraft.RoleValves, thingId) }
+                onRemoveRequested: function(thingId) { draft.remove(ZoneThingsDraft.RoleValves, thingId) }
             }
             ThingRoleEditor {
                 objectName: "newZoneRole_windowSensors"
                 Layout.fillWidth: true
                 title: qsTr("Window sensors")
                 things: dialog.things
-                assigned: dialog.windowSensors
-                onAddRequested: function(thingId) { dialog.windowSensors = dialog.added(dialog.windowSensors, thingId) }
-                onRemoveRequested: function(thingId) { dialog.windowSensors = dialog.removed(dialog.windowSensors, thingId) }
+                assigned: draft.windowSensors
+                onAddRequested: function(thingId) { draft.add(ZoneThingsDraft.RoleWindowSensors, thingId) }
+                onRemoveRequested: function(thingId) { draft.remove(ZoneThingsDraft.RoleWindowSensors, thingId) }
             }
             ThingRoleEditor {
                 objectName: "newZoneRole_indoorSensors"
                 Layout.fillWidth: true
                 title: qsTr("Indoor sensors")
                 things: dialog.things
-                assigned: dialog.indoorSensors
-                onAddRequested: function(thingId) { dialog.indoorSensors = dialog.added(dialog.indoorSensors, thingId) }
-                onRemoveRequested: function(thingId) { dialog.indoorSensors = dialog.removed(dialog.indoorSensors, thingId) }
+                assigned: draft.indoorSensors
+                onAddRequested: function(thingId) { draft.add(ZoneThingsDraft.RoleIndoorSensors, thingId) }
+                onRemoveRequested: function(thingId) { draft.remove(ZoneThingsDraft.RoleIndoorSensors, thingId) }
             }
             ThingRoleEditor {
                 objectName: "newZoneRole_outdoorSensors"
                 Layout.fillWidth: true
                 title: qsTr("Outdoor sensors")
                 things: dialog.things
-                assigned: dialog.outdoorSensors
-                onAddRequested: function(thingId) { dialog.outdoorSensors = dialog.added(dialog.outdoorSensors, thingId) }
-                onRemoveRequested: function(thingId) { dialog.outdoorSensors = dialog.removed(dialog.outdoorSensors, thingId) }
+                assigned: draft.outdoorSensors
+                onAddRequested: function(thingId) { draft.add(ZoneThingsDraft.RoleOutdoorSensors, thingId) }
+                onRemoveRequested: function(thingId) { draft.remove(ZoneThingsDraft.RoleOutdoorSensors, thingId) }
             }
         }
     }

@@ -8,7 +8,7 @@ import "../components"
 // A new period for one day of an edited week. The day refuses a period that
 // overlaps another or does not end after it starts; the reason stays shown
 // until the times are changed.
-Dialog {
+ModalDialog {
     id: dialog
     objectName: "periodDialog"
 
@@ -19,11 +19,6 @@ Dialog {
     signal added(TemperatureSchedule schedule)
 
     title: qsTr("New period on %1").arg(texts.dayNames[dayIndex])
-    modal: true
-    Overlay.modal: Dim {}
-    width: Math.min(parent ? parent.width - 32 : 400, 400)
-    x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? (parent.height - height) / 3 : 0
 
     ZoneTexts {
         id: texts
@@ -58,8 +53,8 @@ Dialog {
     GridLayout {
         width: parent.width
         columns: 2
-        columnSpacing: 12
-        rowSpacing: 8
+        columnSpacing: Style.spacingMedium
+        rowSpacing: Style.spacing
 
         Label { text: qsTr("From") }
         TimeSpinBox {

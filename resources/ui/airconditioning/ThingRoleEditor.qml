@@ -18,7 +18,7 @@ ColumnLayout {
     signal addRequested(var thingId)
     signal removeRequested(var thingId)
 
-    spacing: 4
+    spacing: Style.spacingSmall
 
     Label {
         text: editor.title
@@ -36,7 +36,7 @@ ColumnLayout {
 
             Label {
                 Layout.fillWidth: true
-                leftPadding: 8
+                leftPadding: Style.spacing
                 text: assignedRow.thing ? assignedRow.thing.name : qsTr("A thing this server does not list")
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -53,7 +53,7 @@ ColumnLayout {
 
     Label {
         visible: editor.assigned.length === 0
-        leftPadding: 8
+        leftPadding: Style.spacing
         text: qsTr("None")
         color: Style.secondaryColor
     }
@@ -61,7 +61,8 @@ ColumnLayout {
     RowLayout {
         Layout.fillWidth: true
 
-        ComboBox {
+        // Thing names are the server's text: plain rows.
+        PlainComboBox {
             id: choice
             objectName: "thingChoice"
             Layout.fillWidth: true

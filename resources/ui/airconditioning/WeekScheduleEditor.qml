@@ -32,13 +32,25 @@ Item {
         id: texts
     }
 
-    ReplyTracker {
+    // The answer shows over the Save button.
+    RequestTracker {
         id: replies
+    }
+
+    AirConditioningTexts {
+        id: acTexts
     }
 
     Connections {
         target: editor.manager
-        function onSetZoneWeekScheduleReply(commandId, error) { replies.answer(commandId, error) }
+        function onSetZoneWeekScheduleReply(commandId, error) {
+            if (error === -1)
+                replies.lost(commandId)
+            else if (error === AirConditioningManager.AirConditioningErrorNoError)
+                replies.done(commandId)
+            else
+                replies.refused(commandId, acTexts.errorText(error))
+        }
     }
 
     function isIncomplete(day) {
@@ -75,24 +87,17 @@ Item {
     Flickable {
         id: flickable
         anchors.fill: parent
-        anchors.bottomMargin: buttons.height + 12
-        contentHeight: column.implicitHeight + 24
+        anchors.bottomMargin: buttons.height + Style.spacingMedium
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: parent.width - 24
-            x: 12
-            y: 12
-            spacing: 6
-
-            Banner {
-                objectName: "scheduleAnswer"
-                Layout.fillWidth: true
-                text: replies.text
-                error: replies.isError
-            }
+            width: parent.width - 2 * Style.pageMargin
+            x: Style.pageMargin
+            y: Style.pageMargin
+            spacing: Style.spacingSmall
 
             // The hours over the bars.
             RowLayout {
@@ -100,13 +105,13 @@ Item {
                 Item { Layout.preferredWidth: dayColumnWidth.width }
                 Item {
                     Layout.fillWidth: true
-                    implicitHeight: 16
+                    implicitHeight: Style.smallIconSize
                     Repeater {
                         model: 5
                         delegate: Label {
                             x: parent.width * index / 4 - (index === 4 ? width : index === 0 ? 0 : width / 2)
                             text: (index * 6) + ":00"
-                            font.pixelSize: 11
+                            font.pixelSize: Style.fontSizeCaption
                             color: Style.secondaryColor
                         }
                     }
@@ -118,7 +123,7 @@ Item {
                 id: dayColumnWidth
                 visible: false
                 text: texts.dayNames[2]
-                width: implicitWidth + 12
+                width: implicitWidth + Style.spacingMedium
             }
 
             Repeater {
@@ -129,7 +134,7 @@ Item {
                     readonly property int day: index
                     readonly property bool incomplete: editor.isIncomplete(index)
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: Style.spacingTiny
 
                     RowLayout {
                         Layout.fillWidth: true
@@ -149,7 +154,7 @@ Item {
                         }
                         ToolButton {
                             objectName: "addPeriodButton_" + dayRow.day
-                            Layout.preferredWidth: 40
+                            Layout.preferredWidth: Style.controlHeight
                             icon.source: "qrc:/ui/icons/add.svg"
                             enabled: !dayRow.incomplete
                             ToolTip.visible: hovered
@@ -163,7 +168,7 @@ Item {
                         Layout.leftMargin: dayColumnWidth.width
                         visible: dayRow.incomplete
                         wrapMode: Text.WordWrap
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSizeSmall
                         color: Style.errorColor
                         text: qsTr("This day holds periods this program cannot show; they are kept as they are.")
                     }
@@ -175,11 +180,11 @@ Item {
                 objectName: "selectedPeriod"
                 Layout.fillWidth: true
                 visible: editor.selected !== null
-                background: Rectangle { color: Style.tileColor; radius: 8; border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25) }
+                background: Rectangle { color: Style.tileColor; radius: Style.radiusLarge; border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25) }
 
                 ColumnLayout {
                     anchors.fill: parent
-                    spacing: 6
+                    spacing: Style.spacingSmall
 
                     Label {
                         font.bold: true
@@ -187,13 +192,13 @@ Item {
                     }
                     Flow {
                         Layout.fillWidth: true
-                        spacing: 16
+                        spacing: Style.spacingLarge
 
                         RowLayout {
                             Label { text: qsTr("From") }
                             TimeSpinBox {
                                 objectName: "selectedStart"
-                                Layout.preferredWidth: 170
+                                Layout.preferredWidth: Style.dialogWidth / 2
                                 from: editor.lowerBound
                                 to: editor.selected ? texts.minutesOf(editor.selected.endTime) - 1 : 0
                                 value: editor.selected ? texts.minutesOf(editor.selected.startTime) : 0
@@ -204,7 +209,7 @@ Item {
                             Label { text: qsTr("To") }
                             TimeSpinBox {
                                 objectName: "selectedEnd"
-                                Layout.preferredWidth: 170
+                                Layout.preferredWidth: Style.dialogWidth / 2
                                 from: editor.selected ? texts.minutesOf(editor.selected.startTime) + 1 : 0
                                 to: editor.upperBound
                                 value: editor.selected ? texts.minutesOf(editor.selected.endTime) : 0
@@ -215,7 +220,7 @@ Item {
                             Label { text: qsTr("Temperature") }
                             TemperatureSpinBox {
                                 objectName: "selectedTemperature"
-                                Layout.preferredWidth: 190
+                                Layout.preferredWidth: Style.dialogWidth / 2
                                 value: editor.selected ? Math.round(editor.selected.temperature * 10) : 210
                                 onValueModified: editor.selected.temperature = temperature
                             }
@@ -235,12 +240,19 @@ Item {
         }
     }
 
-    RowLayout {
+    GridLayout {
         id: buttons
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 12
+        anchors.margins: Style.spacingMedium
+        columns: 3
+        Banner {
+            objectName: "scheduleAnswer"
+            Layout.fillWidth: true
+            Layout.columnSpan: 3
+            tracker: replies
+        }
         Item { Layout.fillWidth: true }
         Button {
             objectName: "discardScheduleButton"

@@ -14,15 +14,15 @@ ItemDelegate {
     signal renameRequested()
     signal removeRequested()
 
-    padding: 14
+    padding: Style.spacingMedium
     background: Rectangle {
         color: card.down ? Qt.darker(Style.tileColor, Style.dark ? 0.8 : 1.05) : Style.tileColor
-        radius: 8
+        radius: Style.radiusLarge
         border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25)
     }
 
     contentItem: ColumnLayout {
-        spacing: 6
+        spacing: Style.spacingSmall
 
         RowLayout {
             Layout.fillWidth: true
@@ -31,7 +31,7 @@ ItemDelegate {
                 Layout.fillWidth: true
                 text: card.zone ? card.zone.name : ""
                 textFormat: Text.PlainText
-                font.pixelSize: 18
+                font.pixelSize: Style.fontSizeSubtitle
                 font.bold: true
                 elide: Text.ElideRight
             }

@@ -22,15 +22,34 @@ Item {
         id: texts
     }
 
-    ReplyTracker {
+    // The setpoints' answers show under the setpoints, the things' under
+    // the things.
+    RequestTracker {
         id: replies
+    }
+    RequestTracker {
+        id: thingReplies
+    }
+
+    AirConditioningTexts {
+        id: acTexts
+    }
+
+    // Ends a request of a tracker with the server's answer.
+    function answer(tracker, commandId, error) {
+        if (error === -1)
+            tracker.lost(commandId)
+        else if (error === AirConditioningManager.AirConditioningErrorNoError)
+            tracker.done(commandId)
+        else
+            tracker.refused(commandId, acTexts.errorText(error))
     }
 
     Connections {
         target: page.manager
-        function onSetZoneStandbySetpointReply(commandId, error) { replies.answer(commandId, error) }
-        function onSetZoneSetpointOverrideReply(commandId, error) { replies.answer(commandId, error) }
-        function onSetZoneThingsReply(commandId, error) { replies.answer(commandId, error) }
+        function onSetZoneStandbySetpointReply(commandId, error) { page.answer(replies, commandId, error) }
+        function onSetZoneSetpointOverrideReply(commandId, error) { page.answer(replies, commandId, error) }
+        function onSetZoneThingsReply(commandId, error) { page.answer(thingReplies, commandId, error) }
     }
 
     function thingName(thingId) {
@@ -50,7 +69,7 @@ Item {
         case "outdoorSensors": commandId = add ? manager.addZoneOutdoorSensor(id, thingId) : manager.removeZoneOutdoorSensor(id, thingId); break
         case "notifications": commandId = add ? manager.addZoneNotification(id, thingId) : manager.removeZoneNotification(id, thingId); break
         }
-        replies.send(commandId, add ? qsTr("Add %1").arg(thingName(thingId)) : qsTr("Remove %1").arg(thingName(thingId)))
+        thingReplies.send(commandId, add ? qsTr("Add %1").arg(thingName(thingId)) : qsTr("Remove %1").arg(thingName(thingId)))
     }
 
     Label {
@@ -64,20 +83,20 @@ Item {
         objectName: "zonePageFlickable"
         anchors.fill: parent
         visible: page.zone !== null
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 12
+            y: Style.pageMargin
+            spacing: Style.spacingMedium
 
             Frame {
                 Layout.fillWidth: true
-                background: Rectangle { color: Style.tileColor; radius: 8; border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25) }
+                background: Rectangle { color: Style.tileColor; radius: Style.radiusLarge; border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25) }
 
                 ZoneSummary {
                     anchors.fill: parent
@@ -85,26 +104,19 @@ Item {
                 }
             }
 
-            Banner {
-                objectName: "zoneAnswer"
-                Layout.fillWidth: true
-                text: replies.text
-                error: replies.isError
-            }
-
             Label { text: qsTr("Setpoints"); font.bold: true; color: Style.accentColor }
 
             GridLayout {
                 Layout.fillWidth: true
                 columns: 3
-                columnSpacing: 12
-                rowSpacing: 8
+                columnSpacing: Style.spacingMedium
+                rowSpacing: Style.spacing
 
                 Label { text: qsTr("Standby") }
                 TemperatureSpinBox {
                     id: standbyBox
                     objectName: "standbySetpointBox"
-                    Layout.preferredWidth: 220
+                    Layout.preferredWidth: Style.dialogWidth / 2
                     Component.onCompleted: if (page.zone) setTemperature(page.zone.standbySetpoint)
                     Connections {
                         target: page.zone
@@ -117,7 +129,7 @@ Item {
                     Layout.fillWidth: false
                     text: qsTr("Set")
                     onClicked: replies.send(page.manager.setZoneStandbySetpoint(page.zone.id, standbyBox.temperature),
-                                            qsTr("Standby %1").arg(texts.temperature(standbyBox.temperature)))
+                                            qsTr("Standby %1").arg(acTexts.temperatureText(standbyBox.temperature)))
                 }
 
                 Label { text: qsTr("Override") }
@@ -127,7 +139,9 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
-                    text: texts.overrideText(page.zone)
+                    text: page.zone ? acTexts.overrideText(page.zone.setpointOverrideMode, page.zone.setpointOverride,
+                                                           page.zone.setpointOverrideEnd)
+                                    : ""
                     color: Style.secondaryColor
                 }
 
@@ -135,12 +149,12 @@ Item {
                 ComboBox {
                     id: modeBox
                     objectName: "overrideModeBox"
-                    Layout.minimumWidth: 220
+                    Layout.minimumWidth: Style.dialogWidth / 2
                     implicitContentWidthPolicy: ComboBox.WidestText
-                    model: [texts.modeText(ZoneInfo.SetpointOverrideModeNone),
-                            texts.modeText(ZoneInfo.SetpointOverrideModeTimed),
-                            texts.modeText(ZoneInfo.SetpointOverrideModeUnlimited),
-                            texts.modeText(ZoneInfo.SetpointOverrideModeEventual)]
+                    model: [acTexts.overrideModeText(ZoneInfo.SetpointOverrideModeNone),
+                            acTexts.overrideModeText(ZoneInfo.SetpointOverrideModeTimed),
+                            acTexts.overrideModeText(ZoneInfo.SetpointOverrideModeUnlimited),
+                            acTexts.overrideModeText(ZoneInfo.SetpointOverrideModeEventual)]
                     currentIndex: ZoneInfo.SetpointOverrideModeTimed
                 }
                 Item { Layout.fillWidth: true }
@@ -152,7 +166,7 @@ Item {
                 TemperatureSpinBox {
                     id: overrideBox
                     objectName: "overrideSetpointBox"
-                    Layout.preferredWidth: 220
+                    Layout.preferredWidth: Style.dialogWidth / 2
                     visible: modeBox.currentIndex !== ZoneInfo.SetpointOverrideModeNone
                     Component.onCompleted: setTemperature(page.zone ? page.zone.currentSetpoint : 21)
                 }
@@ -165,7 +179,7 @@ Item {
                 SpinBox {
                     id: minutesBox
                     objectName: "overrideMinutesBox"
-                    Layout.preferredWidth: 220
+                    Layout.preferredWidth: Style.dialogWidth / 2
                     visible: modeBox.currentIndex === ZoneInfo.SetpointOverrideModeTimed
                     from: 5
                     to: 24 * 60
@@ -186,11 +200,17 @@ Item {
                         var mode = modeBox.currentIndex
                         var label = mode === ZoneInfo.SetpointOverrideModeNone
                                 ? qsTr("Remove the override")
-                                : qsTr("Override to %1").arg(texts.temperature(overrideBox.temperature))
+                                : qsTr("Override to %1").arg(acTexts.temperatureText(overrideBox.temperature))
                         replies.send(page.manager.setZoneSetpointOverride(page.zone.id, overrideBox.temperature, mode,
                                                                           minutesBox.value), label)
                     }
                 }
+            }
+
+            Banner {
+                objectName: "zoneAnswer"
+                Layout.fillWidth: true
+                tracker: replies
             }
 
             RowLayout {
@@ -208,13 +228,13 @@ Item {
                 delegate: RowLayout {
                     Layout.fillWidth: true
                     Label {
-                        Layout.preferredWidth: 96
+                        Layout.preferredWidth: 2 * Style.controlHeight + Style.spacingLarge
                         text: texts.dayNames[index]
-                        font.pixelSize: 13
+                        font.pixelSize: Style.fontSizeBody
                     }
                     DayScheduleBar {
                         Layout.fillWidth: true
-                        implicitHeight: 22
+                        implicitHeight: Style.iconSize
                         dayIndex: index
                         daySchedule: page.zone ? page.zone.weekSchedule.get(index) : null
                     }
@@ -222,6 +242,12 @@ Item {
             }
 
             Label { text: qsTr("Things"); font.bold: true; color: Style.accentColor }
+
+            Banner {
+                objectName: "zoneThingsAnswer"
+                Layout.fillWidth: true
+                tracker: thingReplies
+            }
 
             Repeater {
                 model: [

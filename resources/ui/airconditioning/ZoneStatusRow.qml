@@ -10,10 +10,10 @@ Flow {
 
     property ZoneInfo zone: null
 
-    spacing: 6
+    spacing: Style.spacingSmall
     visible: statusRepeater.count > 0
 
-    ZoneTexts {
+    AirConditioningTexts {
         id: texts
     }
 
@@ -24,11 +24,11 @@ Flow {
             objectName: "zoneStatus_" + index
             text: modelData.text
             textFormat: Text.PlainText
-            font.pixelSize: 12
-            leftPadding: 8
-            rightPadding: 8
-            topPadding: 3
-            bottomPadding: 3
+            font.pixelSize: Style.fontSizeSmall
+            leftPadding: Style.spacing
+            rightPadding: Style.spacing
+            topPadding: Style.spacingTiny
+            bottomPadding: Style.spacingTiny
             color: modelData.warning ? Style.errorColor : Style.foregroundColor
             background: Rectangle {
                 readonly property color tint: modelData.warning ? Style.errorColor : Style.accentColor

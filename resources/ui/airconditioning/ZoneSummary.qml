@@ -11,33 +11,33 @@ ColumnLayout {
 
     property ZoneInfo zone: null
 
-    spacing: 6
+    spacing: Style.spacingSmall
 
     ZoneTexts {
         id: texts
     }
 
     RowLayout {
-        spacing: 16
+        spacing: Style.spacingLarge
         Label {
             objectName: "zoneTemperature"
             text: summary.zone ? texts.temperature(summary.zone.temperature) : ""
             textFormat: Text.PlainText
-            font.pixelSize: 28
+            font.pixelSize: Style.fontSizeDisplay
         }
         ColumnLayout {
             spacing: 0
             Label {
                 text: qsTr("Setpoint now")
                 color: Style.secondaryColor
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSizeSmall
             }
             Label {
                 objectName: "zoneSetpoint"
                 text: summary.zone ? texts.temperature(summary.zone.currentSetpoint) : ""
                 textFormat: Text.PlainText
                 color: Style.accentColor
-                font.pixelSize: 18
+                font.pixelSize: Style.fontSizeSubtitle
             }
         }
     }

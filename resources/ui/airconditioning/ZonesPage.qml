@@ -22,23 +22,38 @@ Item {
         engine: page.engine
     }
 
-    ReplyTracker {
+    // The zones' answers show under the zones' buttons.
+    RequestTracker {
         id: replies
+    }
+
+    AirConditioningTexts {
+        id: acTexts
+    }
+
+    // Ends a request of a tracker with the server's answer.
+    function answer(tracker, commandId, error) {
+        if (error === -1)
+            tracker.lost(commandId)
+        else if (error === AirConditioningManager.AirConditioningErrorNoError)
+            tracker.done(commandId)
+        else
+            tracker.refused(commandId, acTexts.errorText(error))
     }
 
     Connections {
         target: airConditioning
-        function onAddZoneReply(commandId, error, zoneId) { replies.answer(commandId, error) }
-        function onRemoveZoneReply(commandId, error) { replies.answer(commandId, error) }
-        function onSetZoneNameReply(commandId, error) { replies.answer(commandId, error) }
+        function onAddZoneReply(commandId, error, zoneId) { page.answer(replies, commandId, error) }
+        function onRemoveZoneReply(commandId, error) { page.answer(replies, commandId, error) }
+        function onSetZoneNameReply(commandId, error) { page.answer(replies, commandId, error) }
     }
 
     ColumnLayout {
-        width: Math.min(parent.width - 24, 720)
-        height: parent.height - 24
+        width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
+        height: parent.height - 2 * Style.pageMargin
         x: (parent.width - width) / 2
-        y: 12
-        spacing: 10
+        y: Style.pageMargin
+        spacing: Style.spacing
 
         RowLayout {
             Layout.fillWidth: true
@@ -59,13 +74,12 @@ Item {
         Banner {
             objectName: "zonesAnswer"
             Layout.fillWidth: true
-            text: replies.text
-            error: replies.isError
+            tracker: replies
         }
 
         Label {
             Layout.fillWidth: true
-            Layout.topMargin: 24
+            Layout.topMargin: Style.spacingHuge
             visible: zoneList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -79,7 +93,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            spacing: 10
+            spacing: Style.spacing
             model: airConditioning.zoneInfos
             ScrollBar.vertical: ScrollBar {}
 
@@ -93,8 +107,12 @@ Item {
                     renameDialog.open()
                 }
                 onRemoveRequested: {
-                    removeDialog.zone = zone
-                    removeDialog.open()
+                    var id = zone.id
+                    var name = zone.name
+                    removeDialog.ask(qsTr("Remove zone"),
+                                     qsTr("Remove the zone “%1”? Its schedule and its assignments go with it.").arg(name),
+                                     qsTr("Remove"),
+                                     function() { replies.send(airConditioning.removeZone(id), qsTr("Remove %1").arg(name)) })
                 }
             }
         }
@@ -108,19 +126,14 @@ Item {
         onRequested: function(commandId, name) { replies.send(commandId, qsTr("New zone %1").arg(name)) }
     }
 
-    Dialog {
+    ModalDialog {
         id: renameDialog
         objectName: "renameZoneDialog"
         property ZoneInfo zone: null
-        parent: Overlay.overlay
-        x: (parent.width - width) / 2
-        y: (parent.height - height) / 3
-        width: Math.min(parent.width - 32, 420)
-        modal: true
-        Overlay.modal: Dim {}
         title: qsTr("Rename zone")
         standardButtons: Dialog.Ok | Dialog.Cancel
         onAboutToShow: renameField.text = zone ? zone.name : ""
+        Component.onCompleted: standardButton(Dialog.Ok).text = qsTr("Rename")
         onAccepted: replies.send(airConditioning.setZoneName(zone.id, renameField.text.trim()),
                                  qsTr("Rename to %1").arg(renameField.text.trim()))
 
@@ -132,29 +145,9 @@ Item {
         }
     }
 
-    Dialog {
+    ConfirmationDialog {
         id: removeDialog
         objectName: "removeZoneDialog"
-        property ZoneInfo zone: null
-        parent: Overlay.overlay
-        x: (parent.width - width) / 2
-        y: (parent.height - height) / 3
-        width: Math.min(parent.width - 32, 420)
-        modal: true
-        Overlay.modal: Dim {}
-        title: qsTr("Remove zone")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        onAccepted: replies.send(airConditioning.removeZone(zone.id), qsTr("Remove %1").arg(zone.name))
-        Component.onCompleted: standardButton(Dialog.Ok).text = qsTr("Remove")
-
-        Label {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: removeDialog.zone
-                  ? qsTr("Remove the zone “%1”? Its schedule and its assignments go with it.").arg(removeDialog.zone.name)
-                  : ""
-        }
     }
 
     Component {

@@ -26,11 +26,12 @@ Frame {
     readonly property ChargingState chargingState: energy && thing
         && energy.chargingStates.count >= 0 ? energy.chargingStates.getChargingState(thing.id) : null
 
-    // The request this card waits for. Answers go to the page, which shows
-    // them over its content.
-    property int pendingCommand: -1
-    property string pendingLabel: ""
-    signal answered(string text, bool error)
+    // The requests of this card and the words of their answers, which the
+    // page floats over its foot while this card is the last one used.
+    readonly property RequestTracker replies: RequestTracker {
+        objectName: "chargerReplies"
+    }
+    signal requestSent()
 
     // The "Ready by" time the person chose, kept across mode changes until
     // it is sent; before that the configured one is shown.
@@ -64,38 +65,25 @@ Frame {
         id: formatter
     }
 
-    function modeText(mode) {
-        switch (mode) {
-        case ZintuEnergyUtils.ChargingModeNormal: return qsTr("Normal: charge at once")
-        case ZintuEnergyUtils.ChargingModeEco: return qsTr("Eco: charge with surplus power")
-        case ZintuEnergyUtils.ChargingModeEcoWithTargetTime: return qsTr("Eco with a target time")
-        }
-        return qsTr("Unknown")
+    ChargingTexts {
+        id: chargingTexts
+    }
+    EnergyTexts {
+        id: energyTexts
     }
 
     function send(commandId, label) {
-        if (commandId < 0) {
-            answered(qsTr("“%1” could not be sent.").arg(label), true)
-            return
-        }
-        pendingCommand = commandId
-        pendingLabel = label
-        answered(qsTr("Sending “%1”…").arg(label), false)
+        replies.send(commandId, label)
+        requestSent()
     }
 
     function answer(commandId, energyError) {
-        if (commandId !== pendingCommand)
-            return
-        pendingCommand = -1
-        if (energyError === ZintuEnergy.EnergyErrorNoError) {
-            answered(qsTr("The server accepted “%1”.").arg(pendingLabel), false)
-        } else {
-            answered(energyError === ZintuEnergy.EnergyErrorInvalidParameter
-                     ? qsTr("The server refused “%1”: a value is not valid.").arg(pendingLabel)
-                     : energyError === ZintuEnergy.EnergyErrorMissingParameter
-                       ? qsTr("The server refused “%1”: a value is missing.").arg(pendingLabel)
-                       : qsTr("The server refused “%1” (error %2).").arg(pendingLabel).arg(energyError), true)
-        }
+        if (energyError === -1)
+            replies.lost(commandId)
+        else if (energyError === ZintuEnergy.EnergyErrorNoError)
+            replies.done(commandId)
+        else
+            replies.refused(commandId, energyTexts.energyErrorText(energyError))
     }
 
     function setMode(mode) {
@@ -156,16 +144,16 @@ Frame {
         onRejected: card.modeWaitsForTime = false
     }
 
-    padding: 16
+    padding: Style.spacingLarge
     background: Rectangle {
         color: Style.tileColor
-        radius: 8
+        radius: Style.radiusLarge
         border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25)
     }
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 10
+        spacing: Style.spacingMedium
 
         RowLayout {
             Layout.fillWidth: true
@@ -173,7 +161,7 @@ Frame {
                 Layout.fillWidth: true
                 text: card.thing ? card.thing.name : ""
                 textFormat: Text.PlainText
-                font.pixelSize: 20
+                font.pixelSize: Style.fontSizeTitle
                 font.bold: true
                 elide: Text.ElideRight
             }
@@ -183,7 +171,7 @@ Frame {
                 text: power ? formatter.format("double", card.thing.thingClass.stateTypes.findByName("currentPower").unit, power.value) : ""
                 textFormat: Text.PlainText
                 color: Style.accentColor
-                font.pixelSize: 18
+                font.pixelSize: Style.fontSizeSubtitle
             }
         }
 
@@ -209,16 +197,17 @@ Frame {
             Layout.fillWidth: true
             visible: card.configuration !== null
             columns: 2
-            columnSpacing: 16
-            rowSpacing: 8
+            columnSpacing: Style.spacingLarge
+            rowSpacing: Style.spacing
 
             Label { text: qsTr("Mode") }
             ComboBox {
                 id: modeBox
                 objectName: "chargingModeBox"
                 Layout.fillWidth: true
-                model: [card.modeText(ZintuEnergyUtils.ChargingModeNormal), card.modeText(ZintuEnergyUtils.ChargingModeEco),
-                        card.modeText(ZintuEnergyUtils.ChargingModeEcoWithTargetTime)]
+                model: [chargingTexts.chargingModeText(ZintuEnergyUtils.ChargingModeNormal),
+                        chargingTexts.chargingModeText(ZintuEnergyUtils.ChargingModeEco),
+                        chargingTexts.chargingModeText(ZintuEnergyUtils.ChargingModeEcoWithTargetTime)]
                 currentIndex: card.configuredMode
                 displayText: currentIndex < 0 ? "—" : currentText
                 onActivated: function(index) { card.setMode(index) }
@@ -291,10 +280,10 @@ Frame {
                     Layout.fillWidth: true
                     Layout.leftMargin: readyByButton.leftPadding
                     visible: card.configuredMode !== ZintuEnergyUtils.ChargingModeEcoWithTargetTime
-                    text: qsTr("Used in “%1”").arg(card.modeText(ZintuEnergyUtils.ChargingModeEcoWithTargetTime))
+                    text: qsTr("Used in “%1”").arg(chargingTexts.chargingModeText(ZintuEnergyUtils.ChargingModeEcoWithTargetTime))
                     wrapMode: Text.WordWrap
                     color: Style.secondaryColor
-                    font.pixelSize: 12
+                    font.pixelSize: Style.fontSizeSmall
                 }
             }
 
@@ -316,7 +305,7 @@ Frame {
                     }
                 }
                 Label {
-                    Layout.preferredWidth: 48
+                    Layout.preferredWidth: Style.controlHeight + Style.spacing
                     horizontalAlignment: Text.AlignRight
                     text: Math.round(spotSlider.value) + " %"
                 }

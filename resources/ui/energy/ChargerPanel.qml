@@ -142,7 +142,7 @@ Item {
         id: line
         anchors.left: parent.left
         anchors.right: parent.right
-        spacing: 8
+        spacing: Style.spacing
 
         // Only the top row takes room; the others wait for their turn.
         Repeater {
@@ -150,9 +150,9 @@ Item {
             delegate: RowLayout {
                 visible: index === 0
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Style.spacing
                 TintedIcon {
-                    size: 20
+                    size: Style.iconSize
                     source: panel.iconSource(model.iconType)
                     color: panel.iconColor(model.iconType)
                 }
@@ -169,7 +169,7 @@ Item {
         Row {
             objectName: "chargerPanelDots"
             visible: panel.proxy.count > 1
-            spacing: 4
+            spacing: Style.spacingSmall
             Repeater {
                 model: panel.proxy.count > 1 ? panel.proxy : null
                 delegate: Rectangle {
@@ -193,35 +193,27 @@ Item {
         objectName: "chargerPanelDetails"
         title: panel.thing ? panel.thing.name : ""
         standardButtons: Dialog.Close
-        preferredWidth: 480
-        header: Label {
-            text: details.title
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            font.bold: true
-            font.pixelSize: 18
-            padding: 20
-            bottomPadding: 0
-        }
+        // The thing's name is the server's text: the dialog's own header
+        // draws it plain.
 
         contentItem: ListView {
             objectName: "chargerPanelDetailsList"
             implicitHeight: Math.min(contentHeight, panel.Window.height * 0.6)
             clip: true
-            spacing: 16
+            spacing: Style.spacingLarge
             model: details.opened ? panel.proxy : null
             delegate: RowLayout {
                 width: ListView.view.width
-                spacing: 12
+                spacing: Style.spacingMedium
                 TintedIcon {
                     Layout.alignment: Qt.AlignTop
-                    size: 24
+                    size: Style.iconSize
                     source: panel.iconSource(model.iconType)
                     color: panel.iconColor(model.iconType)
                 }
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 4
+                    spacing: Style.spacingSmall
                     Label {
                         Layout.fillWidth: true
                         text: model.text

@@ -54,16 +54,16 @@ FocusScope {
     Flickable {
         anchors.fill: parent
         // Room below the last card for the answer floating there.
-        contentHeight: column.implicitHeight + 24 + (feedback.shown ? feedback.height + 12 : 0)
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin + (feedback.shown ? feedback.height + Style.pageMargin : 0)
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 12
+            y: Style.pageMargin
+            spacing: Style.spacingMedium
 
             Label {
                 Layout.fillWidth: true
@@ -90,7 +90,8 @@ FocusScope {
                     energy: zintuEnergy
                     energyStorages: storageThings
                     panelComplete: page.chargingStatesAvailable
-                    onAnswered: function(text, error) { feedback.show(text, error) }
+                    // The answers of the card used last float over the page's foot.
+                    onRequestSent: feedback.tracker = replies
                 }
             }
         }
@@ -101,7 +102,7 @@ FocusScope {
         objectName: "chargerAnswer"
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.margins: 12
-        width: Math.min(parent.width - 24, 560)
+        anchors.margins: Style.pageMargin
+        width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
     }
 }

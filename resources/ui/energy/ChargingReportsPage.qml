@@ -31,45 +31,60 @@ Item {
         engine: page.connected ? page.engine : null
     }
 
-    ReportTexts {
+    ChargingTexts {
         id: texts
     }
 
-    // The requests on their way, by command id, with the words for them.
-    property var pending: ({})
-    property string answer: ""
-    property bool answerIsError: false
+    // One tracker per place where answers belong: the sender's form, the
+    // profiles (the editor's answers come here too; each card has its own),
+    // and the report now.
+    RequestTracker {
+        id: formReplies
+    }
+    RequestTracker {
+        id: profileReplies
+    }
+    RequestTracker {
+        id: reportReplies
+    }
 
-    function track(commandId, label) {
-        answer = texts.sentText(commandId, label)
-        answerIsError = commandId < 0
-        if (commandId < 0)
+    // Ends a request of any of the page's trackers: a lost request, the
+    // server's refusal with its reason, or success.
+    function end(tracker, commandId, error) {
+        if (!tracker.isPending(commandId))
             return
-        var waiting = pending
-        waiting[commandId] = label
-        pending = waiting
+        if (error === -1)
+            tracker.lost(commandId)
+        else if (error === ChargingSessions.ChargingSessionsErrorNoError)
+            tracker.done(commandId)
+        else
+            tracker.refused(commandId, texts.chargingSessionsErrorText(error))
     }
 
     function finish(commandId, error) {
-        if (pending[commandId] === undefined)
-            return
-        var label = pending[commandId]
-        var waiting = pending
-        delete waiting[commandId]
-        pending = waiting
-        answer = texts.answerText(error, label)
-        answerIsError = error !== ChargingSessions.ChargingSessionsErrorNoError
+        end(formReplies, commandId, error)
+        end(profileReplies, commandId, error)
+        end(reportReplies, commandId, error)
+        page.answered(commandId, error)
+    }
+
+    function unsentText(label) {
+        return qsTr("“%1” was not sent: the server is not reachable or not ready.").arg(label)
+    }
+    // For the cards, whose trackers the page does not hold.
+    signal answered(int commandId, int error)
+
+    // The editor's requests are answered among the profiles.
+    function track(commandId, label) {
+        return profileReplies.send(commandId, label, unsentText(label))
     }
 
     Connections {
         target: sessions
+        function onConfigurationRequestFinished(commandId, error) { page.finish(commandId, error) }
         function onSendReportFinished(commandId, error) { page.finish(commandId, error) }
         function onGetReportProfilesFinished(commandId, error) {
-            if (error === ChargingSessions.ChargingSessionsErrorPermissionDenied) {
-                page.answer = qsTr("Your account lacks the permission to see the report profiles.")
-                page.answerIsError = true
-            }
-            page.finish(commandId, error)
+            profilesDenied.visible = error === ChargingSessions.ChargingSessionsErrorPermissionDenied
         }
         function onAddReportProfileFinished(commandId, error, reportProfileId) { page.finish(commandId, error) }
         function onUpdateReportProfileFinished(commandId, error, reportProfileId) { page.finish(commandId, error) }
@@ -77,27 +92,8 @@ Item {
         function onSendReportProfileFinished(commandId, error, reportProfileId) { page.finish(commandId, error) }
     }
 
-    // A profile's values as the server takes them, with some changed.
-    function profileMap(profile, changes) {
-        var ids = []
-        for (var i = 0; i < profile.selectedThingIds.length; ++i)
-            ids.push(profile.selectedThingIds[i].toString())
-        var map = {
-            "reportProfileId": profile.reportProfileId.toString(),
-            "name": profile.name,
-            "enabled": profile.enabled,
-            "reporterName": profile.reporterName,
-            "recipientEmails": profile.recipientEmails,
-            "selectionType": profile.selectionType,
-            "selectedThingIds": ids,
-            "reportPeriod": profile.reportPeriod,
-            "customDayCount": profile.customDayCount,
-            "customAnchorDate": isNaN(profile.customAnchorDate.getTime()) ? "" : Qt.formatDate(profile.customAnchorDate, "yyyy-MM-dd"),
-            "sendTime": Qt.formatTime(profile.sendTime, "HH:mm")
-        }
-        for (var key in changes)
-            map[key] = changes[key]
-        return map
+    ReportProfileForm {
+        id: form
     }
 
     function openEditor(profile) {
@@ -107,16 +103,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(page.width - 24, 720)
+            width: Math.min(page.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (page.width - width) / 2
-            y: 12
-            spacing: 12
+            y: Style.pageMargin
+            spacing: Style.spacingMedium
 
             Label {
                 objectName: "reportsUnavailable"
@@ -126,13 +122,6 @@ Item {
                 color: Style.secondaryColor
                 text: page.connected ? qsTr("Charging-session reports are not available on this server.")
                                      : qsTr("Waiting for the connection to the server…")
-            }
-
-            Banner {
-                objectName: "reportsAnswer"
-                Layout.fillWidth: true
-                text: page.answer
-                error: page.answerIsError
             }
 
             BusyIndicator {
@@ -147,7 +136,7 @@ Item {
                 Layout.fillWidth: true
                 visible: page.experienceAvailable && !sessions.reportProfilesAvailable
                 enabled: !sessions.fetchingData
-                spacing: 8
+                spacing: Style.spacing
 
                 Label {
                     text: qsTr("Sender")
@@ -166,7 +155,8 @@ Item {
                         objectName: "reporterNameApply"
                         text: qsTr("Save")
                         enabled: reporterNameField.text !== sessions.configuration.reporterName
-                        onClicked: page.track(sessions.setReporterName(reporterNameField.text), qsTr("Save the sender's name"))
+                        onClicked: formReplies.send(sessions.setReporterName(reporterNameField.text), qsTr("Save the sender's name"),
+                                                    page.unsentText(qsTr("Save the sender's name")))
                     }
                 }
                 RowLayout {
@@ -183,12 +173,19 @@ Item {
                         objectName: "reporterEmailApply"
                         text: qsTr("Save")
                         enabled: reporterEmailField.text !== sessions.configuration.reporterEmail
-                        onClicked: page.track(sessions.setReporterEmail(reporterEmailField.text), qsTr("Save the sender's address"))
+                        onClicked: formReplies.send(sessions.setReporterEmail(reporterEmailField.text), qsTr("Save the sender's address"),
+                                                    page.unsentText(qsTr("Save the sender's address")))
                     }
                 }
 
+                Banner {
+                    objectName: "reporterAnswer"
+                    Layout.fillWidth: true
+                    tracker: formReplies
+                }
+
                 Label {
-                    Layout.topMargin: 8
+                    Layout.topMargin: Style.spacing
                     text: qsTr("Recipients")
                     font.bold: true
                 }
@@ -211,7 +208,11 @@ Item {
                         ToolButton {
                             objectName: "removeRecipient"
                             icon.source: "qrc:/ui/icons/delete.svg"
-                            onClicked: sessions.removeRecipientEmail(modelData)
+                            readonly property string address: modelData
+                            onClicked: confirmDialog.ask(qsTr("Remove the recipient?"),
+                                                         qsTr("%1 will no longer receive the charging reports.").arg(address),
+                                                         qsTr("Remove"),
+                                                         function() { sessions.removeRecipientEmail(address) })
                             ToolTip.visible: hovered
                             ToolTip.text: qsTr("Remove")
                         }
@@ -245,7 +246,16 @@ Item {
                 Layout.fillWidth: true
                 visible: page.experienceAvailable && sessions.reportProfilesAvailable
                 enabled: !sessions.fetchingData
-                spacing: 8
+                spacing: Style.spacing
+
+                Banner {
+                    id: profilesDenied
+                    objectName: "profilesDenied"
+                    Layout.fillWidth: true
+                    visible: false
+                    error: true
+                    text: qsTr("Your account lacks the permission to see the report profiles.")
+                }
 
                 RowLayout {
                     Layout.fillWidth: true
@@ -263,6 +273,12 @@ Item {
                     }
                 }
 
+                Banner {
+                    objectName: "profilesAnswer"
+                    Layout.fillWidth: true
+                    tracker: profileReplies
+                }
+
                 Repeater {
                     objectName: "reportProfileList"
                     model: sessions.reportProfiles
@@ -275,9 +291,21 @@ Item {
                         Material.elevation: 1
                         Material.background: Style.tileColor
 
+                        // This profile's requests, answered on its card.
+                        RequestTracker {
+                            id: cardReplies
+                        }
+                        Connections {
+                            target: page
+                            function onAnswered(commandId, error) { page.end(cardReplies, commandId, error) }
+                        }
+                        function send(commandId, label) {
+                            cardReplies.send(commandId, label, page.unsentText(label))
+                        }
+
                         ColumnLayout {
                             anchors.fill: parent
-                            spacing: 4
+                            spacing: Style.spacingSmall
                             RowLayout {
                                 Layout.fillWidth: true
                                 Label {
@@ -295,9 +323,9 @@ Item {
                                         var wanted = !profileCard.model.enabled
                                         // The server's word decides; until it arrives the switch shows it.
                                         checked = Qt.binding(function() { return profileCard.model.enabled })
-                                        page.track(sessions.updateReportProfile(page.profileMap(profileCard.profile, {"enabled": wanted})),
-                                                   wanted ? qsTr("Enable %1").arg(profileCard.model.name)
-                                                          : qsTr("Disable %1").arg(profileCard.model.name))
+                                        profileCard.send(sessions.updateReportProfile(form.profileMap(profileCard.profile, {"enabled": wanted})),
+                                                         wanted ? qsTr("Enable %1").arg(profileCard.model.name)
+                                                                : qsTr("Disable %1").arg(profileCard.model.name))
                                     }
                                 }
                             }
@@ -306,7 +334,7 @@ Item {
                                 Layout.fillWidth: true
                                 color: Style.secondaryColor
                                 wrapMode: Text.WordWrap
-                                text: texts.periodText(profileCard.model.reportPeriod, profileCard.model.customDayCount)
+                                text: texts.reportPeriodText(profileCard.model.reportPeriod, profileCard.model.customDayCount)
                                       + (isNaN(profileCard.profile.sendTime.getTime()) ? ""
                                          : " · " + qsTr("at %1").arg(Qt.formatTime(profileCard.profile.sendTime, "HH:mm")))
                             }
@@ -314,13 +342,13 @@ Item {
                                 objectName: "profileLastSent"
                                 Layout.fillWidth: true
                                 color: Style.secondaryColor
-                                text: qsTr("Last sent: %1").arg(texts.timeText(profileCard.model.lastAutomaticSentTimestamp))
+                                text: qsTr("Last sent: %1").arg(texts.reportTimeText(profileCard.model.lastAutomaticSentTimestamp))
                             }
                             Label {
                                 objectName: "profileNextSend"
                                 Layout.fillWidth: true
                                 color: Style.secondaryColor
-                                text: qsTr("Next: %1").arg(texts.timeText(profileCard.model.nextAutomaticSendTimestamp))
+                                text: qsTr("Next: %1").arg(texts.reportTimeText(profileCard.model.nextAutomaticSendTimestamp))
                             }
                             RowLayout {
                                 Layout.alignment: Qt.AlignRight
@@ -336,9 +364,13 @@ Item {
                                     flat: true
                                     text: qsTr("Send now")
                                     onClicked: {
-                                        confirmDialog.action = "send"
-                                        confirmDialog.profile = profileCard.profile
-                                        confirmDialog.open()
+                                        var card = profileCard
+                                        var id = card.profile.reportProfileId
+                                        var name = card.profile.name
+                                        confirmDialog.ask(qsTr("Send the report now?"),
+                                                          qsTr("The report of “%1” goes out to its recipients now.").arg(name),
+                                                          qsTr("Send"),
+                                                          function() { card.send(sessions.sendReportProfile(id), qsTr("Send %1").arg(name)) })
                                     }
                                 }
                                 Button {
@@ -347,11 +379,20 @@ Item {
                                     text: qsTr("Remove")
                                     icon.source: "qrc:/ui/icons/delete.svg"
                                     onClicked: {
-                                        confirmDialog.action = "remove"
-                                        confirmDialog.profile = profileCard.profile
-                                        confirmDialog.open()
+                                        var id = profileCard.profile.reportProfileId
+                                        var name = profileCard.profile.name
+                                        // The card goes with the profile: the answer shows among the profiles.
+                                        confirmDialog.ask(qsTr("Remove the report profile?"),
+                                                          qsTr("“%1” is removed from the server; its reports no longer go out.").arg(name),
+                                                          qsTr("Remove"),
+                                                          function() { page.track(sessions.removeReportProfile(id), qsTr("Remove %1").arg(name)) })
                                     }
                                 }
+                            }
+                            Banner {
+                                objectName: "profileAnswer"
+                                Layout.fillWidth: true
+                                tracker: cardReplies
                             }
                         }
                     }
@@ -362,9 +403,9 @@ Item {
             ColumnLayout {
                 objectName: "reportNowSection"
                 Layout.fillWidth: true
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 visible: page.experienceAvailable
-                spacing: 4
+                spacing: Style.spacingSmall
 
                 Label {
                     text: qsTr("Report now")
@@ -403,34 +444,20 @@ Item {
                     id: sendReportButton
                     objectName: "sendReportButton"
                     text: qsTr("Send report")
-                    onClicked: page.track(sessions.sendReport(), qsTr("Send a report"))
+                    onClicked: reportReplies.send(sessions.sendReport(), qsTr("Send a report"),
+                                                  page.unsentText(qsTr("Send a report")))
+                }
+                Banner {
+                    objectName: "reportNowAnswer"
+                    Layout.fillWidth: true
+                    tracker: reportReplies
                 }
             }
         }
     }
 
-    ModalDialog {
+    ConfirmationDialog {
         id: confirmDialog
         objectName: "confirmProfileDialog"
-        property string action: ""
-        property ReportProfile profile: null
-        title: action === "remove" ? qsTr("Remove the report profile?") : qsTr("Send the report now?")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        Label {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: confirmDialog.profile ? confirmDialog.profile.name : ""
-        }
-        onAccepted: {
-            if (!profile)
-                return
-            var name = profile.name
-            if (action === "remove")
-                page.track(sessions.removeReportProfile(profile.reportProfileId), qsTr("Remove %1").arg(name))
-            else
-                page.track(sessions.sendReportProfile(profile.reportProfileId), qsTr("Send %1").arg(name))
-            profile = null
-        }
     }
 }

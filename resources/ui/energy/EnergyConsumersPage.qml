@@ -37,7 +37,7 @@ Flickable {
     }
 
     clip: true
-    contentHeight: cards.implicitHeight + 32
+    contentHeight: cards.implicitHeight + 2 * Style.spacingLarge
 
     ThingsProxy {
         id: consumers
@@ -55,10 +55,10 @@ Flickable {
     // things join the loader's first request.
     Column {
         id: cards
-        x: 16
-        y: 16
-        width: page.width - 32
-        spacing: 12
+        x: Style.spacingLarge
+        y: Style.spacingLarge
+        width: page.width - 2 * Style.spacingLarge
+        spacing: Style.spacingMedium
         Repeater {
             id: consumerCards
             model: consumers
@@ -73,7 +73,7 @@ Flickable {
         objectName: "consumerCard_" + model.name
         width: cards.width
         height: 200
-        radius: 4
+        radius: Style.radiusSmall
         color: Style.tileColor
 
         readonly property Thing thing: consumers.get(index)
@@ -98,7 +98,7 @@ Flickable {
 
         ColumnLayout {
             anchors.fill: parent
-            anchors.margins: 8
+            anchors.margins: Style.spacing
             RowLayout {
                 Layout.fillWidth: true
                 Label {
@@ -106,7 +106,7 @@ Flickable {
                     text: card.thing ? card.thing.name : ""
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.pixelSize: 16
+                    font.pixelSize: Style.fontSizeLarge
                 }
                 Label {
                     id: currentPower
@@ -139,7 +139,7 @@ Flickable {
                     format: "hh:mm"
                     labelsColor: Style.secondaryColor
                     gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
-                    labelsFont.pixelSize: 10
+                    labelsFont.pixelSize: Style.fontSizeCaption
                 }
                 ValueAxis {
                     id: consumerPower
@@ -149,7 +149,7 @@ Flickable {
                     labelFormat: "%.0f W"
                     labelsColor: Style.secondaryColor
                     gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
-                    labelsFont.pixelSize: 10
+                    labelsFont.pixelSize: Style.fontSizeCaption
                 }
                 AreaSeries {
                     axisX: consumerTime

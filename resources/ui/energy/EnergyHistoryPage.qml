@@ -15,30 +15,21 @@ Flickable {
     property Item view: null
     readonly property Engine engine: view ? view.boundEngine : null
 
-    // 0 day, 1 week, 2 month, 3 year; offset counts spans back from now.
-    property int span: 0
-    property int offset: 0
-    readonly property var spanDays: [1, 7, 30, 365]
-    readonly property var spanRates: [EnergyLogs.SampleRate15Mins, EnergyLogs.SampleRate1Hour,
-                                      EnergyLogs.SampleRate3Hours, EnergyLogs.SampleRate1Day]
-    // Periods of the statistics and their length in hours.
-    readonly property var periodHours: [3, 24, 24 * 5, 24 * 30]
-
-    // The window ends at the next whole sample from now and reaches back
-    // one span, moved back by offset spans.
-    property date now: new Date()
-    readonly property date windowEnd: {
-        var sample = spanRates[span] * 60 * 1000
-        var end = Math.ceil(now.getTime() / sample) * sample
-        return new Date(end - offset * spanDays[span] * 24 * 3600 * 1000)
+    // The window, its sample rate and the energy of each period come from
+    // here; the page draws them.
+    EnergyStatistics {
+        id: statistics
+        objectName: "energyStatistics"
+        logs: balanceLogs
     }
-    readonly property date windowStart: new Date(windowEnd.getTime() - spanDays[span] * 24 * 3600 * 1000)
+    readonly property date windowStart: statistics.windowStart
+    readonly property date windowEnd: statistics.windowEnd
 
-    contentHeight: column.implicitHeight + 32
+    contentHeight: column.implicitHeight + 2 * Style.spacingLarge
     clip: true
 
     function reload() {
-        now = new Date()
+        statistics.refresh()
         balanceLogs.fetchLogs()
     }
 
@@ -50,12 +41,11 @@ Flickable {
         id: balanceLogs
         objectName: "powerBalanceLogs"
         engine: page.engine
-        sampleRate: page.spanRates[page.span]
-        startTime: page.windowStart
-        endTime: page.windowEnd
-        live: page.offset === 0
+        sampleRate: statistics.sampleRate
+        startTime: statistics.windowStart
+        endTime: statistics.windowEnd
+        live: statistics.offset === 0
         onSampleRateChanged: Qt.callLater(page.reload)
-        onFetchingDataChanged: if (!fetchingData) statistics.rebuild()
     }
 
     EnergySeries { objectName: "consumptionSeries"; logs: balanceLogs; series: consumption; valueName: "consumption" }
@@ -65,10 +55,10 @@ Flickable {
 
     ColumnLayout {
         id: column
-        x: 16
-        y: 16
-        width: page.width - 32
-        spacing: 8
+        x: Style.spacingLarge
+        y: Style.spacingLarge
+        width: page.width - 2 * Style.spacingLarge
+        spacing: Style.spacing
 
         RowLayout {
             Layout.fillWidth: true
@@ -76,17 +66,17 @@ Flickable {
                 id: spanChoice
                 objectName: "energySpanChoice"
                 model: [qsTr("Day"), qsTr("Week"), qsTr("Month"), qsTr("Year")]
-                currentIndex: page.span
+                currentIndex: statistics.span
                 onActivated: function(index) {
-                    page.offset = 0
-                    page.span = index
+                    statistics.offset = 0
+                    statistics.span = index
                 }
             }
             ToolButton {
                 objectName: "energyBackButton"
                 text: "‹"
-                font.pixelSize: 22
-                onClicked: page.offset++
+                font.pixelSize: Style.fontSizeHeadline
+                onClicked: statistics.offset++
             }
             Label {
                 Layout.fillWidth: true
@@ -97,15 +87,15 @@ Flickable {
             ToolButton {
                 objectName: "energyForwardButton"
                 text: "›"
-                font.pixelSize: 22
-                enabled: page.offset > 0
-                onClicked: page.offset--
+                font.pixelSize: Style.fontSizeHeadline
+                enabled: statistics.offset > 0
+                onClicked: statistics.offset--
             }
             BusyIndicator {
                 objectName: "energyHistoryBusy"
                 running: balanceLogs.fetchingData
-                implicitWidth: 32
-                implicitHeight: 32
+                implicitWidth: Style.smallControlHeight
+                implicitHeight: Style.smallControlHeight
             }
         }
 
@@ -119,20 +109,20 @@ Flickable {
             plotAreaColor: Style.tileColor
             legend.labelColor: Style.foregroundColor
             legend.alignment: Qt.AlignBottom
-            margins.left: 4
-            margins.right: 8
-            margins.top: 4
-            margins.bottom: 4
+            margins.left: Style.spacingSmall
+            margins.right: Style.spacing
+            margins.top: Style.spacingSmall
+            margins.bottom: Style.spacingSmall
 
             DateTimeAxis {
                 id: timeAxis
                 min: page.windowStart
                 max: page.windowEnd
                 tickCount: 5
-                format: page.span === 0 ? "hh:mm" : "dd.MM."
+                format: statistics.span === EnergyStatistics.SpanDay ? "hh:mm" : "dd.MM."
                 labelsColor: Style.secondaryColor
                 gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
-                labelsFont.pixelSize: 11
+                labelsFont.pixelSize: Style.fontSizeCaption
             }
             ValueAxis {
                 id: valueAxis
@@ -142,7 +132,7 @@ Flickable {
                 labelFormat: "%.0f"
                 labelsColor: Style.secondaryColor
                 gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
-                labelsFont.pixelSize: 11
+                labelsFont.pixelSize: Style.fontSizeCaption
             }
             LineSeries { id: consumption; name: qsTr("Consumption"); axisX: timeAxis; axisY: valueAxis; color: "#1e88e5"; width: 2 }
             LineSeries { id: production; name: qsTr("Production"); axisX: timeAxis; axisY: valueAxis; color: "#fbc02d"; width: 2 }
@@ -177,8 +167,8 @@ Flickable {
 
         Label {
             text: qsTr("Energy per period")
-            font.pixelSize: 16
-            Layout.topMargin: 8
+            font.pixelSize: Style.fontSizeLarge
+            Layout.topMargin: Style.spacing
         }
 
         ChartView {
@@ -191,67 +181,30 @@ Flickable {
             plotAreaColor: Style.tileColor
             legend.labelColor: Style.foregroundColor
             legend.alignment: Qt.AlignBottom
-            margins.left: 4
-            margins.right: 8
-            margins.top: 4
-            margins.bottom: 4
+            margins.left: Style.spacingSmall
+            margins.right: Style.spacing
+            margins.top: Style.spacingSmall
+            margins.bottom: Style.spacingSmall
 
             BarSeries {
-                id: statistics
-                objectName: "energyStatistics"
+                id: statisticsBars
+                objectName: "energyStatisticsBars"
                 axisX: BarCategoryAxis {
-                    id: periodAxis
+                    categories: statistics.labels
                     labelsColor: Style.secondaryColor
-                    labelsFont.pixelSize: 10
+                    labelsFont.pixelSize: Style.fontSizeCaption
                 }
                 axisY: ValueAxis {
-                    id: energyAxis
                     min: 0
+                    max: statistics.axisMaximum
                     labelFormat: "%.1f"
                     labelsColor: Style.secondaryColor
-                    labelsFont.pixelSize: 11
+                    labelsFont.pixelSize: Style.fontSizeCaption
                 }
-                BarSet { id: consumedSet; label: qsTr("Consumed kWh"); color: "#1e88e5" }
-                BarSet { id: producedSet; label: qsTr("Produced kWh"); color: "#fbc02d" }
-                BarSet { id: acquiredSet; label: qsTr("From grid kWh"); color: "#e53935" }
-                BarSet { id: returnedSet; label: qsTr("To grid kWh"); color: "#43a047" }
-
-                // The energy of a period is the difference of the totals of
-                // the samples nearest to its ends.
-                function rebuild() {
-                    var hours = page.periodHours[page.span]
-                    var length = hours * 3600 * 1000
-                    var consumed = [], produced = [], acquired = [], returned = [], labels = []
-                    var highest = 0
-                    for (var start = page.windowStart.getTime(); start < page.windowEnd.getTime(); start += length) {
-                        var first = balanceLogs.find(new Date(start))
-                        var last = balanceLogs.find(new Date(Math.min(start + length, page.windowEnd.getTime())))
-                        // The running period ends with the newest sample.
-                        if (!last && first && balanceLogs.count > 0)
-                            last = balanceLogs.get(balanceLogs.count - 1)
-                        var values = [0, 0, 0, 0]
-                        if (first && last && last !== first) {
-                            values = [last.totalConsumption - first.totalConsumption,
-                                      Math.abs(last.totalProduction - first.totalProduction),
-                                      last.totalAcquisition - first.totalAcquisition,
-                                      last.totalReturn - first.totalReturn]
-                        }
-                        consumed.push(values[0])
-                        produced.push(values[1])
-                        acquired.push(values[2])
-                        returned.push(values[3])
-                        highest = Math.max(highest, values[0], values[1], values[2], values[3])
-                        var date = new Date(start)
-                        labels.push(hours < 24 ? date.toLocaleTimeString(Qt.locale(), "hh:mm")
-                                               : date.toLocaleDateString(Qt.locale(), "dd.MM."))
-                    }
-                    consumedSet.values = consumed
-                    producedSet.values = produced
-                    acquiredSet.values = acquired
-                    returnedSet.values = returned
-                    periodAxis.categories = labels
-                    energyAxis.max = highest > 0 ? highest * 1.1 : 1
-                }
+                BarSet { label: qsTr("Consumed kWh"); color: "#1e88e5"; values: statistics.consumed }
+                BarSet { label: qsTr("Produced kWh"); color: "#fbc02d"; values: statistics.produced }
+                BarSet { label: qsTr("From grid kWh"); color: "#e53935"; values: statistics.acquired }
+                BarSet { label: qsTr("To grid kWh"); color: "#43a047"; values: statistics.returned }
             }
         }
     }

@@ -2,20 +2,21 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // The live power balance and running totals as the server sends them, and
 // the root meter, which the user may change among the energy meters. A
-// change shows as pending until the server reports the new root meter or
-// the link drops; a refused change leaves the old one.
+// change shows as pending until the server answers; the server's answer, a
+// refusal with its reason, or the link's loss shows under the chooser. A
+// refused change leaves the old meter.
 Flickable {
     id: page
     objectName: "energyNowPage"
 
     property Item view: null
     readonly property Engine engine: view ? view.boundEngine : null
-    property var pendingRootMeter: null
 
-    contentHeight: column.implicitHeight + 32
+    contentHeight: column.implicitHeight + 2 * Style.spacingLarge
     clip: true
 
     function reload() {
@@ -23,13 +24,28 @@ Flickable {
         manager.engine = Qt.binding(function() { return page.engine })
     }
 
-    onEngineChanged: if (!engine) pendingRootMeter = null
-
     EnergyManager {
         id: manager
         objectName: "energyManager"
         engine: page.engine
-        onRootMeterIdChanged: page.pendingRootMeter = null
+        onSetRootMeterReply: function(commandId, energyError) {
+            if (energyError === -1)
+                rootMeterReplies.lost(commandId)
+            else if (energyError === EnergyManager.EnergyErrorNoError)
+                rootMeterReplies.done(commandId)
+            else
+                rootMeterReplies.refused(commandId, texts.energyErrorText(energyError))
+        }
+    }
+
+    EnergyTexts {
+        id: texts
+    }
+
+    RequestTracker {
+        id: rootMeterReplies
+        objectName: "rootMeterReplies"
+        quietSuccess: true
     }
 
     ThingsProxy {
@@ -44,21 +60,21 @@ Flickable {
 
     ColumnLayout {
         id: column
-        x: 16
-        y: 16
-        width: page.width - 32
-        spacing: 12
+        x: Style.spacingLarge
+        y: Style.spacingLarge
+        width: page.width - 2 * Style.spacingLarge
+        spacing: Style.spacingMedium
 
         Label {
             text: qsTr("Power now")
-            font.pixelSize: 18
+            font.pixelSize: Style.fontSizeSubtitle
         }
 
         GridLayout {
             Layout.fillWidth: true
             columns: page.width > 560 ? 4 : 2
-            columnSpacing: 12
-            rowSpacing: 12
+            columnSpacing: Style.spacingMedium
+            rowSpacing: Style.spacingMedium
 
             Repeater {
                 model: [
@@ -73,21 +89,22 @@ Flickable {
                 ]
                 delegate: Rectangle {
                     Layout.fillWidth: true
-                    implicitHeight: 72
-                    radius: 4
+                    implicitHeight: valueColumn.implicitHeight + 2 * valueColumn.anchors.margins
+                    radius: Style.radiusSmall
                     color: Style.tileColor
                     ColumnLayout {
+                        id: valueColumn
                         anchors.fill: parent
-                        anchors.margins: 10
+                        anchors.margins: Style.spacingMedium
                         Label {
                             text: modelData.label
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                         Label {
                             objectName: "energyValue_" + modelData.name
                             text: page.format(manager[modelData.name], modelData.unit)
-                            font.pixelSize: 20
+                            font.pixelSize: Style.fontSizeTitle
                         }
                     }
                 }
@@ -96,8 +113,8 @@ Flickable {
 
         Label {
             text: qsTr("Root meter")
-            font.pixelSize: 18
-            Layout.topMargin: 8
+            font.pixelSize: Style.fontSizeSubtitle
+            Layout.topMargin: Style.spacing
         }
         Label {
             objectName: "rootMeterName"
@@ -113,11 +130,12 @@ Flickable {
         }
         RowLayout {
             Layout.fillWidth: true
-            ComboBox {
+            // Thing names are the server's text: plain rows.
+            PlainComboBox {
                 id: meterChoice
                 objectName: "rootMeterChoice"
                 Layout.fillWidth: true
-                enabled: page.engine !== null && page.pendingRootMeter === null
+                enabled: page.engine !== null && !rootMeterReplies.busy
                 model: meters
                 textRole: "name"
                 displayText: currentIndex >= 0 ? currentText : qsTr("Choose another meter")
@@ -126,18 +144,22 @@ Flickable {
                     var thing = meters.get(index)
                     if (!thing || thing.id === manager.rootMeterId)
                         return
-                    page.pendingRootMeter = thing.id
-                    manager.setRootMeterId(thing.id)
+                    rootMeterReplies.send(manager.setRootMeterId(thing.id), qsTr("Make %1 the root meter").arg(thing.name))
                     currentIndex = -1
                 }
             }
             BusyIndicator {
                 objectName: "rootMeterPending"
-                visible: page.pendingRootMeter !== null
+                visible: rootMeterReplies.busy
                 running: visible
-                implicitWidth: 32
-                implicitHeight: 32
+                implicitWidth: Style.smallControlHeight
+                implicitHeight: Style.smallControlHeight
             }
+        }
+        Banner {
+            objectName: "rootMeterAnswer"
+            Layout.fillWidth: true
+            tracker: rootMeterReplies
         }
     }
 }

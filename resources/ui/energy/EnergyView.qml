@@ -99,7 +99,7 @@ Page {
             function reload() {}
             Label {
                 anchors.centerIn: parent
-                width: parent.width - 48
+                width: parent.width - 2 * Style.spacingHuge
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 text: qsTr("This server keeps no energy history, so history is not available here. The live values stay in view.")

@@ -18,7 +18,11 @@ Item {
     property Item reportsPage: null
     property string title: profile ? qsTr("Edit report profile") : qsTr("New report profile")
 
-    property var selectedIds: []
+    // The things chosen and the recipients typed, read in C++.
+    ReportProfileForm {
+        id: form
+    }
+    readonly property var recipients: form.recipients(recipientsField.text)
 
     Component.onCompleted: {
         if (!profile) {
@@ -34,24 +38,10 @@ Item {
         dayCountBox.value = profile.customDayCount
         anchorField.text = isNaN(profile.customAnchorDate.getTime()) ? "" : Qt.formatDate(profile.customAnchorDate, "yyyy-MM-dd")
         sendTimeField.text = isNaN(profile.sendTime.getTime()) ? "" : Qt.formatTime(profile.sendTime, "HH:mm")
-        var ids = []
-        for (var i = 0; i < profile.selectedThingIds.length; ++i)
-            ids.push(profile.selectedThingIds[i].toString())
-        selectedIds = ids
+        form.load(profile)
     }
 
-    function toggleThing(thingId, chosen) {
-        var ids = selectedIds.filter(function(id) { return id !== thingId })
-        if (chosen)
-            ids.push(thingId)
-        selectedIds = ids
-    }
-
-    function recipients() {
-        return recipientsField.text.split(/[,;\s]+/).filter(function(address) { return address.length > 0 })
-    }
-
-    readonly property bool valid: nameField.text.trim().length > 0 && recipients().length > 0
+    readonly property bool valid: nameField.text.trim().length > 0 && recipients.length > 0
                                   && /^\d\d:\d\d$/.test(sendTimeField.text)
                                   && (periodBox.currentValue !== ReportProfile.ReportPeriodCustomDays
                                       || /^\d\d\d\d-\d\d-\d\d$/.test(anchorField.text))
@@ -62,9 +52,9 @@ Item {
             "name": nameField.text.trim(),
             "enabled": profile ? profile.enabled : true,
             "reporterName": reporterField.text.trim(),
-            "recipientEmails": recipients(),
+            "recipientEmails": recipients,
             "selectionType": selection,
-            "selectedThingIds": selection === ReportProfile.ReportSelectionTypeAll ? [] : selectedIds,
+            "selectedThingIds": selection === ReportProfile.ReportSelectionTypeAll ? [] : form.selectedThingIds,
             "reportPeriod": periodBox.currentValue,
             "customDayCount": dayCountBox.value,
             "customAnchorDate": anchorField.text,
@@ -87,25 +77,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: form.implicitHeight + 24
+        contentHeight: fields.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
-            id: form
-            width: Math.min(page.width - 24, 720)
+            id: fields
+            width: Math.min(page.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (page.width - width) / 2
-            y: 12
-            spacing: 8
-
-            Banner {
-                id: notSent
-                objectName: "profileNotSent"
-                Layout.fillWidth: true
-                visible: false
-                error: true
-                text: qsTr("Nothing was sent: the server is not reachable or keeps no report profiles.")
-            }
+            y: Style.pageMargin
+            spacing: Style.spacing
 
             Label { text: qsTr("Name") }
             TextField {
@@ -152,14 +133,14 @@ Item {
                     objectName: "profileThing_" + model.name
                     text: model.name
                     property string thingId: model.id
-                    checked: page.selectedIds.indexOf(thingId) >= 0
+                    checked: form.selectedThingIds.length >= 0 && form.isChosen(thingId)
                     contentItem: Label {
                         leftPadding: parent.indicator.width + parent.spacing
                         text: parent.text
                         textFormat: Text.PlainText
                         verticalAlignment: Text.AlignVCenter
                     }
-                    onToggled: page.toggleThing(thingId, checked)
+                    onToggled: form.choose(thingId, checked)
                 }
             }
 
@@ -206,10 +187,19 @@ Item {
                 inputMask: "99:99"
             }
 
+            Banner {
+                id: notSent
+                objectName: "profileNotSent"
+                Layout.fillWidth: true
+                visible: false
+                error: true
+                text: qsTr("Nothing was sent: the server is not reachable or keeps no report profiles.")
+            }
+
             Button {
                 objectName: "profileSaveButton"
                 Layout.alignment: Qt.AlignRight
-                Layout.topMargin: 8
+                Layout.topMargin: Style.spacing
                 text: page.profile ? qsTr("Save") : qsTr("Add")
                 enabled: page.valid
                 highlighted: true

@@ -71,16 +71,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: form.implicitHeight + 24
+        contentHeight: form.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: form
-            width: Math.min(page.width - 24, 720)
+            width: Math.min(page.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (page.width - width) / 2
-            y: 12
-            spacing: 8
+            y: Style.pageMargin
+            spacing: Style.spacing
             enabled: !page.busy
 
             Label {
@@ -112,7 +112,7 @@ Item {
                 id: messageArea
                 objectName: "supportMessageArea"
                 Layout.fillWidth: true
-                Layout.minimumHeight: 140
+                Layout.minimumHeight: 4 * Style.smallControlHeight
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
                 placeholderText: qsTr("Your message")
@@ -120,7 +120,7 @@ Item {
 
             Flow {
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Style.spacing
                 Repeater {
                     model: page.attachments
                     delegate: Item {
@@ -138,9 +138,9 @@ Item {
                             objectName: "removeAttachment"
                             anchors.top: parent.top
                             anchors.right: parent.right
-                            anchors.margins: 4
-                            width: 36
-                            height: 36
+                            anchors.margins: Style.spacingSmall
+                            width: Style.smallControlHeight
+                            height: Style.smallControlHeight
                             icon.source: "qrc:/ui/icons/delete.svg"
                             icon.color: "white"
                             // Readable over any picture.
@@ -148,7 +148,8 @@ Item {
                                 radius: width / 2
                                 color: Qt.rgba(0, 0, 0, 0.6)
                             }
-                            onClicked: page.attachments = page.attachments.filter(function(file) { return file !== modelData })
+                            // Pictures are attached once each: the row is the picture.
+                            onClicked: page.attachments = page.attachments.slice(0, index).concat(page.attachments.slice(index + 1))
                         }
                     }
                 }
@@ -167,8 +168,8 @@ Item {
                     objectName: "supportBusy"
                     visible: page.busy
                     running: visible
-                    Layout.preferredHeight: 32
-                    Layout.preferredWidth: 32
+                    Layout.preferredHeight: Style.smallControlHeight
+                    Layout.preferredWidth: Style.smallControlHeight
                 }
                 Button {
                     objectName: "sendSupportButton"

@@ -22,24 +22,15 @@ Item {
         evDash.engine = Qt.binding(function() { return page.engine })
     }
 
-    function errorText(error, label) {
-        switch (error) {
-        case EvDashManager.EvDashErrorDuplicateUser:
-            return qsTr("There is an account of that name already.")
-        case EvDashManager.EvDashErrorUserNotFound:
-            return qsTr("There is no such account on the server.")
-        case EvDashManager.EvDashErrorBadPassword:
-            return qsTr("The server does not accept this password. Choose a longer or stronger one.")
-        case EvDashManager.EvDashErrorBackendError:
-            return qsTr("The server could not do “%1”. Try again later.").arg(label)
-        }
-        return qsTr("The server refused “%1”.").arg(label)
+    EvDashTexts {
+        id: texts
     }
 
     function answer(commandId, error) {
         var label = replies.labelOf(commandId)
-        if (label !== undefined)
-            replies.answer(commandId, error === EvDashManager.EvDashErrorNoError ? "" : errorText(error, label))
+        if (label === undefined)
+            return
+        replies.answer(commandId, error === EvDashManager.EvDashErrorNoError ? "" : texts.errorText(error, label))
     }
 
     EvDashManager {
@@ -76,16 +67,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 12
+            y: Style.pageMargin
+            spacing: Style.spacingMedium
 
             Banner {
                 objectName: "evDashAnswer"
@@ -151,7 +142,7 @@ Item {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 16
+                            font.pixelSize: Style.fontSizeLarge
                             text: model.name
                         }
                         ToolButton {

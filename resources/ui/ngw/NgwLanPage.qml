@@ -69,7 +69,7 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         enabled: !ngw.loading
         opacity: ngw.loading ? 0.4 : 1
@@ -77,10 +77,10 @@ Item {
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 12
+            y: Style.pageMargin
+            spacing: Style.spacingMedium
 
             Banner {
                 objectName: "ngwAnswer"
@@ -149,8 +149,8 @@ Item {
                 GridLayout {
                     Layout.fillWidth: true
                     columns: 2
-                    columnSpacing: 16
-                    rowSpacing: 6
+                    columnSpacing: Style.spacingLarge
+                    rowSpacing: Style.spacingSmall
 
                     component Name: Label {
                         color: Style.secondaryColor

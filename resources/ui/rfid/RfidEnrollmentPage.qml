@@ -23,7 +23,6 @@ Item {
 
     // "choosing", "starting", "waiting", "finished", "timedOut", "canceled" or "failed".
     property string phase: "choosing"
-    property int startCommand: -1
     property var enrollmentId: null
     property string chargerName: ""
     property date expiresAt: new Date(NaN)
@@ -38,10 +37,12 @@ Item {
         var charger = chargers.get(chargerBox.currentIndex)
         chargerName = charger.name
         resultText = ""
-        startCommand = manager.startEnrollment(charger.id, fields.username, fields.displayName, fields.tagEnabled,
-                                               fields.profile())
-        phase = startCommand < 0 ? "failed" : "starting"
-        if (startCommand < 0)
+        startReplies.clear()
+        var sent = startReplies.send(manager.startEnrollment(charger.id, fields.username, fields.displayName,
+                                                             fields.tagEnabled, fields.profile()),
+                                     page.title)
+        phase = sent ? "starting" : "failed"
+        if (!sent)
             resultText = qsTr("The enrollment could not be started: there is no connection to the server.")
     }
 
@@ -58,6 +59,13 @@ Item {
 
     RfidTexts {
         id: texts
+    }
+
+    // The request that starts the enrollment; its outcome shows as the
+    // page's phase and result.
+    RequestTracker {
+        id: startReplies
+        quietSuccess: true
     }
 
     RfidChargersProxy {
@@ -77,9 +85,9 @@ Item {
     Connections {
         target: page.manager
         function onStartEnrollmentReply(commandId, error, enrollmentId, expiresAt) {
-            if (commandId !== page.startCommand)
+            if (!startReplies.isPending(commandId))
                 return
-            page.startCommand = -1
+            startReplies.answer(commandId, error === RfidManager.RfidErrorNoError ? "" : texts.errorText(error, page.title))
             if (error !== RfidManager.RfidErrorNoError) {
                 page.phase = "failed"
                 page.resultText = texts.errorText(error, qsTr("Present a new tag"))
@@ -119,16 +127,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 560)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 8
+            y: Style.pageMargin
+            spacing: Style.spacing
 
             Banner {
                 objectName: "rfidEnrollmentResult"
@@ -141,24 +149,16 @@ Item {
                 Layout.fillWidth: true
                 visible: page.phase === "choosing" || page.phase === "starting"
                 enabled: page.phase === "choosing"
-                spacing: 8
+                spacing: Style.spacing
 
                 Label { text: qsTr("Charger") }
-                ComboBox {
+                // Server text in the rows: plain rows.
+                PlainComboBox {
                     id: chargerBox
                     objectName: "rfidChargerBox"
                     Layout.fillWidth: true
                     model: chargers
                     textRole: "name"
-                    delegate: ItemDelegate {
-                        width: chargerBox.width
-                        highlighted: chargerBox.highlightedIndex === index
-                        contentItem: Label {
-                            text: model.name
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                        }
-                    }
                 }
                 Label {
                     Layout.fillWidth: true
@@ -187,7 +187,7 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 visible: page.phase === "waiting"
-                spacing: 12
+                spacing: Style.spacingMedium
 
                 BusyIndicator {
                     Layout.alignment: Qt.AlignHCenter
@@ -199,7 +199,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
-                    font.pixelSize: 16
+                    font.pixelSize: Style.fontSizeLarge
                     text: qsTr("Hold the new tag to the reader of “%1”.").arg(page.chargerName)
                 }
                 Label {

@@ -46,8 +46,9 @@ Item {
         target: rfid
         function onSetConfigReply(commandId, error) {
             var label = replies.labelOf(commandId)
-            if (label !== undefined)
-                replies.answer(commandId, error === RfidManager.RfidErrorNoError ? "" : texts.errorText(error, label))
+            if (label === undefined)
+                return
+            replies.answer(commandId, error === RfidManager.RfidErrorNoError ? "" : texts.errorText(error, label))
         }
     }
 
@@ -64,16 +65,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 12
+            y: Style.pageMargin
+            spacing: Style.spacingMedium
 
             Banner {
                 objectName: "rfidSettingsAnswer"

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // What a tag carries besides its code: the account it belongs to (one of
 // the server's, or a name typed), its name, whether it may authorise
@@ -41,10 +42,11 @@ ColumnLayout {
         phasesSpin.value = phasesBox.checked ? profile.desiredPhaseCount : 3
     }
 
-    spacing: 8
+    spacing: Style.spacing
 
     Label { text: qsTr("Account") }
-    ComboBox {
+    // Server text in the rows: plain rows.
+    PlainComboBox {
         id: usernameBox
         objectName: "rfidUsernameBox"
         Layout.fillWidth: true
@@ -53,15 +55,6 @@ ColumnLayout {
         model: fields.users
         textRole: "username"
         currentIndex: -1
-        delegate: ItemDelegate {
-            width: usernameBox.width
-            highlighted: usernameBox.highlightedIndex === index
-            contentItem: Label {
-                text: model.username
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-            }
-        }
     }
 
     Label { text: qsTr("Name of the tag") }
@@ -95,7 +88,7 @@ ColumnLayout {
         text: qsTr("Quick: at once")
     }
     RowLayout {
-        Layout.leftMargin: 32
+        Layout.leftMargin: 2 * Style.spacingLarge
         visible: quickButton.checked
         CheckBox {
             id: currentBox
@@ -114,7 +107,7 @@ ColumnLayout {
         }
     }
     RowLayout {
-        Layout.leftMargin: 32
+        Layout.leftMargin: 2 * Style.spacingLarge
         visible: quickButton.checked
         CheckBox {
             id: phasesBox

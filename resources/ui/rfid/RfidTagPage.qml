@@ -63,16 +63,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 560)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 8
+            y: Style.pageMargin
+            spacing: Style.spacing
 
             Banner {
                 objectName: "rfidTagAnswer"
@@ -114,7 +114,7 @@ Item {
                 highlighted: true
                 text: page.adding ? qsTr("Add tag") : qsTr("Save")
                 enabled: (!page.adding || (codeField.text.length > 0 && fields.username.length > 0))
-                         && Object.keys(replies.pending).length === 0
+                         && !replies.busy
                 onClicked: page.save()
             }
         }

@@ -26,8 +26,9 @@ Item {
 
     function answer(commandId, error) {
         var label = replies.labelOf(commandId)
-        if (label !== undefined)
-            replies.answer(commandId, error === RfidManager.RfidErrorNoError ? "" : texts.errorText(error, label))
+        if (label === undefined)
+            return
+        replies.answer(commandId, error === RfidManager.RfidErrorNoError ? "" : texts.errorText(error, label))
     }
 
     function openTagPage(tag) {
@@ -68,16 +69,17 @@ Item {
     }
 
     ColumnLayout {
-        width: Math.min(parent.width - 24, 720)
-        height: parent.height - 24
+        width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
+        height: parent.height - 2 * Style.pageMargin
         x: (parent.width - width) / 2
-        y: 12
-        spacing: 10
+        y: Style.pageMargin
+        spacing: Style.spacing
 
         RowLayout {
             Layout.fillWidth: true
             Label { text: qsTr("Account") }
-            ComboBox {
+            // Server text in the rows: plain rows.
+            PlainComboBox {
                 id: accountFilter
                 objectName: "rfidAccountFilter"
                 Layout.fillWidth: true
@@ -86,15 +88,6 @@ Item {
                 textRole: "username"
                 currentIndex: -1
                 displayText: currentIndex < 0 ? "" : currentText
-                delegate: ItemDelegate {
-                    width: accountFilter.width
-                    highlighted: accountFilter.highlightedIndex === index
-                    contentItem: Label {
-                        text: model.username
-                        textFormat: Text.PlainText
-                        elide: Text.ElideRight
-                    }
-                }
             }
             ToolButton {
                 objectName: "rfidAllAccountsButton"
@@ -141,7 +134,7 @@ Item {
 
         Label {
             Layout.fillWidth: true
-            Layout.topMargin: 24
+            Layout.topMargin: Style.spacingHuge
             visible: tagList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -156,7 +149,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            spacing: 8
+            spacing: Style.spacing
             model: shownTags
             ScrollBar.vertical: ScrollBar {}
 
@@ -165,25 +158,25 @@ Item {
                 objectName: "rfidTag_" + (model.displayName.length > 0 ? model.displayName : model.tagHash)
                 readonly property RfidTagInfo tag: shownTags.get(index)
                 width: tagList.width
-                padding: 12
+                padding: Style.spacingMedium
                 background: Rectangle {
                     color: Style.tileColor
-                    radius: 8
+                    radius: Style.radiusLarge
                     border.color: Qt.rgba(0.5, 0.5, 0.5, 0.25)
                 }
 
                 RowLayout {
                     anchors.fill: parent
-                    spacing: 8
+                    spacing: Style.spacing
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: Style.spacingTiny
                         Label {
                             objectName: "rfidTagName"
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 16
+                            font.pixelSize: Style.fontSizeLarge
                             text: model.displayName.length > 0 ? model.displayName : qsTr("Unnamed tag")
                         }
                         Label {
@@ -200,7 +193,7 @@ Item {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Style.secondaryColor
-                            font.pixelSize: 11
+                            font.pixelSize: Style.fontSizeCaption
                             text: qsTr("Tag %1").arg(model.tagHash)
                         }
                     }

@@ -286,6 +286,8 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable Connection \"Get it from ZintuHost\""),
             // The live power balance and the energy histories.
             QStringLiteral("Zintu 1.0 creatable EnergyManager"),
+            QStringLiteral("Zintu 1.0 creatable EnergyStatistics"),
+            QStringLiteral("Zintu 1.0 creatable EnergyTexts"),
             QStringLiteral("Zintu 1.0 creatable PowerBalanceLogs"),
             QStringLiteral("Zintu 1.0 creatable PowerBalanceLogEntry"),
             QStringLiteral("Zintu 1.0 creatable ThingPowerLogEntry"),
@@ -320,14 +322,18 @@ private slots:
             QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureDaySchedule") + reason,
             QStringLiteral("Zintu.AirConditioning 1.0 uncreatable TemperatureWeekSchedule") + reason,
             QStringLiteral("Zintu.AirConditioning 1.0 creatable ZoneThingsProxy"),
+            QStringLiteral("Zintu.AirConditioning 1.0 creatable AirConditioningTexts"),
+            QStringLiteral("Zintu.AirConditioning 1.0 creatable ZoneThingsDraft"),
             QStringLiteral("Zintu.EvDash 1.0 creatable EvDashManager"),
             QStringLiteral("Zintu.EvDash 1.0 uncreatable EvDashUsers \"Get if from the EvDash Manager\""),
             QStringLiteral("Zintu.EvDash 1.0 creatable EvDashAddress"),
+            QStringLiteral("Zintu.EvDash 1.0 creatable EvDashTexts"),
             QStringLiteral("Zintu.Rfid 1.0 creatable RfidManager"),
             QStringLiteral("Zintu.Rfid 1.0 uncreatable RfidTags \"Get it from RfidManager\""),
             QStringLiteral("Zintu.Rfid 1.0 uncreatable RfidTagInfo \"Get it from RfidTags\""),
             QStringLiteral("Zintu.Rfid 1.0 creatable RfidTagsProxy"),
             QStringLiteral("Zintu.Rfid 1.0 creatable RfidChargersProxy"),
+            QStringLiteral("Zintu.Rfid 1.0 creatable RfidTexts"),
             QStringLiteral("Zintu.Ngw 1.0 creatable NgwManager"),
         };
         QCOMPARE(registrations, expected);

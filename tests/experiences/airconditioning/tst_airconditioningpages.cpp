@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(params.value(QStringLiteral("mode")).toString(), QStringLiteral("SetpointOverrideModeTimed"));
         QCOMPARE(params.value(QStringLiteral("minutes")).toInt(), 120);
 
-        QTRY_VERIFY(find(QStringLiteral("zoneAnswer"))->property("text").toString().contains(QStringLiteral("accepted")));
+        QTRY_VERIFY(find(QStringLiteral("zoneAnswer"))->property("text").toString().startsWith(QStringLiteral("Done")));
         QObject *setpoint = find(QStringLiteral("zoneSetpoint"), find(QStringLiteral("zonePage")));
         QTRY_COMPARE(setpoint->property("text").toString(), QStringLiteral("22.5 °C"));
         QVERIFY(find(QStringLiteral("overrideText"))->property("text").toString().startsWith(QStringLiteral("22.5 °C until")));
@@ -198,7 +198,7 @@ private slots:
         // The server's change notification refills the zone's Wednesday.
         QTRY_COMPARE(zone->weekSchedule()->get(2)->count(), 2);
         QCOMPARE(zone->weekSchedule()->get(2)->get(0)->startTime(), QTime(6, 0));
-        QTRY_VERIFY(find(QStringLiteral("scheduleAnswer"))->property("text").toString().contains(QStringLiteral("accepted")));
+        QTRY_VERIFY(find(QStringLiteral("scheduleAnswer"))->property("text").toString().startsWith(QStringLiteral("Done")));
     }
 
     void aPeriodThatDoesNotFitIsRefusedWithItsReason()
@@ -287,7 +287,7 @@ private slots:
                  server().home().thingId(thermostatName));
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("zoneRow_Office"))));
-        QTRY_VERIFY(find(QStringLiteral("zonesAnswer"))->property("text").toString().contains(QStringLiteral("accepted")));
+        QTRY_VERIFY(find(QStringLiteral("zonesAnswer"))->property("text").toString().startsWith(QStringLiteral("Done")));
 
         trigger(find(QStringLiteral("renameZoneItem"), row));
         QObject *rename = find(QStringLiteral("renameZoneDialog"));

@@ -65,6 +65,8 @@ struct Fixture : EngineFixture
 
 } // namespace
 
+Q_DECLARE_METATYPE(TestServerReply)
+
 class TestEnergyManager : public QObject
 {
     Q_OBJECT
@@ -159,6 +161,57 @@ private slots:
         // Only the server's word changes it.
         QVERIFY(fixture.sync());
         QCOMPARE(manager.rootMeterId(), fixture.rootMeter);
+    }
+
+    void theServersAnswerToARootMeterChange_data()
+    {
+        QTest::addColumn<TestServerReply>("reply");
+        QTest::addColumn<int>("energyError");
+
+        QTest::newRow("taken, no key") << TestServerReply::success() << int(EnergyManager::EnergyErrorNoError);
+        QTest::newRow("taken") << TestServerReply::success({{QStringLiteral("energyError"), QStringLiteral("EnergyErrorNoError")}})
+                               << int(EnergyManager::EnergyErrorNoError);
+        QTest::newRow("refused") << TestServerReply::success({{QStringLiteral("energyError"),
+                                                               QStringLiteral("EnergyErrorInvalidParameter")}})
+                                 << int(EnergyManager::EnergyErrorInvalidParameter);
+        QTest::newRow("an unknown error") << TestServerReply::success({{QStringLiteral("energyError"), QStringLiteral("Nonsense")}})
+                                          << -1;
+        QTest::newRow("an error reply") << TestServerReply::error(QStringLiteral("No such method")) << -1;
+    }
+
+    void theServersAnswerToARootMeterChange()
+    {
+        QFETCH(TestServerReply, reply);
+        QFETCH(int, energyError);
+
+        Fixture fixture;
+        QVERIFY(fixture.connect());
+        EnergyManager manager;
+        QVERIFY(fixture.bind(manager));
+        fixture.server.setReply(QStringLiteral("Energy.SetRootMeter"), reply);
+        QSignalSpy answers(&manager, &EnergyManager::setRootMeterReply);
+        const int commandId = manager.setRootMeterId(QUuid::createUuid());
+        QVERIFY(commandId >= 0);
+        QVERIFY(answers.wait(10000));
+        QCOMPARE(answers.count(), 1);
+        QCOMPARE(answers.at(0).at(0).toInt(), commandId);
+        QCOMPARE(answers.at(0).at(1).toInt(), energyError);
+    }
+
+    void aRootMeterChangeLostWithTheLinkIsAnswered()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.connect());
+        EnergyManager manager;
+        QVERIFY(fixture.bind(manager));
+        fixture.server.holdBack(QStringLiteral("Energy.SetRootMeter"));
+        QSignalSpy answers(&manager, &EnergyManager::setRootMeterReply);
+        const int commandId = manager.setRootMeterId(QUuid::createUuid());
+        QVERIFY(fixture.server.waitForRequest(QStringLiteral("Energy.SetRootMeter")));
+        fixture.server.closeConnections();
+        QTRY_COMPARE_WITH_TIMEOUT(answers.count(), 1, 10000);
+        QCOMPARE(answers.at(0).at(0).toInt(), commandId);
+        QCOMPARE(answers.at(0).at(1).toInt(), -1);
     }
 
     void settingTheRootMeterWithoutAnEngineWarns()

@@ -92,6 +92,8 @@ int errorOf(const QSignalSpy &spy, int index = 0)
 
 } // namespace
 
+Q_DECLARE_METATYPE(TestServerReply)
+
 class TestChargingSessions_ : public QObject
 {
     Q_OBJECT
@@ -104,6 +106,8 @@ private slots:
     void bindingTheSameEngineOrNone();
 
     void configurationRequestsCarryTheWholeConfiguration();
+    void configurationAnswers_data();
+    void configurationAnswers();
     void quickChangesBuildOnEachOther();
     void nothingIsSentBeforeTheConfiguration();
     void recipientsCompareWithoutCase();
@@ -236,10 +240,48 @@ void TestChargingSessions_::configurationRequestsCarryTheWholeConfiguration()
     // Only the server's word changes it.
     QCOMPARE(client->configuration()->reporterName(), key("Household"));
 
+    QSignalSpy finished(client.get(), &ChargingSessions::configurationRequestFinished);
     session.server.reply(session.server.heldRequests().at(0), TestServerReply::success());
     session.sessions.changeConfiguration(expected);
     QTRY_COMPARE_WITH_TIMEOUT(client->configuration()->reporterName(), key("Garage log"), networkTimeout);
     QCOMPARE(reporterName.count(), 1);
+    // The page hears the answer, so that it stops waiting.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, networkTimeout);
+    QCOMPARE(finished.at(0).at(0).toInt(), commandId);
+    QCOMPARE(errorOf(finished), int(ChargingSessions::ChargingSessionsErrorNoError));
+}
+
+void TestChargingSessions_::configurationAnswers_data()
+{
+    QTest::addColumn<TestServerReply>("reply");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("taken") << TestServerReply::success({{key("chargingSessionsError"), key("ChargingSessionsErrorNoError")}})
+                           << int(ChargingSessions::ChargingSessionsErrorNoError);
+    QTest::newRow("refused") << TestServerReply::success({{key("chargingSessionsError"), key("ChargingSessionsErrorInvalidEmail")}})
+                             << int(ChargingSessions::ChargingSessionsErrorInvalidEmail);
+    QTest::newRow("an unknown key") << TestServerReply::success({{key("chargingSessionsError"), key("Nonsense")}})
+                                    << int(ChargingSessions::ChargingSessionsErrorInternalError);
+    QTest::newRow("an error reply") << TestServerReply::error(key("Busy"))
+                                    << int(ChargingSessions::ChargingSessionsErrorInternalError);
+}
+
+void TestChargingSessions_::configurationAnswers()
+{
+    QFETCH(TestServerReply, reply);
+    QFETCH(int, expected);
+
+    Session session(key("0.1"));
+    QVERIFY(session.connect());
+    auto client = boundClient(session);
+    QVERIFY(client);
+    session.server.setReply(key("ChargingSessions.SetConfiguration"), reply);
+    QSignalSpy finished(client.get(), &ChargingSessions::configurationRequestFinished);
+    const int commandId = client->setReporterEmail(key("log@example.invalid"));
+    QVERIFY(commandId >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, networkTimeout);
+    QCOMPARE(finished.at(0).at(0).toInt(), commandId);
+    QCOMPARE(errorOf(finished), expected);
 }
 
 void TestChargingSessions_::quickChangesBuildOnEachOther()

@@ -1,0 +1,268 @@
+#include "energy/energystatistics.h"
+
+#include "energy/powerbalancelogentry.h"
+
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qint64 secondsPerDay = 24 * 3600;
+
+// The rows of a span: its length in days, the samples drawn, and the
+// length of each bar.
+struct SpanRow
+{
+    int days;
+    EnergyLogs::SampleRate rate;
+    int periodHours;
+};
+
+constexpr SpanRow spanRows[] = {
+    {1, EnergyLogs::SampleRate15Mins, 3},
+    {7, EnergyLogs::SampleRate1Hour, 24},
+    {30, EnergyLogs::SampleRate3Hours, 24 * 5},
+    {365, EnergyLogs::SampleRate1Day, 24 * 30},
+};
+
+const SpanRow &rowOf(EnergyStatistics::Span span)
+{
+    const int index = qBound(0, int(span), int(std::size(spanRows)) - 1);
+    return spanRows[index];
+}
+
+QVariantList column(const QList<EnergyStatistics::Period> &periods, double EnergyStatistics::Period::*value)
+{
+    QVariantList values;
+    values.reserve(periods.size());
+    for (const EnergyStatistics::Period &period : periods)
+        values.append(period.*value);
+    return values;
+}
+
+} // namespace
+
+EnergyStatistics::EnergyStatistics(QObject *parent)
+    : QObject(parent),
+      m_now(QDateTime::currentDateTimeUtc())
+{
+}
+
+int EnergyStatistics::spanDays(Span span)
+{
+    return rowOf(span).days;
+}
+
+EnergyLogs::SampleRate EnergyStatistics::spanSampleRate(Span span)
+{
+    return rowOf(span).rate;
+}
+
+int EnergyStatistics::spanPeriodHours(Span span)
+{
+    return rowOf(span).periodHours;
+}
+
+QDateTime EnergyStatistics::windowEndFor(Span span, int offset, const QDateTime &now)
+{
+    const qint64 sample = EnergyLogs::sampleSeconds(spanSampleRate(span)) * 1000;
+    const qint64 msecs = now.toMSecsSinceEpoch();
+    // Whole samples counted from the epoch, rounded up (also before it).
+    qint64 end = msecs / sample * sample;
+    if (end < msecs)
+        end += sample;
+    end -= qint64(offset) * spanDays(span) * secondsPerDay * 1000;
+    return QDateTime::fromMSecsSinceEpoch(end, Qt::UTC);
+}
+
+QList<EnergyStatistics::Period> EnergyStatistics::periods(const QList<EnergyLogEntry *> &entries,
+                                                          const QDateTime &start, const QDateTime &end,
+                                                          qint64 periodSeconds)
+{
+    QList<Period> result;
+    if (!start.isValid() || !end.isValid() || periodSeconds <= 0)
+        return result;
+    const qint64 endMsecs = end.toMSecsSinceEpoch();
+    const qint64 length = periodSeconds * 1000;
+    const auto before = [](const EnergyLogEntry *entry, qint64 msecs) { return entry->msecsSinceEpoch() < msecs; };
+    const auto after = [](qint64 msecs, const EnergyLogEntry *entry) { return msecs < entry->msecsSinceEpoch(); };
+    for (qint64 from = start.toMSecsSinceEpoch(); from < endMsecs; from += length) {
+        const qint64 to = qMin(from + length, endMsecs);
+        Period period;
+        period.start = QDateTime::fromMSecsSinceEpoch(from, Qt::UTC);
+        // The first sample at or after the period's start, and the last at
+        // or before its end: samples on a boundary belong to both periods,
+        // so that the periods add up to the whole window.
+        const auto first = std::lower_bound(entries.cbegin(), entries.cend(), from, before);
+        const auto pastLast = std::upper_bound(entries.cbegin(), entries.cend(), to, after);
+        if (first != entries.cend() && pastLast - first >= 2) {
+            const auto *oldest = qobject_cast<const PowerBalanceLogEntry *>(*first);
+            const auto *newest = qobject_cast<const PowerBalanceLogEntry *>(*(pastLast - 1));
+            if (oldest && newest) {
+                period.consumed = newest->totalConsumption() - oldest->totalConsumption();
+                // Production counts negative on some servers.
+                period.produced = std::abs(newest->totalProduction() - oldest->totalProduction());
+                period.acquired = newest->totalAcquisition() - oldest->totalAcquisition();
+                period.returned = newest->totalReturn() - oldest->totalReturn();
+            }
+        }
+        result.append(period);
+    }
+    return result;
+}
+
+QString EnergyStatistics::periodLabel(const QDateTime &start, int periodHours)
+{
+    const QDateTime local = start.toLocalTime();
+    return periodHours < 24 ? local.toString(QStringLiteral("hh:mm")) : local.toString(QStringLiteral("dd.MM."));
+}
+
+EnergyStatistics::Span EnergyStatistics::span() const
+{
+    return m_span;
+}
+
+void EnergyStatistics::setSpan(Span span)
+{
+    if (m_span == span)
+        return;
+    m_span = span;
+    emit spanChanged();
+    emit windowChanged();
+    update();
+}
+
+int EnergyStatistics::offset() const
+{
+    return m_offset;
+}
+
+void EnergyStatistics::setOffset(int offset)
+{
+    offset = qMax(0, offset);
+    if (m_offset == offset)
+        return;
+    m_offset = offset;
+    emit offsetChanged();
+    emit windowChanged();
+    update();
+}
+
+QDateTime EnergyStatistics::now() const
+{
+    return m_now;
+}
+
+void EnergyStatistics::setNow(const QDateTime &now)
+{
+    if (m_now == now)
+        return;
+    const QDateTime oldEnd = windowEnd();
+    m_now = now;
+    // Only a new window is news: the time moves on within a sample.
+    if (windowEnd() == oldEnd)
+        return;
+    emit windowChanged();
+    update();
+}
+
+EnergyLogs *EnergyStatistics::logs() const
+{
+    return m_logs;
+}
+
+void EnergyStatistics::setLogs(EnergyLogs *logs)
+{
+    if (m_logs == logs)
+        return;
+    if (m_logs)
+        disconnect(m_logs, nullptr, this, nullptr);
+    m_logs = logs;
+    if (m_logs) {
+        connect(m_logs, &EnergyLogs::countChanged, this, &EnergyStatistics::logsChangedRows);
+        connect(m_logs, &EnergyLogs::fetchingDataChanged, this, &EnergyStatistics::logsChangedRows);
+    }
+    emit logsChanged();
+    update();
+}
+
+EnergyLogs::SampleRate EnergyStatistics::sampleRate() const
+{
+    return spanSampleRate(m_span);
+}
+
+QDateTime EnergyStatistics::windowStart() const
+{
+    return windowEnd().addSecs(-spanDays(m_span) * secondsPerDay);
+}
+
+QDateTime EnergyStatistics::windowEnd() const
+{
+    return windowEndFor(m_span, m_offset, m_now);
+}
+
+int EnergyStatistics::periodHours() const
+{
+    return spanPeriodHours(m_span);
+}
+
+QVariantList EnergyStatistics::consumed() const
+{
+    return column(m_periods, &Period::consumed);
+}
+
+QVariantList EnergyStatistics::produced() const
+{
+    return column(m_periods, &Period::produced);
+}
+
+QVariantList EnergyStatistics::acquired() const
+{
+    return column(m_periods, &Period::acquired);
+}
+
+QVariantList EnergyStatistics::returned() const
+{
+    return column(m_periods, &Period::returned);
+}
+
+QStringList EnergyStatistics::labels() const
+{
+    QStringList labels;
+    labels.reserve(m_periods.size());
+    for (const Period &period : m_periods)
+        labels.append(periodLabel(period.start, periodHours()));
+    return labels;
+}
+
+double EnergyStatistics::axisMaximum() const
+{
+    double highest = 0;
+    for (const Period &period : m_periods)
+        highest = std::max({highest, period.consumed, period.produced, period.acquired, period.returned});
+    return highest > 0 ? highest * 1.1 : 1;
+}
+
+void EnergyStatistics::refresh()
+{
+    setNow(QDateTime::currentDateTimeUtc());
+}
+
+void EnergyStatistics::update()
+{
+    // Samples of another rate than the window's (the logs follow the span a
+    // moment later) would give wrong bars: none until they match.
+    const bool matches = m_logs && m_logs->sampleRate() == sampleRate();
+    m_periods = periods(matches ? m_logs->entries() : QList<EnergyLogEntry *>(), windowStart(), windowEnd(),
+                        qint64(periodHours()) * 3600);
+    emit barsChanged();
+}
+
+void EnergyStatistics::logsChangedRows()
+{
+    // Half-merged replies are not read; the end of the fetch brings them.
+    if (m_logs && m_logs->fetchingData())
+        return;
+    update();
+}

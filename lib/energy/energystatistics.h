@@ -1,0 +1,121 @@
+#ifndef ENERGYSTATISTICS_H
+#define ENERGYSTATISTICS_H
+
+#include "energy/energylogs.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+
+// The window of the household's energy history that the person looks at (a
+// day, week, month or year, moved back by whole spans) and the energy of
+// each period in it, as bars. The window ends at the next whole sample from
+// now and reaches back one span; a span and its periods are plain lengths of
+// time (a month 30 days, a year 365, as the history's samples are spaced),
+// so a change of the clocks moves neither.
+//
+// The energy of a period is the difference of the running totals of its
+// first and its last sample within it; a period with fewer than two samples
+// in it has none. Each period's label is the local time (hh:mm) or date
+// (dd.MM.) of its start.
+class EnergyStatistics : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(Span span READ span WRITE setSpan NOTIFY spanChanged)
+    Q_PROPERTY(int offset READ offset WRITE setOffset NOTIFY offsetChanged)
+    Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY windowChanged)
+    Q_PROPERTY(EnergyLogs *logs READ logs WRITE setLogs NOTIFY logsChanged)
+    Q_PROPERTY(EnergyLogs::SampleRate sampleRate READ sampleRate NOTIFY windowChanged)
+    Q_PROPERTY(QDateTime windowStart READ windowStart NOTIFY windowChanged)
+    Q_PROPERTY(QDateTime windowEnd READ windowEnd NOTIFY windowChanged)
+    Q_PROPERTY(int periodHours READ periodHours NOTIFY windowChanged)
+    Q_PROPERTY(QVariantList consumed READ consumed NOTIFY barsChanged)
+    Q_PROPERTY(QVariantList produced READ produced NOTIFY barsChanged)
+    Q_PROPERTY(QVariantList acquired READ acquired NOTIFY barsChanged)
+    Q_PROPERTY(QVariantList returned READ returned NOTIFY barsChanged)
+    Q_PROPERTY(QStringList labels READ labels NOTIFY barsChanged)
+    Q_PROPERTY(double axisMaximum READ axisMaximum NOTIFY barsChanged)
+
+public:
+    enum Span {
+        SpanDay,
+        SpanWeek,
+        SpanMonth,
+        SpanYear
+    };
+    Q_ENUM(Span)
+
+    // The energy of one period, in the unit of the totals.
+    struct Period
+    {
+        QDateTime start;
+        double consumed = 0;
+        double produced = 0;
+        double acquired = 0;
+        double returned = 0;
+    };
+
+    explicit EnergyStatistics(QObject *parent = nullptr);
+
+    static int spanDays(Span span);
+    static EnergyLogs::SampleRate spanSampleRate(Span span);
+    static int spanPeriodHours(Span span);
+    // The end of the window: the next whole sample at or after now, moved
+    // back by offset spans.
+    static QDateTime windowEndFor(Span span, int offset, const QDateTime &now);
+    // The periods from start on, each periodLength seconds and the last cut
+    // at end, with the energy of the entries (oldest first) within each.
+    static QList<Period> periods(const QList<EnergyLogEntry *> &entries, const QDateTime &start,
+                                 const QDateTime &end, qint64 periodSeconds);
+    static QString periodLabel(const QDateTime &start, int periodHours);
+
+    Span span() const;
+    void setSpan(Span span);
+    int offset() const;
+    void setOffset(int offset);
+    QDateTime now() const;
+    void setNow(const QDateTime &now);
+    EnergyLogs *logs() const;
+    void setLogs(EnergyLogs *logs);
+
+    EnergyLogs::SampleRate sampleRate() const;
+    QDateTime windowStart() const;
+    QDateTime windowEnd() const;
+    int periodHours() const;
+
+    QVariantList consumed() const;
+    QVariantList produced() const;
+    QVariantList acquired() const;
+    QVariantList returned() const;
+    QStringList labels() const;
+    // A little above the highest bar, so that it does not touch the top; 1
+    // without any energy.
+    double axisMaximum() const;
+
+public slots:
+    // The window ends from the current time on.
+    void refresh();
+    // Reads the bars from the logs again.
+    void update();
+
+signals:
+    void spanChanged();
+    void offsetChanged();
+    void logsChanged();
+    void windowChanged();
+    void barsChanged();
+
+private:
+    void logsChangedRows();
+
+    Span m_span = SpanDay;
+    int m_offset = 0;
+    QDateTime m_now;
+    QPointer<EnergyLogs> m_logs;
+    QList<Period> m_periods;
+};
+
+#endif // ENERGYSTATISTICS_H

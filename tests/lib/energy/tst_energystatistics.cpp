@@ -1,0 +1,235 @@
+// The energy history's window and the energy of each period in it: the
+// window's end on whole samples for each span and offset, the bars from
+// samples with gaps, single samples, the running period and a cut last
+// period, and the labels across a change of the clocks.
+
+#include "energy/energystatistics.h"
+#include "energy/powerbalancelogentry.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The labels are local times: a zone that changes its clocks, whatever
+// zone the machine runs in.
+void useBerlinTime()
+{
+    qputenv("TZ", "Europe/Berlin");
+}
+Q_CONSTRUCTOR_FUNCTION(useBerlinTime)
+
+QDateTime utc(const QString &text)
+{
+    QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    moment.setTimeSpec(Qt::UTC);
+    return moment;
+}
+
+// Samples every `step` minutes from `from` on, whose totals grow by `perStep`
+// each (production counting down), with the samples of `missing` left out.
+struct Samples
+{
+    QList<EnergyLogEntry *> entries;
+    std::vector<std::unique_ptr<PowerBalanceLogEntry>> owned;
+
+    Samples(const QDateTime &from, int count, int step, double perStep, const QList<int> &missing = {})
+    {
+        for (int i = 0; i < count; ++i) {
+            if (missing.contains(i))
+                continue;
+            const double total = i * perStep;
+            owned.push_back(std::make_unique<PowerBalanceLogEntry>(from.addSecs(qint64(i) * step * 60), 0, 0, 0, 0,
+                                                                   total, -total, total / 2, total / 4));
+            entries.append(owned.back().get());
+        }
+    }
+};
+
+} // namespace
+
+class TestEnergyStatistics : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void theWindowEndsOnTheNextWholeSample_data()
+    {
+        QTest::addColumn<EnergyStatistics::Span>("span");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("end");
+
+        const QDateTime now = utc(QStringLiteral("2026-06-10T10:07:30"));
+        QTest::newRow("day") << EnergyStatistics::SpanDay << 0 << now << utc(QStringLiteral("2026-06-09T10:15:00"))
+                             << utc(QStringLiteral("2026-06-10T10:15:00"));
+        QTest::newRow("day on a sample") << EnergyStatistics::SpanDay << 0 << utc(QStringLiteral("2026-06-10T10:15:00"))
+                                         << utc(QStringLiteral("2026-06-09T10:15:00"))
+                                         << utc(QStringLiteral("2026-06-10T10:15:00"));
+        QTest::newRow("day before") << EnergyStatistics::SpanDay << 1 << now << utc(QStringLiteral("2026-06-08T10:15:00"))
+                                    << utc(QStringLiteral("2026-06-09T10:15:00"));
+        QTest::newRow("week") << EnergyStatistics::SpanWeek << 0 << now << utc(QStringLiteral("2026-06-03T11:00:00"))
+                              << utc(QStringLiteral("2026-06-10T11:00:00"));
+        QTest::newRow("two weeks back") << EnergyStatistics::SpanWeek << 2 << now
+                                        << utc(QStringLiteral("2026-05-20T11:00:00"))
+                                        << utc(QStringLiteral("2026-05-27T11:00:00"));
+        QTest::newRow("month") << EnergyStatistics::SpanMonth << 0 << now << utc(QStringLiteral("2026-05-11T12:00:00"))
+                               << utc(QStringLiteral("2026-06-10T12:00:00"));
+        QTest::newRow("year") << EnergyStatistics::SpanYear << 0 << now << utc(QStringLiteral("2025-06-11T00:00:00"))
+                              << utc(QStringLiteral("2026-06-11T00:00:00"));
+        // Samples lie on whole UTC spans: the local clock's change moves
+        // neither end.
+        QTest::newRow("day over the spring change") << EnergyStatistics::SpanDay << 0
+                                                    << utc(QStringLiteral("2026-03-29T11:50:00"))
+                                                    << utc(QStringLiteral("2026-03-28T12:00:00"))
+                                                    << utc(QStringLiteral("2026-03-29T12:00:00"));
+    }
+
+    void theWindowEndsOnTheNextWholeSample()
+    {
+        QFETCH(EnergyStatistics::Span, span);
+        QFETCH(int, offset);
+        QFETCH(QDateTime, now);
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, end);
+
+        EnergyStatistics statistics;
+        statistics.setSpan(span);
+        statistics.setOffset(offset);
+        statistics.setNow(now);
+        QCOMPARE(statistics.windowEnd(), end);
+        QCOMPARE(statistics.windowStart(), start);
+        QCOMPARE(statistics.sampleRate(), EnergyStatistics::spanSampleRate(span));
+    }
+
+    void eachPeriodHasTheEnergyOfItsSamples_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<int>>("missing");
+        QTest::addColumn<int>("periodHours");
+        QTest::addColumn<int>("windowHours");
+        QTest::addColumn<QList<double>>("consumed");
+
+        // Ten units a sample, from the window's start on.
+        QTest::newRow("a whole day at 15 minutes")
+                << 15 << 97 << QList<int>{} << 3 << 24 << QList<double>{120, 120, 120, 120, 120, 120, 120, 120};
+        QTest::newRow("samples missing within a period")
+                << 15 << 97 << QList<int>{1, 2, 3, 14, 15} << 3 << 24
+                << QList<double>{120, 120, 120, 120, 120, 120, 120, 120};
+        QTest::newRow("a gap over a boundary")
+                << 15 << 97 << QList<int>{11, 12, 13} << 3 << 24
+                << QList<double>{100, 100, 120, 120, 120, 120, 120, 120};
+        QTest::newRow("one sample in a period has no energy")
+                << 60 << 25 << QList<int>{0, 1, 2} << 3 << 24
+                << QList<double>{0, 30, 30, 30, 30, 30, 30, 30};
+        QTest::newRow("the running period ends with the newest sample")
+                << 15 << 50 << QList<int>{} << 3 << 24 << QList<double>{120, 120, 120, 120, 10, 0, 0, 0};
+        QTest::newRow("no samples") << 15 << 0 << QList<int>{} << 3 << 24 << QList<double>{0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("a week of hours") << 60 << 169 << QList<int>{} << 24 << 24 * 7
+                                         << QList<double>{240, 240, 240, 240, 240, 240, 240};
+        QTest::newRow("a month every three hours")
+                << 180 << 241 << QList<int>{} << 24 * 5 << 24 * 30 << QList<double>{400, 400, 400, 400, 400, 400};
+        // 365 days in periods of 30: the last one has five days.
+        QTest::newRow("a year of days, the last period cut")
+                << 24 * 60 << 366 << QList<int>{} << 24 * 30 << 24 * 365
+                << QList<double>{300, 300, 300, 300, 300, 300, 300, 300, 300, 300, 300, 300, 50};
+    }
+
+    void eachPeriodHasTheEnergyOfItsSamples()
+    {
+        QFETCH(int, step);
+        QFETCH(int, count);
+        QFETCH(QList<int>, missing);
+        QFETCH(int, periodHours);
+        QFETCH(int, windowHours);
+        QFETCH(QList<double>, consumed);
+
+        const QDateTime start = utc(QStringLiteral("2026-06-09T10:15:00"));
+        const Samples samples(start, count, step, 10, missing);
+        const QList<EnergyStatistics::Period> periods = EnergyStatistics::periods(
+                samples.entries, start, start.addSecs(qint64(windowHours) * 3600), qint64(periodHours) * 3600);
+        QCOMPARE(periods.size(), consumed.size());
+        for (int i = 0; i < periods.size(); ++i) {
+            const EnergyStatistics::Period &period = periods.at(i);
+            QVERIFY2(qFuzzyCompare(1 + period.consumed, 1 + consumed.at(i)),
+                     qPrintable(QStringLiteral("period %1 consumed %2, not %3").arg(i).arg(period.consumed).arg(consumed.at(i))));
+            // Production counts down on the wire and up in the bars.
+            QVERIFY2(qFuzzyCompare(1 + period.produced, 1 + consumed.at(i)), qPrintable(QString::number(i)));
+            QVERIFY2(qFuzzyCompare(1 + period.acquired, 1 + consumed.at(i) / 2), qPrintable(QString::number(i)));
+            QVERIFY2(qFuzzyCompare(1 + period.returned, 1 + consumed.at(i) / 4), qPrintable(QString::number(i)));
+            QCOMPARE(period.start, start.addSecs(qint64(i) * periodHours * 3600));
+        }
+    }
+
+    void samplesOutsideTheWindowCountNot()
+    {
+        const QDateTime start = utc(QStringLiteral("2026-06-09T00:00:00"));
+        // Samples from a day before to a day after the window.
+        const Samples samples(start.addDays(-1), 3 * 96 + 1, 15, 10);
+        const QList<EnergyStatistics::Period> periods =
+                EnergyStatistics::periods(samples.entries, start, start.addDays(1), 3 * 3600);
+        QCOMPARE(periods.size(), 8);
+        for (const EnergyStatistics::Period &period : periods)
+            QCOMPARE(period.consumed, 120.0);
+    }
+
+    void theLabelsAreLocalTimes_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<int>("periodHours");
+        QTest::addColumn<QString>("label");
+
+        QTest::newRow("winter hour") << utc(QStringLiteral("2026-01-15T09:00:00")) << 3 << QStringLiteral("10:00");
+        QTest::newRow("summer hour") << utc(QStringLiteral("2026-07-15T09:00:00")) << 3 << QStringLiteral("11:00");
+        QTest::newRow("before the spring change") << utc(QStringLiteral("2026-03-29T00:00:00")) << 3
+                                                  << QStringLiteral("01:00");
+        QTest::newRow("after the spring change") << utc(QStringLiteral("2026-03-29T03:00:00")) << 3
+                                                 << QStringLiteral("05:00");
+        QTest::newRow("after the autumn change") << utc(QStringLiteral("2026-10-25T03:00:00")) << 3
+                                                 << QStringLiteral("04:00");
+        QTest::newRow("a UTC evening is the next local day") << utc(QStringLiteral("2026-06-09T23:00:00")) << 24
+                                                            << QStringLiteral("10.06.");
+        QTest::newRow("new year") << utc(QStringLiteral("2026-12-31T23:30:00")) << 24 * 30
+                                  << QStringLiteral("01.01.");
+    }
+
+    void theLabelsAreLocalTimes()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(int, periodHours);
+        QFETCH(QString, label);
+        QCOMPARE(EnergyStatistics::periodLabel(start, periodHours), label);
+    }
+
+    void theBarsFollowTheWindow()
+    {
+        EnergyStatistics statistics;
+        QSignalSpy window(&statistics, &EnergyStatistics::windowChanged);
+        QSignalSpy bars(&statistics, &EnergyStatistics::barsChanged);
+        statistics.setNow(utc(QStringLiteral("2026-06-10T10:07:30")));
+        QCOMPARE(window.count(), 1);
+        // Without logs the periods are there, empty.
+        QCOMPARE(statistics.labels().size(), 8);
+        QCOMPARE(statistics.consumed(), QVariantList(8, 0.0));
+        QCOMPARE(statistics.axisMaximum(), 1.0);
+
+        // Moments within the same sample leave the window as it is.
+        statistics.setNow(utc(QStringLiteral("2026-06-10T10:14:59")));
+        QCOMPARE(window.count(), 1);
+
+        statistics.setSpan(EnergyStatistics::SpanYear);
+        QCOMPARE(statistics.labels().size(), 13);
+        QCOMPARE(statistics.periodHours(), 24 * 30);
+        statistics.setOffset(-3);
+        QCOMPARE(statistics.offset(), 0);
+        QVERIFY(bars.count() >= 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEnergyStatistics)
+
+#include "tst_energystatistics.moc"
