@@ -70,9 +70,9 @@ Item {
                      "value": texts.linkStateText(page.entry.operationalState)},
                     {"name": "managementStatus", "label": qsTr("Management"), "value": page.entry.managementStatus},
                     {"name": "ipv4Addresses", "label": qsTr("IPv4 addresses"),
-                     "value": page.entry.ipv4Addresses.map(texts.addressText).join("\n") || qsTr("None")},
+                     "value": texts.addressesText(page.entry.ipv4Addresses)},
                     {"name": "ipv6Addresses", "label": qsTr("IPv6 addresses"),
-                     "value": page.entry.ipv6Addresses.map(texts.addressText).join("\n") || qsTr("None")}
+                     "value": texts.addressesText(page.entry.ipv6Addresses)}
                 ]
                 delegate: RowLayout {
                     Layout.fillWidth: true

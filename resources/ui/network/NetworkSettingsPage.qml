@@ -112,7 +112,7 @@ Item {
                             color: Style.secondaryColor
                         }
                         Repeater {
-                            model: row.addresses()
+                            model: row.addressTexts
                             Label {
                                 Layout.fillWidth: true
                                 text: modelData
@@ -124,10 +124,7 @@ Item {
                     }
                 }
 
-                function addresses() {
-                    var texts4 = model.ipv4Addresses.map(texts.addressText)
-                    return texts4.concat(model.ipv6Addresses.map(texts.addressText))
-                }
+                readonly property var addressTexts: texts.addressList(model.ipv4Addresses, model.ipv6Addresses)
 
                 onClicked: page.stack.push(interfacePage, {"interfaces": networkInfo.interfaces,
                                                            "interfaceIndex": model.interfaceIndex,

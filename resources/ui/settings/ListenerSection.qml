@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // One kind of the server's listeners: one row each with its address, port
 // and flags, and buttons to add, edit and delete. Web servers also show the

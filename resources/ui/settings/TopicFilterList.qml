@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // The topic filters of one direction of a client policy: each with a button
 // that removes it, and a field that adds one.

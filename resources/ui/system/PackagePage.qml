@@ -87,8 +87,12 @@ Item {
                         highlighted: true
                         text: page.shownPackage && page.shownPackage.installedVersion.length === 0 ? qsTr("Install") : qsTr("Update")
                         onClicked: {
-                            page.controller.updatePackages(page.shownPackage.id)
-                            page.answerText = qsTr("The server installs %1.").arg(page.shownPackage.candidateVersion)
+                            var shown = page.shownPackage
+                            confirmDialog.ask(text, qsTr("Install version %1 of “%2” on the server?").arg(shown.candidateVersion).arg(shown.displayName),
+                                              text, function() {
+                                                  page.controller.updatePackages(shown.id)
+                                                  page.answerText = qsTr("The server installs %1.").arg(shown.candidateVersion)
+                                              })
                         }
                     }
                     Button {

@@ -26,9 +26,11 @@ Item {
     // What the search field and the switch above the list ask for.
     property string search: ""
     property bool updatesOnly: false
-    // The repository switch this page waits for, and its failure.
-    property int pendingRepository: -1
-    property string repositoryError: ""
+    // The repository switches' requests; only a failure is shown.
+    RequestTracker {
+        id: repositoryReplies
+        quietSuccess: true
+    }
 
     PackagesFilterModel {
         id: shownPackages
@@ -47,10 +49,7 @@ Item {
     Connections {
         target: page.controller
         function onEnableRepositoryFinished(id, success) {
-            if (id !== page.pendingRepository)
-                return
-            page.pendingRepository = -1
-            page.repositoryError = success ? "" : qsTr("Failure adding repository.")
+            repositoryReplies.answer(id, success ? "" : qsTr("Failure adding repository."))
         }
     }
 
@@ -132,7 +131,10 @@ Item {
                         highlighted: true
                         text: qsTr("Update all")
                         enabled: !page.busy && updates.count > 0
-                        onClicked: page.controller.updatePackages()
+                        onClicked: confirmDialog.ask(qsTr("Install updates"),
+                                                     updates.count === 1 ? qsTr("Install the update now? The server may restart its software while it installs.")
+                                                                         : qsTr("Install all %1 updates now? The server may restart its software while it installs.").arg(updates.count),
+                                                     qsTr("Install"), function() { page.controller.updatePackages() })
                     }
                 }
             }
@@ -288,8 +290,7 @@ Item {
                 Banner {
                     objectName: "repositoryError"
                     Layout.fillWidth: true
-                    error: true
-                    text: page.repositoryError
+                    tracker: repositoryReplies
                 }
                 Label {
                     Layout.fillWidth: true
@@ -311,8 +312,10 @@ Item {
                             objectName: "repositorySwitch_" + model.id
                             checked: model.enabled
                             onToggled: {
-                                page.repositoryError = ""
-                                page.pendingRepository = page.controller.enableRepository(model.id, checked)
+                                repositoryReplies.clear()
+                                repositoryReplies.send(page.controller.enableRepository(model.id, checked),
+                                                       checked ? qsTr("Use %1").arg(model.displayName)
+                                                               : qsTr("Stop using %1").arg(model.displayName))
                                 // The server's notification moves the switch.
                                 checked = Qt.binding(function() { return model.enabled })
                             }
@@ -321,6 +324,12 @@ Item {
                 }
             }
         }
+    }
+
+    ConfirmationDialog {
+        id: confirmDialog
+        objectName: "confirmDialog"
+        destructive: false
     }
 
     Component {
