@@ -12,6 +12,20 @@ QString BackupTexts::dateTime(const QDateTime &timestamp) const
     return timestamp.isValid() ? QLocale().toString(timestamp, QLocale::ShortFormat) : QString();
 }
 
+QString BackupTexts::configurationErrorText(const QString &configurationError) const
+{
+    if (configurationError == QLatin1String("ConfigurationErrorNoError"))
+        return QString();
+    if (configurationError == QLatin1String("ConfigurationErrorInvalidParameter"))
+        return tr("one of the values is not valid.");
+    if (configurationError == QLatin1String("ConfigurationErrorBackupNotFound")
+        || configurationError == QLatin1String("ConfigurationErrorInvalidId"))
+        return tr("the server has no such backup.");
+    if (configurationError == QLatin1String("ConfigurationErrorInvalidConfiguration"))
+        return tr("the settings are not valid.");
+    return tr("the server gave a reason this program does not know.");
+}
+
 QString BackupTexts::size(qint64 bytes) const
 {
     if (bytes < 1024)

@@ -18,6 +18,9 @@ public:
     // Bytes below 1 KiB as a count, larger sizes in KiB, MiB or GiB with one
     // decimal.
     Q_INVOKABLE QString size(qint64 bytes) const;
+    // Why the server refused a request about backups, from its error key;
+    // empty for no error.
+    Q_INVOKABLE QString configurationErrorText(const QString &configurationError) const;
 };
 
 #endif // BACKUPTEXTS_H

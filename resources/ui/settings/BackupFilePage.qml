@@ -108,7 +108,7 @@ Item {
                     text: qsTr("Delete")
                     Material.foreground: Style.errorColor
                     onClicked: {
-                        page.backupsPage.deleteStored(page.fileName)
+                        page.backupsPage.askToDelete(page.fileName)
                         page.stack.pop()
                     }
                 }

@@ -32,26 +32,37 @@ Item {
         {"hours": 0, "text": qsTr("Custom")}
     ]
 
-    // The request whose answer leads to a download, and the settings
-    // request whose answer is reported.
-    property int downloadRequest: -1
-    property int settingsRequest: -1
-    property int createRequest: -1
-    property int restoreRequest: -1
-    property int deleteRequest: -1
+    // The answers to the settings, under the save button, and to the
+    // requests about archives, at the top near the transfer's progress.
+    RequestTracker {
+        id: settingsReplies
+    }
+    RequestTracker {
+        id: archiveReplies
+    }
+    // How the last transfer ended; an answer to a later request replaces it.
+    property string transferText: ""
+    property bool transferIsError: false
 
-    property string messageText: ""
-    property bool messageIsError: false
-
-    function report(text, isError) {
-        messageText = text
-        messageIsError = isError
+    function transferEnded(text, isError) {
+        archiveReplies.clear()
+        transferText = text
+        transferIsError = isError
     }
 
-    // The server's error key, or a lost request (an empty key), as a text.
-    function failureText(configurationError) {
-        return configurationError.length > 0 ? qsTr("The server refused: %1").arg(configurationError)
-                                             : qsTr("The server did not answer; the connection was lost.")
+    function sendArchiveRequest(commandId, label) {
+        transferText = ""
+        archiveReplies.clear()
+        archiveReplies.send(commandId, label)
+    }
+
+    // An empty key is a request lost with the link.
+    function finish(tracker, commandId, configurationError) {
+        if (configurationError.length === 0)
+            return tracker.lost(commandId)
+        if (configurationError === "ConfigurationErrorNoError")
+            return tracker.done(commandId)
+        return tracker.refused(commandId, texts.configurationErrorText(configurationError))
     }
 
     function intervalIndex(hours) {
@@ -79,60 +90,59 @@ Item {
     }
 
     function saveSettings() {
-        settingsRequest = configuration.setBackupConfiguration(directoryField.text.trim(), maxCountSpinBox.value,
-                                                               autoBackupSwitch.checked, chosenInterval())
+        settingsReplies.clear()
+        settingsReplies.send(configuration.setBackupConfiguration(directoryField.text.trim(), maxCountSpinBox.value,
+                                                                  autoBackupSwitch.checked, chosenInterval()),
+                             qsTr("Save the backup settings"))
     }
 
     function createBackup() {
-        report("", false)
-        createRequest = configuration.createBackup()
+        sendArchiveRequest(configuration.createBackup(), qsTr("Create a backup"))
     }
 
     function createAndDownload() {
-        report("", false)
-        downloadRequest = configuration.createAndDownloadBackup()
+        sendArchiveRequest(configuration.createAndDownloadBackup(), qsTr("Create and download a backup"))
     }
 
     function downloadStored(fileName) {
-        report("", false)
-        downloadRequest = configuration.downloadBackupFile(fileName)
+        sendArchiveRequest(configuration.downloadBackupFile(fileName), qsTr("Download %1").arg(fileName))
     }
 
     function restoreStored(fileName) {
-        report("", false)
-        restoreRequest = configuration.restoreBackupFile(fileName)
+        sendArchiveRequest(configuration.restoreBackupFile(fileName), qsTr("Restore %1").arg(fileName))
     }
 
     function deleteStored(fileName) {
-        report("", false)
-        deleteRequest = configuration.deleteBackupFile(fileName)
+        sendArchiveRequest(configuration.deleteBackupFile(fileName), qsTr("Delete %1").arg(fileName))
     }
 
     function uploadAndRestore() {
-        report("", false)
+        transferText = ""
+        archiveReplies.clear()
         configuration.uploadAndRestoreBackup(page.transfers.localUrl(uploadField.text.trim()))
     }
 
     // A download the server has made ready goes to the chosen folder.
     function startDownload(commandId, configurationError, downloadId, fileName) {
-        if (commandId !== downloadRequest)
+        if (!archiveReplies.isPending(commandId))
             return
-        downloadRequest = -1
-        if (configurationError !== "ConfigurationErrorNoError") {
-            report(failureText(configurationError), true)
-            return
-        }
-        if (downloadId.length === 0) {
-            report(qsTr("The server offered no download."), true)
+        if (configurationError === "ConfigurationErrorNoError" && downloadId.length === 0) {
+            archiveReplies.answer(commandId, qsTr("The server offered no download."))
             return
         }
-        transfers.downloadFile(downloadId, page.transfers.downloadTarget(downloadFolderField.text.trim(), fileName))
+        finish(archiveReplies, commandId, configurationError)
+        if (configurationError === "ConfigurationErrorNoError")
+            transfers.downloadFile(downloadId, page.transfers.downloadTarget(downloadFolderField.text.trim(), fileName))
     }
 
     function askToRestore(description, action) {
-        confirmDialog.text = description
-        confirmDialog.action = action
-        confirmDialog.open()
+        confirmDialog.ask(qsTr("Restore the server?"), description, qsTr("Restore"), action)
+    }
+
+    function askToDelete(fileName) {
+        confirmDialog.ask(qsTr("Delete the backup?"),
+                          qsTr("Delete %1 from the server? It cannot be restored afterwards.").arg(fileName),
+                          qsTr("Delete"), function() { page.deleteStored(fileName) })
     }
 
     Component.onCompleted: resetSettings()
@@ -153,22 +163,10 @@ Item {
         function onAutoBackupEnabledChanged() { page.resetSettings() }
         function onAutoBackupIntervalChanged() { page.resetSettings() }
         function onSetBackupConfigurationFinished(commandId, configurationError) {
-            if (commandId !== page.settingsRequest)
-                return
-            page.settingsRequest = -1
-            if (configurationError === "ConfigurationErrorNoError")
-                page.report(qsTr("The backup settings were saved."), false)
-            else
-                page.report(page.failureText(configurationError), true)
+            page.finish(settingsReplies, commandId, configurationError)
         }
         function onCreateBackupFinished(commandId, configurationError) {
-            if (commandId !== page.createRequest)
-                return
-            page.createRequest = -1
-            if (configurationError === "ConfigurationErrorNoError")
-                page.report(qsTr("The server made a new backup."), false)
-            else
-                page.report(page.failureText(configurationError), true)
+            page.finish(archiveReplies, commandId, configurationError)
         }
         function onCreateAndDownloadBackupFinished(commandId, configurationError, downloadId, fileName, size) {
             page.startDownload(commandId, configurationError, downloadId, fileName)
@@ -177,35 +175,23 @@ Item {
             page.startDownload(commandId, configurationError, downloadId, fileName)
         }
         function onRestoreBackupFileFinished(commandId, configurationError, fileName) {
-            if (commandId !== page.restoreRequest)
-                return
-            page.restoreRequest = -1
-            if (configurationError === "ConfigurationErrorNoError")
-                page.report(qsTr("The server restores %1 and will reboot once the restore has finished.").arg(fileName), false)
-            else
-                page.report(page.failureText(configurationError), true)
+            page.finish(archiveReplies, commandId, configurationError)
         }
         function onDeleteBackupFileFinished(commandId, configurationError, fileName) {
-            if (commandId !== page.deleteRequest)
-                return
-            page.deleteRequest = -1
-            if (configurationError === "ConfigurationErrorNoError")
-                page.report(qsTr("%1 was deleted.").arg(fileName), false)
-            else
-                page.report(page.failureText(configurationError), true)
+            page.finish(archiveReplies, commandId, configurationError)
         }
     }
 
     Connections {
         target: page.transfers
         function onDownloadFinished(downloadId, targetUrl) {
-            page.report(qsTr("The backup was saved as %1.").arg(decodeURIComponent(targetUrl.toString().replace(/^file:\/\//, ""))), false)
+            page.transferEnded(qsTr("The backup was saved as %1.").arg(decodeURIComponent(targetUrl.toString().replace(/^file:\/\//, ""))), false)
         }
         function onUploadFinished(downloadId, fileName, size) {
-            page.report(qsTr("%1 was uploaded. The server will reboot once the restore has finished.").arg(fileName), false)
+            page.transferEnded(qsTr("%1 was uploaded. The server will reboot once the restore has finished.").arg(fileName), false)
         }
         function onErrorOccurred(errorString) {
-            page.report(errorString, true)
+            page.transferEnded(errorString, true)
         }
     }
 
@@ -229,8 +215,10 @@ Item {
                 Layout.fillWidth: true
                 Layout.margins: 12
                 Layout.bottomMargin: 0
-                text: page.messageText
-                error: page.messageIsError
+                // The answer to the last request, or else how the last
+                // transfer ended.
+                text: archiveReplies.text.length > 0 ? archiveReplies.text : page.transferText
+                error: archiveReplies.text.length > 0 ? archiveReplies.isError : page.transferIsError
             }
 
             ColumnLayout {
@@ -269,13 +257,13 @@ Item {
                 Button {
                     objectName: "createBackupButton"
                     text: qsTr("Create backup")
-                    enabled: page.configuration !== null && page.createRequest < 0
+                    enabled: page.configuration !== null && !archiveReplies.busy
                     onClicked: page.createBackup()
                 }
                 Button {
                     objectName: "createAndDownloadButton"
                     text: qsTr("Create and download")
-                    enabled: !page.busy && page.downloadRequest < 0
+                    enabled: !page.busy && !archiveReplies.busy
                     onClicked: page.createAndDownload()
                 }
                 Item { Layout.fillWidth: true }
@@ -428,7 +416,7 @@ Item {
                     Layout.fillWidth: true
                     text: qsTr("Interval")
                 }
-                ComboBox {
+                PlainComboBox {
                     id: intervalBox
                     objectName: "intervalBox"
                     Layout.preferredWidth: 200
@@ -510,6 +498,13 @@ Item {
                     onClicked: page.saveSettings()
                 }
             }
+            Banner {
+                objectName: "backupSettingsMessage"
+                Layout.fillWidth: true
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
+                tracker: settingsReplies
+            }
         }
     }
 
@@ -526,38 +521,8 @@ Item {
         onAccepted: uploadField.text = decodeURIComponent(selectedFile.toString().replace(/^file:\/\//, ""))
     }
 
-    Dialog {
+    ConfirmationDialog {
         id: confirmDialog
-        objectName: "restoreConfirmDialog"
-        property string text: ""
-        property var action: null
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 420)
-        modal: true
-        title: qsTr("Restore the server?")
-        Label {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: confirmDialog.text
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "restoreCancelButton"
-                text: qsTr("Cancel")
-                flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-            Button {
-                objectName: "restoreConfirmButton"
-                text: qsTr("Restore")
-                flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
-        }
-        onAccepted: {
-            if (action)
-                action()
-        }
+        objectName: "confirmDialog"
     }
 }

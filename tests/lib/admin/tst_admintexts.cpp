@@ -113,6 +113,24 @@ private slots:
         QCOMPARE(BackupTexts().size(bytes), expected);
     }
 
+    void backupRefusalsAreExplained_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no error") << "ConfigurationErrorNoError" << "";
+        QTest::newRow("invalid value") << "ConfigurationErrorInvalidParameter" << "one of the values is not valid.";
+        QTest::newRow("no such backup") << "ConfigurationErrorBackupNotFound" << "the server has no such backup.";
+        QTest::newRow("newer server") << "ConfigurationErrorDiskFull"
+                                      << "the server gave a reason this program does not know.";
+    }
+
+    void backupRefusalsAreExplained()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QCOMPARE(BackupTexts().configurationErrorText(key), expected);
+    }
+
     void anUnknownTimeIsEmpty()
     {
         QCOMPARE(BackupTexts().dateTime(QDateTime()), QString());
