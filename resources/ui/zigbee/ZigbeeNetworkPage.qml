@@ -20,11 +20,10 @@ Item {
     // Set once the server removed the network (the object then goes).
     readonly property bool gone: network === null
 
-    property int pendingRemoveNode: -1
-    property bool pendingReset: false
-    property bool pendingRemoval: false
-    property string answerText: ""
-    property bool answerIsError: false
+    // The answers to removing a device, resetting and removing the network.
+    RequestTracker {
+        id: networkReplies
+    }
 
     readonly property bool open: network !== null && network.permitJoiningRemaining > 0
 
@@ -40,33 +39,24 @@ Item {
         newOnTop: true
     }
 
-    function answer(error, doneText) {
-        answerIsError = error !== ZigbeeManager.ZigbeeErrorNoError
-        answerText = answerIsError ? texts.errorText(error) : doneText
+    function send(commandId, label) {
+        networkReplies.clear()
+        networkReplies.send(commandId, label)
     }
 
     Connections {
         target: page.manager
         function onRemoveNodeReply(commandId, error) {
-            if (commandId !== page.pendingRemoveNode)
-                return
-            page.pendingRemoveNode = -1
-            page.answer(error, qsTr("The device was removed."))
+            networkReplies.answer(commandId, texts.errorText(error))
         }
         function onFactoryResetNetworkReply(commandId, error) {
-            if (!page.pendingReset)
-                return
-            page.pendingReset = false
-            page.answer(error, qsTr("The network was reset to factory settings."))
+            networkReplies.answer(commandId, texts.errorText(error))
         }
         function onRemoveNetworkReply(commandId, error) {
-            if (!page.pendingRemoval)
+            if (!networkReplies.answer(commandId, texts.errorText(error)))
                 return
-            page.pendingRemoval = false
             if (error === ZigbeeManager.ZigbeeErrorNoError && page.stack && page.stack.currentItem === page)
                 page.stack.pop()
-            else
-                page.answer(error, "")
         }
     }
 
@@ -161,8 +151,7 @@ Item {
         Banner {
             objectName: "zigbeeNetworkAnswer"
             Layout.fillWidth: true
-            error: page.answerIsError
-            text: page.answerText
+            tracker: networkReplies
         }
 
         Label {
@@ -263,10 +252,7 @@ Item {
         actionText: qsTr("Remove")
         property string ieeeAddress: ""
         title: qsTr("Remove device")
-        onAccepted: {
-            page.answerText = ""
-            page.pendingRemoveNode = page.manager.removeNode(page.network.networkUuid, ieeeAddress)
-        }
+        onAccepted: page.send(page.manager.removeNode(page.network.networkUuid, ieeeAddress), qsTr("Remove the device"))
     }
     ConfirmationDialog {
         id: resetDialog
@@ -274,11 +260,7 @@ Item {
         actionText: qsTr("Reset")
         title: qsTr("Factory reset")
         text: qsTr("Reset this network to factory settings? All devices leave it and must join again.")
-        onAccepted: {
-            page.answerText = ""
-            page.pendingReset = true
-            page.manager.factoryResetNetwork(page.network.networkUuid)
-        }
+        onAccepted: page.send(page.manager.factoryResetNetwork(page.network.networkUuid), qsTr("Reset the network"))
     }
     ConfirmationDialog {
         id: removeNetworkDialog
@@ -286,10 +268,6 @@ Item {
         actionText: qsTr("Remove")
         title: qsTr("Remove network")
         text: qsTr("Remove this network from the server? Its devices must join a new network again.")
-        onAccepted: {
-            page.answerText = ""
-            page.pendingRemoval = true
-            page.manager.removeNetwork(page.network.networkUuid)
-        }
+        onAccepted: page.send(page.manager.removeNetwork(page.network.networkUuid), qsTr("Remove the network"))
     }
 }

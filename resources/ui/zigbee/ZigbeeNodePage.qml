@@ -19,9 +19,10 @@ Item {
     readonly property string title: node ? ((node.manufacturer + " " + node.model).trim() || node.ieeeAddress)
                                          : qsTr("Zigbee device")
 
-    property int pendingCommand: -1
-    property string answerText: ""
-    property bool answerIsError: false
+    // The answers to making and removing bindings, under the bindings.
+    RequestTracker {
+        id: bindingReplies
+    }
 
     ZigbeeTexts {
         id: texts
@@ -52,28 +53,15 @@ Item {
         return cluster ? cluster.clusterName() : texts.hex16(binding.clusterId)
     }
 
-    function sent(commandId) {
-        answerText = ""
-        if (commandId < 0) {
-            answerIsError = true
-            answerText = texts.errorText(-1)
-            return
-        }
-        pendingCommand = commandId
-    }
-
-    function replied(commandId, error, doneText) {
-        if (commandId !== pendingCommand)
-            return
-        pendingCommand = -1
-        answerIsError = error !== ZigbeeManager.ZigbeeErrorNoError
-        answerText = answerIsError ? texts.errorText(error) : doneText
+    function sent(commandId, label) {
+        bindingReplies.clear()
+        bindingReplies.send(commandId, label, texts.errorText(-1))
     }
 
     Connections {
         target: page.manager
-        function onCreateBindingReply(commandId, error) { page.replied(commandId, error, qsTr("The binding was made.")) }
-        function onRemoveBindingReply(commandId, error) { page.replied(commandId, error, qsTr("The binding was removed.")) }
+        function onCreateBindingReply(commandId, error) { bindingReplies.answer(commandId, texts.errorText(error)) }
+        function onRemoveBindingReply(commandId, error) { bindingReplies.answer(commandId, texts.errorText(error)) }
     }
 
     Label {
@@ -229,8 +217,16 @@ Item {
                     ToolButton {
                         objectName: "removeZigbeeBindingButton"
                         icon.source: "qrc:/ui/icons/delete.svg"
-                        enabled: page.pendingCommand < 0
-                        onClicked: page.sent(page.manager.removeBinding(page.network.networkUuid, modelData))
+                        enabled: !bindingReplies.busy
+                        onClicked: {
+                            var binding = modelData
+                            confirmDialog.ask(qsTr("Remove binding"),
+                                              qsTr("Remove this binding? The device no longer controls its target directly."),
+                                              qsTr("Remove"), function() {
+                                                  page.sent(page.manager.removeBinding(page.network.networkUuid, binding),
+                                                            qsTr("Remove the binding"))
+                                              })
+                        }
                     }
                 }
             }
@@ -295,13 +291,11 @@ Item {
                         model: targetNodes
                         readonly property ZigbeeNode target: currentIndex >= 0 ? targetNodes.get(currentIndex) : null
                         displayText: target ? page.nodeName(target.ieeeAddress) : ""
-                        delegate: ItemDelegate {
+                        // Device names come from the server: plain rows.
+                        delegate: PlainItemDelegate {
                             width: targetBox.width
-                            contentItem: Label {
-                                text: page.nodeName(targetNodes.get(index) ? targetNodes.get(index).ieeeAddress : "")
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                            }
+                            highlighted: targetBox.highlightedIndex === index
+                            text: page.nodeName(targetNodes.get(index) ? targetNodes.get(index).ieeeAddress : "")
                         }
                     }
                     Label { text: qsTr("Its endpoint"); visible: toDevice.checked }
@@ -329,18 +323,20 @@ Item {
                         objectName: "zigbeeBindButton"
                         text: qsTr("Bind")
                         highlighted: true
-                        enabled: page.pendingCommand < 0 && clusterBox.currentIndex >= 0
+                        enabled: !bindingReplies.busy && clusterBox.currentIndex >= 0
                                  && (toGroup.checked || targetBox.target !== null)
                         onClicked: {
                             var endpoint = clusterBox.endpoint
                             var cluster = clusterBox.model[clusterBox.currentIndex]
                             if (toGroup.checked)
                                 page.sent(page.manager.createGroupBinding(page.network.networkUuid, page.node.ieeeAddress,
-                                                                          endpoint.endpointId, cluster.clusterId, groupAddress.value))
+                                                                          endpoint.endpointId, cluster.clusterId, groupAddress.value),
+                                          qsTr("Bind to group %1").arg(groupAddress.value))
                             else
                                 page.sent(page.manager.createBinding(page.network.networkUuid, page.node.ieeeAddress,
                                                                      endpoint.endpointId, cluster.clusterId,
-                                                                     targetBox.target.ieeeAddress, targetEndpoint.value))
+                                                                     targetBox.target.ieeeAddress, targetEndpoint.value),
+                                          qsTr("Bind to %1").arg(page.nodeName(targetBox.target.ieeeAddress)))
                         }
                     }
                 }
@@ -349,8 +345,7 @@ Item {
             Banner {
                 objectName: "zigbeeNodeAnswer"
                 Layout.fillWidth: true
-                error: page.answerIsError
-                text: page.answerText
+                tracker: bindingReplies
             }
 
             Label {
@@ -400,5 +395,10 @@ Item {
                 }
             }
         }
+    }
+
+    ConfirmationDialog {
+        id: confirmDialog
+        objectName: "confirmDialog"
     }
 }

@@ -14,7 +14,6 @@ Item {
     readonly property bool central: node ? node.type === ZigbeeNode.ZigbeeNodeTypeCoordinator : false
 
     signal clicked()
-    signal neighborsChanged()
 
     objectName: "zigbeeTopologyNode_" + (node ? node.ieeeAddress : "")
     width: 120
@@ -24,11 +23,6 @@ Item {
 
     ZigbeeTexts {
         id: texts
-    }
-
-    Connections {
-        target: nodeItem.node
-        function onNeighborsChanged() { nodeItem.neighborsChanged() }
     }
 
     Rectangle {
