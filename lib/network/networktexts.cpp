@@ -134,6 +134,8 @@ QString NetworkTexts::errorText(const QString &status) const
             {QStringLiteral("NetworkManagerErrorInvalidConfiguration"), QT_TR_NOOP("The settings are not valid.")},
             {QStringLiteral("NetworkManagerErrorUnsupportedFeature"),
              QT_TR_NOOP("The server does not support this.")}};
+    if (status == QLatin1String("NetworkManagerErrorNoError"))
+        return QString();
     if (status.isEmpty())
         return tr("The request failed: the server gave no answer.");
     const char *word = words.value(status);

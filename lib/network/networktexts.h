@@ -24,7 +24,7 @@ public:
     Q_INVOKABLE QString deviceStateText(int state) const;
     Q_INVOKABLE QString wirelessModeText(int mode) const;
     // status is the server's error key; empty for a request that got no
-    // answer.
+    // answer. No words for no error.
     Q_INVOKABLE QString errorText(const QString &status) const;
     // Each entry a map with "address" and "prefixLength", one per line, in
     // the server's order; "None" for no address.

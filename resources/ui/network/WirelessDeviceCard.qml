@@ -18,7 +18,41 @@ Frame {
 
     signal joinRequested(string ssid, bool isProtected)
     signal accessPointRequested()
-    signal sent(int commandId)
+
+    // The page, whose replied signal carries the server's answers.
+    property Item page: null
+    // The answers to what was asked of this interface; only failures show.
+    readonly property RequestTracker replies: cardReplies
+
+    function track(commandId, label) {
+        cardReplies.clear()
+        cardReplies.send(commandId, label, qsTr("“%1” could not be sent: the server is not connected.").arg(label))
+    }
+
+    function askToDisconnect() {
+        confirmDialog.ask(qsTr("Disconnect"),
+                          qsTr("Disconnect %1? The server loses this connection, and this app too if it reaches the server through it.")
+                          .arg(card.device.interface),
+                          qsTr("Disconnect"),
+                          function() { card.track(card.manager.disconnectInterface(card.device.interface), qsTr("Disconnect")) })
+    }
+
+    RequestTracker {
+        id: cardReplies
+        quietSuccess: true
+    }
+
+    Connections {
+        target: card.page
+        function onReplied(commandId, status) {
+            cardReplies.answer(commandId, card.texts.errorText(status))
+        }
+    }
+
+    ConfirmationDialog {
+        id: confirmDialog
+        objectName: "confirmDialog"
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -98,8 +132,13 @@ Frame {
                 objectName: "disconnectButton"
                 text: qsTr("Disconnect")
                 flat: true
-                onClicked: card.sent(card.manager.disconnectInterface(card.device.interface))
+                onClicked: card.askToDisconnect()
             }
+        }
+        Banner {
+            objectName: "networkAnswer"
+            Layout.fillWidth: true
+            tracker: cardReplies
         }
 
         // The access-point section, for radios that report what they can do.

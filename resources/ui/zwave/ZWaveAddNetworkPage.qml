@@ -16,8 +16,11 @@ Item {
     readonly property string title: qsTr("Add a Z-Wave network")
 
     property string serialPort: ""
-    property int pendingCommand: -1
-    property string answerText: ""
+    // Only a failure is shown: on success the page goes back.
+    RequestTracker {
+        id: addReplies
+        quietSuccess: true
+    }
 
     ZWaveTexts {
         id: texts
@@ -29,25 +32,15 @@ Item {
     }
 
     function addNetwork() {
-        answerText = ""
-        var commandId = manager.addNetwork(serialPort)
-        if (commandId < 0) {
-            answerText = texts.errorText(-1)
-            return
-        }
-        pendingCommand = commandId
+        addReplies.clear()
+        addReplies.send(manager.addNetwork(serialPort), qsTr("Add the network"), texts.errorText(-1))
     }
 
     Connections {
         target: page.manager
         function onAddNetworkReply(commandId, error, networkUuid) {
-            if (commandId !== page.pendingCommand)
-                return
-            page.pendingCommand = -1
-            if (error === ZWaveManager.ZWaveErrorNoError)
+            if (addReplies.answer(commandId, texts.errorText(error)) && error === ZWaveManager.ZWaveErrorNoError)
                 page.stack.pop()
-            else
-                page.answerText = texts.errorText(error)
         }
     }
 
@@ -121,17 +114,16 @@ Item {
                 objectName: "zwaveAddNetworkAnswer"
                 Layout.fillWidth: true
                 Layout.topMargin: 8
-                error: true
-                text: page.answerText
+                tracker: addReplies
             }
 
             Button {
                 objectName: "zwaveAddNetworkButton"
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 8
-                text: page.pendingCommand >= 0 ? qsTr("Adding…") : qsTr("Add the network")
+                text: addReplies.busy ? qsTr("Adding…") : qsTr("Add the network")
                 highlighted: true
-                enabled: page.serialPort.length > 0 && page.pendingCommand < 0
+                enabled: page.serialPort.length > 0 && !addReplies.busy
                 onClicked: page.addNetwork()
             }
         }

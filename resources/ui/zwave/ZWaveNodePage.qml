@@ -23,14 +23,6 @@ Item {
         id: texts
     }
 
-    // Manufacturer and product ids are written as four hexadecimal digits.
-    function hex16(value) {
-        var text = Number(value).toString(16).toUpperCase()
-        while (text.length < 4)
-            text = "0" + text
-        return "0x" + text
-    }
-
     Label {
         objectName: "zwaveNodeGone"
         anchors.centerIn: parent
@@ -100,7 +92,7 @@ Item {
                 Label {
                     objectName: "zwaveNodeManufacturer"
                     Layout.fillWidth: true
-                    text: page.node ? qsTr("%1 (%2)").arg(page.node.manufacturerName).arg(page.hex16(page.node.manufacturerId)) : ""
+                    text: page.node ? qsTr("%1 (%2)").arg(page.node.manufacturerName).arg(texts.hex16(page.node.manufacturerId)) : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                 }
@@ -109,7 +101,7 @@ Item {
                     objectName: "zwaveNodeProduct"
                     Layout.fillWidth: true
                     text: page.node ? qsTr("%1 (type %2, id %3)").arg(page.node.productName)
-                                          .arg(page.hex16(page.node.productType)).arg(page.hex16(page.node.productId)) : ""
+                                          .arg(texts.hex16(page.node.productType)).arg(texts.hex16(page.node.productId)) : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                 }
@@ -118,13 +110,13 @@ Item {
                 Label { text: qsTr("Node ID"); color: Style.secondaryColor }
                 Label { text: page.node ? String(page.node.nodeId) : "" }
                 Label { text: qsTr("Type"); color: Style.secondaryColor }
-                Label { objectName: "zwaveNodeType"; text: page.node ? page.node.nodeTypeString : ""; textFormat: Text.PlainText }
+                Label { objectName: "zwaveNodeType"; text: page.node ? texts.nodeTypeText(page.node.nodeType) : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Role"); color: Style.secondaryColor }
-                Label { objectName: "zwaveNodeRole"; text: page.node ? page.node.roleString : ""; textFormat: Text.PlainText }
+                Label { objectName: "zwaveNodeRole"; text: page.node ? texts.nodeRoleText(page.node.role) : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Device type"); color: Style.secondaryColor }
                 Label {
                     objectName: "zwaveNodeDeviceType"
-                    text: page.node ? page.node.deviceTypeString : ""
+                    text: page.node ? texts.deviceTypeText(page.node.deviceType) : ""
                     textFormat: Text.PlainText
                 }
                 Label {

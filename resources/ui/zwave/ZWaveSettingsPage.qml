@@ -16,11 +16,10 @@ Item {
     property StackView stack: null
     readonly property string title: qsTr("Z-Wave")
 
-    // The request whose answer the banner waits for.
-    property int pendingCommand: -1
-    property string doneText: ""
-    property string answerText: ""
-    property bool answerIsError: false
+    // The answers to resetting and removing networks.
+    RequestTracker {
+        id: networkReplies
+    }
 
     ZWaveManager {
         id: zwaveManager
@@ -32,23 +31,13 @@ Item {
         id: texts
     }
 
-    function sent(commandId, text) {
-        answerText = ""
-        if (commandId < 0) {
-            answerIsError = true
-            answerText = texts.errorText(-1)
-            return
-        }
-        pendingCommand = commandId
-        doneText = text
+    function sent(commandId, label) {
+        networkReplies.clear()
+        networkReplies.send(commandId, label, texts.errorText(-1))
     }
 
     function replied(commandId, error) {
-        if (commandId !== pendingCommand)
-            return
-        pendingCommand = -1
-        answerIsError = error !== ZWaveManager.ZWaveErrorNoError
-        answerText = answerIsError ? texts.errorText(error) : doneText
+        networkReplies.answer(commandId, texts.errorText(error))
     }
 
     Connections {
@@ -99,8 +88,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Layout.margins: 12
             Layout.bottomMargin: 0
-            error: page.answerIsError
-            text: page.answerText
+            tracker: networkReplies
         }
 
         ListView {
@@ -235,7 +223,7 @@ Item {
         onAccepted: {
             if (network)
                 page.sent(zwaveManager.factoryResetNetwork(network.networkUuid),
-                          qsTr("The network was reset to factory settings."))
+                          qsTr("Reset the network"))
         }
     }
     ConfirmationDialog {
@@ -247,7 +235,7 @@ Item {
         text: qsTr("Remove this network from the server? Its devices must be included in a new network again.")
         onAccepted: {
             if (network)
-                page.sent(zwaveManager.removeNetwork(network.networkUuid), qsTr("The network was removed."))
+                page.sent(zwaveManager.removeNetwork(network.networkUuid), qsTr("Remove the network"))
         }
     }
 }

@@ -32,6 +32,7 @@ private slots:
         QTest::newRow("device state no key") << "device" << QVariant(-1) << "Unknown";
         QTest::newRow("access point") << "mode" << QVariant(int(WirelessNetworkDevice::WirelessModeAccessPoint))
                                       << "Access point";
+        QTest::newRow("no error") << "error" << QVariant("NetworkManagerErrorNoError") << "";
         QTest::newRow("lost request") << "error" << QVariant("") << "The request failed: the server gave no answer.";
         QTest::newRow("wrong password") << "error" << QVariant("NetworkManagerErrorWirelessConnectionFailed")
                                         << "Joining the Wi-Fi network failed. Check the password.";
