@@ -45,8 +45,8 @@ Rectangle {
     }
 
     z: 10
-    implicitHeight: row.implicitHeight + 16
-    radius: 6
+    implicitHeight: row.implicitHeight + Style.spacingLarge
+    radius: Style.radius
     color: Qt.tint(Style.tileColor, error ? Qt.rgba(Style.errorColor.r, Style.errorColor.g, Style.errorColor.b, 0.25)
                                           : Qt.rgba(Style.accentColor.r, Style.accentColor.g, Style.accentColor.b, 0.2))
     border.color: error ? Style.errorColor : Style.accentColor
@@ -65,11 +65,11 @@ Rectangle {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 4
-        anchors.topMargin: 8
-        anchors.bottomMargin: 8
-        spacing: 4
+        anchors.leftMargin: Style.spacingMedium
+        anchors.rightMargin: Style.spacingSmall
+        anchors.topMargin: Style.spacing
+        anchors.bottomMargin: Style.spacing
+        spacing: Style.spacingSmall
 
         Label {
             objectName: "bannerText"
@@ -82,8 +82,8 @@ Rectangle {
         }
         ToolButton {
             objectName: "dismissFeedbackButton"
-            Layout.preferredHeight: 36
-            Layout.preferredWidth: 36
+            Layout.preferredHeight: Style.smallControlHeight
+            Layout.preferredWidth: Style.smallControlHeight
             text: "✕"
             focusPolicy: Qt.NoFocus
             Accessible.name: qsTr("Dismiss")

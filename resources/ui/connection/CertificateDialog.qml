@@ -40,7 +40,7 @@ ModalDialog {
 
     ColumnLayout {
         width: parent.width
-        spacing: 12
+        spacing: Style.spacingMedium
 
         Label {
             Layout.fillWidth: true
@@ -53,8 +53,8 @@ ModalDialog {
         GridLayout {
             Layout.fillWidth: true
             columns: 2
-            columnSpacing: 12
-            rowSpacing: 4
+            columnSpacing: Style.spacingMedium
+            rowSpacing: Style.spacingSmall
 
             Repeater {
                 model: Object.keys(dialog.issuerInfo).filter(function(key) { return key !== "fingerprint" })

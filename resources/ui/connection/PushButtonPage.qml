@@ -65,7 +65,7 @@ Page {
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             color: Style.secondaryColor
-            font.pixelSize: 12
+            font.pixelSize: Style.fontSizeSmall
             text: page.deviceButtonPressed ? qsTr("The button press was sent to the new server.")
                                            : qsTr("The new server is still linked to this device over Bluetooth.")
         }

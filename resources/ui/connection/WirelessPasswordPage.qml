@@ -63,7 +63,7 @@ Page {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             color: Style.secondaryColor
-            font.pixelSize: 12
+            font.pixelSize: Style.fontSizeSmall
             text: qsTr("The password goes to the device over Bluetooth.")
         }
         Button {
@@ -77,11 +77,11 @@ Page {
         RowLayout {
             Layout.fillWidth: true
             visible: page.joining
-            spacing: 8
+            spacing: Style.spacing
             BusyIndicator {
                 running: page.joining
-                implicitWidth: 28
-                implicitHeight: 28
+                implicitWidth: Style.iconSize
+                implicitHeight: Style.iconSize
             }
             Label {
                 objectName: "setupJoinProgress"

@@ -21,7 +21,7 @@ ModalDialog {
         open()
     }
 
-    preferredWidth: 400
+    preferredWidth: Style.dialogWidth
     title: qsTr("Manual connection")
     footer: DialogButtonBox {
         Button {
@@ -42,8 +42,8 @@ ModalDialog {
     GridLayout {
         width: parent.width
         columns: 2
-        columnSpacing: 12
-        rowSpacing: 8
+        columnSpacing: Style.spacingMedium
+        rowSpacing: Style.spacing
 
         Label { text: qsTr("Address") }
         TextField {

@@ -37,16 +37,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 32, 720)
+            width: Math.min(parent.width - 2 * Style.spacingLarge, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 16
-            spacing: 10
+            y: Style.spacingLarge
+            spacing: Style.spacing
 
             Label {
                 objectName: "interfaceGoneLabel"
@@ -76,7 +76,7 @@ Item {
                 ]
                 delegate: RowLayout {
                     Layout.fillWidth: true
-                    spacing: 16
+                    spacing: Style.spacingLarge
                     Label {
                         Layout.preferredWidth: 170
                         Layout.alignment: Qt.AlignTop

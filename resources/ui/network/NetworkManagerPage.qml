@@ -50,16 +50,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 12
+            y: Style.pageMargin
+            spacing: Style.spacingMedium
 
             BusyIndicator {
                 objectName: "networkManagerBusy"
@@ -84,14 +84,14 @@ Item {
 
                 ColumnLayout {
                     anchors.fill: parent
-                    spacing: 4
+                    spacing: Style.spacingSmall
 
                     Label {
                         objectName: "networkStateLabel"
                         Layout.fillWidth: true
                         text: networkTexts.managerStateText(networkManager.state)
                         wrapMode: Text.WordWrap
-                        font.pixelSize: 16
+                        font.pixelSize: Style.fontSizeLarge
                     }
                     Switch {
                         id: networkingSwitch
@@ -129,7 +129,7 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 8
+                Layout.topMargin: Style.spacing
                 visible: networkManager.wiredNetworkDevices.count > 0
                 text: qsTr("Wired")
                 font.bold: true
@@ -155,7 +155,7 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 8
+                Layout.topMargin: Style.spacing
                 visible: networkManager.wirelessNetworkDevices.count > 0
                 text: qsTr("Wi-Fi")
                 font.bold: true

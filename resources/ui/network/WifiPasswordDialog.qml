@@ -29,7 +29,7 @@ ModalDialog {
         open()
     }
 
-    preferredWidth: 400
+    preferredWidth: Style.dialogWidth
     // The network's name comes from the server: the header draws it plainly.
     title: openingAccessPoint ? qsTr("Open an access point") : ssid.length > 0 ? qsTr("Join “%1”").arg(ssid)
                                                                                 : qsTr("Join a hidden network")
@@ -52,7 +52,7 @@ ModalDialog {
 
     ColumnLayout {
         width: parent.width
-        spacing: 8
+        spacing: Style.spacing
 
         Label {
             visible: ssidField.visible

@@ -52,7 +52,7 @@ Frame {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 6
+        spacing: Style.spacingSmall
 
         RowLayout {
             Layout.fillWidth: true
@@ -61,7 +61,7 @@ Frame {
                 text: card.device ? card.device.interface : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.pixelSize: 16
+                font.pixelSize: Style.fontSizeLarge
                 font.bold: true
             }
             Label {
@@ -87,11 +87,11 @@ Frame {
             text: card.device ? card.device.ipv4Addresses.concat(card.device.ipv6Addresses).join("\n") : ""
             textFormat: Text.PlainText
             wrapMode: Text.WrapAnywhere
-            font.pixelSize: 13
+            font.pixelSize: Style.fontSizeBody
         }
         Flow {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Style.spacing
             Button {
                 objectName: "automaticConnectionButton"
                 text: qsTr("Automatic")

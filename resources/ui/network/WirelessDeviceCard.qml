@@ -56,7 +56,7 @@ Frame {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 6
+        spacing: Style.spacingSmall
 
         RowLayout {
             Layout.fillWidth: true
@@ -65,7 +65,7 @@ Frame {
                 text: card.device ? card.device.interface : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.pixelSize: 16
+                font.pixelSize: Style.fontSizeLarge
                 font.bold: true
             }
             Label {
@@ -86,7 +86,7 @@ Frame {
         RowLayout {
             Layout.fillWidth: true
             visible: card.connectedToNetwork && card.current !== null && card.current.ssid.length > 0
-            spacing: 8
+            spacing: Style.spacing
             SignalBars {
                 strength: card.current ? card.current.signalStrength : 0
             }
@@ -99,7 +99,7 @@ Frame {
             }
             TintedIcon {
                 visible: card.current !== null && card.current.isProtected
-                size: 16
+                size: Style.smallIconSize
                 source: "qrc:/ui/icons/lock.svg"
                 color: Style.secondaryColor
             }
@@ -111,11 +111,11 @@ Frame {
             text: card.device ? card.device.ipv4Addresses.concat(card.device.ipv6Addresses).join("\n") : ""
             textFormat: Text.PlainText
             wrapMode: Text.WrapAnywhere
-            font.pixelSize: 13
+            font.pixelSize: Style.fontSizeBody
         }
         Flow {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Style.spacing
             Button {
                 objectName: "scanButton"
                 visible: card.canScan
@@ -151,7 +151,7 @@ Frame {
             Label {
                 objectName: "noNetworksLabel"
                 Layout.fillWidth: true
-                Layout.topMargin: 4
+                Layout.topMargin: Style.spacingSmall
                 visible: networks.count === 0
                 wrapMode: Text.WordWrap
                 color: Style.secondaryColor
@@ -167,7 +167,7 @@ Frame {
                     objectName: "wifiNetwork_" + (model.ssid.length > 0 ? model.ssid : "hidden")
                     Layout.fillWidth: true
                     contentItem: RowLayout {
-                        spacing: 10
+                        spacing: Style.spacing
                         SignalBars {
                             strength: model.signalStrength
                         }
@@ -181,11 +181,11 @@ Frame {
                         Label {
                             text: card.texts.frequencyText(model.frequency)
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                         TintedIcon {
                             objectName: "lockIcon"
-                            size: 16
+                            size: Style.smallIconSize
                             opacity: model.protected ? 1 : 0
                             source: "qrc:/ui/icons/lock.svg"
                             color: Style.foregroundColor

@@ -200,20 +200,20 @@ Item {
         objectName: "backupsFlickable"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width, 720)
+            width: Math.min(parent.width, Style.contentWidth)
             x: (parent.width - width) / 2
             spacing: 0
 
             Banner {
                 objectName: "backupsMessage"
                 Layout.fillWidth: true
-                Layout.margins: 12
+                Layout.margins: Style.spacingMedium
                 Layout.bottomMargin: 0
                 // The answer to the last request, or else how the last
                 // transfer ended.
@@ -224,10 +224,10 @@ Item {
             ColumnLayout {
                 objectName: "transferStatus"
                 Layout.fillWidth: true
-                Layout.margins: 16
+                Layout.margins: Style.spacingLarge
                 Layout.bottomMargin: 0
                 visible: page.busy
-                spacing: 6
+                spacing: Style.spacingSmall
                 Label {
                     objectName: "transferStatusText"
                     Layout.fillWidth: true
@@ -251,9 +251,9 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                spacing: 8
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
+                spacing: Style.spacing
                 Button {
                     objectName: "createBackupButton"
                     text: qsTr("Create backup")
@@ -271,18 +271,18 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 8
-                leftPadding: 16
-                rightPadding: 16
-                font.pixelSize: 12
+                Layout.topMargin: Style.spacing
+                leftPadding: Style.spacingLarge
+                rightPadding: Style.spacingLarge
+                font.pixelSize: Style.fontSizeSmall
                 color: Style.secondaryColor
                 text: qsTr("Downloads are saved in this folder of this device:")
             }
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 8
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacing
                 TextField {
                     id: downloadFolderField
                     objectName: "downloadFolderField"
@@ -302,8 +302,8 @@ Item {
                 id: filterField
                 objectName: "backupFilterField"
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
                 placeholderText: qsTr("Filter by name or server version")
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             }
@@ -311,9 +311,9 @@ Item {
             Label {
                 objectName: "noBackupsText"
                 Layout.fillWidth: true
-                leftPadding: 16
-                rightPadding: 16
-                topPadding: 8
+                leftPadding: Style.spacingLarge
+                rightPadding: Style.spacingLarge
+                topPadding: Style.spacing
                 visible: backupRows.count === 0
                 wrapMode: Text.WordWrap
                 color: Style.secondaryColor
@@ -336,10 +336,10 @@ Item {
                     onClicked: page.stack.push(Qt.resolvedUrl("BackupFilePage.qml"),
                                                {"backupsPage": page, "stack": page.stack, "backupFile": model.backupFile})
                     contentItem: RowLayout {
-                        spacing: 12
+                        spacing: Style.spacingMedium
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 2
+                            spacing: Style.spacingTiny
                             Label {
                                 Layout.fillWidth: true
                                 text: model.fileName
@@ -352,14 +352,14 @@ Item {
                                 text: texts.dateTime(model.timestamp) + "  ·  " + texts.size(model.size)
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 12
+                                font.pixelSize: Style.fontSizeSmall
                                 color: Style.secondaryColor
                             }
                         }
                         Label {
                             text: model.serverVersion
                             textFormat: Text.PlainText
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                             color: Style.secondaryColor
                         }
                     }
@@ -372,8 +372,8 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 8
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacing
                 TextField {
                     id: uploadField
                     objectName: "uploadFileField"
@@ -390,7 +390,7 @@ Item {
 
             Button {
                 objectName: "uploadRestoreButton"
-                Layout.leftMargin: 16
+                Layout.leftMargin: Style.spacingLarge
                 text: qsTr("Upload and restore")
                 enabled: !page.busy && uploadField.text.trim().length > 0
                 onClicked: page.askToRestore(qsTr("Restore the server from %1? The server reboots once the restore has finished.")
@@ -410,8 +410,8 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
                 Label {
                     Layout.fillWidth: true
                     text: qsTr("Interval")
@@ -427,8 +427,8 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
                 visible: intervalBox.currentIndex === page.intervals.length - 1
                 Label {
                     Layout.fillWidth: true
@@ -445,8 +445,8 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
                 Label {
                     Layout.fillWidth: true
                     text: qsTr("Backups to keep")
@@ -462,8 +462,8 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
                 Label {
                     text: qsTr("Folder on the server")
                 }
@@ -471,7 +471,7 @@ Item {
                     id: directoryField
                     objectName: "backupDirectoryField"
                     Layout.fillWidth: true
-                    Layout.leftMargin: 24
+                    Layout.leftMargin: Style.spacingHuge
                     horizontalAlignment: Text.AlignRight
                     placeholderText: qsTr("For example /var/lib/backups")
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -480,9 +480,9 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.topMargin: 8
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
+                Layout.topMargin: Style.spacing
                 Item { Layout.fillWidth: true }
                 Button {
                     objectName: "resetBackupSettingsButton"

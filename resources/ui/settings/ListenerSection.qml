@@ -36,8 +36,8 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        leftPadding: 16
-        rightPadding: 16
+        leftPadding: Style.spacingLarge
+        rightPadding: Style.spacingLarge
         visible: rows.count === 0
         text: section.emptyText
         wrapMode: Text.WordWrap
@@ -59,10 +59,10 @@ ColumnLayout {
                                                                 ? section.configurations.getWebServerConfiguration(index) : null
 
             contentItem: RowLayout {
-                spacing: 8
+                spacing: Style.spacing
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: Style.spacingTiny
                     Label {
                         objectName: "listenerAddress"
                         Layout.fillWidth: true
@@ -76,7 +76,7 @@ ColumnLayout {
                               + " · " + (model.sslEnabled ? qsTr("encrypted") : qsTr("not encrypted"))
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSizeSmall
                         color: Style.secondaryColor
                     }
                     Label {
@@ -85,7 +85,7 @@ ColumnLayout {
                         text: row.webServer ? qsTr("Serves %1").arg(row.webServer.publicFolder) : ""
                         textFormat: Text.PlainText
                         elide: Text.ElideMiddle
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSizeSmall
                         color: Style.secondaryColor
                     }
                     Label {
@@ -99,7 +99,7 @@ ColumnLayout {
                                             : ""
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSizeSmall
                         color: Style.secondaryColor
                     }
                 }
@@ -115,9 +115,20 @@ ColumnLayout {
                     icon.source: "qrc:/ui/icons/delete.svg"
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Delete")
-                    onClicked: section.deleteClicked(row.configuration)
+                    onClicked: {
+                        var configuration = row.configuration
+                        confirmDialog.ask(qsTr("Delete listener"),
+                                          qsTr("Delete the listener on %1:%2? Clients connected through it lose their connection.")
+                                          .arg(configuration.address).arg(configuration.port),
+                                          qsTr("Delete"), function() { section.deleteClicked(configuration) })
+                    }
                 }
             }
         }
+    }
+
+    ConfirmationDialog {
+        id: confirmDialog
+        objectName: "confirmDialog"
     }
 }

@@ -78,17 +78,17 @@ Item {
     Flickable {
         id: flickable
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 32
+        contentHeight: column.implicitHeight + 2 * Style.spacingLarge
         clip: true
         ScrollBar.vertical: ScrollBar {}
         enabled: page.closedText.length === 0
 
         ColumnLayout {
             id: column
-            width: Math.min(flickable.width - 32, 720)
+            width: Math.min(flickable.width - 2 * Style.spacingLarge, Style.contentWidth)
             x: (flickable.width - width) / 2
-            y: 16
-            spacing: 12
+            y: Style.spacingLarge
+            spacing: Style.spacingMedium
 
             Banner {
                 objectName: "closedBanner"
@@ -106,7 +106,7 @@ Item {
                                                            ? page.plugin.paramTypes.getParamType(param.paramTypeId) : null
                     Layout.fillWidth: true
                     visible: paramType !== null
-                    spacing: 4
+                    spacing: Style.spacingSmall
                     Label {
                         text: parent.paramType ? parent.paramType.displayName : ""
                         textFormat: Text.PlainText

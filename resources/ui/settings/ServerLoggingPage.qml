@@ -24,7 +24,7 @@ Item {
     }
 
     ColumnLayout {
-        width: Math.min(parent.width, 720)
+        width: Math.min(parent.width, Style.contentWidth)
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
@@ -34,7 +34,7 @@ Item {
             id: filterField
             objectName: "categoryFilterField"
             Layout.fillWidth: true
-            Layout.margins: 12
+            Layout.margins: Style.spacingMedium
             placeholderText: qsTr("Filter categories")
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         }
@@ -98,7 +98,7 @@ Item {
 
     Label {
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: !debugManager.fetchingData && categoryList.count === 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

@@ -37,7 +37,7 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        leftPadding: 16
+        leftPadding: Style.spacingLarge
         visible: list.filters.length === 0
         text: qsTr("None")
         color: Style.secondaryColor
@@ -47,7 +47,7 @@ ColumnLayout {
         model: list.filters
         delegate: RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 16
+            Layout.leftMargin: Style.spacingLarge
             Label {
                 objectName: list.kind + "Filter" + index
                 Layout.fillWidth: true
@@ -71,7 +71,7 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Layout.leftMargin: 16
+        Layout.leftMargin: Style.spacingLarge
         TextField {
             id: filterField
             objectName: list.kind + "FilterField"

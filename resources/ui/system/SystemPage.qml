@@ -51,16 +51,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 12
+            y: Style.pageMargin
+            spacing: Style.spacingMedium
 
             SettingsSection {
                 objectName: "powerSection"
@@ -76,7 +76,7 @@ Item {
                 }
                 Flow {
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: Style.spacing
                     Button {
                         id: restartButton
                         objectName: "restartButton"
@@ -126,8 +126,8 @@ Item {
                 GridLayout {
                     Layout.fillWidth: true
                     columns: 3
-                    columnSpacing: 16
-                    rowSpacing: 8
+                    columnSpacing: Style.spacingLarge
+                    rowSpacing: Style.spacing
 
                     Label { text: qsTr("Date") }
                     Label {
@@ -271,7 +271,7 @@ Item {
         GridLayout {
             width: parent.width
             columns: 2
-            columnSpacing: 12
+            columnSpacing: Style.spacingMedium
 
             Label { text: qsTr("Year") }
             SpinBox { id: yearBox; objectName: "yearBox"; from: 2000; to: 2099; editable: true; textFromValue: function(value) { return String(value) } }

@@ -56,7 +56,7 @@ Item {
     Label {
         objectName: "updatesUnavailable"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: !page.available
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -75,21 +75,21 @@ Item {
 
         header: ColumnLayout {
             width: packageList.width
-            spacing: 12
+            spacing: Style.spacingMedium
 
             SettingsSection {
                 objectName: "updateStatusSection"
                 Layout.fillWidth: true
-                Layout.margins: 12
+                Layout.margins: Style.spacingMedium
                 Layout.bottomMargin: 0
                 title: qsTr("Status")
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 12
+                    spacing: Style.spacingMedium
                     BusyIndicator {
-                        Layout.preferredWidth: 32
-                        Layout.preferredHeight: 32
+                        Layout.preferredWidth: Style.smallControlHeight
+                        Layout.preferredHeight: Style.smallControlHeight
                         visible: page.busy
                         running: visible
                     }
@@ -119,7 +119,7 @@ Item {
                 }
                 Flow {
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: Style.spacing
                     Button {
                         objectName: "checkForUpdatesButton"
                         text: qsTr("Check for updates")
@@ -144,8 +144,8 @@ Item {
             SettingsSection {
                 objectName: "systemPackageSection"
                 Layout.fillWidth: true
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
+                Layout.leftMargin: Style.spacingMedium
+                Layout.rightMargin: Style.spacingMedium
                 visible: page.systemUpdates
                 title: qsTr("System")
 
@@ -159,7 +159,7 @@ Item {
                     Layout.fillWidth: true
                     visible: page.systemPackage !== null
                     columns: 2
-                    columnSpacing: 16
+                    columnSpacing: Style.spacingLarge
                     Label { text: qsTr("Installed") }
                     Label {
                         objectName: "systemInstalledVersion"
@@ -183,15 +183,15 @@ Item {
 
             ColumnLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
+                Layout.leftMargin: Style.spacingMedium
+                Layout.rightMargin: Style.spacingMedium
                 visible: !page.systemUpdates
-                spacing: 4
+                spacing: Style.spacingSmall
 
                 Label {
                     text: qsTr("Packages")
                     font.bold: true
-                    font.pixelSize: 16
+                    font.pixelSize: Style.fontSizeLarge
                     color: Style.accentColor
                 }
                 TextField {
@@ -199,13 +199,13 @@ Item {
                     objectName: "packageSearch"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Search packages")
-                    leftPadding: 36
+                    leftPadding: (Style.spacingHuge + Style.spacingMedium)
                     selectByMouse: true
                     onTextChanged: page.search = text
 
                     TintedIcon {
                         anchors.verticalCenter: parent.verticalCenter
-                        x: 6
+                        x: Style.spacingSmall
                         source: "qrc:/ui/icons/search.svg"
                         color: Style.secondaryColor
                     }
@@ -231,7 +231,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     color: Style.secondaryColor
-                    topPadding: 12
+                    topPadding: Style.spacingMedium
                     text: page.search.length > 0 ? qsTr("No package matches the search.")
                           : page.updatesOnly ? qsTr("No package has an update.")
                           : qsTr("The server lists no packages.")
@@ -243,16 +243,16 @@ Item {
             objectName: "packageRow_" + model.id
             width: packageList.width
             contentItem: RowLayout {
-                spacing: 12
+                spacing: Style.spacingMedium
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: Style.spacingTiny
                     Label {
                         Layout.fillWidth: true
                         text: model.displayName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 16
+                        font.pixelSize: Style.fontSizeLarge
                     }
                     Label {
                         Layout.fillWidth: true
@@ -277,14 +277,14 @@ Item {
 
         footer: Item {
             width: packageList.width
-            height: repositoriesSection.implicitHeight + 24
+            height: repositoriesSection.implicitHeight + 2 * Style.pageMargin
 
             SettingsSection {
                 id: repositoriesSection
                 objectName: "repositoriesSection"
-                width: parent.width - 24
-                x: 12
-                y: 12
+                width: parent.width - 2 * Style.pageMargin
+                x: Style.pageMargin
+                y: Style.pageMargin
                 title: qsTr("Repositories")
 
                 Banner {

@@ -72,7 +72,7 @@ ModalDialog {
         return thingChoices.sameAs(account.allowedThingIds)
     }
 
-    preferredWidth: 460
+    preferredWidth: Style.dialogWidth
     height: Math.min(parent ? parent.height - 2 * Style.spacingLarge : 640, implicitHeight)
     // The user name comes from the server: the header draws it as plain text.
     title: dialog.creating ? qsTr("New account") : qsTr("Account %1").arg(dialog.account.username)
@@ -103,7 +103,7 @@ ModalDialog {
         ColumnLayout {
             id: form
             width: parent.width
-            spacing: 4
+            spacing: Style.spacingSmall
 
             TextField {
                 id: usernameField
@@ -139,7 +139,7 @@ ModalDialog {
 
             Label {
                 visible: dialog.detailsShown
-                topPadding: 8
+                topPadding: Style.spacing
                 font.bold: true
                 text: qsTr("May")
             }
@@ -187,7 +187,7 @@ ModalDialog {
 
             Label {
                 visible: thingList.visible
-                topPadding: 8
+                topPadding: Style.spacing
                 font.bold: true
                 text: qsTr("Things this account reaches")
             }

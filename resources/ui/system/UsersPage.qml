@@ -69,16 +69,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 12
+            y: Style.pageMargin
+            spacing: Style.spacingMedium
 
             BusyIndicator {
                 Layout.alignment: Qt.AlignHCenter
@@ -95,12 +95,12 @@ Item {
                     Layout.fillWidth: true
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: Style.spacingTiny
                         Label {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 16
+                            font.pixelSize: Style.fontSizeLarge
                             text: userManager.userInfo.displayName.length > 0 ? userManager.userInfo.displayName
                                                                                : userManager.userInfo.username
                         }
@@ -139,16 +139,16 @@ Item {
                         objectName: "userRow_" + model.username
                         readonly property UserInfo account: userManager.users.get(index)
                         Layout.fillWidth: true
-                        spacing: 8
+                        spacing: Style.spacing
 
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 2
+                            spacing: Style.spacingTiny
                             Label {
                                 Layout.fillWidth: true
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 16
+                                font.pixelSize: Style.fontSizeLarge
                                 text: model.displayName.length > 0 ? model.displayName + " (" + model.username + ")" : model.username
                             }
                             Label {
@@ -219,12 +219,12 @@ Item {
                         Layout.fillWidth: true
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 2
+                            spacing: Style.spacingTiny
                             Label {
                                 Layout.fillWidth: true
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 16
+                                font.pixelSize: Style.fontSizeLarge
                                 text: model.deviceName
                             }
                             Label {

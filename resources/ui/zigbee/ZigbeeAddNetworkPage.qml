@@ -74,16 +74,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 8
+            y: Style.pageMargin
+            spacing: Style.spacing
 
             Label {
                 Layout.fillWidth: true
@@ -122,7 +122,7 @@ Item {
                                   ? adapterDelegate.adapter.serialPort + " · " + adapterDelegate.adapter.backend : ""
                             textFormat: Text.PlainText
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     onCheckedChanged: if (checked && adapter) page.choose(adapter.serialPort, false, adapter.baudRate, adapter.backend)
@@ -131,7 +131,7 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Serial ports")
                 font.bold: true
                 color: Style.accentColor
@@ -164,7 +164,7 @@ Item {
                             text: portDelegate.adapter ? portDelegate.adapter.description : ""
                             textFormat: Text.PlainText
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     onCheckedChanged: if (checked && adapter) page.choose(adapter.serialPort, true, 0, "")
@@ -175,7 +175,7 @@ Item {
                 Layout.fillWidth: true
                 visible: page.plainPort
                 columns: 2
-                columnSpacing: 12
+                columnSpacing: Style.spacingMedium
                 Label { text: qsTr("Backend") }
                 // Backend names come from the server: plain rows.
                 PlainComboBox {
@@ -196,7 +196,7 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Channel")
                 font.bold: true
                 color: Style.accentColor
@@ -213,14 +213,14 @@ Item {
             Banner {
                 objectName: "zigbeeAddNetworkAnswer"
                 Layout.fillWidth: true
-                Layout.topMargin: 8
+                Layout.topMargin: Style.spacing
                 tracker: addReplies
             }
 
             Button {
                 objectName: "zigbeeAddNetworkButton"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 8
+                Layout.topMargin: Style.spacing
                 text: addReplies.busy ? qsTr("Adding…") : qsTr("Add the network")
                 highlighted: true
                 enabled: page.serialPort.length > 0 && page.backend.length > 0 && !addReplies.busy

@@ -63,7 +63,7 @@ Item {
     Label {
         objectName: "zigbeeNetworkGone"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: page.gone
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -73,13 +73,13 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: Style.spacingMedium
         visible: !page.gone
-        spacing: 8
+        spacing: Style.spacing
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: Style.spacing
             Label {
                 Layout.fillWidth: true
                 text: page.network ? qsTr("%1 · channel %2 · PAN ID %3")
@@ -101,12 +101,12 @@ Item {
         Frame {
             Layout.fillWidth: true
             background: Rectangle {
-                radius: 8
+                radius: Style.radiusLarge
                 color: Style.tileColor
             }
             ColumnLayout {
                 anchors.fill: parent
-                spacing: 6
+                spacing: Style.spacingSmall
                 Label {
                     objectName: "zigbeePermitJoinText"
                     Layout.fillWidth: true
@@ -181,11 +181,11 @@ Item {
                 width: nodeList.width
 
                 contentItem: RowLayout {
-                    spacing: 12
+                    spacing: Style.spacingMedium
                     Rectangle {
                         Layout.preferredWidth: 10
                         Layout.preferredHeight: 10
-                        radius: 5
+                        radius: width / 2
                         color: nodeDelegate.node && nodeDelegate.node.reachable ? Style.accentColor : Style.errorColor
                     }
                     ColumnLayout {
@@ -196,7 +196,7 @@ Item {
                             text: nodeDelegate.name
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 16
+                            font.pixelSize: Style.fontSizeLarge
                         }
                         Label {
                             Layout.fillWidth: true
@@ -209,7 +209,7 @@ Item {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     ToolButton {

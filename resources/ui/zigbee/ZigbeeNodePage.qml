@@ -67,7 +67,7 @@ Item {
     Label {
         objectName: "zigbeeNodeGone"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: !page.node
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -79,22 +79,22 @@ Item {
         objectName: "zigbeeNodeFlickable"
         anchors.fill: parent
         visible: page.node !== null
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 6
+            y: Style.pageMargin
+            spacing: Style.spacingSmall
 
             GridLayout {
                 Layout.fillWidth: true
                 columns: 2
-                columnSpacing: 16
-                rowSpacing: 2
+                columnSpacing: Style.spacingLarge
+                rowSpacing: Style.spacingTiny
                 Label { text: qsTr("IEEE address"); color: Style.secondaryColor }
                 Label { objectName: "zigbeeNodeAddress"; text: page.node ? page.node.ieeeAddress : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Network address"); color: Style.secondaryColor }
@@ -120,7 +120,7 @@ Item {
             }
 
             Label {
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Endpoints")
                 font.bold: true
                 color: Style.accentColor
@@ -133,12 +133,12 @@ Item {
                     Layout.fillWidth: true
                     readonly property ZigbeeNodeEndpoint endpoint: modelData
                     background: Rectangle {
-                        radius: 8
+                        radius: Style.radiusLarge
                         color: Style.tileColor
                     }
                     ColumnLayout {
                         width: parent.width
-                        spacing: 4
+                        spacing: Style.spacingSmall
                         Label {
                             text: qsTr("Endpoint %1").arg(endpointFrame.endpoint.endpointId)
                             font.bold: true
@@ -150,15 +150,15 @@ Item {
                         }
                         Flow {
                             Layout.fillWidth: true
-                            spacing: 6
+                            spacing: Style.spacingSmall
                             Repeater {
                                 model: endpointFrame.endpoint.inputClusters
                                 delegate: Label {
                                     objectName: "zigbeeInputCluster"
                                     text: modelData.clusterName()
                                     textFormat: Text.PlainText
-                                    leftPadding: 6
-                                    rightPadding: 6
+                                    leftPadding: Style.spacingSmall
+                                    rightPadding: Style.spacingSmall
                                     background: Rectangle { radius: 4; color: Qt.rgba(Style.accentColor.r, Style.accentColor.g, Style.accentColor.b, 0.18) }
                                 }
                             }
@@ -170,15 +170,15 @@ Item {
                         }
                         Flow {
                             Layout.fillWidth: true
-                            spacing: 6
+                            spacing: Style.spacingSmall
                             Repeater {
                                 model: endpointFrame.endpoint.outputClusters
                                 delegate: Label {
                                     objectName: "zigbeeOutputCluster"
                                     text: modelData.clusterName()
                                     textFormat: Text.PlainText
-                                    leftPadding: 6
-                                    rightPadding: 6
+                                    leftPadding: Style.spacingSmall
+                                    rightPadding: Style.spacingSmall
                                     background: Rectangle { radius: 4; color: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.18) }
                                 }
                             }
@@ -188,7 +188,7 @@ Item {
             }
 
             Label {
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Bindings")
                 font.bold: true
                 color: Style.accentColor
@@ -233,16 +233,16 @@ Item {
 
             Frame {
                 Layout.fillWidth: true
-                Layout.topMargin: 4
+                Layout.topMargin: Style.spacingSmall
                 visible: page.node && page.node.endpoints.length > 0
                 background: Rectangle {
-                    radius: 8
+                    radius: Style.radiusLarge
                     color: Style.tileColor
                 }
                 GridLayout {
                     width: parent.width
                     columns: 2
-                    columnSpacing: 12
+                    columnSpacing: Style.spacingMedium
                     Label { text: qsTr("Endpoint") }
                     ComboBox {
                         id: sourceEndpointBox
@@ -349,7 +349,7 @@ Item {
             }
 
             Label {
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Neighbors")
                 font.bold: true
                 color: Style.accentColor
@@ -373,7 +373,7 @@ Item {
             }
 
             Label {
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Routes")
                 font.bold: true
                 color: Style.accentColor

@@ -38,20 +38,20 @@ Item {
     }
     Label {
         anchors.top: dot.bottom
-        anchors.topMargin: 2
+        anchors.topMargin: Style.spacingTiny
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        font.pixelSize: 11
+        font.pixelSize: Style.fontSizeCaption
         text: nodeItem.node ? (nodeItem.node.model || nodeItem.node.ieeeAddress) : ""
     }
     Label {
         anchors.top: dot.bottom
-        anchors.topMargin: 16
+        anchors.topMargin: Style.spacingLarge
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: 10
+        font.pixelSize: Style.fontSizeCaption
         color: Style.secondaryColor
         text: nodeItem.node ? texts.hex16(nodeItem.node.networkAddress) : ""
     }

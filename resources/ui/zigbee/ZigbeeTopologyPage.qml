@@ -43,7 +43,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: Style.spacingMedium
         visible: page.network !== null
 
         RowLayout {

@@ -50,16 +50,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 8
+            y: Style.pageMargin
+            spacing: Style.spacing
 
             Label {
                 Layout.fillWidth: true
@@ -103,7 +103,7 @@ Item {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     onCheckedChanged: if (checked && port) page.serialPort = port.systemLocation
@@ -113,14 +113,14 @@ Item {
             Banner {
                 objectName: "zwaveAddNetworkAnswer"
                 Layout.fillWidth: true
-                Layout.topMargin: 8
+                Layout.topMargin: Style.spacing
                 tracker: addReplies
             }
 
             Button {
                 objectName: "zwaveAddNetworkButton"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 8
+                Layout.topMargin: Style.spacing
                 text: addReplies.busy ? qsTr("Adding…") : qsTr("Add the network")
                 highlighted: true
                 enabled: page.serialPort.length > 0 && !addReplies.busy

@@ -99,7 +99,7 @@ Item {
     Label {
         objectName: "zwaveNetworkGone"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: page.gone
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -109,9 +109,9 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: Style.spacingMedium
         visible: !page.gone
-        spacing: 8
+        spacing: Style.spacing
 
         Label {
             objectName: "zwaveNetworkSummary"
@@ -126,7 +126,7 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Style.spacing
             Button {
                 objectName: "zwaveIncludeButton"
                 enabled: page.online && !deviceReplies.busy
@@ -193,11 +193,11 @@ Item {
                 width: deviceList.width
 
                 contentItem: RowLayout {
-                    spacing: 12
+                    spacing: Style.spacingMedium
                     Rectangle {
                         Layout.preferredWidth: 10
                         Layout.preferredHeight: 10
-                        radius: 5
+                        radius: width / 2
                         color: deviceDelegate.node && deviceDelegate.node.reachable ? Style.accentColor
                                                                                      : Style.errorColor
                     }
@@ -209,7 +209,7 @@ Item {
                             text: deviceDelegate.name
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 16
+                            font.pixelSize: Style.fontSizeLarge
                         }
                         Label {
                             Layout.fillWidth: true
@@ -224,12 +224,12 @@ Item {
                             elide: Text.ElideRight
                             color: deviceDelegate.node && deviceDelegate.node.failed ? Style.errorColor
                                                                                       : Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     BusyIndicator {
-                        Layout.preferredWidth: 28
-                        Layout.preferredHeight: 28
+                        Layout.preferredWidth: Style.iconSize
+                        Layout.preferredHeight: Style.iconSize
                         visible: running
                         running: deviceDelegate.node !== null && !deviceDelegate.node.initialized
                     }

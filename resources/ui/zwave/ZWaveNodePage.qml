@@ -26,7 +26,7 @@ Item {
     Label {
         objectName: "zwaveNodeGone"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: !page.node
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -36,9 +36,9 @@ Item {
 
     ColumnLayout {
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: page.node !== null && !page.node.initialized
-        spacing: 12
+        spacing: Style.spacingMedium
         BusyIndicator {
             objectName: "zwaveNodeBusy"
             Layout.alignment: Qt.AlignHCenter
@@ -57,23 +57,23 @@ Item {
         objectName: "zwaveNodeDetails"
         anchors.fill: parent
         visible: page.node !== null && page.node.initialized
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 6
+            y: Style.pageMargin
+            spacing: Style.spacingSmall
 
             // One grid, so that the values of all sections line up.
             GridLayout {
                 Layout.fillWidth: true
                 columns: 2
-                columnSpacing: 16
-                rowSpacing: 4
+                columnSpacing: Style.spacingLarge
+                rowSpacing: Style.spacingSmall
                 Label {
                     Layout.columnSpan: 2
                     text: qsTr("Device")
@@ -121,7 +121,7 @@ Item {
                 }
                 Label {
                     Layout.columnSpan: 2
-                    Layout.topMargin: 12
+                    Layout.topMargin: Style.spacingMedium
                     text: qsTr("Connection")
                     font.bold: true
                     color: Style.accentColor
@@ -139,7 +139,7 @@ Item {
                 }
                 Label {
                     Layout.columnSpan: 2
-                    Layout.topMargin: 12
+                    Layout.topMargin: Style.spacingMedium
                     text: qsTr("Capabilities")
                     font.bold: true
                     color: Style.accentColor

@@ -54,7 +54,7 @@ Item {
         BusyIndicator {
             objectName: "zwaveBusy"
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 24
+            Layout.topMargin: Style.spacingHuge
             visible: running
             running: zwaveManager.fetchingData
         }
@@ -62,7 +62,7 @@ Item {
         Label {
             objectName: "zwaveUnavailable"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: !zwaveManager.fetchingData && !zwaveManager.zwaveAvailable
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -73,7 +73,7 @@ Item {
         Label {
             objectName: "zwaveNoNetworks"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: !zwaveManager.fetchingData && zwaveManager.zwaveAvailable && networkList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -84,9 +84,9 @@ Item {
         Banner {
             objectName: "zwaveSettingsAnswer"
             Layout.fillWidth: true
-            Layout.maximumWidth: 720
+            Layout.maximumWidth: Style.contentWidth
             Layout.alignment: Qt.AlignHCenter
-            Layout.margins: 12
+            Layout.margins: Style.spacingMedium
             Layout.bottomMargin: 0
             tracker: networkReplies
         }
@@ -98,16 +98,16 @@ Item {
             Layout.fillHeight: true
             visible: !zwaveManager.fetchingData
             clip: true
-            spacing: 8
-            topMargin: 12
-            bottomMargin: 12
+            spacing: Style.spacing
+            topMargin: Style.spacingMedium
+            bottomMargin: Style.spacingMedium
             model: zwaveManager.networks
             ScrollBar.vertical: ScrollBar {}
 
             delegate: ItemDelegate {
                 id: networkDelegate
                 objectName: "zwaveNetwork_" + model.serialPort
-                width: Math.min(networkList.width - 24, 720)
+                width: Math.min(networkList.width - 2 * Style.pageMargin, Style.contentWidth)
                 x: (networkList.width - width) / 2
                 readonly property ZWaveNetwork network: zwaveManager.networks.get(index)
 
@@ -118,18 +118,18 @@ Item {
                 }
 
                 background: Rectangle {
-                    radius: 8
+                    radius: Style.radiusLarge
                     color: networkDelegate.down ? Qt.darker(Style.tileColor, 1.1) : Style.tileColor
                 }
 
                 contentItem: ColumnLayout {
-                    spacing: 6
+                    spacing: Style.spacingSmall
                     RowLayout {
-                        spacing: 10
+                        spacing: Style.spacing
                         Rectangle {
                             Layout.preferredWidth: 10
                             Layout.preferredHeight: 10
-                            radius: 5
+                            radius: width / 2
                             color: model.networkState === ZWaveNetwork.ZWaveNetworkStateOnline ? Style.accentColor
                                    : model.networkState === ZWaveNetwork.ZWaveNetworkStateError ? Style.errorColor
                                    : Style.secondaryColor
@@ -141,7 +141,7 @@ Item {
                                                                                        : model.serialPort
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 17
+                            font.pixelSize: Style.fontSizeLarge
                         }
                         Label {
                             objectName: "zwaveNetworkState"
@@ -177,8 +177,8 @@ Item {
                     }
                     GridLayout {
                         columns: 2
-                        columnSpacing: 16
-                        rowSpacing: 2
+                        columnSpacing: Style.spacingLarge
+                        rowSpacing: Style.spacingTiny
                         Label { text: qsTr("Home ID"); color: Style.secondaryColor }
                         Label { objectName: "zwaveHomeId"; text: texts.homeIdText(model.homeId); textFormat: Text.PlainText }
                         Label { text: qsTr("Controller"); color: Style.secondaryColor }
@@ -203,7 +203,7 @@ Item {
         Button {
             objectName: "addZWaveNetworkButton"
             Layout.alignment: Qt.AlignHCenter
-            Layout.margins: 12
+            Layout.margins: Style.spacingMedium
             visible: !zwaveManager.fetchingData && zwaveManager.zwaveAvailable
             text: qsTr("Add a network")
             icon.source: "qrc:/ui/icons/add.svg"

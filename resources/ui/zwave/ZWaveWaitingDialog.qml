@@ -15,7 +15,7 @@ ModalDialog {
     standardButtons: Dialog.Cancel
 
     contentItem: RowLayout {
-        spacing: 16
+        spacing: Style.spacingLarge
         BusyIndicator {
             running: dialog.visible
         }
