@@ -89,6 +89,7 @@ Page {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 color: Style.secondaryColor
+                textFormat: Text.PlainText
                 text: devices.count === 0 ? qsTr("Searching for devices in set-up mode…")
                                           : qsTr("Devices in set-up mode")
             }

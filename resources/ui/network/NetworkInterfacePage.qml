@@ -80,6 +80,7 @@ Item {
                     Label {
                         Layout.preferredWidth: 170
                         Layout.alignment: Qt.AlignTop
+                        textFormat: Text.PlainText
                         text: modelData.label
                         color: Style.secondaryColor
                         wrapMode: Text.WordWrap

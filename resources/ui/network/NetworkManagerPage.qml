@@ -89,6 +89,7 @@ Item {
                     Label {
                         objectName: "networkStateLabel"
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: networkTexts.managerStateText(networkManager.state)
                         wrapMode: Text.WordWrap
                         font.pixelSize: Style.fontSizeLarge

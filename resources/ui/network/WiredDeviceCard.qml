@@ -66,6 +66,7 @@ Frame {
             }
             Label {
                 objectName: "pluggedInLabel"
+                textFormat: Text.PlainText
                 text: card.device && card.device.pluggedIn ? qsTr("Cable plugged in") : qsTr("No cable")
                 color: card.device && card.device.pluggedIn ? Style.accentColor : Style.secondaryColor
             }

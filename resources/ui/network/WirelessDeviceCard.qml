@@ -69,6 +69,7 @@ Frame {
                 font.bold: true
             }
             Label {
+                textFormat: Text.PlainText
                 text: card.device ? card.texts.wirelessModeText(card.device.wirelessMode) : ""
                 color: Style.secondaryColor
             }
@@ -179,6 +180,7 @@ Frame {
                             elide: Text.ElideRight
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: card.texts.frequencyText(model.frequency)
                             color: Style.secondaryColor
                             font.pixelSize: Style.fontSizeSmall

@@ -55,6 +55,7 @@ Item {
                     spacing: Style.spacingMedium
                     Label {
                         Layout.preferredWidth: 130
+                        textFormat: Text.PlainText
                         text: modelData.label
                         color: Style.secondaryColor
                     }

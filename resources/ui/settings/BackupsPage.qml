@@ -317,6 +317,7 @@ Item {
                 visible: backupRows.count === 0
                 wrapMode: Text.WordWrap
                 color: Style.secondaryColor
+                textFormat: Text.PlainText
                 text: filterField.text.length > 0 ? qsTr("No backup matches the filter.")
                                                   : qsTr("The server keeps no backups.")
             }

@@ -39,6 +39,7 @@ ColumnLayout {
         leftPadding: Style.spacingLarge
         rightPadding: Style.spacingLarge
         visible: rows.count === 0
+        textFormat: Text.PlainText
         text: section.emptyText
         wrapMode: Text.WordWrap
         color: Style.secondaryColor

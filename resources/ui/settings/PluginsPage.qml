@@ -71,6 +71,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         color: Style.secondaryColor
+        textFormat: Text.PlainText
         text: searchField.text.length > 0 ? qsTr("No plugin matches the search.")
                                           : qsTr("No plugin of this server has settings.")
     }

@@ -103,6 +103,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         color: Style.secondaryColor
+        textFormat: Text.PlainText
         text: filterField.text.length > 0 ? qsTr("No category matches the filter.")
                                           : qsTr("The server lists no logging categories.")
     }

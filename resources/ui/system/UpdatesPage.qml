@@ -97,6 +97,7 @@ Item {
                         objectName: "updateStatusText"
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
+                        textFormat: Text.PlainText
                         text: !page.controller ? ""
                               : page.controller.updateRunning
                                 ? (page.controller.updateProgress >= 0
@@ -222,6 +223,7 @@ Item {
                     Label {
                         objectName: "updatesCount"
                         color: Style.secondaryColor
+                        textFormat: Text.PlainText
                         text: updates.count === 1 ? qsTr("1 update") : qsTr("%1 updates").arg(updates.count)
                     }
                 }
@@ -232,6 +234,7 @@ Item {
                     wrapMode: Text.WordWrap
                     color: Style.secondaryColor
                     topPadding: Style.spacingMedium
+                    textFormat: Text.PlainText
                     text: page.search.length > 0 ? qsTr("No package matches the search.")
                           : page.updatesOnly ? qsTr("No package has an update.")
                           : qsTr("The server lists no packages.")

@@ -111,6 +111,7 @@ Item {
                     objectName: "zigbeePermitJoinText"
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
                     text: page.open ? qsTr("Open for %0 s").arg(page.network.permitJoiningRemaining)
                                     : qsTr("New devices cannot join now.")
                 }

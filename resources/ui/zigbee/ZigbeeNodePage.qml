@@ -140,6 +140,7 @@ Item {
                         width: parent.width
                         spacing: Style.spacingSmall
                         Label {
+                            textFormat: Text.PlainText
                             text: qsTr("Endpoint %1").arg(endpointFrame.endpoint.endpointId)
                             font.bold: true
                         }

@@ -53,6 +53,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Style.fontSizeCaption
         color: Style.secondaryColor
+        textFormat: Text.PlainText
         text: nodeItem.node ? texts.hex16(nodeItem.node.networkAddress) : ""
     }
     MouseArea {

@@ -134,6 +134,7 @@ Item {
                 Label { objectName: "zwaveNodeSleeping"; text: page.node ? texts.yesNo(page.node.sleeping) : "" }
                 Label { text: qsTr("Failed"); color: Style.secondaryColor }
                 Label {
+                    textFormat: Text.PlainText
                     text: page.node ? texts.yesNo(page.node.failed) : ""
                     color: page.node && page.node.failed ? Style.errorColor : Style.foregroundColor
                 }

@@ -185,6 +185,7 @@ Item {
                         Label {
                             objectName: "zwaveController"
                             Layout.fillWidth: true
+                            textFormat: Text.PlainText
                             text: texts.controllerText(networkDelegate.network)
                             wrapMode: Text.WordWrap
                         }

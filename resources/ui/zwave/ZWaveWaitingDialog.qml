@@ -22,6 +22,7 @@ ModalDialog {
         Label {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: dialog.text
         }
     }
