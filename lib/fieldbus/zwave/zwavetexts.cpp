@@ -177,16 +177,24 @@ QString ZWaveTexts::hex16(int value) const
     return QStringLiteral("0x") + QStringLiteral("%1").arg(value & 0xFFFF, 4, 16, QLatin1Char('0')).toUpper();
 }
 
-QString ZWaveTexts::controllerText(ZWaveNetwork *network) const
+QString ZWaveTexts::controllerText(bool primary, bool bridge, bool staticUpdate) const
 {
-    if (!network)
-        return QString();
-    QStringList roles{network->isPrimaryController() ? tr("Primary") : tr("Secondary")};
-    if (network->isBridgeController())
+    QStringList roles{primary ? tr("Primary") : tr("Secondary")};
+    if (bridge)
         roles << tr("Bridge");
-    if (network->isStaticUpdateController())
+    if (staticUpdate)
         roles << tr("static update controller");
     return roles.join(QStringLiteral(" · "));
+}
+
+QString ZWaveTexts::nodeSummary(int deviceType, bool failed, bool reachable, bool sleeping, int linkQuality) const
+{
+    QStringList parts{deviceTypeText(deviceType)};
+    parts << (failed ? tr("failed") : reachable ? tr("reachable") : tr("unreachable"));
+    if (sleeping)
+        parts << tr("asleep");
+    parts << tr("link %1 %").arg(linkQuality);
+    return parts.join(QStringLiteral(" · "));
 }
 
 QString ZWaveTexts::yesNo(bool value) const

@@ -4,8 +4,6 @@
 #include <QObject>
 #include <QString>
 
-class ZWaveNetwork;
-
 // The words for what the Z-Wave manager reports: errors, network states,
 // the kinds, roles and device types of nodes, and the ids as they are
 // usually written.
@@ -27,8 +25,12 @@ public:
     Q_INVOKABLE QString homeIdText(quint32 homeId) const;
     // Manufacturer and product ids with four hexadecimal digits.
     Q_INVOKABLE QString hex16(int value) const;
-    // What kind of controller the network's own controller is.
-    Q_INVOKABLE QString controllerText(ZWaveNetwork *network) const;
+    // What kind of controller the network's own controller is. The flags
+    // come as values, so that a binding follows their changes.
+    Q_INVOKABLE QString controllerText(bool primary, bool bridge, bool staticUpdate) const;
+    // One line about a device of the list: its type, whether it answers,
+    // sleeps, and its link quality in percent.
+    Q_INVOKABLE QString nodeSummary(int deviceType, bool failed, bool reachable, bool sleeping, int linkQuality) const;
     Q_INVOKABLE QString yesNo(bool value) const;
 };
 

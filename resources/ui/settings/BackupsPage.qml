@@ -65,6 +65,8 @@ Item {
         return tracker.refused(commandId, texts.configurationErrorText(configurationError))
     }
 
+    // The offered intervals are this page's own; any other number is the
+    // custom entry.
     function intervalIndex(hours) {
         for (var i = 0; i < intervals.length - 1; ++i) {
             if (intervals[i].hours === hours)

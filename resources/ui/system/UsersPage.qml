@@ -44,17 +44,15 @@ Item {
 
     // A reply of the user manager ends the request of whichever part sent it.
     function answer(commandId, error) {
-        var trackers = [passwordReplies, accountReplies, tokenReplies]
-        for (var i = 0; i < trackers.length; ++i) {
-            var label = trackers[i].labelOf(commandId)
-            if (label === undefined)
-                continue
-            if (error === -1)
-                trackers[i].lost(commandId)
-            else
-                trackers[i].answer(commandId, userTexts.errorText(error, label))
+        var tracker = passwordReplies.isPending(commandId) ? passwordReplies
+                    : accountReplies.isPending(commandId) ? accountReplies
+                    : tokenReplies.isPending(commandId) ? tokenReplies : null
+        if (!tracker)
             return
-        }
+        if (error === -1)
+            tracker.lost(commandId)
+        else
+            tracker.answer(commandId, userTexts.errorText(error, tracker.labelOf(commandId)))
     }
 
     Connections {

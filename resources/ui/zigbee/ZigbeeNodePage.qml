@@ -284,7 +284,7 @@ Item {
                         }
                     }
                     Label { text: qsTr("Device"); visible: toDevice.checked }
-                    ComboBox {
+                    PlainComboBox {
                         id: targetBox
                         objectName: "zigbeeBindingTarget"
                         Layout.fillWidth: true

@@ -98,8 +98,9 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             text: !portDelegate.port ? ""
-                                  : [portDelegate.port.manufacturer, portDelegate.port.systemLocation]
-                                        .filter(function(part) { return part.length > 0 }).join(" · ")
+                                  : portDelegate.port.manufacturer.length > 0
+                                    ? portDelegate.port.manufacturer + " · " + portDelegate.port.systemLocation
+                                    : portDelegate.port.systemLocation
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Style.secondaryColor

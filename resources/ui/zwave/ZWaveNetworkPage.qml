@@ -118,7 +118,8 @@ Item {
             Layout.fillWidth: true
             text: page.network ? qsTr("%1 · home ID %2 · %3").arg(texts.networkStateText(page.network.networkState))
                                      .arg(texts.homeIdText(page.network.homeId))
-                                     .arg(texts.controllerText(page.network)) : ""
+                                     .arg(texts.controllerText(page.network.isPrimaryController, page.network.isBridgeController,
+                                                               page.network.isStaticUpdateController)) : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Style.secondaryColor
@@ -215,12 +216,9 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             text: !deviceDelegate.node ? ""
-                                  : [texts.deviceTypeText(deviceDelegate.node.deviceType),
-                                     deviceDelegate.node.failed ? qsTr("failed")
-                                     : deviceDelegate.node.reachable ? qsTr("reachable") : qsTr("unreachable"),
-                                     deviceDelegate.node.sleeping ? qsTr("asleep") : "",
-                                     qsTr("link %1 %").arg(deviceDelegate.node.linkQuality)]
-                                        .filter(function(part) { return part.length > 0 }).join(" · ")
+                                  : texts.nodeSummary(deviceDelegate.node.deviceType, deviceDelegate.node.failed,
+                                                      deviceDelegate.node.reachable, deviceDelegate.node.sleeping,
+                                                      deviceDelegate.node.linkQuality)
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: deviceDelegate.node && deviceDelegate.node.failed ? Style.errorColor

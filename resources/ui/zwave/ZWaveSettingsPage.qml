@@ -186,7 +186,9 @@ Item {
                             objectName: "zwaveController"
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
-                            text: texts.controllerText(networkDelegate.network)
+                            text: networkDelegate.network ? texts.controllerText(networkDelegate.network.isPrimaryController,
+                                                                                 networkDelegate.network.isBridgeController,
+                                                                                 networkDelegate.network.isStaticUpdateController) : ""
                             wrapMode: Text.WordWrap
                         }
                         Label { text: qsTr("Z-Wave Plus"); color: Style.secondaryColor }

@@ -69,6 +69,27 @@ private slots:
         }
     }
 
+    void aDeviceIsSummedUpInOneLine_data()
+    {
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<bool>("sleeping");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("reachable") << false << true << false << "On/off power switch · reachable · link 80 %";
+        QTest::newRow("asleep") << false << false << true << "On/off power switch · unreachable · asleep · link 80 %";
+        QTest::newRow("failed wins") << true << true << false << "On/off power switch · failed · link 80 %";
+    }
+
+    void aDeviceIsSummedUpInOneLine()
+    {
+        QFETCH(bool, failed);
+        QFETCH(bool, reachable);
+        QFETCH(bool, sleeping);
+        QFETCH(QString, expected);
+        QCOMPARE(ZWaveTexts().nodeSummary(ZWaveNode::ZWaveDeviceTypeOnOffPowerSwitch, failed, reachable, sleeping, 80),
+                 expected);
+    }
+
     void homeIdsHaveEightDigits_data()
     {
         QTest::addColumn<quint32>("homeId");
@@ -87,14 +108,8 @@ private slots:
     void theControllerIsDescribedByItsRoles()
     {
         const ZWaveTexts texts;
-        QCOMPARE(texts.controllerText(nullptr), QString());
-        ZWaveNetwork network(QUuid::createUuid(), QStringLiteral("/dev/ttyACM0"));
-        network.setIsPrimaryController(false);
-        QCOMPARE(texts.controllerText(&network), QStringLiteral("Secondary"));
-        network.setIsPrimaryController(true);
-        network.setIsBridgeController(true);
-        network.setIsStaticUpdateController(true);
-        QCOMPARE(texts.controllerText(&network), QStringLiteral("Primary · Bridge · static update controller"));
+        QCOMPARE(texts.controllerText(false, false, false), QStringLiteral("Secondary"));
+        QCOMPARE(texts.controllerText(true, true, true), QStringLiteral("Primary · Bridge · static update controller"));
         QCOMPARE(texts.yesNo(true), QStringLiteral("Yes"));
         QCOMPARE(texts.yesNo(false), QStringLiteral("No"));
     }
