@@ -1,5 +1,6 @@
 #include "network/networktexts.h"
 
+#include "network/btwifisetup.h"
 #include "network/networkdevice.h"
 #include "network/networkmanager.h"
 #include "network/wirelessnetworkdevice.h"
@@ -161,6 +162,24 @@ QStringList NetworkTexts::addressList(const QVariantList &ipv4, const QVariantLi
         }
     }
     return texts;
+}
+
+QString NetworkTexts::setupJoinText(int wirelessStatus) const
+{
+    switch (wirelessStatus) {
+    case BtWiFiSetup::WirelessStatusPrepare:
+    case BtWiFiSetup::WirelessStatusConfig:
+        return tr("Joining the network…");
+    case BtWiFiSetup::WirelessStatusNeedAuth:
+        return tr("Checking the password…");
+    case BtWiFiSetup::WirelessStatusIpConfig:
+    case BtWiFiSetup::WirelessStatusIpCheck:
+    case BtWiFiSetup::WirelessStatusSecondaries:
+        return tr("Getting an address…");
+    case BtWiFiSetup::WirelessStatusActivated:
+        return tr("Joined; asking the device for its address…");
+    }
+    return tr("Sending the network to the device…");
 }
 
 QString NetworkTexts::frequencyText(double frequency) const

@@ -31,6 +31,9 @@ public:
     Q_INVOKABLE QString addressesText(const QVariantList &addresses) const;
     // The addresses of both families in one list, IPv4 first.
     Q_INVOKABLE QStringList addressList(const QVariantList &ipv4, const QVariantList &ipv6) const;
+    // How far a device being set up over Bluetooth has got in joining the
+    // chosen Wi-Fi network, from the Wi-Fi status it reports.
+    Q_INVOKABLE QString setupJoinText(int wirelessStatus) const;
     // The band rather than the channel's frequency, in GHz; empty when
     // unknown.
     Q_INVOKABLE QString frequencyText(double frequency) const;

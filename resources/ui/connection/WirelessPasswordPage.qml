@@ -27,6 +27,10 @@ Page {
         page.setupView.join(chosenSsid, page.isProtected ? passwordField.text : "", page.hidden)
     }
 
+    NetworkTexts {
+        id: setupTexts
+    }
+
     CenteredForm {
         anchors.fill: parent
         heading: page.hidden ? "" : page.ssid
@@ -87,22 +91,7 @@ Page {
                 objectName: "setupJoinProgress"
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                text: {
-                    switch (page.setup.wirelessStatus) {
-                    case BtWiFiSetup.WirelessStatusPrepare:
-                    case BtWiFiSetup.WirelessStatusConfig:
-                        return qsTr("Joining the network…")
-                    case BtWiFiSetup.WirelessStatusNeedAuth:
-                        return qsTr("Checking the password…")
-                    case BtWiFiSetup.WirelessStatusIpConfig:
-                    case BtWiFiSetup.WirelessStatusIpCheck:
-                    case BtWiFiSetup.WirelessStatusSecondaries:
-                        return qsTr("Getting an address…")
-                    case BtWiFiSetup.WirelessStatusActivated:
-                        return qsTr("Joined; asking the device for its address…")
-                    }
-                    return qsTr("Sending the network to the device…")
-                }
+                text: setupTexts.setupJoinText(page.setup.wirelessStatus)
             }
         }
     }

@@ -1,5 +1,6 @@
 // The words the network pages show for what the server's network reports.
 
+#include "network/btwifisetup.h"
 #include "network/networkdevice.h"
 #include "network/networkmanager.h"
 #include "network/networktexts.h"
@@ -39,6 +40,10 @@ private slots:
         QTest::newRow("2.4 GHz") << "frequency" << QVariant(2.437) << "2.4 GHz";
         QTest::newRow("5 GHz") << "frequency" << QVariant(5.18) << "5 GHz";
         QTest::newRow("6 GHz") << "frequency" << QVariant(5.955) << "6 GHz";
+        QTest::newRow("set-up asks for the password")
+                << "setup" << QVariant(int(BtWiFiSetup::WirelessStatusNeedAuth)) << "Checking the password…";
+        QTest::newRow("set-up before any status")
+                << "setup" << QVariant(int(BtWiFiSetup::WirelessStatusUnknown)) << "Sending the network to the device…";
         QTest::newRow("no frequency") << "frequency" << QVariant(0.0) << "";
     }
 
@@ -56,7 +61,8 @@ private slots:
                 {"device", [&](const QVariant &v) { return texts.deviceStateText(v.toInt()); }},
                 {"mode", [&](const QVariant &v) { return texts.wirelessModeText(v.toInt()); }},
                 {"error", [&](const QVariant &v) { return texts.errorText(v.toString()); }},
-                {"frequency", [&](const QVariant &v) { return texts.frequencyText(v.toDouble()); }}};
+                {"frequency", [&](const QVariant &v) { return texts.frequencyText(v.toDouble()); }},
+                {"setup", [&](const QVariant &v) { return texts.setupJoinText(v.toInt()); }}};
         QCOMPARE(of.value(kind)(value), expected);
     }
 
