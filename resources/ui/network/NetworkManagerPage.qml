@@ -146,7 +146,7 @@ Item {
                     device: networkManager.wiredNetworkDevices.getWiredNetworkDevice(model.interface)
                     manager: networkManager
                     texts: networkTexts
-                    page: page
+                    answers: page
                     onManualRequested: {
                         manualDialog.card = wiredCard
                         manualDialog.openFor(device.interface)
@@ -172,7 +172,7 @@ Item {
                     device: networkManager.wirelessNetworkDevices.getWirelessNetworkDevice(model.interface)
                     manager: networkManager
                     texts: networkTexts
-                    page: page
+                    answers: page
                     onJoinRequested: (ssid, isProtected) => {
                         joinDialog.card = wirelessCard
                         joinDialog.openFor(device.interface, ssid, isProtected)

@@ -16,7 +16,7 @@ Frame {
     signal manualRequested()
 
     // The page, whose replied signal carries the server's answers.
-    property Item page: null
+    property Item answers: null
     // The answers to what was asked of this interface; only failures show.
     readonly property RequestTracker replies: cardReplies
 
@@ -39,7 +39,7 @@ Frame {
     }
 
     Connections {
-        target: card.page
+        target: card.answers
         function onReplied(commandId, status) {
             cardReplies.answer(commandId, card.texts.errorText(status))
         }

@@ -20,7 +20,7 @@ Frame {
     signal accessPointRequested()
 
     // The page, whose replied signal carries the server's answers.
-    property Item page: null
+    property Item answers: null
     // The answers to what was asked of this interface; only failures show.
     readonly property RequestTracker replies: cardReplies
 
@@ -43,7 +43,7 @@ Frame {
     }
 
     Connections {
-        target: card.page
+        target: card.answers
         function onReplied(commandId, status) {
             cardReplies.answer(commandId, card.texts.errorText(status))
         }
