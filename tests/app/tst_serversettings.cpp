@@ -54,10 +54,10 @@ private:
     // Sets a switch as a person's tap does.
     // Accepts the confirmation a deleting or disconnecting control asks for,
     // taking its picture first when named.
-    void confirm(const QString &picture = QString())
+    void confirm(const QString &picture = QString(), const QString &name = QStringLiteral("confirmDialog"))
     {
         QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = find(QStringLiteral("confirmDialog"))) && dialog->property("opened").toBool());
+        QTRY_VERIFY((dialog = find(name)) && dialog->property("opened").toBool());
         if (!picture.isEmpty())
             shoot(picture);
         click(find(QStringLiteral("confirmButton")));
@@ -185,7 +185,7 @@ private slots:
                  QStringLiteral("0.0.0.0:2223"));
 
         click(find(QStringLiteral("tcpDeleteButton1")));
-        confirm(QStringLiteral("server-configuration-delete-listener"));
+        confirm(QStringLiteral("server-configuration-delete-listener"), QStringLiteral("tcpDeleteDialog"));
         QTRY_COMPARE(home().configuration().tcpServerConfigurations.count(), 1);
         QTRY_VERIFY(!find(QStringLiteral("tcpRow1")));
     }

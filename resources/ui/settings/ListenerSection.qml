@@ -130,6 +130,6 @@ ColumnLayout {
 
     ConfirmationDialog {
         id: confirmDialog
-        objectName: "confirmDialog"
+        objectName: section.kind + "DeleteDialog"
     }
 }

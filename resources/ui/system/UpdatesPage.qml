@@ -331,7 +331,7 @@ Item {
 
     ConfirmationDialog {
         id: confirmDialog
-        objectName: "confirmDialog"
+        objectName: "installUpdatesDialog"
         destructive: false
     }
 
