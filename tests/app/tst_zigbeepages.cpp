@@ -291,6 +291,9 @@ private slots:
         // The coordinator in the middle, the others around it.
         QTRY_COMPARE(nodes->property("count").toInt(), 3);
         QVERIFY(find(QStringLiteral("zigbeeTopologyNode_") + TestZigbee::coordinatorAddress()));
+        // A line for each neighbor table entry naming a device of the
+        // network: the coordinator's two, the bulb's two, the sensor's one.
+        QTRY_COMPARE(find(QStringLiteral("zigbeeTopologyLinks"))->property("count").toInt(), 5);
         shoot(QStringLiteral("zigbee-topology"));
 
         const int refreshes = server().requestCount(QStringLiteral("Zigbee.RefreshNeighborTables"));
