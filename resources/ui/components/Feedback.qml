@@ -45,8 +45,8 @@ Rectangle {
     }
 
     z: 10
-    implicitHeight: row.implicitHeight + Style.spacingLarge
-    radius: Style.radius
+    implicitHeight: row.implicitHeight + 16
+    radius: 6
     color: Qt.tint(Style.tileColor, error ? Qt.rgba(Style.errorColor.r, Style.errorColor.g, Style.errorColor.b, 0.25)
                                           : Qt.rgba(Style.accentColor.r, Style.accentColor.g, Style.accentColor.b, 0.2))
     border.color: error ? Style.errorColor : Style.accentColor
@@ -65,11 +65,11 @@ Rectangle {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: Style.spacingMedium
-        anchors.rightMargin: Style.spacingSmall
-        anchors.topMargin: Style.spacing
-        anchors.bottomMargin: Style.spacing
-        spacing: Style.spacingSmall
+        anchors.leftMargin: 12
+        anchors.rightMargin: 4
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+        spacing: 4
 
         Label {
             objectName: "bannerText"
@@ -82,8 +82,8 @@ Rectangle {
         }
         ToolButton {
             objectName: "dismissFeedbackButton"
-            Layout.preferredHeight: Style.smallControlHeight
-            Layout.preferredWidth: Style.smallControlHeight
+            Layout.preferredHeight: 36
+            Layout.preferredWidth: 36
             text: "✕"
             focusPolicy: Qt.NoFocus
             Accessible.name: qsTr("Dismiss")
