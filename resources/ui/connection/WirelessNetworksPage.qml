@@ -46,7 +46,7 @@ Page {
                     objectName: "setupDeviceModel"
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
-                    text: [page.setup.manufacturer, page.setup.modelNumber].filter(function(part) { return part.length > 0 }).join(" ")
+                    text: (page.setup.manufacturer + " " + page.setup.modelNumber).trim()
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
