@@ -115,7 +115,6 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/network/NetworkInterfacePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/NetworkManagerPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/NetworkSettingsPage.qml
-        ${ZINTU_RESOURCES_DIR}/ui/network/NetworkTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/SignalBars.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/WifiPasswordDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/WiredDeviceCard.qml
@@ -124,14 +123,12 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeNetworkPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeNodePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeSettingsPage.qml
-        ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyNode.qml
         ${ZINTU_RESOURCES_DIR}/ui/zigbee/ZigbeeTopologyPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveAddNetworkPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveNetworkPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveNodePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveSettingsPage.qml
-        ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveWaitingDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerConfigurationPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerSection.qml
@@ -142,19 +139,16 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerLoggingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/PluginsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/PluginSettingsPage.qml
-        ${ZINTU_RESOURCES_DIR}/ui/settings/SettingsSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptEditorPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/CompletionBox.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/PackagePage.qml
-        ${ZINTU_RESOURCES_DIR}/ui/system/SettingsSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/SystemPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/UpdatesPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/UserDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/system/UsersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/BackupsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/BackupFilePage.qml
-        ${ZINTU_RESOURCES_DIR}/ui/settings/BackupTexts.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/ConfirmationDialog.qml
@@ -167,6 +161,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/components/PlainComboBox.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/PlainItemDelegate.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/RowBackground.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/SettingsSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/RequestTracker.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/SettlingSlider.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TagUidScanEntry.qml

@@ -1,6 +1,7 @@
 #include "admin/adminregistration.h"
 
 #include "admin/backupfilesproxymodel.h"
+#include "admin/backuptexts.h"
 #include "admin/mqttpolicies.h"
 #include "admin/serverconfigurations.h"
 #include "admin/serverdebugmanager.h"
@@ -19,6 +20,8 @@
 #include "admin/tokeninfos.h"
 #include "admin/usermanager.h"
 #include "admin/users.h"
+#include "admin/usertexts.h"
+#include "admin/userthingchoice.h"
 #include "connection/session/userinfo.h"
 
 #include <QtQml>
@@ -43,6 +46,7 @@ void registerAdminQmlTypes(const char *uri)
     qmlRegisterUncreatableType<BackupFile>(uri, 1, 0, "BackupFile", QStringLiteral("Get it from BackupFiles"));
     qmlRegisterUncreatableType<BackupFiles>(uri, 1, 0, "BackupFiles", fromConfiguration);
     qmlRegisterType<BackupFilesProxyModel>(uri, 1, 0, "BackupFilesProxyModel");
+    qmlRegisterType<BackupTexts>(uri, 1, 0, "BackupTexts");
 
     qmlRegisterType<ServerDebugManager>(uri, 1, 0, "ServerDebugManager");
     qmlRegisterType<ServerLoggingCategoriesProxy>(uri, 1, 0, "ServerLoggingCategoriesProxy");
@@ -59,6 +63,8 @@ void registerAdminQmlTypes(const char *uri)
 
     qmlRegisterType<UserManager>(uri, 1, 0, "UserManager");
     qmlRegisterType<UserInfo>(uri, 1, 0, "UserInfo");
+    qmlRegisterType<UserTexts>(uri, 1, 0, "UserTexts");
+    qmlRegisterType<UserThingChoice>(uri, 1, 0, "UserThingChoice");
     qmlRegisterUncreatableType<Users>(uri, 1, 0, "Users", QStringLiteral("Get it from UserManager"));
     qmlRegisterUncreatableType<TokenInfos>(uri, 1, 0, "TokenInfos", QStringLiteral("Get it from UserManager"));
     qmlRegisterUncreatableType<TokenInfo>(uri, 1, 0, "TokenInfo", QStringLiteral("Get it from TokenInfos"));

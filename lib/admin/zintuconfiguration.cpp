@@ -290,6 +290,18 @@ int ZintuConfiguration::deleteTunnelProxyServerConfiguration(const QString &id)
                       id, &ZintuConfiguration::deleteTunnelProxyServerConfigReply);
 }
 
+QList<int> ZintuConfiguration::deleteTunnelProxyServerConfigurations()
+{
+    // The ids first: a reply or notification may change the list meanwhile.
+    QStringList ids;
+    for (const ServerConfiguration *configuration : m_tunnelProxyServerConfigurations->items())
+        ids.append(configuration->id());
+    QList<int> commandIds;
+    for (const QString &id : std::as_const(ids))
+        commandIds.append(deleteTunnelProxyServerConfiguration(id));
+    return commandIds;
+}
+
 int ZintuConfiguration::deleteMqttServerConfiguration(const QString &id)
 {
     return sendDelete(QStringLiteral("Configuration.DeleteMqttServerConfiguration"), QStringLiteral("id"), id,

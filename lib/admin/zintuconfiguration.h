@@ -114,6 +114,9 @@ public:
     Q_INVOKABLE int deleteWebSocketServerConfiguration(const QString &id);
     Q_INVOKABLE int deleteWebServerConfiguration(const QString &id);
     Q_INVOKABLE int deleteTunnelProxyServerConfiguration(const QString &id);
+    // Ends the remote connection: deletes every tunnel proxy entry the
+    // server announced. The command ids, -1 for a request not sent.
+    Q_INVOKABLE QList<int> deleteTunnelProxyServerConfigurations();
     Q_INVOKABLE int deleteMqttServerConfiguration(const QString &id);
 
     Q_INVOKABLE int updateMqttPolicy(MqttPolicy *policy);

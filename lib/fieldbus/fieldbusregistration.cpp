@@ -20,12 +20,15 @@
 #include "fieldbus/zigbee/zigbeenoderoute.h"
 #include "fieldbus/zigbee/zigbeenodes.h"
 #include "fieldbus/zigbee/zigbeenodesproxy.h"
+#include "fieldbus/zigbee/zigbeetexts.h"
+#include "fieldbus/zigbee/zigbeetopology.h"
 #include "fieldbus/zwave/zwavemanager.h"
 #include "fieldbus/zwave/zwavenetwork.h"
 #include "fieldbus/zwave/zwavenetworks.h"
 #include "fieldbus/zwave/zwavenode.h"
 #include "fieldbus/zwave/zwavenodes.h"
 #include "fieldbus/zwave/zwavenodesproxy.h"
+#include "fieldbus/zwave/zwavetexts.h"
 
 #include <QtQml>
 
@@ -34,6 +37,8 @@ void registerFieldbusQmlTypes(const char *uri)
     qmlRegisterType<ZigbeeManager>(uri, 1, 0, "ZigbeeManager");
     qmlRegisterType<ZigbeeAdaptersProxy>(uri, 1, 0, "ZigbeeAdaptersProxy");
     qmlRegisterType<ZigbeeNodesProxy>(uri, 1, 0, "ZigbeeNodesProxy");
+    qmlRegisterType<ZigbeeTexts>(uri, 1, 0, "ZigbeeTexts");
+    qmlRegisterType<ZigbeeTopology>(uri, 1, 0, "ZigbeeTopology");
     qmlRegisterUncreatableType<ZigbeeAdapter>(uri, 1, 0, "ZigbeeAdapter",
                                               QStringLiteral("Get it from the ZigbeeAdapters"));
     qmlRegisterUncreatableType<ZigbeeAdapters>(uri, 1, 0, "ZigbeeAdapters", QStringLiteral("Get it from ZigbeeManager"));
@@ -52,6 +57,7 @@ void registerFieldbusQmlTypes(const char *uri)
 
     qmlRegisterType<ZWaveManager>(uri, 1, 0, "ZWaveManager");
     qmlRegisterType<ZWaveNodesProxy>(uri, 1, 0, "ZWaveNodesProxy");
+    qmlRegisterType<ZWaveTexts>(uri, 1, 0, "ZWaveTexts");
     qmlRegisterUncreatableType<ZWaveNetworks>(uri, 1, 0, "ZWaveNetworks", QStringLiteral("Get it from ZWaveManager"));
     qmlRegisterUncreatableType<ZWaveNetwork>(uri, 1, 0, "ZWaveNetwork", QStringLiteral("Get it from ZWaveNetworks"));
     qmlRegisterUncreatableType<ZWaveNodes>(uri, 1, 0, "ZWaveNodes", QStringLiteral("Get it from ZWaveNetwork"));

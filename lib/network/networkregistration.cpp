@@ -11,6 +11,7 @@
 #include "network/networkinterfaces.h"
 #include "network/networkinterfacesproxy.h"
 #include "network/networkmanager.h"
+#include "network/networktexts.h"
 #include "network/wirednetworkdevice.h"
 #include "network/wirednetworkdevices.h"
 #include "network/wirelessnetworkdevice.h"
@@ -38,6 +39,7 @@ void registerNetworkQmlTypes(const char *uri)
 
     qmlRegisterType<NetworkManager>(uri, 1, 0, "NetworkManager");
     qmlRegisterType<NetworkInfo>(uri, 1, 0, "NetworkInfo");
+    qmlRegisterType<NetworkTexts>(uri, 1, 0, "NetworkTexts");
     qmlRegisterType<NetworkInterfacesProxy>(uri, 1, 0, "NetworkInterfacesProxy");
     qmlRegisterUncreatableType<NetworkInterfaces>(uri, 1, 0, "NetworkInterfaces", "Get it from NetworkInfo");
     qmlRegisterUncreatableType<NetworkDevices>(uri, 1, 0, "NetworkDevices", "Get it from NetworkManager");

@@ -136,20 +136,14 @@ ApplicationWindow {
         }
     }
 
-    ModalDialog {
+    ConfirmationDialog {
         id: removeDialog
         objectName: "removeServerDialog"
         property int hostIndex: -1
         property string hostName: ""
-        preferredWidth: 400
         title: qsTr("Remove server")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        Label {
-            width: removeDialog.availableWidth
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: qsTr("Remove %1? Its login, pinned certificate and settings on this device are forgotten.").arg(removeDialog.hostName)
-        }
+        text: qsTr("Remove %1? Its login, pinned certificate and settings on this device are forgotten.").arg(removeDialog.hostName)
+        actionText: qsTr("Remove")
         onAccepted: configuredHosts.removeHost(hostIndex)
     }
 

@@ -27,6 +27,11 @@ private:
         QObject *message = find(QStringLiteral("backupsMessage"));
         return message ? message->property("text").toString() : QString();
     }
+    QString settingsAnswer() const
+    {
+        QObject *message = find(QStringLiteral("backupSettingsMessage"));
+        return message ? message->property("text").toString() : QString();
+    }
     bool bannerIsError() const { return find(QStringLiteral("backupsMessage"))->property("error").toBool(); }
 
     QByteArray read(const QString &name) const
@@ -49,12 +54,12 @@ private:
         QTRY_VERIFY(find(QStringLiteral("backupFilePage")));
     }
 
-    void confirmRestore()
+    void confirmAction()
     {
-        QObject *dialog = find(QStringLiteral("restoreConfirmDialog"));
+        QObject *dialog = find(QStringLiteral("confirmDialog"));
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
-        click(find(QStringLiteral("restoreConfirmButton")));
+        click(find(QStringLiteral("confirmButton")));
         QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
@@ -109,7 +114,7 @@ private slots:
         set(QStringLiteral("maxCountSpinBox"), "value", 7);
         set(QStringLiteral("backupDirectoryField"), "text", QStringLiteral("/mnt/usb/backups"));
         click(find(QStringLiteral("saveBackupSettingsButton")));
-        QTRY_COMPARE(banner(), QStringLiteral("The backup settings were saved."));
+        QTRY_COMPARE(settingsAnswer(), QStringLiteral("Done: “Save the backup settings”."));
         QCOMPARE(home().backups().autoBackupInterval, 12);
         QCOMPARE(home().backups().maxCount, 7);
         QCOMPARE(home().backups().destinationDirectory, QStringLiteral("/mnt/usb/backups"));
@@ -126,8 +131,8 @@ private slots:
                                     TestBackups::Refusal::ConfigurationError);
         set(QStringLiteral("intervalBox"), "currentIndex", 2);
         click(find(QStringLiteral("saveBackupSettingsButton")));
-        QTRY_VERIFY(banner().contains(QStringLiteral("ConfigurationErrorInvalidParameter")));
-        QVERIFY(bannerIsError());
+        QTRY_COMPARE(settingsAnswer(), QStringLiteral("“Save the backup settings” was refused: one of the values is not valid."));
+        QVERIFY(find(QStringLiteral("backupSettingsMessage"))->property("error").toBool());
         click(find(QStringLiteral("resetBackupSettingsButton")));
         QCOMPARE(find(QStringLiteral("intervalBox"))->property("currentIndex").toInt(), 4);
     }
@@ -250,7 +255,7 @@ private slots:
         set(QStringLiteral("uploadFileField"), "text", local.fileName());
         click(find(QStringLiteral("uploadRestoreButton")));
         shoot(QStringLiteral("backups-restore-confirm"));
-        confirmRestore();
+        confirmAction();
         QTRY_COMPARE(banner(), QStringLiteral("from this device.tar.gz was uploaded. The server will reboot once the "
                                               "restore has finished."));
         QCOMPARE(home().backups().restoredFiles, QStringList{"from this device.tar.gz"});
@@ -265,9 +270,8 @@ private slots:
         openArchive(name);
         click(find(QStringLiteral("restoreBackupButton")));
         QTRY_VERIFY(find(QStringLiteral("backupsPage")));
-        confirmRestore();
-        QTRY_COMPARE(banner(), QStringLiteral("The server restores %1 and will reboot once the restore has finished.")
-                                       .arg(name));
+        confirmAction();
+        QTRY_COMPARE(banner(), QStringLiteral("Done: “Restore %1”.").arg(name));
         QCOMPARE(home().backups().restoredFiles.last(), name);
     }
 
@@ -278,7 +282,12 @@ private slots:
         const int rows = list->property("count").toInt();
         openArchive(name);
         click(find(QStringLiteral("deleteBackupButton")));
-        QTRY_COMPARE(banner(), QStringLiteral("%1 was deleted.").arg(name));
+        // Deleting asks first, on the backups page.
+        QTRY_VERIFY(find(QStringLiteral("backupsPage")));
+        QTRY_VERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(name));
+        shoot(QStringLiteral("backups-delete-confirm"));
+        confirmAction();
+        QTRY_COMPARE(banner(), QStringLiteral("Done: “Delete %1”.").arg(name));
         QTRY_COMPARE(list->property("count").toInt(), rows - 1);
         QVERIFY(!find(QStringLiteral("backupRow_") + name));
     }

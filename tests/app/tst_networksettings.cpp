@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(nextRequest(QStringLiteral("NetworkManager.EnableWirelessNetworking"), before),
                  QVariantMap({{"enable", false}}));
         QTRY_VERIFY(!wifi->property("checked").toBool());
-        QVERIFY(!dialogOpen(QStringLiteral("networkErrorDialog")));
+        QCOMPARE(find(QStringLiteral("networkSwitchAnswer"))->property("text").toString(), QString());
         QObject *wireless = find(QStringLiteral("wirelessDevice_wlan0"));
         QTRY_COMPARE(find(QStringLiteral("deviceStateLabel"), wireless)->property("text").toString(),
                      QStringLiteral("Unavailable · 72 Mb/s"));
@@ -218,10 +218,11 @@ private slots:
                              ->property("text")
                              .toString(),
                      QStringLiteral("Home"));
-        QVERIFY(!dialogOpen(QStringLiteral("networkErrorDialog")));
+        QCOMPARE(find(QStringLiteral("networkAnswer"), find(QStringLiteral("wirelessDevice_wlan0")))->property("text").toString(),
+                 QString());
     }
 
-    void anErrorStatusOpensTheDialog_data()
+    void anErrorStatusIsToldOnItsCard_data()
     {
         QTest::addColumn<QString>("network");
         QTest::addColumn<QString>("password");
@@ -231,7 +232,7 @@ private slots:
                                           << "Joining the Wi-Fi network failed. Check the password.";
     }
 
-    void anErrorStatusOpensTheDialog()
+    void anErrorStatusIsToldOnItsCard()
     {
         QFETCH(QString, network);
         QFETCH(QString, password);
@@ -241,23 +242,25 @@ private slots:
         QTRY_VERIFY(dialogOpen(QStringLiteral("joinWifiDialog")));
         find(QStringLiteral("wifiPasswordField"), find(QStringLiteral("joinWifiDialog")))->setProperty("text", password);
         QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("joinWifiDialog")), "accept"));
-        QTRY_VERIFY(dialogOpen(QStringLiteral("networkErrorDialog")));
-        QCOMPARE(find(QStringLiteral("networkErrorText"))->property("text").toString(), message);
+        QObject *answer = find(QStringLiteral("networkAnswer"), find(QStringLiteral("wirelessDevice_wlan0")));
+        QTRY_COMPARE(answer->property("text").toString(), message);
+        QVERIFY(answer->property("error").toBool());
         shoot(QStringLiteral("network-error"));
-        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("networkErrorDialog")), "accept"));
-        QTRY_VERIFY(!dialogOpen(QStringLiteral("networkErrorDialog")));
     }
 
     void anUnknownStatusIsShownAsItCame()
     {
         server().setReply(QStringLiteral("NetworkManager.DisconnectInterface"),
                           TestServerReply::success({{"networkManagerError", "NetworkManagerErrorBrandNew"}}));
-        click(find(QStringLiteral("disconnectButton"), find(QStringLiteral("wiredDevice_eth0"))));
-        QTRY_VERIFY(dialogOpen(QStringLiteral("networkErrorDialog")));
-        QCOMPARE(find(QStringLiteral("networkErrorText"))->property("text").toString(),
-                 QStringLiteral("NetworkManagerErrorBrandNew"));
-        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("networkErrorDialog")), "accept"));
-        QTRY_VERIFY(!dialogOpen(QStringLiteral("networkErrorDialog")));
+        QObject *wired = find(QStringLiteral("wiredDevice_eth0"));
+        click(find(QStringLiteral("disconnectButton"), wired));
+        // Cutting a link asks first.
+        QTRY_VERIFY(dialogOpen(QStringLiteral("confirmDialog")));
+        QVERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(QStringLiteral("eth0")));
+        shoot(QStringLiteral("network-disconnect-confirm"));
+        click(find(QStringLiteral("confirmButton")));
+        QTRY_COMPARE(find(QStringLiteral("networkAnswer"), wired)->property("text").toString(),
+                     QStringLiteral("NetworkManagerErrorBrandNew"));
     }
 
     void wiredConnectionsGoOutAsTheServerExpectsThem()
@@ -286,7 +289,7 @@ private slots:
         QVERIFY2(text.contains("\"prefix\":16"), text.constData());
         QTRY_COMPARE(find(QStringLiteral("deviceAddresses"), wired)->property("text").toString().section('\n', 0, 0),
                      QStringLiteral("192.168.1.50"));
-        QVERIFY(!dialogOpen(QStringLiteral("networkErrorDialog")));
+        QVERIFY(!find(QStringLiteral("networkAnswer"), wired)->property("error").toBool());
         backToThings();
     }
 };

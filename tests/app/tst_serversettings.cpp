@@ -52,6 +52,18 @@ private:
     }
 
     // Sets a switch as a person's tap does.
+    // Accepts the confirmation a deleting or disconnecting control asks for,
+    // taking its picture first when named.
+    void confirm(const QString &picture = QString(), const QString &name = QStringLiteral("confirmDialog"))
+    {
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(name)) && dialog->property("opened").toBool());
+        if (!picture.isEmpty())
+            shoot(picture);
+        click(find(QStringLiteral("confirmButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
     void toggle(const QString &name, bool on)
     {
         QObject *control = find(name);
@@ -173,6 +185,7 @@ private slots:
                  QStringLiteral("0.0.0.0:2223"));
 
         click(find(QStringLiteral("tcpDeleteButton1")));
+        confirm(QStringLiteral("server-configuration-delete-listener"), QStringLiteral("tcpDeleteDialog"));
         QTRY_COMPARE(home().configuration().tcpServerConfigurations.count(), 1);
         QTRY_VERIFY(!find(QStringLiteral("tcpRow1")));
     }
@@ -196,6 +209,7 @@ private slots:
         shoot(QStringLiteral("server-configuration-remote"));
 
         toggle(QStringLiteral("remoteConnectionSwitch"), false);
+        confirm(QStringLiteral("server-configuration-remote-off"));
         QTRY_VERIFY(home().configuration().tunnelProxyServerConfigurations.isEmpty());
         QTRY_VERIFY(tunnelUrls().isEmpty());
         QTRY_VERIFY(!cachedUrls().contains(expectedTunnelUrl()));
@@ -216,6 +230,7 @@ private slots:
         QVERIFY(cachedUrls().contains(expectedTunnelUrl()));
 
         toggle(QStringLiteral("remoteConnectionSwitch"), false);
+        confirm();
         QTRY_VERIFY(tunnelUrls().isEmpty());
         back();
         QTRY_VERIFY(find(QStringLiteral("serverSettingsPage")));
@@ -308,6 +323,7 @@ private slots:
     void anMqttPolicyIsDeleted()
     {
         click(find(QStringLiteral("policyDeleteButton_charger")));
+        confirm(QStringLiteral("mqtt-delete-policy"));
         QTRY_VERIFY(!find(QStringLiteral("policyRow_charger")));
         QCOMPARE(policyClientIds(), (QStringList{"heatpump", "dashboard"}));
         back();

@@ -129,6 +129,10 @@ private slots:
         shoot(QStringLiteral("package"));
 
         click(find(QStringLiteral("updatePackageButton")));
+        // Installing asks first, naming the version.
+        QTRY_VERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(QStringLiteral("1.13.0")));
+        shoot(QStringLiteral("package-install-confirmation"));
+        acceptConfirmation();
         QVERIFY(server().waitForRequest(QStringLiteral("System.UpdatePackages")));
         QCOMPARE(QJsonDocument::fromVariant(server().lastRequest(QStringLiteral("System.UpdatePackages")).params),
                  QJsonDocument::fromVariant(QVariantMap({{QStringLiteral("packageIds"),
@@ -215,7 +219,7 @@ private slots:
         set(QStringLiteral("repeatPasswordField"), "text", QStringLiteral("abc"));
         click(find(QStringLiteral("passwordOkButton")));
         QVERIFY(server().waitForRequest(QStringLiteral("Users.ChangePassword")));
-        QObject *answer = find(QStringLiteral("usersAnswer"));
+        QObject *answer = find(QStringLiteral("passwordAnswer"));
         QTRY_VERIFY(answer->property("error").toBool());
         QVERIFY(answer->property("text").toString().contains(QStringLiteral("password")));
         QVERIFY(home().users().password.isEmpty());

@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(server().lastRequest(QStringLiteral("Zigbee.RemoveNode")).params.value(QStringLiteral("ieeeAddress")).toString(),
                  second);
         QTRY_COMPARE(find(QStringLiteral("zigbeeNodeList"))->property("count").toInt(), 1);
-        QTRY_VERIFY(text(QStringLiteral("zigbeeNetworkAnswer")).contains(QStringLiteral("removed")));
+        QTRY_COMPARE(text(QStringLiteral("zigbeeNetworkAnswer")), QStringLiteral("Done: “Remove the device”."));
     }
 
     void theNetworkIsRemovedFromItsPage()
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(params.value(QStringLiteral("sourceAddress")).toString(), TestZigbee::switchAddress());
         QVERIFY(!params.contains(QStringLiteral("destinationAddress")));
         QTRY_COMPARE(bindings(), 3);
-        QTRY_VERIFY(text(QStringLiteral("zigbeeNodeAnswer")).contains(QStringLiteral("made")));
+        QTRY_VERIFY(text(QStringLiteral("zigbeeNodeAnswer")).startsWith(QStringLiteral("Done: “Bind to group")));
         QObject *flickable = find(QStringLiteral("zigbeeNodeFlickable"), nodePage);
         flickable->setProperty("contentY", flickable->property("contentHeight").toReal()
                                                    - flickable->property("height").toReal());
@@ -271,6 +271,11 @@ private slots:
         QList<QQuickItem *> rows;
         QTRY_COMPARE((rows = itemsNamed(QStringLiteral("zigbeeBinding"), nodePage)).count(), 3);
         click(find(QStringLiteral("removeZigbeeBindingButton"), rows.last()));
+        // Removing a binding asks first.
+        QObject *confirm = find(QStringLiteral("confirmDialog"));
+        QTRY_VERIFY(confirm->property("opened").toBool());
+        shoot(QStringLiteral("zigbee-remove-binding-confirm"));
+        click(find(QStringLiteral("confirmButton")));
         QVERIFY(server().waitForRequest(QStringLiteral("Zigbee.RemoveBinding")));
         QCOMPARE(server().lastRequest(QStringLiteral("Zigbee.RemoveBinding")).params.value(QStringLiteral("destinationGroupAddress")).toInt(), 5);
         QTRY_COMPARE(bindings(), 2);
@@ -286,6 +291,9 @@ private slots:
         // The coordinator in the middle, the others around it.
         QTRY_COMPARE(nodes->property("count").toInt(), 3);
         QVERIFY(find(QStringLiteral("zigbeeTopologyNode_") + TestZigbee::coordinatorAddress()));
+        // A line for each neighbor table entry naming a device of the
+        // network: the coordinator's two, the bulb's two, the sensor's one.
+        QTRY_COMPARE(find(QStringLiteral("zigbeeTopologyLinks"))->property("count").toInt(), 5);
         shoot(QStringLiteral("zigbee-topology"));
 
         const int refreshes = server().requestCount(QStringLiteral("Zigbee.RefreshNeighborTables"));

@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(server().lastRequest(QStringLiteral("ZWave.RemoveFailedNode")).params.value(QStringLiteral("nodeId")).toInt(),
                  TestZWave::FailedId);
         QTRY_COMPARE(deviceCount(), 2);
-        QTRY_VERIFY(text(QStringLiteral("zwaveNetworkAnswer")).contains(QStringLiteral("removed")));
+        QTRY_VERIFY(text(QStringLiteral("zwaveNetworkAnswer")).startsWith(QStringLiteral("Done: “Remove")));
         QCOMPARE(text(QStringLiteral("zwaveDisconnectedCount")), QStringLiteral("All devices are connected."));
     }
 
@@ -236,9 +236,9 @@ private slots:
         QCOMPARE(text(QStringLiteral("zwaveNodeName")), QStringLiteral("Kitchen plug"));
         QCOMPARE(text(QStringLiteral("zwaveNodeManufacturer")), QStringLiteral("Fibargroup (0x010F)"));
         QCOMPARE(text(QStringLiteral("zwaveNodeProduct")), QStringLiteral("Wall Plug (type 0x0602, id 0x1001)"));
-        QCOMPARE(text(QStringLiteral("zwaveNodeType")), QStringLiteral("RoutingSlave"));
-        QCOMPARE(text(QStringLiteral("zwaveNodeRole")), QStringLiteral("AlwaysOnSlabe"));
-        QCOMPARE(text(QStringLiteral("zwaveNodeDeviceType")), QStringLiteral("OnOffPowerSwitch"));
+        QCOMPARE(text(QStringLiteral("zwaveNodeType")), QStringLiteral("Routing end device"));
+        QCOMPARE(text(QStringLiteral("zwaveNodeRole")), QStringLiteral("Always-on end device"));
+        QCOMPARE(text(QStringLiteral("zwaveNodeDeviceType")), QStringLiteral("On/off power switch"));
         QCOMPARE(text(QStringLiteral("zwaveNodeLinkQuality")), QStringLiteral("88 %"));
         QCOMPARE(text(QStringLiteral("zwaveNodeSecurityMode")), QStringLiteral("2"));
         QCOMPARE(text(QStringLiteral("zwaveNodeBeaming")), QStringLiteral("Yes"));
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(server().lastRequest(QStringLiteral("ZWave.RemoveNetwork")).params.value(QStringLiteral("networkUuid")).toUuid(),
                  m_addedNetwork);
         QTRY_COMPARE(find(QStringLiteral("zwaveNetworkList"), topPage())->property("count").toInt(), 1);
-        QTRY_COMPARE(text(QStringLiteral("zwaveSettingsAnswer")), QStringLiteral("The network was removed."));
+        QTRY_COMPARE(text(QStringLiteral("zwaveSettingsAnswer")), QStringLiteral("Done: “Remove the network”."));
         backToThings();
     }
 

@@ -92,11 +92,11 @@ int ZigbeeManager::addNetwork(const QString &serialPort, uint baudRate, const QS
     return send(QStringLiteral("Zigbee.AddNetwork"), params, &ZigbeeManager::addNetworkResponse);
 }
 
-void ZigbeeManager::removeNetwork(const QUuid &networkUuid)
+int ZigbeeManager::removeNetwork(const QUuid &networkUuid)
 {
     const QVariantMap params = networkParams(networkUuid);
     qCDebug(dcZigbee()).noquote() << "Remove zigbee network" << loggableJson(params);
-    send(QStringLiteral("Zigbee.RemoveNetwork"), params, &ZigbeeManager::removeNetworkResponse);
+    return send(QStringLiteral("Zigbee.RemoveNetwork"), params, &ZigbeeManager::removeNetworkResponse);
 }
 
 void ZigbeeManager::setPermitJoin(const QUuid &networkUuid, uint duration)
@@ -106,9 +106,9 @@ void ZigbeeManager::setPermitJoin(const QUuid &networkUuid, uint duration)
     send(QStringLiteral("Zigbee.SetPermitJoin"), params, &ZigbeeManager::setPermitJoinResponse);
 }
 
-void ZigbeeManager::factoryResetNetwork(const QUuid &networkUuid)
+int ZigbeeManager::factoryResetNetwork(const QUuid &networkUuid)
 {
-    send(QStringLiteral("Zigbee.FactoryResetNetwork"), networkParams(networkUuid),
+    return send(QStringLiteral("Zigbee.FactoryResetNetwork"), networkParams(networkUuid),
          &ZigbeeManager::factoryResetNetworkResponse);
 }
 

@@ -103,9 +103,9 @@ public:
     // channel mask goes out only to servers that speak protocol 5.8 or later.
     Q_INVOKABLE int addNetwork(const QString &serialPort, uint baudRate, const QString &backend,
                                ZigbeeManager::ZigbeeChannels channels);
-    Q_INVOKABLE void removeNetwork(const QUuid &networkUuid);
+    Q_INVOKABLE int removeNetwork(const QUuid &networkUuid);
     Q_INVOKABLE void setPermitJoin(const QUuid &networkUuid, uint duration = 120);
-    Q_INVOKABLE void factoryResetNetwork(const QUuid &networkUuid);
+    Q_INVOKABLE int factoryResetNetwork(const QUuid &networkUuid);
     Q_INVOKABLE void getNodes(const QUuid &networkUuid);
     Q_INVOKABLE int removeNode(const QUuid &networkUuid, const QString &ieeeAddress);
     // The server answers with changed nodes; the reply itself says nothing.

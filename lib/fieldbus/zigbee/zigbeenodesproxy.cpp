@@ -26,7 +26,6 @@ void ZigbeeNodesProxy::setZigbeeNodes(ZigbeeNodes *zigbeeNodes)
 
     m_zigbeeNodes = zigbeeNodes;
     emit zigbeeNodesChanged(zigbeeNodes);
-    qWarning() << "Set nodes to proxy" << (zigbeeNodes ? zigbeeNodes->rowCount() : 0);
 
     if (zigbeeNodes) {
         // Before the list becomes the source, so that a new node is stamped

@@ -108,9 +108,9 @@ int ZWaveManager::removeNode(const QUuid &networkUuid)
     return send(QStringLiteral("ZWave.RemoveNode"), networkParams(networkUuid), &ZWaveManager::removeNodeResponse);
 }
 
-void ZWaveManager::cancelPendingOperation(const QUuid &networkUuid)
+int ZWaveManager::cancelPendingOperation(const QUuid &networkUuid)
 {
-    send(QStringLiteral("ZWave.CancelPendingOperation"), networkParams(networkUuid),
+    return send(QStringLiteral("ZWave.CancelPendingOperation"), networkParams(networkUuid),
          &ZWaveManager::cancelPendingOperationResponse);
 }
 

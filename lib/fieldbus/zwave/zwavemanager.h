@@ -79,7 +79,7 @@ public:
     Q_INVOKABLE int removeNode(const QUuid &networkUuid);
     // Ends an inclusion or exclusion under way; the interface calls it
     // before each of them too.
-    Q_INVOKABLE void cancelPendingOperation(const QUuid &networkUuid);
+    Q_INVOKABLE int cancelPendingOperation(const QUuid &networkUuid);
     // Only for a node the network reports as failed.
     Q_INVOKABLE int removeFailedNode(const QUuid &networkUuid, int nodeId);
 

@@ -20,10 +20,10 @@ Flickable {
 
     ColumnLayout {
         id: column
-        width: Math.min(flickable.width - 48, 460)
+        width: Math.min(flickable.width - 2 * Style.spacingHuge, Style.dialogWidth)
         x: (flickable.width - width) / 2
         y: Math.max(32, (flickable.height - implicitHeight) / 2)
-        spacing: 16
+        spacing: Style.spacingLarge
 
         TintedIcon {
             objectName: "formIcon"
@@ -38,7 +38,7 @@ Flickable {
             visible: text.length > 0
             text: flickable.heading
             textFormat: Text.PlainText
-            font.pixelSize: 24
+            font.pixelSize: Style.fontSizeHeadline
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }

@@ -84,7 +84,7 @@ ModalDialog {
 
     ColumnLayout {
         width: parent.width
-        spacing: 8
+        spacing: Style.spacing
 
         // Enter takes the shown date-time, wherever the focus is in the
         // picker.
@@ -96,7 +96,7 @@ ModalDialog {
             ToolButton {
                 objectName: "pickerPreviousMonth"
                 text: "‹"
-                font.pixelSize: 20
+                font.pixelSize: Style.fontSizeTitle
                 focusPolicy: Qt.NoFocus
                 Accessible.name: qsTr("Previous month")
                 onClicked: picker.moveMonth(-1)
@@ -111,7 +111,7 @@ ModalDialog {
             ToolButton {
                 objectName: "pickerNextMonth"
                 text: "›"
-                font.pixelSize: 20
+                font.pixelSize: Style.fontSizeTitle
                 focusPolicy: Qt.NoFocus
                 Accessible.name: qsTr("Next month")
                 onClicked: picker.moveMonth(1)
@@ -149,7 +149,7 @@ ModalDialog {
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
                     color: Style.secondaryColor
-                    font.pixelSize: 12
+                    font.pixelSize: Style.fontSizeSmall
                     text: Qt.locale().dayName((Qt.locale().firstDayOfWeek + index) % 7, Locale.ShortFormat)
                 }
             }
@@ -165,7 +165,7 @@ ModalDialog {
                     objectName: "pickerDay_" + modelData.getFullYear() + "-" + picker.two(modelData.getMonth() + 1)
                                 + "-" + picker.two(modelData.getDate())
                     Layout.fillWidth: true
-                    implicitHeight: 36
+                    implicitHeight: Style.smallControlHeight
                     focusPolicy: Qt.NoFocus
                     text: modelData.getDate()
                     contentItem: Label {
@@ -193,10 +193,10 @@ ModalDialog {
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            spacing: 4
+            spacing: Style.spacingSmall
             Label {
                 text: qsTr("Time")
-                Layout.rightMargin: 12
+                Layout.rightMargin: Style.spacingMedium
             }
             Tumbler {
                 id: hourTumbler
@@ -210,14 +210,14 @@ ModalDialog {
                     text: picker.two(modelData)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: 20
+                    font.pixelSize: Style.fontSizeTitle
                     opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
                     color: Tumbler.tumbler.activeFocus && Tumbler.displacement === 0 ? Style.accentColor : Style.foregroundColor
                 }
             }
             Label {
                 text: ":"
-                font.pixelSize: 20
+                font.pixelSize: Style.fontSizeTitle
             }
             Tumbler {
                 id: minuteTumbler
@@ -231,7 +231,7 @@ ModalDialog {
                     text: picker.two(modelData)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: 20
+                    font.pixelSize: Style.fontSizeTitle
                     opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
                     color: Tumbler.tumbler.activeFocus && Tumbler.displacement === 0 ? Style.accentColor : Style.foregroundColor
                 }

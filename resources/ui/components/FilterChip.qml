@@ -7,11 +7,11 @@ Button {
     id: chip
     checkable: true
     focusPolicy: Qt.TabFocus
-    leftPadding: 14
-    rightPadding: 14
-    topPadding: 6
-    bottomPadding: 6
-    font.pixelSize: 13
+    leftPadding: Style.spacingMedium
+    rightPadding: Style.spacingMedium
+    topPadding: Style.spacingSmall
+    bottomPadding: Style.spacingSmall
+    font.pixelSize: Style.fontSizeBody
     background: Rectangle {
         radius: height / 2
         color: chip.checked ? Style.accentColor : "transparent"

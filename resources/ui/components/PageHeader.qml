@@ -35,7 +35,7 @@ ToolBar {
             text: header.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: 20
+            font.pixelSize: Style.fontSizeTitle
             verticalAlignment: Text.AlignVCenter
         }
         Row {

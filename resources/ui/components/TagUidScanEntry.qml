@@ -11,7 +11,7 @@ ColumnLayout {
 
     signal scanned(string code)
 
-    spacing: 4
+    spacing: Style.spacingSmall
 
     Button {
         objectName: "tagUidScanButton"

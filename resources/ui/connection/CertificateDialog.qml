@@ -40,11 +40,12 @@ ModalDialog {
 
     ColumnLayout {
         width: parent.width
-        spacing: 12
+        spacing: Style.spacingMedium
 
         Label {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: dialog.firstCertificate
                   ? qsTr("This program has signed in to this server before, but has not yet seen its certificate. Compare the fingerprint with the one shown on the server before you trust it: only then is your sign-in sent.")
                   : qsTr("This can happen after the server was reinstalled. It can also mean that someone is listening in. Compare the fingerprint with the one shown on the server before you trust it.")
@@ -53,8 +54,8 @@ ModalDialog {
         GridLayout {
             Layout.fillWidth: true
             columns: 2
-            columnSpacing: 12
-            rowSpacing: 4
+            columnSpacing: Style.spacingMedium
+            rowSpacing: Style.spacingSmall
 
             Repeater {
                 model: Object.keys(dialog.issuerInfo).filter(function(key) { return key !== "fingerprint" })

@@ -75,7 +75,7 @@ Page {
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             visible: page.failing
-            spacing: 8
+            spacing: Style.spacing
             Button {
                 id: tryNowButton
                 objectName: "tryNowButton"

@@ -46,11 +46,11 @@ RowLayout {
     readonly property bool safe: kind === "verified" || kind === "firstUse"
 
     visible: kind.length > 0
-    spacing: 8
+    spacing: Style.spacing
 
     TintedIcon {
         Layout.alignment: Qt.AlignTop
-        size: 20
+        size: Style.smallIconSize
         source: security.safe ? "qrc:/ui/icons/lock.svg"
                               : (security.kind === "tunnels" ? "qrc:/ui/icons/hub.svg" : "qrc:/ui/icons/warning.svg")
         color: security.safe ? Style.accentColor : Style.errorColor

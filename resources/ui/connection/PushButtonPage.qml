@@ -42,6 +42,7 @@ Page {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
             text: page.failed ? qsTr("The server did not confirm the button press.")
                               : qsTr("The server lets this device in once its button is pressed.")
         }
@@ -65,7 +66,8 @@ Page {
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             color: Style.secondaryColor
-            font.pixelSize: 12
+            font.pixelSize: Style.fontSizeSmall
+            textFormat: Text.PlainText
             text: page.deviceButtonPressed ? qsTr("The button press was sent to the new server.")
                                            : qsTr("The new server is still linked to this device over Bluetooth.")
         }

@@ -146,12 +146,12 @@ Page {
                 Item {
                     objectName: "linkSecurityEntry"
                     implicitWidth: 320
-                    implicitHeight: menuSecurity.implicitHeight + 16
+                    implicitHeight: menuSecurity.implicitHeight + Style.spacingLarge
                     LinkSecurity {
                         id: menuSecurity
-                        x: 16
-                        y: 8
-                        width: parent.width - 32
+                        x: Style.spacingLarge
+                        y: Style.spacing
+                        width: parent.width - 2 * Style.spacingLarge
                         client: mainView.client
                     }
                 }
@@ -241,7 +241,7 @@ Page {
         readonly property bool narrow: sections.width < 600
         readonly property bool crowded: sections.width / Math.max(1, sections.count) < 150
         display: narrow ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
-        font.pixelSize: narrow || crowded ? 11 : 14
+        font.pixelSize: narrow || crowded ? Style.fontSizeCaption : Style.fontSizeBody
         font.capitalization: narrow || crowded ? Font.MixedCase : Font.AllUppercase
     }
 
@@ -328,17 +328,17 @@ Page {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        padding: 8
-        leftPadding: 16
+        padding: Style.spacing
+        leftPadding: Style.spacingLarge
         Material.elevation: 4
         Material.background: Style.tileColor
 
         RowLayout {
             anchors.fill: parent
-            spacing: 12
+            spacing: Style.spacingMedium
             BusyIndicator {
-                Layout.preferredWidth: 32
-                Layout.preferredHeight: 32
+                Layout.preferredWidth: Style.smallControlHeight
+                Layout.preferredHeight: Style.smallControlHeight
                 running: reconnectingBar.visible && !connectionTexts.failing
                 visible: running
             }

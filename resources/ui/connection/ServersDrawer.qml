@@ -23,9 +23,9 @@ Drawer {
 
         Label {
             Layout.fillWidth: true
-            Layout.margins: 16
+            Layout.margins: Style.spacingLarge
             text: qsTr("Servers")
-            font.pixelSize: 22
+            font.pixelSize: Style.fontSizeHeadline
             font.bold: true
         }
 
@@ -43,10 +43,10 @@ Drawer {
                 readonly property ConfiguredHost host: drawer.configuredHosts.get(index)
                 readonly property bool empty: !host || host.name.length === 0
                 contentItem: RowLayout {
-                    spacing: 12
+                    spacing: Style.spacingMedium
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: Style.spacingTiny
                         Label {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
@@ -61,7 +61,7 @@ Drawer {
                             visible: serverDelegate.host && serverDelegate.host.engine.jsonRpcClient.connected
                             text: qsTr("Connected")
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     ToolButton {
@@ -83,7 +83,7 @@ Drawer {
         Button {
             objectName: "addServerButton"
             Layout.fillWidth: true
-            Layout.margins: 12
+            Layout.margins: Style.spacingMedium
             text: qsTr("Add a server")
             icon.source: "qrc:/ui/icons/add.svg"
             highlighted: true

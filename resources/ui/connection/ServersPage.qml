@@ -119,7 +119,7 @@ Page {
             padding: 0
             background: Rectangle {
                 color: Style.tileColor
-                radius: 6
+                radius: Style.radius
                 border.color: Qt.rgba(0.5, 0.5, 0.5, 0.3)
             }
 
@@ -164,14 +164,14 @@ Page {
                     focusPolicy: Qt.NoFocus
                     highlighted: knownList.activeFocus && ListView.isCurrentItem
                     contentItem: RowLayout {
-                      spacing: 12
+                      spacing: Style.spacingMedium
                       TintedIcon {
                         source: "qrc:/ui/icons/server.svg"
                         color: model.found ? Style.accentColor : Style.secondaryColor
                       }
                       ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: Style.spacingTiny
                         Label {
                             Layout.fillWidth: true
                             text: model.name.length > 0 ? model.name : qsTr("Unnamed server")
@@ -186,12 +186,12 @@ Page {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                       }
                       TintedIcon {
                         objectName: "encryptedMark"
-                        size: 18
+                        size: Style.smallIconSize
                         visible: model.encrypted
                         source: "qrc:/ui/icons/lock.svg"
                         color: Style.secondaryColor
@@ -212,7 +212,7 @@ Page {
 
         Label {
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: Style.spacing
             text: qsTr("Server address")
             font.bold: true
         }
@@ -251,7 +251,7 @@ Page {
             text: qsTr("A zintu://, zintus://, ws:// or wss:// address, or a tunnel through a remote proxy as tunnels://proxy:port?uuid=server-uuid. Host and port alone connect encrypted (zintus://).")
             wrapMode: Text.WordWrap
             color: Style.secondaryColor
-            font.pixelSize: 12
+            font.pixelSize: Style.fontSizeSmall
         }
 
         Button {
@@ -278,25 +278,25 @@ Page {
             Layout.fillWidth: true
             visible: proxyToggle.checked
             columns: 2
-            columnSpacing: 8
+            columnSpacing: Style.spacing
 
             Label {
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 color: Style.secondaryColor
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSizeSmall
                 text: qsTr("A remote proxy joins this device to a server that it cannot reach directly. The proxy sees the whole session: only the link to the proxy can be encrypted.")
             }
             Label {
                 Layout.fillWidth: true
                 text: qsTr("Proxy address")
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSizeSmall
                 color: Style.secondaryColor
             }
             Label {
                 text: qsTr("Port")
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSizeSmall
                 color: Style.secondaryColor
             }
             TextField {
@@ -320,7 +320,7 @@ Page {
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
                 text: qsTr("The server's uuid")
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSizeSmall
                 color: Style.secondaryColor
             }
             TextField {

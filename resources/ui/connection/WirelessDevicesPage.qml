@@ -77,18 +77,19 @@ Page {
         RowLayout {
             Layout.fillWidth: true
             visible: discovery.bluetoothEnabled
-            spacing: 8
+            spacing: Style.spacing
             BusyIndicator {
                 objectName: "devicesSearching"
                 running: discovery.discovering
                 visible: running
-                implicitWidth: 28
-                implicitHeight: 28
+                implicitWidth: Style.iconSize
+                implicitHeight: Style.iconSize
             }
             Label {
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
                 color: Style.secondaryColor
+                textFormat: Text.PlainText
                 text: devices.count === 0 ? qsTr("Searching for devices in set-up mode…")
                                           : qsTr("Devices in set-up mode")
             }
@@ -100,7 +101,7 @@ Page {
             padding: 0
             background: Rectangle {
                 color: Style.tileColor
-                radius: 6
+                radius: Style.radius
                 border.color: Qt.rgba(0.5, 0.5, 0.5, 0.3)
             }
 
@@ -115,14 +116,14 @@ Page {
                     objectName: "setupDevice_" + model.address
                     width: devicesList.width
                     contentItem: RowLayout {
-                        spacing: 12
+                        spacing: Style.spacingMedium
                         TintedIcon {
                             source: "qrc:/ui/icons/server.svg"
                             color: Style.accentColor
                         }
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 2
+                            spacing: Style.spacingTiny
                             Label {
                                 Layout.fillWidth: true
                                 text: model.name.length > 0 ? model.name : qsTr("Unnamed device")
@@ -136,7 +137,7 @@ Page {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 color: Style.secondaryColor
-                                font.pixelSize: 12
+                                font.pixelSize: Style.fontSizeSmall
                             }
                         }
                     }

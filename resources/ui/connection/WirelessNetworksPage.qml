@@ -32,21 +32,21 @@ Page {
             Layout.fillWidth: true
             background: Rectangle {
                 color: Style.tileColor
-                radius: 6
+                radius: Style.radius
                 border.color: Qt.rgba(0.5, 0.5, 0.5, 0.3)
             }
 
             GridLayout {
                 width: parent.width
                 columns: 2
-                columnSpacing: 12
-                rowSpacing: 4
+                columnSpacing: Style.spacingMedium
+                rowSpacing: Style.spacingSmall
 
                 Label {
                     objectName: "setupDeviceModel"
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
-                    text: [page.setup.manufacturer, page.setup.modelNumber].filter(function(part) { return part.length > 0 }).join(" ")
+                    text: (page.setup.manufacturer + " " + page.setup.modelNumber).trim()
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.bold: true
@@ -119,7 +119,7 @@ Page {
             visible: networksList.count > 0 || hiddenEntry.visible
             background: Rectangle {
                 color: Style.tileColor
-                radius: 6
+                radius: Style.radius
                 border.color: Qt.rgba(0.5, 0.5, 0.5, 0.3)
             }
 
@@ -138,7 +138,7 @@ Page {
                         objectName: "setupNetwork_" + model.ssid
                         width: networksList.width
                         contentItem: RowLayout {
-                            spacing: 12
+                            spacing: Style.spacingMedium
                             SignalBars {
                                 strength: model.signalStrength
                             }
@@ -149,7 +149,7 @@ Page {
                                 elide: Text.ElideRight
                             }
                             TintedIcon {
-                                size: 18
+                                size: Style.smallIconSize
                                 visible: model.protected
                                 source: "qrc:/ui/icons/lock.svg"
                                 color: Style.secondaryColor

@@ -27,6 +27,10 @@ Page {
         page.setupView.join(chosenSsid, page.isProtected ? passwordField.text : "", page.hidden)
     }
 
+    NetworkTexts {
+        id: setupTexts
+    }
+
     CenteredForm {
         anchors.fill: parent
         heading: page.hidden ? "" : page.ssid
@@ -63,7 +67,7 @@ Page {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             color: Style.secondaryColor
-            font.pixelSize: 12
+            font.pixelSize: Style.fontSizeSmall
             text: qsTr("The password goes to the device over Bluetooth.")
         }
         Button {
@@ -77,32 +81,17 @@ Page {
         RowLayout {
             Layout.fillWidth: true
             visible: page.joining
-            spacing: 8
+            spacing: Style.spacing
             BusyIndicator {
                 running: page.joining
-                implicitWidth: 28
-                implicitHeight: 28
+                implicitWidth: Style.iconSize
+                implicitHeight: Style.iconSize
             }
             Label {
                 objectName: "setupJoinProgress"
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                text: {
-                    switch (page.setup.wirelessStatus) {
-                    case BtWiFiSetup.WirelessStatusPrepare:
-                    case BtWiFiSetup.WirelessStatusConfig:
-                        return qsTr("Joining the network…")
-                    case BtWiFiSetup.WirelessStatusNeedAuth:
-                        return qsTr("Checking the password…")
-                    case BtWiFiSetup.WirelessStatusIpConfig:
-                    case BtWiFiSetup.WirelessStatusIpCheck:
-                    case BtWiFiSetup.WirelessStatusSecondaries:
-                        return qsTr("Getting an address…")
-                    case BtWiFiSetup.WirelessStatusActivated:
-                        return qsTr("Joined; asking the device for its address…")
-                    }
-                    return qsTr("Sending the network to the device…")
-                }
+                text: setupTexts.setupJoinText(page.setup.wirelessStatus)
             }
         }
     }

@@ -140,7 +140,7 @@ Page {
         Banner {
             objectName: "wirelessSetupError"
             Layout.fillWidth: true
-            Layout.margins: visible ? 12 : 0
+            Layout.margins: visible ? Style.spacingMedium : 0
             error: true
             text: view.errorText
         }

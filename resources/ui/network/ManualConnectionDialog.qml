@@ -6,8 +6,11 @@ import "../components"
 
 // The fixed address of a wired connection: address, prefix length, gateway
 // and name server.
-Dialog {
+ModalDialog {
     id: dialog
+
+    // The interface's card, which shows how the request ends.
+    property Item card: null
 
     property string interfaceName: ""
 
@@ -18,21 +21,29 @@ Dialog {
         open()
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 400, 400)
-    modal: true
-    Overlay.modal: Dim {}
+    preferredWidth: Style.dialogWidth
     title: qsTr("Manual connection")
-    standardButtons: Dialog.Ok | Dialog.Cancel
+    footer: DialogButtonBox {
+        Button {
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "manualSubmitButton"
+            text: qsTr("Connect")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
 
     onAccepted: submitted(interfaceName, addressField.text, prefixBox.value, gatewayField.text, dnsField.text)
 
     GridLayout {
         width: parent.width
         columns: 2
-        columnSpacing: 12
-        rowSpacing: 8
+        columnSpacing: Style.spacingMedium
+        rowSpacing: Style.spacing
 
         Label { text: qsTr("Address") }
         TextField {

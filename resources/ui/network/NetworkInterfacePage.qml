@@ -37,16 +37,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 32, 720)
+            width: Math.min(parent.width - 2 * Style.spacingLarge, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 16
-            spacing: 10
+            y: Style.spacingLarge
+            spacing: Style.spacing
 
             Label {
                 objectName: "interfaceGoneLabel"
@@ -70,16 +70,17 @@ Item {
                      "value": texts.linkStateText(page.entry.operationalState)},
                     {"name": "managementStatus", "label": qsTr("Management"), "value": page.entry.managementStatus},
                     {"name": "ipv4Addresses", "label": qsTr("IPv4 addresses"),
-                     "value": page.entry.ipv4Addresses.map(texts.addressText).join("\n") || qsTr("None")},
+                     "value": texts.addressesText(page.entry.ipv4Addresses)},
                     {"name": "ipv6Addresses", "label": qsTr("IPv6 addresses"),
-                     "value": page.entry.ipv6Addresses.map(texts.addressText).join("\n") || qsTr("None")}
+                     "value": texts.addressesText(page.entry.ipv6Addresses)}
                 ]
                 delegate: RowLayout {
                     Layout.fillWidth: true
-                    spacing: 16
+                    spacing: Style.spacingLarge
                     Label {
                         Layout.preferredWidth: 170
                         Layout.alignment: Qt.AlignTop
+                        textFormat: Text.PlainText
                         text: modelData.label
                         color: Style.secondaryColor
                         wrapMode: Text.WordWrap

@@ -6,7 +6,7 @@ import "../components"
 
 // The server's network manager: its state, the networking and Wi-Fi
 // switches, the wired and wireless devices with what can be done with each.
-// Every refusal of the server opens a dialog that says why.
+// A refusal of the server is told next to the control that asked.
 Item {
     id: page
     objectName: "networkManagerPage"
@@ -18,43 +18,48 @@ Item {
         objectName: "networkManager"
         engine: page.engine
 
-        onEnableNetworkingReply: (id, status) => page.answer(status)
-        onEnableWirelessNetworkingReply: (id, status) => page.answer(status)
-        onConnectToWiFiReply: (id, status) => page.answer(status)
-        onStartAccessPointReply: (id, status) => page.answer(status)
-        onCreateWiredAutoConnectionReply: (id, status) => page.answer(status)
-        onCreateWiredManualConnectionReply: (id, status) => page.answer(status)
-        onCreateWiredSharedConnectionReply: (id, status) => page.answer(status)
-        onDisconnectReply: (id, status) => page.answer(status)
+        onEnableNetworkingReply: (id, status) => page.replied(id, status)
+        onEnableWirelessNetworkingReply: (id, status) => page.replied(id, status)
+        onConnectToWiFiReply: (id, status) => page.replied(id, status)
+        onStartAccessPointReply: (id, status) => page.replied(id, status)
+        onCreateWiredAutoConnectionReply: (id, status) => page.replied(id, status)
+        onCreateWiredManualConnectionReply: (id, status) => page.replied(id, status)
+        onCreateWiredSharedConnectionReply: (id, status) => page.replied(id, status)
+        onDisconnectReply: (id, status) => page.replied(id, status)
     }
+
+    // Every answer of the network manager; each card and switch takes its own.
+    signal replied(int commandId, string status)
 
     NetworkTexts {
         id: networkTexts
     }
 
-    function answer(status) {
-        if (status !== "NetworkManagerErrorNoError")
-            errorDialog.show(networkTexts.errorText(status))
+    // The switches' answers, under them; only failures show.
+    RequestTracker {
+        id: switchReplies
+        quietSuccess: true
     }
 
-    // A request that could not even be sent fails at once.
-    function send(commandId) {
-        if (commandId < 0)
-            errorDialog.show(qsTr("The request could not be sent: the server is not connected."))
+    function sendSwitch(commandId, label) {
+        switchReplies.clear()
+        switchReplies.send(commandId, label, qsTr("“%1” could not be sent: the server is not connected.").arg(label))
     }
+
+    onReplied: (commandId, status) => switchReplies.answer(commandId, networkTexts.errorText(status))
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 12
+            y: Style.pageMargin
+            spacing: Style.spacingMedium
 
             BusyIndicator {
                 objectName: "networkManagerBusy"
@@ -79,14 +84,15 @@ Item {
 
                 ColumnLayout {
                     anchors.fill: parent
-                    spacing: 4
+                    spacing: Style.spacingSmall
 
                     Label {
                         objectName: "networkStateLabel"
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: networkTexts.managerStateText(networkManager.state)
                         wrapMode: Text.WordWrap
-                        font.pixelSize: 16
+                        font.pixelSize: Style.fontSizeLarge
                     }
                     Switch {
                         id: networkingSwitch
@@ -95,7 +101,8 @@ Item {
                         text: qsTr("Networking")
                         checked: networkManager.networkingEnabled
                         onToggled: {
-                            page.send(networkManager.enableNetworking(checked))
+                            page.sendSwitch(networkManager.enableNetworking(checked),
+                                            checked ? qsTr("Switch networking on") : qsTr("Switch networking off"))
                             // The switch shows what the server does, once it says so.
                             checked = Qt.binding(function() { return networkManager.networkingEnabled })
                         }
@@ -108,16 +115,22 @@ Item {
                         enabled: networkManager.networkingEnabled
                         checked: networkManager.wirelessNetworkingEnabled
                         onToggled: {
-                            page.send(networkManager.enableWirelessNetworking(checked))
+                            page.sendSwitch(networkManager.enableWirelessNetworking(checked),
+                                            checked ? qsTr("Switch Wi-Fi on") : qsTr("Switch Wi-Fi off"))
                             checked = Qt.binding(function() { return networkManager.wirelessNetworkingEnabled })
                         }
+                    }
+                    Banner {
+                        objectName: "networkSwitchAnswer"
+                        Layout.fillWidth: true
+                        tracker: switchReplies
                     }
                 }
             }
 
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 8
+                Layout.topMargin: Style.spacing
                 visible: networkManager.wiredNetworkDevices.count > 0
                 text: qsTr("Wired")
                 font.bold: true
@@ -127,19 +140,23 @@ Item {
             Repeater {
                 model: networkManager.wiredNetworkDevices
                 delegate: WiredDeviceCard {
+                    id: wiredCard
                     Layout.fillWidth: true
                     objectName: "wiredDevice_" + model.interface
                     device: networkManager.wiredNetworkDevices.getWiredNetworkDevice(model.interface)
                     manager: networkManager
                     texts: networkTexts
-                    onManualRequested: manualDialog.openFor(device.interface)
-                    onSent: (commandId) => page.send(commandId)
+                    answers: page
+                    onManualRequested: {
+                        manualDialog.card = wiredCard
+                        manualDialog.openFor(device.interface)
+                    }
                 }
             }
 
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 8
+                Layout.topMargin: Style.spacing
                 visible: networkManager.wirelessNetworkDevices.count > 0
                 text: qsTr("Wi-Fi")
                 font.bold: true
@@ -149,14 +166,21 @@ Item {
             Repeater {
                 model: networkManager.wirelessNetworkDevices
                 delegate: WirelessDeviceCard {
+                    id: wirelessCard
                     Layout.fillWidth: true
                     objectName: "wirelessDevice_" + model.interface
                     device: networkManager.wirelessNetworkDevices.getWirelessNetworkDevice(model.interface)
                     manager: networkManager
                     texts: networkTexts
-                    onJoinRequested: (ssid, isProtected) => joinDialog.openFor(device.interface, ssid, isProtected)
-                    onAccessPointRequested: accessPointDialog.openFor(device.interface)
-                    onSent: (commandId) => page.send(commandId)
+                    answers: page
+                    onJoinRequested: (ssid, isProtected) => {
+                        joinDialog.card = wirelessCard
+                        joinDialog.openFor(device.interface, ssid, isProtected)
+                    }
+                    onAccessPointRequested: {
+                        accessPointDialog.card = wirelessCard
+                        accessPointDialog.openFor(device.interface)
+                    }
                 }
             }
         }
@@ -165,45 +189,23 @@ Item {
     WifiPasswordDialog {
         id: joinDialog
         objectName: "joinWifiDialog"
-        onSubmitted: (interfaceName, ssid, password) => page.send(networkManager.connectToWiFi(interfaceName, ssid, password))
+        onSubmitted: (interfaceName, ssid, password) => card.track(networkManager.connectToWiFi(interfaceName, ssid, password),
+                                                                   qsTr("Join %1").arg(ssid))
     }
 
     WifiPasswordDialog {
         id: accessPointDialog
         objectName: "accessPointDialog"
         openingAccessPoint: true
-        onSubmitted: (interfaceName, ssid, password) => page.send(networkManager.startAccessPoint(interfaceName, ssid, password))
+        onSubmitted: (interfaceName, ssid, password) => card.track(networkManager.startAccessPoint(interfaceName, ssid, password),
+                                                                   qsTr("Open the access point %1").arg(ssid))
     }
 
     ManualConnectionDialog {
         id: manualDialog
         objectName: "manualConnectionDialog"
         onSubmitted: (interfaceName, address, prefix, gateway, dns) =>
-                     page.send(networkManager.createWiredManualConnection(interfaceName, address, prefix, gateway, dns))
-    }
-
-    Dialog {
-        id: errorDialog
-        objectName: "networkErrorDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 32 : 400, 400)
-        modal: true
-        Overlay.modal: Dim {}
-        title: qsTr("Network settings")
-        standardButtons: Dialog.Ok
-
-        function show(message) {
-            errorText.text = message
-            open()
-        }
-
-        Label {
-            id: errorText
-            objectName: "networkErrorText"
-            width: parent.width
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-        }
+                     card.track(networkManager.createWiredManualConnection(interfaceName, address, prefix, gateway, dns),
+                                qsTr("Manual connection"))
     }
 }

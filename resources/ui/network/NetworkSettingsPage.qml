@@ -38,8 +38,8 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: 12
-            spacing: 12
+            Layout.margins: Style.spacingMedium
+            spacing: Style.spacingMedium
 
             Label {
                 objectName: "networkBackendLabel"
@@ -85,24 +85,24 @@ Item {
                                                || model.operationalState === "degraded"
 
                 contentItem: RowLayout {
-                    spacing: 12
+                    spacing: Style.spacingMedium
                     Rectangle {
                         Layout.preferredWidth: 10
                         Layout.preferredHeight: 10
                         Layout.alignment: Qt.AlignTop
-                        Layout.topMargin: 6
-                        radius: 5
+                        Layout.topMargin: Style.spacingSmall
+                        radius: width / 2
                         color: row.linked ? Style.accentColor : Style.secondaryColor
                     }
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: Style.spacingTiny
                         Label {
                             Layout.fillWidth: true
                             text: model.name
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 16
+                            font.pixelSize: Style.fontSizeLarge
                         }
                         Label {
                             Layout.fillWidth: true
@@ -112,22 +112,19 @@ Item {
                             color: Style.secondaryColor
                         }
                         Repeater {
-                            model: row.addresses()
+                            model: row.addressTexts
                             Label {
                                 Layout.fillWidth: true
                                 text: modelData
                                 textFormat: Text.PlainText
                                 elide: Text.ElideMiddle
-                                font.pixelSize: 13
+                                font.pixelSize: Style.fontSizeBody
                             }
                         }
                     }
                 }
 
-                function addresses() {
-                    var texts4 = model.ipv4Addresses.map(texts.addressText)
-                    return texts4.concat(model.ipv6Addresses.map(texts.addressText))
-                }
+                readonly property var addressTexts: texts.addressList(model.ipv4Addresses, model.ipv6Addresses)
 
                 onClicked: page.stack.push(interfacePage, {"interfaces": networkInfo.interfaces,
                                                            "interfaceIndex": model.interfaceIndex,
@@ -138,7 +135,7 @@ Item {
         Label {
             objectName: "noInterfacesLabel"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: !networkInfo.loading && interfaceList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap

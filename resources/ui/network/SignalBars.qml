@@ -9,8 +9,8 @@ Row {
     property int strength: 0
     readonly property int level: strength > 75 ? 4 : strength > 50 ? 3 : strength > 25 ? 2 : 1
 
-    spacing: 2
-    height: 16
+    spacing: Style.spacingTiny
+    height: Style.smallIconSize
 
     Repeater {
         model: 4

@@ -7,8 +7,11 @@ import "../components"
 // Asks for a network name where none is known and for a password, to join a
 // Wi-Fi network or to open one. The password is masked and forgotten when
 // the dialog closes.
-Dialog {
+ModalDialog {
     id: dialog
+
+    // The interface's card, which shows how the request ends.
+    property Item card: null
 
     property bool openingAccessPoint: false
     property string interfaceName: ""
@@ -26,21 +29,30 @@ Dialog {
         open()
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 400, 400)
-    modal: true
-    Overlay.modal: Dim {}
+    preferredWidth: Style.dialogWidth
+    // The network's name comes from the server: the header draws it plainly.
     title: openingAccessPoint ? qsTr("Open an access point") : ssid.length > 0 ? qsTr("Join “%1”").arg(ssid)
                                                                                 : qsTr("Join a hidden network")
-    standardButtons: Dialog.Ok | Dialog.Cancel
+    footer: DialogButtonBox {
+        Button {
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "wifiSubmitButton"
+            text: dialog.openingAccessPoint ? qsTr("Open") : qsTr("Join")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
 
     onAccepted: submitted(interfaceName, ssidField.text, isProtected ? passwordField.text : "")
     onClosed: passwordField.text = ""
 
     ColumnLayout {
         width: parent.width
-        spacing: 8
+        spacing: Style.spacing
 
         Label {
             visible: ssidField.visible

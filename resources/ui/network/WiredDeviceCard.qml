@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // One wired interface of the server: cable, state, speed and addresses, and
 // the connections that can be made on it.
@@ -13,11 +14,45 @@ Frame {
     property NetworkTexts texts: null
 
     signal manualRequested()
-    signal sent(int commandId)
+
+    // The page, whose replied signal carries the server's answers.
+    property Item answers: null
+    // The answers to what was asked of this interface; only failures show.
+    readonly property RequestTracker replies: cardReplies
+
+    function track(commandId, label) {
+        cardReplies.clear()
+        cardReplies.send(commandId, label, qsTr("“%1” could not be sent: the server is not connected.").arg(label))
+    }
+
+    function askToDisconnect() {
+        confirmDialog.ask(qsTr("Disconnect"),
+                          qsTr("Disconnect %1? The server loses this connection, and this app too if it reaches the server through it.")
+                          .arg(card.device.interface),
+                          qsTr("Disconnect"),
+                          function() { card.track(card.manager.disconnectInterface(card.device.interface), qsTr("Disconnect")) })
+    }
+
+    RequestTracker {
+        id: cardReplies
+        quietSuccess: true
+    }
+
+    Connections {
+        target: card.answers
+        function onReplied(commandId, status) {
+            cardReplies.answer(commandId, card.texts.errorText(status))
+        }
+    }
+
+    ConfirmationDialog {
+        id: confirmDialog
+        objectName: "confirmDialog"
+    }
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 6
+        spacing: Style.spacingSmall
 
         RowLayout {
             Layout.fillWidth: true
@@ -26,11 +61,12 @@ Frame {
                 text: card.device ? card.device.interface : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.pixelSize: 16
+                font.pixelSize: Style.fontSizeLarge
                 font.bold: true
             }
             Label {
                 objectName: "pluggedInLabel"
+                textFormat: Text.PlainText
                 text: card.device && card.device.pluggedIn ? qsTr("Cable plugged in") : qsTr("No cable")
                 color: card.device && card.device.pluggedIn ? Style.accentColor : Style.secondaryColor
             }
@@ -52,15 +88,15 @@ Frame {
             text: card.device ? card.device.ipv4Addresses.concat(card.device.ipv6Addresses).join("\n") : ""
             textFormat: Text.PlainText
             wrapMode: Text.WrapAnywhere
-            font.pixelSize: 13
+            font.pixelSize: Style.fontSizeBody
         }
         Flow {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Style.spacing
             Button {
                 objectName: "automaticConnectionButton"
                 text: qsTr("Automatic")
-                onClicked: card.sent(card.manager.createWiredAutoConnection(card.device.interface))
+                onClicked: card.track(card.manager.createWiredAutoConnection(card.device.interface), text)
             }
             Button {
                 objectName: "manualConnectionButton"
@@ -70,14 +106,19 @@ Frame {
             Button {
                 objectName: "sharedConnectionButton"
                 text: qsTr("Share")
-                onClicked: card.sent(card.manager.createWiredSharedConnection(card.device.interface))
+                onClicked: card.track(card.manager.createWiredSharedConnection(card.device.interface), text)
             }
             Button {
                 objectName: "disconnectButton"
                 text: qsTr("Disconnect")
                 flat: true
-                onClicked: card.sent(card.manager.disconnectInterface(card.device.interface))
+                onClicked: card.askToDisconnect()
             }
+        }
+        Banner {
+            objectName: "networkAnswer"
+            Layout.fillWidth: true
+            tracker: cardReplies
         }
     }
 }

@@ -18,11 +18,45 @@ Frame {
 
     signal joinRequested(string ssid, bool isProtected)
     signal accessPointRequested()
-    signal sent(int commandId)
+
+    // The page, whose replied signal carries the server's answers.
+    property Item answers: null
+    // The answers to what was asked of this interface; only failures show.
+    readonly property RequestTracker replies: cardReplies
+
+    function track(commandId, label) {
+        cardReplies.clear()
+        cardReplies.send(commandId, label, qsTr("“%1” could not be sent: the server is not connected.").arg(label))
+    }
+
+    function askToDisconnect() {
+        confirmDialog.ask(qsTr("Disconnect"),
+                          qsTr("Disconnect %1? The server loses this connection, and this app too if it reaches the server through it.")
+                          .arg(card.device.interface),
+                          qsTr("Disconnect"),
+                          function() { card.track(card.manager.disconnectInterface(card.device.interface), qsTr("Disconnect")) })
+    }
+
+    RequestTracker {
+        id: cardReplies
+        quietSuccess: true
+    }
+
+    Connections {
+        target: card.answers
+        function onReplied(commandId, status) {
+            cardReplies.answer(commandId, card.texts.errorText(status))
+        }
+    }
+
+    ConfirmationDialog {
+        id: confirmDialog
+        objectName: "confirmDialog"
+    }
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 6
+        spacing: Style.spacingSmall
 
         RowLayout {
             Layout.fillWidth: true
@@ -31,10 +65,11 @@ Frame {
                 text: card.device ? card.device.interface : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.pixelSize: 16
+                font.pixelSize: Style.fontSizeLarge
                 font.bold: true
             }
             Label {
+                textFormat: Text.PlainText
                 text: card.device ? card.texts.wirelessModeText(card.device.wirelessMode) : ""
                 color: Style.secondaryColor
             }
@@ -52,7 +87,7 @@ Frame {
         RowLayout {
             Layout.fillWidth: true
             visible: card.connectedToNetwork && card.current !== null && card.current.ssid.length > 0
-            spacing: 8
+            spacing: Style.spacing
             SignalBars {
                 strength: card.current ? card.current.signalStrength : 0
             }
@@ -65,7 +100,7 @@ Frame {
             }
             TintedIcon {
                 visible: card.current !== null && card.current.isProtected
-                size: 16
+                size: Style.smallIconSize
                 source: "qrc:/ui/icons/lock.svg"
                 color: Style.secondaryColor
             }
@@ -77,11 +112,11 @@ Frame {
             text: card.device ? card.device.ipv4Addresses.concat(card.device.ipv6Addresses).join("\n") : ""
             textFormat: Text.PlainText
             wrapMode: Text.WrapAnywhere
-            font.pixelSize: 13
+            font.pixelSize: Style.fontSizeBody
         }
         Flow {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Style.spacing
             Button {
                 objectName: "scanButton"
                 visible: card.canScan
@@ -98,8 +133,13 @@ Frame {
                 objectName: "disconnectButton"
                 text: qsTr("Disconnect")
                 flat: true
-                onClicked: card.sent(card.manager.disconnectInterface(card.device.interface))
+                onClicked: card.askToDisconnect()
             }
+        }
+        Banner {
+            objectName: "networkAnswer"
+            Layout.fillWidth: true
+            tracker: cardReplies
         }
 
         // The access-point section, for radios that report what they can do.
@@ -112,7 +152,7 @@ Frame {
             Label {
                 objectName: "noNetworksLabel"
                 Layout.fillWidth: true
-                Layout.topMargin: 4
+                Layout.topMargin: Style.spacingSmall
                 visible: networks.count === 0
                 wrapMode: Text.WordWrap
                 color: Style.secondaryColor
@@ -128,7 +168,7 @@ Frame {
                     objectName: "wifiNetwork_" + (model.ssid.length > 0 ? model.ssid : "hidden")
                     Layout.fillWidth: true
                     contentItem: RowLayout {
-                        spacing: 10
+                        spacing: Style.spacing
                         SignalBars {
                             strength: model.signalStrength
                         }
@@ -140,13 +180,14 @@ Frame {
                             elide: Text.ElideRight
                         }
                         Label {
+                            textFormat: Text.PlainText
                             text: card.texts.frequencyText(model.frequency)
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                         TintedIcon {
                             objectName: "lockIcon"
-                            size: 16
+                            size: Style.smallIconSize
                             opacity: model.protected ? 1 : 0
                             source: "qrc:/ui/icons/lock.svg"
                             color: Style.foregroundColor

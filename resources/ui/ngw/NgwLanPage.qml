@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import Zintu 1.0
 import Zintu.Ngw 1.0
 import "../components"
-import "../system"
 
 // The gateway LAN that the server runs: whether it is on, what of the
 // server it reaches, whether it shares the server's internet connection,

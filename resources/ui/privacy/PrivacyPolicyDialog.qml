@@ -11,8 +11,8 @@ import "../components"
 ModalDialog {
     id: dialog
     objectName: "privacyPolicyDialog"
-    preferredWidth: 640
-    height: parent ? Math.min(parent.height - 32, 720) : 480
+    preferredWidth: Style.contentWidth
+    height: parent ? Math.min(parent.height - 2 * Style.spacingLarge, 720) : 480
     closePolicy: Popup.NoAutoClose
 
     Settings {
@@ -36,7 +36,7 @@ ModalDialog {
         Label {
             id: policyText
             objectName: "privacyPolicyText"
-            width: dialog.availableWidth - 12
+            width: dialog.availableWidth - Style.pageMargin
             wrapMode: Text.WordWrap
             textFormat: Text.MarkdownText
             onLinkActivated: function(link) { Qt.openUrlExternally(link) }

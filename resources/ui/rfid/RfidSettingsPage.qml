@@ -4,7 +4,6 @@ import QtQuick.Layouts
 import Zintu 1.0
 import Zintu.Rfid 1.0
 import "../components"
-import "../system"
 
 // The three time limits of charging with RFID tags, in seconds, 0 for none.
 Item {

@@ -25,12 +25,12 @@ Item {
     Flickable {
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width, 720)
+            width: Math.min(parent.width, Style.contentWidth)
             x: (parent.width - width) / 2
             spacing: 0
 
@@ -49,12 +49,13 @@ Item {
                 ]
                 delegate: RowLayout {
                     Layout.fillWidth: true
-                    Layout.leftMargin: 16
-                    Layout.rightMargin: 16
-                    Layout.topMargin: 4
-                    spacing: 12
+                    Layout.leftMargin: Style.spacingLarge
+                    Layout.rightMargin: Style.spacingLarge
+                    Layout.topMargin: Style.spacingSmall
+                    spacing: Style.spacingMedium
                     Label {
                         Layout.preferredWidth: 130
+                        textFormat: Text.PlainText
                         text: modelData.label
                         color: Style.secondaryColor
                     }
@@ -70,19 +71,19 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 16
-                leftPadding: 16
-                rightPadding: 16
+                Layout.topMargin: Style.spacingLarge
+                leftPadding: Style.spacingLarge
+                rightPadding: Style.spacingLarge
                 wrapMode: Text.WordWrap
                 color: Style.secondaryColor
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSizeSmall
                 text: qsTr("A restore replaces the server's configuration with this backup; the server reboots once it has finished.")
             }
 
             Flow {
                 Layout.fillWidth: true
-                Layout.margins: 16
-                spacing: 8
+                Layout.margins: Style.spacingLarge
+                spacing: Style.spacing
                 Button {
                     objectName: "downloadBackupButton"
                     text: qsTr("Download")
@@ -108,7 +109,7 @@ Item {
                     text: qsTr("Delete")
                     Material.foreground: Style.errorColor
                     onClicked: {
-                        page.backupsPage.deleteStored(page.fileName)
+                        page.backupsPage.askToDelete(page.fileName)
                         page.stack.pop()
                     }
                 }

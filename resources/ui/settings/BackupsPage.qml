@@ -32,28 +32,41 @@ Item {
         {"hours": 0, "text": qsTr("Custom")}
     ]
 
-    // The request whose answer leads to a download, and the settings
-    // request whose answer is reported.
-    property int downloadRequest: -1
-    property int settingsRequest: -1
-    property int createRequest: -1
-    property int restoreRequest: -1
-    property int deleteRequest: -1
+    // The answers to the settings, under the save button, and to the
+    // requests about archives, at the top near the transfer's progress.
+    RequestTracker {
+        id: settingsReplies
+    }
+    RequestTracker {
+        id: archiveReplies
+    }
+    // How the last transfer ended; an answer to a later request replaces it.
+    property string transferText: ""
+    property bool transferIsError: false
 
-    property string messageText: ""
-    property bool messageIsError: false
-
-    function report(text, isError) {
-        messageText = text
-        messageIsError = isError
+    function transferEnded(text, isError) {
+        archiveReplies.clear()
+        transferText = text
+        transferIsError = isError
     }
 
-    // The server's error key, or a lost request (an empty key), as a text.
-    function failureText(configurationError) {
-        return configurationError.length > 0 ? qsTr("The server refused: %1").arg(configurationError)
-                                             : qsTr("The server did not answer; the connection was lost.")
+    function sendArchiveRequest(commandId, label) {
+        transferText = ""
+        archiveReplies.clear()
+        archiveReplies.send(commandId, label)
     }
 
+    // An empty key is a request lost with the link.
+    function finish(tracker, commandId, configurationError) {
+        if (configurationError.length === 0)
+            return tracker.lost(commandId)
+        if (configurationError === "ConfigurationErrorNoError")
+            return tracker.done(commandId)
+        return tracker.refused(commandId, texts.configurationErrorText(configurationError))
+    }
+
+    // The offered intervals are this page's own; any other number is the
+    // custom entry.
     function intervalIndex(hours) {
         for (var i = 0; i < intervals.length - 1; ++i) {
             if (intervals[i].hours === hours)
@@ -79,60 +92,59 @@ Item {
     }
 
     function saveSettings() {
-        settingsRequest = configuration.setBackupConfiguration(directoryField.text.trim(), maxCountSpinBox.value,
-                                                               autoBackupSwitch.checked, chosenInterval())
+        settingsReplies.clear()
+        settingsReplies.send(configuration.setBackupConfiguration(directoryField.text.trim(), maxCountSpinBox.value,
+                                                                  autoBackupSwitch.checked, chosenInterval()),
+                             qsTr("Save the backup settings"))
     }
 
     function createBackup() {
-        report("", false)
-        createRequest = configuration.createBackup()
+        sendArchiveRequest(configuration.createBackup(), qsTr("Create a backup"))
     }
 
     function createAndDownload() {
-        report("", false)
-        downloadRequest = configuration.createAndDownloadBackup()
+        sendArchiveRequest(configuration.createAndDownloadBackup(), qsTr("Create and download a backup"))
     }
 
     function downloadStored(fileName) {
-        report("", false)
-        downloadRequest = configuration.downloadBackupFile(fileName)
+        sendArchiveRequest(configuration.downloadBackupFile(fileName), qsTr("Download %1").arg(fileName))
     }
 
     function restoreStored(fileName) {
-        report("", false)
-        restoreRequest = configuration.restoreBackupFile(fileName)
+        sendArchiveRequest(configuration.restoreBackupFile(fileName), qsTr("Restore %1").arg(fileName))
     }
 
     function deleteStored(fileName) {
-        report("", false)
-        deleteRequest = configuration.deleteBackupFile(fileName)
+        sendArchiveRequest(configuration.deleteBackupFile(fileName), qsTr("Delete %1").arg(fileName))
     }
 
     function uploadAndRestore() {
-        report("", false)
+        transferText = ""
+        archiveReplies.clear()
         configuration.uploadAndRestoreBackup(page.transfers.localUrl(uploadField.text.trim()))
     }
 
     // A download the server has made ready goes to the chosen folder.
     function startDownload(commandId, configurationError, downloadId, fileName) {
-        if (commandId !== downloadRequest)
+        if (!archiveReplies.isPending(commandId))
             return
-        downloadRequest = -1
-        if (configurationError !== "ConfigurationErrorNoError") {
-            report(failureText(configurationError), true)
-            return
-        }
-        if (downloadId.length === 0) {
-            report(qsTr("The server offered no download."), true)
+        if (configurationError === "ConfigurationErrorNoError" && downloadId.length === 0) {
+            archiveReplies.answer(commandId, qsTr("The server offered no download."))
             return
         }
-        transfers.downloadFile(downloadId, page.transfers.downloadTarget(downloadFolderField.text.trim(), fileName))
+        finish(archiveReplies, commandId, configurationError)
+        if (configurationError === "ConfigurationErrorNoError")
+            transfers.downloadFile(downloadId, page.transfers.downloadTarget(downloadFolderField.text.trim(), fileName))
     }
 
     function askToRestore(description, action) {
-        confirmDialog.text = description
-        confirmDialog.action = action
-        confirmDialog.open()
+        confirmDialog.ask(qsTr("Restore the server?"), description, qsTr("Restore"), action)
+    }
+
+    function askToDelete(fileName) {
+        confirmDialog.ask(qsTr("Delete the backup?"),
+                          qsTr("Delete %1 from the server? It cannot be restored afterwards.").arg(fileName),
+                          qsTr("Delete"), function() { page.deleteStored(fileName) })
     }
 
     Component.onCompleted: resetSettings()
@@ -153,22 +165,10 @@ Item {
         function onAutoBackupEnabledChanged() { page.resetSettings() }
         function onAutoBackupIntervalChanged() { page.resetSettings() }
         function onSetBackupConfigurationFinished(commandId, configurationError) {
-            if (commandId !== page.settingsRequest)
-                return
-            page.settingsRequest = -1
-            if (configurationError === "ConfigurationErrorNoError")
-                page.report(qsTr("The backup settings were saved."), false)
-            else
-                page.report(page.failureText(configurationError), true)
+            page.finish(settingsReplies, commandId, configurationError)
         }
         function onCreateBackupFinished(commandId, configurationError) {
-            if (commandId !== page.createRequest)
-                return
-            page.createRequest = -1
-            if (configurationError === "ConfigurationErrorNoError")
-                page.report(qsTr("The server made a new backup."), false)
-            else
-                page.report(page.failureText(configurationError), true)
+            page.finish(archiveReplies, commandId, configurationError)
         }
         function onCreateAndDownloadBackupFinished(commandId, configurationError, downloadId, fileName, size) {
             page.startDownload(commandId, configurationError, downloadId, fileName)
@@ -177,35 +177,23 @@ Item {
             page.startDownload(commandId, configurationError, downloadId, fileName)
         }
         function onRestoreBackupFileFinished(commandId, configurationError, fileName) {
-            if (commandId !== page.restoreRequest)
-                return
-            page.restoreRequest = -1
-            if (configurationError === "ConfigurationErrorNoError")
-                page.report(qsTr("The server restores %1 and will reboot once the restore has finished.").arg(fileName), false)
-            else
-                page.report(page.failureText(configurationError), true)
+            page.finish(archiveReplies, commandId, configurationError)
         }
         function onDeleteBackupFileFinished(commandId, configurationError, fileName) {
-            if (commandId !== page.deleteRequest)
-                return
-            page.deleteRequest = -1
-            if (configurationError === "ConfigurationErrorNoError")
-                page.report(qsTr("%1 was deleted.").arg(fileName), false)
-            else
-                page.report(page.failureText(configurationError), true)
+            page.finish(archiveReplies, commandId, configurationError)
         }
     }
 
     Connections {
         target: page.transfers
         function onDownloadFinished(downloadId, targetUrl) {
-            page.report(qsTr("The backup was saved as %1.").arg(decodeURIComponent(targetUrl.toString().replace(/^file:\/\//, ""))), false)
+            page.transferEnded(qsTr("The backup was saved as %1.").arg(decodeURIComponent(targetUrl.toString().replace(/^file:\/\//, ""))), false)
         }
         function onUploadFinished(downloadId, fileName, size) {
-            page.report(qsTr("%1 was uploaded. The server will reboot once the restore has finished.").arg(fileName), false)
+            page.transferEnded(qsTr("%1 was uploaded. The server will reboot once the restore has finished.").arg(fileName), false)
         }
         function onErrorOccurred(errorString) {
-            page.report(errorString, true)
+            page.transferEnded(errorString, true)
         }
         function onLargeDownloadAnnounced(fileName, size) {
             // The server's name goes in last, so that a "%1" in it stays text.
@@ -220,32 +208,34 @@ Item {
         objectName: "backupsFlickable"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width, 720)
+            width: Math.min(parent.width, Style.contentWidth)
             x: (parent.width - width) / 2
             spacing: 0
 
             Banner {
                 objectName: "backupsMessage"
                 Layout.fillWidth: true
-                Layout.margins: 12
+                Layout.margins: Style.spacingMedium
                 Layout.bottomMargin: 0
-                text: page.messageText
-                error: page.messageIsError
+                // The answer to the last request, or else how the last
+                // transfer ended.
+                text: archiveReplies.text.length > 0 ? archiveReplies.text : page.transferText
+                error: archiveReplies.text.length > 0 ? archiveReplies.isError : page.transferIsError
             }
 
             ColumnLayout {
                 objectName: "transferStatus"
                 Layout.fillWidth: true
-                Layout.margins: 16
+                Layout.margins: Style.spacingLarge
                 Layout.bottomMargin: 0
                 visible: page.busy
-                spacing: 6
+                spacing: Style.spacingSmall
                 Label {
                     objectName: "transferStatusText"
                     Layout.fillWidth: true
@@ -276,19 +266,19 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                spacing: 8
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
+                spacing: Style.spacing
                 Button {
                     objectName: "createBackupButton"
                     text: qsTr("Create backup")
-                    enabled: page.configuration !== null && page.createRequest < 0
+                    enabled: page.configuration !== null && !archiveReplies.busy
                     onClicked: page.createBackup()
                 }
                 Button {
                     objectName: "createAndDownloadButton"
                     text: qsTr("Create and download")
-                    enabled: !page.busy && page.downloadRequest < 0
+                    enabled: !page.busy && !archiveReplies.busy
                     onClicked: page.createAndDownload()
                 }
                 Item { Layout.fillWidth: true }
@@ -296,18 +286,18 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 8
-                leftPadding: 16
-                rightPadding: 16
-                font.pixelSize: 12
+                Layout.topMargin: Style.spacing
+                leftPadding: Style.spacingLarge
+                rightPadding: Style.spacingLarge
+                font.pixelSize: Style.fontSizeSmall
                 color: Style.secondaryColor
                 text: qsTr("Downloads are saved in this folder of this device:")
             }
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 8
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacing
                 TextField {
                     id: downloadFolderField
                     objectName: "downloadFolderField"
@@ -327,8 +317,8 @@ Item {
                 id: filterField
                 objectName: "backupFilterField"
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
                 placeholderText: qsTr("Filter by name or server version")
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             }
@@ -336,12 +326,13 @@ Item {
             Label {
                 objectName: "noBackupsText"
                 Layout.fillWidth: true
-                leftPadding: 16
-                rightPadding: 16
-                topPadding: 8
+                leftPadding: Style.spacingLarge
+                rightPadding: Style.spacingLarge
+                topPadding: Style.spacing
                 visible: backupRows.count === 0
                 wrapMode: Text.WordWrap
                 color: Style.secondaryColor
+                textFormat: Text.PlainText
                 text: filterField.text.length > 0 ? qsTr("No backup matches the filter.")
                                                   : qsTr("The server keeps no backups.")
             }
@@ -361,10 +352,10 @@ Item {
                     onClicked: page.stack.push(Qt.resolvedUrl("BackupFilePage.qml"),
                                                {"backupsPage": page, "stack": page.stack, "backupFile": model.backupFile})
                     contentItem: RowLayout {
-                        spacing: 12
+                        spacing: Style.spacingMedium
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 2
+                            spacing: Style.spacingTiny
                             Label {
                                 Layout.fillWidth: true
                                 text: model.fileName
@@ -377,14 +368,14 @@ Item {
                                 text: texts.dateTime(model.timestamp) + "  ·  " + texts.size(model.size)
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 12
+                                font.pixelSize: Style.fontSizeSmall
                                 color: Style.secondaryColor
                             }
                         }
                         Label {
                             text: model.serverVersion
                             textFormat: Text.PlainText
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                             color: Style.secondaryColor
                         }
                     }
@@ -397,8 +388,8 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 8
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacing
                 TextField {
                     id: uploadField
                     objectName: "uploadFileField"
@@ -415,7 +406,7 @@ Item {
 
             Button {
                 objectName: "uploadRestoreButton"
-                Layout.leftMargin: 16
+                Layout.leftMargin: Style.spacingLarge
                 text: qsTr("Upload and restore")
                 enabled: !page.busy && uploadField.text.trim().length > 0
                 onClicked: page.askToRestore(qsTr("Restore the server from %1? The server reboots once the restore has finished.")
@@ -435,13 +426,13 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
                 Label {
                     Layout.fillWidth: true
                     text: qsTr("Interval")
                 }
-                ComboBox {
+                PlainComboBox {
                     id: intervalBox
                     objectName: "intervalBox"
                     Layout.preferredWidth: 200
@@ -452,8 +443,8 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
                 visible: intervalBox.currentIndex === page.intervals.length - 1
                 Label {
                     Layout.fillWidth: true
@@ -470,8 +461,8 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
                 Label {
                     Layout.fillWidth: true
                     text: qsTr("Backups to keep")
@@ -487,8 +478,8 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
                 Label {
                     text: qsTr("Folder on the server")
                 }
@@ -496,7 +487,7 @@ Item {
                     id: directoryField
                     objectName: "backupDirectoryField"
                     Layout.fillWidth: true
-                    Layout.leftMargin: 24
+                    Layout.leftMargin: Style.spacingHuge
                     horizontalAlignment: Text.AlignRight
                     placeholderText: qsTr("For example /var/lib/backups")
                     inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -505,9 +496,9 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.topMargin: 8
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
+                Layout.topMargin: Style.spacing
                 Item { Layout.fillWidth: true }
                 Button {
                     objectName: "resetBackupSettingsButton"
@@ -522,6 +513,13 @@ Item {
                     enabled: page.configuration !== null && directoryField.text.trim().length > 0
                     onClicked: page.saveSettings()
                 }
+            }
+            Banner {
+                objectName: "backupSettingsMessage"
+                Layout.fillWidth: true
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
+                tracker: settingsReplies
             }
         }
     }
@@ -554,38 +552,8 @@ Item {
         onAccepted: uploadField.text = decodeURIComponent(selectedFile.toString().replace(/^file:\/\//, ""))
     }
 
-    Dialog {
+    ConfirmationDialog {
         id: confirmDialog
-        objectName: "restoreConfirmDialog"
-        property string text: ""
-        property var action: null
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 48, 420)
-        modal: true
-        title: qsTr("Restore the server?")
-        Label {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            textFormat: Text.PlainText
-            text: confirmDialog.text
-        }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "restoreCancelButton"
-                text: qsTr("Cancel")
-                flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-            Button {
-                objectName: "restoreConfirmButton"
-                text: qsTr("Restore")
-                flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
-            }
-        }
-        onAccepted: {
-            if (action)
-                action()
-        }
+        objectName: "confirmDialog"
     }
 }

@@ -3,11 +3,12 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // Edits a copy of a listener: a clone of a listed one or a new proposal. The
 // copy is handed on with saved() and then destroyed; the listed entry
 // changes once the server announces the change.
-Dialog {
+ModalDialog {
     id: dialog
 
     property ServerConfiguration configuration: null
@@ -30,10 +31,6 @@ Dialog {
         open()
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 420, 420)
-    modal: true
     title: isNew ? qsTr("New listener") : qsTr("Edit listener")
 
     footer: DialogButtonBox {
@@ -70,8 +67,8 @@ Dialog {
     GridLayout {
         width: parent.width
         columns: 2
-        columnSpacing: 12
-        rowSpacing: 4
+        columnSpacing: Style.spacingMedium
+        rowSpacing: Style.spacingSmall
 
         Label {
             text: qsTr("Address")

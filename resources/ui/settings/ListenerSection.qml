@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // One kind of the server's listeners: one row each with its address, port
 // and flags, and buttons to add, edit and delete. Web servers also show the
@@ -35,9 +36,10 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        leftPadding: 16
-        rightPadding: 16
+        leftPadding: Style.spacingLarge
+        rightPadding: Style.spacingLarge
         visible: rows.count === 0
+        textFormat: Text.PlainText
         text: section.emptyText
         wrapMode: Text.WordWrap
         color: Style.secondaryColor
@@ -58,10 +60,10 @@ ColumnLayout {
                                                                 ? section.configurations.getWebServerConfiguration(index) : null
 
             contentItem: RowLayout {
-                spacing: 8
+                spacing: Style.spacing
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: Style.spacingTiny
                     Label {
                         objectName: "listenerAddress"
                         Layout.fillWidth: true
@@ -75,7 +77,7 @@ ColumnLayout {
                               + " · " + (model.sslEnabled ? qsTr("encrypted") : qsTr("not encrypted"))
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSizeSmall
                         color: Style.secondaryColor
                     }
                     Label {
@@ -84,7 +86,7 @@ ColumnLayout {
                         text: row.webServer ? qsTr("Serves %1").arg(row.webServer.publicFolder) : ""
                         textFormat: Text.PlainText
                         elide: Text.ElideMiddle
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSizeSmall
                         color: Style.secondaryColor
                     }
                     Label {
@@ -98,7 +100,7 @@ ColumnLayout {
                                             : ""
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        font.pixelSize: 12
+                        font.pixelSize: Style.fontSizeSmall
                         color: Style.secondaryColor
                     }
                 }
@@ -114,9 +116,20 @@ ColumnLayout {
                     icon.source: "qrc:/ui/icons/delete.svg"
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Delete")
-                    onClicked: section.deleteClicked(row.configuration)
+                    onClicked: {
+                        var configuration = row.configuration
+                        confirmDialog.ask(qsTr("Delete listener"),
+                                          qsTr("Delete the listener on %1:%2? Clients connected through it lose their connection.")
+                                          .arg(configuration.address).arg(configuration.port),
+                                          qsTr("Delete"), function() { section.deleteClicked(configuration) })
+                    }
                 }
             }
         }
+    }
+
+    ConfirmationDialog {
+        id: confirmDialog
+        objectName: section.kind + "DeleteDialog"
     }
 }

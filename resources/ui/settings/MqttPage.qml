@@ -30,13 +30,13 @@ Item {
     Flickable {
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width, 720)
+            width: Math.min(parent.width, Style.contentWidth)
             x: (parent.width - width) / 2
             spacing: 0
 
@@ -62,8 +62,8 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                leftPadding: 16
-                rightPadding: 16
+                leftPadding: Style.spacingLarge
+                rightPadding: Style.spacingLarge
                 visible: policyRows.count === 0
                 text: qsTr("No client may log in.")
                 color: Style.secondaryColor
@@ -81,10 +81,10 @@ Item {
                     readonly property string clientId: model.clientId
 
                     contentItem: RowLayout {
-                        spacing: 8
+                        spacing: Style.spacing
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 2
+                            spacing: Style.spacingTiny
                             Label {
                                 Layout.fillWidth: true
                                 text: model.clientId
@@ -96,7 +96,7 @@ Item {
                                 text: qsTr("User %1").arg(model.username)
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 12
+                                font.pixelSize: Style.fontSizeSmall
                                 color: Style.secondaryColor
                             }
                             Label {
@@ -106,7 +106,7 @@ Item {
                                         .arg(model.allowedSubscribeTopicFilters.length > 0 ? model.allowedSubscribeTopicFilters.join(", ") : qsTr("nothing"))
                                 textFormat: Text.PlainText
                                 wrapMode: Text.WordWrap
-                                font.pixelSize: 12
+                                font.pixelSize: Style.fontSizeSmall
                                 color: Style.secondaryColor
                             }
                         }
@@ -122,13 +122,23 @@ Item {
                             icon.source: "qrc:/ui/icons/delete.svg"
                             ToolTip.visible: hovered
                             ToolTip.text: qsTr("Delete")
-                            onClicked: page.configuration.deleteMqttPolicy(policyRow.clientId)
+                            onClicked: {
+                                var clientId = policyRow.clientId
+                                confirmDialog.ask(qsTr("Delete client policy"),
+                                                  qsTr("Delete the policy of “%1”? That client can no longer sign in to the broker.").arg(clientId),
+                                                  qsTr("Delete"), function() { page.configuration.deleteMqttPolicy(clientId) })
+                            }
                         }
                     }
                     onClicked: page.openPolicy(page.configuration.mqttPolicies.get(index).clone(), false)
                 }
             }
         }
+    }
+
+    ConfirmationDialog {
+        id: confirmDialog
+        objectName: "confirmDialog"
     }
 
     ListenerDialog {

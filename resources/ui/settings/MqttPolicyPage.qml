@@ -46,13 +46,13 @@ Item {
     Flickable {
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width, 720)
+            width: Math.min(parent.width, Style.contentWidth)
             x: (parent.width - width) / 2
             spacing: 0
 
@@ -62,10 +62,10 @@ Item {
 
             GridLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
                 columns: 2
-                columnSpacing: 12
+                columnSpacing: Style.spacingMedium
 
                 Label {
                     text: qsTr("Client id")
@@ -129,7 +129,7 @@ Item {
             Button {
                 objectName: "policySaveButton"
                 Layout.alignment: Qt.AlignRight
-                Layout.margins: 16
+                Layout.margins: Style.spacingLarge
                 text: qsTr("Save")
                 highlighted: true
                 enabled: page.clientId.length > 0 && !page.duplicate

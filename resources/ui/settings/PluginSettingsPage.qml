@@ -22,9 +22,11 @@ Item {
 
     readonly property bool connected: engine !== null && engine.jsonRpcClient.connected
     property string closedText: ""
-    property int saveCommand: -1
-    property string message: ""
-    property bool messageIsError: false
+    // Saving: only a failure is told; on success the page goes back.
+    RequestTracker {
+        id: saveReplies
+        quietSuccess: true
+    }
 
     onConnectedChanged: {
         if (!connected && closedText.length === 0)
@@ -47,48 +49,41 @@ Item {
     }
 
     function save() {
-        var commandId = configManager.savePluginConfig()
-        if (commandId < 0) {
-            messageIsError = true
-            message = qsTr("Nothing was saved: the plugin's settings could not be loaded from the server.")
-            return
-        }
-        saveCommand = commandId
-        messageIsError = false
-        message = qsTr("Saving…")
+        saveReplies.clear()
+        saveReplies.send(configManager.savePluginConfig(), qsTr("Save"),
+                         qsTr("Nothing was saved: the plugin's settings could not be loaded from the server."))
     }
 
     Connections {
         target: page.engine ? page.engine.thingManager : null
         function onSavePluginConfigReply(commandId, thingError) {
-            if (commandId !== page.saveCommand)
+            if (!saveReplies.isPending(commandId))
                 return
-            page.saveCommand = -1
-            if (thingError === Thing.ThingErrorNoError) {
-                page.StackView.view.pop()
+            if (thingError === -1 && !page.connected) {
+                saveReplies.lost(commandId)
                 return
             }
-            page.messageIsError = true
-            page.message = thingError === -1 && !page.connected
-                    ? qsTr("The connection to the server was lost. The settings were not saved.")
-                    : qsTr("The settings were not saved: %1").arg(formatter.thingErrorText(thingError, ""))
+            saveReplies.answer(commandId, thingError === Thing.ThingErrorNoError
+                               ? "" : qsTr("The settings were not saved: %1").arg(formatter.thingErrorText(thingError, "")))
+            if (thingError === Thing.ThingErrorNoError)
+                page.StackView.view.pop()
         }
     }
 
     Flickable {
         id: flickable
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 32
+        contentHeight: column.implicitHeight + 2 * Style.spacingLarge
         clip: true
         ScrollBar.vertical: ScrollBar {}
         enabled: page.closedText.length === 0
 
         ColumnLayout {
             id: column
-            width: Math.min(flickable.width - 32, 720)
+            width: Math.min(flickable.width - 2 * Style.spacingLarge, Style.contentWidth)
             x: (flickable.width - width) / 2
-            y: 16
-            spacing: 12
+            y: Style.spacingLarge
+            spacing: Style.spacingMedium
 
             Banner {
                 objectName: "closedBanner"
@@ -106,7 +101,7 @@ Item {
                                                            ? page.plugin.paramTypes.getParamType(param.paramTypeId) : null
                     Layout.fillWidth: true
                     visible: paramType !== null
-                    spacing: 4
+                    spacing: Style.spacingSmall
                     Label {
                         text: parent.paramType ? parent.paramType.displayName : ""
                         textFormat: Text.PlainText
@@ -135,15 +130,14 @@ Item {
             Banner {
                 objectName: "pluginSettingsBanner"
                 Layout.fillWidth: true
-                text: page.message
-                error: page.messageIsError
+                tracker: saveReplies
             }
 
             Button {
                 objectName: "savePluginSettingsButton"
                 Layout.alignment: Qt.AlignRight
                 text: qsTr("Save")
-                enabled: page.saveCommand < 0 && page.plugin !== null
+                enabled: !saveReplies.busy && page.plugin !== null
                 highlighted: true
                 onClicked: page.save()
             }

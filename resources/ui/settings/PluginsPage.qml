@@ -18,7 +18,7 @@ Item {
     readonly property bool keptAcrossReconnect: true
 
     ColumnLayout {
-        width: Math.min(parent.width, 720)
+        width: Math.min(parent.width, Style.contentWidth)
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
@@ -28,7 +28,7 @@ Item {
             id: searchField
             objectName: "pluginSearchField"
             Layout.fillWidth: true
-            Layout.margins: 12
+            Layout.margins: Style.spacingMedium
             placeholderText: qsTr("Search plugins")
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         }
@@ -66,11 +66,12 @@ Item {
     Label {
         objectName: "pluginsPlaceholder"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: pluginList.count === 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         color: Style.secondaryColor
+        textFormat: Text.PlainText
         text: searchField.text.length > 0 ? qsTr("No plugin matches the search.")
                                           : qsTr("No plugin of this server has settings.")
     }

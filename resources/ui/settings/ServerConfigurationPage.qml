@@ -28,7 +28,6 @@ Item {
     }
 
     function setRemoteConnection(on) {
-        var tunnels = configuration.tunnelProxyServerConfigurations
         if (on) {
             var proxy = configuration.createTunnelProxyServerConfiguration(Configuration.tunnelProxyHost,
                                                                            Configuration.tunnelProxyPort, true, true, false)
@@ -36,11 +35,9 @@ Item {
             proxy.destroy()
             return
         }
-        var ids = []
-        for (var i = 0; i < tunnels.count; ++i)
-            ids.push(tunnels.get(i).id)
-        for (var j = 0; j < ids.length; ++j)
-            configuration.deleteTunnelProxyServerConfiguration(ids[j])
+        confirmDialog.ask(qsTr("End the remote connection"),
+                          qsTr("Stop reaching this server through the remote proxy? Apps that connect from elsewhere lose the connection."),
+                          qsTr("Disconnect"), function() { page.configuration.deleteTunnelProxyServerConfigurations() })
     }
 
     BusyIndicator {
@@ -52,13 +49,13 @@ Item {
         objectName: "serverConfigurationFlickable"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width, 720)
+            width: Math.min(parent.width, Style.contentWidth)
             x: (parent.width - width) / 2
             spacing: 0
 
@@ -70,8 +67,8 @@ Item {
                 id: serverNameField
                 objectName: "serverNameField"
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
                 placeholderText: qsTr("Server name")
                 text: page.configuration ? page.configuration.serverName : ""
                 // Shown as the server announces it, once it has taken it.
@@ -112,11 +109,11 @@ Item {
             Label {
                 objectName: "remoteConnectionText"
                 Layout.fillWidth: true
-                leftPadding: 16
-                rightPadding: 16
+                leftPadding: Style.spacingLarge
+                rightPadding: Style.spacingLarge
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                font.pixelSize: 12
+                font.pixelSize: Style.fontSizeSmall
                 color: Style.secondaryColor
                 text: page.tunnelProxyKnown
                       ? qsTr("Through %1, port %2, encrypted and with a login.").arg(Configuration.tunnelProxyHost).arg(Configuration.tunnelProxyPort)
@@ -164,6 +161,11 @@ Item {
                 onDeleteClicked: function(configuration) { page.configuration.deleteWebServerConfiguration(configuration.id) }
             }
         }
+    }
+
+    ConfirmationDialog {
+        id: confirmDialog
+        objectName: "confirmDialog"
     }
 
     ListenerDialog {

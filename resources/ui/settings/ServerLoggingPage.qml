@@ -24,7 +24,7 @@ Item {
     }
 
     ColumnLayout {
-        width: Math.min(parent.width, 720)
+        width: Math.min(parent.width, Style.contentWidth)
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
@@ -34,7 +34,7 @@ Item {
             id: filterField
             objectName: "categoryFilterField"
             Layout.fillWidth: true
-            Layout.margins: 12
+            Layout.margins: Style.spacingMedium
             placeholderText: qsTr("Filter categories")
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
         }
@@ -98,11 +98,12 @@ Item {
 
     Label {
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: !debugManager.fetchingData && categoryList.count === 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         color: Style.secondaryColor
+        textFormat: Text.PlainText
         text: filterField.text.length > 0 ? qsTr("No category matches the filter.")
                                           : qsTr("The server lists no logging categories.")
     }

@@ -74,7 +74,7 @@ FocusScope {
     Label {
         objectName: "serverSettingsPlaceholder"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: entryList.count === 0
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap

@@ -19,7 +19,7 @@ ModalDialog {
 
     ColumnLayout {
         width: parent.width
-        spacing: 4
+        spacing: Style.spacingSmall
 
         Label {
             objectName: "themeLockedText"
@@ -55,7 +55,7 @@ ModalDialog {
         Label {
             objectName: "themeRestartHint"
             Layout.fillWidth: true
-            Layout.topMargin: 8
+            Layout.topMargin: Style.spacing
             visible: styleController.currentStyle !== dialog.runningStyle
             wrapMode: Text.WordWrap
             color: Style.secondaryColor

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // The topic filters of one direction of a client policy: each with a button
 // that removes it, and a field that adds one.
@@ -36,7 +37,7 @@ ColumnLayout {
 
     Label {
         Layout.fillWidth: true
-        leftPadding: 16
+        leftPadding: Style.spacingLarge
         visible: list.filters.length === 0
         text: qsTr("None")
         color: Style.secondaryColor
@@ -46,7 +47,7 @@ ColumnLayout {
         model: list.filters
         delegate: RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 16
+            Layout.leftMargin: Style.spacingLarge
             Label {
                 objectName: list.kind + "Filter" + index
                 Layout.fillWidth: true
@@ -70,7 +71,7 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Layout.leftMargin: 16
+        Layout.leftMargin: Style.spacingLarge
         TextField {
             id: filterField
             objectName: list.kind + "FilterField"

@@ -20,16 +20,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 12
+            y: Style.pageMargin
+            spacing: Style.spacingMedium
 
             Label {
                 Layout.fillWidth: true
@@ -60,7 +60,7 @@ Item {
                 GridLayout {
                     Layout.fillWidth: true
                     columns: 2
-                    columnSpacing: 16
+                    columnSpacing: Style.spacingLarge
                     Label { text: qsTr("Installed") }
                     Label {
                         objectName: "installedVersionText"
@@ -79,7 +79,7 @@ Item {
                 }
                 Flow {
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: Style.spacing
                     Button {
                         objectName: "updatePackageButton"
                         visible: page.shownPackage !== null && page.shownPackage.updateAvailable
@@ -87,8 +87,12 @@ Item {
                         highlighted: true
                         text: page.shownPackage && page.shownPackage.installedVersion.length === 0 ? qsTr("Install") : qsTr("Update")
                         onClicked: {
-                            page.controller.updatePackages(page.shownPackage.id)
-                            page.answerText = qsTr("The server installs %1.").arg(page.shownPackage.candidateVersion)
+                            var shown = page.shownPackage
+                            confirmDialog.ask(text, qsTr("Install version %1 of “%2” on the server?").arg(shown.candidateVersion).arg(shown.displayName),
+                                              text, function() {
+                                                  page.controller.updatePackages(shown.id)
+                                                  page.answerText = qsTr("The server installs %1.").arg(shown.candidateVersion)
+                                              })
                         }
                     }
                     Button {

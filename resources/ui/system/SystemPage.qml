@@ -22,63 +22,45 @@ Item {
     readonly property bool timeEditable: controller !== null && controller.timeManagementAvailable
                                          && !controller.automaticTime
 
-    // The power request this page waits for, and the answer last shown.
-    property int pendingCommand: -1
-    property string pendingLabel: ""
-    property string answerText: ""
-    property bool answerIsError: false
-
-    function send(commandId, label) {
-        pendingCommand = commandId
-        pendingLabel = label
-        answerIsError = commandId < 0
-        answerText = commandId < 0 ? qsTr("“%1” could not be sent.").arg(label) : qsTr("Sending “%1”…").arg(label)
+    // The answers to the power requests, under their buttons.
+    RequestTracker {
+        id: powerReplies
     }
 
-    function answer(commandId, success) {
-        if (commandId !== pendingCommand)
-            return
-        pendingCommand = -1
-        answerIsError = !success
-        answerText = success ? qsTr("The server accepted “%1”.").arg(pendingLabel)
-                             : qsTr("The server could not do “%1”.").arg(pendingLabel)
-    }
-
-    function zoneIndex() {
-        return controller ? controller.timeZones.indexOf(controller.serverTimeZone) : -1
+    function powerAnswer(commandId, success) {
+        if (success)
+            powerReplies.done(commandId)
+        else
+            powerReplies.refused(commandId, qsTr("the server could not do it."))
     }
 
     function askPower(label, question, action) {
-        confirmDialog.ask(label, question, label, function() { page.send(action(), label) })
+        confirmDialog.ask(label, question, label, function() {
+            powerReplies.clear()
+            powerReplies.send(action(), label)
+        })
     }
 
     Connections {
         target: page.controller
-        function onRestartReply(id, success) { page.answer(id, success) }
-        function onRebootReply(id, success) { page.answer(id, success) }
-        function onShutdownReply(id, success) { page.answer(id, success) }
-        function onFactoryResetReply(id, success) { page.answer(id, success) }
+        function onRestartReply(id, success) { page.powerAnswer(id, success) }
+        function onRebootReply(id, success) { page.powerAnswer(id, success) }
+        function onShutdownReply(id, success) { page.powerAnswer(id, success) }
+        function onFactoryResetReply(id, success) { page.powerAnswer(id, success) }
     }
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 12
-
-            Banner {
-                objectName: "systemAnswer"
-                Layout.fillWidth: true
-                text: page.answerText
-                error: page.answerIsError
-            }
+            y: Style.pageMargin
+            spacing: Style.spacingMedium
 
             SettingsSection {
                 objectName: "powerSection"
@@ -94,7 +76,7 @@ Item {
                 }
                 Flow {
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: Style.spacing
                     Button {
                         id: restartButton
                         objectName: "restartButton"
@@ -128,6 +110,11 @@ Item {
                                                  function() { return page.controller.factoryReset() })
                     }
                 }
+                Banner {
+                    objectName: "systemAnswer"
+                    Layout.fillWidth: true
+                    tracker: powerReplies
+                }
             }
 
             SettingsSection {
@@ -139,8 +126,8 @@ Item {
                 GridLayout {
                     Layout.fillWidth: true
                     columns: 3
-                    columnSpacing: 16
-                    rowSpacing: 8
+                    columnSpacing: Style.spacingLarge
+                    rowSpacing: Style.spacing
 
                     Label { text: qsTr("Date") }
                     Label {
@@ -175,20 +162,23 @@ Item {
                     }
 
                     Label { text: qsTr("Time zone") }
-                    ComboBox {
+                    // Zone names come from the server: plain rows.
+                    PlainComboBox {
                         id: timeZoneBox
                         objectName: "timeZoneBox"
                         Layout.fillWidth: true
                         Layout.columnSpan: 2
                         enabled: page.controller !== null && page.controller.timeManagementAvailable
                         model: page.controller ? page.controller.timeZones : []
-                        currentIndex: page.zoneIndex()
+                        currentIndex: page.controller && count > 0 ? find(page.controller.serverTimeZone) : -1
                         displayText: page.controller && page.controller.serverTimeZone.length > 0
                                      ? page.controller.serverTimeZone : qsTr("Unknown")
                         onActivated: function(index) {
                             page.controller.setServerTimeZone(textAt(index))
                             // The server's answer decides what is shown.
-                            currentIndex = Qt.binding(page.zoneIndex)
+                            currentIndex = Qt.binding(function() {
+                                return page.controller && count > 0 ? find(page.controller.serverTimeZone) : -1
+                            })
                         }
                     }
 
@@ -247,7 +237,7 @@ Item {
     }
 
     // The server's wall clock, edited field by field and sent as it reads.
-    Dialog {
+    ModalDialog {
         id: dateTimeDialog
         objectName: "dateTimeDialog"
 
@@ -261,19 +251,27 @@ Item {
             open()
         }
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 32 : 420, 420)
-        modal: true
         title: qsTr("Set the server's clock")
-        standardButtons: Dialog.Ok | Dialog.Cancel
+        footer: DialogButtonBox {
+            Button {
+                text: qsTr("Cancel")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            Button {
+                objectName: "setClockButton"
+                text: qsTr("Set clock")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
         onAccepted: page.controller.setServerTime(new Date(yearBox.value, monthBox.value - 1, dayBox.value,
                                                            hourBox.value, minuteBox.value, 0))
 
         GridLayout {
             width: parent.width
             columns: 2
-            columnSpacing: 12
+            columnSpacing: Style.spacingMedium
 
             Label { text: qsTr("Year") }
             SpinBox { id: yearBox; objectName: "yearBox"; from: 2000; to: 2099; editable: true; textFromValue: function(value) { return String(value) } }

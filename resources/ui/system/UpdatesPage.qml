@@ -26,9 +26,11 @@ Item {
     // What the search field and the switch above the list ask for.
     property string search: ""
     property bool updatesOnly: false
-    // The repository switch this page waits for, and its failure.
-    property int pendingRepository: -1
-    property string repositoryError: ""
+    // The repository switches' requests; only a failure is shown.
+    RequestTracker {
+        id: repositoryReplies
+        quietSuccess: true
+    }
 
     PackagesFilterModel {
         id: shownPackages
@@ -47,17 +49,14 @@ Item {
     Connections {
         target: page.controller
         function onEnableRepositoryFinished(id, success) {
-            if (id !== page.pendingRepository)
-                return
-            page.pendingRepository = -1
-            page.repositoryError = success ? "" : qsTr("Failure adding repository.")
+            repositoryReplies.answer(id, success ? "" : qsTr("Failure adding repository."))
         }
     }
 
     Label {
         objectName: "updatesUnavailable"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: !page.available
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -76,21 +75,21 @@ Item {
 
         header: ColumnLayout {
             width: packageList.width
-            spacing: 12
+            spacing: Style.spacingMedium
 
             SettingsSection {
                 objectName: "updateStatusSection"
                 Layout.fillWidth: true
-                Layout.margins: 12
+                Layout.margins: Style.spacingMedium
                 Layout.bottomMargin: 0
                 title: qsTr("Status")
 
                 RowLayout {
                     Layout.fillWidth: true
-                    spacing: 12
+                    spacing: Style.spacingMedium
                     BusyIndicator {
-                        Layout.preferredWidth: 32
-                        Layout.preferredHeight: 32
+                        Layout.preferredWidth: Style.smallControlHeight
+                        Layout.preferredHeight: Style.smallControlHeight
                         visible: page.busy
                         running: visible
                     }
@@ -98,6 +97,7 @@ Item {
                         objectName: "updateStatusText"
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
+                        textFormat: Text.PlainText
                         text: !page.controller ? ""
                               : page.controller.updateRunning
                                 ? (page.controller.updateProgress >= 0
@@ -120,7 +120,7 @@ Item {
                 }
                 Flow {
                     Layout.fillWidth: true
-                    spacing: 8
+                    spacing: Style.spacing
                     Button {
                         objectName: "checkForUpdatesButton"
                         text: qsTr("Check for updates")
@@ -132,7 +132,10 @@ Item {
                         highlighted: true
                         text: qsTr("Update all")
                         enabled: !page.busy && updates.count > 0
-                        onClicked: page.controller.updatePackages()
+                        onClicked: confirmDialog.ask(qsTr("Install updates"),
+                                                     updates.count === 1 ? qsTr("Install the update now? The server may restart its software while it installs.")
+                                                                         : qsTr("Install all %1 updates now? The server may restart its software while it installs.").arg(updates.count),
+                                                     qsTr("Install"), function() { page.controller.updatePackages() })
                     }
                 }
             }
@@ -142,8 +145,8 @@ Item {
             SettingsSection {
                 objectName: "systemPackageSection"
                 Layout.fillWidth: true
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
+                Layout.leftMargin: Style.spacingMedium
+                Layout.rightMargin: Style.spacingMedium
                 visible: page.systemUpdates
                 title: qsTr("System")
 
@@ -157,7 +160,7 @@ Item {
                     Layout.fillWidth: true
                     visible: page.systemPackage !== null
                     columns: 2
-                    columnSpacing: 16
+                    columnSpacing: Style.spacingLarge
                     Label { text: qsTr("Installed") }
                     Label {
                         objectName: "systemInstalledVersion"
@@ -181,15 +184,15 @@ Item {
 
             ColumnLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
+                Layout.leftMargin: Style.spacingMedium
+                Layout.rightMargin: Style.spacingMedium
                 visible: !page.systemUpdates
-                spacing: 4
+                spacing: Style.spacingSmall
 
                 Label {
                     text: qsTr("Packages")
                     font.bold: true
-                    font.pixelSize: 16
+                    font.pixelSize: Style.fontSizeLarge
                     color: Style.accentColor
                 }
                 TextField {
@@ -197,13 +200,13 @@ Item {
                     objectName: "packageSearch"
                     Layout.fillWidth: true
                     placeholderText: qsTr("Search packages")
-                    leftPadding: 36
+                    leftPadding: (Style.spacingHuge + Style.spacingMedium)
                     selectByMouse: true
                     onTextChanged: page.search = text
 
                     TintedIcon {
                         anchors.verticalCenter: parent.verticalCenter
-                        x: 6
+                        x: Style.spacingSmall
                         source: "qrc:/ui/icons/search.svg"
                         color: Style.secondaryColor
                     }
@@ -220,6 +223,7 @@ Item {
                     Label {
                         objectName: "updatesCount"
                         color: Style.secondaryColor
+                        textFormat: Text.PlainText
                         text: updates.count === 1 ? qsTr("1 update") : qsTr("%1 updates").arg(updates.count)
                     }
                 }
@@ -229,7 +233,8 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     color: Style.secondaryColor
-                    topPadding: 12
+                    topPadding: Style.spacingMedium
+                    textFormat: Text.PlainText
                     text: page.search.length > 0 ? qsTr("No package matches the search.")
                           : page.updatesOnly ? qsTr("No package has an update.")
                           : qsTr("The server lists no packages.")
@@ -241,16 +246,16 @@ Item {
             objectName: "packageRow_" + model.id
             width: packageList.width
             contentItem: RowLayout {
-                spacing: 12
+                spacing: Style.spacingMedium
                 ColumnLayout {
                     Layout.fillWidth: true
-                    spacing: 2
+                    spacing: Style.spacingTiny
                     Label {
                         Layout.fillWidth: true
                         text: model.displayName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        font.pixelSize: 16
+                        font.pixelSize: Style.fontSizeLarge
                     }
                     Label {
                         Layout.fillWidth: true
@@ -275,21 +280,20 @@ Item {
 
         footer: Item {
             width: packageList.width
-            height: repositoriesSection.implicitHeight + 24
+            height: repositoriesSection.implicitHeight + 2 * Style.pageMargin
 
             SettingsSection {
                 id: repositoriesSection
                 objectName: "repositoriesSection"
-                width: parent.width - 24
-                x: 12
-                y: 12
+                width: parent.width - 2 * Style.pageMargin
+                x: Style.pageMargin
+                y: Style.pageMargin
                 title: qsTr("Repositories")
 
                 Banner {
                     objectName: "repositoryError"
                     Layout.fillWidth: true
-                    error: true
-                    text: page.repositoryError
+                    tracker: repositoryReplies
                 }
                 Label {
                     Layout.fillWidth: true
@@ -311,8 +315,10 @@ Item {
                             objectName: "repositorySwitch_" + model.id
                             checked: model.enabled
                             onToggled: {
-                                page.repositoryError = ""
-                                page.pendingRepository = page.controller.enableRepository(model.id, checked)
+                                repositoryReplies.clear()
+                                repositoryReplies.send(page.controller.enableRepository(model.id, checked),
+                                                       checked ? qsTr("Use %1").arg(model.displayName)
+                                                               : qsTr("Stop using %1").arg(model.displayName))
                                 // The server's notification moves the switch.
                                 checked = Qt.binding(function() { return model.enabled })
                             }
@@ -321,6 +327,12 @@ Item {
                 }
             }
         }
+    }
+
+    ConfirmationDialog {
+        id: confirmDialog
+        objectName: "installUpdatesDialog"
+        destructive: false
     }
 
     Component {

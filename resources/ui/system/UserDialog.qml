@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // Creates an account, or changes an account's details and permissions.
-Dialog {
+ModalDialog {
     id: dialog
 
     property UserManager userManager: null
@@ -18,10 +19,18 @@ Dialog {
     property UserInfo account: null
     readonly property bool creating: account === null
     readonly property bool detailsShown: !creating || accountDetails
-    // The ids (as text) of the things the account may reach.
-    property var chosenThings: []
 
     signal requestSent(int commandId, string label)
+
+    UserTexts {
+        id: userTexts
+    }
+
+    // The server's things, each ticked when the account may reach it.
+    UserThingChoice {
+        id: thingChoices
+        things: dialog.things
+    }
 
     function openFor(userInfo) {
         account = userInfo
@@ -30,84 +39,43 @@ Dialog {
         displayNameField.text = userInfo ? userInfo.displayName : ""
         emailField.text = userInfo ? userInfo.email : ""
         // A new account may control all things, and no more, until chosen otherwise.
-        setScopes(userInfo ? userInfo.scopes : 5)
-        var chosen = []
-        var allowed = userInfo ? userInfo.allowedThingIds : []
-        for (var i = 0; i < allowed.length; ++i)
-            chosen.push(String(allowed[i]))
-        chosenThings = chosen
+        setScopes(userInfo ? userInfo.scopes : (UserInfo.PermissionScopeControlThings | UserInfo.PermissionScopeAccessAllThings))
+        thingChoices.chosenIds = userInfo ? userInfo.allowedThingIds : []
         open()
     }
 
     function setScopes(value) {
-        adminBox.checked = (value & 65535) === 65535
-        controlBox.checked = (value & 1) !== 0
-        configureThingsBox.checked = (value & 3) === 3
-        allThingsBox.checked = (value & 4) !== 0
-        executeRulesBox.checked = (value & 16) !== 0
-        configureRulesBox.checked = (value & 48) === 48
+        adminBox.checked = userTexts.includes(value, UserInfo.PermissionScopeAdmin)
+        controlBox.checked = userTexts.includes(value, UserInfo.PermissionScopeControlThings)
+        configureThingsBox.checked = userTexts.includes(value, UserInfo.PermissionScopeConfigureThings)
+        allThingsBox.checked = userTexts.includes(value, UserInfo.PermissionScopeAccessAllThings)
+        executeRulesBox.checked = userTexts.includes(value, UserInfo.PermissionScopeExecuteRules)
+        configureRulesBox.checked = userTexts.includes(value, UserInfo.PermissionScopeConfigureRules)
     }
 
     function scopes() {
-        if (adminBox.checked)
-            return 65535
-        var value = 0
-        if (configureThingsBox.checked)
-            value |= 3
-        else if (controlBox.checked)
-            value |= 1
-        if (allThingsBox.checked)
-            value |= 4
-        if (configureRulesBox.checked)
-            value |= 48
-        else if (executeRulesBox.checked)
-            value |= 16
-        return value
-    }
-
-    function chooseThing(thingId, chosen) {
-        var list = chosenThings.filter(function(id) { return id !== String(thingId) })
-        if (chosen)
-            list.push(String(thingId))
-        chosenThings = list
+        return userTexts.scopesOf(adminBox.checked, controlBox.checked, configureThingsBox.checked,
+                                  allThingsBox.checked, executeRulesBox.checked, configureRulesBox.checked)
     }
 
     // The chosen things as the manager takes them; none when the account
     // reaches every thing anyway.
     function allowedThingIds() {
-        var ids = []
         if (!thingChoice || adminBox.checked || allThingsBox.checked)
-            return ids
-        for (var i = 0; things && i < things.count; ++i) {
-            var thing = things.get(i)
-            if (chosenThings.indexOf(String(thing.id)) >= 0)
-                ids.push(thing.id)
-        }
-        return ids
+            return []
+        return thingChoices.allowedIds()
     }
 
     function sameThings(account) {
-        var before = account.allowedThingIds.map(function(id) { return String(id) }).sort()
-        var after = allowedThingIds().map(function(id) { return String(id) }).sort()
-        return before.join() === after.join()
+        if (!thingChoice || adminBox.checked || allThingsBox.checked)
+            return account.allowedThingIds.length === 0
+        return thingChoices.sameAs(account.allowedThingIds)
     }
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    width: Math.min(parent ? parent.width - 32 : 460, 460)
-    height: Math.min(parent ? parent.height - 32 : 640, implicitHeight)
-    modal: true
-
-    // The user name comes from the server: plain text only.
-    header: Label {
-        text: dialog.creating ? qsTr("New account") : qsTr("Account %1").arg(dialog.account.username)
-        textFormat: Text.PlainText
-        elide: Text.ElideRight
-        padding: 24
-        bottomPadding: 0
-        font.bold: true
-        font.pixelSize: 20
-    }
+    preferredWidth: Style.dialogWidth
+    height: Math.min(parent ? parent.height - 2 * Style.spacingLarge : 640, implicitHeight)
+    // The user name comes from the server: the header draws it as plain text.
+    title: dialog.creating ? qsTr("New account") : qsTr("Account %1").arg(dialog.account.username)
 
     onAccepted: {
         if (creating) {
@@ -135,7 +103,7 @@ Dialog {
         ColumnLayout {
             id: form
             width: parent.width
-            spacing: 4
+            spacing: Style.spacingSmall
 
             TextField {
                 id: usernameField
@@ -171,7 +139,7 @@ Dialog {
 
             Label {
                 visible: dialog.detailsShown
-                topPadding: 8
+                topPadding: Style.spacing
                 font.bold: true
                 text: qsTr("May")
             }
@@ -219,7 +187,7 @@ Dialog {
 
             Label {
                 visible: thingList.visible
-                topPadding: 8
+                topPadding: Style.spacing
                 font.bold: true
                 text: qsTr("Things this account reaches")
             }
@@ -229,13 +197,13 @@ Dialog {
                 visible: dialog.detailsShown && dialog.thingChoice && !adminBox.checked && !allThingsBox.checked
                 spacing: 0
                 Repeater {
-                    model: dialog.things
+                    model: thingChoices
                     delegate: RowLayout {
                         Layout.fillWidth: true
                         CheckBox {
                             objectName: "thingChoice_" + model.name
-                            checked: dialog.chosenThings.indexOf(String(model.id)) >= 0
-                            onToggled: dialog.chooseThing(model.id, checked)
+                            checked: model.chosen
+                            onToggled: thingChoices.setChosen(index, checked)
                         }
                         // The thing's name comes from the server: plain text only.
                         Label {

@@ -20,81 +20,39 @@ Item {
     readonly property bool accountDetails: client !== null && client.ensureServerVersion("6.0")
     readonly property bool thingChoice: client !== null && client.ensureServerVersion("8.4")
 
-    // The requests this page waits for (command id -> what was asked), and
-    // the answer last shown.
-    property var pendingCommands: ({})
-    property string answerText: ""
-    property bool answerIsError: false
-
     UserManager {
         id: userManager
         objectName: "userManager"
         engine: page.engine
     }
 
-    // The server's error keys, for the errors that have no words of their own.
-    readonly property var errorKeys: ["UserErrorNoError", "UserErrorBackendError", "UserErrorInvalidUserId",
-                                      "UserErrorDuplicateUserId", "UserErrorBadPassword", "UserErrorTokenNotFound",
-                                      "UserErrorPermissionDenied", "UserErrorInconsistantScopes"]
-
-    function errorText(error, label) {
-        switch (error) {
-        case UserManager.UserErrorBadPassword:
-            return qsTr("The server does not accept this password. Choose a longer or stronger one.")
-        case UserManager.UserErrorPermissionDenied:
-            return qsTr("You are not allowed to do this: “%1”.").arg(label)
-        case UserManager.UserErrorBackendError:
-            return qsTr("The server could not store “%1”. Try again later.").arg(label)
-        }
-        var key = error >= 0 && error < errorKeys.length ? errorKeys[error] : qsTr("no known reason")
-        return qsTr("The server refused “%1” (%2).").arg(label).arg(key)
+    UserTexts {
+        id: userTexts
     }
 
-    function send(commandId, label) {
-        if (commandId < 0) {
-            answerIsError = true
-            answerText = qsTr("“%1” could not be sent.").arg(label)
-            return
-        }
-        var pending = pendingCommands
-        pending[commandId] = label
-        pendingCommands = pending
-        answerIsError = false
-        answerText = qsTr("Sending “%1”…").arg(label)
+    // The answers to requests, each next to the part of the page that sent
+    // them: the own password, the accounts, the signed-in devices.
+    RequestTracker {
+        id: passwordReplies
+    }
+    RequestTracker {
+        id: accountReplies
+    }
+    RequestTracker {
+        id: tokenReplies
     }
 
+    // A reply of the user manager ends the request of whichever part sent it.
     function answer(commandId, error) {
-        var label = pendingCommands[commandId]
-        if (label === undefined)
+        var tracker = passwordReplies.isPending(commandId) ? passwordReplies
+                    : accountReplies.isPending(commandId) ? accountReplies
+                    : tokenReplies.isPending(commandId) ? tokenReplies : null
+        if (!tracker)
             return
-        var pending = pendingCommands
-        delete pending[commandId]
-        pendingCommands = pending
-        answerIsError = error !== UserManager.UserErrorNoError
-        answerText = answerIsError ? errorText(error, label) : qsTr("Done: “%1”.").arg(label)
-    }
-
-    // What a scope value lets an account do, in words; thingCount is the
-    // number of things it was given one by one.
-    function scopesText(scopes, thingCount) {
-        if ((scopes & 65535) === 65535)
-            return qsTr("Administrator")
-        var parts = []
-        if ((scopes & 3) === 3)
-            parts.push(qsTr("configures things"))
-        else if (scopes & 1)
-            parts.push(qsTr("controls things"))
-        if (scopes & 4)
-            parts.push(qsTr("all things"))
-        else if (thingCount === 1)
-            parts.push(qsTr("reaches 1 thing"))
-        else if (thingCount > 1)
-            parts.push(qsTr("reaches %1 things").arg(thingCount))
-        if ((scopes & 48) === 48)
-            parts.push(qsTr("configures rules"))
-        else if (scopes & 16)
-            parts.push(qsTr("runs rules"))
-        return parts.length > 0 ? parts.join(", ") : qsTr("No permissions")
+        if (error === -1)
+            tracker.lost(commandId)
+        else
+            tracker.answer(commandId, userTexts.errorText(error, tracker.labelOf(commandId)))
     }
 
     Connections {
@@ -109,28 +67,21 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 12
+            y: Style.pageMargin
+            spacing: Style.spacingMedium
 
             BusyIndicator {
                 Layout.alignment: Qt.AlignHCenter
                 visible: running
                 running: userManager.loading
-            }
-
-            Banner {
-                objectName: "usersAnswer"
-                Layout.fillWidth: true
-                text: page.answerText
-                error: page.answerIsError
             }
 
             SettingsSection {
@@ -142,12 +93,12 @@ Item {
                     Layout.fillWidth: true
                     ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 2
+                        spacing: Style.spacingTiny
                         Label {
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 16
+                            font.pixelSize: Style.fontSizeLarge
                             text: userManager.userInfo.displayName.length > 0 ? userManager.userInfo.displayName
                                                                                : userManager.userInfo.username
                         }
@@ -165,6 +116,11 @@ Item {
                         onClicked: passwordDialog.openEmpty()
                     }
                 }
+                Banner {
+                    objectName: "passwordAnswer"
+                    Layout.fillWidth: true
+                    tracker: passwordReplies
+                }
             }
 
             SettingsSection {
@@ -181,16 +137,16 @@ Item {
                         objectName: "userRow_" + model.username
                         readonly property UserInfo account: userManager.users.get(index)
                         Layout.fillWidth: true
-                        spacing: 8
+                        spacing: Style.spacing
 
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 2
+                            spacing: Style.spacingTiny
                             Label {
                                 Layout.fillWidth: true
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 16
+                                font.pixelSize: Style.fontSizeLarge
                                 text: model.displayName.length > 0 ? model.displayName + " (" + model.username + ")" : model.username
                             }
                             Label {
@@ -199,7 +155,7 @@ Item {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 color: Style.secondaryColor
-                                text: (model.email.length > 0 ? model.email + " · " : "") + page.scopesText(model.scopes, model.allowedThingIds.length)
+                                text: (model.email.length > 0 ? model.email + " · " : "") + userTexts.scopesText(model.scopes, model.allowedThingIds.length)
                             }
                         }
                         ToolButton {
@@ -216,7 +172,10 @@ Item {
                                 confirmDialog.ask(qsTr("Remove account"),
                                                   qsTr("Remove the account “%1”? Its devices are signed out.").arg(name),
                                                   qsTr("Remove"),
-                                                  function() { page.send(userManager.removeUser(name), qsTr("Remove %1").arg(name)) })
+                                                  function() {
+                                                      accountReplies.clear()
+                                                      accountReplies.send(userManager.removeUser(name), qsTr("Remove %1").arg(name))
+                                                  })
                             }
                         }
                     }
@@ -226,6 +185,11 @@ Item {
                     icon.source: "qrc:/ui/icons/add.svg"
                     text: qsTr("Add account")
                     onClicked: userDialog.openFor(null)
+                }
+                Banner {
+                    objectName: "usersAnswer"
+                    Layout.fillWidth: true
+                    tracker: accountReplies
                 }
             }
 
@@ -240,6 +204,11 @@ Item {
                     color: Style.secondaryColor
                     text: qsTr("No device is signed in with a token.")
                 }
+                Banner {
+                    objectName: "tokensAnswer"
+                    Layout.fillWidth: true
+                    tracker: tokenReplies
+                }
                 Repeater {
                     objectName: "tokensList"
                     model: userManager.tokenInfos
@@ -248,12 +217,12 @@ Item {
                         Layout.fillWidth: true
                         ColumnLayout {
                             Layout.fillWidth: true
-                            spacing: 2
+                            spacing: Style.spacingTiny
                             Label {
                                 Layout.fillWidth: true
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.pixelSize: 16
+                                font.pixelSize: Style.fontSizeLarge
                                 text: model.deviceName
                             }
                             Label {
@@ -274,7 +243,10 @@ Item {
                                 var device = model.deviceName
                                 confirmDialog.ask(qsTr("Sign out"), qsTr("Sign “%1” out? It has to sign in again.").arg(device),
                                                   qsTr("Sign out"),
-                                                  function() { page.send(userManager.removeToken(tokenId), qsTr("Sign out %1").arg(device)) })
+                                                  function() {
+                                                      tokenReplies.clear()
+                                                      tokenReplies.send(userManager.removeToken(tokenId), qsTr("Sign out %1").arg(device))
+                                                  })
                             }
                         }
                     }
@@ -288,7 +260,7 @@ Item {
         objectName: "confirmDialog"
     }
 
-    Dialog {
+    ModalDialog {
         id: passwordDialog
         objectName: "passwordDialog"
 
@@ -298,12 +270,11 @@ Item {
             open()
         }
 
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 32 : 420, 420)
-        modal: true
         title: qsTr("Change password")
-        onAccepted: page.send(userManager.changePassword(newPasswordField.text), qsTr("Change password"))
+        onAccepted: {
+            passwordReplies.clear()
+            passwordReplies.send(userManager.changePassword(newPasswordField.text), qsTr("Change password"))
+        }
 
         ColumnLayout {
             width: parent.width
@@ -352,6 +323,7 @@ Item {
         things: page.engine ? page.engine.thingManager.things : null
         accountDetails: page.accountDetails
         thingChoice: page.thingChoice
-        onRequestSent: function(commandId, label) { page.send(commandId, label) }
+        onRequestSent: function(commandId, label) { accountReplies.send(commandId, label) }
+        onOpened: accountReplies.clear()
     }
 }

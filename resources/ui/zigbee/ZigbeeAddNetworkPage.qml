@@ -24,8 +24,11 @@ Item {
     readonly property string backend: plainPort ? backendBox.currentText : adapterBackend
     readonly property int baudRate: plainPort ? Number(baudRateBox.currentText) : adapterBaudRate
 
-    property int pendingCommand: -1
-    property string answerText: ""
+    // Only a failure is shown: on success the page goes back.
+    RequestTracker {
+        id: addReplies
+        quietSuccess: true
+    }
 
     ZigbeeTexts {
         id: texts
@@ -52,25 +55,16 @@ Item {
     }
 
     function addNetwork() {
-        answerText = ""
-        var commandId = manager.addNetwork(serialPort, baudRate, backend, channelBox.currentValue)
-        if (commandId < 0) {
-            answerText = texts.errorText(-1)
-            return
-        }
-        pendingCommand = commandId
+        addReplies.clear()
+        addReplies.send(manager.addNetwork(serialPort, baudRate, backend, channelBox.currentValue),
+                        qsTr("Add the network"), texts.errorText(-1))
     }
 
     Connections {
         target: page.manager
         function onAddNetworkReply(commandId, error, networkUuid) {
-            if (commandId !== page.pendingCommand)
-                return
-            page.pendingCommand = -1
-            if (error === ZigbeeManager.ZigbeeErrorNoError)
+            if (addReplies.answer(commandId, texts.errorText(error)) && error === ZigbeeManager.ZigbeeErrorNoError)
                 page.stack.pop()
-            else
-                page.answerText = texts.errorText(error)
         }
     }
 
@@ -80,16 +74,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 8
+            y: Style.pageMargin
+            spacing: Style.spacing
 
             Label {
                 Layout.fillWidth: true
@@ -128,7 +122,7 @@ Item {
                                   ? adapterDelegate.adapter.serialPort + " · " + adapterDelegate.adapter.backend : ""
                             textFormat: Text.PlainText
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     onCheckedChanged: if (checked && adapter) page.choose(adapter.serialPort, false, adapter.baudRate, adapter.backend)
@@ -137,7 +131,7 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Serial ports")
                 font.bold: true
                 color: Style.accentColor
@@ -170,7 +164,7 @@ Item {
                             text: portDelegate.adapter ? portDelegate.adapter.description : ""
                             textFormat: Text.PlainText
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     onCheckedChanged: if (checked && adapter) page.choose(adapter.serialPort, true, 0, "")
@@ -181,22 +175,14 @@ Item {
                 Layout.fillWidth: true
                 visible: page.plainPort
                 columns: 2
-                columnSpacing: 12
+                columnSpacing: Style.spacingMedium
                 Label { text: qsTr("Backend") }
-                ComboBox {
+                // Backend names come from the server: plain rows.
+                PlainComboBox {
                     id: backendBox
                     objectName: "zigbeeBackendBox"
                     Layout.fillWidth: true
                     model: page.manager ? page.manager.availableBackends : []
-                    delegate: ItemDelegate {
-                        width: backendBox.width
-                        highlighted: backendBox.highlightedIndex === index
-                        contentItem: Label {
-                            text: modelData
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                        }
-                    }
                 }
                 Label { text: qsTr("Baud rate") }
                 ComboBox {
@@ -210,7 +196,7 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Channel")
                 font.bold: true
                 color: Style.accentColor
@@ -221,34 +207,23 @@ Item {
                 Layout.fillWidth: true
                 textRole: "text"
                 valueRole: "value"
-                model: {
-                    var choices = [
-                        {"text": qsTr("Any channel"), "value": ZigbeeManager.ZigbeeChannelAll},
-                        {"text": qsTr("Light-link channels (11, 15, 20, 25)"),
-                         "value": ZigbeeManager.ZigbeeChannelPrimaryLightLink}
-                    ]
-                    // Channel n is bit n of the mask.
-                    for (var channel = 11; channel <= 26; ++channel)
-                        choices.push({"text": qsTr("Channel %1").arg(channel), "value": 1 << channel})
-                    return choices
-                }
+                model: texts.channelChoices()
             }
 
             Banner {
                 objectName: "zigbeeAddNetworkAnswer"
                 Layout.fillWidth: true
-                Layout.topMargin: 8
-                error: true
-                text: page.answerText
+                Layout.topMargin: Style.spacing
+                tracker: addReplies
             }
 
             Button {
                 objectName: "zigbeeAddNetworkButton"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 8
-                text: page.pendingCommand >= 0 ? qsTr("Adding…") : qsTr("Add the network")
+                Layout.topMargin: Style.spacing
+                text: addReplies.busy ? qsTr("Adding…") : qsTr("Add the network")
                 highlighted: true
-                enabled: page.serialPort.length > 0 && page.backend.length > 0 && page.pendingCommand < 0
+                enabled: page.serialPort.length > 0 && page.backend.length > 0 && !addReplies.busy
                 onClicked: page.addNetwork()
             }
         }

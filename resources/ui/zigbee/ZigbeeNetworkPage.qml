@@ -20,11 +20,10 @@ Item {
     // Set once the server removed the network (the object then goes).
     readonly property bool gone: network === null
 
-    property int pendingRemoveNode: -1
-    property bool pendingReset: false
-    property bool pendingRemoval: false
-    property string answerText: ""
-    property bool answerIsError: false
+    // The answers to removing a device, resetting and removing the network.
+    RequestTracker {
+        id: networkReplies
+    }
 
     readonly property bool open: network !== null && network.permitJoiningRemaining > 0
 
@@ -40,40 +39,31 @@ Item {
         newOnTop: true
     }
 
-    function answer(error, doneText) {
-        answerIsError = error !== ZigbeeManager.ZigbeeErrorNoError
-        answerText = answerIsError ? texts.errorText(error) : doneText
+    function send(commandId, label) {
+        networkReplies.clear()
+        networkReplies.send(commandId, label)
     }
 
     Connections {
         target: page.manager
         function onRemoveNodeReply(commandId, error) {
-            if (commandId !== page.pendingRemoveNode)
-                return
-            page.pendingRemoveNode = -1
-            page.answer(error, qsTr("The device was removed."))
+            networkReplies.answer(commandId, texts.errorText(error))
         }
         function onFactoryResetNetworkReply(commandId, error) {
-            if (!page.pendingReset)
-                return
-            page.pendingReset = false
-            page.answer(error, qsTr("The network was reset to factory settings."))
+            networkReplies.answer(commandId, texts.errorText(error))
         }
         function onRemoveNetworkReply(commandId, error) {
-            if (!page.pendingRemoval)
+            if (!networkReplies.answer(commandId, texts.errorText(error)))
                 return
-            page.pendingRemoval = false
             if (error === ZigbeeManager.ZigbeeErrorNoError && page.stack && page.stack.currentItem === page)
                 page.stack.pop()
-            else
-                page.answer(error, "")
         }
     }
 
     Label {
         objectName: "zigbeeNetworkGone"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: page.gone
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -83,13 +73,13 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: Style.spacingMedium
         visible: !page.gone
-        spacing: 8
+        spacing: Style.spacing
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: Style.spacing
             Label {
                 Layout.fillWidth: true
                 text: page.network ? qsTr("%1 · channel %2 · PAN ID %3")
@@ -111,16 +101,17 @@ Item {
         Frame {
             Layout.fillWidth: true
             background: Rectangle {
-                radius: 8
+                radius: Style.radiusLarge
                 color: Style.tileColor
             }
             ColumnLayout {
                 anchors.fill: parent
-                spacing: 6
+                spacing: Style.spacingSmall
                 Label {
                     objectName: "zigbeePermitJoinText"
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
                     text: page.open ? qsTr("Open for %0 s").arg(page.network.permitJoiningRemaining)
                                     : qsTr("New devices cannot join now.")
                 }
@@ -161,8 +152,7 @@ Item {
         Banner {
             objectName: "zigbeeNetworkAnswer"
             Layout.fillWidth: true
-            error: page.answerIsError
-            text: page.answerText
+            tracker: networkReplies
         }
 
         Label {
@@ -192,11 +182,11 @@ Item {
                 width: nodeList.width
 
                 contentItem: RowLayout {
-                    spacing: 12
+                    spacing: Style.spacingMedium
                     Rectangle {
                         Layout.preferredWidth: 10
                         Layout.preferredHeight: 10
-                        radius: 5
+                        radius: width / 2
                         color: nodeDelegate.node && nodeDelegate.node.reachable ? Style.accentColor : Style.errorColor
                     }
                     ColumnLayout {
@@ -207,7 +197,7 @@ Item {
                             text: nodeDelegate.name
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 16
+                            font.pixelSize: Style.fontSizeLarge
                         }
                         Label {
                             Layout.fillWidth: true
@@ -220,7 +210,7 @@ Item {
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     ToolButton {
@@ -263,10 +253,7 @@ Item {
         actionText: qsTr("Remove")
         property string ieeeAddress: ""
         title: qsTr("Remove device")
-        onAccepted: {
-            page.answerText = ""
-            page.pendingRemoveNode = page.manager.removeNode(page.network.networkUuid, ieeeAddress)
-        }
+        onAccepted: page.send(page.manager.removeNode(page.network.networkUuid, ieeeAddress), qsTr("Remove the device"))
     }
     ConfirmationDialog {
         id: resetDialog
@@ -274,11 +261,7 @@ Item {
         actionText: qsTr("Reset")
         title: qsTr("Factory reset")
         text: qsTr("Reset this network to factory settings? All devices leave it and must join again.")
-        onAccepted: {
-            page.answerText = ""
-            page.pendingReset = true
-            page.manager.factoryResetNetwork(page.network.networkUuid)
-        }
+        onAccepted: page.send(page.manager.factoryResetNetwork(page.network.networkUuid), qsTr("Reset the network"))
     }
     ConfirmationDialog {
         id: removeNetworkDialog
@@ -286,10 +269,6 @@ Item {
         actionText: qsTr("Remove")
         title: qsTr("Remove network")
         text: qsTr("Remove this network from the server? Its devices must join a new network again.")
-        onAccepted: {
-            page.answerText = ""
-            page.pendingRemoval = true
-            page.manager.removeNetwork(page.network.networkUuid)
-        }
+        onAccepted: page.send(page.manager.removeNetwork(page.network.networkUuid), qsTr("Remove the network"))
     }
 }

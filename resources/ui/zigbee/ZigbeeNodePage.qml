@@ -19,9 +19,10 @@ Item {
     readonly property string title: node ? ((node.manufacturer + " " + node.model).trim() || node.ieeeAddress)
                                          : qsTr("Zigbee device")
 
-    property int pendingCommand: -1
-    property string answerText: ""
-    property bool answerIsError: false
+    // The answers to making and removing bindings, under the bindings.
+    RequestTracker {
+        id: bindingReplies
+    }
 
     ZigbeeTexts {
         id: texts
@@ -52,34 +53,21 @@ Item {
         return cluster ? cluster.clusterName() : texts.hex16(binding.clusterId)
     }
 
-    function sent(commandId) {
-        answerText = ""
-        if (commandId < 0) {
-            answerIsError = true
-            answerText = texts.errorText(-1)
-            return
-        }
-        pendingCommand = commandId
-    }
-
-    function replied(commandId, error, doneText) {
-        if (commandId !== pendingCommand)
-            return
-        pendingCommand = -1
-        answerIsError = error !== ZigbeeManager.ZigbeeErrorNoError
-        answerText = answerIsError ? texts.errorText(error) : doneText
+    function sent(commandId, label) {
+        bindingReplies.clear()
+        bindingReplies.send(commandId, label, texts.errorText(-1))
     }
 
     Connections {
         target: page.manager
-        function onCreateBindingReply(commandId, error) { page.replied(commandId, error, qsTr("The binding was made.")) }
-        function onRemoveBindingReply(commandId, error) { page.replied(commandId, error, qsTr("The binding was removed.")) }
+        function onCreateBindingReply(commandId, error) { bindingReplies.answer(commandId, texts.errorText(error)) }
+        function onRemoveBindingReply(commandId, error) { bindingReplies.answer(commandId, texts.errorText(error)) }
     }
 
     Label {
         objectName: "zigbeeNodeGone"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: !page.node
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -91,22 +79,22 @@ Item {
         objectName: "zigbeeNodeFlickable"
         anchors.fill: parent
         visible: page.node !== null
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 6
+            y: Style.pageMargin
+            spacing: Style.spacingSmall
 
             GridLayout {
                 Layout.fillWidth: true
                 columns: 2
-                columnSpacing: 16
-                rowSpacing: 2
+                columnSpacing: Style.spacingLarge
+                rowSpacing: Style.spacingTiny
                 Label { text: qsTr("IEEE address"); color: Style.secondaryColor }
                 Label { objectName: "zigbeeNodeAddress"; text: page.node ? page.node.ieeeAddress : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Network address"); color: Style.secondaryColor }
@@ -132,7 +120,7 @@ Item {
             }
 
             Label {
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Endpoints")
                 font.bold: true
                 color: Style.accentColor
@@ -145,13 +133,14 @@ Item {
                     Layout.fillWidth: true
                     readonly property ZigbeeNodeEndpoint endpoint: modelData
                     background: Rectangle {
-                        radius: 8
+                        radius: Style.radiusLarge
                         color: Style.tileColor
                     }
                     ColumnLayout {
                         width: parent.width
-                        spacing: 4
+                        spacing: Style.spacingSmall
                         Label {
+                            textFormat: Text.PlainText
                             text: qsTr("Endpoint %1").arg(endpointFrame.endpoint.endpointId)
                             font.bold: true
                         }
@@ -162,15 +151,15 @@ Item {
                         }
                         Flow {
                             Layout.fillWidth: true
-                            spacing: 6
+                            spacing: Style.spacingSmall
                             Repeater {
                                 model: endpointFrame.endpoint.inputClusters
                                 delegate: Label {
                                     objectName: "zigbeeInputCluster"
                                     text: modelData.clusterName()
                                     textFormat: Text.PlainText
-                                    leftPadding: 6
-                                    rightPadding: 6
+                                    leftPadding: Style.spacingSmall
+                                    rightPadding: Style.spacingSmall
                                     background: Rectangle { radius: 4; color: Qt.rgba(Style.accentColor.r, Style.accentColor.g, Style.accentColor.b, 0.18) }
                                 }
                             }
@@ -182,15 +171,15 @@ Item {
                         }
                         Flow {
                             Layout.fillWidth: true
-                            spacing: 6
+                            spacing: Style.spacingSmall
                             Repeater {
                                 model: endpointFrame.endpoint.outputClusters
                                 delegate: Label {
                                     objectName: "zigbeeOutputCluster"
                                     text: modelData.clusterName()
                                     textFormat: Text.PlainText
-                                    leftPadding: 6
-                                    rightPadding: 6
+                                    leftPadding: Style.spacingSmall
+                                    rightPadding: Style.spacingSmall
                                     background: Rectangle { radius: 4; color: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.18) }
                                 }
                             }
@@ -200,7 +189,7 @@ Item {
             }
 
             Label {
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Bindings")
                 font.bold: true
                 color: Style.accentColor
@@ -229,24 +218,32 @@ Item {
                     ToolButton {
                         objectName: "removeZigbeeBindingButton"
                         icon.source: "qrc:/ui/icons/delete.svg"
-                        enabled: page.pendingCommand < 0
-                        onClicked: page.sent(page.manager.removeBinding(page.network.networkUuid, modelData))
+                        enabled: !bindingReplies.busy
+                        onClicked: {
+                            var binding = modelData
+                            confirmDialog.ask(qsTr("Remove binding"),
+                                              qsTr("Remove this binding? The device no longer controls its target directly."),
+                                              qsTr("Remove"), function() {
+                                                  page.sent(page.manager.removeBinding(page.network.networkUuid, binding),
+                                                            qsTr("Remove the binding"))
+                                              })
+                        }
                     }
                 }
             }
 
             Frame {
                 Layout.fillWidth: true
-                Layout.topMargin: 4
+                Layout.topMargin: Style.spacingSmall
                 visible: page.node && page.node.endpoints.length > 0
                 background: Rectangle {
-                    radius: 8
+                    radius: Style.radiusLarge
                     color: Style.tileColor
                 }
                 GridLayout {
                     width: parent.width
                     columns: 2
-                    columnSpacing: 12
+                    columnSpacing: Style.spacingMedium
                     Label { text: qsTr("Endpoint") }
                     ComboBox {
                         id: sourceEndpointBox
@@ -287,7 +284,7 @@ Item {
                         }
                     }
                     Label { text: qsTr("Device"); visible: toDevice.checked }
-                    ComboBox {
+                    PlainComboBox {
                         id: targetBox
                         objectName: "zigbeeBindingTarget"
                         Layout.fillWidth: true
@@ -295,13 +292,11 @@ Item {
                         model: targetNodes
                         readonly property ZigbeeNode target: currentIndex >= 0 ? targetNodes.get(currentIndex) : null
                         displayText: target ? page.nodeName(target.ieeeAddress) : ""
-                        delegate: ItemDelegate {
+                        // Device names come from the server: plain rows.
+                        delegate: PlainItemDelegate {
                             width: targetBox.width
-                            contentItem: Label {
-                                text: page.nodeName(targetNodes.get(index) ? targetNodes.get(index).ieeeAddress : "")
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                            }
+                            highlighted: targetBox.highlightedIndex === index
+                            text: page.nodeName(targetNodes.get(index) ? targetNodes.get(index).ieeeAddress : "")
                         }
                     }
                     Label { text: qsTr("Its endpoint"); visible: toDevice.checked }
@@ -329,18 +324,20 @@ Item {
                         objectName: "zigbeeBindButton"
                         text: qsTr("Bind")
                         highlighted: true
-                        enabled: page.pendingCommand < 0 && clusterBox.currentIndex >= 0
+                        enabled: !bindingReplies.busy && clusterBox.currentIndex >= 0
                                  && (toGroup.checked || targetBox.target !== null)
                         onClicked: {
                             var endpoint = clusterBox.endpoint
                             var cluster = clusterBox.model[clusterBox.currentIndex]
                             if (toGroup.checked)
                                 page.sent(page.manager.createGroupBinding(page.network.networkUuid, page.node.ieeeAddress,
-                                                                          endpoint.endpointId, cluster.clusterId, groupAddress.value))
+                                                                          endpoint.endpointId, cluster.clusterId, groupAddress.value),
+                                          qsTr("Bind to group %1").arg(groupAddress.value))
                             else
                                 page.sent(page.manager.createBinding(page.network.networkUuid, page.node.ieeeAddress,
                                                                      endpoint.endpointId, cluster.clusterId,
-                                                                     targetBox.target.ieeeAddress, targetEndpoint.value))
+                                                                     targetBox.target.ieeeAddress, targetEndpoint.value),
+                                          qsTr("Bind to %1").arg(page.nodeName(targetBox.target.ieeeAddress)))
                         }
                     }
                 }
@@ -349,12 +346,11 @@ Item {
             Banner {
                 objectName: "zigbeeNodeAnswer"
                 Layout.fillWidth: true
-                error: page.answerIsError
-                text: page.answerText
+                tracker: bindingReplies
             }
 
             Label {
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Neighbors")
                 font.bold: true
                 color: Style.accentColor
@@ -378,7 +374,7 @@ Item {
             }
 
             Label {
-                Layout.topMargin: 12
+                Layout.topMargin: Style.spacingMedium
                 text: qsTr("Routes")
                 font.bold: true
                 color: Style.accentColor
@@ -400,5 +396,10 @@ Item {
                 }
             }
         }
+    }
+
+    ConfirmationDialog {
+        id: confirmDialog
+        objectName: "confirmDialog"
     }
 }

@@ -34,7 +34,7 @@ Item {
         BusyIndicator {
             objectName: "zigbeeBusy"
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 24
+            Layout.topMargin: Style.spacingHuge
             visible: running
             running: zigbeeManager.fetchingData
         }
@@ -42,7 +42,7 @@ Item {
         Label {
             objectName: "zigbeeUnavailable"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: !zigbeeManager.fetchingData && !page.available
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -52,7 +52,7 @@ Item {
 
         Label {
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: !zigbeeManager.fetchingData && page.available && networkList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -67,16 +67,16 @@ Item {
             Layout.fillHeight: true
             visible: !zigbeeManager.fetchingData
             clip: true
-            spacing: 8
-            topMargin: 12
-            bottomMargin: 12
+            spacing: Style.spacing
+            topMargin: Style.spacingMedium
+            bottomMargin: Style.spacingMedium
             model: zigbeeManager.networks
             ScrollBar.vertical: ScrollBar {}
 
             delegate: ItemDelegate {
                 id: networkDelegate
                 objectName: "zigbeeNetwork_" + model.serialPort
-                width: Math.min(networkList.width - 24, 720)
+                width: Math.min(networkList.width - 2 * Style.pageMargin, Style.contentWidth)
                 x: (networkList.width - width) / 2
                 readonly property ZigbeeNetwork network: zigbeeManager.networks.get(index)
 
@@ -93,18 +93,18 @@ Item {
                 }
 
                 background: Rectangle {
-                    radius: 8
+                    radius: Style.radiusLarge
                     color: networkDelegate.down ? Qt.darker(Style.tileColor, 1.1) : Style.tileColor
                 }
 
                 contentItem: ColumnLayout {
-                    spacing: 6
+                    spacing: Style.spacingSmall
                     RowLayout {
-                        spacing: 10
+                        spacing: Style.spacing
                         Rectangle {
                             Layout.preferredWidth: 10
                             Layout.preferredHeight: 10
-                            radius: 5
+                            radius: width / 2
                             color: model.networkState === ZigbeeNetwork.ZigbeeNetworkStateOnline ? Style.accentColor
                                    : model.networkState === ZigbeeNetwork.ZigbeeNetworkStateError ? Style.errorColor
                                    : Style.secondaryColor
@@ -115,7 +115,7 @@ Item {
                             text: adapter.count > 0 ? adapter.get(0).description : model.serialPort
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 17
+                            font.pixelSize: Style.fontSizeLarge
                         }
                         Label {
                             objectName: "zigbeeNetworkState"
@@ -126,8 +126,8 @@ Item {
                     }
                     GridLayout {
                         columns: 2
-                        columnSpacing: 16
-                        rowSpacing: 2
+                        columnSpacing: Style.spacingLarge
+                        rowSpacing: Style.spacingTiny
                         Label { text: qsTr("Channel"); color: Style.secondaryColor }
                         Label { text: String(model.channel); textFormat: Text.PlainText }
                         Label { text: qsTr("PAN ID"); color: Style.secondaryColor }
@@ -146,6 +146,7 @@ Item {
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
                         color: disconnected.count > 0 ? Style.errorColor : Style.secondaryColor
+                        textFormat: Text.PlainText
                         text: disconnected.count === 0 ? qsTr("All devices are connected.")
                               : disconnected.count === 1 ? qsTr("1 device disconnected")
                               : qsTr("%1 devices disconnected").arg(disconnected.count)
@@ -160,7 +161,7 @@ Item {
         Button {
             objectName: "addZigbeeNetworkButton"
             Layout.alignment: Qt.AlignHCenter
-            Layout.margins: 12
+            Layout.margins: Style.spacingMedium
             visible: !zigbeeManager.fetchingData && page.available
             text: qsTr("Add a network")
             icon.source: "qrc:/ui/icons/add.svg"

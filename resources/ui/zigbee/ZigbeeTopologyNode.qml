@@ -14,7 +14,6 @@ Item {
     readonly property bool central: node ? node.type === ZigbeeNode.ZigbeeNodeTypeCoordinator : false
 
     signal clicked()
-    signal neighborsChanged()
 
     objectName: "zigbeeTopologyNode_" + (node ? node.ieeeAddress : "")
     width: 120
@@ -24,11 +23,6 @@ Item {
 
     ZigbeeTexts {
         id: texts
-    }
-
-    Connections {
-        target: nodeItem.node
-        function onNeighborsChanged() { nodeItem.neighborsChanged() }
     }
 
     Rectangle {
@@ -44,21 +38,22 @@ Item {
     }
     Label {
         anchors.top: dot.bottom
-        anchors.topMargin: 2
+        anchors.topMargin: Style.spacingTiny
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         textFormat: Text.PlainText
-        font.pixelSize: 11
+        font.pixelSize: Style.fontSizeCaption
         text: nodeItem.node ? (nodeItem.node.model || nodeItem.node.ieeeAddress) : ""
     }
     Label {
         anchors.top: dot.bottom
-        anchors.topMargin: 16
+        anchors.topMargin: Style.spacingLarge
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: 10
+        font.pixelSize: Style.fontSizeCaption
         color: Style.secondaryColor
+        textFormat: Text.PlainText
         text: nodeItem.node ? texts.hex16(nodeItem.node.networkAddress) : ""
     }
     MouseArea {

@@ -27,10 +27,10 @@ Item {
                         {"manager": page.manager, "network": page.network, "node": node, "stack": page.stack})
     }
 
-    Connections {
-        target: page.nodes
-        function onNodeAdded(node) { links.requestPaint() }
-        function onNodeRemoved(ieeeAddress) { links.requestPaint() }
+    // The lines between the devices, placed on the unit circle.
+    ZigbeeTopology {
+        id: topology
+        nodes: page.nodes
     }
 
     Label {
@@ -43,7 +43,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: Style.spacingMedium
         visible: page.network !== null
 
         RowLayout {
@@ -67,44 +67,25 @@ Item {
             Layout.fillHeight: true
             readonly property real radius: Math.max(40, Math.min(width, height) / 2 - 48)
 
-            Canvas {
+            // Each line a thin bar from one device to the other; a stronger
+            // link draws a thicker, less transparent line.
+            Repeater {
                 id: links
                 objectName: "zigbeeTopologyLinks"
-                anchors.fill: parent
-                onWidthChanged: requestPaint()
-                onHeightChanged: requestPaint()
-
-                onPaint: {
-                    var context = getContext("2d")
-                    context.reset()
-                    // The drawn devices by network address, to find a neighbor's place.
-                    var drawn = [coordinatorItem]
-                    for (var i = 0; i < ringItems.count; ++i)
-                        drawn.push(ringItems.itemAt(i))
-                    var places = {}
-                    for (var d = 0; d < drawn.length; ++d) {
-                        if (drawn[d] && drawn[d].node)
-                            places[drawn[d].node.networkAddress] = drawn[d]
-                    }
-                    context.strokeStyle = String(Style.accentColor)
-                    for (var j = 0; j < drawn.length; ++j) {
-                        var from = drawn[j]
-                        if (!from || !from.node)
-                            continue
-                        var neighbors = from.node.neighbors
-                        for (var k = 0; k < neighbors.length; ++k) {
-                            var to = places[neighbors[k].networkAddress]
-                            if (!to)
-                                continue
-                            var quality = neighbors[k].lqi / 255
-                            context.globalAlpha = 0.25 + 0.75 * quality
-                            context.lineWidth = 1 + 5 * quality
-                            context.beginPath()
-                            context.moveTo(from.centerX, from.centerY)
-                            context.lineTo(to.centerX, to.centerY)
-                            context.stroke()
-                        }
-                    }
+                model: topology
+                delegate: Rectangle {
+                    readonly property real x1: area.width / 2 + area.radius * model.fromX
+                    readonly property real y1: area.height / 2 + area.radius * model.fromY
+                    readonly property real x2: area.width / 2 + area.radius * model.toX
+                    readonly property real y2: area.height / 2 + area.radius * model.toY
+                    x: x1
+                    y: y1 - height / 2
+                    width: Math.sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1))
+                    height: 1 + 5 * model.quality
+                    transformOrigin: Item.Left
+                    rotation: Math.atan2(y2 - y1, x2 - x1) * 180 / Math.PI
+                    color: Style.accentColor
+                    opacity: 0.25 + 0.75 * model.quality
                 }
             }
 
@@ -116,10 +97,6 @@ Item {
                 visible: node !== null
                 centerX: area.width / 2
                 centerY: area.height / 2
-                onCenterXChanged: links.requestPaint()
-                onCenterYChanged: links.requestPaint()
-                onNodeChanged: links.requestPaint()
-                onNeighborsChanged: links.requestPaint()
                 onClicked: page.openNode(node)
             }
 
@@ -134,16 +111,12 @@ Item {
                 id: ringItems
                 objectName: "zigbeeTopologyNodes"
                 model: ringNodes
-                onCountChanged: links.requestPaint()
 
                 delegate: ZigbeeTopologyNode {
-                    readonly property real angle: 2 * Math.PI * index / Math.max(1, ringItems.count) - Math.PI / 2
+                    readonly property point place: topology.ringPlace(index, ringItems.count)
                     node: ringNodes.get(index)
-                    centerX: area.width / 2 + area.radius * Math.cos(angle)
-                    centerY: area.height / 2 + area.radius * Math.sin(angle)
-                    onCenterXChanged: links.requestPaint()
-                    onCenterYChanged: links.requestPaint()
-                    onNeighborsChanged: links.requestPaint()
+                    centerX: area.width / 2 + area.radius * place.x
+                    centerY: area.height / 2 + area.radius * place.y
                     onClicked: page.openNode(node)
                 }
             }

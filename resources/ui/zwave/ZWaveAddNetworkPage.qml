@@ -16,8 +16,11 @@ Item {
     readonly property string title: qsTr("Add a Z-Wave network")
 
     property string serialPort: ""
-    property int pendingCommand: -1
-    property string answerText: ""
+    // Only a failure is shown: on success the page goes back.
+    RequestTracker {
+        id: addReplies
+        quietSuccess: true
+    }
 
     ZWaveTexts {
         id: texts
@@ -29,25 +32,15 @@ Item {
     }
 
     function addNetwork() {
-        answerText = ""
-        var commandId = manager.addNetwork(serialPort)
-        if (commandId < 0) {
-            answerText = texts.errorText(-1)
-            return
-        }
-        pendingCommand = commandId
+        addReplies.clear()
+        addReplies.send(manager.addNetwork(serialPort), qsTr("Add the network"), texts.errorText(-1))
     }
 
     Connections {
         target: page.manager
         function onAddNetworkReply(commandId, error, networkUuid) {
-            if (commandId !== page.pendingCommand)
-                return
-            page.pendingCommand = -1
-            if (error === ZWaveManager.ZWaveErrorNoError)
+            if (addReplies.answer(commandId, texts.errorText(error)) && error === ZWaveManager.ZWaveErrorNoError)
                 page.stack.pop()
-            else
-                page.answerText = texts.errorText(error)
         }
     }
 
@@ -57,16 +50,16 @@ Item {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 8
+            y: Style.pageMargin
+            spacing: Style.spacing
 
             Label {
                 Layout.fillWidth: true
@@ -105,12 +98,13 @@ Item {
                         Label {
                             Layout.fillWidth: true
                             text: !portDelegate.port ? ""
-                                  : [portDelegate.port.manufacturer, portDelegate.port.systemLocation]
-                                        .filter(function(part) { return part.length > 0 }).join(" · ")
+                                  : portDelegate.port.manufacturer.length > 0
+                                    ? portDelegate.port.manufacturer + " · " + portDelegate.port.systemLocation
+                                    : portDelegate.port.systemLocation
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     onCheckedChanged: if (checked && port) page.serialPort = port.systemLocation
@@ -120,18 +114,17 @@ Item {
             Banner {
                 objectName: "zwaveAddNetworkAnswer"
                 Layout.fillWidth: true
-                Layout.topMargin: 8
-                error: true
-                text: page.answerText
+                Layout.topMargin: Style.spacing
+                tracker: addReplies
             }
 
             Button {
                 objectName: "zwaveAddNetworkButton"
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 8
-                text: page.pendingCommand >= 0 ? qsTr("Adding…") : qsTr("Add the network")
+                Layout.topMargin: Style.spacing
+                text: addReplies.busy ? qsTr("Adding…") : qsTr("Add the network")
                 highlighted: true
-                enabled: page.serialPort.length > 0 && page.pendingCommand < 0
+                enabled: page.serialPort.length > 0 && !addReplies.busy
                 onClicked: page.addNetwork()
             }
         }

@@ -21,12 +21,11 @@ Item {
     readonly property bool gone: network === null
     readonly property bool online: network !== null && network.networkState === ZWaveNetwork.ZWaveNetworkStateOnline
 
-    property int pendingCommand: -1
-    property string doneText: ""
-    // The user cancelled an inclusion or exclusion; its answer matters.
-    property bool cancelling: false
-    property string answerText: ""
-    property bool answerIsError: false
+    // The answers to including, excluding and removing devices, and to
+    // cancelling the wait.
+    RequestTracker {
+        id: deviceReplies
+    }
 
     ZWaveTexts {
         id: texts
@@ -50,30 +49,20 @@ Item {
 
     // An inclusion, exclusion or removal under way on the controller is
     // cancelled first, so that the new one is not refused.
-    function start(request, text) {
-        answerText = ""
+    function start(request, label) {
+        deviceReplies.clear()
         manager.cancelPendingOperation(network.networkUuid)
-        var commandId = request(network.networkUuid)
-        if (commandId < 0) {
-            answerIsError = true
-            answerText = texts.errorText(-1)
-            return
-        }
-        pendingCommand = commandId
-        doneText = text
+        deviceReplies.send(request(network.networkUuid), label, texts.errorText(-1))
     }
 
     function replied(commandId, error) {
-        if (commandId !== pendingCommand)
-            return
-        pendingCommand = -1
-        answerIsError = error !== ZWaveManager.ZWaveErrorNoError
-        answerText = answerIsError ? texts.errorText(error) : doneText
+        deviceReplies.answer(commandId, texts.errorText(error))
     }
 
+    // Only a failed cancel is worth words: the dialog closes anyway.
     function cancelWaiting() {
-        cancelling = true
-        manager.cancelPendingOperation(network.networkUuid)
+        deviceReplies.clear()
+        deviceReplies.send(manager.cancelPendingOperation(network.networkUuid), qsTr("Stop waiting"), texts.errorText(-1))
     }
 
     // The dialogs follow the network's state as the server reports it.
@@ -102,20 +91,15 @@ Item {
         function onRemoveNodeReply(commandId, error) { page.replied(commandId, error) }
         function onRemoveFailedNodeReply(commandId, error) { page.replied(commandId, error) }
         function onCancelPendingOperationReply(commandId, error) {
-            if (!page.cancelling)
-                return
-            page.cancelling = false
-            if (error !== ZWaveManager.ZWaveErrorNoError) {
-                page.answerIsError = true
-                page.answerText = texts.errorText(error)
-            }
+            if (deviceReplies.answer(commandId, texts.errorText(error)) && error === ZWaveManager.ZWaveErrorNoError)
+                deviceReplies.clear()
         }
     }
 
     Label {
         objectName: "zwaveNetworkGone"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: page.gone
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -125,16 +109,17 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 12
+        anchors.margins: Style.spacingMedium
         visible: !page.gone
-        spacing: 8
+        spacing: Style.spacing
 
         Label {
             objectName: "zwaveNetworkSummary"
             Layout.fillWidth: true
             text: page.network ? qsTr("%1 · home ID %2 · %3").arg(texts.networkStateText(page.network.networkState))
                                      .arg(texts.homeIdText(page.network.homeId))
-                                     .arg(texts.controllerText(page.network)) : ""
+                                     .arg(texts.controllerText(page.network.isPrimaryController, page.network.isBridgeController,
+                                                               page.network.isStaticUpdateController)) : ""
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: Style.secondaryColor
@@ -142,21 +127,23 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Style.spacing
             Button {
                 objectName: "zwaveIncludeButton"
-                enabled: page.online && page.pendingCommand < 0
+                enabled: page.online && !deviceReplies.busy
                 highlighted: true
                 text: qsTr("Include a device")
                 icon.source: "qrc:/ui/icons/add.svg"
                 // Its dialog tells that the network waits.
-                onClicked: page.start(function(networkUuid) { return page.manager.addNode(networkUuid) }, "")
+                onClicked: page.start(function(networkUuid) { return page.manager.addNode(networkUuid) },
+                                      qsTr("Start including a device"))
             }
             Button {
                 objectName: "zwaveExcludeButton"
-                enabled: page.online && page.pendingCommand < 0
+                enabled: page.online && !deviceReplies.busy
                 text: qsTr("Exclude a device")
-                onClicked: page.start(function(networkUuid) { return page.manager.removeNode(networkUuid) }, "")
+                onClicked: page.start(function(networkUuid) { return page.manager.removeNode(networkUuid) },
+                                      qsTr("Start excluding a device"))
             }
         }
 
@@ -165,6 +152,7 @@ Item {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             color: disconnected.count > 0 ? Style.errorColor : Style.secondaryColor
+            textFormat: Text.PlainText
             text: disconnected.count === 0 ? qsTr("All devices are connected.")
                   : disconnected.count === 1 ? qsTr("1 device disconnected")
                   : qsTr("%1 devices disconnected").arg(disconnected.count)
@@ -173,8 +161,7 @@ Item {
         Banner {
             objectName: "zwaveNetworkAnswer"
             Layout.fillWidth: true
-            error: page.answerIsError
-            text: page.answerText
+            tracker: deviceReplies
         }
 
         Label {
@@ -208,11 +195,11 @@ Item {
                 width: deviceList.width
 
                 contentItem: RowLayout {
-                    spacing: 12
+                    spacing: Style.spacingMedium
                     Rectangle {
                         Layout.preferredWidth: 10
                         Layout.preferredHeight: 10
-                        radius: 5
+                        radius: width / 2
                         color: deviceDelegate.node && deviceDelegate.node.reachable ? Style.accentColor
                                                                                      : Style.errorColor
                     }
@@ -224,27 +211,24 @@ Item {
                             text: deviceDelegate.name
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 16
+                            font.pixelSize: Style.fontSizeLarge
                         }
                         Label {
                             Layout.fillWidth: true
                             text: !deviceDelegate.node ? ""
-                                  : [deviceDelegate.node.deviceTypeString,
-                                     deviceDelegate.node.failed ? qsTr("failed")
-                                     : deviceDelegate.node.reachable ? qsTr("reachable") : qsTr("unreachable"),
-                                     deviceDelegate.node.sleeping ? qsTr("asleep") : "",
-                                     qsTr("link %1 %").arg(deviceDelegate.node.linkQuality)]
-                                        .filter(function(part) { return part.length > 0 }).join(" · ")
+                                  : texts.nodeSummary(deviceDelegate.node.deviceType, deviceDelegate.node.failed,
+                                                      deviceDelegate.node.reachable, deviceDelegate.node.sleeping,
+                                                      deviceDelegate.node.linkQuality)
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             color: deviceDelegate.node && deviceDelegate.node.failed ? Style.errorColor
                                                                                       : Style.secondaryColor
-                            font.pixelSize: 12
+                            font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     BusyIndicator {
-                        Layout.preferredWidth: 28
-                        Layout.preferredHeight: 28
+                        Layout.preferredWidth: Style.iconSize
+                        Layout.preferredHeight: Style.iconSize
                         visible: running
                         running: deviceDelegate.node !== null && !deviceDelegate.node.initialized
                     }
@@ -254,6 +238,7 @@ Item {
                         icon.source: "qrc:/ui/icons/delete.svg"
                         onClicked: {
                             removeFailedDialog.nodeId = deviceDelegate.node.nodeId
+                            removeFailedDialog.deviceName = deviceDelegate.name
                             removeFailedDialog.text = qsTr("Remove %1 from the network? The device has failed and does not answer any more.")
                                                           .arg(deviceDelegate.name)
                             removeFailedDialog.open()
@@ -271,9 +256,10 @@ Item {
         objectName: "removeFailedZWaveDeviceDialog"
         actionText: qsTr("Remove")
         property int nodeId: -1
+        property string deviceName: ""
         title: qsTr("Remove failed device")
         onAccepted: page.start(function(networkUuid) { return page.manager.removeFailedNode(networkUuid, nodeId) },
-                               qsTr("The device was removed."))
+                               qsTr("Remove %1").arg(deviceName))
     }
 
     ZWaveWaitingDialog {

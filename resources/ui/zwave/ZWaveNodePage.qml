@@ -23,18 +23,10 @@ Item {
         id: texts
     }
 
-    // Manufacturer and product ids are written as four hexadecimal digits.
-    function hex16(value) {
-        var text = Number(value).toString(16).toUpperCase()
-        while (text.length < 4)
-            text = "0" + text
-        return "0x" + text
-    }
-
     Label {
         objectName: "zwaveNodeGone"
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: !page.node
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -44,9 +36,9 @@ Item {
 
     ColumnLayout {
         anchors.centerIn: parent
-        width: parent.width - 48
+        width: parent.width - 2 * Style.spacingHuge
         visible: page.node !== null && !page.node.initialized
-        spacing: 12
+        spacing: Style.spacingMedium
         BusyIndicator {
             objectName: "zwaveNodeBusy"
             Layout.alignment: Qt.AlignHCenter
@@ -65,23 +57,23 @@ Item {
         objectName: "zwaveNodeDetails"
         anchors.fill: parent
         visible: page.node !== null && page.node.initialized
-        contentHeight: column.implicitHeight + 24
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column
-            width: Math.min(parent.width - 24, 720)
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
             x: (parent.width - width) / 2
-            y: 12
-            spacing: 6
+            y: Style.pageMargin
+            spacing: Style.spacingSmall
 
             // One grid, so that the values of all sections line up.
             GridLayout {
                 Layout.fillWidth: true
                 columns: 2
-                columnSpacing: 16
-                rowSpacing: 4
+                columnSpacing: Style.spacingLarge
+                rowSpacing: Style.spacingSmall
                 Label {
                     Layout.columnSpan: 2
                     text: qsTr("Device")
@@ -100,7 +92,7 @@ Item {
                 Label {
                     objectName: "zwaveNodeManufacturer"
                     Layout.fillWidth: true
-                    text: page.node ? qsTr("%1 (%2)").arg(page.node.manufacturerName).arg(page.hex16(page.node.manufacturerId)) : ""
+                    text: page.node ? qsTr("%1 (%2)").arg(page.node.manufacturerName).arg(texts.hex16(page.node.manufacturerId)) : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                 }
@@ -109,7 +101,7 @@ Item {
                     objectName: "zwaveNodeProduct"
                     Layout.fillWidth: true
                     text: page.node ? qsTr("%1 (type %2, id %3)").arg(page.node.productName)
-                                          .arg(page.hex16(page.node.productType)).arg(page.hex16(page.node.productId)) : ""
+                                          .arg(texts.hex16(page.node.productType)).arg(texts.hex16(page.node.productId)) : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                 }
@@ -118,18 +110,18 @@ Item {
                 Label { text: qsTr("Node ID"); color: Style.secondaryColor }
                 Label { text: page.node ? String(page.node.nodeId) : "" }
                 Label { text: qsTr("Type"); color: Style.secondaryColor }
-                Label { objectName: "zwaveNodeType"; text: page.node ? page.node.nodeTypeString : ""; textFormat: Text.PlainText }
+                Label { objectName: "zwaveNodeType"; text: page.node ? texts.nodeTypeText(page.node.nodeType) : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Role"); color: Style.secondaryColor }
-                Label { objectName: "zwaveNodeRole"; text: page.node ? page.node.roleString : ""; textFormat: Text.PlainText }
+                Label { objectName: "zwaveNodeRole"; text: page.node ? texts.nodeRoleText(page.node.role) : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Device type"); color: Style.secondaryColor }
                 Label {
                     objectName: "zwaveNodeDeviceType"
-                    text: page.node ? page.node.deviceTypeString : ""
+                    text: page.node ? texts.deviceTypeText(page.node.deviceType) : ""
                     textFormat: Text.PlainText
                 }
                 Label {
                     Layout.columnSpan: 2
-                    Layout.topMargin: 12
+                    Layout.topMargin: Style.spacingMedium
                     text: qsTr("Connection")
                     font.bold: true
                     color: Style.accentColor
@@ -142,12 +134,13 @@ Item {
                 Label { objectName: "zwaveNodeSleeping"; text: page.node ? texts.yesNo(page.node.sleeping) : "" }
                 Label { text: qsTr("Failed"); color: Style.secondaryColor }
                 Label {
+                    textFormat: Text.PlainText
                     text: page.node ? texts.yesNo(page.node.failed) : ""
                     color: page.node && page.node.failed ? Style.errorColor : Style.foregroundColor
                 }
                 Label {
                     Layout.columnSpan: 2
-                    Layout.topMargin: 12
+                    Layout.topMargin: Style.spacingMedium
                     text: qsTr("Capabilities")
                     font.bold: true
                     color: Style.accentColor

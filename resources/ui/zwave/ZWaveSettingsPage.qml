@@ -16,11 +16,10 @@ Item {
     property StackView stack: null
     readonly property string title: qsTr("Z-Wave")
 
-    // The request whose answer the banner waits for.
-    property int pendingCommand: -1
-    property string doneText: ""
-    property string answerText: ""
-    property bool answerIsError: false
+    // The answers to resetting and removing networks.
+    RequestTracker {
+        id: networkReplies
+    }
 
     ZWaveManager {
         id: zwaveManager
@@ -32,23 +31,13 @@ Item {
         id: texts
     }
 
-    function sent(commandId, text) {
-        answerText = ""
-        if (commandId < 0) {
-            answerIsError = true
-            answerText = texts.errorText(-1)
-            return
-        }
-        pendingCommand = commandId
-        doneText = text
+    function sent(commandId, label) {
+        networkReplies.clear()
+        networkReplies.send(commandId, label, texts.errorText(-1))
     }
 
     function replied(commandId, error) {
-        if (commandId !== pendingCommand)
-            return
-        pendingCommand = -1
-        answerIsError = error !== ZWaveManager.ZWaveErrorNoError
-        answerText = answerIsError ? texts.errorText(error) : doneText
+        networkReplies.answer(commandId, texts.errorText(error))
     }
 
     Connections {
@@ -65,7 +54,7 @@ Item {
         BusyIndicator {
             objectName: "zwaveBusy"
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 24
+            Layout.topMargin: Style.spacingHuge
             visible: running
             running: zwaveManager.fetchingData
         }
@@ -73,7 +62,7 @@ Item {
         Label {
             objectName: "zwaveUnavailable"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: !zwaveManager.fetchingData && !zwaveManager.zwaveAvailable
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -84,7 +73,7 @@ Item {
         Label {
             objectName: "zwaveNoNetworks"
             Layout.fillWidth: true
-            Layout.margins: 24
+            Layout.margins: Style.spacingHuge
             visible: !zwaveManager.fetchingData && zwaveManager.zwaveAvailable && networkList.count === 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -95,12 +84,11 @@ Item {
         Banner {
             objectName: "zwaveSettingsAnswer"
             Layout.fillWidth: true
-            Layout.maximumWidth: 720
+            Layout.maximumWidth: Style.contentWidth
             Layout.alignment: Qt.AlignHCenter
-            Layout.margins: 12
+            Layout.margins: Style.spacingMedium
             Layout.bottomMargin: 0
-            error: page.answerIsError
-            text: page.answerText
+            tracker: networkReplies
         }
 
         ListView {
@@ -110,16 +98,16 @@ Item {
             Layout.fillHeight: true
             visible: !zwaveManager.fetchingData
             clip: true
-            spacing: 8
-            topMargin: 12
-            bottomMargin: 12
+            spacing: Style.spacing
+            topMargin: Style.spacingMedium
+            bottomMargin: Style.spacingMedium
             model: zwaveManager.networks
             ScrollBar.vertical: ScrollBar {}
 
             delegate: ItemDelegate {
                 id: networkDelegate
                 objectName: "zwaveNetwork_" + model.serialPort
-                width: Math.min(networkList.width - 24, 720)
+                width: Math.min(networkList.width - 2 * Style.pageMargin, Style.contentWidth)
                 x: (networkList.width - width) / 2
                 readonly property ZWaveNetwork network: zwaveManager.networks.get(index)
 
@@ -130,18 +118,18 @@ Item {
                 }
 
                 background: Rectangle {
-                    radius: 8
+                    radius: Style.radiusLarge
                     color: networkDelegate.down ? Qt.darker(Style.tileColor, 1.1) : Style.tileColor
                 }
 
                 contentItem: ColumnLayout {
-                    spacing: 6
+                    spacing: Style.spacingSmall
                     RowLayout {
-                        spacing: 10
+                        spacing: Style.spacing
                         Rectangle {
                             Layout.preferredWidth: 10
                             Layout.preferredHeight: 10
-                            radius: 5
+                            radius: width / 2
                             color: model.networkState === ZWaveNetwork.ZWaveNetworkStateOnline ? Style.accentColor
                                    : model.networkState === ZWaveNetwork.ZWaveNetworkStateError ? Style.errorColor
                                    : Style.secondaryColor
@@ -153,7 +141,7 @@ Item {
                                                                                        : model.serialPort
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
-                            font.pixelSize: 17
+                            font.pixelSize: Style.fontSizeLarge
                         }
                         Label {
                             objectName: "zwaveNetworkState"
@@ -189,15 +177,18 @@ Item {
                     }
                     GridLayout {
                         columns: 2
-                        columnSpacing: 16
-                        rowSpacing: 2
+                        columnSpacing: Style.spacingLarge
+                        rowSpacing: Style.spacingTiny
                         Label { text: qsTr("Home ID"); color: Style.secondaryColor }
                         Label { objectName: "zwaveHomeId"; text: texts.homeIdText(model.homeId); textFormat: Text.PlainText }
                         Label { text: qsTr("Controller"); color: Style.secondaryColor }
                         Label {
                             objectName: "zwaveController"
                             Layout.fillWidth: true
-                            text: texts.controllerText(networkDelegate.network)
+                            textFormat: Text.PlainText
+                            text: networkDelegate.network ? texts.controllerText(networkDelegate.network.isPrimaryController,
+                                                                                 networkDelegate.network.isBridgeController,
+                                                                                 networkDelegate.network.isStaticUpdateController) : ""
                             wrapMode: Text.WordWrap
                         }
                         Label { text: qsTr("Z-Wave Plus"); color: Style.secondaryColor }
@@ -215,7 +206,7 @@ Item {
         Button {
             objectName: "addZWaveNetworkButton"
             Layout.alignment: Qt.AlignHCenter
-            Layout.margins: 12
+            Layout.margins: Style.spacingMedium
             visible: !zwaveManager.fetchingData && zwaveManager.zwaveAvailable
             text: qsTr("Add a network")
             icon.source: "qrc:/ui/icons/add.svg"
@@ -235,7 +226,7 @@ Item {
         onAccepted: {
             if (network)
                 page.sent(zwaveManager.factoryResetNetwork(network.networkUuid),
-                          qsTr("The network was reset to factory settings."))
+                          qsTr("Reset the network"))
         }
     }
     ConfirmationDialog {
@@ -247,7 +238,7 @@ Item {
         text: qsTr("Remove this network from the server? Its devices must be included in a new network again.")
         onAccepted: {
             if (network)
-                page.sent(zwaveManager.removeNetwork(network.networkUuid), qsTr("The network was removed."))
+                page.sent(zwaveManager.removeNetwork(network.networkUuid), qsTr("Remove the network"))
         }
     }
 }

@@ -15,13 +15,14 @@ ModalDialog {
     standardButtons: Dialog.Cancel
 
     contentItem: RowLayout {
-        spacing: 16
+        spacing: Style.spacingLarge
         BusyIndicator {
             running: dialog.visible
         }
         Label {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
             text: dialog.text
         }
     }

@@ -343,6 +343,34 @@ private slots:
                  qPrintable(lines.first()));
     }
 
+    // Turning the remote connection off deletes every tunnel the server
+    // has, taking the ids before any answer changes the list.
+    void endingTheRemoteConnectionDeletesEveryTunnel()
+    {
+        Session session;
+        QVariantMap second = session.configuration.tunnelProxyServerConfigurations.first().toMap();
+        const QString secondId = QStringLiteral("{6b1b6bbd-1e0f-4d3a-8f3e-2b4c5d6e7f09}");
+        second.insert(QStringLiteral("id"), secondId);
+        session.configuration.tunnelProxyServerConfigurations.append(second);
+        QVERIFY(session.start());
+        ZintuConfiguration *manager = session.manager();
+        QCOMPARE(manager->tunnelProxyServerConfigurations()->count(), 2);
+        const QStringList ids{manager->tunnelProxyServerConfigurations()->get(0)->id(),
+                              manager->tunnelProxyServerConfigurations()->get(1)->id()};
+        QVERIFY(ids.contains(secondId));
+
+        const QList<int> commandIds = manager->deleteTunnelProxyServerConfigurations();
+        QCOMPARE(commandIds.count(), 2);
+        QVERIFY(!commandIds.contains(-1));
+        QVERIFY(session.fixture.sync());
+        const QList<TestServerRequest> sent
+                = session.server.requests(QStringLiteral("Configuration.DeleteTunnelProxyServerConfiguration"));
+        QCOMPARE(sent.count(), 2);
+        QCOMPARE((QStringList{sent.at(0).params.value("id").toString(), sent.at(1).params.value("id").toString()}), ids);
+        QCOMPARE(manager->tunnelProxyServerConfigurations()->count(), 0);
+        QCOMPARE(manager->deleteTunnelProxyServerConfigurations(), QList<int>());
+    }
+
     void nullRecordsWarnAndSendNothing_data()
     {
         QTest::addColumn<Request>("request");

@@ -272,7 +272,7 @@ private slots:
                 << "5.7" << addOnChannel11 << "Zigbee.AddNetwork" << addParams
                 << QVariantMap{{"zigbeeError", "ZigbeeErrorCoffeeSpilled"}} << QByteArray("addNetworkReply") << -1;
         QTest::newRow("remove a network")
-                << "8.4" << Request([home](ZigbeeManager *m) { m->removeNetwork(home); return 0; })
+                << "8.4" << Request([home](ZigbeeManager *m) { return m->removeNetwork(home); })
                 << "Zigbee.RemoveNetwork" << QVariantMap{{"networkUuid", homeText}}
                 << QVariantMap{{"zigbeeError", "ZigbeeErrorNetworkUuidNotFound"}} << QByteArray("removeNetworkReply")
                 << int(ZigbeeManager::ZigbeeErrorNetworkUuidNotFound);
@@ -289,7 +289,7 @@ private slots:
                 << "Zigbee.SetPermitJoin" << QVariantMap{{"networkUuid", homeText}, {"duration", 0}} << noError
                 << QByteArray() << 0;
         QTest::newRow("factory reset")
-                << "8.4" << Request([home](ZigbeeManager *m) { m->factoryResetNetwork(home); return 0; })
+                << "8.4" << Request([home](ZigbeeManager *m) { return m->factoryResetNetwork(home); })
                 << "Zigbee.FactoryResetNetwork" << QVariantMap{{"networkUuid", homeText}}
                 << QVariantMap{{"zigbeeError", "ZigbeeErrorNetworkOffline"}} << QByteArray("factoryResetNetworkReply")
                 << int(ZigbeeManager::ZigbeeErrorNetworkOffline);
@@ -607,11 +607,13 @@ private slots:
         ZigbeeNodeBinding binding(TestZigbee::switchAddress(), 1, 6, ushort(1), nullptr);
         QTest::ignoreMessage(QtWarningMsg, warning);
         QCOMPARE(manager.removeBinding(home, &binding), -1);
-        for (int i = 0; i < 5; ++i)
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QCOMPARE(manager.removeNetwork(home), -1);
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QCOMPARE(manager.factoryResetNetwork(home), -1);
+        for (int i = 0; i < 3; ++i)
             QTest::ignoreMessage(QtWarningMsg, warning);
-        manager.removeNetwork(home);
         manager.setPermitJoin(home);
-        manager.factoryResetNetwork(home);
         manager.getNodes(home);
         manager.refreshNeighborTables(home);
     }

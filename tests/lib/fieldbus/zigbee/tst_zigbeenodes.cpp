@@ -50,7 +50,6 @@ class TestZigbeeNodes : public QObject
 private:
     static void setList(ZigbeeNodesProxy &proxy, ZigbeeNodes *nodes)
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Set nodes to proxy")));
         proxy.setZigbeeNodes(nodes);
     }
 

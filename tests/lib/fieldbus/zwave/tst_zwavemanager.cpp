@@ -270,7 +270,7 @@ private slots:
                                           << "ZWave.RemoveNode" << homeParams << answer("ZWaveErrorTimeout")
                                           << QByteArray("removeNodeReply") << 4 << QUuid();
         QTest::newRow("cancel an inclusion")
-                << Request([](ZWaveManager *m) { m->cancelPendingOperation(home); return 0; })
+                << Request([](ZWaveManager *m) { return m->cancelPendingOperation(home); })
                 << "ZWave.CancelPendingOperation" << homeParams << answer("ZWaveErrorInUse")
                 << QByteArray("cancelPendingOperationReply") << 1 << QUuid();
         QTest::newRow("remove a failed device")
@@ -581,13 +581,12 @@ private slots:
             [](ZWaveManager *m) { return m->addNode(home); },
             [](ZWaveManager *m) { return m->removeNode(home); },
             [](ZWaveManager *m) { return m->removeFailedNode(home, TestZWave::FailedId); },
+            [](ZWaveManager *m) { return m->cancelPendingOperation(home); },
         };
         for (const Request &request : requests) {
             QTest::ignoreMessage(QtWarningMsg, warning);
             QCOMPARE(request(&manager), -1);
         }
-        QTest::ignoreMessage(QtWarningMsg, warning);
-        manager.cancelPendingOperation(home);
     }
 
     void anotherEngineStartsOverAndLateRepliesOfTheFirstAreDropped()

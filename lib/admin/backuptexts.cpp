@@ -1,0 +1,47 @@
+#include "admin/backuptexts.h"
+
+#include <QLocale>
+
+BackupTexts::BackupTexts(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString BackupTexts::dateTime(const QDateTime &timestamp) const
+{
+    return timestamp.isValid() ? QLocale().toString(timestamp, QLocale::ShortFormat) : QString();
+}
+
+QString BackupTexts::configurationErrorText(const QString &configurationError) const
+{
+    if (configurationError == QLatin1String("ConfigurationErrorNoError"))
+        return QString();
+    if (configurationError == QLatin1String("ConfigurationErrorInvalidParameter"))
+        return tr("one of the values is not valid.");
+    if (configurationError == QLatin1String("ConfigurationErrorBackupNotFound")
+        || configurationError == QLatin1String("ConfigurationErrorInvalidId"))
+        return tr("the server has no such backup.");
+    if (configurationError == QLatin1String("ConfigurationErrorInvalidConfiguration"))
+        return tr("the settings are not valid.");
+    return tr("the server gave a reason this program does not know.");
+}
+
+QString BackupTexts::size(qint64 bytes) const
+{
+    if (bytes < 1024)
+        return tr("%1 bytes").arg(bytes);
+    double value = bytes;
+    int unit = 0;
+    while (value >= 1024 && unit < 3) {
+        value /= 1024;
+        ++unit;
+    }
+    const QString number = QLocale().toString(value, 'f', 1);
+    switch (unit) {
+    case 1:
+        return tr("%1 KiB").arg(number);
+    case 2:
+        return tr("%1 MiB").arg(number);
+    }
+    return tr("%1 GiB").arg(number);
+}

@@ -1,0 +1,142 @@
+// The words of the administration pages: what an account may do, why the
+// server refused a request about accounts, and an archive's size.
+
+#include "admin/backuptexts.h"
+#include "admin/usermanager.h"
+#include "admin/usertexts.h"
+#include "connection/session/userinfo.h"
+
+#include <QtTest>
+
+class TestAdminTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void scopesBecomeWords_data()
+    {
+        QTest::addColumn<int>("scopes");
+        QTest::addColumn<int>("thingCount");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("admin") << int(UserInfo::PermissionScopeAdmin) << 0 << "Administrator";
+        QTest::newRow("nothing") << 0 << 0 << "No permissions";
+        QTest::newRow("control, all things") << (1 | 4) << 0 << "controls things, all things";
+        QTest::newRow("configure includes control") << 3 << 0 << "configures things";
+        QTest::newRow("one thing") << 1 << 1 << "controls things, reaches 1 thing";
+        QTest::newRow("several things and rules") << (1 | 16) << 3 << "controls things, reaches 3 things, runs rules";
+        QTest::newRow("all things wins over the list") << (3 | 4 | 48) << 2
+                                                       << "configures things, all things, configures rules";
+    }
+
+    void scopesBecomeWords()
+    {
+        QFETCH(int, scopes);
+        QFETCH(int, thingCount);
+        QFETCH(QString, expected);
+        QCOMPARE(UserTexts().scopesText(scopes, thingCount), expected);
+    }
+
+    void checkBoxesBecomeScopes_data()
+    {
+        QTest::addColumn<QList<bool>>("boxes"); // admin, control, configure, all things, run rules, configure rules
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("admin wins") << QList<bool>{true, false, false, false, false, false}
+                                    << int(UserInfo::PermissionScopeAdmin);
+        QTest::newRow("none") << QList<bool>{false, false, false, false, false, false} << 0;
+        QTest::newRow("configure includes control") << QList<bool>{false, true, true, false, false, false} << 3;
+        QTest::newRow("control all, run rules") << QList<bool>{false, true, false, true, true, false} << (1 | 4 | 16);
+        QTest::newRow("configure rules") << QList<bool>{false, false, false, false, true, true} << 48;
+    }
+
+    void checkBoxesBecomeScopes()
+    {
+        QFETCH(QList<bool>, boxes);
+        QFETCH(int, expected);
+        const UserTexts texts;
+        const int scopes = texts.scopesOf(boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5]);
+        QCOMPARE(scopes, expected);
+        // Read back, the boxes that are ticked are those the scopes include.
+        QCOMPARE(texts.includes(scopes, UserInfo::PermissionScopeAdmin), boxes[0]);
+        QCOMPARE(texts.includes(scopes, UserInfo::PermissionScopeConfigureThings), boxes[0] || boxes[2]);
+        QCOMPARE(texts.includes(scopes, UserInfo::PermissionScopeAccessAllThings), boxes[0] || boxes[3]);
+    }
+
+    void refusalsAreExplained_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("no error") << int(UserManager::UserErrorNoError) << "";
+        QTest::newRow("bad password") << int(UserManager::UserErrorBadPassword)
+                                      << "The server does not accept this password. Choose a longer or stronger one.";
+        QTest::newRow("duplicate") << int(UserManager::UserErrorDuplicateUserId)
+                                   << "“Create anna” failed: an account with this name exists already.";
+        QTest::newRow("denied") << int(UserManager::UserErrorPermissionDenied)
+                                << "You are not allowed to do this: “Create anna”.";
+        QTest::newRow("lost") << -1
+                              << "The connection was lost before the server answered “Create anna”. It may not have been done.";
+        QTest::newRow("newer server") << 42 << "The server refused “Create anna” for a reason this program does not know.";
+    }
+
+    void refusalsAreExplained()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, expected);
+        const QString text = UserTexts().errorText(error, QStringLiteral("Create anna"));
+        QCOMPARE(text, expected);
+        QVERIFY(!text.contains(QStringLiteral("UserError")));
+    }
+
+    void sizesAreWrittenInTheirUnit_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty") << qint64(0) << "0 bytes";
+        QTest::newRow("below a KiB") << qint64(1023) << "1023 bytes";
+        QTest::newRow("one KiB") << qint64(1024) << "1.0 KiB";
+        QTest::newRow("MiB") << qint64(5 * 1024 * 1024 + 512 * 1024) << "5.5 MiB";
+        QTest::newRow("GiB") << qint64(3) * 1024 * 1024 * 1024 << "3.0 GiB";
+        QTest::newRow("beyond GiB stays in GiB") << qint64(2048) * 1024 * 1024 * 1024 << "2048.0 GiB";
+    }
+
+    void sizesAreWrittenInTheirUnit()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, expected);
+        QCOMPARE(BackupTexts().size(bytes), expected);
+    }
+
+    void backupRefusalsAreExplained_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no error") << "ConfigurationErrorNoError" << "";
+        QTest::newRow("invalid value") << "ConfigurationErrorInvalidParameter" << "one of the values is not valid.";
+        QTest::newRow("no such backup") << "ConfigurationErrorBackupNotFound" << "the server has no such backup.";
+        QTest::newRow("newer server") << "ConfigurationErrorDiskFull"
+                                      << "the server gave a reason this program does not know.";
+    }
+
+    void backupRefusalsAreExplained()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QCOMPARE(BackupTexts().configurationErrorText(key), expected);
+    }
+
+    void anUnknownTimeIsEmpty()
+    {
+        QCOMPARE(BackupTexts().dateTime(QDateTime()), QString());
+        QVERIFY(!BackupTexts().dateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4))).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAdminTexts)
+#include "tst_admintexts.moc"
