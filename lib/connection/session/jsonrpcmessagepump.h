@@ -56,6 +56,9 @@ public:
 
     // "status" of the reply whose callback is running; empty outside one.
     QString currentReplyStatus() const;
+    // The whole reply message whose callback is running ("status" is
+    // "success" for one answered from the cache); empty outside one.
+    QVariantMap currentReply() const;
 
     // Method ("Namespace.Method") to hash text, as the server announced them.
     void setCacheHashes(const QHash<QString, QString> &hashes);
@@ -93,6 +96,9 @@ public:
 
 signals:
     void commandFailed(int commandId, const QString &error);
+    // A reply came for the request but was no JSON object; commandFailed
+    // follows for it.
+    void replyUnreadable(int commandId);
     void responseReceived(int commandId, const QVariantMap &response);
     // An "unauthorized" reply, before its callback runs.
     void tokenRejected(bool requestCarriedToken);
@@ -133,6 +139,9 @@ private:
     void updateReading();
     void handleNotification(const QVariantMap &message);
     void handleReply(const QVariantMap &message);
+    // Calls back with the message's id and params, the message being the
+    // current reply meanwhile.
+    void invokeCallback(QObject *caller, const QByteArray &callback, int commandId, const QVariantMap &message);
     void forgetHandler(QObject *handler);
 
     QPointer<ZintuConnection> m_connection;
@@ -154,7 +163,7 @@ private:
     int m_commandId = 0;
     QHash<int, JsonRpcReply *> m_pendingRequests;
     ErrorReplyHandler m_errorReplyHandler;
-    QString m_currentReplyStatus;
+    QVariantMap m_currentReply;
 
     // In registration order; a handler may be listed under several
     // namespaces but has one slot.
