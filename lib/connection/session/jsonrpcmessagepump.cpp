@@ -161,11 +161,6 @@ void JsonRpcMessagePump::setErrorReplyHandler(const ErrorReplyHandler &handler)
     m_errorReplyHandler = handler;
 }
 
-QString JsonRpcMessagePump::currentReplyStatus() const
-{
-    return m_currentReply.value(QStringLiteral("status")).toString();
-}
-
 QVariantMap JsonRpcMessagePump::currentReply() const
 {
     return m_currentReply;

@@ -54,8 +54,6 @@ public:
     using ErrorReplyHandler = std::function<bool(const JsonRpcReply &request)>;
     void setErrorReplyHandler(const ErrorReplyHandler &handler);
 
-    // "status" of the reply whose callback is running; empty outside one.
-    QString currentReplyStatus() const;
     // The whole reply message whose callback is running ("status" is
     // "success" for one answered from the cache); empty outside one.
     QVariantMap currentReply() const;

@@ -42,9 +42,9 @@ ReplyOutcome ReplyOutcome::malformed(const QString &reason)
     return ReplyOutcome(Kind::Malformed, reason);
 }
 
-QString ReplyOutcome::errorKeyName(QStringView errorKey) const
+QString ReplyOutcome::errorKeyName(const QVariantMap &params, QStringView errorKey) const
 {
-    const QVariant value = m_params.value(errorKey.toString());
+    const QVariant value = params.value(errorKey.toString());
     if (value.typeId() != QMetaType::QString)
         return QString();
     const QString name = value.toString();
@@ -53,12 +53,12 @@ QString ReplyOutcome::errorKeyName(QStringView errorKey) const
     return name;
 }
 
-bool ReplyOutcome::refused(QStringView errorKey) const
+bool ReplyOutcome::refused(const QVariantMap &params, QStringView errorKey) const
 {
     if (failed())
         return true;
-    const auto value = m_params.constFind(errorKey.toString());
-    if (value == m_params.constEnd())
+    const auto value = params.constFind(errorKey.toString());
+    if (value == params.constEnd())
         return false;
     return value->typeId() != QMetaType::QString || !namesNoError(value->toString());
 }

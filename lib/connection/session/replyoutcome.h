@@ -46,29 +46,30 @@ public:
     const QVariantMap &params() const { return m_params; }
 
     // The key name under errorKey (a namespace's error key such as
-    // "thingError"). For a failure, a key that names no error ("…NoError")
-    // reads as empty: a failed request is never a success, whatever its
-    // params say. Empty too when the key is missing or no text.
-    QString errorKeyName(QStringView errorKey) const;
+    // "thingError") in params, the params the reply method got. For a
+    // failure, a key that names no error ("…NoError") reads as empty: a
+    // failed request is never a success, whatever its params say. Empty too
+    // when the key is missing or no text.
+    QString errorKeyName(const QVariantMap &params, QStringView errorKey) const;
 
     // The same as a value of the namespace's error enum: unknown for a
     // missing key, one that is no key of the enum, or a failure that names
     // no error of its own. Unknown is -1 unless the namespace has a value
     // for it; a request lost with the link reads -1 like that.
     template<typename Enum>
-    Enum error(QStringView errorKey, Enum unknown = static_cast<Enum>(-1)) const
+    Enum error(const QVariantMap &params, QStringView errorKey, Enum unknown = static_cast<Enum>(-1)) const
     {
-        const QString name = errorKeyName(errorKey);
+        const QString name = errorKeyName(params, errorKey);
         if (name.isEmpty())
             return unknown;
         const Enum value = WireEnum::fromKey<Enum>(name);
         return static_cast<int>(value) == -1 ? unknown : value;
     }
 
-    // Whether the reply is no answer to read data from: it failed, or it
-    // carries errorKey with anything but a key that names no error. A
+    // Whether the reply is no answer to read data from: it failed, or its
+    // params carry errorKey with anything but a key that names no error. A
     // success without the key is an answer: fetches need not carry it.
-    bool refused(QStringView errorKey) const;
+    bool refused(const QVariantMap &params, QStringView errorKey) const;
 
     // Whether a key name says "no error" ("ThingErrorNoError").
     static bool namesNoError(QStringView keyName);

@@ -128,11 +128,13 @@ private slots:
         QCOMPARE(outcome.isLost(), lost);
         QVERIFY(!outcome.errorText().isEmpty());
         QVERIFY(outcome.params().isEmpty());
-        QCOMPARE(outcome.error<Namespace::SampleError>(errorKey), Namespace::SampleError(-1));
-        QCOMPARE(outcome.error<Namespace::SampleError>(errorKey, Namespace::SampleErrorBusy),
+        // Whatever params the reply method got.
+        const QVariantMap params = withKey("SampleErrorNoError");
+        QCOMPARE(outcome.error<Namespace::SampleError>(params, errorKey), Namespace::SampleError(-1));
+        QCOMPARE(outcome.error<Namespace::SampleError>(params, errorKey, Namespace::SampleErrorBusy),
                  Namespace::SampleErrorBusy);
-        QCOMPARE(outcome.errorKeyName(errorKey), QString());
-        QVERIFY(outcome.refused(errorKey));
+        QCOMPARE(outcome.errorKeyName(params, errorKey), QString());
+        QVERIFY(outcome.refused(params, errorKey));
     }
 
     void outsideAReplyItReadsAsAnEmptySuccess()
@@ -193,10 +195,13 @@ private slots:
         QFETCH(bool, refused);
 
         const ReplyOutcome outcome = ReplyOutcome::fromReply(message);
-        QCOMPARE(int(outcome.error<Namespace::SampleError>(errorKey)), error);
-        QCOMPARE(int(outcome.error<Namespace::SampleError>(errorKey, Namespace::SampleErrorBusy)), errorOrBusy);
-        QCOMPARE(outcome.errorKeyName(errorKey), keyName);
-        QCOMPARE(outcome.refused(errorKey), refused);
+        // The reply method gets the reply's params, also for a failure.
+        const QVariantMap params = message.value(QStringLiteral("params")).toMap();
+        QCOMPARE(int(outcome.error<Namespace::SampleError>(params, errorKey)), error);
+        QCOMPARE(int(outcome.error<Namespace::SampleError>(params, errorKey, Namespace::SampleErrorBusy)),
+                 errorOrBusy);
+        QCOMPARE(outcome.errorKeyName(params, errorKey), keyName);
+        QCOMPARE(outcome.refused(params, errorKey), refused);
     }
 };
 
