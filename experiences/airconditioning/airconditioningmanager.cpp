@@ -342,13 +342,7 @@ JsonRpcClient *AirConditioningManager::client() const
 
 AirConditioningManager::AirConditioningError AirConditioningManager::errorOf(const QVariantMap &params) const
 {
-    // A request lost with the link comes with no params at all, and reads as -1.
-    const AirConditioningError error =
-            WireEnum::fromKey<AirConditioningError>(params.value(QStringLiteral("error")).toString());
-    // An error reply is no success, whatever its params claim.
-    if (error == AirConditioningErrorNoError && m_binding.replyFailed())
-        return AirConditioningError(-1);
-    return error;
+    return m_binding.reply().error<AirConditioningError>(params, u"error");
 }
 
 int AirConditioningManager::editZoneThings(const QUuid &zoneId, ZoneThingLists::Kind kind, const QUuid &thingId,

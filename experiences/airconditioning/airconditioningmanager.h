@@ -128,6 +128,8 @@ private:
                             const QList<QUuid> &windowSensors, const QList<QUuid> &indoorSensors,
                             const QList<QUuid> &outdoorSensors) const;
     JsonRpcClient *client() const;
+    // The reply's "error"; -1 for a failed request that names no error of
+    // its own, and for a missing or unknown key.
     AirConditioningError errorOf(const QVariantMap &params) const;
     int editZoneThings(const QUuid &zoneId, ZoneThingLists::Kind kind, const QUuid &thingId, bool add);
     // A zone of the server is applied to the listed zone of its id, or added.

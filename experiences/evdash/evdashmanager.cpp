@@ -122,22 +122,19 @@ void EvDashManager::removeUserResponse(int commandId, const QVariantMap &params)
 
 EvDashManager::EvDashError EvDashManager::errorOf(const QVariantMap &params) const
 {
-    const EvDashError error = WireEnum::fromKey<EvDashError>(params.value(errorKey).toString());
-    // An error reply is no success, whatever its params claim.
-    if (error == EvDashErrorNoError && m_binding.replyFailed())
-        return EvDashError(-1);
-    return error;
+    return m_binding.reply().error<EvDashError>(params, errorKey);
 }
 
 bool EvDashManager::answered(const QVariantMap &params) const
 {
-    if (m_binding.replyFailed()) {
+    const ReplyOutcome &reply = m_binding.reply();
+    if (reply.failed()) {
         qCWarning(dcEvDashExperience()) << "The server did not answer the EV dash's state; keeping what was known";
         return false;
     }
-    const auto error = params.constFind(errorKey);
-    if (error != params.constEnd() && error->toString() != QLatin1String("EvDashErrorNoError")) {
-        qCWarning(dcEvDashExperience()).noquote() << "The server refused the EV dash's state:" << error->toString();
+    if (reply.refused(params, errorKey)) {
+        qCWarning(dcEvDashExperience()).noquote() << "The server refused the EV dash's state:"
+                                                  << reply.errorKeyName(params, errorKey);
         return false;
     }
     return true;

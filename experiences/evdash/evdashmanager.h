@@ -74,6 +74,8 @@ private:
     void addUserResponse(int commandId, const QVariantMap &params);
     void removeUserResponse(int commandId, const QVariantMap &params);
 
+    // The reply's "evDashError"; -1 for a failed request that names no error
+    // of its own, and for a missing or unknown key.
     EvDashError errorOf(const QVariantMap &params) const;
     // Whether a reply to a question about the server's state holds its
     // answer: neither failed nor carrying an error.

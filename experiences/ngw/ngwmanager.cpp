@@ -178,11 +178,12 @@ void NgwManager::getLanConfigurationResponse(int commandId, const QVariantMap &p
 {
     qCDebug(dcNgwExperience()).noquote() << "Response for GetLanConfiguration request" << commandId
                                          << loggableJson(params);
-    const QString error = params.value(errorKey).toString();
-    if (m_binding.replyFailed()) {
+    const ReplyOutcome &reply = m_binding.reply();
+    if (reply.failed()) {
         qCWarning(dcNgwExperience()) << "The server did not answer the LAN configuration; keeping what was known";
-    } else if (params.contains(errorKey) && error != QLatin1String("NgwErrorNoError")) {
-        qCWarning(dcNgwExperience()).noquote() << "The server refused the LAN configuration:" << error
+    } else if (reply.refused(params, errorKey)) {
+        qCWarning(dcNgwExperience()).noquote() << "The server refused the LAN configuration:"
+                                               << reply.errorKeyName(params, errorKey)
                                                << params.value(QStringLiteral("message")).toString();
     } else {
         unpackConfiguration(params);
@@ -195,10 +196,7 @@ void NgwManager::setLanConfigurationResponse(int commandId, const QVariantMap &p
 {
     qCDebug(dcNgwExperience()).noquote() << "Response for SetLanConfiguration request" << commandId
                                          << loggableJson(params);
-    NgwError error = WireEnum::fromKey<NgwError>(params.value(errorKey).toString());
-    // An error reply is no success, whatever its params claim.
-    if (m_binding.replyFailed())
-        error = NgwError(-1);
+    const NgwError error = m_binding.reply().error<NgwError>(params, errorKey);
     if (error == NgwErrorNoError) {
         m_unconfirmed.replySucceeded(commandId);
         if (params.contains(portsKey)) {

@@ -25,6 +25,17 @@ void insertOptional(QVariantMap &params, const QString &displayName, const QVari
         params.insert(QStringLiteral("profile"), profile);
 }
 
+// A notification names its error as a reply does: no key is no error, and
+// a name that is no key is the backend's.
+RfidManager::RfidError notificationError(const QVariantMap &params)
+{
+    const QString name = params.value(errorKey).toString();
+    if (name.isEmpty())
+        return RfidManager::RfidErrorNoError;
+    const RfidManager::RfidError error = WireEnum::fromKey<RfidManager::RfidError>(name);
+    return int(error) == -1 ? RfidManager::RfidErrorBackendError : error;
+}
+
 } // namespace
 
 RfidManager::RfidManager(QObject *parent)
@@ -166,7 +177,8 @@ void RfidManager::notificationReceived(const QVariantMap &data)
             tagInfo = m_tags->getTagInfo(tag.value(QStringLiteral("inventoryItemId")).toUuid());
         }
         emit enrollmentFinished(params.value(QStringLiteral("enrollmentId")).toUuid(),
-                                params.value(QStringLiteral("thingId")).toUuid(), parseError(params), tagInfo);
+                                params.value(QStringLiteral("thingId")).toUuid(), notificationError(params),
+                                tagInfo);
     } else if (notification == QLatin1String("Rfid.EnrollmentCanceled")) {
         emit enrollmentCanceled(params.value(QStringLiteral("enrollmentId")).toUuid(),
                                 params.value(QStringLiteral("thingId")).toUuid());
@@ -183,7 +195,7 @@ void RfidManager::notificationReceived(const QVariantMap &data)
 void RfidManager::getTagsResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcRfidExperience()).noquote() << "GetTags response:" << commandId << loggableJson(params);
-    const RfidError error = parseError(params);
+    const RfidError error = replyError(params);
     emit refreshTagsReply(commandId, error);
     if (error == RfidErrorNoError)
         m_tags->setTags(params.value(QStringLiteral("tags")).toList());
@@ -192,38 +204,38 @@ void RfidManager::getTagsResponse(int commandId, const QVariantMap &params)
 void RfidManager::addTagResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcRfidExperience()).noquote() << "AddTag response:" << commandId << loggableJson(params);
-    emit addTagReply(commandId, parseError(params));
+    emit addTagReply(commandId, replyError(params));
 }
 
 void RfidManager::updateTagResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcRfidExperience()).noquote() << "UpdateTag response:" << commandId << loggableJson(params);
-    emit updateTagReply(commandId, parseError(params));
+    emit updateTagReply(commandId, replyError(params));
 }
 
 void RfidManager::removeTagResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcRfidExperience()).noquote() << "RemoveTag response:" << commandId << loggableJson(params);
-    emit removeTagReply(commandId, parseError(params));
+    emit removeTagReply(commandId, replyError(params));
 }
 
 void RfidManager::startEnrollmentResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcRfidExperience()).noquote() << "StartEnrollment response:" << commandId << loggableJson(params);
-    emit startEnrollmentReply(commandId, parseError(params), params.value(QStringLiteral("enrollmentId")).toUuid(),
+    emit startEnrollmentReply(commandId, replyError(params), params.value(QStringLiteral("enrollmentId")).toUuid(),
                               params.value(QStringLiteral("expiresAt")).toString());
 }
 
 void RfidManager::cancelEnrollmentResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcRfidExperience()).noquote() << "CancelEnrollment response:" << commandId << loggableJson(params);
-    emit cancelEnrollmentReply(commandId, parseError(params));
+    emit cancelEnrollmentReply(commandId, replyError(params));
 }
 
 void RfidManager::getConfigResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcRfidExperience()).noquote() << "GetConfig response:" << commandId << loggableJson(params);
-    const RfidError error = parseError(params);
+    const RfidError error = replyError(params);
     if (error == RfidErrorNoError)
         applyConfig(params);
     emit getConfigReply(commandId, error);
@@ -232,24 +244,19 @@ void RfidManager::getConfigResponse(int commandId, const QVariantMap &params)
 void RfidManager::setConfigResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcRfidExperience()).noquote() << "SetConfig response:" << commandId << loggableJson(params);
-    const RfidError error = parseError(params);
+    const RfidError error = replyError(params);
     if (error == RfidErrorNoError)
         applyConfig(params);
     emit setConfigReply(commandId, error);
 }
 
-RfidManager::RfidError RfidManager::parseError(const QVariantMap &params) const
+RfidManager::RfidError RfidManager::replyError(const QVariantMap &params) const
 {
-    const QString key = params.value(errorKey).toString();
-    RfidError error = RfidErrorNoError;
-    if (!key.isEmpty()) {
-        const int value = int(WireEnum::fromKey<RfidError>(key));
-        error = value < 0 ? RfidErrorBackendError : RfidError(value);
-    }
-    // An error reply, or a request lost with the link, is never a success.
-    if (error == RfidErrorNoError && m_binding.replyFailed())
-        return RfidErrorBackendError;
-    return error;
+    const ReplyOutcome &reply = m_binding.reply();
+    // The namespace leaves the key out of a reply that reports no error.
+    if (reply.succeeded() && !params.contains(errorKey))
+        return RfidErrorNoError;
+    return reply.error<RfidError>(params, errorKey, RfidErrorBackendError);
 }
 
 void RfidManager::applyConfig(const QVariantMap &map)

@@ -113,7 +113,7 @@ private:
 
     // The reply's "rfidError"; a reply the client reports as failed is
     // never a success, whatever it carries.
-    RfidError parseError(const QVariantMap &params) const;
+    RfidError replyError(const QVariantMap &params) const;
     // Takes the limits the map carries; configChanged once if any changed.
     void applyConfig(const QVariantMap &map);
     void setLimits(int plugInTimeout, int authorizationTimeout, int enrollmentTimeout);

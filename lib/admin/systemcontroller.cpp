@@ -481,7 +481,8 @@ bool SystemController::replyFailed() const
 
 bool SystemController::succeeded(const QVariantMap &params) const
 {
-    return !replyFailed() && params.value(QStringLiteral("success")).toBool();
+    // The namespace answers with a flag, not an error key.
+    return m_channel->reply().succeeded() && params.value(QStringLiteral("success")).toBool();
 }
 
 void SystemController::applyUpdateStatusChanges(const QVariantMap &status)

@@ -20,7 +20,6 @@
 
 namespace {
 
-const QString noConfigurationError = QStringLiteral("ConfigurationErrorNoError");
 const QString defaultUploadMethod = QStringLiteral("Transfers.CreateUpload");
 
 // Only files of this device: a download must not land in the resources, and
@@ -313,9 +312,9 @@ void TransfersManager::createUploadReply(int commandId, const QVariantMap &param
 {
     if (!takeAnnouncementReply(TransferKindUpload, commandId, tr("The server rejected the upload request.")))
         return;
-    const QString configurationError = params.value(QStringLiteral("configurationError")).toString();
-    if (!configurationError.isEmpty() && configurationError != noConfigurationError) {
-        failTransfer(tr("Failed to prepare the backup restore upload: %1").arg(configurationError));
+    if (m_channel->reply().refused(params, u"configurationError")) {
+        failTransfer(tr("Failed to prepare the backup restore upload: %1")
+                             .arg(m_channel->reply().errorKeyName(params, u"configurationError")));
         return;
     }
     m_transferId = params.value(QStringLiteral("transferId")).toString();
@@ -447,12 +446,13 @@ void TransfersManager::onTransferReply(const QVariantMap &reply)
         return;
     }
     // Only "success" carries data: an "unauthorized" reply is a refusal too.
-    if (reply.value(QStringLiteral("status")).toString() != QLatin1String("success")) {
-        const QString error = reply.value(QStringLiteral("error")).toString();
+    const ReplyOutcome outcome = ReplyOutcome::fromReply(reply);
+    if (outcome.failed()) {
+        const QString error = outcome.kind() == ReplyOutcome::Kind::Refused ? outcome.errorText() : QString();
         failTransfer(error.isEmpty() ? tr("The transfer failed.") : error);
         return;
     }
-    const QVariantMap params = reply.value(QStringLiteral("params")).toMap();
+    const QVariantMap params = outcome.params();
     switch (kind) {
     case PendingTransferCommandConnect:
         connectReply(params);

@@ -284,10 +284,7 @@ QStringList UserManager::scopesOnTheWire(int permissionScopes) const
 
 UserManager::UserError UserManager::replyError(const QVariantMap &params) const
 {
-    const UserError error = WireEnum::fromKey<UserError>(params.value(QStringLiteral("error")).toString());
-    if (m_binding.replyFailed() && error == UserErrorNoError)
-        return static_cast<UserError>(-1);
-    return error;
+    return m_binding.reply().error<UserError>(params, u"error");
 }
 
 void UserManager::forgetServer()

@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString noError = QStringLiteral("ConfigurationErrorNoError");
-
 // One info line per listed entry, with the values of its kind.
 void logListed(const char *text, const ServerConfiguration *c)
 {
@@ -88,9 +86,11 @@ void logReply(const char *text, int commandId, const QVariantMap &params)
     qCDebug(dcZintuConfiguration()).noquote() << text << commandId << loggableJson(params);
 }
 
-QString configurationError(const QVariantMap &params)
+// Empty when the key is missing, and for a failed request that names no
+// error of its own.
+QString configurationError(const ReplyOutcome &reply, const QVariantMap &params)
 {
-    return params.value(QStringLiteral("configurationError")).toString();
+    return reply.errorKeyName(params, u"configurationError");
 }
 
 } // namespace
@@ -672,8 +672,7 @@ void ZintuConfiguration::setMqttPolicyReply(int commandId, const QVariantMap &pa
                                      [commandId](const PendingRename &r) { return r.commandId == commandId; });
     if (rename == m_pendingRenames.end())
         return;
-    const QString error = params.value(QStringLiteral("configurationError"), noError).toString();
-    if (m_channel->replyFailed() || error != noError) {
+    if (m_channel->reply().refused(params, u"configurationError")) {
         qCWarning(dcZintuConfiguration()) << "The MQTT policy was not stored under" << rename->newClientId
                                           << "; it stays under" << rename->oldClientId;
         m_pendingRenames.erase(rename);
@@ -690,19 +689,19 @@ void ZintuConfiguration::deleteMqttPolicyReply(int commandId, const QVariantMap 
 void ZintuConfiguration::setBackupConfigurationResponse(int commandId, const QVariantMap &params)
 {
     logReply("Set backup configuration response", commandId, params);
-    emit setBackupConfigurationFinished(commandId, configurationError(params));
+    emit setBackupConfigurationFinished(commandId, configurationError(m_channel->reply(), params));
 }
 
 void ZintuConfiguration::createBackupReply(int commandId, const QVariantMap &params)
 {
     logReply("Create backup reply", commandId, params);
-    emit createBackupFinished(commandId, configurationError(params));
+    emit createBackupFinished(commandId, configurationError(m_channel->reply(), params));
 }
 
 void ZintuConfiguration::createAndDownloadBackupReply(int commandId, const QVariantMap &params)
 {
     logReply("Create and download backup reply", commandId, params);
-    emit createAndDownloadBackupFinished(commandId, configurationError(params),
+    emit createAndDownloadBackupFinished(commandId, configurationError(m_channel->reply(), params),
                                          params.value(QStringLiteral("downloadId")).toString(),
                                          params.value(QStringLiteral("fileName")).toString(),
                                          params.value(QStringLiteral("size")).toInt());
@@ -711,7 +710,7 @@ void ZintuConfiguration::createAndDownloadBackupReply(int commandId, const QVari
 void ZintuConfiguration::downloadBackupFileReply(int commandId, const QVariantMap &params)
 {
     logReply("Download backup file reply", commandId, params);
-    emit downloadBackupFileFinished(commandId, configurationError(params),
+    emit downloadBackupFileFinished(commandId, configurationError(m_channel->reply(), params),
                                     params.value(QStringLiteral("downloadId")).toString(),
                                     params.value(QStringLiteral("fileName")).toString(),
                                     params.value(QStringLiteral("size")).toInt());
@@ -720,14 +719,14 @@ void ZintuConfiguration::downloadBackupFileReply(int commandId, const QVariantMa
 void ZintuConfiguration::deleteBackupFileReply(int commandId, const QVariantMap &params)
 {
     logReply("Delete backup file reply", commandId, params);
-    emit deleteBackupFileFinished(commandId, configurationError(params),
+    emit deleteBackupFileFinished(commandId, configurationError(m_channel->reply(), params),
                                   params.value(QStringLiteral("fileName")).toString());
 }
 
 void ZintuConfiguration::restoreBackupFileReply(int commandId, const QVariantMap &params)
 {
     logReply("Restore backup file reply", commandId, params);
-    emit restoreBackupFileFinished(commandId, configurationError(params),
+    emit restoreBackupFileFinished(commandId, configurationError(m_channel->reply(), params),
                                    params.value(QStringLiteral("fileName")).toString());
 }
 

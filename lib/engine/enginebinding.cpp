@@ -59,9 +59,15 @@ int EngineBinding::send(const QString &method, const QVariantMap &params, const 
     return m_channel->send(method, params, replyMethod);
 }
 
+const ReplyOutcome &EngineBinding::reply() const
+{
+    static const ReplyOutcome outsideAReply;
+    return m_channel ? m_channel->reply() : outsideAReply;
+}
+
 bool EngineBinding::replyFailed() const
 {
-    return m_channel && m_channel->replyFailed();
+    return reply().failed();
 }
 
 void EngineBinding::leave()

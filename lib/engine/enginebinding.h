@@ -52,7 +52,9 @@ public:
     }
     int send(const QString &method, const QVariantMap &params, const char *replyMethod);
 
-    // Whether the reply being handled reports a failure (see CommandChannel).
+    // What became of the request whose reply is being handled, and whether
+    // it failed (see CommandChannel); an empty success outside a reply.
+    const ReplyOutcome &reply() const;
     bool replyFailed() const;
 
 private:

@@ -15,10 +15,11 @@ int LogsRequest::send(const QVariantMap &params)
 
 void LogsRequest::logsReply(int commandId, const QVariantMap &data)
 {
-    if (m_channel->replyLost())
-        emit lost(commandId);
-    else if (m_channel->replyFailed())
-        emit refused(commandId, data);
-    else
+    const ReplyOutcome &reply = m_channel->reply();
+    if (reply.succeeded())
         emit replied(commandId, data);
+    else if (reply.kind() == ReplyOutcome::Kind::Refused)
+        emit refused(commandId, QVariantMap());
+    else
+        emit lost(commandId);
 }

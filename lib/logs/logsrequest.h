@@ -26,8 +26,10 @@ signals:
     // The server's answer.
     void replied(int commandId, const QVariantMap &data);
     // The server's error reply: no page, and no word on the end of the log.
+    // data is empty: a refusal's params are never read as a page.
     void refused(int commandId, const QVariantMap &data);
-    // The request failed without a reply (the link dropped or was down).
+    // The request failed without a reply that could be read (the link
+    // dropped or was down, or the answer was no reply).
     void lost(int commandId);
 
 private:

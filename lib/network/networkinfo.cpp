@@ -88,7 +88,8 @@ void NetworkInfo::getBackendInfoResponse(int commandId, const QVariantMap &param
     if (commandId != m_backendRequest)
         return;
     m_backendRequest = -1;
-    if (!params.contains(QStringLiteral("backendInfo"))) {
+    // A failed request carries no backend info, whatever its params say.
+    if (m_binding.replyFailed() || !params.contains(QStringLiteral("backendInfo"))) {
         qCInfo(dcNetworkInfo()) << "The server does not support the Network API.";
         setSupported(false);
         setLoading(false);
@@ -105,7 +106,7 @@ void NetworkInfo::getInterfacesResponse(int commandId, const QVariantMap &params
     if (commandId != m_interfacesRequest)
         return;
     m_interfacesRequest = -1;
-    if (params.contains(QStringLiteral("interfaces")))
+    if (!m_binding.replyFailed() && params.contains(QStringLiteral("interfaces")))
         m_interfaces->applySnapshot(params.value(QStringLiteral("interfaces")).toList());
     else
         qCWarning(dcNetworkInfo()) << "Failed to fetch network interfaces.";

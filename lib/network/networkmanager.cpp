@@ -20,9 +20,11 @@ namespace {
 const QString noError = QStringLiteral("NetworkManagerErrorNoError");
 const QString errorKey = QStringLiteral("networkManagerError");
 
-QString status(const QVariantMap &params)
+// Passed on as text: empty when the key is missing, and for a failed
+// request that names no error of its own.
+QString status(const ReplyOutcome &reply, const QVariantMap &params)
 {
-    return params.value(errorKey).toString();
+    return reply.errorKeyName(params, errorKey);
 }
 
 QString interfaceOf(const QVariantMap &deviceMap)
@@ -207,12 +209,13 @@ void NetworkManager::getStatusResponse(int commandId, const QVariantMap &params)
     m_statusRequest = -1;
     m_loading = false;
     emit loadingChanged();
-    if (m_binding.channel() && m_binding.channel()->replyLost()) {
+    const ReplyOutcome &reply = m_binding.reply();
+    if (reply.isLost()) {
         qCDebug(dcNetworkManagement()) << "The status request was lost with the connection";
         return;
     }
 
-    if (status(params) != noError) {
+    if (status(reply, params) != noError) {
         qWarning().noquote() << "NetworkManager error:" << loggableJson(params);
         m_available = false;
         emit availableChanged();
@@ -229,6 +232,9 @@ void NetworkManager::getDevicesResponse(int commandId, const QVariantMap &params
         return;
     m_devicesRequest = -1;
     qCDebug(dcNetworkManagement()).noquote() << "Devices reply" << loggableJson(params);
+    // A failed request lists no devices: the known ones stay.
+    if (m_binding.replyFailed())
+        return;
     const QVariantList wired = params.value(QStringLiteral("wiredNetworkDevices")).toList();
     for (const QVariant &device : wired)
         addOrUpdateWired(device.toMap());
@@ -247,9 +253,9 @@ void NetworkManager::getAccessPointsResponse(int commandId, const QVariantMap &p
     const QString interface = m_pendingScans.take(commandId);
     // A failed scan says nothing about the networks around: the list the
     // device has stays.
-    if (m_binding.replyFailed() || (params.contains(errorKey) && status(params) != noError)) {
+    if (m_binding.reply().refused(params, errorKey)) {
         qCWarning(dcNetworkManagement()) << "Scanning for Wi-Fi networks on" << interface << "failed:"
-                                         << status(params);
+                                         << status(m_binding.reply(), params) << m_binding.reply().errorText();
         return;
     }
     WirelessNetworkDevice *device = m_wirelessNetworkDevices->getWirelessNetworkDevice(interface);
@@ -271,46 +277,46 @@ void NetworkManager::getAccessPointsResponse(int commandId, const QVariantMap &p
 void NetworkManager::connectToWiFiResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcNetworkManagement()).noquote() << "connect to wifi reply" << loggableJson(params);
-    emit connectToWiFiReply(commandId, status(params));
+    emit connectToWiFiReply(commandId, status(m_binding.reply(), params));
 }
 
 void NetworkManager::disconnectResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcNetworkManagement()).noquote() << "disconnect reply" << loggableJson(params);
-    emit disconnectReply(commandId, status(params));
+    emit disconnectReply(commandId, status(m_binding.reply(), params));
 }
 
 void NetworkManager::enableNetworkingResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcNetworkManagement()).noquote() << "enable networking reply" << loggableJson(params);
-    emit enableNetworkingReply(commandId, status(params));
+    emit enableNetworkingReply(commandId, status(m_binding.reply(), params));
 }
 
 void NetworkManager::enableWirelessNetworkingResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcNetworkManagement()).noquote() << "enable wireless networking reply" << loggableJson(params);
-    emit enableWirelessNetworkingReply(commandId, status(params));
+    emit enableWirelessNetworkingReply(commandId, status(m_binding.reply(), params));
 }
 
 void NetworkManager::startAccessPointResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcNetworkManagement()).noquote() << "Start access point reply" << loggableJson(params);
-    emit startAccessPointReply(commandId, status(params));
+    emit startAccessPointReply(commandId, status(m_binding.reply(), params));
 }
 
 void NetworkManager::createWiredAutoConnectionResponse(int commandId, const QVariantMap &params)
 {
-    emit createWiredAutoConnectionReply(commandId, status(params));
+    emit createWiredAutoConnectionReply(commandId, status(m_binding.reply(), params));
 }
 
 void NetworkManager::createWiredManualConnectionResponse(int commandId, const QVariantMap &params)
 {
-    emit createWiredManualConnectionReply(commandId, status(params));
+    emit createWiredManualConnectionReply(commandId, status(m_binding.reply(), params));
 }
 
 void NetworkManager::createWiredSharedConnectionResponse(int commandId, const QVariantMap &params)
 {
-    emit createWiredSharedConnectionReply(commandId, status(params));
+    emit createWiredSharedConnectionReply(commandId, status(m_binding.reply(), params));
 }
 
 void NetworkManager::notificationReceived(const QVariantMap &message)

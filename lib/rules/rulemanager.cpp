@@ -11,10 +11,11 @@
 
 namespace {
 
-// -1 for a missing or unknown key name, as for a request lost with the link.
-RuleManager::RuleError ruleErrorOf(const QVariantMap &params)
+// -1 for a missing or unknown key name, as for a request lost with the link
+// or any other failure that names no error of its own.
+RuleManager::RuleError ruleErrorOf(const ReplyOutcome &reply, const QVariantMap &params)
 {
-    return WireEnum::fromKey<RuleManager::RuleError>(params.value(QStringLiteral("ruleError")).toString());
+    return reply.error<RuleManager::RuleError>(params, u"ruleError");
 }
 
 } // namespace
@@ -174,19 +175,22 @@ void RuleManager::getRuleDetailsResponse(int commandId, const QVariantMap &param
 
 void RuleManager::addRuleResponse(int commandId, const QVariantMap &params)
 {
-    const RuleError ruleError = ruleErrorOf(params);
+    const RuleError ruleError = ruleErrorOf(m_channel->reply(), params);
     if (ruleError != RuleErrorNoError) {
         qCWarning(dcRuleManager()).noquote() << "Failed to add rule:" << loggable(params);
     } else {
         qCDebug(dcRuleManager()) << "Rule added successfully. Rule ID:"
                                  << params.value(QStringLiteral("ruleId")).toString();
     }
-    emit addRuleReply(commandId, ruleError, params.value(QStringLiteral("ruleId")).toUuid());
+    // A failed request names no rule, whatever its params carry.
+    const QUuid ruleId =
+            m_channel->reply().succeeded() ? params.value(QStringLiteral("ruleId")).toUuid() : QUuid();
+    emit addRuleReply(commandId, ruleError, ruleId);
 }
 
 void RuleManager::editRuleResponse(int commandId, const QVariantMap &params)
 {
-    const RuleError ruleError = ruleErrorOf(params);
+    const RuleError ruleError = ruleErrorOf(m_channel->reply(), params);
     if (ruleError != RuleErrorNoError)
         qCDebug(dcRuleManager()) << "Bad rule:" << ruleError;
     emit editRuleReply(commandId, ruleError);
@@ -195,7 +199,7 @@ void RuleManager::editRuleResponse(int commandId, const QVariantMap &params)
 void RuleManager::removeRuleResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcRuleManager()).noquote() << "Have remove rule reply" << commandId << loggable(params);
-    emit removeRuleReply(commandId, ruleErrorOf(params));
+    emit removeRuleReply(commandId, ruleErrorOf(m_channel->reply(), params));
 }
 
 void RuleManager::executeRuleActionsResponse(int commandId, const QVariantMap &params)

@@ -74,8 +74,9 @@ int ScriptManager::send(const QString &method, const QVariantMap &params, ReplyS
 
 ScriptManager::ScriptError ScriptManager::replyStatus(int commandId, const QVariantMap &params) const
 {
-    const auto status = WireEnum::fromKey<ScriptError>(params.value(QStringLiteral("scriptError")).toString());
-    if (m_channel->replyLost())
+    const ReplyOutcome &reply = m_channel->reply();
+    const auto status = reply.error<ScriptError>(params, u"scriptError");
+    if (reply.isLost())
         qCWarning(dcScriptManager()) << "Scripts request" << commandId << "was lost with the connection";
     else if (status != ScriptErrorNoError)
         qCWarning(dcScriptManager()).noquote() << "Scripts request" << commandId << "failed:" << loggableJson(params);

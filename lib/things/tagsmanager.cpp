@@ -205,9 +205,7 @@ void TagsManager::removeTagResponse(int commandId, const QVariantMap &params)
 TagsManager::TagError TagsManager::replyError(const char *name, int commandId, const QVariantMap &params) const
 {
     qCDebug(dcTags()).noquote() << name << commandId << loggableJson(params);
-    if (m_channel->replyFailed())
-        return static_cast<TagError>(-1);
-    return WireEnum::fromKey<TagError>(params.value(QStringLiteral("error")).toString());
+    return m_channel->reply().error<TagError>(params, u"error");
 }
 
 void TagsManager::setBusy(bool busy)

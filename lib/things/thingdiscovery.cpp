@@ -207,7 +207,11 @@ void ThingDiscovery::discoverThingsResponse(int commandId, const QVariantMap &pa
     ThingManager *thingManager = m_binding.engine()->thingManager();
     qCDebug(dcThingManager()).noquote() << "Discovery response data:" << thingManager->loggable(params);
 
-    for (const QVariant &entry : params.value(QStringLiteral("thingDescriptors")).toList()) {
+    // A failed discovery lists nothing, whatever its params carry.
+    const ReplyOutcome &reply = m_binding.reply();
+    const QVariantList descriptors =
+            reply.succeeded() ? params.value(QStringLiteral("thingDescriptors")).toList() : QVariantList();
+    for (const QVariant &entry : descriptors) {
         const QVariantMap descriptorMap = entry.toMap();
         if (contains(descriptorMap.value(QStringLiteral("id")).toUuid()))
             continue;
@@ -221,8 +225,7 @@ void ThingDiscovery::discoverThingsResponse(int commandId, const QVariantMap &pa
     }
 
     m_displayMessage = params.value(QStringLiteral("displayMessage")).toString();
-    const QByteArray errorKey = params.value(QStringLiteral("thingError")).toString().toUtf8();
-    emit discoverThingsReply(commandId, ThingManager::errorFromString(errorKey), m_displayMessage);
+    emit discoverThingsReply(commandId, reply.error<Thing::ThingError>(params, u"thingError"), m_displayMessage);
 
     m_pending.removeAll(commandId);
     if (m_pending.isEmpty())

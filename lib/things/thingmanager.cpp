@@ -48,9 +48,11 @@ IOConnection *unpackIOConnection(const QVariantMap &map)
                             map.value(QStringLiteral("inverted")).toBool());
 }
 
-Thing::ThingError thingErrorOf(const QVariantMap &params)
+// -1 for a missing or unknown key name, and for any failed request that
+// names no error of its own.
+Thing::ThingError thingErrorOf(const ReplyOutcome &reply, const QVariantMap &params)
 {
-    return ThingManager::errorFromString(params.value(QStringLiteral("thingError")).toString().toUtf8());
+    return reply.error<Thing::ThingError>(params, u"thingError");
 }
 
 void fillBrowserItem(BrowserItem *item, const QVariantMap &map)
@@ -448,7 +450,8 @@ int ThingManager::executeAction(const QUuid &thingId, const QUuid &actionTypeId,
 void ThingManager::executeActionResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcThingManager()).noquote() << "Execute Action response" << loggable(params);
-    emit executeActionReply(commandId, thingErrorOf(params), params.value(QStringLiteral("displayMessage")).toString());
+    emit executeActionReply(commandId, thingErrorOf(m_channel->reply(), params),
+                            params.value(QStringLiteral("displayMessage")).toString());
 }
 
 BrowserItems *ThingManager::browseThing(const QUuid &thingId, const QString &itemId)
@@ -499,13 +502,11 @@ void ThingManager::browseThingResponse(int commandId, const QVariantMap &params)
     // A failed browse, also one lost with the link, says nothing about the
     // content: the rows stay. A reply without "thingError" that lists items
     // counts as done.
+    const ReplyOutcome &reply = m_channel->reply();
     const auto items = params.constFind(QStringLiteral("items"));
-    const Thing::ThingError thingError = params.contains(QStringLiteral("thingError"))
-            ? thingErrorOf(params)
-            : Thing::ThingErrorNoError;
-    if (items == params.constEnd() || thingError != Thing::ThingErrorNoError) {
+    if (items == params.constEnd() || reply.refused(params, u"thingError")) {
         qCWarning(dcThingManager()) << "Browsing" << browserItems->thingId() << browserItems->itemId() << "failed:"
-                                    << thingError;
+                                    << reply.errorKeyName(params, u"thingError") << reply.errorText();
         browserItems->setBusy(false);
         return;
     }
@@ -577,7 +578,7 @@ int ThingManager::executeBrowserItem(const QUuid &thingId, const QString &itemId
 void ThingManager::executeBrowserItemResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(defaultLog).noquote() << "Execute Browser Item finished" << loggable(params);
-    emit executeBrowserItemReply(commandId, thingErrorOf(params),
+    emit executeBrowserItemReply(commandId, thingErrorOf(m_channel->reply(), params),
                                  params.value(QStringLiteral("displayMessage")).toString());
 }
 
@@ -598,7 +599,7 @@ int ThingManager::executeBrowserItemAction(const QUuid &thingId, const QString &
 void ThingManager::executeBrowserItemActionResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(defaultLog).noquote() << "Execute Browser Item Action finished" << loggable(params);
-    emit executeBrowserItemActionReply(commandId, thingErrorOf(params),
+    emit executeBrowserItemActionReply(commandId, thingErrorOf(m_channel->reply(), params),
                                        params.value(QStringLiteral("displayMessage")).toString());
 }
 
@@ -696,7 +697,7 @@ int ThingManager::editThing(const QUuid &thingId, const QString &name)
 void ThingManager::editThingResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(defaultLog).noquote() << "Edit thing response" << loggable(params);
-    emit editThingReply(commandId, thingErrorOf(params));
+    emit editThingReply(commandId, thingErrorOf(m_channel->reply(), params));
 }
 
 int ThingManager::setThingSettings(const QUuid &thingId, const QVariantList &settings)
@@ -713,9 +714,10 @@ void ThingManager::setThingSettingsResponse(int commandId, const QVariantMap &pa
 {
     // No signal: the settings that the server stored come by notification.
     // A refusal at least reaches the log.
-    if (m_channel->replyFailed() || thingErrorOf(params) != Thing::ThingErrorNoError)
+    if (thingErrorOf(m_channel->reply(), params) != Thing::ThingErrorNoError)
         qCWarning(dcThingManager()) << "The server did not store the settings of request" << commandId
-                                    << params.value(QStringLiteral("thingError")).toString();
+                                    << m_channel->reply().errorKeyName(params, u"thingError")
+                                    << m_channel->reply().errorText();
 }
 
 int ThingManager::reconfigureThing(const QUuid &thingId, const QVariantList &thingParams)
@@ -740,7 +742,7 @@ int ThingManager::reconfigureDiscoveredThing(const QUuid &thingDescriptorId, con
 void ThingManager::reconfigureThingResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(defaultLog).noquote() << "Reconfigure device response" << loggable(params);
-    emit reconfigureThingReply(commandId, thingErrorOf(params),
+    emit reconfigureThingReply(commandId, thingErrorOf(m_channel->reply(), params),
                                params.value(QStringLiteral("displayMessage")).toString());
 }
 
@@ -756,7 +758,8 @@ int ThingManager::removeThing(const QUuid &thingId, RemovePolicy policy)
 void ThingManager::removeThingResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(defaultLog).noquote() << "Thing removed response" << loggable(params);
-    emit removeThingReply(commandId, thingErrorOf(params), params.value(QStringLiteral("ruleIds")).toStringList());
+    emit removeThingReply(commandId, thingErrorOf(m_channel->reply(), params),
+                          params.value(QStringLiteral("ruleIds")).toStringList());
 }
 
 int ThingManager::setPluginConfiguration(const QUuid &pluginId, const QVariantList &configuration)
@@ -772,7 +775,7 @@ int ThingManager::setPluginConfiguration(const QUuid &pluginId, const QVariantLi
 void ThingManager::setPluginConfigResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(defaultLog).noquote() << "set plugin config response" << loggable(params);
-    emit savePluginConfigReply(commandId, thingErrorOf(params));
+    emit savePluginConfigReply(commandId, thingErrorOf(m_channel->reply(), params));
 }
 
 // --- Groups
@@ -892,14 +895,13 @@ int ThingManager::confirmPairing(const QUuid &pairingTransactionId, const QStrin
 
 void ThingManager::addThingResponse(int commandId, const QVariantMap &params)
 {
-    const Thing::ThingError error = thingErrorOf(params);
+    const Thing::ThingError error = thingErrorOf(m_channel->reply(), params);
     qCDebug(defaultLog) << "Error from string:" << error << params.value(QStringLiteral("thingError")).toString();
     emit addThingReply(commandId, error, uuidOf(params, "thingId"),
                        params.value(QStringLiteral("displayMessage")).toString());
 
-    const QString errorKey = params.value(QStringLiteral("thingError")).toString();
-    if (errorKey != QLatin1String("ThingErrorNoError")) {
-        qWarning() << "Failed to add thing:" << errorKey;
+    if (error != Thing::ThingErrorNoError) {
+        qWarning() << "Failed to add thing:" << m_channel->reply().errorKeyName(params, u"thingError");
         return;
     }
     const auto thingMap = params.constFind(QStringLiteral("thing"));
@@ -923,7 +925,7 @@ void ThingManager::addThingResponse(int commandId, const QVariantMap &params)
 
 void ThingManager::pairThingResponse(int commandId, const QVariantMap &params)
 {
-    emit pairThingReply(commandId, thingErrorOf(params), uuidOf(params, "pairingTransactionId"),
+    emit pairThingReply(commandId, thingErrorOf(m_channel->reply(), params), uuidOf(params, "pairingTransactionId"),
                         params.value(QStringLiteral("setupMethod")).toString(),
                         params.value(QStringLiteral("displayMessage")).toString(),
                         params.value(QStringLiteral("oAuthUrl")).toString());
@@ -932,6 +934,6 @@ void ThingManager::pairThingResponse(int commandId, const QVariantMap &params)
 void ThingManager::confirmPairingResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(defaultLog).noquote() << "ConfirmPairingResponse" << loggable(params);
-    emit confirmPairingReply(commandId, thingErrorOf(params), uuidOf(params, "thingId"),
+    emit confirmPairingReply(commandId, thingErrorOf(m_channel->reply(), params), uuidOf(params, "thingId"),
                              params.value(QStringLiteral("displayMessage")).toString());
 }

@@ -27,6 +27,13 @@ QString key(const char *name)
     return QString::fromLatin1(name);
 }
 
+// The server refuses the report profiles to a user without the right only
+// in its error text.
+bool deniedByTheServer(const ReplyOutcome &reply)
+{
+    return reply.kind() == ReplyOutcome::Kind::Refused && reply.errorText() == permissionDenied;
+}
+
 template<typename Enum>
 void normalizeEnum(QVariantMap &map, const QString &key)
 {
@@ -83,15 +90,12 @@ void ChargingSessions::setEngine(Engine *engine)
 
 void ChargingSessions::forgetServer()
 {
-    disconnect(m_commandFailedConnection);
     m_experienceBound = false;
     m_fetchingConfiguration = false;
     m_fetchingReportProfiles = false;
     m_profilesLoaded = false;
     m_reportProfilesAvailable = false;
     m_configurationReceived = false;
-    m_pendingProfileCommands.clear();
-    m_deniedProfileCommands.clear();
     m_profileIdByCommand.clear();
     m_unconfirmedChanges.clear();
     // The cars are things of the server that chose them.
@@ -106,9 +110,6 @@ void ChargingSessions::bindExperience(Engine *engine)
 {
     JsonRpcClient *client = engine->jsonRpcClient();
     m_experienceBound = true;
-    // The command channel does not hand on the server's error text, which
-    // tells a refusal.
-    m_commandFailedConnection = connect(client, &JsonRpcClient::commandFailed, this, &ChargingSessions::commandFailed);
     m_binding.registerNotifications();
 
     m_fetchingConfiguration = true;
@@ -121,10 +122,8 @@ void ChargingSessions::bindExperience(Engine *engine)
     m_reportProfilesAvailable = QVersionNumber::compare(version, QVersionNumber(0, 2)) >= 0;
     if (m_reportProfilesAvailable) {
         m_fetchingReportProfiles = true;
-        const int commandId = m_binding.send(key("ChargingSessions.GetReportProfiles"), QVariantMap(),
-                                             &ChargingSessions::getReportProfilesResponse);
-        if (commandId >= 0)
-            m_pendingProfileCommands.insert(commandId);
+        m_binding.send(key("ChargingSessions.GetReportProfiles"), QVariantMap(),
+                       &ChargingSessions::getReportProfilesResponse);
     }
 }
 
@@ -351,10 +350,7 @@ void ChargingSessions::sendReportResponse(int commandId, const QVariantMap &data
 {
     qCDebug(defaultCategory).noquote() << "Received send report response" << commandId << loggableJson(data);
     // Only a key name counts here, not the integer the profile replies may carry.
-    auto error = WireEnum::fromKey<ChargingSessionsError>(data.value(key("chargingSessionsError")).toString());
-    if (m_binding.replyFailed() && error == ChargingSessionsErrorNoError)
-        error = ChargingSessionsError(-1);
-    emit sendReportFinished(commandId, error);
+    emit sendReportFinished(commandId, m_binding.reply().error<ChargingSessionsError>(data, key("chargingSessionsError")));
 }
 
 // --- Report profiles
@@ -375,10 +371,7 @@ int ChargingSessions::sendProfileRequest(const QString &method, const QVariantMa
         qCWarning(defaultCategory) << "Cannot send" << method << ": the server keeps no report profiles";
         return -1;
     }
-    const int commandId = m_binding.send(method, params, replyMethod);
-    if (commandId >= 0)
-        m_pendingProfileCommands.insert(commandId);
-    return commandId;
+    return m_binding.send(method, params, replyMethod);
 }
 
 int ChargingSessions::getReportProfiles()
@@ -441,40 +434,27 @@ void ChargingSessions::setProfilesLoaded(bool profilesLoaded)
         m_reportProfiles->clear();
 }
 
-void ChargingSessions::commandFailed(int commandId, const QString &error)
-{
-    // Comes before the reply's slot, which then reports the refusal.
-    if (!m_pendingProfileCommands.contains(commandId) || error != permissionDenied)
-        return;
-    m_deniedProfileCommands.insert(commandId);
-    setProfilesLoaded(false);
-}
-
 ChargingSessions::ChargingSessionsError ChargingSessions::errorFromData(int commandId, const QVariantMap &data)
 {
-    m_pendingProfileCommands.remove(commandId);
-    if (m_deniedProfileCommands.remove(commandId))
+    Q_UNUSED(commandId)
+    const ReplyOutcome &reply = m_binding.reply();
+    if (deniedByTheServer(reply)) {
+        setProfilesLoaded(false);
         return ChargingSessionsErrorPermissionDenied;
-    // Lost with the link: the request may or may not have arrived.
-    if (replyLost())
-        return ChargingSessionsError(-1);
-    const QVariant value = data.value(key("chargingSessionsError"));
-    bool isNumber = false;
-    int error = value.toInt(&isNumber);
-    if (!isNumber) {
-        error = WireEnum::fromKey<ChargingSessionsError>(value.toString());
-        if (error == -1)
-            error = ChargingSessionsErrorInternalError;
     }
+    // Lost with the link: the request may or may not have arrived.
+    if (reply.isLost())
+        return ChargingSessionsError(-1);
+    // The profile replies may carry the error as its number.
+    bool isNumber = false;
+    const int number = data.value(key("chargingSessionsError")).toInt(&isNumber);
+    if (!isNumber)
+        return reply.error<ChargingSessionsError>(data, key("chargingSessionsError"),
+                                                  ChargingSessionsErrorInternalError);
     // An error reply is no success, whatever its params say.
-    if (m_binding.replyFailed() && error == ChargingSessionsErrorNoError)
-        error = ChargingSessionsErrorInternalError;
-    return ChargingSessionsError(error);
-}
-
-bool ChargingSessions::replyLost() const
-{
-    return m_binding.channel() && m_binding.channel()->replyLost();
+    if (reply.failed() && number == ChargingSessionsErrorNoError)
+        return ChargingSessionsErrorInternalError;
+    return ChargingSessionsError(number);
 }
 
 QUuid ChargingSessions::takeProfileId(int commandId)
@@ -485,15 +465,14 @@ QUuid ChargingSessions::takeProfileId(int commandId)
 void ChargingSessions::getReportProfilesResponse(int commandId, const QVariantMap &data)
 {
     qCDebug(defaultCategory).noquote() << "Received report profiles" << commandId << loggableJson(data);
-    m_pendingProfileCommands.remove(commandId);
     ChargingSessionsError error = ChargingSessionsErrorNoError;
-    if (m_deniedProfileCommands.remove(commandId)) {
+    if (deniedByTheServer(m_binding.reply())) {
         setProfilesLoaded(false);
         error = ChargingSessionsErrorPermissionDenied;
-    } else if (replyLost()) {
+    } else if (m_binding.reply().isLost()) {
         // Lost with the link: what was listed before stays.
         error = ChargingSessionsError(-1);
-    } else if (!m_binding.replyFailed() && data.contains(key("reportProfiles"))) {
+    } else if (m_binding.reply().succeeded() && data.contains(key("reportProfiles"))) {
         m_profilesLoaded = true;
         m_reportProfiles->setProfiles(data.value(key("reportProfiles")).toList());
     } else {

@@ -122,7 +122,6 @@ signals:
                                    const QUuid &reportProfileId);
 
 private slots:
-    void commandFailed(int commandId, const QString &error);
     void notificationReceived(const QVariantMap &data);
     void getConfigurationResponse(int commandId, const QVariantMap &data);
     void setReporterNameResponse(int commandId, const QVariantMap &data);
@@ -152,13 +151,10 @@ private:
     int sendProfileRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
     // A request about one profile, which its reply reports.
     int sendProfileIdRequest(const QString &method, const QUuid &reportProfileId, ReplyMethod replyMethod);
-    // Whether the reply being handled stands for a request lost with the link.
-    bool replyLost() const;
     QUuid takeProfileId(int commandId);
     void setProfilesLoaded(bool profilesLoaded);
 
     EngineBinding m_binding;
-    QMetaObject::Connection m_commandFailedConnection;
     bool m_experienceBound = false;
     bool m_fetchingData = false;
     bool m_fetchingConfiguration = false;
@@ -173,8 +169,6 @@ private:
     UnconfirmedChargingChanges m_unconfirmedChanges;
 
     QList<QUuid> m_carsToReport;
-    QSet<int> m_pendingProfileCommands;
-    QSet<int> m_deniedProfileCommands;
     QHash<int, QUuid> m_profileIdByCommand;
 };
 

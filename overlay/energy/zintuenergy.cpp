@@ -210,10 +210,7 @@ bool ZintuEnergy::replyFailed() const
 
 ZintuEnergy::EnergyError ZintuEnergy::replyError(const QVariantMap &params) const
 {
-    // A failed request never reads as a success, whatever its params carry.
-    if (replyFailed())
-        return EnergyError(-1);
-    return WireEnum::fromKey<EnergyError>(params.value(QStringLiteral("energyError")).toString());
+    return m_binding.reply().error<EnergyError>(params, u"energyError");
 }
 
 void ZintuEnergy::verifyFetchingDataFinished(int commandId)
@@ -477,7 +474,7 @@ void ZintuEnergy::handleChargingReply(int commandId, const QVariantMap &params)
     m_pendingChargingRequests.erase(it);
 
     const EnergyError energyError = replyError(params);
-    if (replyFailed() || energyError != EnergyErrorNoError)
+    if (energyError != EnergyErrorNoError)
         m_unconfirmedChanges.replyFailed(commandId);
     else
         m_unconfirmedChanges.replySucceeded(commandId);

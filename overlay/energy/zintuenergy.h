@@ -228,7 +228,8 @@ private:
     // Whether the reply being handled is an error or stands for a request
     // lost with the link (its params are no data).
     bool replyFailed() const;
-    // The reply's "energyError"; -1 for a failed request.
+    // The reply's "energyError"; -1 for a failed request that names no error
+    // of its own, and for a missing or unknown key.
     EnergyError replyError(const QVariantMap &params) const;
     void verifyFetchingDataFinished(int commandId);
     void setFetchingData(bool fetchingData);

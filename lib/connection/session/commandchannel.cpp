@@ -10,8 +10,10 @@ CommandChannel::CommandChannel(JsonRpcClient *client, QObject *receiver, LostReq
       m_receiver(receiver),
       m_lostRequests(lostRequests)
 {
-    if (client)
+    if (client) {
         connect(client, &JsonRpcClient::commandFailed, this, &CommandChannel::onCommandFailed);
+        connect(client, &JsonRpcClient::replyUnreadable, this, &CommandChannel::onReplyUnreadable);
+    }
 }
 
 CommandChannel::~CommandChannel() = default;
@@ -37,18 +39,23 @@ int CommandChannel::send(const QString &method, const QVariantMap &params, Reply
     const int commandId = m_client->sendCommand(method, params, this, QStringLiteral("replyReceived"));
     // A reply from the cache comes queued, so it cannot overtake this entry.
     if (commandId >= 0)
-        m_pending.insert(commandId, {std::move(replyFunction), false});
+        m_pending.insert(commandId, {std::move(replyFunction), false, false, QString()});
     return commandId;
+}
+
+const ReplyOutcome &CommandChannel::reply() const
+{
+    return m_reply;
 }
 
 bool CommandChannel::replyFailed() const
 {
-    return m_replyFailed;
+    return m_reply.failed();
 }
 
 bool CommandChannel::replyLost() const
 {
-    return m_replyLost;
+    return m_reply.isLost();
 }
 
 void CommandChannel::retire()
@@ -62,30 +69,55 @@ void CommandChannel::retire()
 
 void CommandChannel::replyReceived(int commandId, const QVariantMap &params)
 {
-    deliver(commandId, params, false);
+    const auto it = m_pending.constFind(commandId);
+    if (it == m_pending.constEnd())
+        return;
+    QVariantMap message = m_client ? m_client->currentReply() : QVariantMap();
+    if (message.isEmpty()) {
+        // Only the client calls this slot, always inside a reply; should it
+        // not, the reply reads as what commandFailed said of it.
+        message = {{QStringLiteral("status"), it->failed ? QStringLiteral("error") : QStringLiteral("success")},
+                   {QStringLiteral("params"), params},
+                   {QStringLiteral("error"), it->error}};
+    }
+    deliver(commandId, params, ReplyOutcome::fromReply(message));
 }
 
 void CommandChannel::onCommandFailed(int commandId, const QString &error)
 {
-    Q_UNUSED(error)
     const auto it = m_pending.find(commandId);
     if (it == m_pending.end())
         return;
     it->failed = true;
+    it->error = error;
     // An error reply reaches replyReceived right after this signal; a request
-    // lost with the link never does, and is settled from here.
+    // lost with the link, or whose reply could not be read, never does, and
+    // is settled from here.
     QMetaObject::invokeMethod(
             this,
             [this, commandId]() {
-                if (m_lostRequests == LostRequests::DeliveredAsFailed)
-                    deliver(commandId, QVariantMap(), true);
-                else
-                    m_pending.remove(commandId);
+                const auto pending = m_pending.constFind(commandId);
+                if (pending == m_pending.constEnd())
+                    return;
+                if (m_lostRequests == LostRequests::Dropped) {
+                    m_pending.erase(pending);
+                    return;
+                }
+                deliver(commandId, QVariantMap(),
+                        pending->unreadable ? ReplyOutcome::malformed(pending->error)
+                                            : ReplyOutcome::lost(pending->error));
             },
             Qt::QueuedConnection);
 }
 
-void CommandChannel::deliver(int commandId, const QVariantMap &params, bool lost)
+void CommandChannel::onReplyUnreadable(int commandId)
+{
+    const auto it = m_pending.find(commandId);
+    if (it != m_pending.end())
+        it->unreadable = true;
+}
+
+void CommandChannel::deliver(int commandId, const QVariantMap &params, const ReplyOutcome &outcome)
 {
     const auto it = m_pending.constFind(commandId);
     if (it == m_pending.constEnd())
@@ -94,9 +126,10 @@ void CommandChannel::deliver(int commandId, const QVariantMap &params, bool lost
     m_pending.erase(it);
     if (!m_receiver)
         return;
-    m_replyFailed = pending.failed;
-    m_replyLost = lost;
+    // A reply method that runs the event loop leaves the outer reply as it
+    // was.
+    const ReplyOutcome outer = m_reply;
+    m_reply = outcome;
     pending.reply(m_receiver, commandId, params);
-    m_replyFailed = false;
-    m_replyLost = false;
+    m_reply = outer;
 }

@@ -1,6 +1,8 @@
 #ifndef COMMANDCHANNEL_H
 #define COMMANDCHANNEL_H
 
+#include "connection/session/replyoutcome.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
@@ -22,11 +24,11 @@ class JsonRpcClient;
 // from it, even where two clients number their requests alike. An object
 // makes one channel per engine and retires it when it moves on.
 //
-// During a reply method, replyFailed() tells whether the client reported the
-// request as failed: an error reply, or a request lost with the link, which
-// then reaches its method with empty params. A caller whose request was lost
-// hears of it this way like of any other failure; replyLost() tells the lost
-// request from a server's refusal where the two call for different answers.
+// During a reply method, reply() tells what became of the request (see
+// ReplyOutcome): an answer, the server's refusal with its text, a request
+// lost with the link (which then reaches its method with empty params), or a
+// reply that could not be read. replyFailed() and replyLost() are short for
+// the two questions most replies ask of it.
 class CommandChannel : public QObject
 {
     Q_OBJECT
@@ -62,7 +64,11 @@ public:
         });
     }
 
-    // Whether the reply being handled reports a failure.
+    // What became of the request whose reply is being handled; an empty
+    // success outside a reply method.
+    const ReplyOutcome &reply() const;
+    // Whether the reply being handled reports a failure: a refusal
+    // ("error" or "unauthorized"), a lost request or an unreadable reply.
     bool replyFailed() const;
     // Whether the reply being handled stands for a request lost with the
     // link: a failure that the server never answered.
@@ -76,24 +82,26 @@ public:
 private slots:
     void replyReceived(int commandId, const QVariantMap &params);
     void onCommandFailed(int commandId, const QString &error);
+    void onReplyUnreadable(int commandId);
 
 private:
     using ReplyFunction = std::function<void(QObject *receiver, int commandId, const QVariantMap &params)>;
     int send(const QString &method, const QVariantMap &params, ReplyFunction replyFunction);
-    void deliver(int commandId, const QVariantMap &params, bool lost);
+    void deliver(int commandId, const QVariantMap &params, const ReplyOutcome &outcome);
 
     struct Pending
     {
         ReplyFunction reply;
         bool failed = false;
+        bool unreadable = false;
+        QString error;
     };
 
     QPointer<JsonRpcClient> m_client;
     QPointer<QObject> m_receiver;
     LostRequests m_lostRequests;
     QHash<int, Pending> m_pending;
-    bool m_replyFailed = false;
-    bool m_replyLost = false;
+    ReplyOutcome m_reply;
 };
 
 #endif // COMMANDCHANNEL_H

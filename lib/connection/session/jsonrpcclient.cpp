@@ -40,6 +40,7 @@ void JsonRpcClient::initialize()
     connect(m_connection, &ZintuConnection::dataAvailable, this, &JsonRpcClient::dataReceived, Qt::QueuedConnection);
 
     connect(&m_pump, &JsonRpcMessagePump::commandFailed, this, &JsonRpcClient::commandFailed);
+    connect(&m_pump, &JsonRpcMessagePump::replyUnreadable, this, &JsonRpcClient::replyUnreadable);
     connect(&m_pump, &JsonRpcMessagePump::responseReceived, this, &JsonRpcClient::responseReceived);
     connect(&m_pump, &JsonRpcMessagePump::requestTimedOut, this, &JsonRpcClient::requestTimedOut);
     // The link is closed, the server kept: the interface shows why.
@@ -90,6 +91,11 @@ int JsonRpcClient::sendCommand(const QString &method, const QVariantMap &params,
 int JsonRpcClient::sendCommand(const QString &method, QObject *caller, const QString &callbackMethod)
 {
     return sendCommand(method, QVariantMap(), caller, callbackMethod);
+}
+
+QVariantMap JsonRpcClient::currentReply() const
+{
+    return m_pump.currentReply();
 }
 
 void JsonRpcClient::registerNotificationHandler(QObject *handler, const QString &nameSpace, const QString &method)

@@ -87,6 +87,9 @@ public:
     int sendCommand(const QString &method, const QVariantMap &params, QObject *caller = nullptr,
                     const QString &callbackMethod = QString());
     int sendCommand(const QString &method, QObject *caller = nullptr, const QString &callbackMethod = QString());
+    // The reply message whose callback is running ("id", "status", "params",
+    // "error"); empty outside one.
+    QVariantMap currentReply() const;
 
     // Notifications of nameSpace reach handler's slot method (QVariantMap).
     void registerNotificationHandler(QObject *handler, const QString &nameSpace, const QString &method);
@@ -190,6 +193,8 @@ signals:
     // A request was not answered in time; commandFailed() follows unless a
     // receiver closed the link, which fails every request.
     void requestTimedOut(int commandId, const QString &method);
+    // A reply came but could not be read; commandFailed follows for it.
+    void replyUnreadable(int commandId);
     void responseReceived(int commandId, const QVariantMap &response);
     void sessionErrorChanged();
     void linkSecurityChanged();

@@ -4,6 +4,7 @@
 #include "connection/hosts/zintuhost.h"
 #include "connection/session/jsonrpcmessagepump.h"
 #include "connection/session/jsonrpcreply.h"
+#include "connection/session/replyoutcome.h"
 #include "connection/session/sessionloggingcategories.h"
 #include "connection/transport/zintuconnection.h"
 #include "core/displayablename.h"
@@ -408,10 +409,10 @@ void JsonRpcHandshake::setNotificationsEnabledResponse(int commandId, const QVar
 {
     Q_UNUSED(commandId)
     qCDebug(dcJsonRpc()).noquote() << "Notification configuration response:" << loggableJson(params);
-    const QString status = m_pump.currentReplyStatus();
-    if (status == QLatin1String("unauthorized"))
+    const ReplyOutcome reply = ReplyOutcome::fromReply(m_pump.currentReply());
+    if (reply.unauthorized())
         return;
-    if (status == QLatin1String("error"))
+    if (reply.failed())
         qCWarning(dcJsonRpc()) << "The server could not set up notifications; going on without them.";
     setConnected(true);
 }

@@ -105,8 +105,15 @@ bool JsonRpcMessagePump::answerFromCache(JsonRpcReply *reply)
     const int commandId = reply->commandId();
     const QVariantMap result = *cached;
     if (reply->caller() && !reply->callback().isEmpty()) {
-        QMetaObject::invokeMethod(reply->caller(), reply->callback().toLatin1().constData(), Qt::QueuedConnection,
-                                  Q_ARG(int, commandId), Q_ARG(QVariantMap, result));
+        // Only successes are cached.
+        const QVariantMap message{{QStringLiteral("id"), commandId},
+                                  {QStringLiteral("status"), QStringLiteral("success")},
+                                  {QStringLiteral("params"), result}};
+        QMetaObject::invokeMethod(
+                this,
+                [this, caller = QPointer<QObject>(reply->caller()), callback = reply->callback().toLatin1(),
+                 commandId, message]() { invokeCallback(caller, callback, commandId, message); },
+                Qt::QueuedConnection);
     }
     QMetaObject::invokeMethod(
             this, [this, commandId, result]() { emit responseReceived(commandId, result); }, Qt::QueuedConnection);
@@ -247,9 +254,22 @@ void JsonRpcMessagePump::setErrorReplyHandler(const ErrorReplyHandler &handler)
     m_errorReplyHandler = handler;
 }
 
-QString JsonRpcMessagePump::currentReplyStatus() const
+QVariantMap JsonRpcMessagePump::currentReply() const
 {
-    return m_currentReplyStatus;
+    return m_currentReply;
+}
+
+void JsonRpcMessagePump::invokeCallback(QObject *caller, const QByteArray &callback, int commandId,
+                                        const QVariantMap &message)
+{
+    if (!caller)
+        return;
+    const QVariantMap outer = m_currentReply;
+    m_currentReply = message;
+    QMetaObject::invokeMethod(caller, callback.constData(), Qt::DirectConnection,
+                              Q_ARG(int, commandId),
+                              Q_ARG(QVariantMap, message.value(QStringLiteral("params")).toMap()));
+    m_currentReply = outer;
 }
 
 void JsonRpcMessagePump::setCacheHashes(const QHash<QString, QString> &hashes)
@@ -387,6 +407,7 @@ std::optional<QVariantMap> JsonRpcMessagePump::parseMessage(QByteArray message)
         // ends its request: the caller hears of it and can go on.
         const std::optional<int> commandId = JsonRpcId::findInText(message);
         if (commandId && m_pendingRequests.contains(*commandId)) {
+            emit replyUnreadable(*commandId);
             failPendingRequest(*commandId, QStringLiteral("The server's reply could not be parsed: %1")
                                                    .arg(error.errorString()));
         } else {
@@ -455,12 +476,8 @@ void JsonRpcMessagePump::handleReply(const QVariantMap &message)
             return;
     }
 
-    if (reply->caller() && !reply->callback().isEmpty()) {
-        m_currentReplyStatus = status;
-        QMetaObject::invokeMethod(reply->caller(), reply->callback().toLatin1().constData(), Qt::DirectConnection,
-                                  Q_ARG(int, commandId), Q_ARG(QVariantMap, params));
-        m_currentReplyStatus.clear();
-    }
+    if (reply->caller() && !reply->callback().isEmpty())
+        invokeCallback(reply->caller(), reply->callback().toLatin1(), commandId, message);
 
     emit responseReceived(commandId, params);
 

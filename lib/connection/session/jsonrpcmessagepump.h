@@ -72,8 +72,9 @@ public:
     using ErrorReplyHandler = std::function<bool(const JsonRpcReply &request)>;
     void setErrorReplyHandler(const ErrorReplyHandler &handler);
 
-    // "status" of the reply whose callback is running; empty outside one.
-    QString currentReplyStatus() const;
+    // The whole reply message whose callback is running ("status" is
+    // "success" for one answered from the cache); empty outside one.
+    QVariantMap currentReply() const;
 
     // Method ("Namespace.Method") to hash text, as the server announced them.
     void setCacheHashes(const QHash<QString, QString> &hashes);
@@ -114,6 +115,9 @@ signals:
     // A request waited longer than its time-out. It fails as lost right
     // after this signal, unless a receiver has failed it already.
     void requestTimedOut(int commandId, const QString &method);
+    // A reply came for the request but was no JSON object; commandFailed
+    // follows for it.
+    void replyUnreadable(int commandId);
     void responseReceived(int commandId, const QVariantMap &response);
     // An "unauthorized" reply, before its callback runs.
     void tokenRejected(bool requestCarriedToken);
@@ -151,6 +155,9 @@ private:
     std::optional<QVariantMap> parseMessage(QByteArray message);
     void handleNotification(const QVariantMap &message);
     void handleReply(const QVariantMap &message);
+    // Calls back with the message's id and params, the message being the
+    // current reply meanwhile.
+    void invokeCallback(QObject *caller, const QByteArray &callback, int commandId, const QVariantMap &message);
     void forgetHandler(QObject *handler);
 
     QPointer<ZintuConnection> m_connection;
@@ -169,7 +176,7 @@ private:
     int m_requestTimeoutMs = DefaultRequestTimeoutMs;
     int m_longRunningRequestTimeoutMs = LongRunningRequestTimeoutMs;
     ErrorReplyHandler m_errorReplyHandler;
-    QString m_currentReplyStatus;
+    QVariantMap m_currentReply;
 
     // In registration order; a handler may be listed under several
     // namespaces but has one slot.

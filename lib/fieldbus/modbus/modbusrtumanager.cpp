@@ -152,13 +152,12 @@ void ModbusRtuManager::notificationReceived(const QVariantMap &notification)
 void ModbusRtuManager::getModbusRtuMastersResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(modbusLog()).noquote() << "Get modbus RTU masters response" << commandId << loggableJson(params);
-    const QVariant error = params.value(QStringLiteral("modbusError"));
-    const bool failed = m_binding.replyFailed();
-    if (failed || error.toString() != noError) {
+    const ReplyOutcome &reply = m_binding.reply();
+    if (reply.failed() || reply.errorKeyName(params, u"modbusError") != noError) {
         qCWarning(modbusLog()) << "Modbus is not supported on this platform";
         // Only the server's own answer says anything about support; a
         // request that failed on the way leaves it as it was.
-        if (!failed && error.isValid())
+        if (reply.succeeded() && params.contains(QStringLiteral("modbusError")))
             setSupported(false);
         return;
     }
@@ -240,11 +239,8 @@ int ModbusRtuManager::sendRequest(const QString &method, const QVariantMap &para
 
 QString ModbusRtuManager::replyError(const QVariantMap &params) const
 {
-    const QString error = params.value(QStringLiteral("modbusError")).toString();
     // A failed request never reads as a success, whatever its params carry.
-    if (m_binding.replyFailed() && error == noError)
-        return QString();
-    return error;
+    return m_binding.reply().errorKeyName(params, u"modbusError");
 }
 
 QVariantMap ModbusRtuManager::lineSettings(const QString &serialPort, int baudrate,

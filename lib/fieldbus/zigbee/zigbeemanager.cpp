@@ -266,7 +266,8 @@ void ZigbeeManager::getNetworksResponse(int commandId, const QVariantMap &params
 void ZigbeeManager::addNetworkResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZigbee()).noquote() << "Zigbee add network response" << commandId << loggableJson(params);
-    emit addNetworkReply(commandId, zigbeeErrorOf(params), params.value(networkUuidKey).toUuid());
+    const QUuid networkUuid = m_binding.replyFailed() ? QUuid() : params.value(networkUuidKey).toUuid();
+    emit addNetworkReply(commandId, zigbeeErrorOf(params), networkUuid);
 }
 
 void ZigbeeManager::removeNetworkResponse(int commandId, const QVariantMap &params)
@@ -355,10 +356,7 @@ int ZigbeeManager::send(const QString &method, const QVariantMap &params, ReplyM
 
 ZigbeeManager::ZigbeeError ZigbeeManager::zigbeeErrorOf(const QVariantMap &params) const
 {
-    // An error reply says nothing that could be taken for the server's answer.
-    if (m_binding.replyFailed())
-        return static_cast<ZigbeeError>(-1);
-    return WireEnum::fromKey<ZigbeeError>(params.value(QStringLiteral("zigbeeError")).toString());
+    return m_binding.reply().error<ZigbeeError>(params, u"zigbeeError");
 }
 
 ZigbeeNetwork *ZigbeeManager::networkOfNode(const QVariantMap &nodeMap, const char *warning) const

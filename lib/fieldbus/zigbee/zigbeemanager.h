@@ -161,7 +161,8 @@ private:
     void init();
     void setFetchingData(bool fetchingData);
     int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
-    // The server's error of the reply being handled; -1 for a failed reply.
+    // The server's error of the reply being handled; -1 for a failed reply
+    // that names no error of its own, and for a missing or unknown key.
     ZigbeeError zigbeeErrorOf(const QVariantMap &params) const;
     // The network a node map names; null, with the warning, when none is listed.
     ZigbeeNetwork *networkOfNode(const QVariantMap &nodeMap, const char *warning) const;

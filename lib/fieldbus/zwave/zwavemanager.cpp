@@ -297,10 +297,7 @@ int ZWaveManager::send(const QString &method, const QVariantMap &params, ReplyMe
 
 ZWaveManager::ZWaveError ZWaveManager::zwaveErrorOf(const QVariantMap &params) const
 {
-    // An error reply says nothing that could be taken for the server's answer.
-    if (m_binding.replyFailed())
-        return static_cast<ZWaveError>(-1);
-    return WireEnum::fromKey<ZWaveError>(params.value(QStringLiteral("zwaveError")).toString());
+    return m_binding.reply().error<ZWaveError>(params, u"zwaveError");
 }
 
 void ZWaveManager::addOrUpdateNetwork(const QVariantMap &networkMap)

@@ -126,7 +126,8 @@ private:
     void leaveEngine();
     void setFetchingData(bool fetchingData);
     int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
-    // The server's error of the reply being handled; -1 for a failed reply.
+    // The server's error of the reply being handled; -1 for a failed reply
+    // that names no error of its own, and for a missing or unknown key.
     ZWaveError zwaveErrorOf(const QVariantMap &params) const;
     void addOrUpdateNetwork(const QVariantMap &networkMap);
     void addOrUpdateNode(ZWaveNetwork *network, const QVariantMap &nodeMap);

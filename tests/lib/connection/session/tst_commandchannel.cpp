@@ -28,13 +28,15 @@ public:
         QVariantMap params;
         bool failed;
         bool lost;
+        ReplyOutcome outcome;
     };
     QList<Reply> replies;
     QPointer<CommandChannel> channel;
 
     Q_INVOKABLE void onReply(int commandId, const QVariantMap &params)
     {
-        replies.append({commandId, params, channel && channel->replyFailed(), channel && channel->replyLost()});
+        replies.append({commandId, params, channel && channel->replyFailed(), channel && channel->replyLost(),
+                        channel ? channel->reply() : ReplyOutcome()});
     }
 };
 
@@ -59,6 +61,10 @@ void addFormRows(const char *name, const std::function<void(QTestData &)> &value
 
 Q_DECLARE_METATYPE(CommandChannel::LostRequests)
 Q_DECLARE_METATYPE(ReplyForm)
+Q_DECLARE_METATYPE(ReplyOutcome::Kind)
+
+using ReplyFor = std::function<TestServerReply(const TestServerRequest &)>;
+Q_DECLARE_METATYPE(ReplyFor)
 
 class TestCommandChannel : public QObject
 {
@@ -139,6 +145,88 @@ private slots:
         QCOMPARE(receiver.replies.count(), 1);
     }
 
+    // What every manager learns of a reply, read once by the channel.
+    void eachReplyIsReadForItsOutcome_data()
+    {
+        QTest::addColumn<ReplyFor>("replyFor");
+        QTest::addColumn<ReplyOutcome::Kind>("kind");
+        QTest::addColumn<QString>("errorText");
+        QTest::addColumn<bool>("unauthorized");
+
+        using Kind = ReplyOutcome::Kind;
+        const QVariantMap params{{"value", 42}};
+        const auto fixed = [](const TestServerReply &reply) {
+            return ReplyFor([reply](const TestServerRequest &) { return reply; });
+        };
+        const auto rawReply = [](const QByteArray &rest) {
+            return ReplyFor([rest](const TestServerRequest &request) {
+                return TestServerReply::raw("{\"id\": " + QByteArray::number(request.commandId()) + rest + "}\n");
+            });
+        };
+        QTest::newRow("success") << fixed(TestServerReply::success(params)) << Kind::Succeeded << QString() << false;
+        QTest::newRow("an error with the server's text")
+                << fixed(TestServerReply::error("Invalid params", params)) << Kind::Refused << "Invalid params"
+                << false;
+        QTest::newRow("unauthorized") << fixed(TestServerReply::unauthorized()) << Kind::Refused << QString()
+                                      << true;
+        QTest::newRow("params that are no object")
+                << rawReply(", \"status\": \"success\", \"params\": [1, 2]") << Kind::Malformed
+                << "The server's reply has params that are no object" << false;
+        QTest::newRow("no status") << rawReply(", \"params\": {}") << Kind::Malformed
+                                   << "The server's reply has no status" << false;
+        QTest::newRow("a reply that cannot be parsed")
+                << rawReply(", \"status\": \"success\", \"params\": {\"value\": 1e400}") << Kind::Malformed
+                << "The server's reply could not be parsed:" << false;
+    }
+
+    void eachReplyIsReadForItsOutcome()
+    {
+        QFETCH(ReplyFor, replyFor);
+        QFETCH(ReplyOutcome::Kind, kind);
+        QFETCH(QString, errorText);
+        QFETCH(bool, unauthorized);
+        QVERIFY(connectClient());
+        m_server->setHandler("Test.Echo", replyFor);
+        Receiver receiver;
+        receiver.channel = new CommandChannel(m_client, &receiver);
+
+        const int commandId = receiver.channel->send("Test.Echo", {}, &Receiver::onReply);
+        QTRY_COMPARE(receiver.replies.count(), 1);
+        const Receiver::Reply &reply = receiver.replies.first();
+        QCOMPARE(reply.commandId, commandId);
+        QCOMPARE(reply.outcome.kind(), kind);
+        // The parser's own words follow its reason.
+        QVERIFY2(errorText.isEmpty() ? reply.outcome.errorText().isEmpty()
+                                     : reply.outcome.errorText().startsWith(errorText),
+                 qPrintable(reply.outcome.errorText()));
+        QCOMPARE(reply.outcome.unauthorized(), unauthorized);
+        QCOMPARE(reply.failed, kind != ReplyOutcome::Kind::Succeeded);
+        QVERIFY(!reply.lost);
+        // Read for this reply only.
+        QVERIFY(receiver.channel->reply().succeeded());
+        QVERIFY(runQueuedCalls());
+        QCOMPARE(receiver.replies.count(), 1);
+    }
+
+    void aReplyFromTheCacheIsASuccess()
+    {
+        const QString method = QStringLiteral("Integrations.GetThingClasses");
+        m_server->setHelloValue(QStringLiteral("cacheHashes"),
+                                QVariantList{QVariantMap{{"method", method}, {"hash", "abc123"}}});
+        m_server->setReply(method, TestServerReply::success({{"thingClasses", QVariantList{}}}));
+        QVERIFY(connectClient());
+        Receiver receiver;
+        receiver.channel = new CommandChannel(m_client, &receiver);
+        receiver.channel->send(method, {}, &Receiver::onReply);
+        QTRY_COMPARE(receiver.replies.count(), 1);
+        // The second one is answered from the cache.
+        receiver.channel->send(method, {}, &Receiver::onReply);
+        QTRY_COMPARE(receiver.replies.count(), 2);
+        QCOMPARE(m_server->requestCount(method), 1);
+        QVERIFY(receiver.replies.at(1).outcome.succeeded());
+        QCOMPARE(receiver.replies.at(1).params, receiver.replies.at(0).params);
+    }
+
     void repliesAfterRetiringAreDropped()
     {
         QVERIFY(connectClient());
@@ -190,6 +278,8 @@ private slots:
             QCOMPARE(receiver.replies.first().commandId, commandId);
             QVERIFY(receiver.replies.first().failed);
             QVERIFY(receiver.replies.first().lost);
+            QCOMPARE(receiver.replies.first().outcome.kind(), ReplyOutcome::Kind::Lost);
+            QCOMPARE(receiver.replies.first().outcome.errorText(), QStringLiteral("Not connected to a server"));
             QVERIFY(receiver.replies.first().params.isEmpty());
         }
     }
