@@ -621,7 +621,7 @@ int ThingManager::connectIO(const QUuid &inputThingId, const QUuid &inputStateTy
 void ThingManager::connectIOResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(defaultLog).noquote() << "ConnectIO response" << commandId << loggable(params);
-    emit connectIOReply(commandId, lostWithTheLink() ? Thing::ThingError(-1) : thingErrorOf(params));
+    emit connectIOReply(commandId, thingErrorOf(m_channel->reply(), params));
 }
 
 int ThingManager::disconnectIO(const QUuid &ioConnectionId)
@@ -633,7 +633,7 @@ int ThingManager::disconnectIO(const QUuid &ioConnectionId)
 void ThingManager::disconnectIOResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(defaultLog).noquote() << "DisconnectIO response" << commandId << loggable(params);
-    emit disconnectIOReply(commandId, lostWithTheLink() ? Thing::ThingError(-1) : thingErrorOf(params));
+    emit disconnectIOReply(commandId, thingErrorOf(m_channel->reply(), params));
 }
 
 int ThingManager::sendLoggingSwitch(const QString &method, const QUuid &thingId, const char *typeIdKey,

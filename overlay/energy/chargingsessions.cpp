@@ -262,18 +262,14 @@ void ChargingSessions::settleConfigurationRequest(int commandId, const QVariantM
     else
         m_unconfirmedChanges.replySucceeded(commandId);
     // A success may carry no error key at all; an error reply or an unknown
-    // key is no success.
+    // key is no success, and a request lost with the link is -1.
+    const ReplyOutcome &reply = m_binding.reply();
+    const QString errorKey = key("chargingSessionsError");
     ChargingSessionsError error = ChargingSessionsErrorNoError;
-    const QString name = data.value(key("chargingSessionsError")).toString();
-    if (replyLost()) {
+    if (reply.isLost())
         error = ChargingSessionsError(-1);
-    } else if (!name.isEmpty()) {
-        error = WireEnum::fromKey<ChargingSessionsError>(name);
-        if (error == -1)
-            error = ChargingSessionsErrorInternalError;
-    }
-    if (error == ChargingSessionsErrorNoError && m_binding.replyFailed())
-        error = ChargingSessionsErrorInternalError;
+    else if (reply.refused(data, errorKey))
+        error = reply.error<ChargingSessionsError>(data, errorKey, ChargingSessionsErrorInternalError);
     emit configurationRequestFinished(commandId, error);
 }
 

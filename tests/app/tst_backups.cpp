@@ -238,7 +238,7 @@ private slots:
         QTRY_VERIFY((dialog = find(QStringLiteral("largeDownloadDialog"))) && dialog->property("opened").toBool());
         QVERIFY(dialog->property("text").toString().contains(QStringLiteral("zintu-backup-new-")));
         shoot(QStringLiteral("backups-large-download"));
-        click(find(QStringLiteral("largeDownloadAccept")));
+        click(find(QStringLiteral("confirmButton"), dialog));
         QTRY_VERIFY(banner().startsWith(QStringLiteral("The backup was saved as")));
         QVERIFY(!bannerIsError());
         transfers->setLargeDownloadSize(TransfersManager::DefaultLargeDownloadSize);

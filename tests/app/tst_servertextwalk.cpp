@@ -5,10 +5,18 @@
 
 #include "interfacetest.h"
 
+#include "experiences/airconditioning/airconditioningregistration.h"
+#include "experiences/evdash/evdashregistration.h"
+#include "experiences/ngw/ngwregistration.h"
+#include "experiences/rfid/rfidregistration.h"
+
 #include <QQuickItem>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 namespace {
@@ -67,8 +75,10 @@ class TestServerTextWalk : public InterfaceTest
 
 private:
     QTcpServer m_imageHost;
-    // The paths asked of the image host, in the order they came.
+    // The paths asked of the image host, in the order they came, each with
+    // the step of the walk that was shown when it came.
     QStringList m_imageRequests;
+    QString m_step = QStringLiteral("start");
 
     QString imageUrl(const QString &name) const
     {
@@ -94,6 +104,7 @@ private:
 
     void showPage(const QString &name)
     {
+        m_step = name;
         QQuickTest::qWaitForPolish(window());
         openEveryDropDown();
         shoot(QStringLiteral("servertext-") + name);
@@ -118,7 +129,8 @@ private slots:
                     if (!socket->canReadLine())
                         return;
                     // "GET /name.png HTTP/1.1"
-                    m_imageRequests.append(QString::fromLatin1(socket->readLine().split(' ').value(1)));
+                    m_imageRequests.append(QString::fromLatin1(socket->readLine().split(' ').value(1)) + QStringLiteral(" at ")
+                                           + m_step);
                     socket->disconnectFromHost();
                 });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -127,7 +139,13 @@ private slots:
         const QString image = imageUrl(QStringLiteral("server-text"));
         server().setOutgoingFilter([image](const QVariantMap &message) { return marked(message, image).toMap(); });
         QVERIFY(server().listen());
-        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()},
+                      [](QQmlApplicationEngine *) {
+                          Zintu::AirConditioning::registerQmlTypes();
+                          Zintu::EvDash::registerQmlTypes();
+                          Zintu::Rfid::registerQmlTypes();
+                          Zintu::Ngw::registerQmlTypes();
+                      }));
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QTRY_VERIFY(find(QStringLiteral("thingsList"))->property("count").toInt() > 0);
     }
@@ -225,8 +243,11 @@ private slots:
                         QUrl());
         std::unique_ptr<QObject> image(control.create());
         QVERIFY2(image, qPrintable(control.errorString()));
-        QTRY_VERIFY(!m_imageRequests.isEmpty());
-        QCOMPARE(m_imageRequests, QStringList{QStringLiteral("/control.png")});
+        m_step = QStringLiteral("control");
+        QTRY_VERIFY(!m_imageRequests.isEmpty() && m_imageRequests.last().startsWith(QStringLiteral("/control.png")));
+        // The host answers nothing, so the network layer may ask twice.
+        const QStringList others = m_imageRequests.filter(QRegularExpression(QStringLiteral("^(?!/control\\.png at control$)")));
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral(", "))));
     }
 };
 

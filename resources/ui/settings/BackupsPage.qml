@@ -530,11 +530,8 @@ Item {
         id: largeDownloadDialog
         objectName: "largeDownloadDialog"
         title: qsTr("Download a large backup?")
-        onOpened: {
-            var accept = standardButton(Dialog.Ok)
-            accept.text = qsTr("Download")
-            accept.objectName = "largeDownloadAccept"
-        }
+        actionText: qsTr("Download")
+        destructive: false
         onAccepted: page.transfers.confirmDownload()
         onRejected: page.transfers.cancel()
     }

@@ -231,7 +231,9 @@ private slots:
             QVERIFY(watch.ended());
             QCOMPARE(watch.error(), QString());
             QCOMPARE(watch.downloadFinished.count(), 1);
-            QCOMPARE(session.read(QStringLiteral("earlier.tar.gz")), TestBackups::sampleBytes(sampleSize, 21));
+            // The earlier backup stays; the new one is written beside it.
+            QCOMPARE(session.read(QStringLiteral("earlier (2).tar.gz")), TestBackups::sampleBytes(sampleSize, 21));
+            QCOMPARE(session.read(QStringLiteral("earlier.tar.gz")), earlier);
         } else {
             session.manager()->cancel();
             verifyFailedAndClean(session, watch, QStringLiteral("The transfer was cancelled."));
