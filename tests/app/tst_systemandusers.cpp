@@ -9,6 +9,7 @@
 
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QPointer>
 #include <QtTest>
 
 class TestSystemAndUsers : public InterfaceTest
@@ -49,11 +50,11 @@ private:
 
     void acceptConfirmation()
     {
-        QObject *dialog = find(QStringLiteral("confirmDialog"));
-        QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        // The shown one: a page left before may still hold its own.
+        QPointer<QObject> dialog;
+        QTRY_VERIFY((dialog = find(QStringLiteral("confirmDialog"))) && dialog->property("opened").toBool());
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_VERIFY(!dialog || !dialog->property("visible").toBool());
     }
 
 private slots:
