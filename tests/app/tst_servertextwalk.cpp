@@ -110,13 +110,14 @@ private:
         shoot(QStringLiteral("servertext-") + name);
     }
 
-    void back()
+    // A tab button is checked by the press of a pointer, not by its
+    // clicked() signal.
+    void showSection(const QString &tab)
     {
-        QObject *stack = thingsStack();
-        const int depth = stack->property("depth").toInt();
-        click(find(QStringLiteral("backButton")));
-        QTRY_VERIFY(stack->property("depth").toInt() < depth);
-        QTRY_VERIFY(!stack->property("busy").toBool());
+        QObject *button = find(tab);
+        QVERIFY(button);
+        tap(button);
+        QTRY_VERIFY(button->property("checked").toBool());
     }
 
 private slots:
@@ -156,13 +157,12 @@ private slots:
                                    QStringLiteral("groups"), QStringLiteral("dashboard"), QStringLiteral("rules"),
                                    QStringLiteral("energy")};
         for (const QString &section : sections) {
-            QObject *tab = find(section + QStringLiteral("Tab"));
-            if (!tab)
+            if (!find(section + QStringLiteral("Tab")))
                 continue;
-            click(tab);
+            showSection(section + QStringLiteral("Tab"));
             showPage(section);
         }
-        click(find(QStringLiteral("thingsTab")));
+        showSection(QStringLiteral("thingsTab"));
     }
 
     void everyThingPageShowsItsNameAsWritten()
@@ -208,6 +208,41 @@ private slots:
             }
             backToThings();
         }
+    }
+
+    // A rule names its things' events, states and actions with their
+    // display names, as the server gave them.
+    void everyRuleShowsServerTextAsWritten()
+    {
+        showSection(QStringLiteral("rulesTab"));
+        // The rules view is made when it is first shown.
+        QObject *stack = nullptr;
+        QTRY_VERIFY((stack = find(QStringLiteral("rulesStack"))));
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = qobject_cast<QQuickItem *>(find(QStringLiteral("rulesList")))));
+        QTRY_VERIFY(list->property("count").toInt() > 0);
+        const int count = list->property("count").toInt();
+        for (int row = 0; row < count; ++row) {
+            QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0)));
+            QQuickTest::qWaitForPolish(window());
+            QQuickItem *item = nullptr;
+            QVERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row)));
+            if (!item)
+                continue;
+            tap(item);
+            QTRY_VERIFY(stack->property("depth").toInt() > 1);
+            QTRY_VERIFY(!stack->property("busy").toBool());
+            showPage(QStringLiteral("rule-%1").arg(row));
+            while (stack->property("depth").toInt() > 1) {
+                const int depth = stack->property("depth").toInt();
+                click(find(QStringLiteral("backButton")));
+                // Leaving an unchanged rule asks nothing; a question would
+                // be answered by staying put, which the loop would catch.
+                QTRY_VERIFY(stack->property("depth").toInt() < depth);
+            }
+            QTRY_VERIFY(!stack->property("busy").toBool());
+        }
+        showSection(QStringLiteral("thingsTab"));
     }
 
     void theServerMenusPagesShowServerTextAsWritten()
