@@ -60,7 +60,10 @@ QList<QByteArray> JsonMessageSplitter::append(const QByteArray &data)
             }
             const qsizetype end = scanMessage(bytes, i, limit);
             if (end == limit) {
-                if (limit < size) {
+                // Unfinished: once it fills the maximum, its end can only lie
+                // beyond it. Waiting for that end would wait for ever where
+                // the reader stops reading at the maximum.
+                if (limit < size || m_buffer.size() + (limit - start) >= m_maximumSize) {
                     overflow();
                     return messages;
                 }

@@ -24,8 +24,8 @@
 // state (depth, inside a string, after a backslash) survive between calls to
 // append(), and no byte is looked at twice.
 //
-// The buffer is bounded. When an unfinished message grows beyond the maximum
-// size, the buffer is cleared and overflowed() turns true; from then on all
+// The buffer is bounded. When an unfinished message reaches the maximum
+// size (a message may be that long, but then it has ended), the buffer is cleared and overflowed() turns true; from then on all
 // input is dropped until clear(), since the stream has lost its framing and
 // the caller is expected to close the link.
 class JsonMessageSplitter

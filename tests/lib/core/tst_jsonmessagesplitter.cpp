@@ -1,7 +1,9 @@
+#include "core/jsonmessagequeue.h"
 #include "core/jsonmessagesplitter.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QtTest>
 
 using ByteArrays = QList<QByteArray>;
@@ -12,6 +14,8 @@ const QByteArray compactHello = "{\"id\":1,\"method\":\"JSONRPC.Hello\",\"params
 const QByteArray indentedAuthenticate = QJsonDocument(QJsonObject{
         {"id", 2}, {"method", "JSONRPC.Authenticate"},
         {"params", QJsonObject{{"username", "anna"}, {"password", "se}cr{et"}}}}).toJson(QJsonDocument::Indented);
+Q_LOGGING_CATEGORY(dcTestQueue, "TestQueue")
+
 const QByteArray notification = "{\"notification\":\"Integrations.StateChanged\",\"params\":{\"value\":21.5}}";
 
 } // namespace
@@ -148,6 +152,50 @@ private slots:
         const QByteArray tooLong = "{\"k\":\"" + QByteArray(57, 'v') + "\"}";
         QCOMPARE(splitter.append(exact + "\n" + tooLong + "\n"), ByteArrays{exact});
         QVERIFY(splitter.overflowed());
+    }
+
+    // A message may be as long as the bound, but an unfinished one of that
+    // length can only end beyond it: however the bytes are cut.
+    void anUnfinishedMessageThatFillsTheBoundOverflows_data()
+    {
+        QTest::addColumn<QList<int>>("pieces");
+        QTest::newRow("in one piece") << QList<int>{64};
+        QTest::newRow("in two pieces") << QList<int>{40, 24};
+        QTest::newRow("byte by byte") << QList<int>(64, 1);
+    }
+
+    void anUnfinishedMessageThatFillsTheBoundOverflows()
+    {
+        QFETCH(QList<int>, pieces);
+        const QByteArray unfinished = "{\"k\":\"" + QByteArray(58, 'v'); // 64 bytes, no end
+        JsonMessageSplitter splitter(64);
+        qsizetype at = 0;
+        for (int piece : pieces) {
+            QCOMPARE(splitter.append(unfinished.mid(at, piece)), ByteArrays{});
+            at += piece;
+            QCOMPARE(splitter.overflowed(), at == unfinished.size());
+        }
+        QCOMPARE(splitter.bufferedSize(), 0);
+    }
+
+    // A link that pauses at the bound and then holds exactly the bound of an
+    // unfinished message gets no more bytes: the queue must give up, not wait.
+    void aQueueHoldingTheBoundOfAnUnfinishedMessageGivesUp()
+    {
+        JsonMessageQueue queue(dcTestQueue(), 64);
+        QList<bool> reading;
+        queue.setReadingControl([&reading](bool paused) {
+            reading << paused;
+            return true;
+        });
+        QSignalSpy exceeded(&queue, &JsonMessageQueue::limitExceeded);
+        queue.receive("{\"k\":\"" + QByteArray(30, 'v'));
+        QCOMPARE(exceeded.count(), 0);
+        queue.receive(QByteArray(28, 'v'));
+        QCOMPARE(exceeded.count(), 1);
+        QCOMPARE(queue.heldBytes(), 0);
+        // Reading goes on (for the owner to close the link), not paused for ever.
+        QVERIFY(reading.isEmpty() || !reading.last());
     }
 
     void garbageWithoutLineBreakIsNotBuffered()
