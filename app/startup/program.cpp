@@ -34,12 +34,15 @@ int runProgram(int &argc, char **argv, const QUrl &rootDocument)
 
     // The style option must not reach the application object.
     const QStringList arguments = Startup::takeProgramArguments(argc, argv);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(ApplicationInfo::name());
-    QApplication::setOrganizationName(ApplicationInfo::organisationName());
+    QCoreApplication::setApplicationName(ApplicationInfo::name());
+    QCoreApplication::setOrganizationName(ApplicationInfo::organisationName());
 
+    // Read before the application object exists: the help text and a wrong
+    // option print and end here, also where no display can be opened.
     StartupOptions options;
     options.process(arguments);
+
+    QApplication application(argc, argv);
 
     Startup::createPrivateFolders();
     // From here on every message also reaches the in-app log.

@@ -1,5 +1,11 @@
 #include "startup/startupoptions.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstdlib>
+
 
 StartupOptions::StartupOptions()
     : m_connect({QStringLiteral("c"), QStringLiteral("connect")},
@@ -28,6 +34,16 @@ StartupOptions::StartupOptions()
 
 void StartupOptions::process(const QStringList &arguments)
 {
+    // The options are read before the application object exists (so that
+    // they work without a display), and Qt's help text names the program
+    // only through that object.
+    if (m_parser.parse(arguments) && m_parser.isSet(QStringLiteral("help")) && !QCoreApplication::instance()) {
+        QString text = m_parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), QFileInfo(arguments.value(0)).fileName());
+        fputs(qPrintable(text), stdout);
+        fflush(stdout);
+        ::exit(0);
+    }
     m_parser.process(arguments);
 }
 

@@ -55,7 +55,13 @@ Item {
 }
 )";
 
+// Where the program is started: offscreen, or on a desktop platform without
+// a display to open.
+enum class Platform { Offscreen, None };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Platform)
 
 class TestProgramStart : public QObject
 {
@@ -65,7 +71,7 @@ private:
     // Each run gets its own home, settings and cache. Without a root
     // document the program itself runs.
     static Run run(const QStringList &arguments, const QString &rootDocument = QString(),
-                   const QByteArray &imModule = QByteArray())
+                   const QByteArray &imModule = QByteArray(), Platform display = Platform::Offscreen)
     {
         QTemporaryDir home;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -73,7 +79,14 @@ private:
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (display == Platform::Offscreen) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            // A desktop platform with nothing to show it on.
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            environment.remove(QStringLiteral("DISPLAY"));
+            environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        }
         environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
         environment.remove(QStringLiteral("QT_IM_MODULE"));
         if (!rootDocument.isEmpty())
@@ -117,11 +130,22 @@ private slots:
         file.write(reportingRootDocument);
     }
 
+    // Also where no display can be opened: the options are read first.
+    void helpListsExactlyTheProgramsOptions_data()
+    {
+        QTest::addColumn<Platform>("display");
+        QTest::newRow("offscreen") << Platform::Offscreen;
+        QTest::newRow("without a display") << Platform::None;
+    }
+
     void helpListsExactlyTheProgramsOptions()
     {
-        const Run result = run({QStringLiteral("--help")});
+        QFETCH(Platform, display);
+        const Run result = run({QStringLiteral("--help")}, QString(), QByteArray(), display);
         QCOMPARE(result.exitStatus, QProcess::NormalExit);
         QCOMPARE(result.exitCode, 0);
+        QVERIFY2(result.standardOutput.startsWith(QStringLiteral("Usage: qj-energy [options]")),
+                 qPrintable(result.standardOutput + result.standardError));
 
         // Option lines start with "-"; wrapped descriptions continue on
         // lines of their own.
@@ -164,12 +188,25 @@ private slots:
         QVERIFY(!result.standardOutput.contains(QStringLiteral("Arguments:")));
     }
 
+    // "--version" is no option of this program.
+    void anUnknownOptionEndsTheProgramWithAnError_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<Platform>("display");
+        QTest::newRow("offscreen") << "bogus" << Platform::Offscreen;
+        QTest::newRow("without a display") << "bogus" << Platform::None;
+        QTest::newRow("version, without a display") << "version" << Platform::None;
+    }
+
     void anUnknownOptionEndsTheProgramWithAnError()
     {
-        const Run result = run({QStringLiteral("--bogus")});
+        QFETCH(QString, option);
+        QFETCH(Platform, display);
+        const Run result = run({QStringLiteral("--") + option}, QString(), QByteArray(), display);
         QCOMPARE(result.exitStatus, QProcess::NormalExit);
         QVERIFY(result.exitCode != 0);
-        QVERIFY2(result.standardError.contains(QStringLiteral("Unknown option 'bogus'")), qPrintable(result.standardError));
+        QVERIFY2(result.standardError.contains(QStringLiteral("Unknown option '%1'").arg(option)),
+                 qPrintable(result.standardError));
         QVERIFY(!result.standardError.contains(QStringLiteral("ROOT-CONTEXT")));
     }
 
