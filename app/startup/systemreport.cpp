@@ -12,6 +12,17 @@
 #include <QSslSocket>
 #include <QSysInfo>
 
+namespace {
+
+// What identifies this very device reaches a shared log (the console, a
+// bug report) only when the application's debug level was turned on.
+QString identifier(const QString &value)
+{
+    return dcApplication().isDebugEnabled() ? value : QStringLiteral("(shown at the debug level)");
+}
+
+} // namespace
+
 void reportSystem(const QStringList &arguments, const PlatformHelper *platformHelper)
 {
     const QLocale locale;
@@ -25,10 +36,10 @@ void reportSystem(const QStringList &arguments, const PlatformHelper *platformHe
     qCInfo(dcApplication).noquote() << "  Product version:" << QSysInfo::productVersion();
     qCInfo(dcApplication).noquote() << "  Kernel type:" << QSysInfo::kernelType();
     qCInfo(dcApplication).noquote() << "  Kernel version:" << QSysInfo::kernelVersion();
-    qCInfo(dcApplication).noquote() << "  Machine uid:" << QString::fromUtf8(QSysInfo::machineUniqueId());
+    qCInfo(dcApplication).noquote() << "  Machine uid:" << identifier(QString::fromUtf8(QSysInfo::machineUniqueId()));
     qCInfo(dcApplication).noquote() << "  CPU architecture:" << QSysInfo::currentCpuArchitecture();
     qCInfo(dcApplication).noquote() << "  Platform: Device:" << platformHelper->device();
-    qCInfo(dcApplication).noquote() << "  Platform: Device serial:" << platformHelper->deviceSerial();
+    qCInfo(dcApplication).noquote() << "  Platform: Device serial:" << identifier(platformHelper->deviceSerial());
     qCInfo(dcApplication).noquote() << "  Platform: Device manufacturer:" << platformHelper->deviceManufacturer();
     qCInfo(dcApplication).noquote() << "Locale:" << locale << locale.name()
                                     << WireEnum::toKey(locale.language());

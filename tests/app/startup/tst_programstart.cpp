@@ -327,6 +327,11 @@ private slots:
             QVERIFY2(at >= 0, qPrintable(QStringLiteral("missing or out of order: ") + line));
             from = at + line.length();
         }
+        // What identifies the device stays out of the log at the default level.
+        const QByteArray machineId = QSysInfo::machineUniqueId();
+        QVERIFY(!machineId.isEmpty());
+        QVERIFY(!result.standardError.contains(QString::fromUtf8(machineId)));
+        QVERIFY(result.standardError.contains(QStringLiteral("Machine uid: (shown at the debug level)")));
     }
 
     void aRootDocumentThatDoesNotLoadEndsTheProgram_data()
