@@ -2,6 +2,7 @@
 // the transfer connection, as one table; what the transfer connection makes
 // of replies cut or joined in odd places; and whom it gives the token to.
 
+#include "admin/transferconnection.h"
 #include "admin/transfersmanager.h"
 
 #include "connection/transport/zintuconnection.h"
@@ -371,6 +372,15 @@ private slots:
                 << zintu << Action::Download << Setup([](TransferSession &s) {
                        replyToChunk(s, 1, TestServerReply::raw("{\"id\": 2, \"params\": {\"data\": \""
                                                                + QByteArray(5 * 1024 * 1024, 'A')));
+                   })
+                << "The transfer failed.";
+        // Reading pauses at the limit: nothing more would ever come.
+        QTest::newRow("a message without an end that fills the limit exactly")
+                << zintu << Action::Download << Setup([](TransferSession &s) {
+                       const QByteArray start = "{\"id\": 2, \"params\": {\"data\": \"";
+                       replyToChunk(s, 1, TestServerReply::raw(start + QByteArray(TransferConnection::MaximumMessageSize
+                                                                                          - start.size(),
+                                                                                  'A')));
                    })
                 << "The transfer failed.";
     }
