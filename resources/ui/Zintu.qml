@@ -19,7 +19,12 @@ ApplicationWindow {
     height: 680
     minimumWidth: 360
     minimumHeight: 480
-    title: Configuration.appName
+    // Names the server shown, so that windows and task bars tell homes apart.
+    title: {
+        var view = hostViews.count > configuredHosts.currentIndex ? hostViews.itemAt(configuredHosts.currentIndex) : null
+        var name = view && view.client && view.client.connected && view.configuredHost ? view.configuredHost.name : ""
+        return name.length > 0 ? qsTr("%1 – %2").arg(name).arg(Configuration.appName) : Configuration.appName
+    }
 
     Material.theme: Style.dark ? Material.Dark : Material.Light
     Material.accent: Style.accentColor

@@ -80,6 +80,8 @@ private slots:
         set(QStringLiteral("loginPassword"), "text", password());
         click(find(QStringLiteral("loginButton")));
         QTRY_COMPARE(page(), QStringLiteral("main"));
+        // The window names the home it shows.
+        QTRY_COMPARE(window()->title(), QStringLiteral("Test home – QJ-energy"));
         // The documents keep their settings in the server's own group.
         QCOMPARE(QSettings().value(server().serverUuid().toString() + QStringLiteral("/username")).toString(), username());
 
@@ -242,6 +244,7 @@ private slots:
     {
         trigger(find(QStringLiteral("leaveServerItem")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
+        QTRY_COMPARE(window()->title(), QStringLiteral("QJ-energy"));
         QObject *known = nullptr;
         QTRY_VERIFY((known = find(QStringLiteral("knownServersList"))));
         QCOMPARE(known->property("count").toInt(), 1);

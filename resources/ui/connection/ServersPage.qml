@@ -155,7 +155,7 @@ Page {
                     readonly property var host: model.host
                     readonly property string stateText: {
                         if (model.openInSlot >= 0)
-                            return qsTr("Open in another slot")
+                            return qsTr("Already open under Servers in the menu")
                         if (model.found)
                             return qsTr("Found on this network")
                         return page.discovery && page.discovery.discovering ? qsTr("Not found on this network yet")
