@@ -98,6 +98,16 @@ private slots:
         QCOMPARE(password->property("echoMode").toInt(), 2); // TextInput.Password
         QVERIFY(find(QStringLiteral("choiceEditor"), find(QStringLiteral("paramEditor_security"))));
         QVERIFY(find(QStringLiteral("valueSlider"), find(QStringLiteral("paramEditor_retries"))));
+        // A port is typed, within its limits, not slid across 65536 places.
+        QVERIFY(!find(QStringLiteral("valueSlider"), find(QStringLiteral("paramEditor_port"))));
+        QObject *port = find(QStringLiteral("textEditor"), find(QStringLiteral("paramEditor_port")));
+        QVERIFY(port);
+        QCOMPARE(port->property("text").toString(), QStringLiteral("587"));
+        for (const auto &[text, acceptable] : {std::pair{"70000", false}, std::pair{"-1", false}, std::pair{"465", true}}) {
+            port->setProperty("text", QString::fromLatin1(text));
+            QCOMPARE(port->property("acceptableInput").toBool(), acceptable);
+        }
+        port->setProperty("text", QStringLiteral("587"));
         set(QStringLiteral("thingNameField"), "text", QStringLiteral("Mail to the family"));
         typeInto(QStringLiteral("paramEditor_server"), QStringLiteral("smtp.example.org"));
         typeInto(QStringLiteral("paramEditor_password"), QStringLiteral("family-mail-pw"));
@@ -114,6 +124,7 @@ private slots:
         QVERIFY(values.contains(QStringLiteral("smtp.example.org")));
         QVERIFY(values.contains(QStringLiteral("family-mail-pw")));
         QVERIFY(values.contains(QStringLiteral("TLS")));
+        QVERIFY(values.contains(QStringLiteral("587")));
     }
 
     void aThingIsPairedWithAPin()

@@ -43,6 +43,10 @@ Item {
     readonly property bool isInteger: type === "int" || type === "uint"
     readonly property bool hasRange: paramType !== null && paramType.minValue !== undefined && paramType.maxValue !== undefined
                                      && paramType.minValue !== null && paramType.maxValue !== null
+    // A slider only where each of its positions can still be told apart: a
+    // port (0 to 65535) is typed as a number.
+    readonly property bool fitsASlider: hasRange && (!isInteger
+                                        || (Number(paramType.maxValue) - Number(paramType.minValue)) / Math.max(step, 1) <= 1000)
     readonly property bool isTemperature: paramType !== null
                                           && (paramType.unit === Types.UnitDegreeCelsius || paramType.unit === Types.UnitDegreeFahrenheit
                                               || paramType.unit === Types.UnitDegreeKelvin)
@@ -95,7 +99,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         sourceComponent: editor.listedValues.length > 0 ? choiceEditor
                        : editor.type === "bool" ? (editor.known ? flagEditor : unknownFlagEditor)
-                       : editor.isNumber && editor.hasRange ? rangeEditor : textEditor
+                       : editor.isNumber && editor.fitsASlider ? rangeEditor : textEditor
     }
 
     Component {
