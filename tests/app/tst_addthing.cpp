@@ -55,6 +55,12 @@ private:
         openWizard();
         chooseType(search, className);
         QTRY_VERIFY(step() == QStringLiteral("discovery") || step() == QStringLiteral("params"));
+        // The search's own param names its unit.
+        if (className == QStringLiteral("samplePinSocket")) {
+            QObject *searchTime = find(QStringLiteral("paramEditor_timeout"));
+            QVERIFY(searchTime);
+            QCOMPARE(find(QStringLiteral("editorValue"), searchTime)->property("text").toString(), QStringLiteral("5 s"));
+        }
         if (step() == QStringLiteral("discovery"))
             click(find(QStringLiteral("enterByHandButton")));
         QTRY_COMPARE(step(), QStringLiteral("params"));
