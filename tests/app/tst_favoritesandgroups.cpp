@@ -195,6 +195,10 @@ private slots:
                   }()
                 : -1;
         QVERIFY(lightRow >= 0);
+        // Nothing is chosen for the person: Create waits for a thing.
+        QCOMPARE(chooser->property("currentIndex").toInt(), -1);
+        QCOMPARE(chooser->property("displayText").toString(), QStringLiteral("Choose a thing"));
+        QVERIFY(!find(QStringLiteral("newGroupCreate"))->property("enabled").toBool());
         QVERIFY(chooser->setProperty("currentIndex", lightRow));
         click(find(QStringLiteral("newGroupCreate")));
         QTRY_COMPARE(home().tags().value(QUuid(thingIdOf(light())), QStringLiteral("group-Upstairs")),
@@ -205,6 +209,7 @@ private slots:
         click(find(QStringLiteral("newGroupButton")));
         QTRY_VERIFY(dialog->property("opened").toBool());
         set(QStringLiteral("newGroupName"), "text", QStringLiteral("Upstairs"));
+        QVERIFY(chooser->setProperty("currentIndex", lightRow));
         click(find(QStringLiteral("newGroupCreate")));
         QObject *refusal = find(QStringLiteral("newGroupRefusal"));
         QTRY_VERIFY(!refusal->property("text").toString().isEmpty());

@@ -46,7 +46,8 @@ ModalDialog {
         dialog.thing = thing
         nameField.text = ""
         refusal.text = ""
-        thingChooser.currentIndex = allThings.count > 0 ? 0 : -1
+        // Which thing goes first is the person's choice, not the list's.
+        thingChooser.currentIndex = -1
         open()
         nameField.forceActiveFocus()
     }
@@ -89,6 +90,7 @@ ModalDialog {
             visible: !dialog.thing
             model: allThings
             textRole: "name"
+            displayText: currentIndex < 0 ? qsTr("Choose a thing") : currentText
         }
         Label {
             id: refusal
