@@ -98,8 +98,16 @@ QString LogTexts::valueText(const QVariant &value) const
 QString LogTexts::valuesText(const QVariantMap &values) const
 {
     QStringList parts;
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        // How an action ended is told in words, not as the server's key.
+        const QString status = it.key() == QLatin1String("status") ? it.value().toString() : QString();
+        if (status.startsWith(QLatin1String("ThingError"))) {
+            const QString error = errorText(status);
+            parts.append(error.isEmpty() ? tr("Done") : tr("Failed: %1").arg(error));
+            continue;
+        }
         parts.append(it.key() + QStringLiteral(": ") + valueText(it.value()));
+    }
     return parts.join(QStringLiteral(", "));
 }
 

@@ -11,6 +11,7 @@
 
 #include "testolderlogstore.h"
 
+#include <QQuickItem>
 #include <QtTest>
 
 class TestHistoryPages : public InterfaceTest
@@ -155,6 +156,21 @@ private slots:
         QCOMPARE(events->property("currentText").toString(), QStringLiteral("Button pressed"));
         // Two button presses and two boosts in the day.
         QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("thingEventList")), 4, 20000);
+        // Rows tell in words how an action ended, never the server's key.
+        QList<QQuickItem *> rows;
+        for (QQuickItem *item : find(QStringLiteral("thingEventList"))->property("contentItem").value<QQuickItem *>()->childItems()) {
+            if (item->objectName() == QLatin1String("thingEventRow"))
+                rows.append(item);
+        }
+        QVERIFY(rows.size() >= 4);
+        for (QQuickItem *row : rows)
+            QVERIFY2(!row->property("detail").toString().contains(QStringLiteral("ThingError")),
+                     qPrintable(row->property("detail").toString()));
+        // The newer log tells a success too; the older one only a failure.
+        const bool newerLog = QByteArray(HISTORY_PROTOCOL) == "10.0";
+        QCOMPARE(std::any_of(rows.cbegin(), rows.cend(),
+                             [](const QQuickItem *row) { return row->property("detail").toString() == QLatin1String("Done"); }),
+                 newerLog);
         shoot(picture(QStringLiteral("history-events")));
 
         logButtonPress();

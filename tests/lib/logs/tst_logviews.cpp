@@ -65,6 +65,12 @@ private slots:
         LogTexts texts;
         const QVariantMap values{{"temperature", 21}, {"humidity", 40}};
         QCOMPARE(texts.valuesText(values), QStringLiteral("humidity: 40, temperature: 21"));
+        // How an action ended, in words.
+        QCOMPARE(texts.valuesText({{"status", "ThingErrorNoError"}}), QStringLiteral("Done"));
+        QVERIFY(texts.valuesText({{"status", "ThingErrorHardwareNotAvailable"}}).startsWith(QStringLiteral("Failed: ")));
+        QVERIFY(!texts.valuesText({{"status", "ThingErrorHardwareNotAvailable"}}).contains(QStringLiteral("ThingError")));
+        QCOMPARE(texts.valuesText({{"status", "ThingErrorSomethingNew"}}),
+                 QStringLiteral("Failed: The server reported an error this app does not know."));
         QCOMPARE(texts.sampleValue(values, QStringLiteral("temperature")), QVariant(21));
         // Without that name, the first by key.
         QCOMPARE(texts.sampleValue(values, QStringLiteral("power")), QVariant(40));
