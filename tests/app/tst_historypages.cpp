@@ -117,6 +117,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > 20, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("boolChart_heatingOn")) > 2, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_targetTemperature")) >= 0, 20000);
+        // A state without samples in the window says so instead of drawing
+        // empty axes.
+        const auto noDataOf = [this](const QString &chartName) -> QObject * {
+            QObject *chart = find(chartName);
+            return chart ? find(QStringLiteral("chartNoData"), chart->parent()) : nullptr;
+        };
+        QVERIFY(noDataOf(QStringLiteral("numericChart_targetTemperature")));
+        QTRY_VERIFY(noDataOf(QStringLiteral("numericChart_targetTemperature"))->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("numericChart_targetTemperature"))->property("empty").toBool(), true);
+        QVERIFY(!noDataOf(QStringLiteral("numericChart_temperature"))->property("visible").toBool());
+        QVERIFY(!noDataOf(QStringLiteral("boolChart_heatingOn"))->property("visible").toBool());
         // Let each chart's pages come in before the picture.
         QVERIFY(sync());
         QVERIFY(sync());

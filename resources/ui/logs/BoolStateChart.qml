@@ -35,6 +35,7 @@ Item {
         windowStart: root.windowStart
         windowEnd: root.windowEnd
         pointCount: root.pointCount
+        loading: (olderFeed.item !== null && olderFeed.item.busy) || (newerFeed.item !== null && newerFeed.item.busy)
         heading: root.stateType ? root.stateType.displayName : ""
 
         CategoryAxis {
@@ -66,9 +67,15 @@ Item {
         }
     }
 
+    ChartNoData {
+        chart: chart
+    }
+
     Loader {
+        id: olderFeed
         active: root.engine !== null && root.thing !== null && root.stateType !== null && !root.newerLog
         sourceComponent: Item {
+            readonly property bool busy: logs.busy
             LogsModel {
                 id: logs
                 engine: root.engine

@@ -17,6 +17,11 @@ ChartView {
     // The chart's title as plain text: the chart draws its title as styled
     // text, and the words come from the server.
     property string heading: ""
+    // While the samples are being asked for.
+    property bool loading: false
+    // Nothing to draw in this window: the value axis, which would only show
+    // made-up bounds, gives way to a word (see ChartNoData).
+    readonly property bool empty: pointCount === 0 && !loading
 
     title: headingTexts.escaped(heading)
 
@@ -52,6 +57,8 @@ ChartView {
 
     ValueAxis {
         id: valueAxis
+        labelsVisible: !chart.empty
+        gridVisible: !chart.empty
         tickCount: 5
         labelFormat: "%.1f"
         labelsColor: Style.secondaryColor

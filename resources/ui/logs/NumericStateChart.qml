@@ -52,6 +52,7 @@ Item {
         windowStart: root.windowStart
         windowEnd: root.windowEnd
         pointCount: valueLine.count
+        loading: (olderFeed.item !== null && olderFeed.item.busy) || (newerFeed.item !== null && newerFeed.item.busy)
         heading: root.stateType ? (root.unitText.length > 0 ? root.stateType.displayName + " (" + root.unitText + ")"
                                                           : root.stateType.displayName) : ""
         valueAxis.min: root.bounded ? Math.floor(root.lowest - root.margin) : 0
@@ -102,6 +103,10 @@ Item {
         }
     }
     Component.onCompleted: spanShade()
+
+    ChartNoData {
+        chart: chart
+    }
 
     Loader {
         id: olderFeed
