@@ -13,6 +13,7 @@
 
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
 class TestCertificateDialog : public InterfaceTest
