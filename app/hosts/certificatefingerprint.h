@@ -17,6 +17,9 @@ public:
     // hexadecimal byte pairs separated by colons; empty for a text that holds
     // no certificate.
     Q_INVOKABLE static QString sha256(const QByteArray &pem);
+    // The same fingerprint cut after each colon ("AB:", "CD:", …, "EF"), so
+    // that a narrow dialog wraps it only between byte pairs.
+    Q_INVOKABLE static QStringList sha256Pieces(const QByteArray &pem);
 };
 
 #endif // CERTIFICATEFINGERPRINT_H

@@ -51,6 +51,10 @@ void JsonRpcClient::initialize()
     connect(&m_pump, &JsonRpcMessagePump::receiveLimitExceeded, this, tooLarge);
     connect(m_connection, &ZintuConnection::receiveLimitExceeded, this, tooLarge);
     connect(&m_handshake, &JsonRpcHandshake::failed, this, &JsonRpcClient::onHandshakeFailed);
+    m_connection->setPinnedCertificates([this](const QUuid &serverUuid) {
+        return m_handshake.certificateStore().load(serverUuid);
+    });
+    connect(m_connection, &ZintuConnection::certificateQuestion, this, &JsonRpcClient::onCertificateQuestion);
 
     // The server answered as the one expected (a login may still follow): a
     // later drop is retried at the first pace again.
@@ -157,12 +161,32 @@ void JsonRpcClient::onHandshakeFailed(JsonRpcHandshake::Failure failure)
         m_connection->closeLink(after);
 }
 
+void JsonRpcClient::onCertificateQuestion(const QSslCertificate &certificate,
+                                          const CertificateTrust::Decision &decision)
+{
+    ZintuHost *host = m_connection->currentHost();
+    const QUuid serverUuid = host ? host->uuid() : QUuid();
+    // Another certificate pinned: the question of any changed certificate.
+    setSessionError(decision.verdict == CertificateTrust::Verdict::ChangedPin ? SessionErrorCertificateChanged
+                                                                               : SessionErrorCertificateUntrusted);
+    m_certificateFindings = decision.findings;
+    emit sessionErrorChanged();
+    emit verifyConnectionCertificate(serverUuid.toString(QUuid::WithBraces),
+                                     JsonRpcHandshake::issuerInfo(certificate), certificate.toPem());
+}
+
 void JsonRpcClient::setSessionError(SessionError error)
 {
     if (m_sessionError == error)
         return;
     m_sessionError = error;
+    m_certificateFindings.clear();
     emit sessionErrorChanged();
+}
+
+QString JsonRpcClient::certificateProblem() const
+{
+    return CertificateTrust::text(m_certificateFindings);
 }
 
 JsonRpcClient::SessionError JsonRpcClient::sessionError() const
@@ -192,6 +216,9 @@ QString JsonRpcClient::sessionErrorText() const
                   "is sent only once you have checked and trusted the certificate.");
     case SessionErrorNoAnswer:
         return tr("The server did not answer in time. The connection was closed; it is tried again.");
+    case SessionErrorCertificateUntrusted:
+        return tr("This device cannot vouch for the server's certificate. %1 Nothing is connected unless you "
+                  "check and trust the certificate.").arg(certificateProblem());
     }
     return QString();
 }
@@ -302,6 +329,11 @@ bool JsonRpcClient::ensureServerVersion(const QString &jsonRpcVersion) const
 
 void JsonRpcClient::acceptCertificate(const QUuid &serverUuid, const QByteArray &pem)
 {
+    // An address typed in names no server yet: the certificate is trusted
+    // for this host now and pinned once the handshake tells the server.
+    m_connection->trustCertificate(QSslCertificate(pem, QSsl::Pem));
+    if (serverUuid.isNull())
+        return;
     m_handshake.acceptCertificate(serverUuid, pem);
 }
 

@@ -45,6 +45,9 @@ class JsonRpcClient : public QObject
     Q_PROPERTY(UserInfo::PermissionScopes permissions READ permissions NOTIFY permissionsChanged)
     Q_PROPERTY(SessionError sessionError READ sessionError NOTIFY sessionErrorChanged)
     Q_PROPERTY(QString sessionErrorText READ sessionErrorText NOTIFY sessionErrorChanged)
+    // What is wrong with the certificate the user is asked about, in words;
+    // empty when it only changed or was never seen.
+    Q_PROPERTY(QString certificateProblem READ certificateProblem NOTIFY sessionErrorChanged)
     // How safe the current link is; both false while no link is up.
     Q_PROPERTY(bool encrypted READ encrypted NOTIFY linkSecurityChanged)
     Q_PROPERTY(bool certificateVerified READ certificateVerified NOTIFY linkSecurityChanged)
@@ -73,6 +76,10 @@ public:
         SessionErrorCertificateNotPinned,
         // A request of the first fetch was not answered in time.
         SessionErrorNoAnswer,
+        // The certificate has faults that only the user can vouch for
+        // (expired, not yet valid, an unknown authority); nothing is tried
+        // until the user trusts it and chooses the server again.
+        SessionErrorCertificateUntrusted,
     };
     Q_ENUM(SessionError)
 
@@ -148,6 +155,7 @@ public:
     SessionError sessionError() const;
     // A sentence for the user; empty without an error.
     QString sessionErrorText() const;
+    QString certificateProblem() const;
 
     // How long the Hello may wait for its reply (15 s unless set).
     void setHelloTimeout(int milliseconds);
@@ -217,6 +225,7 @@ private slots:
 private:
     void initialize();
     void onHandshakeFailed(JsonRpcHandshake::Failure failure);
+    void onCertificateQuestion(const QSslCertificate &certificate, const CertificateTrust::Decision &decision);
     void setSessionError(SessionError error);
     void setEncrypted(bool encrypted);
 
@@ -227,6 +236,7 @@ private:
     JsonRpcMessagePump m_pump;
     JsonRpcHandshake m_handshake;
     SessionError m_sessionError = SessionErrorNone;
+    QList<CertificateTrust::Finding> m_certificateFindings;
     bool m_encrypted = false;
 };
 

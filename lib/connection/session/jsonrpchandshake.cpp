@@ -322,10 +322,21 @@ bool JsonRpcHandshake::checkCertificate(const QUuid &serverUuid)
         qCWarning(dcJsonRpc()).noquote() << "Old PEM:" << pinnedPem;
         qCWarning(dcJsonRpc()).noquote() << "New PEM:" << currentPem;
         // Read before the link closes; the user decides, the server stays.
-        const QVariantMap issuerInfo = certificateIssuerInfo();
+        const QVariantMap info = certificateIssuerInfo();
         emit failed(Failure::CertificateChanged);
-        emit verifyConnectionCertificate(serverUuid.toString(QUuid::WithBraces), issuerInfo, currentPem);
+        emit verifyConnectionCertificate(serverUuid.toString(QUuid::WithBraces), info, currentPem);
         return false;
+    }
+    // The user trusted this certificate before the server was known by its
+    // uuid (an address typed in): it is pinned now, without asking again.
+    if (pinnedPem.isEmpty() && m_connection->isTrustedByUser(m_connection->sslCertificate())) {
+        qCInfo(dcJsonRpc()) << "Pinning the certificate the user trusted for" << serverUuid.toString();
+        emit newSslCertificate();
+        if (!m_certificateStore.store(serverUuid, currentPem))
+            qCWarning(dcJsonRpc()) << "The certificate could not be pinned; it will be asked for again next time.";
+        m_verifiedServer = serverUuid;
+        m_verifiedCertificate = m_connection->sslCertificate();
+        return true;
     }
     if (pinnedPem.isEmpty() && !m_tokenStore.token(serverUuid.toString()).isEmpty()) {
         // The token came over a link without a certificate (plain, tunnel),
@@ -333,9 +344,9 @@ bool JsonRpcHandshake::checkCertificate(const QUuid &serverUuid)
         // the user accepts this certificate does the token go out.
         qCWarning(dcJsonRpc()) << "A token is stored for" << serverUuid.toString()
                                << "but no certificate is pinned; asking before the token goes out.";
-        const QVariantMap issuerInfo = certificateIssuerInfo();
+        const QVariantMap info = certificateIssuerInfo();
         emit failed(Failure::CertificateNotPinned);
-        emit verifyConnectionCertificate(serverUuid.toString(QUuid::WithBraces), issuerInfo, currentPem);
+        emit verifyConnectionCertificate(serverUuid.toString(QUuid::WithBraces), info, currentPem);
         return false;
     }
     if (!pinnedPem.isEmpty()) {
@@ -451,8 +462,12 @@ void JsonRpcHandshake::getVersionsReply(int commandId, const QVariantMap &data)
 
 QVariantMap JsonRpcHandshake::certificateIssuerInfo() const
 {
+    return issuerInfo(m_connection->sslCertificate());
+}
+
+QVariantMap JsonRpcHandshake::issuerInfo(const QSslCertificate &certificate)
+{
     QVariantMap info;
-    const QSslCertificate certificate = m_connection->sslCertificate();
     if (certificate.isNull())
         return info;
     const QList<QByteArray> attributes = certificate.issuerInfoAttributes();

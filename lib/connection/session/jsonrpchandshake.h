@@ -73,6 +73,10 @@ public:
     QString serverQtVersion();
     QString serverQtBuildVersion() const;
     QVariantMap certificateIssuerInfo() const;
+    // The certificate's issuer attributes, each with its values, and its
+    // "fingerprint": the SHA-256 digest as upper-case byte pairs joined by
+    // colons.
+    static QVariantMap issuerInfo(const QSslCertificate &certificate);
     // The certificate of this link, once it was checked against (or pinned
     // as) the one known for the server; null before and on links that carry
     // none.

@@ -172,6 +172,7 @@ void ZintuConnection::setCurrentHost(ZintuHost *host)
     if (m_currentHost)
         QObject::disconnect(m_currentHost, nullptr, this, nullptr);
     m_currentHost = host;
+    m_trustedCertificates.clear();
     emit currentHostChanged();
 
     if (!host) {
@@ -429,29 +430,74 @@ void ZintuConnection::logFailure(const QString &text)
 void ZintuConnection::onSslErrors(ZintuTransportInterface *transport, const QList<QSslError> &errors)
 {
     qCDebug(dcZintuConnection) << "SSL errors for url:" << transport->url().toString();
-    QList<QSslError> ignoredErrors;
-    for (const QSslError &error : errors) {
+    for (const QSslError &error : errors)
         qDebug() << error.errorString();
-        switch (error.error()) {
-        case QSslError::HostNameMismatch:
-            qCInfo(dcZintuConnection) << "Ignoring host mismatch on certificate.";
-            ignoredErrors.append(error);
-            break;
-        // Only the server's own certificate may be self-signed; a
-        // self-signed certificate further up a chain is not accepted.
-        case QSslError::SelfSignedCertificate:
-        case QSslError::CertificateUntrusted:
-            qCInfo(dcZintuConnection) << "Ignoring self signed certificate.";
-            ignoredErrors.append(error);
-            break;
-        default:
+
+    QSslCertificate certificate = transport->serverCertificate();
+    if (certificate.isNull() && !errors.isEmpty())
+        certificate = errors.first().certificate();
+    const CertificateTrust::Decision decision = CertificateTrust::decide(errors, pinFor(certificate));
+    switch (decision.verdict) {
+    case CertificateTrust::Verdict::GoOn:
+        // The server's identity is checked afterwards by certificate pinning.
+        qCInfo(dcZintuConnection) << "Accepting the certificate; the pinned one decides after the handshake.";
+        transport->ignoreSslErrors(errors);
+        return;
+    case CertificateTrust::Verdict::Refuse:
+        for (const QSslError &error : errors)
             qCCritical(dcZintuConnection) << "SSL Error:" << error.errorString() << error.certificate();
-            break;
-        }
+        return;
+    case CertificateTrust::Verdict::Ask:
+    case CertificateTrust::Verdict::ChangedPin:
+        break;
     }
-    // The server's identity is checked afterwards by certificate pinning.
-    if (ignoredErrors == errors)
-        transport->ignoreSslErrors(ignoredErrors);
+
+    // A losing candidate does not interrupt a link that is up.
+    if (m_currentTransport || candidateIndex(transport) < 0)
+        return;
+    qCWarning(dcZintuConnection).noquote()
+            << "The certificate of" << transport->url().toString() << "needs the user's word:"
+            << CertificateTrust::text(decision.findings) << "Waiting for the user.";
+    // Its failure that follows is no news, and retrying would only ask again.
+    QObject::disconnect(transport, nullptr, this, nullptr);
+    closeLink(AfterClose::WaitForUser);
+    setConnectionStatus(ConnectionStatusSslUntrusted);
+    emit certificateQuestion(certificate, decision);
+}
+
+CertificateTrust::Pin ZintuConnection::pinFor(const QSslCertificate &certificate) const
+{
+    if (certificate.isNull())
+        return CertificateTrust::Pin::None;
+    if (isTrustedByUser(certificate))
+        return CertificateTrust::Pin::Same;
+    if (!m_currentHost || m_currentHost->uuid().isNull() || !m_pinnedPem)
+        return CertificateTrust::Pin::None;
+    const QByteArray pinned = m_pinnedPem(m_currentHost->uuid());
+    if (pinned.isEmpty())
+        return CertificateTrust::Pin::None;
+    return pinned == certificate.toPem() ? CertificateTrust::Pin::Same : CertificateTrust::Pin::Other;
+}
+
+void ZintuConnection::setPinnedCertificates(const std::function<QByteArray(const QUuid &)> &pinnedPem)
+{
+    m_pinnedPem = pinnedPem;
+}
+
+void ZintuConnection::trustCertificate(const QSslCertificate &certificate)
+{
+    if (!certificate.isNull() && !m_trustedCertificates.contains(certificate))
+        m_trustedCertificates.append(certificate);
+}
+
+bool ZintuConnection::isTrustedByUser(const QSslCertificate &certificate) const
+{
+    return !certificate.isNull() && m_trustedCertificates.contains(certificate);
+}
+
+bool ZintuConnection::waitingForUser() const
+{
+    return m_waitingForUser;
 }
 
 void ZintuConnection::onError(ZintuTransportInterface *transport, QAbstractSocket::SocketError error)
@@ -636,6 +682,7 @@ void ZintuConnection::onCurrentHostDestroyed()
     // The guarded pointer is already empty here; the host's connections go
     // with it, so nothing of the race may stay.
     discardAllTransports();
+    m_trustedCertificates.clear();
     emit currentHostChanged();
     qCInfo(dcZintuConnection) << "Current host cleared. Not connecting.";
 }

@@ -3,6 +3,7 @@
 
 #include "connection/hosts/connection.h"
 #include "connection/hosts/zintuhost.h"
+#include "connection/transport/certificatetrust.h"
 
 #include <QAbstractSocket>
 #include <QHash>
@@ -12,6 +13,8 @@
 #include <QSslCertificate>
 #include <QSslError>
 #include <QTimer>
+
+#include <functional>
 
 class NetworkInformationSource;
 class NetworkReachabilityMonitor;
@@ -122,6 +125,17 @@ public:
     bool isEncrypted() const;
     QSslCertificate sslCertificate() const;
 
+    // Where the certificate pinned for a server is read (its PEM, empty when
+    // none), for the faults that only a pin can vouch for.
+    void setPinnedCertificates(const std::function<QByteArray(const QUuid &serverUuid)> &pinnedPem);
+    // The user trusts this certificate for the current host, also before
+    // its server is known by uuid; forgotten with the host.
+    void trustCertificate(const QSslCertificate &certificate);
+    bool isTrustedByUser(const QSslCertificate &certificate) const;
+    // Nothing is tried until connectToHost() names the host again: the
+    // session gave up on a link, or a certificate waits for the user.
+    bool waitingForUser() const;
+
 signals:
     void availableBearerTypesChanged();
     // Declared for the user interface; pinning belongs to the JSON-RPC client.
@@ -136,6 +150,10 @@ signals:
     // The current transport refused a message above the maximum size; the
     // link goes down next.
     void receiveLimitExceeded();
+    // A certificate with faults that the user must vouch for (or, with
+    // ChangedPin, another than the one pinned): every attempt was closed,
+    // and nothing is retried until the host is named again.
+    void certificateQuestion(const QSslCertificate &certificate, const CertificateTrust::Decision &decision);
 
 private:
     struct Candidate {
@@ -175,6 +193,8 @@ private:
     void hostConnectionsUpdated();
     void onCurrentHostDestroyed();
 
+    CertificateTrust::Pin pinFor(const QSslCertificate &certificate) const;
+
     static ConnectionStatus statusForSocketError(QAbstractSocket::SocketError error);
     static bool isInBackground(Qt::ApplicationState state);
 
@@ -197,6 +217,8 @@ private:
     QPointer<Connection> m_preferredConnection;
     QMetaObject::Connection m_preferredConnectionWatch;
     QTimer m_reconnectTimer;
+    std::function<QByteArray(const QUuid &)> m_pinnedPem;
+    QList<QSslCertificate> m_trustedCertificates;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ZintuConnection::BearerTypes)

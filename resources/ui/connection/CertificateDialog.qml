@@ -4,8 +4,10 @@ import QtQuick.Layouts
 import Zintu 1.0
 import "../components"
 
-// The server presented another certificate than the one pinned for it. The
-// client has disconnected; accepting pins the new one and connects again.
+// The server presented another certificate than the one pinned for it, or
+// one whose faults only the user can vouch for (expired, not yet valid, from
+// an authority this device does not know). The client has disconnected and
+// waits; accepting pins the certificate and connects again.
 ModalDialog {
     id: dialog
 
@@ -15,6 +17,9 @@ ModalDialog {
     // No certificate was remembered for this server yet, but a login token
     // is stored for it: the first encrypted link asks before the token goes.
     property bool firstCertificate: false
+    // What is wrong with the certificate, in words; empty when it only
+    // changed or was never seen.
+    property string problem: ""
 
     readonly property string fingerprint: CertificateFingerprint.sha256(pem)
 
@@ -43,10 +48,23 @@ ModalDialog {
         spacing: Style.spacingMedium
 
         Label {
+            objectName: "certificateProblem"
+            Layout.fillWidth: true
+            visible: dialog.problem.length > 0
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            font.bold: true
+            color: Style.errorColor
+            text: qsTr("This device cannot vouch for this certificate. %1").arg(dialog.problem)
+        }
+
+        Label {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            text: dialog.firstCertificate
+            text: dialog.problem.length > 0 && dialog.firstCertificate
+                  ? qsTr("Compare the fingerprint with the one shown on the server before you trust it. Trusting it remembers this certificate for this server.")
+                  : dialog.firstCertificate
                   ? qsTr("This program has signed in to this server before, but has not yet seen its certificate. Compare the fingerprint with the one shown on the server before you trust it: only then is your sign-in sent.")
                   : qsTr("This can happen after the server was reinstalled. It can also mean that someone is listening in. Compare the fingerprint with the one shown on the server before you trust it.")
         }
@@ -85,13 +103,21 @@ ModalDialog {
             text: qsTr("SHA-256 fingerprint")
             font.bold: true
         }
-        Label {
+        // One piece per byte pair, so that a line ends only between pairs.
+        Flow {
             objectName: "certificateFingerprint"
             Layout.fillWidth: true
-            text: dialog.fingerprint
-            textFormat: Text.PlainText
-            wrapMode: Text.WrapAnywhere
-            font.family: "DejaVu Sans Mono"
+            readonly property string text: dialog.fingerprint
+
+            Repeater {
+                model: CertificateFingerprint.sha256Pieces(dialog.pem)
+                delegate: Label {
+                    objectName: "fingerprintPiece"
+                    text: modelData
+                    textFormat: Text.PlainText
+                    font.family: "DejaVu Sans Mono"
+                }
+            }
         }
     }
 }

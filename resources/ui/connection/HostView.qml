@@ -277,6 +277,8 @@ Item {
             certificateDialog.issuerInfo = issuerInfo
             certificateDialog.pem = pem
             certificateDialog.firstCertificate = view.client.sessionError === JsonRpcClient.SessionErrorCertificateNotPinned
+                    || view.client.sessionError === JsonRpcClient.SessionErrorCertificateUntrusted
+            certificateDialog.problem = view.client.certificateProblem
             certificateDialog.open()
         }
     }
