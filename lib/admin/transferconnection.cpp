@@ -1,27 +1,12 @@
 #include "admin/transferconnection.h"
 
 #include "admin/adminloggingcategories.h"
+#include "connection/transport/certificatetrust.h"
 #include "connection/transport/zintutransportinterface.h"
 #include "connection/transport/zintutransportinterfacefactory.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-
-namespace {
-
-bool isExcusable(const QSslError &error)
-{
-    switch (error.error()) {
-    case QSslError::HostNameMismatch:
-    case QSslError::SelfSignedCertificate:
-    case QSslError::CertificateUntrusted:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 TransferConnection::TransferConnection(QObject *parent)
     : QObject(parent)
@@ -135,12 +120,15 @@ void TransferConnection::onTransportConnected()
 
 void TransferConnection::onTransportSslErrors(const QList<QSslError> &errors)
 {
-    for (const QSslError &error : errors) {
-        if (!isExcusable(error) || m_verifiedCertificate.isNull() || error.certificate() != m_verifiedCertificate) {
+    // The link must show the very certificate the session verified; what
+    // was accepted of that one there (its own authority, its dates) holds
+    // here too, and faults that no pin mends do not.
+    const bool verified = !m_verifiedCertificate.isNull() && m_transport->serverCertificate() == m_verifiedCertificate;
+    if (!verified || CertificateTrust::decide(errors, CertificateTrust::Pin::Same).verdict != CertificateTrust::Verdict::GoOn) {
+        for (const QSslError &error : errors)
             qCWarning(dcTransfersManager()) << "TLS error on the transfer connection:" << error.errorString();
-            fail(Failure::NotSecured);
-            return;
-        }
+        fail(Failure::NotSecured);
+        return;
     }
     m_transport->ignoreSslErrors(errors);
 }

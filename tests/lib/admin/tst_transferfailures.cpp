@@ -474,8 +474,14 @@ private slots:
         QTest::newRow("host name, untrusted, the verified one")
                 << true << QList<int>{QSslError::HostNameMismatch, QSslError::CertificateUntrusted} << true;
         QTest::newRow("no errors, the verified one") << true << QList<int>() << true;
+        // The user trusted that certificate with its dates when the session
+        // asked; no pin mends a revoked one.
         QTest::newRow("self-signed and expired, the verified one")
-                << true << QList<int>{selfSigned, QSslError::CertificateExpired} << false;
+                << true << QList<int>{selfSigned, QSslError::CertificateExpired} << true;
+        QTest::newRow("from an unknown authority, the verified one")
+                << true << QList<int>{QSslError::UnableToGetLocalIssuerCertificate} << true;
+        QTest::newRow("revoked, the verified one") << true << QList<int>{QSslError::CertificateRevoked} << false;
+        QTest::newRow("expired, another one") << false << QList<int>{QSslError::CertificateExpired} << false;
         QTest::newRow("self-signed, another one") << false << QList<int>{selfSigned} << false;
         QTest::newRow("no errors, another one") << false << QList<int>() << false;
     }
