@@ -639,15 +639,18 @@ private slots:
         QFETCH(QByteArray, value);
         load();
         const bool network = characteristic == FakeSetupDevice::networkStatus;
+        // Away from unknown first, so that the change to it shows.
+        device->notifyValue(characteristic, byte(network ? 7 : 10));
+        QTRY_COMPARE(network ? int(setup->networkStatus()) : int(setup->wirelessStatus()), network ? 7 : 10);
         QSignalSpy statusSpy(setup.get(), network ? &BtWiFiSetup::networkStatusChanged
                                                   : &BtWiFiSetup::wirelessStatusChanged);
 
         device->notifyValue(characteristic, value);
         QTRY_COMPARE(statusSpy.count(), 1);
-        QCOMPARE(setup->networkStatus(),
-                 network ? BtWiFiSetup::NetworkStatusUnknown : BtWiFiSetup::NetworkStatusDisconnected);
-        QCOMPARE(setup->wirelessStatus(),
-                 network ? BtWiFiSetup::WirelessStatusDisconnected : BtWiFiSetup::WirelessStatusUnknown);
+        if (network)
+            QCOMPARE(setup->networkStatus(), BtWiFiSetup::NetworkStatusUnknown);
+        else
+            QCOMPARE(setup->wirelessStatus(), BtWiFiSetup::WirelessStatusUnknown);
     }
 
     void repliesOutsideTheProtocolAreNoData()
