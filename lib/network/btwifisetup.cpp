@@ -12,6 +12,9 @@
 #include <QHostAddress>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMetaEnum>
+
+#include <limits>
 
 namespace {
 
@@ -45,6 +48,25 @@ constexpr int chunkSize = 20;
 quint64 numericValue(const QByteArray &value)
 {
     return value.toHex().toULongLong(nullptr, 16);
+}
+
+// The device's number as one of the values the enum names, or fallback: a
+// number outside them is no value of the enum at all.
+template<typename Enum>
+Enum knownValue(qint64 value, Enum fallback)
+{
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()
+        || !QMetaEnum::fromType<Enum>().valueToKey(int(value)))
+        return fallback;
+    return Enum(value);
+}
+
+// Above qint64 it is no status either.
+template<typename Enum>
+Enum knownStatus(const QByteArray &value, Enum fallback)
+{
+    const quint64 number = numericValue(value);
+    return number > quint64(std::numeric_limits<int>::max()) ? fallback : knownValue(qint64(number), fallback);
 }
 
 } // namespace
@@ -466,7 +488,8 @@ void BtWiFiSetup::onNetworkServiceStateChanged(QLowEnergyService::ServiceState s
     m_networkService->subscribe(networkingEnabledCharacteristicUuid);
     m_networkService->subscribe(wirelessEnabledCharacteristicUuid);
 
-    m_networkStatus = NetworkStatus(numericValue(m_networkService->characteristicValue(networkStatusCharacteristicUuid)));
+    m_networkStatus = knownStatus(m_networkService->characteristicValue(networkStatusCharacteristicUuid),
+                                  NetworkStatusUnknown);
     emit networkStatusChanged();
     m_networkingEnabled = numericValue(m_networkService->characteristicValue(networkingEnabledCharacteristicUuid)) != 0;
     emit networkingEnabledChanged();
@@ -518,7 +541,7 @@ void BtWiFiSetup::onServiceError(BluetoothLeService *service, QLowEnergyService:
 
 void BtWiFiSetup::processWirelessStatus(const QByteArray &value)
 {
-    m_wirelessStatus = WirelessStatus(numericValue(value));
+    m_wirelessStatus = knownStatus(value, WirelessStatusUnknown);
     qCDebug(dcBtWiFiSetup()).noquote() << "Wireless status changed" << WireEnum::toKey(m_wirelessStatus);
     emit wirelessStatusChanged();
 
@@ -536,7 +559,7 @@ void BtWiFiSetup::processWirelessStatus(const QByteArray &value)
 
 void BtWiFiSetup::processNetworkStatus(const QByteArray &value)
 {
-    m_networkStatus = NetworkStatus(numericValue(value));
+    m_networkStatus = knownStatus(value, NetworkStatusUnknown);
     qCDebug(dcBtWiFiSetup()).noquote() << "Network status changed:" << WireEnum::toKey(m_networkStatus);
     emit networkStatusChanged();
 
@@ -593,8 +616,10 @@ void BtWiFiSetup::receiveReplyData(const QBluetoothUuid &characteristic, const Q
 
 void BtWiFiSetup::processWiFiPacket(const QVariantMap &data)
 {
-    const WirelessServiceCommand command = WirelessServiceCommand(data.value(QStringLiteral("c")).toInt());
-    const WirelessServiceResponse response = WirelessServiceResponse(data.value(QStringLiteral("r")).toInt());
+    const WirelessServiceCommand command =
+            knownValue(data.value(QStringLiteral("c")).toLongLong(), WirelessServiceCommandInvalid);
+    const WirelessServiceResponse response =
+            knownValue(data.value(QStringLiteral("r")).toLongLong(), WirelessServiceResponseUnknownError);
     const bool awaited = replyArrived(command);
 
     if (response != WirelessServiceResponseSuccess) {

@@ -622,6 +622,51 @@ private slots:
         QTRY_COMPARE(requestsOf(5), 1 + currentConnectionRequests);
     }
 
+    void statusesOutsideTheProtocolReadAsUnknown_data()
+    {
+        QTest::addColumn<QBluetoothUuid>("characteristic");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("wireless 13") << FakeSetupDevice::wirelessStatus << byte(13);
+        QTest::newRow("wireless 255") << FakeSetupDevice::wirelessStatus << byte(255);
+        QTest::newRow("network 8") << FakeSetupDevice::networkStatus << byte(8);
+        QTest::newRow("network two bytes") << FakeSetupDevice::networkStatus << QByteArray("\x01\x07", 2);
+        QTest::newRow("network five bytes") << FakeSetupDevice::networkStatus << QByteArray(5, '\x7f');
+    }
+
+    void statusesOutsideTheProtocolReadAsUnknown()
+    {
+        QFETCH(QBluetoothUuid, characteristic);
+        QFETCH(QByteArray, value);
+        load();
+        const bool network = characteristic == FakeSetupDevice::networkStatus;
+        // Away from unknown first, so that the change to it shows.
+        device->notifyValue(characteristic, byte(network ? 7 : 10));
+        QTRY_COMPARE(network ? int(setup->networkStatus()) : int(setup->wirelessStatus()), network ? 7 : 10);
+        QSignalSpy statusSpy(setup.get(), network ? &BtWiFiSetup::networkStatusChanged
+                                                  : &BtWiFiSetup::wirelessStatusChanged);
+
+        device->notifyValue(characteristic, value);
+        QTRY_COMPARE(statusSpy.count(), 1);
+        if (network)
+            QCOMPARE(setup->networkStatus(), BtWiFiSetup::NetworkStatusUnknown);
+        else
+            QCOMPARE(setup->wirelessStatus(), BtWiFiSetup::WirelessStatusUnknown);
+    }
+
+    void repliesOutsideTheProtocolAreNoData()
+    {
+        load();
+        const QStringList before = accessPoints();
+        QSignalSpy errors(setup.get(), &BtWiFiSetup::wifiSetupError);
+
+        // An unknown command, and results that are none of the protocol's
+        // (4294967296 is 0 cut to 32 bits).
+        device->sendRaw("{\"c\":99,\"r\":0,\"p\":[]}\n{\"c\":0,\"r\":4294967296,\"p\":[]}\n"
+                        "{\"c\":0,\"r\":42,\"p\":[]}\n");
+        QTRY_COMPARE(errors.count(), 2);
+        QCOMPARE(accessPoints(), before);
+    }
+
     void theServiceVersionIsReadAsADecimalNumber_data()
     {
         QTest::addColumn<QByteArray>("value");
