@@ -1,0 +1,209 @@
+#include "connection/hosts/zintuhost.h"
+#include "connection/hosts/zintuhosts.h"
+#include "connection/transport/tcpsockettransportfactory.h"
+#include "connection/transport/tunnelproxytransport.h"
+#include "connection/transport/websockettransportfactory.h"
+#include "connection/transport/zintuconnection.h"
+
+#include "connectproxy.h"
+#include "fakenetworkinformationsource.h"
+#include "faketunnelproxy.h"
+#include "testserver.h"
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Outside every private range, and unknown to every name server: only the
+// stand-in proxy can reach it.
+const QString publicName = QStringLiteral("home.zintu.example");
+
+std::unique_ptr<ZintuTransportInterface> transportFor(const QString &scheme)
+{
+    if (scheme.startsWith(QLatin1String("ws")))
+        return std::unique_ptr<ZintuTransportInterface>(WebsocketTransportFactory().createTransport(nullptr));
+    return std::unique_ptr<ZintuTransportInterface>(TcpSocketTransportFactory().createTransport(nullptr));
+}
+
+QUrl withHost(QUrl url, const QString &host)
+{
+    url.setHost(host);
+    return url;
+}
+
+// A port on which nothing listens.
+quint16 deadPort()
+{
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    return closed.serverPort();
+}
+
+} // namespace
+
+// Links to servers under the proxy variables of the environment, against a
+// real proxy process on loopback.
+class TestProxiedLinks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        for (const char *name : {"http_proxy", "https_proxy", "all_proxy", "no_proxy", "NO_PROXY"})
+            qunsetenv(name);
+    }
+
+    void aLinkGoesThroughTheProxyOnlyOutsideTheHomeNetwork_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("publicHost");
+        for (const QString &scheme : TestServer::schemes()) {
+            QTest::addRow("%s to loopback", qPrintable(scheme)) << scheme << false;
+            QTest::addRow("%s to a public name", qPrintable(scheme)) << scheme << true;
+        }
+    }
+
+    void aLinkGoesThroughTheProxyOnlyOutsideTheHomeNetwork()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(bool, publicHost);
+        TestServer server;
+        QVERIFY(server.listen());
+        ConnectProxy proxy;
+        QVERIFY(proxy.listen());
+        proxy.mapTo(publicName, QHostAddress::LocalHost);
+        qputenv("http_proxy", proxy.url().toUtf8());
+
+        std::unique_ptr<ZintuTransportInterface> transport = transportFor(scheme);
+        QSignalSpy connected(transport.get(), &ZintuTransportInterface::connected);
+        QSignalSpy data(transport.get(), &ZintuTransportInterface::dataReady);
+        // The test certificate names neither loopback nor the public name.
+        connect(transport.get(), &ZintuTransportInterface::sslErrors, this,
+                [&transport](const QList<QSslError> &errors) { transport->ignoreSslErrors(errors); });
+        const QUrl url = publicHost ? withHost(server.url(scheme), publicName) : server.url(scheme);
+        QVERIFY(transport->connect(url));
+        QVERIFY(connected.wait(10000));
+
+        // A whole round trip, so that the bytes are known to have crossed.
+        transport->sendData("{\"id\":1,\"method\":\"JSONRPC.Version\"}\n");
+        QVERIFY(server.waitForRequest(QStringLiteral("JSONRPC.Version")));
+        QTRY_VERIFY(data.count() > 0);
+
+        if (publicHost) {
+            QCOMPARE(proxy.targets(), QStringList({QStringLiteral("%1:%2").arg(publicName).arg(url.port())}));
+            QCOMPARE(transport->proxyName(), proxy.url());
+        } else {
+            QCOMPARE(proxy.targets(), QStringList());
+            QCOMPARE(transport->proxyName(), QString());
+        }
+    }
+
+    void noProxyKeepsAServerOffTheProxy_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("exact name") << "no_proxy" << "other.example," + publicName;
+        QTest::newRow("domain suffix") << "no_proxy" << "zintu.example";
+        QTest::newRow("domain with dot") << "NO_PROXY" << ".zintu.example";
+        QTest::newRow("wildcard") << "no_proxy" << "*";
+    }
+
+    void noProxyKeepsAServerOffTheProxy()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        TestServer server;
+        QVERIFY(server.listen());
+        ConnectProxy proxy;
+        QVERIFY(proxy.listen());
+        proxy.mapTo(publicName, QHostAddress::LocalHost);
+        qputenv("http_proxy", proxy.url().toUtf8());
+        qputenv(variable.toLatin1().constData(), value.toUtf8());
+
+        std::unique_ptr<ZintuTransportInterface> transport = transportFor(QStringLiteral("zintu"));
+        QSignalSpy error(transport.get(), &ZintuTransportInterface::error);
+        QVERIFY(transport->connect(withHost(server.url(), publicName)));
+        // Directly, the name is unknown: only the proxy knew it.
+        QVERIFY(error.wait(20000));
+        QCOMPARE(error.first().first().value<QAbstractSocket::SocketError>(), QAbstractSocket::HostNotFoundError);
+        QCOMPARE(proxy.targets(), QStringList());
+        QCOMPARE(transport->proxyName(), QString());
+    }
+
+    void aDeadProxyLeavesTheHomeNetworkReachable_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        for (const QString &scheme : TestServer::schemes())
+            QTest::newRow(qPrintable(scheme)) << scheme;
+    }
+
+    void aDeadProxyLeavesTheHomeNetworkReachable()
+    {
+        QFETCH(QString, scheme);
+        TestServer server;
+        QVERIFY(server.listen());
+        qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(deadPort()).toUtf8());
+        qputenv("https_proxy", QStringLiteral("http://127.0.0.1:%1").arg(deadPort()).toUtf8());
+
+        std::unique_ptr<ZintuTransportInterface> transport = transportFor(scheme);
+        QSignalSpy connected(transport.get(), &ZintuTransportInterface::connected);
+        connect(transport.get(), &ZintuTransportInterface::sslErrors, this,
+                [&transport](const QList<QSslError> &errors) { transport->ignoreSslErrors(errors); });
+        QVERIFY(transport->connect(server.url(scheme)));
+        QVERIFY(connected.wait(10000));
+    }
+
+    void aFailureAtTheProxyNamesTheProxy_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        for (const QString &scheme : TestServer::schemes())
+            QTest::newRow(qPrintable(scheme)) << scheme;
+    }
+
+    void aFailureAtTheProxyNamesTheProxy()
+    {
+        QFETCH(QString, scheme);
+        const QString deadProxy = QStringLiteral("http://127.0.0.1:%1").arg(deadPort());
+        qputenv("all_proxy", deadProxy.toUtf8());
+
+        ZintuConnection manager(new FakeNetworkInformationSource(QNetworkInformation::Reachability::Online,
+                                                                 QNetworkInformation::TransportMedium::Ethernet));
+        manager.registerTransport(new TcpSocketTransportFactory());
+        manager.registerTransport(new WebsocketTransportFactory());
+        ZintuHosts hosts;
+        ZintuHost *host = hosts.createWanHost(QStringLiteral("Far away"),
+                                              QUrl(QStringLiteral("%1://%2:2222").arg(scheme, publicName)));
+        QSignalSpy status(&manager, &ZintuConnection::connectionStatusChanged);
+        manager.connectToHost(host);
+        QTRY_COMPARE_WITH_TIMEOUT(manager.connectionStatus(), ZintuConnection::ConnectionStatusProxyFailed, 10000);
+        QCOMPARE(manager.failedProxy(), deadProxy);
+        QVERIFY(!manager.connected());
+        manager.disconnectFromHost();
+    }
+
+    void aTunnelProxyOutsideIsReachedThroughTheSystemProxy()
+    {
+        const QUuid serverUuid = QUuid::createUuid();
+        FakeTunnelProxy tunnelProxy;
+        ConnectProxy proxy;
+        QVERIFY(proxy.listen());
+        proxy.mapTo(QStringLiteral("relay.zintu.example"), QHostAddress::LocalHost);
+        qputenv("http_proxy", proxy.url().toUtf8());
+
+        TunnelProxyTransport transport;
+        QSignalSpy requests(&tunnelProxy, &FakeTunnelProxy::requestReceived);
+        QVERIFY(transport.connect(withHost(tunnelProxy.url(QStringLiteral("tunnel"), serverUuid),
+                                           QStringLiteral("relay.zintu.example"))));
+        QVERIFY(requests.wait(10000));
+        QCOMPARE(proxy.targets(),
+                 QStringList({QStringLiteral("relay.zintu.example:%1").arg(tunnelProxy.port())}));
+    }
+};
+
+QTEST_MAIN(TestProxiedLinks)
+#include "tst_proxiedlinks.moc"
