@@ -69,9 +69,9 @@ void ConnectProxy::readRequest(QTcpSocket *client)
 
 void ConnectProxy::openTunnel(QTcpSocket *client, const QString &host, quint16 port, const QByteArray &early)
 {
-    QHostAddress address(host);
+    QHostAddress address = m_names.value(host.toLower());
     if (address.isNull())
-        address = m_names.value(host.toLower());
+        address = QHostAddress(host);
     if (address.isNull()) {
         client->write("HTTP/1.1 502 Bad Gateway\r\nContent-Length: 0\r\n\r\n");
         client->disconnectFromHost();

@@ -16,7 +16,9 @@ class QTcpSocket;
 //
 // A name is reached only where mapTo() sends it: the tests run without
 // DNS, so a name that only the proxy can resolve proves that the link went
-// through the proxy. An address is reached as it is.
+// through the proxy. An address is reached as it is, unless mapTo() sends it
+// elsewhere: an address this machine does not have then answers, but only
+// through the proxy.
 class ConnectProxy : public QObject
 {
     Q_OBJECT

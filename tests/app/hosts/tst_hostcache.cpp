@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(host->connections()->rowCount(), 1);
         QCOMPARE(int(host->connections()->get(0)->bearerType()), bearerType);
         QCOMPARE(cache.zintuHosts()->rowCount(), 1);
-        QVERIFY(!cache.createHostForAddress(QStringLiteral("nonsense")));
+        QVERIFY(!cache.createHostForAddress(QStringLiteral("http://nonsense")));
     }
 
     void aCachedHostIsFoundAgainByANewCache()

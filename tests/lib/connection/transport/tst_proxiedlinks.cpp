@@ -61,19 +61,24 @@ private slots:
     void aLinkGoesThroughTheProxyOnlyOutsideTheHomeNetwork_data()
     {
         QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("serverAddress");
         QTest::addColumn<bool>("publicHost");
         for (const QString &scheme : TestServer::schemes()) {
-            QTest::addRow("%s to loopback", qPrintable(scheme)) << scheme << false;
-            QTest::addRow("%s to a public name", qPrintable(scheme)) << scheme << true;
+            QTest::addRow("%s to 127.0.0.1", qPrintable(scheme)) << scheme << "127.0.0.1" << false;
+            // Proxy settings commonly spare "localhost" and 127.0.0.1 alone;
+            // the rest of the range stands here for the home network.
+            QTest::addRow("%s to 127.0.0.2", qPrintable(scheme)) << scheme << "127.0.0.2" << false;
+            QTest::addRow("%s to a public name", qPrintable(scheme)) << scheme << "127.0.0.1" << true;
         }
     }
 
     void aLinkGoesThroughTheProxyOnlyOutsideTheHomeNetwork()
     {
         QFETCH(QString, scheme);
+        QFETCH(QString, serverAddress);
         QFETCH(bool, publicHost);
         TestServer server;
-        QVERIFY(server.listen());
+        QVERIFY(server.listen(QHostAddress(serverAddress)));
         ConnectProxy proxy;
         QVERIFY(proxy.listen());
         proxy.mapTo(publicName, QHostAddress::LocalHost);
@@ -101,6 +106,43 @@ private slots:
             QCOMPARE(proxy.targets(), QStringList());
             QCOMPARE(transport->proxyName(), QString());
         }
+    }
+
+    void aHomeNetworkServerIsNeverReachedThroughTheProxy_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("host");
+        const QStringList hosts = {"192.168.77.1", "10.77.0.1", "172.20.0.1", "169.254.77.1", "fd00::77",
+                                   "zintu-home.local"};
+        for (const QString &scheme : TestServer::schemes()) {
+            for (const QString &host : hosts)
+                QTest::addRow("%s to %s", qPrintable(scheme), qPrintable(host)) << scheme << host;
+        }
+    }
+
+    void aHomeNetworkServerIsNeverReachedThroughTheProxy()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QString, host);
+        TestServer server;
+        QVERIFY(server.listen());
+        // Only the proxy could reach the server at that address: this
+        // machine has only loopback.
+        ConnectProxy proxy;
+        QVERIFY(proxy.listen());
+        proxy.mapTo(host, QHostAddress::LocalHost);
+        qputenv("http_proxy", proxy.url().toUtf8());
+        qputenv("https_proxy", proxy.url().toUtf8());
+
+        std::unique_ptr<ZintuTransportInterface> transport = transportFor(scheme);
+        QSignalSpy connected(transport.get(), &ZintuTransportInterface::connected);
+        QSignalSpy error(transport.get(), &ZintuTransportInterface::error);
+        connect(transport.get(), &ZintuTransportInterface::sslErrors, this,
+                [&transport](const QList<QSslError> &errors) { transport->ignoreSslErrors(errors); });
+        QVERIFY(transport->connect(withHost(server.url(scheme), host)));
+        QTRY_VERIFY_WITH_TIMEOUT(connected.count() + error.count() > 0, 20000);
+        QCOMPARE(connected.count(), 0);
+        QCOMPARE(proxy.targets(), QStringList());
     }
 
     void noProxyKeepsAServerOffTheProxy_data()
@@ -138,15 +180,19 @@ private slots:
     void aDeadProxyLeavesTheHomeNetworkReachable_data()
     {
         QTest::addColumn<QString>("scheme");
-        for (const QString &scheme : TestServer::schemes())
-            QTest::newRow(qPrintable(scheme)) << scheme;
+        QTest::addColumn<QString>("serverAddress");
+        for (const QString &scheme : TestServer::schemes()) {
+            QTest::addRow("%s at 127.0.0.1", qPrintable(scheme)) << scheme << "127.0.0.1";
+            QTest::addRow("%s at 127.0.0.2", qPrintable(scheme)) << scheme << "127.0.0.2";
+        }
     }
 
     void aDeadProxyLeavesTheHomeNetworkReachable()
     {
         QFETCH(QString, scheme);
+        QFETCH(QString, serverAddress);
         TestServer server;
-        QVERIFY(server.listen());
+        QVERIFY(server.listen(QHostAddress(serverAddress)));
         qputenv("http_proxy", QStringLiteral("http://127.0.0.1:%1").arg(deadPort()).toUtf8());
         qputenv("https_proxy", QStringLiteral("http://127.0.0.1:%1").arg(deadPort()).toUtf8());
 
