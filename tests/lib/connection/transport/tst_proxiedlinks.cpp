@@ -207,14 +207,22 @@ private slots:
     void aFailureAtTheProxyNamesTheProxy_data()
     {
         QTest::addColumn<QString>("scheme");
-        for (const QString &scheme : TestServer::schemes())
-            QTest::newRow(qPrintable(scheme)) << scheme;
+        QTest::addColumn<QString>("failingProxy");
+        const QString dead = QStringLiteral("http://127.0.0.1:%1").arg(deadPort());
+        // A kind of proxy that cannot be used: the link is not opened
+        // around it.
+        const QString unusable = QStringLiteral("https://127.0.0.1:%1").arg(deadPort());
+        for (const QString &scheme : TestServer::schemes()) {
+            QTest::addRow("%s, dead proxy", qPrintable(scheme)) << scheme << dead;
+            QTest::addRow("%s, unusable proxy", qPrintable(scheme)) << scheme << unusable;
+        }
     }
 
     void aFailureAtTheProxyNamesTheProxy()
     {
         QFETCH(QString, scheme);
-        const QString deadProxy = QStringLiteral("http://127.0.0.1:%1").arg(deadPort());
+        QFETCH(QString, failingProxy);
+        const QString deadProxy = failingProxy;
         qputenv("all_proxy", deadProxy.toUtf8());
 
         ZintuConnection manager(new FakeNetworkInformationSource(QNetworkInformation::Reachability::Online,
