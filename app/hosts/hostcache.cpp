@@ -17,6 +17,17 @@ bool isServerScheme(const QString &scheme)
             || scheme == QLatin1String("wss");
 }
 
+// The ports a server listens on unless told otherwise: its JSON-RPC
+// interface (plain or TLS) on 2222, its WebSocket interface on 4444.
+int defaultPort(const QString &scheme)
+{
+    if (scheme == QLatin1String("zintu") || scheme == QLatin1String("zintus"))
+        return 2222;
+    if (scheme == QLatin1String("ws") || scheme == QLatin1String("wss"))
+        return 4444;
+    return -1;
+}
+
 bool isTunnelScheme(const QString &scheme)
 {
     return scheme == QLatin1String("tunnel") || scheme == QLatin1String("tunnels");
@@ -95,12 +106,16 @@ QUrl HostCache::urlFromAddress(const QString &address)
         return tunnel.isValid() ? tunnelUrlFrom(tunnel) : QUrl();
     }
     QUrl url(text.contains(QLatin1String("://")) ? text : QStringLiteral("zintus://") + text, QUrl::StrictMode);
-    if (!url.isValid() || !isServerScheme(url.scheme()) || url.host().isEmpty() || url.port() <= 0
+    if (!url.isValid() || !isServerScheme(url.scheme()) || url.host().isEmpty() || url.port() == 0
         || !url.userInfo().isEmpty() || (!url.path().isEmpty() && url.path() != QLatin1String("/"))
         || url.hasQuery() || url.hasFragment()) {
         return QUrl();
     }
     url.setPath(QString());
+    // Stored with the port, so that the host keeps it whatever the default
+    // becomes.
+    if (url.port() < 0)
+        url.setPort(defaultPort(url.scheme()));
     return url;
 }
 

@@ -46,7 +46,9 @@ public:
     // ws:// or wss:// URL, or a bare host and port, which means zintus://;
     // or a tunnel://, tunnels:// URL of a proxy's host and port with the
     // query item "uuid" of the server, and nothing else.
-    // Invalid for anything else, and for an address without port.
+    // An address without a port gets the scheme's default port: 2222 for
+    // zintu:// and zintus:// (and a bare host), 4444 for ws:// and wss://.
+    // Invalid for anything else; a tunnel needs its proxy's port.
     Q_INVOKABLE static QUrl urlFromAddress(const QString &address);
 
     // A new host for a typed address: reached over the internet unless the

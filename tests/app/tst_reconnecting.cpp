@@ -3,10 +3,13 @@
 
 #include "interfacetest.h"
 
+#include "connection/hosts/connections.h"
+#include "connection/hosts/zintuhost.h"
 #include "connection/session/jsonrpcclient.h"
 #include "engine/engine.h"
 
 #include <QQuickItem>
+#include <QTcpServer>
 #include <QtTest>
 
 namespace {
@@ -163,6 +166,39 @@ private slots:
 
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("knownServersList"))));
+        set(QStringLiteral("addressField"), "text", server().url(QStringLiteral("zintu")).toString());
+        click(find(QStringLiteral("connectButton")));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+
+    // The proxy comes from this machine's settings, not from the server: the
+    // page says which one failed. A typed name without a port takes the
+    // server's usual one.
+    void aFailureAtTheSystemsProxyNamesTheProxy()
+    {
+        quint16 deadPort = 0;
+        {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            deadPort = closed.serverPort();
+        }
+        const QString proxy = QStringLiteral("http://127.0.0.1:%1").arg(deadPort);
+        qputenv("all_proxy", proxy.toUtf8());
+        trigger(find(QStringLiteral("leaveServerItem")));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        set(QStringLiteral("addressField"), "text", QStringLiteral("home.zintu.example"));
+        click(find(QStringLiteral("connectButton")));
+        QTRY_COMPARE(page(), QStringLiteral("connecting"));
+        QVERIFY(client()->currentHost());
+        QCOMPARE(client()->currentHost()->connections()->get(0)->url(),
+                 QUrl(QStringLiteral("zintus://home.zintu.example:2222")));
+        QTRY_COMPARE(client()->connectionStatus(), ZintuConnection::ConnectionStatusProxyFailed);
+        QTRY_VERIFY(find(QStringLiteral("connectionStatusText"))->property("text").toString().contains(proxy));
+        shoot(QStringLiteral("proxy-failed"));
+        qunsetenv("all_proxy");
+
+        click(find(QStringLiteral("cancelConnectingButton")));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
         set(QStringLiteral("addressField"), "text", server().url(QStringLiteral("zintu")).toString());
         click(find(QStringLiteral("connectButton")));
         QTRY_COMPARE(page(), QStringLiteral("main"));

@@ -38,6 +38,13 @@ void JsonRpcClient::initialize()
     connect(m_connection, &ZintuConnection::currentConnectionChanged, this, &JsonRpcClient::currentConnectionChanged);
     connect(m_connection, &ZintuConnection::connectedChanged, this, &JsonRpcClient::onInterfaceConnectedChanged);
     connect(m_connection, &ZintuConnection::dataAvailable, this, &JsonRpcClient::dataReceived, Qt::QueuedConnection);
+    // A quiet TCP or TLS link is asked with the cheapest request there is;
+    // any answer, an error or a refusal included, proves it alive. Never
+    // from the cache: the answer must come over the link.
+    connect(m_connection, &ZintuConnection::livenessProbeWanted, this, [this]() {
+        m_pump.sendUncached(QStringLiteral("JSONRPC.Version"), QVariantMap(), nullptr, QString(),
+                            m_handshake.token());
+    });
 
     connect(&m_pump, &JsonRpcMessagePump::commandFailed, this, &JsonRpcClient::commandFailed);
     connect(&m_pump, &JsonRpcMessagePump::replyUnreadable, this, &JsonRpcClient::replyUnreadable);
@@ -376,6 +383,11 @@ ZintuConnection::BearerTypes JsonRpcClient::availableBearerTypes() const
 ZintuConnection::ConnectionStatus JsonRpcClient::connectionStatus() const
 {
     return m_connection->connectionStatus();
+}
+
+QString JsonRpcClient::failedProxy() const
+{
+    return m_connection->failedProxy();
 }
 
 bool JsonRpcClient::connected() const

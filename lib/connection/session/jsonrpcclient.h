@@ -27,6 +27,8 @@ class JsonRpcClient : public QObject
     Q_OBJECT
     Q_PROPERTY(ZintuConnection::BearerTypes availableBearerTypes READ availableBearerTypes NOTIFY availableBearerTypesChanged)
     Q_PROPERTY(ZintuConnection::ConnectionStatus connectionStatus READ connectionStatus NOTIFY connectionStatusChanged)
+    // The proxy that the last attempt failed at, with ConnectionStatusProxyFailed.
+    Q_PROPERTY(QString failedProxy READ failedProxy NOTIFY connectionStatusChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
     Q_PROPERTY(ZintuHost *currentHost READ currentHost NOTIFY currentHostChanged)
     Q_PROPERTY(Connection *currentConnection READ currentConnection NOTIFY currentConnectionChanged)
@@ -116,6 +118,7 @@ public:
     ZintuConnection *connection() const;
     ZintuConnection::BearerTypes availableBearerTypes() const;
     ZintuConnection::ConnectionStatus connectionStatus() const;
+    QString failedProxy() const;
     bool connected() const;
     ZintuHost *currentHost() const;
     Connection *currentConnection() const;

@@ -1,5 +1,6 @@
 #include "tcpsockettransport.h"
 
+#include "connection/transport/serverproxypolicy.h"
 #include "connection/transport/transportloggingcategories.h"
 
 namespace {
@@ -22,7 +23,7 @@ TcpSocketTransport::TcpSocketTransport(QObject *parent)
     QObject::connect(&m_socket, &QSslSocket::encrypted, this, &TcpSocketTransport::onEncrypted);
     QObject::connect(&m_socket, &QSslSocket::sslErrors, this, &TcpSocketTransport::sslErrors);
     QObject::connect(&m_socket, &QSslSocket::readyRead, this, &TcpSocketTransport::socketReadyRead);
-    QObject::connect(&m_socket, &QSslSocket::errorOccurred, this, &TcpSocketTransport::error);
+    QObject::connect(&m_socket, &QSslSocket::errorOccurred, this, &TcpSocketTransport::onError);
     QObject::connect(&m_socket, &QSslSocket::stateChanged, this, &TcpSocketTransport::onSocketStateChanged);
     m_socket.setReadBufferSize(readBufferSize);
 }
@@ -53,6 +54,18 @@ bool TcpSocketTransport::connect(const QUrl &url)
         return true;
     }
 
+    const ServerProxyPolicy::Choice proxy = ServerProxyPolicy::choose(url);
+    m_proxyName = proxy.name;
+    if (proxy.route == ServerProxyPolicy::Route::Unusable) {
+        qCWarning(dcTcpTransport) << "TCP socket: Cannot connect through the proxy" << proxy.name
+                                  << "that the system names: only http, socks5 and socks5h proxies can be used";
+        failQueued(QAbstractSocket::ProxyProtocolError);
+        return true;
+    }
+    m_socket.setProxy(proxy.proxy);
+    if (proxy.route == ServerProxyPolicy::Route::ThroughProxy)
+        qCDebug(dcTcpTransport) << "TCP socket going through the proxy" << proxy.name;
+
     const QString host = url.host(QUrl::FullyDecoded);
     const auto port = static_cast<quint16>(url.port());
     if (secure) {
@@ -72,8 +85,14 @@ QUrl TcpSocketTransport::url() const
 void TcpSocketTransport::disconnect()
 {
     qCDebug(dcTcpTransport) << "closing socket";
+    // What is still queued, then the TLS close_notify, must reach the
+    // network before the socket is dropped: abort() discards the socket's
+    // buffer, and a server sees a TLS link cut without close_notify as
+    // broken, not as closed.
+    m_socket.flush();
     m_socket.disconnectFromHost();
-    m_socket.close();
+    if (m_socket.state() != QAbstractSocket::UnconnectedState)
+        m_socket.flush();
     m_socket.abort();
 }
 
@@ -127,6 +146,20 @@ bool TcpSocketTransport::setReadingPaused(bool paused)
     if (!paused && m_socket.bytesAvailable() > 0)
         socketReadyRead();
     return true;
+}
+
+QString TcpSocketTransport::proxyName() const
+{
+    return m_proxyName;
+}
+
+void TcpSocketTransport::onError(QAbstractSocket::SocketError socketError)
+{
+    if (!m_proxyName.isEmpty()) {
+        qCWarning(dcTcpTransport) << "TCP socket: link to" << m_url.toString() << "through the proxy"
+                                  << m_proxyName << "failed:" << m_socket.errorString();
+    }
+    emit error(socketError);
 }
 
 void TcpSocketTransport::onConnected()

@@ -23,6 +23,7 @@ public:
     bool isEncrypted() const override;
     QSslCertificate serverCertificate() const override;
     bool setReadingPaused(bool paused) override;
+    QString proxyName() const override;
 
 private slots:
     void onConnected();
@@ -32,9 +33,11 @@ private slots:
 
 private:
     void failQueued(QAbstractSocket::SocketError error);
+    void onError(QAbstractSocket::SocketError error);
 
     QSslSocket m_socket;
     QUrl m_url;
+    QString m_proxyName;
     bool m_readingPaused = false;
 };
 

@@ -1,5 +1,7 @@
 #include "websockettransport.h"
 
+#include "connection/transport/serverproxypolicy.h"
+#include "connection/transport/transportloggingcategories.h"
 #include "core/receivelimit.h"
 
 #include <QCoreApplication>
@@ -13,13 +15,14 @@ WebsocketTransport::WebsocketTransport(QObject *parent)
     QObject::connect(m_socket, &QWebSocket::connected, this, &WebsocketTransport::connected);
     QObject::connect(m_socket, &QWebSocket::disconnected, this, &WebsocketTransport::onDisconnected);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    QObject::connect(m_socket, &QWebSocket::errorOccurred, this, &WebsocketTransport::error);
+    QObject::connect(m_socket, &QWebSocket::errorOccurred, this, &WebsocketTransport::onError);
 #else
     QObject::connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error),
-            this, &WebsocketTransport::error);
+            this, &WebsocketTransport::onError);
 #endif
     QObject::connect(m_socket, &QWebSocket::sslErrors, this, &WebsocketTransport::sslErrors);
     QObject::connect(m_socket, &QWebSocket::textMessageReceived, this, &WebsocketTransport::onTextMessageReceived);
+    QObject::connect(m_socket, &QWebSocket::pong, this, &WebsocketTransport::peerAnswered);
     // The socket assembles whole messages before handing them over; without
     // a limit of our own a server could make it hold about 2 GiB.
     setMaximumMessageSize(ReceiveLimit::DefaultMaximumSize);
@@ -34,6 +37,19 @@ void WebsocketTransport::setMaximumMessageSize(qint64 size)
 bool WebsocketTransport::connect(const QUrl &url)
 {
     m_url = url;
+    const ServerProxyPolicy::Choice proxy = ServerProxyPolicy::choose(url);
+    m_proxyName = proxy.name;
+    if (proxy.route == ServerProxyPolicy::Route::Unusable) {
+        qCWarning(dcTcpTransport) << "WebSocket: Cannot connect through the proxy" << proxy.name
+                                  << "that the system names: only http, socks5 and socks5h proxies can be used";
+        // Like every failed attempt: after the caller has returned.
+        QMetaObject::invokeMethod(this, [this]() {
+            emit error(QAbstractSocket::ProxyProtocolError);
+            emit disconnected();
+        }, Qt::QueuedConnection);
+        return true;
+    }
+    m_socket->setProxy(proxy.proxy);
     m_socket->open(url);
     return true;
 }
@@ -45,8 +61,34 @@ QUrl WebsocketTransport::url() const
 
 void WebsocketTransport::disconnect()
 {
+    // The close frame must reach the network before the socket is dropped:
+    // abort() discards what the socket still holds.
     m_socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+    m_socket->flush();
     m_socket->abort();
+}
+
+bool WebsocketTransport::probePeer()
+{
+    if (m_socket->state() != QAbstractSocket::ConnectedState)
+        return false;
+    m_socket->ping();
+    m_socket->flush();
+    return true;
+}
+
+QString WebsocketTransport::proxyName() const
+{
+    return m_proxyName;
+}
+
+void WebsocketTransport::onError(QAbstractSocket::SocketError socketError)
+{
+    if (!m_proxyName.isEmpty()) {
+        qCWarning(dcTcpTransport) << "WebSocket: link to" << m_url.toString() << "through the proxy"
+                                  << m_proxyName << "failed:" << m_socket->errorString();
+    }
+    emit error(socketError);
 }
 
 ZintuTransportInterface::ConnectionState WebsocketTransport::connectionState() const

@@ -23,13 +23,17 @@ public:
     bool isEncrypted() const override;
     QSslCertificate serverCertificate() const override;
     void setMaximumMessageSize(qint64 size) override;
+    bool probePeer() override;
+    QString proxyName() const override;
 
 private slots:
     void onTextMessageReceived(const QString &data);
     void onDisconnected();
+    void onError(QAbstractSocket::SocketError error);
 
 private:
     QUrl m_url;
+    QString m_proxyName;
     QWebSocket *m_socket = nullptr;
 };
 

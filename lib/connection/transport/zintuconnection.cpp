@@ -40,6 +40,13 @@ void ZintuConnection::initialize()
                 this, &ZintuConnection::onApplicationStateChanged);
     }
 
+    // The watch follows the current transport, whichever way it changes.
+    connect(this, &ZintuConnection::currentConnectionChanged, this,
+            [this]() { m_livenessWatch.watch(m_currentTransport); });
+    connect(&m_livenessWatch, &LinkLivenessWatch::probeWanted, this, &ZintuConnection::livenessProbeWanted);
+    connect(&m_livenessWatch, &LinkLivenessWatch::probed, this, &ZintuConnection::livenessProbeSent);
+    connect(&m_livenessWatch, &LinkLivenessWatch::linkLost, this, &ZintuConnection::onLinkLost);
+
     m_reconnectTimer.setInterval(m_reconnectDelay);
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &ZintuConnection::onReconnectTimeout);
@@ -47,6 +54,14 @@ void ZintuConnection::initialize()
 
 ZintuConnection::~ZintuConnection()
 {
+    // The transports die with this object as its children; their links end
+    // politely first, and nothing they signal on the way reaches a
+    // half-destroyed manager.
+    for (const Candidate &candidate : std::as_const(m_candidates)) {
+        QObject::disconnect(candidate.transport, nullptr, this, nullptr);
+        if (candidate.transport->connectionState() != ZintuTransportInterface::ConnectionStateDisconnected)
+            candidate.transport->disconnect();
+    }
     // One factory may serve several schemes.
     const QList<ZintuTransportInterfaceFactory *> factories = m_transportFactories.values();
     qDeleteAll(QSet<ZintuTransportInterfaceFactory *>(factories.cbegin(), factories.cend()));
@@ -203,6 +218,16 @@ ZintuConnection::BearerTypes ZintuConnection::availableBearerTypes() const
 ZintuConnection::ConnectionStatus ZintuConnection::connectionStatus() const
 {
     return m_connectionStatus;
+}
+
+QString ZintuConnection::failedProxy() const
+{
+    return m_failedProxy;
+}
+
+void ZintuConnection::setLivenessTimes(int idleMs, int answerMs)
+{
+    m_livenessWatch.setTimes(idleMs, answerMs);
 }
 
 void ZintuConnection::sendData(const QByteArray &data)
@@ -369,7 +394,33 @@ void ZintuConnection::discardCandidate(ZintuTransportInterface *transport)
     if (index < 0)
         return;
     m_candidates.removeAt(index);
+    retireTransport(transport);
+}
+
+void ZintuConnection::retireTransport(ZintuTransportInterface *transport)
+{
+    // Deleting an open socket would cut the link without a word: a server
+    // behind a proxy would see an error, not a client that left. What the
+    // closing signals is of no interest here. A link already down may still
+    // report why (a socket reports some errors after its state changed).
+    if (transport->connectionState() != ZintuTransportInterface::ConnectionStateDisconnected) {
+        QObject::disconnect(transport, nullptr, this, nullptr);
+        QObject::disconnect(transport, &ZintuTransportInterface::dataReady, transport, nullptr);
+        transport->disconnect();
+    }
     transport->deleteLater();
+}
+
+void ZintuConnection::onLinkLost(ZintuTransportInterface *transport)
+{
+    if (transport != m_currentTransport)
+        return;
+    setConnectionStatus(ConnectionStatusTimeout);
+    // Taken down like a link that dropped: another live transport takes
+    // over, or the reconnect follows.
+    transport->disconnect();
+    if (transport == m_currentTransport)
+        onDisconnected(transport);
 }
 
 void ZintuConnection::discardAllTransports()
@@ -381,13 +432,15 @@ void ZintuConnection::discardAllTransports()
     }
     const QList<Candidate> candidates = std::exchange(m_candidates, {});
     for (const Candidate &candidate : candidates)
-        candidate.transport->deleteLater();
+        retireTransport(candidate.transport);
 }
 
 void ZintuConnection::setConnectionStatus(ConnectionStatus status)
 {
     // Announced on every setting, also an unchanged one: a new attempt after
     // a failure reads as news to the user interface.
+    if (status != ConnectionStatusProxyFailed)
+        m_failedProxy.clear();
     m_connectionStatus = status;
     emit connectionStatusChanged();
 }
@@ -502,7 +555,16 @@ bool ZintuConnection::waitingForUser() const
 
 void ZintuConnection::onError(ZintuTransportInterface *transport, QAbstractSocket::SocketError error)
 {
-    const ConnectionStatus status = statusForSocketError(error);
+    ConnectionStatus status = statusForSocketError(error);
+    // Said of the proxy only when one was on the way: the tunnel transport
+    // speaks of its own remote proxy with the same errors.
+    const QString proxy = transport->proxyName();
+    if (isProxyError(error) && !proxy.isEmpty() && (transport == m_currentTransport || !m_currentTransport)) {
+        status = ConnectionStatusProxyFailed;
+        m_failedProxy = proxy;
+        qCWarning(dcZintuConnection) << "The link to" << transport->url().toString() << "failed at the proxy"
+                                     << proxy;
+    }
 
     if (transport == m_currentTransport) {
         qCCritical(dcZintuConnection) << "Current transport failed:" << error;
@@ -685,6 +747,21 @@ void ZintuConnection::onCurrentHostDestroyed()
     m_trustedCertificates.clear();
     emit currentHostChanged();
     qCInfo(dcZintuConnection) << "Current host cleared. Not connecting.";
+}
+
+bool ZintuConnection::isProxyError(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ProxyAuthenticationRequiredError:
+    case QAbstractSocket::ProxyConnectionRefusedError:
+    case QAbstractSocket::ProxyConnectionClosedError:
+    case QAbstractSocket::ProxyConnectionTimeoutError:
+    case QAbstractSocket::ProxyNotFoundError:
+    case QAbstractSocket::ProxyProtocolError:
+        return true;
+    default:
+        return false;
+    }
 }
 
 ZintuConnection::ConnectionStatus ZintuConnection::statusForSocketError(QAbstractSocket::SocketError error)

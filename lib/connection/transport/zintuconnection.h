@@ -4,6 +4,7 @@
 #include "connection/hosts/connection.h"
 #include "connection/hosts/zintuhost.h"
 #include "connection/transport/certificatetrust.h"
+#include "connection/transport/linklivenesswatch.h"
 
 #include <QAbstractSocket>
 #include <QHash>
@@ -34,6 +35,7 @@ class ZintuConnection : public QObject
     Q_PROPERTY(Connection *currentConnection READ currentConnection NOTIFY currentConnectionChanged)
     Q_PROPERTY(BearerTypes availableBearerTypes READ availableBearerTypes NOTIFY availableBearerTypesChanged)
     Q_PROPERTY(ConnectionStatus connectionStatus READ connectionStatus NOTIFY connectionStatusChanged)
+    Q_PROPERTY(QString failedProxy READ failedProxy NOTIFY connectionStatusChanged)
 
 public:
     // The kinds of network this device has available (not the kind of one
@@ -64,7 +66,10 @@ public:
         ConnectionStatusUnknownError,
         // Declared for the user interface; whether a link is up is told by
         // connected.
-        ConnectionStatusConnected
+        ConnectionStatusConnected,
+        // The proxy that the system names for the server could not be
+        // reached or refused the link; failedProxy names it.
+        ConnectionStatusProxyFailed
     };
     Q_ENUM(ConnectionStatus)
 
@@ -106,6 +111,11 @@ public:
     // 500 ms and 30 s unless set (tests shorten them).
     void setReconnectDelays(int firstMs, int maximumMs);
 
+    // How long the current link may stay silent before the peer is asked
+    // for a sign of life, and how long the answer may take before the link
+    // counts as lost (30 s and 15 s unless set; zero turns it off).
+    void setLivenessTimes(int idleMs, int answerMs);
+
     // Passed on to the current transport, and to each new one. False when
     // the current transport cannot pause.
     bool setReadingPaused(bool paused);
@@ -120,6 +130,9 @@ public:
     Connection *currentConnection() const;
     BearerTypes availableBearerTypes() const;
     ConnectionStatus connectionStatus() const;
+    // The proxy of the last failure through one ("http://proxy:3128"), with
+    // ConnectionStatusProxyFailed; empty otherwise.
+    QString failedProxy() const;
 
     void sendData(const QByteArray &data);
     bool isEncrypted() const;
@@ -154,6 +167,11 @@ signals:
     // ChangedPin, another than the one pinned): every attempt was closed,
     // and nothing is retried until the host is named again.
     void certificateQuestion(const QSslCertificate &certificate, const CertificateTrust::Decision &decision);
+    // The current link has been silent and its transport cannot ask the
+    // peer by itself: the owner sends a cheap request of its protocol.
+    void livenessProbeWanted();
+    // The peer of the current link was asked for a sign of life.
+    void livenessProbeSent();
 
 private:
     struct Candidate {
@@ -175,6 +193,11 @@ private:
     // it is not (or no longer) a candidate.
     void discardCandidate(ZintuTransportInterface *transport);
     void discardAllTransports();
+    // Closes a link still open politely (a WebSocket close frame, a TLS
+    // close_notify), without hearing its closing signals, and deletes the
+    // transport later.
+    void retireTransport(ZintuTransportInterface *transport);
+    void onLinkLost(ZintuTransportInterface *transport);
     void setConnectionStatus(ConnectionStatus status);
     void setPreferredConnection(Connection *connection);
     void startReconnectTimer();
@@ -196,9 +219,11 @@ private:
     CertificateTrust::Pin pinFor(const QSslCertificate &certificate) const;
 
     static ConnectionStatus statusForSocketError(QAbstractSocket::SocketError error);
+    static bool isProxyError(QAbstractSocket::SocketError error);
     static bool isInBackground(Qt::ApplicationState state);
 
     ConnectionStatus m_connectionStatus = ConnectionStatusUnconnected;
+    QString m_failedProxy;
     Qt::ApplicationState m_applicationState = Qt::ApplicationInactive;
     bool m_waitingForUser = false;
     bool m_readingPaused = false;
@@ -219,6 +244,7 @@ private:
     QTimer m_reconnectTimer;
     std::function<QByteArray(const QUuid &)> m_pinnedPem;
     QList<QSslCertificate> m_trustedCertificates;
+    LinkLivenessWatch m_livenessWatch;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ZintuConnection::BearerTypes)

@@ -32,3 +32,13 @@ bool ZintuTransportInterface::setReadingPaused(bool paused)
     Q_UNUSED(paused)
     return false;
 }
+
+bool ZintuTransportInterface::probePeer()
+{
+    return false;
+}
+
+QString ZintuTransportInterface::proxyName() const
+{
+    return QString();
+}

@@ -51,6 +51,13 @@ public:
     // transport that cannot do so and goes on delivering: its owner must
     // bound what it keeps.
     virtual bool setReadingPaused(bool paused);
+    // Asks the peer for a sign of life on a link that has been quiet; true
+    // when the transport can (the answer comes as peerAnswered()), false
+    // when its owner must ask through the protocol instead.
+    virtual bool probePeer();
+    // The proxy this link goes through, as messages name it; empty for a
+    // direct link.
+    virtual QString proxyName() const;
 
 signals:
     // The link is up and data may be sent; on TLS links once the handshake
@@ -65,6 +72,8 @@ signals:
     // The server sent a message above the maximum size; disconnected()
     // follows.
     void receiveLimitExceeded();
+    // The peer answered probePeer().
+    void peerAnswered();
 };
 
 #endif // ZINTUTRANSPORTINTERFACE_H

@@ -26,6 +26,13 @@ QtObject {
 
     readonly property string notAHomeServerText: qsTr("Something answers at this address, but not as a home server. Is the address or the port that of another service?")
 
+    // The proxy comes from this system's settings (http_proxy and the like),
+    // not from the server: say which one, so that the user looks there.
+    function proxyFailedText() {
+        return qsTr("The proxy %1 that this system's settings name for the connection could not be used. Trying again…")
+                .arg(client ? client.failedProxy : "")
+    }
+
     function connectingText() {
         if (notAHomeServer)
             return notAHomeServerText
@@ -51,6 +58,8 @@ QtObject {
             return qsTr("The server's certificate is not trusted.")
         case ZintuConnection.ConnectionStatusConnected:
             return qsTr("Connected. Waiting for the server…")
+        case ZintuConnection.ConnectionStatusProxyFailed:
+            return proxyFailedText()
         }
         return qsTr("The connection failed for an unknown reason.")
     }
@@ -66,6 +75,8 @@ QtObject {
         case ZintuConnection.ConnectionStatusNoBearerAvailable:
         case ZintuConnection.ConnectionStatusBearerFailed:
             return qsTr("This device has no network at the moment. Trying again…")
+        case ZintuConnection.ConnectionStatusProxyFailed:
+            return proxyFailedText()
         }
         return qsTr("The server is not answering at the moment. Trying again…")
     }

@@ -248,7 +248,7 @@ Page {
 
         Label {
             Layout.fillWidth: true
-            text: qsTr("A zintu://, zintus://, ws:// or wss:// address, or a tunnel through a remote proxy as tunnels://proxy:port?uuid=server-uuid. Host and port alone connect encrypted (zintus://).")
+            text: qsTr("A zintu://, zintus://, ws:// or wss:// address, or a tunnel through a remote proxy as tunnels://proxy:port?uuid=server-uuid. A host alone connects encrypted (zintus://); without a port the server's usual one is taken (2222, or 4444 for ws:// and wss://).")
             wrapMode: Text.WordWrap
             color: Style.secondaryColor
             font.pixelSize: Style.fontSizeSmall

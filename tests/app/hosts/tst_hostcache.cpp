@@ -35,8 +35,14 @@ private slots:
         QTest::newRow("bare host and port means TLS") << "192.168.0.10:2222" << "zintus://192.168.0.10:2222";
         QTest::newRow("bare IPv6 host and port") << "[::1]:2222" << "zintus://[::1]:2222";
         QTest::newRow("surrounding blanks") << "  server:2222 " << "zintus://server:2222";
-        QTest::newRow("no port") << "zintus://server" << "";
-        QTest::newRow("bare host without port") << "server" << "";
+        QTest::newRow("no port takes the TCP default") << "zintus://server" << "zintus://server:2222";
+        QTest::newRow("plain TCP without port") << "zintu://192.168.0.10" << "zintu://192.168.0.10:2222";
+        QTest::newRow("WebSocket without port") << "ws://server" << "ws://server:4444";
+        QTest::newRow("secure WebSocket without port, with slash") << "wss://server/" << "wss://server:4444";
+        QTest::newRow("bare host without port") << "server" << "zintus://server:2222";
+        QTest::newRow("bare IPv6 host without port") << "[fd00::5]" << "zintus://[fd00::5]:2222";
+        QTest::newRow("empty port") << "zintus://server:" << "zintus://server:2222";
+        QTest::newRow("port zero") << "zintus://server:0" << "";
         QTest::newRow("other scheme") << "http://server:80" << "";
         QTest::newRow("with a path") << "ws://server:4444/other" << "";
         QTest::newRow("with user info") << "zintu://me@server:2222" << "";
@@ -91,7 +97,7 @@ private slots:
         QCOMPARE(host->connections()->rowCount(), 1);
         QCOMPARE(int(host->connections()->get(0)->bearerType()), bearerType);
         QCOMPARE(cache.zintuHosts()->rowCount(), 1);
-        QVERIFY(!cache.createHostForAddress(QStringLiteral("nonsense")));
+        QVERIFY(!cache.createHostForAddress(QStringLiteral("http://nonsense")));
     }
 
     void aCachedHostIsFoundAgainByANewCache()

@@ -1,6 +1,7 @@
 #include "tcpsocketconnection.h"
 
 #include "connection/transport/remoteproxy/remoteproxyloggingcategories.h"
+#include "connection/transport/serverproxypolicy.h"
 
 namespace remoteproxyclient {
 
@@ -45,6 +46,19 @@ void TcpSocketConnection::connectServer(const QUrl &serverUrl)
     setServerUrl(serverUrl);
     const QString host = serverUrl.host(QUrl::FullyDecoded);
     const auto port = static_cast<quint16>(serverUrl.port());
+    const ServerProxyPolicy::Choice proxy = ServerProxyPolicy::choose(serverUrl);
+    if (proxy.route == ServerProxyPolicy::Route::Unusable) {
+        qCWarning(dcRemoteProxyClientTcpSocket()) << "Cannot connect through the proxy" << proxy.name
+                                                  << "that the system names";
+        QMetaObject::invokeMethod(this, [this]() {
+            emit errorOccurred(QAbstractSocket::ProxyProtocolError);
+            emit stateChanged(QAbstractSocket::UnconnectedState);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    m_tcpSocket->setProxy(proxy.proxy);
+    if (!proxy.name.isEmpty())
+        qCDebug(dcRemoteProxyClientTcpSocket()) << "Going through the proxy" << proxy.name;
     if (serverUrl.scheme() != QLatin1String("tcp")) {
         m_encrypted = true;
         qCDebug(dcRemoteProxyClientTcpSocket()) << "Connecting encrypted to" << QStringLiteral("%1:%2").arg(host).arg(port);

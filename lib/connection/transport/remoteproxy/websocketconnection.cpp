@@ -1,6 +1,7 @@
 #include "websocketconnection.h"
 
 #include "connection/transport/remoteproxy/remoteproxyloggingcategories.h"
+#include "connection/transport/serverproxypolicy.h"
 
 #include <QWebSocket>
 
@@ -48,7 +49,19 @@ void WebSocketConnection::connectServer(const QUrl &serverUrl)
     if (connected())
         m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
     setServerUrl(serverUrl);
-    qCDebug(dcRemoteProxyClientWebSocket()) << "Connecting to" << serverUrl.toString();
+    const ServerProxyPolicy::Choice proxy = ServerProxyPolicy::choose(serverUrl);
+    if (proxy.route == ServerProxyPolicy::Route::Unusable) {
+        qCWarning(dcRemoteProxyClientWebSocket()) << "Cannot connect through the proxy" << proxy.name
+                                                  << "that the system names";
+        QMetaObject::invokeMethod(this, [this]() {
+            emit errorOccurred(QAbstractSocket::ProxyProtocolError);
+            emit stateChanged(QAbstractSocket::UnconnectedState);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    m_webSocket->setProxy(proxy.proxy);
+    qCDebug(dcRemoteProxyClientWebSocket()) << "Connecting to" << serverUrl.toString()
+                                            << (proxy.name.isEmpty() ? QString() : QStringLiteral("through ") + proxy.name);
     m_webSocket->open(serverUrl);
 }
 

@@ -1,0 +1,68 @@
+#ifndef SERVERPROXYPOLICY_H
+#define SERVERPROXYPOLICY_H
+
+#include <QNetworkProxy>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QUrl>
+
+// Whether a link to a server goes through a proxy, and through which one.
+// Every socket that the program opens towards a server or a tunnel proxy
+// takes its proxy from here, never from Qt's application-wide default.
+//
+// A server in the home network is reached directly whatever the system
+// says: addresses of loopback, link-local and private ranges (10/8,
+// 172.16/12, 192.168/16, fc00::/7) and names ending in ".local" or
+// "localhost". A proxy on the way to such an address cannot reach it, or
+// would see the session in the clear.
+//
+// Other links honour the system proxy as the environment names it:
+// https_proxy / HTTPS_PROXY for encrypted links, http_proxy for plain ones,
+// then all_proxy / ALL_PROXY, then http_proxy for every link. no_proxy
+// (or NO_PROXY) is read as curl reads it: "*" alone for every host, exact
+// host names, domain suffixes (with or without a leading dot), exact
+// addresses and CIDR ranges. When the environment names no proxy at all,
+// the desktop's settings are asked.
+class ServerProxyPolicy
+{
+public:
+    enum class Route {
+        Direct,
+        ThroughProxy,
+        // The environment names a proxy that cannot be used (a scheme other
+        // than http, socks5 or socks5h): the link is not opened rather than
+        // opened around the proxy that the user set.
+        Unusable
+    };
+
+    struct Choice {
+        Route route = Route::Direct;
+        // NoProxy for a direct link, the proxy otherwise.
+        QNetworkProxy proxy = QNetworkProxy(QNetworkProxy::NoProxy);
+        // The proxy as messages name it, without credentials
+        // ("http://proxy.example:3128"); empty for a direct link.
+        QString name;
+    };
+
+    // For a URL of a server ("zintu", "zintus", "ws", "wss") or of a tunnel
+    // proxy ("tcp", "ssl", "ws", "wss"), from the process environment.
+    static Choice choose(const QUrl &url);
+    // The same from the given environment; an environment without any proxy
+    // variable gives a direct link here (the desktop is not asked).
+    static Choice choose(const QUrl &url, const QProcessEnvironment &environment);
+
+    // A host that is always reached directly.
+    static bool isLocalHost(const QString &host);
+    // Whether no_proxy's value names the host.
+    static bool noProxyMatches(const QString &noProxy, const QString &host);
+    // The proxy named by a variable's value ("proxy:3128",
+    // "http://user:secret@proxy:3128", "socks5h://proxy").
+    static Choice proxyFromVariable(const QString &value);
+
+private:
+    static bool isEncryptedScheme(const QString &scheme);
+    static QString proxyVariable(const QString &scheme, const QProcessEnvironment &environment);
+    static Choice fromSystemSettings(const QUrl &url);
+};
+
+#endif // SERVERPROXYPOLICY_H
