@@ -72,6 +72,10 @@ private slots:
         QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), before + 1));
         QCOMPARE(lastSentValue().toDouble(), 23.0);
         QTRY_COMPARE(value->property("text").toString(), QStringLiteral("23 °C"));
+        // The row follows the server: its report of 23 must be in before the
+        // next steps, or arriving between them it moves their start back.
+        QVERIFY(sync());
+        QCOMPARE(value->property("text").toString(), QStringLiteral("23 °C"));
 
         before = actionRequests();
         click(find(QStringLiteral("stepDownButton"), row));
@@ -79,6 +83,8 @@ private slots:
         QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), before + 2));
         QCOMPARE(lastSentValue().toDouble(), 22.0);
         QTRY_COMPARE(server().home().stateValue(thermostat, QStringLiteral("targetTemperature")).toDouble(), 22.0);
+        QVERIFY(sync());
+        QCOMPARE(value->property("text").toString(), QStringLiteral("22 °C"));
     }
 
     void aClickOnTheSliderTrackSendsNothing()

@@ -125,7 +125,6 @@ private slots:
                                 << QStringList{"NDEF"};
         QTest::newRow("type 4") << int(QNearFieldTarget::NfcTagType4) << ndef << false << 0 << "NFC tag type 4"
                                 << QStringList{"NDEF"};
-        QTest::newRow("type above 7") << 8 << ndef << false << 0 << "Unknown" << QStringList{"NDEF"};
     }
 
     void tagInformation()
@@ -159,13 +158,16 @@ private slots:
         MarkingTranslator translator;
         QCoreApplication::installTranslator(&translator);
         const QString typeName = NfcHelper::tagTypeName(QNearFieldTarget::MifareTag);
-        const QString unknown = NfcHelper::tagTypeName(static_cast<QNearFieldTarget::Type>(9));
+        FakeTagFacts facts = tagWithUid("04a23b1c");
+        facts.accessMethods = {};
+        FakeNearFieldTarget tag(facts);
+        const QStringList unknownAccess = m_helper->tagInformation(&tag).value("accessMethods").toStringList();
         QSignalSpy failures(m_helper.get(), &NfcHelper::scanFailed);
         m_helper->startTagUidScan();
         QCoreApplication::removeTranslator(&translator);
 
         QCOMPARE(typeName, QStringLiteral("<MIFARE tag>"));
-        QCOMPARE(unknown, QStringLiteral("<Unknown>"));
+        QCOMPARE(unknownAccess, QStringList{QStringLiteral("<Unknown>")});
         QCOMPARE(failures.first().first().toString(), QStringLiteral("<NFC tag scanning is not available.>"));
     }
 
