@@ -57,12 +57,17 @@ void AvahiZeroconfBrowser::createClient()
     // says so through its state.
     AvahiClient *client = m_api.clientNew(m_poll.poll(), AVAHI_CLIENT_NO_FAIL, clientCallback, this, &error);
     if (!client) {
-        // Not even the system bus is there yet.
-        qCWarning(dcZeroConf()) << "Cannot reach the mDNS daemon:" << avahi_strerror(error) << "Trying again in"
-                                << m_retryTimer.interval() << "ms";
+        // Not even the system bus is there yet. Said once, not at every try.
+        if (!m_unreachable)
+            qCWarning(dcZeroConf()) << "Cannot reach the mDNS daemon:" << avahi_strerror(error) << "Trying again every"
+                                    << m_retryTimer.interval() << "ms";
+        m_unreachable = true;
         m_retryTimer.start();
         return;
     }
+    if (m_unreachable)
+        qCInfo(dcZeroConf()) << "Reached the mDNS daemon's bus";
+    m_unreachable = false;
     m_client = client;
 }
 

@@ -55,6 +55,7 @@ private:
     AvahiPollAdapter m_poll;
     QString m_type;
     bool m_started = false;
+    bool m_unreachable = false;
     AvahiClient *m_client = nullptr;
     AvahiServiceBrowser *m_browser = nullptr;
     QTimer m_retryTimer;
