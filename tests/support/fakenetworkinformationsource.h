@@ -34,6 +34,14 @@ public:
         emit transportMediumChanged(medium);
     }
 
+    // The networks of this machine's interfaces, as the watcher that
+    // watchLocalNetworks() sets up finds them at its next look.
+    QList<LocalNetwork> networks;
+    void watchLocalNetworks(int intervalMs)
+    {
+        setLocalNetworkWatcher(new LocalNetworkWatcher([this]() { return networks; }, intervalMs));
+    }
+
 private:
     QNetworkInformation::Reachability m_reachability;
     QNetworkInformation::TransportMedium m_medium;

@@ -112,7 +112,8 @@ bool UpnpDiscovery::isAcceptableConnectionUrl(const QUrl &url, const QHostAddres
 }
 
 UpnpDiscovery::UpnpDiscovery(ZintuHosts *hosts, QObject *parent)
-    : UpnpDiscovery(hosts, multicastInterfaceAddresses(), ssdpGroup, ssdpPort, parent)
+    : UpnpDiscovery(hosts, multicastInterfaceAddresses() << QHostAddress(QHostAddress::LocalHost), ssdpGroup, ssdpPort,
+                    parent)
 {
 }
 
@@ -196,7 +197,12 @@ void UpnpDiscovery::writeDiscoveryPacket()
 {
     const QByteArray request = searchRequest();
     for (QUdpSocket *socket : std::as_const(m_sockets)) {
-        if (socket->writeDatagram(request, m_target, m_targetPort) != request.size())
+        // The loopback interface carries no multicast: a server on this
+        // machine is asked directly at the SSDP port.
+        const QHostAddress target = socket->localAddress().isLoopback() && m_target.isMulticast()
+                ? QHostAddress(QHostAddress::LocalHost)
+                : m_target;
+        if (socket->writeDatagram(request, target, m_targetPort) != request.size())
             qCDebug(dcUPnP()) << "Error sending SSDP query on socket" << socket->localAddress();
     }
 }

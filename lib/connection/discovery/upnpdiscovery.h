@@ -55,7 +55,8 @@ public:
     static bool isAcceptableConnectionUrl(const QUrl &url, const QHostAddress &sender);
 
     // Searches on every multicast-capable IPv4 interface address, sending to
-    // the SSDP group.
+    // the SSDP group, and on 127.0.0.1, sending to the SSDP port there, so
+    // that a server on this machine is found too.
     explicit UpnpDiscovery(ZintuHosts *hosts, QObject *parent = nullptr);
     // Searches from the given local addresses and sends to the given target.
     UpnpDiscovery(ZintuHosts *hosts, const QList<QHostAddress> &localAddresses, const QHostAddress &target,

@@ -15,6 +15,13 @@ struct ZeroconfService
     QHostAddress ip;    // null when no address was resolved
     quint16 port = 0;
     QMap<QByteArray, QByteArray> txt;
+    // Where the announcement was heard: one service is announced once per
+    // network interface and IP protocol, and each of these comes and goes on
+    // its own. -1 where the browser does not tell.
+    int interfaceIndex = -1;
+    int protocol = -1;
+    // Announced by another machine, not by this one.
+    bool remote = false;
 };
 Q_DECLARE_METATYPE(ZeroconfService)
 
@@ -29,7 +36,8 @@ public:
     using QObject::QObject;
 
     virtual void startBrowser(const QString &type) = 0;
-    // True while browsing runs.
+    // True from a successful start until the browser is gone, also while
+    // the platform's mDNS service is away and the browser waits for it.
     virtual bool browserExists() const = 0;
 
 signals:

@@ -76,15 +76,22 @@ bool ZeroconfDiscovery::discovering() const
     return available();
 }
 
+QString ZeroconfDiscovery::announcementKey(const ZeroconfService &entry)
+{
+    return QStringLiteral("%1/%2/%3/%4").arg(entry.interfaceIndex).arg(entry.protocol).arg(entry.type, entry.name);
+}
+
 void ZeroconfDiscovery::serviceEntryAdded(const ZeroconfService &entry)
 {
     const Announcement announcement = readAnnouncement(entry);
     // Without a uuid in its record a service cannot be told apart from other
     // servers'; all such would be mixed into one host.
     // A service of another type, or on port 0, names no place to connect to.
+    // Another machine's loopback address is this machine's: whatever listens
+    // here is not the server that machine announced.
     if (!entry.name.startsWith(QLatin1String("zintu")) || entry.ip.isNull()
         || entry.ip.toString().startsWith(QLatin1String("fe80")) || announcement.uuid.isNull()
-        || announcement.url.scheme().isEmpty() || entry.port == 0) {
+        || announcement.url.scheme().isEmpty() || entry.port == 0 || (entry.remote && entry.ip.isLoopback())) {
         qCDebug(dcZeroConf()) << "Skipping service entry:" << entry << entry.ip << entry.txt << entry.type;
         return;
     }
@@ -92,6 +99,19 @@ void ZeroconfDiscovery::serviceEntryAdded(const ZeroconfService &entry)
                           << entry.txt;
     qCDebug(dcZeroConf()) << "Service entry added" << announcement.name << announcement.uuid
                           << announcement.sslEnabled;
+
+    // An update may move the announcement to another address or port, or to
+    // another server: what it stood for before is withdrawn.
+    const QString key = announcementKey(entry);
+    const Announced announced{announcement.uuid, announcement.url};
+    const auto previous = m_live.constFind(key);
+    if (previous != m_live.constEnd() && !(*previous == announced)) {
+        const Announced before = *previous;
+        m_live.insert(key, announced);
+        withdraw(before);
+    } else {
+        m_live.insert(key, announced);
+    }
 
     ZintuHost *host = m_hosts->find(announcement.uuid);
     if (!host) {
@@ -118,16 +138,30 @@ void ZeroconfDiscovery::serviceEntryAdded(const ZeroconfService &entry)
 
 void ZeroconfDiscovery::serviceEntryRemoved(const ZeroconfService &entry)
 {
-    const Announcement announcement = readAnnouncement(entry);
-    if (!entry.name.startsWith(QLatin1String("zintu")) || entry.ip.isNull() || announcement.url.scheme().isEmpty()
-        || entry.port == 0)
+    // Only announcements that were taken count; the removal says what was
+    // withdrawn, the arrival what it stood for.
+    const auto live = m_live.constFind(announcementKey(entry));
+    if (live == m_live.constEnd())
         return;
+    const Announced announced = *live;
+    m_live.erase(live);
     qCDebug(dcZeroConf()) << "Service entry removed" << entry.name;
-    ZintuHost *host = m_hosts->find(announcement.uuid);
+    withdraw(announced);
+}
+
+void ZeroconfDiscovery::withdraw(const Announced &announced)
+{
+    for (const Announced &other : std::as_const(m_live)) {
+        if (other == announced) {
+            qCDebug(dcZeroConf()) << "Still announced elsewhere:" << announced.url.toString();
+            return;
+        }
+    }
+    ZintuHost *host = m_hosts->find(announced.uuid);
     if (!host)
         return;
-    if (Connection *connection = host->connections()->find(announcement.url)) {
-        qCInfo(dcZeroConf()) << "Setting connection offline:" << host->name() << announcement.url.toString();
+    if (Connection *connection = host->connections()->find(announced.url)) {
+        qCInfo(dcZeroConf()) << "Setting connection offline:" << host->name() << announced.url.toString();
         connection->setOnline(false);
     }
 }

@@ -4,6 +4,7 @@
 #include "connection/discovery/discoverybackend.h"
 #include "connection/discovery/zeroconfbrowser.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QUrl>
 #include <QUuid>
@@ -46,11 +47,28 @@ private slots:
     void serviceEntryRemoved(const ZeroconfService &entry);
 
 private:
+    // The connection an announcement stands for.
+    struct Announced
+    {
+        QUuid uuid;
+        QUrl url;
+        bool operator==(const Announced &other) const { return uuid == other.uuid && url == other.url; }
+    };
+
     ZeroconfBrowser *startBrowser(const BrowserFactory &browserFactory, const QString &type);
+    static QString announcementKey(const ZeroconfService &entry);
+    // Forgets one announcement; its connection goes offline when no other
+    // announcement of it is left.
+    void withdraw(const Announced &announced);
 
     ZintuHosts *m_hosts = nullptr;
     QPointer<ZeroconfBrowser> m_jsonRpcBrowser;
     QPointer<ZeroconfBrowser> m_webSocketBrowser;
+    // The live announcements, by interface, protocol, type and instance
+    // name. One server is heard once per interface and protocol, and a
+    // renamed server announces its new name before it withdraws the old:
+    // its connection stays online while any of them is left.
+    QHash<QString, Announced> m_live;
 };
 
 #endif // ZEROCONFDISCOVERY_H

@@ -33,6 +33,13 @@ bool ZeroconfServiceBook::contains(const QString &key) const
     return m_services.contains(key);
 }
 
+QList<ZeroconfService> ZeroconfServiceBook::takeAll()
+{
+    QList<ZeroconfService> services = m_services.values();
+    m_services.clear();
+    return services;
+}
+
 void ZeroconfServiceBook::clear()
 {
     m_services.clear();

@@ -26,6 +26,9 @@ public:
     // name and type when it was never resolved.
     ZeroconfService removed(const QString &key, const QString &name, const QString &type);
     bool contains(const QString &key) const;
+    // Every service resolved so far, forgotten here: the daemon that
+    // announced them is gone.
+    QList<ZeroconfService> takeAll();
     void clear();
 
 private:

@@ -30,6 +30,10 @@ NetworkReachabilityMonitor::NetworkReachabilityMonitor(NetworkInformationSource 
         qCDebug(dcZintuConnection) << "Network trasport medium changed:" << medium;
         updateActiveBearers();
     });
+    connect(m_source, &NetworkInformationSource::localNetworksChanged, this, [this]() {
+        qCDebug(dcZintuConnection) << "Networks of this machine's interfaces changed:" << m_source->localNetworks();
+        updateActiveBearers();
+    });
     // Without a GUI (a test, a tool) there is no application state.
     if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -62,13 +66,37 @@ ZintuConnection::BearerType NetworkReachabilityMonitor::qBearerTypeToZintuBearer
     }
 }
 
-void NetworkReachabilityMonitor::updateActiveBearers()
+ZintuConnection::BearerTypes NetworkReachabilityMonitor::localBearerTypes(const QList<LocalNetwork> &networks)
 {
     ZintuConnection::BearerTypes bearerTypes = ZintuConnection::BearerTypeNone;
-    if (m_source->reachability() == QNetworkInformation::Reachability::Disconnected) {
+    for (const LocalNetwork &network : networks) {
+        if (network.ip.isNull() || network.ip.isLoopback())
+            continue;
+        bearerTypes |= network.type == QNetworkInterface::Wifi ? ZintuConnection::BearerTypeWiFi
+                                                               : ZintuConnection::BearerTypeEthernet;
+    }
+    return bearerTypes;
+}
+
+void NetworkReachabilityMonitor::updateActiveBearers()
+{
+    const QNetworkInformation::Reachability reachability = m_source->reachability();
+    ZintuConnection::BearerTypes bearerTypes = ZintuConnection::BearerTypeNone;
+    if (reachability == QNetworkInformation::Reachability::Disconnected) {
         qCDebug(dcZintuConnection) << "No reachable network transport medium available.";
     } else {
         bearerTypes = qBearerTypeToZintuBearerType(m_source->transportMedium());
+    }
+    // "Disconnected" may only mean no default route: a kiosk or a home
+    // network without internet still has its servers next door. Where the
+    // platform does not know better, an interface that is up with an
+    // address is a network to look for them on.
+    if (reachability == QNetworkInformation::Reachability::Disconnected
+        || reachability == QNetworkInformation::Reachability::Unknown) {
+        const ZintuConnection::BearerTypes local = localBearerTypes(m_source->localNetworks());
+        if (local & ~bearerTypes)
+            qCDebug(dcZintuConnection) << "Local networks on this machine's interfaces:" << local;
+        bearerTypes |= local;
     }
 
     if (bearerTypes != m_availableBearerTypes) {

@@ -1,6 +1,7 @@
 #ifndef NETWORKREACHABILITYMONITOR_H
 #define NETWORKREACHABILITYMONITOR_H
 
+#include "connection/transport/localnetworkwatcher.h"
 #include "connection/transport/zintuconnection.h"
 
 #include <QNetworkInformation>
@@ -9,7 +10,10 @@
 class NetworkInformationSource;
 
 // Tells which kinds of network this device can use right now. Re-evaluates
-// on every change of reachability, transport medium and application state.
+// on every change of reachability, transport medium, the networks on this
+// machine's interfaces and application state; a platform that cannot tell
+// (reachability unknown or disconnected) does not hide a local network that
+// the interfaces show.
 class NetworkReachabilityMonitor : public QObject
 {
     Q_OBJECT
@@ -24,6 +28,8 @@ public:
     ZintuConnection::BearerTypes availableBearerTypes() const;
 
     static ZintuConnection::BearerType qBearerTypeToZintuBearerType(QNetworkInformation::TransportMedium medium);
+    // The kinds of the networks on this machine's interfaces.
+    static ZintuConnection::BearerTypes localBearerTypes(const QList<LocalNetwork> &networks);
 
 signals:
     void availableBearerTypesChanged();

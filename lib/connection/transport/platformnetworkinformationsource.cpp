@@ -3,6 +3,7 @@
 PlatformNetworkInformationSource::PlatformNetworkInformationSource(QObject *parent)
     : NetworkInformationSource(parent)
 {
+    setLocalNetworkWatcher(new LocalNetworkWatcher(this));
     // The instance is loaded once at start-up and lives as long as the
     // application.
     if (QNetworkInformation *information = QNetworkInformation::instance()) {

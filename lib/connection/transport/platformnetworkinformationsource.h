@@ -5,7 +5,8 @@
 
 // Reads the application-wide QNetworkInformation that start-up loaded.
 // Without a loaded backend it knows nothing, which reads as reachable over
-// an unknown medium, so that no kind of connection is ruled out.
+// an unknown medium, so that no kind of connection is ruled out. It watches
+// the machine's own interfaces as well.
 class PlatformNetworkInformationSource : public NetworkInformationSource
 {
     Q_OBJECT

@@ -1,10 +1,14 @@
 // A stand-in server with the sample home and its chargers, for trying the
 // program without a server of one's own. It listens on loopback only and
-// prints the URL to connect to as its first line on standard output.
+// prints the URL to connect to as its first line on standard output. It
+// answers SSDP searches on loopback, and announces itself through the mDNS
+// daemon when one runs, so that the program lists it among found servers.
 
+#include "avahipublisher.h"
 #include "demohome.h"
 #include "filterhome.h"
 #include "rulehome.h"
+#include "serverannouncer.h"
 #include "testserver.h"
 
 #include <QCommandLineParser>
@@ -28,7 +32,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption withoutNetworkInfoOption(
             QStringLiteral("without-network-info"),
             QStringLiteral("Answer no network information, so that the program shows the network manager's page."));
+    const QCommandLineOption ssdpPortOption(QStringLiteral("ssdp-port"),
+                                            QStringLiteral("The port on 127.0.0.1 to answer SSDP searches on."),
+                                            QStringLiteral("port"), QStringLiteral("1900"));
     parser.addOption(schemeOption);
+    parser.addOption(ssdpPortOption);
     parser.addOption(loginOption);
     parser.addOption(withoutNetworkInfoOption);
     parser.process(application);
@@ -38,8 +46,10 @@ int main(int argc, char *argv[])
 
     TestServer server;
     // The same server on every start, so that the program finds it again.
-    server.setHelloValue(QStringLiteral("uuid"), QStringLiteral("{5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42}"));
-    server.setHelloValue(QStringLiteral("name"), QStringLiteral("Demo home"));
+    const QUuid uuid(QStringLiteral("{5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42}"));
+    const QString name = QStringLiteral("Demo home");
+    server.setHelloValue(QStringLiteral("uuid"), uuid.toString());
+    server.setHelloValue(QStringLiteral("name"), name);
     // Recent enough that the backups are offered.
     server.setHelloValue(QStringLiteral("protocol version"), QStringLiteral("9.0"));
     DemoHome home(server);
@@ -76,6 +86,23 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "Could not listen on 127.0.0.1\n";
         return 1;
     }
+
+    // Found like a server on the network, through both kinds of discovery.
+    // Another SSDP responder on this machine may hold the port; the demo
+    // still runs.
+    const QString version = server.helloParams().value(QStringLiteral("version")).toString();
+    ServerAnnouncer announcer(uuid, name, version, {server.url(QStringLiteral("zintu")), server.url(QStringLiteral("ws"))});
+    if (!announcer.listen(QHostAddress::LocalHost, quint16(parser.value(ssdpPortOption).toUInt())))
+        QTextStream(stderr) << "Not answering SSDP searches: port " << parser.value(ssdpPortOption) << " is taken\n";
+    const QString instance = QStringLiteral("zintu-demo-%1").arg(QCoreApplication::applicationPid());
+    AvahiPublisher publisher(instance + QStringLiteral(".local"), QHostAddress::LocalHost,
+                             {{instance, QStringLiteral("_jsonrpc._tcp"), server.port(QStringLiteral("zintu"))},
+                              {instance, QStringLiteral("_ws._tcp"), server.port(QStringLiteral("ws"))}},
+                             {{"uuid", uuid.toByteArray(QUuid::WithoutBraces)},
+                              {"name", name.toUtf8()},
+                              {"serverVersion", version.toUtf8()},
+                              {"sslEnabled", "false"}});
+    publisher.start();
 
     QTextStream out(stdout);
     out << server.url(parser.value(schemeOption)).toString() << Qt::endl;

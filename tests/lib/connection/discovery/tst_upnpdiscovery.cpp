@@ -5,6 +5,7 @@
 #include "connection/discovery/upnpdiscovery.h"
 #include "connection/hosts/zintuhosts.h"
 
+#include "serverannouncer.h"
 #include "testcertificates.h"
 
 #include <QAbstractItemModelTester>
@@ -483,6 +484,36 @@ private slots:
 
         QTRY_COMPARE_WITH_TIMEOUT(hosts.rowCount(), 1, 10000);
         QCOMPARE(discovery.findChildren<QNetworkReply *>().size(), UpnpDiscovery::MaximumFetchesPerSender);
+        discovery.stopDiscovery();
+    }
+
+    // A server on this machine, as the demo server announces itself: the
+    // loopback interface carries no multicast, so the search meant for the
+    // SSDP group goes to the SSDP port on 127.0.0.1.
+    void aServerOnThisMachineIsFoundOverLoopback()
+    {
+        const QUuid uuid = QUuid::createUuid();
+        ServerAnnouncer announcer(uuid, QStringLiteral("Demo home"), QStringLiteral("1.12.0"),
+                                  {QUrl("zintu://127.0.0.1:2222"), QUrl("ws://127.0.0.1:4444")});
+        QVERIFY(announcer.listen(loopback, 0));
+        QSignalSpy answered(&announcer, &ServerAnnouncer::searchAnswered);
+        ZintuHosts hosts;
+        QAbstractItemModelTester tester(&hosts);
+        UpnpDiscovery discovery(&hosts, {loopback}, QHostAddress(QStringLiteral("239.255.255.250")),
+                                announcer.ssdpPort());
+        discovery.discover();
+        QVERIFY(answered.wait());
+        QTRY_COMPARE(hosts.rowCount(), 1);
+        ZintuHost *host = hosts.get(0);
+        QCOMPARE(host->uuid(), uuid);
+        QCOMPARE(host->name(), QStringLiteral("Demo home"));
+        QCOMPARE(host->connections()->rowCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(host->connections()->get(i)->bearerType(), Connection::BearerTypeLoopback);
+            QVERIFY(host->connections()->get(i)->online());
+        }
+        QCOMPARE(host->connections()->get(0)->url(), QUrl("zintu://127.0.0.1:2222"));
+        QCOMPARE(host->connections()->get(1)->url(), QUrl("ws://127.0.0.1:4444"));
         discovery.stopDiscovery();
     }
 

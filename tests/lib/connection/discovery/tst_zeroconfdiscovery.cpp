@@ -237,6 +237,86 @@ private slots:
         QCOMPARE(host->connections()->rowCount(), 1);
     }
 
+    // One server is heard once per interface and IP protocol, under each of
+    // its instance names; its connection stays online while any such
+    // announcement is left. Each step: "+" announced, "-" withdrawn, "~"
+    // updated to another address, then interface/protocol/instance name,
+    // then "@address" where it is not 192.168.0.2.
+    void aConnectionGoesOfflineOnlyWhenItsLastAnnouncementGoes_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("online");
+        const QString first = QStringLiteral("zintu://192.168.0.2:2222");
+        const QString moved = QStringLiteral("zintu://192.168.0.9:2222");
+
+        QTest::newRow("one announcement withdrawn") << QStringList{"+2/0/zintu-cellar", "-2/0/zintu-cellar"}
+                                                    << QStringList();
+        QTest::newRow("Ethernet goes down, Wi-Fi stays")
+                << QStringList{"+2/0/zintu-cellar", "+3/0/zintu-cellar", "-2/0/zintu-cellar"} << QStringList{first};
+        QTest::newRow("both interfaces go down")
+                << QStringList{"+2/0/zintu-cellar", "+3/0/zintu-cellar", "-2/0/zintu-cellar", "-3/0/zintu-cellar"}
+                << QStringList();
+        QTest::newRow("renamed: the new name before the old goes")
+                << QStringList{"+2/0/zintu-cellar", "+2/0/zintu-basement", "-2/0/zintu-cellar"} << QStringList{first};
+        QTest::newRow("the same interface over two protocols")
+                << QStringList{"+2/0/zintu-cellar", "+2/1/zintu-cellar", "-2/1/zintu-cellar"} << QStringList{first};
+        QTest::newRow("a withdrawal repeated counts once")
+                << QStringList{"+2/0/zintu-cellar", "+3/0/zintu-cellar", "-2/0/zintu-cellar", "-2/0/zintu-cellar"}
+                << QStringList{first};
+        QTest::newRow("an update repeated counts once")
+                << QStringList{"+2/0/zintu-cellar", "+2/0/zintu-cellar", "-2/0/zintu-cellar"} << QStringList();
+        QTest::newRow("withdrawn and announced again")
+                << QStringList{"+2/0/zintu-cellar", "-2/0/zintu-cellar", "+2/0/zintu-cellar"} << QStringList{first};
+        QTest::newRow("moved to another address") << QStringList{"+2/0/zintu-cellar", "~2/0/zintu-cellar@192.168.0.9"}
+                                                  << QStringList{moved};
+        QTest::newRow("moved on one interface, still heard on the other")
+                << QStringList{"+2/0/zintu-cellar", "+3/0/zintu-cellar", "~2/0/zintu-cellar@192.168.0.9"}
+                << QStringList{first, moved};
+    }
+
+    void aConnectionGoesOfflineOnlyWhenItsLastAnnouncementGoes()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, online);
+        Fixture fixture;
+        for (const QString &step : std::as_const(steps)) {
+            const QStringList where = step.mid(1).split('@');
+            const QStringList parts = where.first().split('/');
+            ZeroconfService entry = service(QStringLiteral("_jsonrpc._tcp"), where.value(1, "192.168.0.2"));
+            entry.interfaceIndex = parts.at(0).toInt();
+            entry.protocol = parts.at(1).toInt();
+            entry.name = parts.at(2);
+            if (step.startsWith('+'))
+                fixture.add(entry);
+            else if (step.startsWith('~'))
+                fixture.update(entry);
+            else
+                fixture.remove(entry);
+        }
+        QCOMPARE(fixture.hosts.rowCount(), 1);
+        QStringList onlineUrls;
+        Connections *connections = fixture.hosts.get(0)->connections();
+        for (int i = 0; i < connections->rowCount(); ++i) {
+            if (connections->get(i)->online())
+                onlineUrls.append(connections->get(i)->url().toString());
+        }
+        QCOMPARE(onlineUrls, online);
+    }
+
+    // Another machine cannot name this one's loopback as its own address.
+    void anotherMachinesLoopbackAddressIsSkipped()
+    {
+        Fixture fixture;
+        ZeroconfService entry = service(QStringLiteral("_jsonrpc._tcp"), QStringLiteral("127.0.0.1"));
+        entry.remote = true;
+        fixture.add(entry);
+        QCOMPARE(fixture.hosts.rowCount(), 0);
+        entry.remote = false;
+        fixture.add(entry);
+        QCOMPARE(fixture.hosts.rowCount(), 1);
+        QCOMPARE(fixture.hosts.get(0)->connections()->get(0)->bearerType(), Connection::BearerTypeLoopback);
+    }
+
     void removalsOfUnknownServicesChangeNothing()
     {
         Fixture fixture;
@@ -247,17 +327,21 @@ private slots:
         QVERIFY(fixture.hosts.get(0)->connections()->get(0)->online());
     }
 
-    void withoutAnMdnsDaemonTheRealBrowserDoesNotExist()
+    // Boot order: the daemon may come later. The browser exists and waits
+    // (here not even the system bus is there, so it tries again later);
+    // tst_avahizeroconfbrowser plays the daemon coming and going.
+    void withoutAnMdnsDaemonTheRealBrowserWaitsForOne()
     {
         ZintuHosts hosts;
-        QTest::ignoreMessage(QtInfoMsg, "Created service browser for _jsonrpc._tcp: false");
-        QTest::ignoreMessage(QtInfoMsg, "Created service browser for _ws._tcp: false");
+        QTest::ignoreMessage(QtInfoMsg, "Created service browser for _jsonrpc._tcp: true");
+        QTest::ignoreMessage(QtInfoMsg, "Created service browser for _ws._tcp: true");
         ZeroconfDiscovery discovery(&hosts);
-        QVERIFY(!discovery.available());
-        QVERIFY(!discovery.discovering());
+        QVERIFY(discovery.available());
+        QVERIFY(discovery.discovering());
         AvahiZeroconfBrowser browser;
         browser.startBrowser(QStringLiteral("_jsonrpc._tcp"));
-        QVERIFY(!browser.browserExists());
+        QVERIFY(browser.browserExists());
+        QVERIFY(!browser.browsing());
     }
 };
 

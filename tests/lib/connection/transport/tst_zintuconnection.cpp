@@ -571,6 +571,60 @@ private slots:
         QCOMPARE(fixture.manager.connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
     }
 
+    // A kiosk or a home network without internet: the platform says
+    // "disconnected" (or cannot tell) while an interface is up on the LAN.
+    void aLanServerIsReachedWhatEverThePlatformSays_data()
+    {
+        QTest::addColumn<Reachability>("reachability");
+        QTest::addColumn<Medium>("medium");
+        QTest::newRow("disconnected") << Reachability::Disconnected << Medium::Ethernet;
+        QTest::newRow("unknown, over cellular") << Reachability::Unknown << Medium::Cellular;
+    }
+
+    void aLanServerIsReachedWhatEverThePlatformSays()
+    {
+        QFETCH(Reachability, reachability);
+        QFETCH(Medium, medium);
+        LoopbackServer server;
+        ZintuHost host;
+        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(server.server->serverPort())),
+                                          Connection::BearerTypeLan, false, "lan", true);
+        auto *source = new FakeNetworkInformationSource(reachability, medium);
+        source->networks = {{QNetworkInterface::Ethernet, QHostAddress("192.168.1.20"), 24}};
+        source->watchLocalNetworks(60000);
+        ZintuConnection manager(source);
+        manager.registerTransport(new TcpSocketTransportFactory());
+        QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
+        manager.connectToHost(&host);
+        QCOMPARE(manager.connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
+        QVERIFY(connected.wait());
+        QTRY_COMPARE(server.sockets.count(), 1);
+    }
+
+    // The platform reports nothing when the network comes later: the
+    // manager's own watch of the interfaces starts the attempt.
+    void aNetworkThatAppearsLaterStartsTheAttempt()
+    {
+        LoopbackServer server;
+        ZintuHost host;
+        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(server.server->serverPort())),
+                                          Connection::BearerTypeLan, false, "lan", true);
+        auto *source = new FakeNetworkInformationSource(Reachability::Disconnected, Medium::Unknown);
+        source->watchLocalNetworks(20);
+        ZintuConnection manager(source);
+        manager.registerTransport(new TcpSocketTransportFactory());
+        QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No available bearers available for host"));
+        manager.connectToHost(&host);
+        QCOMPARE(manager.connectionStatus(), ZintuConnection::ConnectionStatusNoBearerAvailable);
+        QCOMPARE(server.sockets.count(), 0);
+
+        source->networks = {{QNetworkInterface::Wifi, QHostAddress("192.168.1.20"), 24}};
+        QVERIFY(connected.wait());
+        QVERIFY(manager.connected());
+        QTRY_COMPARE(server.sockets.count(), 1);
+    }
+
     void aConnectionFoundDuringTheRaceJoinsIt()
     {
         Fixture fixture(Medium::WiFi);
