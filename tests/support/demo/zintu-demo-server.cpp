@@ -76,6 +76,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "Could not listen on 127.0.0.1\n";
         return 1;
     }
+    home.showServerListeners();
 
     QTextStream out(stdout);
     out << server.url(parser.value(schemeOption)).toString() << Qt::endl;
