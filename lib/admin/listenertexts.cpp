@@ -100,7 +100,7 @@ bool ListenerTexts::carriesSession(const QUrl &sessionUrl, const QString &kind, 
 }
 
 bool ListenerTexts::anyCarriesSession(const QUrl &sessionUrl, const QString &kind,
-                                      const ServerConfigurations *configurations)
+                                      ServerConfigurations *configurations)
 {
     if (!configurations)
         return false;
@@ -136,7 +136,7 @@ QString ListenerTexts::exposureText(const QString &address, bool authenticationE
     return text;
 }
 
-bool ListenerTexts::encryptionOffered(const ZintuConfiguration *configuration, bool sessionEncrypted)
+bool ListenerTexts::encryptionOffered(ZintuConfiguration *configuration, bool sessionEncrypted)
 {
     if (sessionEncrypted)
         return true;

@@ -30,7 +30,7 @@ public:
                                            int port, bool sslEnabled);
     // Whether any listener of the list may carry the session.
     Q_INVOKABLE static bool anyCarriesSession(const QUrl &sessionUrl, const QString &kind,
-                                              const ServerConfigurations *configurations);
+                                              ServerConfigurations *configurations);
     // Why the page will not delete or cut the listener of this session.
     Q_INVOKABLE QString inUseText(const QString &kind) const;
 
@@ -41,7 +41,7 @@ public:
 
     // A new listener is encrypted where the server can encrypt: when one of
     // its listeners already is, or this session is.
-    Q_INVOKABLE static bool encryptionOffered(const ZintuConfiguration *configuration, bool sessionEncrypted);
+    Q_INVOKABLE static bool encryptionOffered(ZintuConfiguration *configuration, bool sessionEncrypted);
 
     static bool isLoopback(const QString &address);
 };

@@ -306,6 +306,25 @@ private slots:
         QTRY_COMPARE(list->property("count").toInt(), rows - 1);
         QVERIFY(!find(QStringLiteral("backupRow_") + name));
     }
+
+    void theUpdatesOfferABackupBeforeInstalling()
+    {
+        QVERIFY(openServerSettingsEntry(QStringLiteral("updates"), QStringLiteral("updatesPage")));
+        click(find(QStringLiteral("updateAllButton")));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("installUpdatesDialog"))) && dialog->property("opened").toBool());
+        QVERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(QStringLiteral("Make a backup")));
+        click(find(QStringLiteral("confirmCancelButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        const int backups = server().requestCount(QStringLiteral("Configuration.CreateBackup"));
+        click(find(QStringLiteral("backupBeforeUpdateButton")));
+        QVERIFY(server().waitForRequests(QStringLiteral("Configuration.CreateBackup"), backups + 1));
+        QTRY_COMPARE(find(QStringLiteral("updateAnswer"))->property("text").toString(),
+                     QStringLiteral("Done: “Make a backup”."));
+        shoot(QStringLiteral("updates-backup-first"));
+        QCOMPARE(server().requestCount(QStringLiteral("System.UpdatePackages")), 0);
+    }
 };
 
 QTEST_MAIN(TestBackupsPage)

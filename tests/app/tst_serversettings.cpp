@@ -217,7 +217,7 @@ private slots:
         set(QStringLiteral("listenerPortField"), "text", QString::number(server().port(QStringLiteral("zintu"))));
         QTRY_VERIFY(save->property("enabled").toBool());
         // A change that keeps it is allowed, and says whom it cuts.
-        set(QStringLiteral("listenerAuthenticationSwitch"), "checked", true);
+        set(QStringLiteral("listenerAuthenticationSwitch"), "checked", false);
         QTRY_VERIFY(shownText(QStringLiteral("listenerCutsClients")).contains(QStringLiteral("lose their connection")));
         click(find(QStringLiteral("listenerCancelButton")));
         QTRY_VERIFY(!dialog->property("visible").toBool());

@@ -60,8 +60,6 @@ private:
 private slots:
     void initTestCase()
     {
-        // Recent enough that the updates page offers a backup first.
-        server().setHelloValue(QStringLiteral("protocol version"), QStringLiteral("9.0"));
         QVERIFY(server().listen());
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("main"));
@@ -154,7 +152,7 @@ private slots:
         QTRY_VERIFY((dialog = find(QStringLiteral("installUpdatesDialog"))) && dialog->property("opened").toBool());
         const QString question = find(QStringLiteral("confirmText"))->property("text").toString();
         for (const char *part : {"Zintu core 1.12.0 → 1.13.0", "OCPP plugin 2.1.0 → 2.2.0", "restarts",
-                                 "charging may pause", "Make a backup"})
+                                 "charging may pause"})
             QVERIFY2(question.contains(QString::fromUtf8(part)), qPrintable(question));
         shoot(QStringLiteral("updates-install-confirmation"));
         QVERIFY(sync());
@@ -163,13 +161,8 @@ private slots:
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QVERIFY(sync());
         QCOMPARE(server().requestCount(method), before);
-
-        // The backup it offers is made beside the button.
-        const int backups = server().requestCount(QStringLiteral("Configuration.CreateBackup"));
-        click(find(QStringLiteral("backupBeforeUpdateButton")));
-        QVERIFY(server().waitForRequests(QStringLiteral("Configuration.CreateBackup"), backups + 1));
-        QTRY_COMPARE(find(QStringLiteral("updateAnswer"))->property("text").toString(),
-                     QStringLiteral("Done: “Make a backup”."));
+        // A server before 9.0 keeps no backups to offer.
+        QVERIFY(!find(QStringLiteral("backupBeforeUpdateButton"))->property("visible").toBool());
     }
 
     void aPackageIsUpdatedFromItsPage()
@@ -192,6 +185,7 @@ private slots:
         click(find(QStringLiteral("updatePackageButton")));
         // Installing asks first, naming the version and that the server
         // restarts.
+        QTRY_VERIFY(find(QStringLiteral("confirmDialog")) && find(QStringLiteral("confirmDialog"))->property("opened").toBool());
         QTRY_VERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(QStringLiteral("1.13.0")));
         QVERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(QStringLiteral("charging may pause")));
         shoot(QStringLiteral("package-install-confirmation"));
