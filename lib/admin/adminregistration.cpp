@@ -2,6 +2,8 @@
 
 #include "admin/backupfilesproxymodel.h"
 #include "admin/backuptexts.h"
+#include "admin/listenertexts.h"
+#include "admin/updatetexts.h"
 #include "admin/mqttpolicies.h"
 #include "admin/serverconfigurations.h"
 #include "admin/serverdebugmanager.h"
@@ -41,6 +43,7 @@ void registerAdminQmlTypes(const char *uri)
                                                                 fromConfiguration);
     qmlRegisterUncreatableType<MqttPolicy>(uri, 1, 0, "MqttPolicy", fromConfiguration);
     qmlRegisterUncreatableType<MqttPolicies>(uri, 1, 0, "MqttPolicies", fromConfiguration);
+    qmlRegisterType<ListenerTexts>(uri, 1, 0, "ListenerTexts");
 
     qmlRegisterUncreatableType<TransfersManager>(uri, 1, 0, "TransfersManager", QStringLiteral("Get it from Engine"));
     qmlRegisterUncreatableType<BackupFile>(uri, 1, 0, "BackupFile", QStringLiteral("Get it from BackupFiles"));
@@ -60,6 +63,7 @@ void registerAdminQmlTypes(const char *uri)
     qmlRegisterUncreatableType<Package>(uri, 1, 0, "Package", QStringLiteral("Get it from Packages"));
     qmlRegisterUncreatableType<Repository>(uri, 1, 0, "Repository", QStringLiteral("Get it from Repositories"));
     qmlRegisterType<PackagesFilterModel>(uri, 1, 0, "PackagesFilterModel");
+    qmlRegisterType<UpdateTexts>(uri, 1, 0, "UpdateTexts");
 
     qmlRegisterType<UserManager>(uri, 1, 0, "UserManager");
     qmlRegisterType<UserInfo>(uri, 1, 0, "UserInfo");

@@ -262,14 +262,15 @@ int SystemController::factoryReset()
     return send(QStringLiteral("System.FactoryReset"), QVariantMap(), &SystemController::factoryResetResponse);
 }
 
-void SystemController::checkForUpdates()
+int SystemController::checkForUpdates()
 {
-    sendUnanswered(QStringLiteral("System.CheckForUpdates"), QVariantMap());
+    return send(QStringLiteral("System.CheckForUpdates"), QVariantMap(), &SystemController::checkForUpdatesResponse);
 }
 
-void SystemController::updatePackages(const QString &packageId)
+int SystemController::updatePackages(const QString &packageId)
 {
-    sendUnanswered(QStringLiteral("System.UpdatePackages"), packageIdParams(packageId));
+    return send(QStringLiteral("System.UpdatePackages"), packageIdParams(packageId),
+                &SystemController::updatePackagesResponse);
 }
 
 void SystemController::removePackages(const QString &packageId)
@@ -468,15 +469,25 @@ int SystemController::send(const QString &method, const QVariantMap &params, Rep
     return m_channel->send(method, params, replyMethod);
 }
 
-void SystemController::sendUnanswered(const QString &method, const QVariantMap &params)
-{
-    if (JsonRpcClient *client = m_channel->client())
-        client->sendCommand(method, params);
-}
-
 bool SystemController::replyFailed() const
 {
     return m_channel->replyFailed();
+}
+
+void SystemController::checkForUpdatesResponse(int commandId, const QVariantMap &params)
+{
+    emit checkForUpdatesReply(commandId, accepted(params));
+}
+
+void SystemController::updatePackagesResponse(int commandId, const QVariantMap &params)
+{
+    emit updatePackagesReply(commandId, accepted(params));
+}
+
+bool SystemController::accepted(const QVariantMap &params) const
+{
+    // These replies may carry nothing at all when the server takes them.
+    return !replyFailed() && params.value(QStringLiteral("success"), true).toBool();
 }
 
 bool SystemController::succeeded(const QVariantMap &params) const

@@ -114,10 +114,12 @@ public:
     Q_INVOKABLE int reboot();
     Q_INVOKABLE int shutdown();
     Q_INVOKABLE int factoryReset();
-    // The server answers these through its notifications only.
-    Q_INVOKABLE void checkForUpdates();
+    // The server's findings and the installation itself come through its
+    // notifications; the result signal only tells whether it took the
+    // request. Each returns the command id that signal carries.
+    Q_INVOKABLE int checkForUpdates();
     // All packages with an empty id, else that one.
-    Q_INVOKABLE void updatePackages(const QString &packageId = QString());
+    Q_INVOKABLE int updatePackages(const QString &packageId = QString());
     Q_INVOKABLE void removePackages(const QString &packageId = QString());
     Q_INVOKABLE int enableRepository(const QString &id, bool enabled);
 
@@ -141,6 +143,8 @@ signals:
     void rebootReply(int id, bool success);
     void shutdownReply(int id, bool success);
     void factoryResetReply(int id, bool success);
+    void checkForUpdatesReply(int id, bool success);
+    void updatePackagesReply(int id, bool success);
 
 protected:
     // The one-second tick that announces the running clock.
@@ -159,6 +163,8 @@ private slots:
     void rebootResponse(int commandId, const QVariantMap &params);
     void shutdownResponse(int commandId, const QVariantMap &params);
     void factoryResetResponse(int commandId, const QVariantMap &params);
+    void checkForUpdatesResponse(int commandId, const QVariantMap &params);
+    void updatePackagesResponse(int commandId, const QVariantMap &params);
     void getSystemInfoResponse(int commandId, const QVariantMap &params);
     void notificationReceived(const QVariantMap &message);
 
@@ -166,11 +172,11 @@ private:
     using ReplyMethod = void (SystemController::*)(int commandId, const QVariantMap &params);
 
     int send(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
-    // Sends a request whose reply nobody waits for.
-    void sendUnanswered(const QString &method, const QVariantMap &params);
     bool replyFailed() const;
     // The reply's "success"; never true for a failed request.
     bool succeeded(const QVariantMap &params) const;
+    // Taken: not refused, and no "success" false where the server sends one.
+    bool accepted(const QVariantMap &params) const;
 
     void applyUpdateStatusChanges(const QVariantMap &status);
     void applyTimeConfiguration(const QVariantMap &configuration);

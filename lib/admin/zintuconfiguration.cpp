@@ -358,8 +358,9 @@ TunnelProxyServerConfiguration *ZintuConfiguration::createTunnelProxyServerConfi
 
 MqttPolicy *ZintuConfiguration::createMqttPolicy() const
 {
-    const QStringList everything{QStringLiteral("#")};
-    return new MqttPolicy(QString(), QString(), QString(), everything, everything);
+    // A new client may do nothing until topics are granted to it: "#" would
+    // let it read and write every topic of the home.
+    return new MqttPolicy(QString(), QString(), QString(), QStringList(), QStringList());
 }
 
 int ZintuConfiguration::setBackupConfiguration(const QString &backupDestinationDirectory, int backupMaxCount,

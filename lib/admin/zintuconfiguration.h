@@ -141,7 +141,7 @@ public:
     Q_INVOKABLE TunnelProxyServerConfiguration *createTunnelProxyServerConfiguration(
             const QString &address, int port, bool authEnabled = true, bool sslEnabled = true,
             bool ignoreSslErrors = false) const;
-    // Empty client id, user name and password; "#" as both filter lists.
+    // Empty client id, user name and password, and no topic filters.
     Q_INVOKABLE MqttPolicy *createMqttPolicy() const;
 
     // Backups. Each answer comes as the request's ...Finished signal with

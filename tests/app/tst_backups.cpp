@@ -281,15 +281,49 @@ private slots:
         QObject *list = find(QStringLiteral("backupList"));
         const int rows = list->property("count").toInt();
         openArchive(name);
+        const QString method = QStringLiteral("Configuration.DeleteBackupFile");
+        const int before = server().requestCount(method);
         click(find(QStringLiteral("deleteBackupButton")));
-        // Deleting asks first, on the backups page.
+        // Deleting asks first, on the backups page; nothing goes before the
+        // answer, and Cancel sends nothing.
         QTRY_VERIFY(find(QStringLiteral("backupsPage")));
         QTRY_VERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(name));
         shoot(QStringLiteral("backups-delete-confirm"));
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+        QObject *dialog = find(QStringLiteral("confirmDialog"));
+        click(find(QStringLiteral("confirmCancelButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+        QVERIFY(find(QStringLiteral("backupRow_") + name));
+
+        openArchive(name);
+        click(find(QStringLiteral("deleteBackupButton")));
+        QTRY_VERIFY(find(QStringLiteral("backupsPage")));
         confirmAction();
         QTRY_COMPARE(banner(), QStringLiteral("Done: “Delete %1”.").arg(name));
         QTRY_COMPARE(list->property("count").toInt(), rows - 1);
         QVERIFY(!find(QStringLiteral("backupRow_") + name));
+    }
+
+    void theUpdatesOfferABackupBeforeInstalling()
+    {
+        QVERIFY(openServerSettingsEntry(QStringLiteral("updates"), QStringLiteral("updatesPage")));
+        click(find(QStringLiteral("updateAllButton")));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("installUpdatesDialog"))) && dialog->property("opened").toBool());
+        QVERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(QStringLiteral("Make a backup")));
+        click(find(QStringLiteral("confirmCancelButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        const int backups = server().requestCount(QStringLiteral("Configuration.CreateBackup"));
+        click(find(QStringLiteral("backupBeforeUpdateButton")));
+        QVERIFY(server().waitForRequests(QStringLiteral("Configuration.CreateBackup"), backups + 1));
+        QTRY_COMPARE(find(QStringLiteral("updateAnswer"))->property("text").toString(),
+                     QStringLiteral("Done: “Make a backup”."));
+        shoot(QStringLiteral("updates-backup-first"));
+        QCOMPARE(server().requestCount(QStringLiteral("System.UpdatePackages")), 0);
     }
 };
 

@@ -75,6 +75,29 @@ private:
         return dialog && dialog->property("opened").toBool();
     }
 
+    // Answers the open confirmation with Cancel, and shows that nothing of
+    // the method went out before or after it: a round trip carries every
+    // request sent until then.
+    void cancelSendsNothing(const QString &dialogName, const QString &method, int before)
+    {
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(dialogName)) && dialog->property("opened").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+        click(find(QStringLiteral("confirmCancelButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+    }
+
+    void confirm(const QString &dialogName)
+    {
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(dialogName)) && dialog->property("opened").toBool());
+        click(find(QStringLiteral("confirmButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
     // Waits for the next request of the method and gives its params.
     QVariantMap nextRequest(const QString &method, int before)
     {
@@ -153,14 +176,54 @@ private slots:
         shoot(QStringLiteral("network-manager"));
     }
 
+    void switchingNetworkingOffAsksFirst()
+    {
+        const QString method = QStringLiteral("NetworkManager.EnableNetworking");
+        QObject *networking = find(QStringLiteral("networkingSwitch"));
+        QVERIFY(networking);
+        QVERIFY(networking->property("checked").toBool());
+        const int before = server().requestCount(method);
+
+        toggle(networking);
+        const QString question = find(QStringLiteral("confirmText"))->property("text").toString();
+        QVERIFY2(question.contains(QStringLiteral("drops all its network connections")), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("This app loses the server")), qPrintable(question));
+        // Until it is confirmed, the switch shows what the server does.
+        QVERIFY(networking->property("checked").toBool());
+        shoot(QStringLiteral("network-networking-confirm"));
+        cancelSendsNothing(QStringLiteral("networkSwitchConfirmDialog"), method, before);
+        QVERIFY(networking->property("checked").toBool());
+
+        toggle(networking);
+        confirm(QStringLiteral("networkSwitchConfirmDialog"));
+        QCOMPARE(nextRequest(method, before), QVariantMap({{"enable", false}}));
+        home().networkManager().setStatus(QStringLiteral("NetworkManagerStateConnectedGlobal"), true, true);
+        QTRY_VERIFY(networking->property("checked").toBool());
+
+        // Switching on goes at once.
+        home().networkManager().setStatus(QStringLiteral("NetworkManagerStateDisconnected"), false, true);
+        QTRY_VERIFY(!networking->property("checked").toBool());
+        toggle(networking);
+        QCOMPARE(nextRequest(method, before + 1), QVariantMap({{"enable", true}}));
+        QVERIFY(!find(QStringLiteral("networkSwitchConfirmDialog"))->property("opened").toBool());
+        home().networkManager().setStatus(QStringLiteral("NetworkManagerStateConnectedGlobal"), true, true);
+        QTRY_VERIFY(networking->property("checked").toBool());
+    }
+
     void theWifiSwitchFollowsTheServer()
     {
         QObject *wifi = find(QStringLiteral("wirelessSwitch"));
         QVERIFY(wifi);
+        QTRY_VERIFY(wifi->property("enabled").toBool());
         QVERIFY(wifi->property("checked").toBool());
         const int before = server().requestCount(QStringLiteral("NetworkManager.EnableWirelessNetworking"));
 
         toggle(wifi);
+        shoot(QStringLiteral("network-wifi-off-confirm"));
+        cancelSendsNothing(QStringLiteral("networkSwitchConfirmDialog"),
+                           QStringLiteral("NetworkManager.EnableWirelessNetworking"), before);
+        toggle(wifi);
+        confirm(QStringLiteral("networkSwitchConfirmDialog"));
         QCOMPARE(nextRequest(QStringLiteral("NetworkManager.EnableWirelessNetworking"), before),
                  QVariantMap({{"enable", false}}));
         QTRY_VERIFY(!wifi->property("checked").toBool());
@@ -253,11 +316,19 @@ private slots:
         server().setReply(QStringLiteral("NetworkManager.DisconnectInterface"),
                           TestServerReply::success({{"networkManagerError", "NetworkManagerErrorBrandNew"}}));
         QObject *wired = find(QStringLiteral("wiredDevice_eth0"));
+        const QString method = QStringLiteral("NetworkManager.DisconnectInterface");
+        const int before = server().requestCount(method);
         click(find(QStringLiteral("disconnectButton"), wired));
         // Cutting a link asks first.
         QTRY_VERIFY(dialogOpen(QStringLiteral("confirmDialog")));
-        QVERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(QStringLiteral("eth0")));
+        const QString question = find(QStringLiteral("confirmText"))->property("text").toString();
+        QVERIFY(question.contains(QStringLiteral("eth0")));
+        QVERIFY2(question.contains(QStringLiteral("it loses the server")), qPrintable(question));
         shoot(QStringLiteral("network-disconnect-confirm"));
+        cancelSendsNothing(QStringLiteral("confirmDialog"), method, before);
+
+        click(find(QStringLiteral("disconnectButton"), wired));
+        QTRY_VERIFY(dialogOpen(QStringLiteral("confirmDialog")));
         click(find(QStringLiteral("confirmButton")));
         QTRY_COMPARE(find(QStringLiteral("networkAnswer"), wired)->property("text").toString(),
                      QStringLiteral("NetworkManagerErrorBrandNew"));
@@ -266,11 +337,35 @@ private slots:
     void wiredConnectionsGoOutAsTheServerExpectsThem()
     {
         QObject *wired = find(QStringLiteral("wiredDevice_eth0"));
-        int before = server().requestCount(QStringLiteral("NetworkManager.CreateWiredConnection"));
+        const QString method = QStringLiteral("NetworkManager.CreateWiredConnection");
+        int before = server().requestCount(method);
+        // Each new connection of the interface asks first.
+        for (const char *button : {"automaticConnectionButton", "sharedConnectionButton"}) {
+            click(find(QLatin1String(button), wired));
+            QTRY_VERIFY(dialogOpen(QStringLiteral("confirmDialog")));
+            QVERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(QStringLiteral("eth0")));
+            cancelSendsNothing(QStringLiteral("confirmDialog"), method, before);
+        }
         click(find(QStringLiteral("sharedConnectionButton"), wired));
+        QTRY_VERIFY(dialogOpen(QStringLiteral("confirmDialog")));
+        shoot(QStringLiteral("network-share-confirm"));
+        confirm(QStringLiteral("confirmDialog"));
         QCOMPARE(nextRequest(QStringLiteral("NetworkManager.CreateWiredConnection"), before),
                  QVariantMap({{"interface", "eth0"}, {"type", "WiredNetworkConnectionTypeShared"}, {"ip", ""},
                               {"prefix", 24}}));
+
+        // The manual address says what it may cut before it applies; Cancel
+        // applies nothing.
+        before = server().requestCount(method);
+        click(find(QStringLiteral("manualConnectionButton"), wired));
+        QTRY_VERIFY(dialogOpen(QStringLiteral("manualConnectionDialog")));
+        const QString warning = text(QStringLiteral("manualWarning"));
+        QVERIFY2(warning.contains(QStringLiteral("eth0")) && warning.contains(QStringLiteral("this app loses the server")),
+                 qPrintable(warning));
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("manualConnectionDialog")), "reject"));
+        QTRY_VERIFY(!dialogOpen(QStringLiteral("manualConnectionDialog")));
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
 
         click(find(QStringLiteral("manualConnectionButton"), wired));
         QTRY_VERIFY(dialogOpen(QStringLiteral("manualConnectionDialog")));

@@ -64,6 +64,29 @@ private:
         QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
+    // Answers the open confirmation with Cancel; nothing of the method went
+    // out before or after it (a round trip carries every request sent
+    // until then).
+    void cancelSendsNothing(const QString &dialogName, const QString &method)
+    {
+        const int before = server().requestCount(method);
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(dialogName)) && dialog->property("opened").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+        click(find(QStringLiteral("confirmCancelButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+    }
+
+    // The text of the object of that name inside another, when shown.
+    QString shownText(const QString &name, QObject *within = nullptr)
+    {
+        QObject *object = find(name, within);
+        return object && object->property("visible").toBool() ? object->property("text").toString() : QString();
+    }
+
     void toggle(const QString &name, bool on)
     {
         QObject *control = find(name);
@@ -119,6 +142,8 @@ private slots:
     {
         QVERIFY(m_proxy.port() > 0);
         QVERIFY(server().listen());
+        // The TCP listener of the home is the one this session comes through.
+        home().showServerListeners();
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("main"));
         // This build names no proxy; the test names its own.
@@ -162,6 +187,44 @@ private slots:
         QCOMPARE(name->property("text").toString(), QStringLiteral("Cellar home"));
     }
 
+    void theListenerOfThisConnectionStays()
+    {
+        const QString method = QStringLiteral("Configuration.DeleteTcpServerConfiguration");
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("tcpRow0"))));
+        QTRY_COMPARE(shownText(QStringLiteral("listenerInUse"), row), QStringLiteral("This app is connected through it."));
+        QVERIFY(shownText(QStringLiteral("listenerInUse"), find(QStringLiteral("webSocketRow0"))).isEmpty());
+
+        const int before = server().requestCount(method);
+        click(find(QStringLiteral("tcpDeleteButton0")));
+        QTRY_VERIFY(shownText(QStringLiteral("listenerRefusal"), row).contains(QStringLiteral("cannot be deleted")));
+        QVERIFY(!find(QStringLiteral("tcpDeleteDialog"))->property("opened").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+        shoot(QStringLiteral("server-configuration-listener-in-use"));
+
+        // Nor is it changed so that it no longer lets this app in.
+        click(find(QStringLiteral("tcpEditButton0")));
+        QObject *dialog = find(QStringLiteral("listenerDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(shownText(QStringLiteral("listenerRefusal"), row).isEmpty());
+        QObject *save = find(QStringLiteral("listenerSaveButton"));
+        QVERIFY(save->property("enabled").toBool());
+        set(QStringLiteral("listenerPortField"), "text", QStringLiteral("2999"));
+        QTRY_VERIFY(!save->property("enabled").toBool());
+        QVERIFY(!shownText(QStringLiteral("listenerInUseRefusal")).isEmpty());
+        shoot(QStringLiteral("server-configuration-listener-in-use-edit"));
+        set(QStringLiteral("listenerPortField"), "text", QString::number(server().port(QStringLiteral("zintu"))));
+        QTRY_VERIFY(save->property("enabled").toBool());
+        // A change that keeps it is allowed, and says whom it cuts.
+        set(QStringLiteral("listenerAuthenticationSwitch"), "checked", false);
+        QTRY_VERIFY(shownText(QStringLiteral("listenerCutsClients")).contains(QStringLiteral("lose their connection")));
+        click(find(QStringLiteral("listenerCancelButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("Configuration.SetTcpServerConfiguration")), 0);
+    }
+
     void aTcpListenerIsAddedAndRemoved()
     {
         click(find(QStringLiteral("tcpAddButton")));
@@ -170,6 +233,16 @@ private slots:
         // The base port plus the listeners there are.
         QCOMPARE(find(QStringLiteral("listenerAddressField"))->property("text").toString(), QStringLiteral("0.0.0.0"));
         QCOMPARE(find(QStringLiteral("listenerPortField"))->property("text").toString(), QStringLiteral("2223"));
+        // A new listener asks for a login, and encrypts: the broker's 8883 does.
+        QVERIFY(find(QStringLiteral("listenerAuthenticationSwitch"))->property("checked").toBool());
+        QVERIFY(find(QStringLiteral("listenerSslSwitch"))->property("checked").toBool());
+        QCOMPARE(shownText(QStringLiteral("listenerExposure")), QStringLiteral("Open to every network the server is on."));
+        set(QStringLiteral("listenerAuthenticationSwitch"), "checked", false);
+        QTRY_VERIFY(shownText(QStringLiteral("listenerExposure")).contains(QStringLiteral("without a login")));
+        set(QStringLiteral("listenerAddressField"), "text", QStringLiteral("127.0.0.1"));
+        QTRY_COMPARE(shownText(QStringLiteral("listenerExposure")), QString());
+        set(QStringLiteral("listenerAddressField"), "text", QStringLiteral("0.0.0.0"));
+        set(QStringLiteral("listenerAuthenticationSwitch"), "checked", true);
         set(QStringLiteral("listenerSslSwitch"), "checked", true);
         shoot(QStringLiteral("server-configuration-listener"));
         click(find(QStringLiteral("listenerSaveButton")));
@@ -179,11 +252,15 @@ private slots:
         const QVariantMap added = home().configuration().tcpServerConfigurations.last().toMap();
         QCOMPARE(added.value(QStringLiteral("port")).toInt(), 2223);
         QVERIFY(added.value(QStringLiteral("sslEnabled")).toBool());
+        QVERIFY(added.value(QStringLiteral("authenticationEnabled")).toBool());
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("tcpRow1"))));
         QCOMPARE(find(QStringLiteral("listenerAddress"), row)->property("text").toString(),
                  QStringLiteral("0.0.0.0:2223"));
 
+        click(find(QStringLiteral("tcpDeleteButton1")));
+        cancelSendsNothing(QStringLiteral("tcpDeleteDialog"), QStringLiteral("Configuration.DeleteTcpServerConfiguration"));
+        QCOMPARE(home().configuration().tcpServerConfigurations.count(), 2);
         click(find(QStringLiteral("tcpDeleteButton1")));
         confirm(QStringLiteral("server-configuration-delete-listener"), QStringLiteral("tcpDeleteDialog"));
         QTRY_COMPARE(home().configuration().tcpServerConfigurations.count(), 1);
@@ -208,6 +285,10 @@ private slots:
         QVERIFY(find(QStringLiteral("remoteConnectionSwitch"))->property("checked").toBool());
         shoot(QStringLiteral("server-configuration-remote"));
 
+        toggle(QStringLiteral("remoteConnectionSwitch"), false);
+        cancelSendsNothing(QStringLiteral("confirmDialog"), QStringLiteral("Configuration.DeleteTunnelProxyServerConfiguration"));
+        QCOMPARE(home().configuration().tunnelProxyServerConfigurations.count(), 1);
+        QVERIFY(find(QStringLiteral("remoteConnectionSwitch"))->property("checked").toBool());
         toggle(QStringLiteral("remoteConnectionSwitch"), false);
         confirm(QStringLiteral("server-configuration-remote-off"));
         QTRY_VERIFY(home().configuration().tunnelProxyServerConfigurations.isEmpty());
@@ -243,9 +324,17 @@ private slots:
         QVERIFY(find(QStringLiteral("mqttRow1")));
         shoot(QStringLiteral("mqtt"));
 
+        // A broker interface goes only once confirmed.
+        click(find(QStringLiteral("mqttDeleteButton1")));
+        shoot(QStringLiteral("mqtt-delete-interface"));
+        cancelSendsNothing(QStringLiteral("mqttDeleteDialog"), QStringLiteral("Configuration.DeleteMqttServerConfiguration"));
+        QCOMPARE(home().configuration().mqttServerConfigurations.count(), 2);
+
         click(find(QStringLiteral("policyAddButton")));
         QTRY_VERIFY(find(QStringLiteral("mqttPolicyPage")));
-        QCOMPARE(find(QStringLiteral("publishFilter0"))->property("text").toString(), QStringLiteral("#"));
+        // A new client may use no topic until one is granted.
+        QVERIFY(!find(QStringLiteral("publishFilter0")));
+        QVERIFY(!find(QStringLiteral("subscribeFilter0")));
         editPolicyField(QStringLiteral("policyClientIdField"), QStringLiteral("heatpump"));
         QTRY_VERIFY(find(QStringLiteral("duplicateClientIdText"))->property("visible").toBool());
         QVERIFY(!find(QStringLiteral("policySaveButton"))->property("enabled").toBool());
@@ -254,12 +343,11 @@ private slots:
         editPolicyField(QStringLiteral("policyUsernameField"), QStringLiteral("charger"));
         editPolicyField(QStringLiteral("policyPasswordField"), QStringLiteral("wallbox-secret"));
         QCOMPARE(find(QStringLiteral("policyPasswordField"))->property("echoMode").toInt(), 2);
-        click(find(QStringLiteral("publishRemoveFilter0")));
         editPolicyField(QStringLiteral("publishFilterField"), QStringLiteral("charging/#"));
         click(find(QStringLiteral("publishAddFilterButton")));
         editPolicyField(QStringLiteral("subscribeFilterField"), QStringLiteral("charging/set"));
         click(find(QStringLiteral("subscribeAddFilterButton")));
-        QTRY_VERIFY(find(QStringLiteral("subscribeFilter1")));
+        QTRY_VERIFY(find(QStringLiteral("subscribeFilter0")));
         shoot(QStringLiteral("mqtt-policy"));
 
         click(find(QStringLiteral("policySaveButton")));
@@ -272,7 +360,7 @@ private slots:
         QCOMPARE(stored.value(QStringLiteral("password")).toString(), QStringLiteral("wallbox-secret"));
         QCOMPARE(stored.value(QStringLiteral("allowedPublishTopicFilters")).toStringList(), QStringList{"charging/#"});
         QCOMPARE(stored.value(QStringLiteral("allowedSubscribeTopicFilters")).toStringList(),
-                 (QStringList{"#", "charging/set"}));
+                 QStringList{"charging/set"});
     }
 
     void aRefusedRenameKeepsThePolicy()
@@ -322,6 +410,9 @@ private slots:
 
     void anMqttPolicyIsDeleted()
     {
+        click(find(QStringLiteral("policyDeleteButton_charger")));
+        cancelSendsNothing(QStringLiteral("confirmDialog"), QStringLiteral("Configuration.DeleteMqttPolicy"));
+        QVERIFY(find(QStringLiteral("policyRow_charger")));
         click(find(QStringLiteral("policyDeleteButton_charger")));
         confirm(QStringLiteral("mqtt-delete-policy"));
         QTRY_VERIFY(!find(QStringLiteral("policyRow_charger")));

@@ -111,13 +111,65 @@ private slots:
         backToThings();
     }
 
-    void aPackageIsUpdatedFromItsPage()
+    void aCheckForUpdatesShowsItIsLookingAndThenTheResult()
     {
         openSettingsEntry(QStringLiteral("updates"), QStringLiteral("updatesPage"));
+        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(), QStringLiteral("2 updates"));
+        shoot(QStringLiteral("updates"));
+
+        // The server takes the request and looks for a while.
+        const QString method = QStringLiteral("System.CheckForUpdates");
+        server().setHandler(method, [this](const TestServerRequest &) {
+            home().system().setUpdateStatus({{QStringLiteral("busy"), true}, {QStringLiteral("updateRunning"), false}});
+            return TestServerReply::success();
+        });
+        click(find(QStringLiteral("checkForUpdatesButton")));
+        QObject *answer = find(QStringLiteral("checkAnswer"));
+        QTRY_COMPARE(answer->property("text").toString(), QStringLiteral("Checking for updates…"));
+        QVERIFY(server().waitForRequest(method));
+        QVERIFY(sync());
+        QCOMPARE(answer->property("text").toString(), QStringLiteral("Checking for updates…"));
+        QVERIFY(!find(QStringLiteral("checkForUpdatesButton"))->property("enabled").toBool());
+        shoot(QStringLiteral("updates-checking"));
+        home().system().setUpdateStatus({{QStringLiteral("busy"), false}, {QStringLiteral("updateRunning"), false}});
+        QTRY_COMPARE(answer->property("text").toString(), QStringLiteral("2 updates available."));
+
+        // A refusal is told under the button.
+        server().setReply(method, TestServerReply::error(QStringLiteral("Busy")));
+        click(find(QStringLiteral("checkForUpdatesButton")));
+        QTRY_COMPARE(find(QStringLiteral("updateAnswer"))->property("text").toString(),
+                     QStringLiteral("The server could not look for updates."));
+        QCOMPARE(answer->property("text").toString(), QString());
+        server().removeHandlers(method);
+    }
+
+    void installingAllUpdatesAsksFirstAndNamesThem()
+    {
+        const QString method = QStringLiteral("System.UpdatePackages");
+        const int before = server().requestCount(method);
+        click(find(QStringLiteral("updateAllButton")));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("installUpdatesDialog"))) && dialog->property("opened").toBool());
+        const QString question = find(QStringLiteral("confirmText"))->property("text").toString();
+        for (const char *part : {"Zintu core 1.12.0 → 1.13.0", "OCPP plugin 2.1.0 → 2.2.0", "restarts",
+                                 "charging may pause"})
+            QVERIFY2(question.contains(QString::fromUtf8(part)), qPrintable(question));
+        shoot(QStringLiteral("updates-install-confirmation"));
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+        click(find(QStringLiteral("confirmCancelButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+        // A server before 9.0 keeps no backups to offer.
+        QVERIFY(!find(QStringLiteral("backupBeforeUpdateButton"))->property("visible").toBool());
+    }
+
+    void aPackageIsUpdatedFromItsPage()
+    {
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("packageRow_zintu-core"))));
-        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(), QStringLiteral("1 update"));
-        shoot(QStringLiteral("updates"));
+        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(), QStringLiteral("2 updates"));
 
         click(row);
         QTRY_VERIFY(find(QStringLiteral("packagePage")));
@@ -129,10 +181,16 @@ private slots:
         QCOMPARE(changelog->property("textFormat").toInt(), int(Qt::PlainText));
         shoot(QStringLiteral("package"));
 
+        const int before = server().requestCount(QStringLiteral("System.UpdatePackages"));
         click(find(QStringLiteral("updatePackageButton")));
-        // Installing asks first, naming the version.
+        // Installing asks first, naming the version and that the server
+        // restarts.
+        QTRY_VERIFY(find(QStringLiteral("confirmDialog")) && find(QStringLiteral("confirmDialog"))->property("opened").toBool());
         QTRY_VERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(QStringLiteral("1.13.0")));
+        QVERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(QStringLiteral("charging may pause")));
         shoot(QStringLiteral("package-install-confirmation"));
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("System.UpdatePackages")), before);
         acceptConfirmation();
         QVERIFY(server().waitForRequest(QStringLiteral("System.UpdatePackages")));
         QCOMPARE(QJsonDocument::fromVariant(server().lastRequest(QStringLiteral("System.UpdatePackages")).params),
@@ -141,7 +199,7 @@ private slots:
         QTRY_COMPARE(installed->property("text").toString(), QStringLiteral("1.13.0"));
         QTRY_VERIFY(!find(QStringLiteral("updatePackageButton"))->property("visible").toBool());
         click(find(QStringLiteral("backButton")));
-        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(), QStringLiteral("0 updates"));
+        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(), QStringLiteral("1 update"));
     }
 
     void aRefusedRepositoryIsReported()

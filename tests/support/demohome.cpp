@@ -66,6 +66,9 @@ DemoHome::DemoHome(TestServer &server)
     m_rfid.chargers.append(m_energy.carportWallboxId());
     // The server's clock runs with this one.
     m_system.time = quint32(QDateTime::currentSecsSinceEpoch());
+    // Two updates, so that installing them names more than one.
+    m_system.packages.append(TestSystem::packageMap(QStringLiteral("zintu-plugin-ocpp"), QStringLiteral("OCPP plugin"),
+                                                    QStringLiteral("2.1.0"), QStringLiteral("2.2.0"), true, true));
     installActions();
     m_configuration.serverName = server.helloParams().value(QStringLiteral("name")).toString();
     // No remote proxy: the program would try to reach it from this machine.
@@ -73,6 +76,21 @@ DemoHome::DemoHome(TestServer &server)
     installLogs();
     installEnergyLogs();
     installDashboard();
+}
+
+void DemoHome::showServerListeners()
+{
+    // Plain, as the server's own plain ports are.
+    const auto atPort = [](QVariantList &listeners, quint16 port) {
+        if (listeners.isEmpty() || port == 0)
+            return;
+        QVariantMap first = listeners.first().toMap();
+        first.insert(QStringLiteral("port"), port);
+        first.insert(QStringLiteral("sslEnabled"), false);
+        listeners.first() = first;
+    };
+    atPort(m_configuration.tcpServerConfigurations, m_server.port(QStringLiteral("zintu")));
+    atPort(m_configuration.webSocketServerConfigurations, m_server.port(QStringLiteral("ws")));
 }
 
 void DemoHome::installEnergyLogs()

@@ -105,6 +105,10 @@ public:
     TestAppDataStore &appData() { return m_appData; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
+    // Lists the TCP and WebSocket listeners as the server's plain ports,
+    // where it listens now, so that the configuration shows the listener a
+    // program is connected through. Call after the server listens.
+    void showServerListeners();
 
 private:
     void installActions();

@@ -5,7 +5,7 @@ import Zintu 1.0
 import "../components"
 
 // The fixed address of a wired connection: address, prefix length, gateway
-// and name server.
+// and name server. It says before applying that the server may be lost.
 ModalDialog {
     id: dialog
 
@@ -13,16 +13,18 @@ ModalDialog {
     property Item card: null
 
     property string interfaceName: ""
+    property string serverName: ""
 
     signal submitted(string interfaceName, string address, int prefix, string gateway, string dns)
 
-    function openFor(interfaceName) {
+    function openFor(interfaceName, serverName) {
         dialog.interfaceName = interfaceName
+        dialog.serverName = serverName ? serverName : ""
         open()
     }
 
     preferredWidth: Style.dialogWidth
-    title: qsTr("Manual connection")
+    title: qsTr("Manual address for %1").arg(interfaceName)
     footer: DialogButtonBox {
         Button {
             text: qsTr("Cancel")
@@ -31,7 +33,7 @@ ModalDialog {
         }
         Button {
             objectName: "manualSubmitButton"
-            text: qsTr("Connect")
+            text: qsTr("Apply")
             flat: true
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
@@ -80,6 +82,17 @@ ModalDialog {
             placeholderText: "192.168.1.1"
             inputMethodHints: Qt.ImhPreferNumbers
             selectByMouse: true
+        }
+        Label {
+            objectName: "manualWarning"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            Layout.topMargin: Style.spacingSmall
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            color: Style.errorColor
+            text: qsTr("%1 takes this address on %2 at once. If this app reaches the server through %2 and the address is wrong for its network, this app loses the server, and someone may have to be at the device to set it right.")
+                  .arg(dialog.serverName.length > 0 ? dialog.serverName : qsTr("The server")).arg(dialog.interfaceName)
         }
     }
 }

@@ -6,7 +6,9 @@ import "../components"
 
 // The server's network manager: its state, the networking and Wi-Fi
 // switches, the wired and wireless devices with what can be done with each.
-// A refusal of the server is told next to the control that asked.
+// A refusal of the server is told next to the control that asked. Whatever
+// may cut the server off its network asks first: on a real server it drops
+// this session, and bringing the network back may need someone at the device.
 Item {
     id: page
     objectName: "networkManagerPage"
@@ -44,6 +46,36 @@ Item {
     function sendSwitch(commandId, label) {
         switchReplies.clear()
         switchReplies.send(commandId, label, qsTr("“%1” could not be sent: the server is not connected.").arg(label))
+    }
+
+    readonly property string serverName: engine && engine.jsonRpcClient.serverName.length > 0
+                                         ? engine.jsonRpcClient.serverName : qsTr("The server")
+
+    // Switching on goes at once; switching off cuts links, so it asks.
+    function askToSwitchNetworking(on) {
+        switchReplies.clear()
+        if (on) {
+            sendSwitch(networkManager.enableNetworking(true), qsTr("Switch networking on"))
+            return
+        }
+        switchConfirmDialog.ask(qsTr("Switch networking off?"),
+                                qsTr("%1 drops all its network connections, wired and Wi-Fi. This app loses the server, and someone may have to be at the device to switch networking on again.")
+                                .arg(page.serverName),
+                                qsTr("Switch off"),
+                                function() { page.sendSwitch(networkManager.enableNetworking(false), qsTr("Switch networking off")) })
+    }
+
+    function askToSwitchWireless(on) {
+        switchReplies.clear()
+        if (on) {
+            sendSwitch(networkManager.enableWirelessNetworking(true), qsTr("Switch Wi-Fi on"))
+            return
+        }
+        switchConfirmDialog.ask(qsTr("Switch Wi-Fi off?"),
+                                qsTr("%1 leaves its Wi-Fi networks. If this app reaches the server over Wi-Fi, it loses the server, and someone may have to be at the device to switch Wi-Fi on again.")
+                                .arg(page.serverName),
+                                qsTr("Switch off"),
+                                function() { page.sendSwitch(networkManager.enableWirelessNetworking(false), qsTr("Switch Wi-Fi off")) })
     }
 
     onReplied: (commandId, status) => switchReplies.answer(commandId, networkTexts.errorText(status))
@@ -101,10 +133,10 @@ Item {
                         text: qsTr("Networking")
                         checked: networkManager.networkingEnabled
                         onToggled: {
-                            page.sendSwitch(networkManager.enableNetworking(checked),
-                                            checked ? qsTr("Switch networking on") : qsTr("Switch networking off"))
+                            var on = checked
                             // The switch shows what the server does, once it says so.
                             checked = Qt.binding(function() { return networkManager.networkingEnabled })
+                            page.askToSwitchNetworking(on)
                         }
                     }
                     Switch {
@@ -115,9 +147,9 @@ Item {
                         enabled: networkManager.networkingEnabled
                         checked: networkManager.wirelessNetworkingEnabled
                         onToggled: {
-                            page.sendSwitch(networkManager.enableWirelessNetworking(checked),
-                                            checked ? qsTr("Switch Wi-Fi on") : qsTr("Switch Wi-Fi off"))
+                            var on = checked
                             checked = Qt.binding(function() { return networkManager.wirelessNetworkingEnabled })
+                            page.askToSwitchWireless(on)
                         }
                     }
                     Banner {
@@ -149,7 +181,7 @@ Item {
                     answers: page
                     onManualRequested: {
                         manualDialog.card = wiredCard
-                        manualDialog.openFor(device.interface)
+                        manualDialog.openFor(device.interface, page.serverName)
                     }
                 }
             }
@@ -184,6 +216,11 @@ Item {
                 }
             }
         }
+    }
+
+    ConfirmationDialog {
+        id: switchConfirmDialog
+        objectName: "networkSwitchConfirmDialog"
     }
 
     WifiPasswordDialog {

@@ -26,11 +26,20 @@ Frame {
     }
 
     function askToDisconnect() {
-        confirmDialog.ask(qsTr("Disconnect"),
-                          qsTr("Disconnect %1? The server loses this connection, and this app too if it reaches the server through it.")
+        confirmDialog.ask(qsTr("Disconnect %1?").arg(card.device.interface),
+                          qsTr("The server loses its connection on %1. If this app reaches the server through it, it loses the server, and someone may have to be at the device to connect it again.")
                           .arg(card.device.interface),
                           qsTr("Disconnect"),
                           function() { card.track(card.manager.disconnectInterface(card.device.interface), qsTr("Disconnect")) })
+    }
+
+    // A new connection replaces the one the interface has: its address may
+    // change, or, when shared, it hands out addresses instead.
+    function askToConnect(title, label, explanation, send) {
+        confirmDialog.ask(title,
+                          explanation + " " + qsTr("If this app reaches the server through %1, it may lose the server, and someone may have to be at the device to set it right.")
+                          .arg(card.device.interface),
+                          label, function() { card.track(send(), label) })
     }
 
     RequestTracker {
@@ -96,7 +105,10 @@ Frame {
             Button {
                 objectName: "automaticConnectionButton"
                 text: qsTr("Automatic")
-                onClicked: card.track(card.manager.createWiredAutoConnection(card.device.interface), text)
+                onClicked: card.askToConnect(qsTr("Connect %1 automatically?").arg(card.device.interface), qsTr("Connect automatically"),
+                                             qsTr("%1 takes the address its network hands out, which may differ from the one it has now.")
+                                             .arg(card.device.interface),
+                                             function() { return card.manager.createWiredAutoConnection(card.device.interface) })
             }
             Button {
                 objectName: "manualConnectionButton"
@@ -106,7 +118,10 @@ Frame {
             Button {
                 objectName: "sharedConnectionButton"
                 text: qsTr("Share")
-                onClicked: card.track(card.manager.createWiredSharedConnection(card.device.interface), text)
+                onClicked: card.askToConnect(qsTr("Share %1?").arg(card.device.interface), qsTr("Share"),
+                                             qsTr("%1 stops being a client of its network and hands out addresses of the server's own to the devices on it.")
+                                             .arg(card.device.interface),
+                                             function() { return card.manager.createWiredSharedConnection(card.device.interface) })
             }
             Button {
                 objectName: "disconnectButton"

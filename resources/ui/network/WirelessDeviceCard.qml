@@ -30,8 +30,8 @@ Frame {
     }
 
     function askToDisconnect() {
-        confirmDialog.ask(qsTr("Disconnect"),
-                          qsTr("Disconnect %1? The server loses this connection, and this app too if it reaches the server through it.")
+        confirmDialog.ask(qsTr("Disconnect %1?").arg(card.device.interface),
+                          qsTr("The server loses its connection on %1. If this app reaches the server through it, it loses the server, and someone may have to be at the device to connect it again.")
                           .arg(card.device.interface),
                           qsTr("Disconnect"),
                           function() { card.track(card.manager.disconnectInterface(card.device.interface), qsTr("Disconnect")) })

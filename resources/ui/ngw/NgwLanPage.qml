@@ -8,7 +8,9 @@ import "../components"
 // The gateway LAN that the server runs: whether it is on, what of the
 // server it reaches, whether it shares the server's internet connection,
 // and how it is laid out. Each control sends its change with the other two
-// settings and shows it while it is on its way; a refused change goes back.
+// settings and shows it while it is on its way; a refused change goes back,
+// with the server's words under the controls. What opens the server wider
+// (all its ports, its internet connection) or cuts the LAN asks first.
 Item {
     id: page
     objectName: "ngwLanPage"
@@ -32,9 +34,19 @@ Item {
     }
 
     function send(commandId, label) {
+        replies.clear()
         replies.send(commandId, label)
         follow()
     }
+
+    // The control goes back to the settings in force until it is confirmed.
+    function askFirst(title, text, actionText, change, label) {
+        replies.clear()
+        follow()
+        confirmDialog.ask(title, text, actionText, function() { page.send(change(), label) })
+    }
+
+    readonly property string lanName: ngw.lanInterface.length > 0 ? ngw.lanInterface : qsTr("the LAN interface")
 
     NgwManager {
         id: ngw
@@ -56,6 +68,11 @@ Item {
                                                                    : qsTr("The server could not change the gateway LAN."))
                                              : "")
         }
+    }
+
+    ConfirmationDialog {
+        id: confirmDialog
+        objectName: "confirmDialog"
     }
 
     BusyIndicator {
@@ -81,13 +98,6 @@ Item {
             y: Style.pageMargin
             spacing: Style.spacingMedium
 
-            Banner {
-                objectName: "ngwAnswer"
-                Layout.fillWidth: true
-                text: replies.text
-                error: replies.isError
-            }
-
             SettingsSection {
                 Layout.fillWidth: true
                 title: qsTr("Gateway LAN")
@@ -103,8 +113,17 @@ Item {
                         id: enabledSwitch
                         objectName: "ngwEnabledSwitch"
                         checked: ngw.requestedEnabled
-                        onToggled: page.send(ngw.changeEnabled(checked),
-                                             checked ? qsTr("Switch the LAN on") : qsTr("Switch the LAN off"))
+                        onToggled: {
+                            if (checked) {
+                                page.send(ngw.changeEnabled(true), qsTr("Switch the LAN on"))
+                                return
+                            }
+                            page.askFirst(qsTr("Switch the gateway LAN off?"),
+                                          qsTr("The devices on %1 lose their network. If this app reaches the server through it, it loses the server.")
+                                          .arg(page.lanName),
+                                          qsTr("Switch off"), function() { return ngw.changeEnabled(false) },
+                                          qsTr("Switch the LAN off"))
+                        }
                     }
                 }
 
@@ -119,7 +138,15 @@ Item {
                     model: [qsTr("Nothing of the server"), qsTr("The server's own services"), qsTr("All ports of the server")]
                     currentIndex: ngw.requestedGatewayServicesAccess
                     onActivated: function(index) {
-                        page.send(ngw.changeGatewayServicesAccess(index), qsTr("Access: %1").arg(model[index]))
+                        var label = qsTr("Access: %1").arg(model[index])
+                        if (index !== NgwManager.GatewayServicesAccessAllPorts) {
+                            page.send(ngw.changeGatewayServicesAccess(index), label)
+                            return
+                        }
+                        page.askFirst(qsTr("Open all ports?"),
+                                      qsTr("Every device on %1 can then reach every service of the server, also those meant only for the home's own network and those without a login.")
+                                      .arg(page.lanName),
+                                      qsTr("Open all ports"), function() { return ngw.changeGatewayServicesAccess(index) }, label)
                     }
                 }
 
@@ -134,10 +161,25 @@ Item {
                         id: sharingSwitch
                         objectName: "ngwSharingSwitch"
                         checked: ngw.requestedInternetSharing
-                        onToggled: page.send(ngw.changeInternetSharing(checked),
-                                             checked ? qsTr("Share the internet connection")
-                                                     : qsTr("Stop sharing the internet connection"))
+                        onToggled: {
+                            if (!checked) {
+                                page.send(ngw.changeInternetSharing(false), qsTr("Stop sharing the internet connection"))
+                                return
+                            }
+                            page.askFirst(qsTr("Share the internet connection?"),
+                                          qsTr("Every device on %1 can then reach the internet through the server, and the internet traffic of the home's connection carries theirs too.")
+                                          .arg(page.lanName),
+                                          qsTr("Share"), function() { return ngw.changeInternetSharing(true) },
+                                          qsTr("Share the internet connection"))
+                        }
                     }
+                }
+
+                // The answer to the controls above, under them.
+                Banner {
+                    objectName: "ngwAnswer"
+                    Layout.fillWidth: true
+                    tracker: replies
                 }
             }
 

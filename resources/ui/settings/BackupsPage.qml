@@ -143,7 +143,7 @@ Item {
 
     function askToDelete(fileName) {
         confirmDialog.ask(qsTr("Delete the backup?"),
-                          qsTr("Delete %1 from the server? It cannot be restored afterwards.").arg(fileName),
+                          qsTr("Delete %1 from the server? It cannot be restored afterwards, and unless a copy is kept elsewhere, this state of the home is gone for good.").arg(fileName),
                           qsTr("Delete"), function() { page.deleteStored(fileName) })
     }
 

@@ -7,7 +7,10 @@ import "../components"
 
 // Edits a copy of a listener: a clone of a listed one or a new proposal. The
 // copy is handed on with saved() and then destroyed; the listed entry
-// changes once the server announces the change.
+// changes once the server announces the change. It says what the address
+// opens the listener to, warns that changing a listed one cuts the clients
+// connected through it, and will not save the listener of this app's own
+// connection so that it no longer lets the app in.
 ModalDialog {
     id: dialog
 
@@ -15,14 +18,34 @@ ModalDialog {
     property bool isNew: false
     // A web server's folder is edited too.
     property bool webServer: false
+    // The section's kind ("tcp", "webSocket", "web", "mqtt").
+    property string kind: ""
+    // Where this app's session reaches the server.
+    property url sessionUrl: ""
+    // The listener this app came in through, as it was when opened.
+    property bool carriesSession: false
+
+    readonly property string typedAddress: addressField.text.trim()
+    readonly property int typedPort: portField.acceptableInput ? parseInt(portField.text, 10) : 0
+    // Saving would leave this app's own session without its way in.
+    readonly property bool cutsThisSession: carriesSession && portField.acceptableInput
+                                            && !listenerTexts.carriesSession(sessionUrl, kind, typedAddress, typedPort,
+                                                                             sslSwitch.checked)
+    readonly property bool changesListed: !isNew && configuration !== null
+                                          && (typedAddress !== configuration.address || typedPort !== configuration.port
+                                              || authenticationSwitch.checked !== configuration.authenticationEnabled
+                                              || sslSwitch.checked !== configuration.sslEnabled)
 
     signal saved(ServerConfiguration configuration)
 
     // Opens the dialog on that copy, which it owns from now on.
-    function edit(copy, isNewListener, isWebServer) {
+    function edit(copy, isNewListener, isWebServer, listenerKind) {
         configuration = copy
         isNew = isNewListener
         webServer = isWebServer
+        kind = listenerKind ? listenerKind : ""
+        carriesSession = !isNewListener && listenerTexts.carriesSession(sessionUrl, kind, copy.address, copy.port,
+                                                                         copy.sslEnabled)
         addressField.text = copy.address
         portField.text = String(copy.port)
         authenticationSwitch.checked = copy.authenticationEnabled
@@ -44,7 +67,7 @@ ModalDialog {
             objectName: "listenerSaveButton"
             text: qsTr("Save")
             flat: true
-            enabled: addressField.text.trim().length > 0 && portField.acceptableInput
+            enabled: addressField.text.trim().length > 0 && portField.acceptableInput && !dialog.cutsThisSession
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }
@@ -62,6 +85,10 @@ ModalDialog {
         if (configuration)
             configuration.destroy()
         configuration = null
+    }
+
+    ListenerTexts {
+        id: listenerTexts
     }
 
     GridLayout {
@@ -119,6 +146,39 @@ ModalDialog {
             id: sslSwitch
             objectName: "listenerSslSwitch"
             Layout.alignment: Qt.AlignRight
+        }
+
+        Label {
+            objectName: "listenerExposure"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: listenerTexts.exposureText(dialog.typedAddress, authenticationSwitch.checked, sslSwitch.checked)
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Style.fontSizeSmall
+            color: authenticationSwitch.checked && sslSwitch.checked ? Style.secondaryColor : Style.errorColor
+        }
+        Label {
+            objectName: "listenerCutsClients"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            visible: dialog.changesListed && !dialog.cutsThisSession
+            text: qsTr("Clients connected through this listener lose their connection when it is saved.")
+            wrapMode: Text.WordWrap
+            font.pixelSize: Style.fontSizeSmall
+            color: Style.secondaryColor
+        }
+        Label {
+            objectName: "listenerInUseRefusal"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            visible: dialog.cutsThisSession
+            text: listenerTexts.inUseText(dialog.kind)
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Style.fontSizeSmall
+            color: Style.errorColor
         }
     }
 }

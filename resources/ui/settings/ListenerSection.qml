@@ -8,7 +8,8 @@ import "../components"
 // One kind of the server's listeners: one row each with its address, port
 // and flags, and buttons to add, edit and delete. Web servers also show the
 // folder they serve and how a proxy reaches them; the proxy settings are the
-// server's own and only shown.
+// server's own and only shown. The listener this app is connected through is
+// marked, and deleting it is refused next to it: that would lock the app out.
 ColumnLayout {
     id: section
 
@@ -19,6 +20,8 @@ ColumnLayout {
     property ServerConfigurations configurations: null
     property bool webServers: false
     property string emptyText: ""
+    // Where this app's session reaches the server.
+    property url sessionUrl: ""
 
     signal addClicked()
     signal editClicked(ServerConfiguration configuration)
@@ -26,6 +29,10 @@ ColumnLayout {
 
     Layout.fillWidth: true
     spacing: 0
+
+    ListenerTexts {
+        id: listenerTexts
+    }
 
     SettingsSection {
         title: section.title
@@ -58,6 +65,10 @@ ColumnLayout {
             readonly property ServerConfiguration configuration: section.configurations ? section.configurations.get(index) : null
             readonly property WebServerConfiguration webServer: section.webServers && section.configurations
                                                                 ? section.configurations.getWebServerConfiguration(index) : null
+            readonly property bool inUse: listenerTexts.carriesSession(section.sessionUrl, section.kind, model.address,
+                                                                       model.port, model.sslEnabled)
+            // Why a deletion was not done; empty until one is refused.
+            property string refusal: ""
 
             contentItem: RowLayout {
                 spacing: Style.spacing
@@ -90,6 +101,25 @@ ColumnLayout {
                         color: Style.secondaryColor
                     }
                     Label {
+                        objectName: "listenerInUse"
+                        Layout.fillWidth: true
+                        visible: row.inUse
+                        text: qsTr("This app is connected through it.")
+                        font.pixelSize: Style.fontSizeSmall
+                        font.bold: true
+                        color: Style.accentColor
+                    }
+                    Label {
+                        objectName: "listenerRefusal"
+                        Layout.fillWidth: true
+                        visible: text.length > 0
+                        text: row.refusal
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: Style.fontSizeSmall
+                        color: Style.errorColor
+                    }
+                    Label {
                         objectName: "proxySettings"
                         Layout.fillWidth: true
                         visible: row.webServer !== null && row.webServer.proxyPort > 0
@@ -109,7 +139,10 @@ ColumnLayout {
                     icon.source: "qrc:/ui/icons/edit.svg"
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Edit")
-                    onClicked: section.editClicked(row.configuration)
+                    onClicked: {
+                        row.refusal = ""
+                        section.editClicked(row.configuration)
+                    }
                 }
                 ToolButton {
                     objectName: section.kind + "DeleteButton" + index
@@ -118,8 +151,13 @@ ColumnLayout {
                     ToolTip.text: qsTr("Delete")
                     onClicked: {
                         var configuration = row.configuration
+                        if (row.inUse) {
+                            row.refusal = listenerTexts.inUseText(section.kind)
+                            return
+                        }
+                        row.refusal = ""
                         confirmDialog.ask(qsTr("Delete listener"),
-                                          qsTr("Delete the listener on %1:%2? Clients connected through it lose their connection.")
+                                          qsTr("Delete the listener on %1:%2? Clients connected through it lose their connection, and nothing can reach the server there any more.")
                                           .arg(configuration.address).arg(configuration.port),
                                           qsTr("Delete"), function() { section.deleteClicked(configuration) })
                     }

@@ -22,6 +22,10 @@ Item {
                     "originalClientId": isNew ? "" : policy.clientId})
     }
 
+    ListenerTexts {
+        id: listenerTexts
+    }
+
     BusyIndicator {
         anchors.centerIn: parent
         running: page.configuration && page.configuration.fetchingData
@@ -45,11 +49,15 @@ Item {
                 kind: "mqtt"
                 configurations: page.configuration ? page.configuration.mqttServerConfigurations : null
                 emptyText: qsTr("The broker listens nowhere.")
+                // A new interface asks for a login, and is encrypted where the
+                // server can encrypt.
                 onAddClicked: {
-                    listenerDialog.edit(page.configuration.createServerConfiguration("0.0.0.0", 1883 + configurations.count),
-                                        true, false)
+                    var encrypted = listenerTexts.encryptionOffered(page.configuration, page.engine.jsonRpcClient.encrypted)
+                    listenerDialog.edit(page.configuration.createServerConfiguration("0.0.0.0", 1883 + configurations.count,
+                                                                                     true, encrypted),
+                                        true, false, kind)
                 }
-                onEditClicked: function(configuration) { listenerDialog.edit(configuration.clone(), false, false) }
+                onEditClicked: function(configuration) { listenerDialog.edit(configuration.clone(), false, false, kind) }
                 onDeleteClicked: function(configuration) { page.configuration.deleteMqttServerConfiguration(configuration.id) }
             }
 
@@ -125,7 +133,7 @@ Item {
                             onClicked: {
                                 var clientId = policyRow.clientId
                                 confirmDialog.ask(qsTr("Delete client policy"),
-                                                  qsTr("Delete the policy of “%1”? That client can no longer sign in to the broker.").arg(clientId),
+                                                  qsTr("Delete the policy of “%1”? That client can no longer sign in to the broker, and loses its connection if it is connected now.").arg(clientId),
                                                   qsTr("Delete"), function() { page.configuration.deleteMqttPolicy(clientId) })
                             }
                         }

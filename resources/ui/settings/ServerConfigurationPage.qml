@@ -7,7 +7,8 @@ import "../components"
 
 // The server's name, its debug server, its remote connection through the
 // tunnel proxy and its listeners. Every change goes to the server; the page
-// shows what the server announces back.
+// shows what the server announces back. Nothing here takes away the way this
+// app reaches the server.
 Item {
     id: page
     objectName: "serverConfigurationPage"
@@ -18,16 +19,30 @@ Item {
     readonly property ZintuConfiguration configuration: engine ? engine.zintuConfiguration : null
 
     readonly property bool tunnelProxyKnown: Configuration.tunnelProxyHost.length > 0 && Configuration.tunnelProxyPort > 0
+    readonly property url sessionUrl: engine && engine.jsonRpcClient.currentConnection
+                                      ? engine.jsonRpcClient.currentConnection.url : ""
 
     // The listener kind being added or edited: its set request.
     property var saveListener: null
+    // Why switching the remote connection off was not done.
+    property string remoteRefusal: ""
 
-    function editListener(copy, isNew, isWebServer, save) {
+    function editListener(copy, isNew, isWebServer, kind, save) {
         saveListener = save
-        listenerDialog.edit(copy, isNew, isWebServer)
+        listenerDialog.edit(copy, isNew, isWebServer, kind)
+    }
+
+    // A new listener asks for a login, and is encrypted where the server can.
+    function proposeListener(port) {
+        return configuration.createServerConfiguration("0.0.0.0", port, true, page.encryptionOffered())
+    }
+
+    function encryptionOffered() {
+        return listenerTexts.encryptionOffered(configuration, engine.jsonRpcClient.encrypted)
     }
 
     function setRemoteConnection(on) {
+        remoteRefusal = ""
         if (on) {
             var proxy = configuration.createTunnelProxyServerConfiguration(Configuration.tunnelProxyHost,
                                                                            Configuration.tunnelProxyPort, true, true, false)
@@ -35,9 +50,17 @@ Item {
             proxy.destroy()
             return
         }
+        if (listenerTexts.anyCarriesSession(sessionUrl, "tunnelProxy", configuration.tunnelProxyServerConfigurations)) {
+            remoteRefusal = listenerTexts.inUseText("tunnelProxy")
+            return
+        }
         confirmDialog.ask(qsTr("End the remote connection"),
                           qsTr("Stop reaching this server through the remote proxy? Apps that connect from elsewhere lose the connection."),
                           qsTr("Disconnect"), function() { page.configuration.deleteTunnelProxyServerConfigurations() })
+    }
+
+    ListenerTexts {
+        id: listenerTexts
     }
 
     BusyIndicator {
@@ -119,16 +142,30 @@ Item {
                       ? qsTr("Through %1, port %2, encrypted and with a login.").arg(Configuration.tunnelProxyHost).arg(Configuration.tunnelProxyPort)
                       : qsTr("This edition names no remote proxy.")
             }
+            Label {
+                objectName: "remoteConnectionRefusal"
+                Layout.fillWidth: true
+                leftPadding: Style.spacingLarge
+                rightPadding: Style.spacingLarge
+                visible: text.length > 0
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                font.pixelSize: Style.fontSizeSmall
+                color: Style.errorColor
+                text: page.remoteRefusal
+            }
 
             ListenerSection {
                 title: qsTr("TCP")
                 kind: "tcp"
                 configurations: page.configuration ? page.configuration.tcpServerConfigurations : null
                 emptyText: qsTr("No TCP listener.")
-                onAddClicked: page.editListener(page.configuration.createServerConfiguration("0.0.0.0", 2222 + configurations.count),
-                                                true, false, function(c) { page.configuration.setTcpServerConfiguration(c) })
+                sessionUrl: page.sessionUrl
+                onAddClicked: page.editListener(page.proposeListener(2222 + configurations.count), true, false, kind,
+                                                function(c) { page.configuration.setTcpServerConfiguration(c) })
                 onEditClicked: function(configuration) {
-                    page.editListener(configuration.clone(), false, false, function(c) { page.configuration.setTcpServerConfiguration(c) })
+                    page.editListener(configuration.clone(), false, false, kind,
+                                      function(c) { page.configuration.setTcpServerConfiguration(c) })
                 }
                 onDeleteClicked: function(configuration) { page.configuration.deleteTcpServerConfiguration(configuration.id) }
             }
@@ -138,10 +175,12 @@ Item {
                 kind: "webSocket"
                 configurations: page.configuration ? page.configuration.webSocketServerConfigurations : null
                 emptyText: qsTr("No WebSocket listener.")
-                onAddClicked: page.editListener(page.configuration.createServerConfiguration("0.0.0.0", 4444 + configurations.count),
-                                                true, false, function(c) { page.configuration.setWebSocketServerConfiguration(c) })
+                sessionUrl: page.sessionUrl
+                onAddClicked: page.editListener(page.proposeListener(4444 + configurations.count), true, false, kind,
+                                                function(c) { page.configuration.setWebSocketServerConfiguration(c) })
                 onEditClicked: function(configuration) {
-                    page.editListener(configuration.clone(), false, false, function(c) { page.configuration.setWebSocketServerConfiguration(c) })
+                    page.editListener(configuration.clone(), false, false, kind,
+                                      function(c) { page.configuration.setWebSocketServerConfiguration(c) })
                 }
                 onDeleteClicked: function(configuration) { page.configuration.deleteWebSocketServerConfiguration(configuration.id) }
             }
@@ -152,11 +191,14 @@ Item {
                 webServers: true
                 configurations: page.configuration ? page.configuration.webServerConfigurations : null
                 emptyText: qsTr("No web server.")
+                sessionUrl: page.sessionUrl
                 onAddClicked: page.editListener(page.configuration.createWebServerConfiguration("0.0.0.0", 80 + configurations.count,
-                                                                                              false, false, "/var/www/"),
-                                                true, true, function(c) { page.configuration.setWebServerConfiguration(c) })
+                                                                                              true, page.encryptionOffered(),
+                                                                                              "/var/www/"),
+                                                true, true, kind, function(c) { page.configuration.setWebServerConfiguration(c) })
                 onEditClicked: function(configuration) {
-                    page.editListener(configuration.clone(), false, true, function(c) { page.configuration.setWebServerConfiguration(c) })
+                    page.editListener(configuration.clone(), false, true, kind,
+                                      function(c) { page.configuration.setWebServerConfiguration(c) })
                 }
                 onDeleteClicked: function(configuration) { page.configuration.deleteWebServerConfiguration(configuration.id) }
             }
@@ -171,6 +213,7 @@ Item {
     ListenerDialog {
         id: listenerDialog
         objectName: "listenerDialog"
+        sessionUrl: page.sessionUrl
         onSaved: function(configuration) { page.saveListener(configuration) }
     }
 }

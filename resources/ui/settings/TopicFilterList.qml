@@ -39,7 +39,8 @@ ColumnLayout {
         Layout.fillWidth: true
         leftPadding: Style.spacingLarge
         visible: list.filters.length === 0
-        text: qsTr("None")
+        wrapMode: Text.WordWrap
+        text: qsTr("None: no topic until one is added here.")
         color: Style.secondaryColor
     }
 

@@ -6,7 +6,8 @@ import Zintu 1.0
 import "../components"
 
 // One package of the server: its versions and changelog, with updating it
-// and, where the server allows, removing it.
+// and, where the server allows, removing it. Both ask first; the answer
+// shows under their buttons.
 Item {
     id: page
     objectName: "packagePage"
@@ -16,7 +17,36 @@ Item {
     property StackView stack: null
     readonly property string title: shownPackage ? shownPackage.displayName : ""
     readonly property bool busy: controller !== null && (controller.updateManagementBusy || controller.updateRunning)
-    property string answerText: ""
+    property string serverName: ""
+    // Where the server keeps backups: the updates page offers to make one.
+    property bool offersBackups: false
+
+    // Install requests; the installation itself shows in the versions.
+    RequestTracker {
+        id: replies
+        quietSuccess: true
+    }
+
+    Connections {
+        target: page.controller
+        function onUpdatePackagesReply(id, success) {
+            replies.answer(id, success ? "" : qsTr("The server did not start the installation."))
+        }
+    }
+
+    function askToInstall(button) {
+        replies.clear()
+        var shown = page.shownPackage
+        var text = qsTr("Install version %1 of “%2” on %3?").arg(shown.candidateVersion).arg(shown.displayName)
+                   .arg(page.serverName.length > 0 ? page.serverName : qsTr("the server"))
+                + "\n\n" + qsTr("The server may restart while it installs: this app loses the connection for a while, and charging may pause until the server is back.")
+        if (page.offersBackups)
+            text += "\n\n" + qsTr("Has the server no recent backup? Cancel and make one first with “Make a backup” on the updates page.")
+        confirmDialog.ask(qsTr("%1 “%2”?").arg(button).arg(shown.displayName), text, button, function() {
+            replies.send(page.controller.updatePackages(shown.id), qsTr("%1 %2").arg(button).arg(shown.displayName),
+                         qsTr("The installation could not be sent: the server is not connected."))
+        })
+    }
 
     Flickable {
         anchors.fill: parent
@@ -37,12 +67,6 @@ Item {
                 wrapMode: Text.WordWrap
                 color: Style.secondaryColor
                 text: qsTr("The server no longer lists this package.")
-            }
-
-            Banner {
-                objectName: "packageAnswer"
-                Layout.fillWidth: true
-                text: page.answerText
             }
 
             SettingsSection {
@@ -86,14 +110,7 @@ Item {
                         enabled: !page.busy
                         highlighted: true
                         text: page.shownPackage && page.shownPackage.installedVersion.length === 0 ? qsTr("Install") : qsTr("Update")
-                        onClicked: {
-                            var shown = page.shownPackage
-                            confirmDialog.ask(text, qsTr("Install version %1 of “%2” on the server?").arg(shown.candidateVersion).arg(shown.displayName),
-                                              text, function() {
-                                                  page.controller.updatePackages(shown.id)
-                                                  page.answerText = qsTr("The server installs %1.").arg(shown.candidateVersion)
-                                              })
-                        }
+                        onClicked: page.askToInstall(text)
                     }
                     Button {
                         objectName: "removePackageButton"
@@ -101,12 +118,22 @@ Item {
                         enabled: !page.busy
                         text: qsTr("Remove")
                         Material.foreground: Style.errorColor
-                        onClicked: confirmDialog.ask(qsTr("Remove"), qsTr("Remove “%1” from the server?").arg(page.shownPackage.displayName),
-                                                     qsTr("Remove"), function() {
-                                                         page.controller.removePackages(page.shownPackage.id)
-                                                         page.answerText = qsTr("The server removes the package.")
-                                                     })
+                        onClicked: {
+                            replies.clear()
+                            var shown = page.shownPackage
+                            confirmDialog.ask(qsTr("Remove “%1”?").arg(shown.displayName),
+                                              qsTr("Remove “%1” from the server? What it does for the home stops.").arg(shown.displayName),
+                                              qsTr("Remove"), function() {
+                                                  page.controller.removePackages(shown.id)
+                                                  replies.text = qsTr("The server removes the package.")
+                                              })
+                        }
                     }
+                }
+                Banner {
+                    objectName: "packageAnswer"
+                    Layout.fillWidth: true
+                    tracker: replies
                 }
             }
 

@@ -7,7 +7,9 @@ import "../components"
 
 // The server's software: whether it is busy updating, checking for and
 // installing updates, its packages (or, on a server that updates as one
-// system, that system) and the repositories it installs from.
+// system, that system) and the repositories it installs from. Installing
+// asks first, naming what comes and that the server restarts; where the
+// server keeps backups, a backup can be made first, right here.
 Item {
     id: page
     objectName: "updatesPage"
@@ -30,6 +32,113 @@ Item {
     RequestTracker {
         id: repositoryReplies
         quietSuccess: true
+    }
+
+    // PermissionScopeAdmin: every scope.
+    readonly property int adminScopes: 65535
+    // The backups are a matter for administrators of servers from 9.0 on.
+    readonly property bool offersBackups: engine !== null && engine.jsonRpcClient.ensureServerVersion("9.0")
+                                          && (engine.jsonRpcClient.permissions & adminScopes) === adminScopes
+    readonly property string serverName: engine && engine.jsonRpcClient.serverName.length > 0
+                                         ? engine.jsonRpcClient.serverName : qsTr("the server")
+
+    // From the click until the server has answered and is done looking.
+    property bool checking: false
+    property int checkId: -1
+
+    RequestTracker {
+        id: checkReplies
+        quietSuccess: true
+    }
+    RequestTracker {
+        id: installReplies
+        // The installation shows in the status once it runs.
+        quietSuccess: true
+    }
+    RequestTracker {
+        id: backupReplies
+    }
+
+    UpdateTexts {
+        id: updateTexts
+    }
+    BackupTexts {
+        id: backupTexts
+    }
+
+    function startStep() {
+        checkReplies.clear()
+        installReplies.clear()
+        backupReplies.clear()
+    }
+
+    function checkForUpdates() {
+        startStep()
+        checking = checkReplies.send(controller.checkForUpdates(), qsTr("Check for updates"),
+                                     qsTr("The check could not be sent: the server is not connected."))
+    }
+
+    // The server may answer at once and look for a while after.
+    function finishCheck() {
+        if (checkId < 0 || controller.updateManagementBusy)
+            return
+        checkReplies.answer(checkId, "")
+        checkId = -1
+        checking = false
+    }
+
+    function askToInstall() {
+        startStep()
+        var count = updates.count
+        var text = (count === 1 ? qsTr("Install this update on %1?").arg(serverName)
+                                : qsTr("Install these %1 updates on %2?").arg(count).arg(serverName))
+                + "\n\n" + updateTexts.updateList(controller.packages) + "\n\n"
+                + qsTr("The server restarts while it installs: this app loses the connection for a while, and charging may pause until the server is back.")
+        if (offersBackups)
+            text += "\n\n" + qsTr("Has the server no recent backup? Cancel and make one first with “Make a backup”.")
+        confirmDialog.ask(count === 1 ? qsTr("Install the update?") : qsTr("Install %1 updates?").arg(count), text,
+                          qsTr("Install"), function() {
+                              installReplies.send(page.controller.updatePackages(), qsTr("Install updates"),
+                                                  qsTr("The installation could not be sent: the server is not connected."))
+                          })
+    }
+
+    function makeBackup() {
+        startStep()
+        backupReplies.send(engine.zintuConfiguration.createBackup(), qsTr("Make a backup"),
+                           qsTr("The backup could not be asked for: the server is not connected."))
+    }
+
+    Connections {
+        target: page.controller
+        function onCheckForUpdatesReply(id, success) {
+            if (!checkReplies.isPending(id))
+                return
+            if (!success) {
+                checkReplies.answer(id, qsTr("The server could not look for updates."))
+                page.checking = false
+                return
+            }
+            page.checkId = id
+            page.finishCheck()
+        }
+        function onUpdateManagementBusyChanged() {
+            page.finishCheck()
+        }
+        function onUpdatePackagesReply(id, success) {
+            installReplies.answer(id, success ? "" : qsTr("The server did not start the installation."))
+        }
+    }
+
+    Connections {
+        target: page.engine ? page.engine.zintuConfiguration : null
+        function onCreateBackupFinished(commandId, configurationError) {
+            if (configurationError.length === 0)
+                backupReplies.lost(commandId)
+            else
+                backupReplies.answer(commandId, configurationError === "ConfigurationErrorNoError" ? ""
+                                     : qsTr("The backup was not made: %1").arg(backupTexts.configurationErrorText(configurationError)))
+        }
     }
 
     PackagesFilterModel {
@@ -124,19 +233,40 @@ Item {
                     Button {
                         objectName: "checkForUpdatesButton"
                         text: qsTr("Check for updates")
-                        enabled: !page.busy
-                        onClicked: page.controller.checkForUpdates()
+                        enabled: !page.busy && !page.checking
+                        onClicked: page.checkForUpdates()
+                    }
+                    Button {
+                        objectName: "backupBeforeUpdateButton"
+                        visible: page.offersBackups
+                        text: qsTr("Make a backup")
+                        enabled: !page.busy && !backupReplies.busy
+                        onClicked: page.makeBackup()
                     }
                     Button {
                         objectName: "updateAllButton"
                         highlighted: true
                         text: qsTr("Update all")
                         enabled: !page.busy && updates.count > 0
-                        onClicked: confirmDialog.ask(qsTr("Install updates"),
-                                                     updates.count === 1 ? qsTr("Install the update now? The server may restart its software while it installs.")
-                                                                         : qsTr("Install all %1 updates now? The server may restart its software while it installs.").arg(updates.count),
-                                                     qsTr("Install"), function() { page.controller.updatePackages() })
+                        onClicked: page.askToInstall()
                     }
+                }
+                Label {
+                    objectName: "checkAnswer"
+                    Layout.fillWidth: true
+                    visible: text.length > 0
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    text: page.checking ? qsTr("Checking for updates…")
+                          : checkReplies.outcome !== "done" ? ""
+                          : updates.count === 0 ? qsTr("Everything is up to date.")
+                          : updates.count === 1 ? qsTr("1 update available.")
+                          : qsTr("%1 updates available.").arg(updates.count)
+                }
+                Banner {
+                    objectName: "updateAnswer"
+                    Layout.fillWidth: true
+                    tracker: checkReplies.isError ? checkReplies : backupReplies.text.length > 0 ? backupReplies : installReplies
                 }
             }
 
@@ -178,7 +308,8 @@ Item {
                     visible: page.systemPackage !== null
                     flat: true
                     text: qsTr("Details")
-                    onClicked: page.stack.push(packagePageComponent, {"shownPackage": page.systemPackage, "controller": page.controller})
+                    onClicked: page.stack.push(packagePageComponent, {"shownPackage": page.systemPackage, "controller": page.controller,
+                                                                   "serverName": page.serverName, "offersBackups": page.offersBackups})
                 }
             }
 
@@ -275,7 +406,8 @@ Item {
                     font.capitalization: Font.AllUppercase
                 }
             }
-            onClicked: page.stack.push(packagePageComponent, {"shownPackage": shownPackages.get(index), "controller": page.controller})
+            onClicked: page.stack.push(packagePageComponent, {"shownPackage": shownPackages.get(index), "controller": page.controller,
+                                                            "serverName": page.serverName, "offersBackups": page.offersBackups})
         }
 
         footer: Item {

@@ -113,7 +113,7 @@ private slots:
         QTRY_COMPARE(clientIds(session), (QStringList{"heatpump", "dashboard", "wallbox"}));
         MqttPolicy *wallbox = policies->getPolicy("wallbox");
         QCOMPARE(wallbox->allowedPublishTopicFilters(), QStringList{"charging/#"});
-        QCOMPARE(wallbox->allowedSubscribeTopicFilters(), QStringList{"#"});
+        QCOMPARE(wallbox->allowedSubscribeTopicFilters(), QStringList());
 
         // An edited copy changes the listed policy once the server says so.
         std::unique_ptr<MqttPolicy> copy(policies->getPolicy("dashboard")->clone());

@@ -664,14 +664,15 @@ private slots:
                 << "System.EnableRepository" << QVariantMap({{"repositoryId", "testing"}, {"enabled", true}})
                 << QByteArray(SIGNAL(enableRepositoryFinished(int,bool)));
         QTest::newRow("check for updates")
-                << Request([](SystemController *c) { return c->checkForUpdates(), -1; }) << "System.CheckForUpdates"
-                << QVariantMap() << none;
+                << Request([](SystemController *c) { return c->checkForUpdates(); }) << "System.CheckForUpdates"
+                << QVariantMap() << QByteArray(SIGNAL(checkForUpdatesReply(int,bool)));
         QTest::newRow("update everything")
-                << Request([](SystemController *c) { return c->updatePackages(), -1; }) << "System.UpdatePackages"
-                << QVariantMap() << none;
+                << Request([](SystemController *c) { return c->updatePackages(); }) << "System.UpdatePackages"
+                << QVariantMap() << QByteArray(SIGNAL(updatePackagesReply(int,bool)));
         QTest::newRow("update one package")
-                << Request([](SystemController *c) { return c->updatePackages("zintu-core"), -1; })
-                << "System.UpdatePackages" << QVariantMap({{"packageIds", QStringList{"zintu-core"}}}) << none;
+                << Request([](SystemController *c) { return c->updatePackages("zintu-core"); })
+                << "System.UpdatePackages" << QVariantMap({{"packageIds", QStringList{"zintu-core"}}})
+                << QByteArray(SIGNAL(updatePackagesReply(int,bool)));
         QTest::newRow("remove one package")
                 << Request([](SystemController *c) { return c->removePackages("zintu-plugin-energy"), -1; })
                 << "System.RemovePackages" << QVariantMap({{"packageIds", QStringList{"zintu-plugin-energy"}}})
@@ -746,6 +747,52 @@ private slots:
         QTRY_COMPARE(reply.count(), 1);
         QCOMPARE(reply.first().at(0).toInt(), commandId);
         QCOMPARE(reply.first().at(1).toBool(), success);
+    }
+
+    void anUpdateRequestIsTakenUnlessTheServerSaysNo_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("taken");
+
+        for (const char *method : {"System.CheckForUpdates", "System.UpdatePackages"}) {
+            QTest::addRow("%s: an empty success", method) << method << "empty" << true;
+            QTest::addRow("%s: success true", method) << method << "true" << true;
+            QTest::addRow("%s: success false", method) << method << "false" << false;
+            QTest::addRow("%s: an error reply", method) << method << "error" << false;
+            QTest::addRow("%s: lost with the link", method) << method << "lost" << false;
+        }
+    }
+
+    void anUpdateRequestIsTakenUnlessTheServerSaysNo()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, answer);
+        QFETCH(bool, taken);
+
+        Session session;
+        QVERIFY(session.start());
+        if (answer == "empty")
+            session.server.setReply(method, TestServerReply::success());
+        else if (answer == "true" || answer == "false")
+            session.server.setReply(method, TestServerReply::success({{"success", answer == "true"}}));
+        else if (answer == "error")
+            session.server.setReply(method, TestServerReply::error("Busy"));
+        else if (answer == "lost")
+            session.server.setReply(method, TestServerReply::none());
+        const bool checking = method == "System.CheckForUpdates";
+        QSignalSpy reply(session.controller(), checking ? SIGNAL(checkForUpdatesReply(int,bool))
+                                                        : SIGNAL(updatePackagesReply(int,bool)));
+
+        const int commandId = checking ? session.controller()->checkForUpdates()
+                                       : session.controller()->updatePackages();
+        QVERIFY(commandId >= 0);
+        QVERIFY(session.server.waitForRequest(method));
+        if (answer == "lost")
+            session.server.closeConnections();
+        QTRY_COMPARE(reply.count(), 1);
+        QCOMPARE(reply.first().at(0).toInt(), commandId);
+        QCOMPARE(reply.first().at(1).toBool(), taken);
     }
 
     void updatingAPackageInstallsItThroughTheNotification()

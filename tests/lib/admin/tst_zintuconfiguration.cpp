@@ -451,8 +451,8 @@ private slots:
         QCOMPARE(policy->clientId(), QString());
         QCOMPARE(policy->username(), QString());
         QCOMPARE(policy->password(), QString());
-        QCOMPARE(policy->allowedPublishTopicFilters(), QStringList{"#"});
-        QCOMPARE(policy->allowedSubscribeTopicFilters(), QStringList{"#"});
+        QCOMPARE(policy->allowedPublishTopicFilters(), QStringList());
+        QCOMPARE(policy->allowedSubscribeTopicFilters(), QStringList());
     }
 
     void everyNotificationIsHandledByItsRow_data()

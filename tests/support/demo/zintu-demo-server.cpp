@@ -86,6 +86,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "Could not listen on 127.0.0.1\n";
         return 1;
     }
+    home.showServerListeners();
 
     // Found like a server on the network, through both kinds of discovery.
     // Another SSDP responder on this machine may hold the port; the demo
