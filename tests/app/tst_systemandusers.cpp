@@ -111,6 +111,27 @@ private slots:
         backToThings();
     }
 
+    void atAPhonesWidthTheDateStaysBesideItsButton()
+    {
+        const QSize size = window()->size();
+        resize(400, 760);
+        openSettingsEntry(QStringLiteral("system"), QStringLiteral("systemPage"));
+        auto *date = qobject_cast<QQuickItem *>(find(QStringLiteral("serverDateText")));
+        auto *button = qobject_cast<QQuickItem *>(find(QStringLiteral("changeDateButton")));
+        QVERIFY(date && button);
+        QTRY_VERIFY(date->property("text").toString() != QStringLiteral("Unknown"));
+        const auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        // The words stay in their column, left of the button.
+        QTRY_VERIFY(sceneRect(date).right() <= sceneRect(button).left());
+        QVERIFY(date->property("contentWidth").toDouble() <= date->width() + 0.5);
+        QVERIFY(sceneRect(button).right() <= 400);
+        shoot(QStringLiteral("system-narrow"));
+        resize(size.width(), size.height());
+        backToThings();
+    }
+
     void aPackageIsUpdatedFromItsPage()
     {
         openSettingsEntry(QStringLiteral("updates"), QStringLiteral("updatesPage"));
@@ -290,6 +311,23 @@ private slots:
         QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
+    void theServerLogShowsItsMessagesAsTheyAre()
+    {
+        backToThings();
+        tap(find(QStringLiteral("serverMenuButton")));
+        trigger(find(QStringLiteral("serverLogItem")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("serverLogPage")));
+        QObject *list = find(QStringLiteral("serverLogList"));
+        QTRY_VERIFY(list->property("count").toInt() > 0);
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("serverLogRow"))));
+        // Newest first: the demo home's last core message, without its key.
+        QTRY_COMPARE(row->property("title").toString(), QStringLiteral("Backup written"));
+        shoot(QStringLiteral("server-log"));
+        backToThings();
+        openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
+    }
+
     // The last: it takes the session's administration away, then gives it back.
     void aSessionWithoutAdministrationIsOfferedNoAdministrationPage()
     {
@@ -310,7 +348,7 @@ private slots:
         shoot(QStringLiteral("server-settings-no-admin"));
 
         // Their own account stays theirs; the others' are not offered.
-        tap(find(QStringLiteral("serverSettingsEntry_users")));
+        click(find(QStringLiteral("serverSettingsEntry_users")));
         QTRY_VERIFY(topPageIs(QStringLiteral("usersPage")));
         QVERIFY(find(QStringLiteral("changePasswordButton"))->property("visible").toBool());
         QTRY_VERIFY(!find(QStringLiteral("accountsSection"))->property("visible").toBool());

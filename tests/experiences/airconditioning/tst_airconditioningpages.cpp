@@ -236,18 +236,18 @@ private slots:
         const QString method = QStringLiteral("AirConditioning.SetZoneWeekSchedule");
 
         // Unchanged, the editor goes without a question.
-        tap(find(QStringLiteral("editScheduleButton")));
+        click(find(QStringLiteral("editScheduleButton")));
         QTRY_VERIFY(find(QStringLiteral("weekScheduleEditor")));
         back();
 
-        tap(find(QStringLiteral("editScheduleButton")));
+        click(find(QStringLiteral("editScheduleButton")));
         QTRY_VERIFY(find(QStringLiteral("weekScheduleEditor")));
-        tap(find(QStringLiteral("addPeriodButton_5")));
+        click(find(QStringLiteral("addPeriodButton_5")));
         QObject *periodDialog = find(QStringLiteral("periodDialog"));
         QTRY_VERIFY(periodDialog->property("opened").toBool());
         set(QStringLiteral("periodStart"), "value", 3 * 60);
         set(QStringLiteral("periodEnd"), "value", 4 * 60);
-        tap(find(QStringLiteral("periodAddButton")));
+        click(find(QStringLiteral("periodAddButton")));
         QTRY_VERIFY(!periodDialog->property("visible").toBool());
         const int depth = stack()->property("depth").toInt();
 
@@ -272,13 +272,13 @@ private slots:
         QCOMPARE(zone->weekSchedule()->get(5)->count(), before);
 
         // Save sends the week and goes once the server took it.
-        tap(find(QStringLiteral("editScheduleButton")));
+        click(find(QStringLiteral("editScheduleButton")));
         QTRY_VERIFY(find(QStringLiteral("weekScheduleEditor")));
-        tap(find(QStringLiteral("addPeriodButton_5")));
+        click(find(QStringLiteral("addPeriodButton_5")));
         QTRY_VERIFY(periodDialog->property("opened").toBool());
         set(QStringLiteral("periodStart"), "value", 3 * 60);
         set(QStringLiteral("periodEnd"), "value", 4 * 60);
-        tap(find(QStringLiteral("periodAddButton")));
+        click(find(QStringLiteral("periodAddButton")));
         QTRY_VERIFY(!periodDialog->property("visible").toBool());
         tap(find(QStringLiteral("backButton")));
         QTRY_VERIFY(dialog->property("opened").toBool());
