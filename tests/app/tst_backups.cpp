@@ -252,17 +252,19 @@ private slots:
         notes.close();
         const int restores = server().requestCount(QStringLiteral("Configuration.UploadAndRestoreBackup"));
 
+        // The field is near the end of the page.
+        QObject *flickable = find(QStringLiteral("backupsFlickable"));
+        const double bottom = flickable->property("contentHeight").toDouble() - flickable->property("height").toDouble();
+        flickable->setProperty("contentY", qMax(0.0, bottom));
         QObject *field = find(QStringLiteral("uploadFileField"));
-        tap(field);
+        QVERIFY(QMetaObject::invokeMethod(field, "forceActiveFocus"));
+        QTRY_VERIFY(field->property("activeFocus").toBool());
         type(notes.fileName());
         QObject *problem = find(QStringLiteral("uploadProblem"));
         QTRY_VERIFY(problem->property("visible").toBool());
         QVERIFY(problem->property("text").toString().contains(QStringLiteral("no backup")));
         QObject *restore = find(QStringLiteral("uploadRestoreButton"));
         QVERIFY(!restore->property("enabled").toBool());
-        QObject *flickable = find(QStringLiteral("backupsFlickable"));
-        const double bottom = flickable->property("contentHeight").toDouble() - flickable->property("height").toDouble();
-        flickable->setProperty("contentY", qMax(0.0, bottom));
         shoot(QStringLiteral("backups-upload-not-a-backup"));
         tap(restore);
         QVERIFY(!find(QStringLiteral("confirmDialog")) || !find(QStringLiteral("confirmDialog"))->property("visible").toBool());

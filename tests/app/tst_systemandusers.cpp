@@ -124,9 +124,9 @@ private slots:
             return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
         };
         // The words stay in their column, left of the button.
+        QTRY_VERIFY(sceneRect(button).right() <= 400);
         QTRY_VERIFY(sceneRect(date).right() <= sceneRect(button).left());
-        QVERIFY(date->property("contentWidth").toDouble() <= date->width() + 0.5);
-        QVERIFY(sceneRect(button).right() <= 400);
+        QTRY_VERIFY(date->property("contentWidth").toDouble() <= date->width() + 0.5);
         shoot(QStringLiteral("system-narrow"));
         resize(size.width(), size.height());
         backToThings();
@@ -337,7 +337,7 @@ private slots:
                                  QStringLiteral("PermissionScopeAccessAllThings")});
         QVERIFY(sync());
 
-        tap(find(QStringLiteral("serverMenuButton")));
+        click(find(QStringLiteral("serverMenuButton")));
         QObject *logItem = find(QStringLiteral("serverLogItem"));
         QTRY_VERIFY(logItem->property("visible").toBool());
         trigger(find(QStringLiteral("serverSettingsItem")));
@@ -356,14 +356,22 @@ private slots:
         shoot(QStringLiteral("users-no-admin"));
         backToThings();
 
-        // Without the right to every thing, the server's log goes too.
+        // Without the right to every thing, the server's log goes too. The
+        // menu's items are visible only while it is open.
         home().setSessionScopes({QStringLiteral("PermissionScopeControlThings")});
         QVERIFY(sync());
-        QTRY_VERIFY(!find(QStringLiteral("serverLogItem"))->property("visible").toBool());
+        tap(find(QStringLiteral("serverMenuButton")));
+        QTRY_VERIFY(find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("serverLogItem"))->property("visible").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
 
         home().setSessionScopes({QStringLiteral("PermissionScopeAdmin")});
         QVERIFY(sync());
+        tap(find(QStringLiteral("serverMenuButton")));
         QTRY_VERIFY(find(QStringLiteral("serverLogItem"))->property("visible").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
         openSettingsEntry(QStringLiteral("system"), QStringLiteral("systemPage"));
         backToThings();
     }

@@ -271,9 +271,12 @@ private slots:
         QCOMPARE(server().requestCount(method), saves);
         QCOMPARE(zone->weekSchedule()->get(5)->count(), before);
 
-        // Save sends the week and goes once the server took it.
+        // Save sends the week and goes once the server took it. The new
+        // editor has dialogs of its own.
         click(find(QStringLiteral("editScheduleButton")));
         QTRY_VERIFY(find(QStringLiteral("weekScheduleEditor")));
+        periodDialog = find(QStringLiteral("periodDialog"));
+        dialog = find(QStringLiteral("leaveScheduleDialog"));
         click(find(QStringLiteral("addPeriodButton_5")));
         QTRY_VERIFY(periodDialog->property("opened").toBool());
         set(QStringLiteral("periodStart"), "value", 3 * 60);
@@ -366,6 +369,42 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(remove, "accept"));
         QTRY_COMPARE(find(QStringLiteral("zonesList"))->property("count").toInt(), 2);
         QVERIFY(!find(QStringLiteral("zoneRow_Study")));
+    }
+
+    void aUserWhoOnlyControlsThingsSetsTemperaturesAndNoMore()
+    {
+        home().setSessionScopes({QStringLiteral("PermissionScopeControlThings"),
+                                 QStringLiteral("PermissionScopeAccessAllThings")});
+        QVERIFY(sync());
+        QTRY_VERIFY(!find(QStringLiteral("addZoneButton"))->property("visible").toBool());
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("zoneRow_Living room"))));
+        QVERIFY(!find(QStringLiteral("zoneMenuButton"), row)->property("visible").toBool());
+
+        openZone(QStringLiteral("Living room"));
+        QVERIFY(find(QStringLiteral("applyStandbyButton"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("editScheduleButton"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("thingRole_thermostats"))->property("visible").toBool());
+        shoot(QStringLiteral("ac-zone-control-only"));
+        back();
+
+        // Without control, the menu offers no air conditioning at all.
+        // The menu's items are visible only while it is open.
+        home().setSessionScopes({QStringLiteral("PermissionScopeExecuteRules")});
+        QVERIFY(sync());
+        tap(find(QStringLiteral("serverMenuButton")));
+        QTRY_VERIFY(find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("airConditioningItem"))->property("visible").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
+
+        home().setSessionScopes({QStringLiteral("PermissionScopeAdmin")});
+        QVERIFY(sync());
+        QTRY_VERIFY(find(QStringLiteral("addZoneButton"))->property("visible").toBool());
+        tap(find(QStringLiteral("serverMenuButton")));
+        QTRY_VERIFY(find(QStringLiteral("airConditioningItem"))->property("visible").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
     }
 };
 
