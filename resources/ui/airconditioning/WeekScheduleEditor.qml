@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
 import Zintu.AirConditioning 1.0
@@ -319,30 +320,36 @@ Item {
             text: qsTr("The schedule has changes that are not saved.")
         }
 
-        footer: DialogButtonBox {
-            Button {
-                id: stayButton
-                objectName: "leaveStayButton"
-                text: qsTr("Stay")
-                flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
+        // Dropping the changes stands apart from staying and saving.
+        footer: RowLayout {
+            spacing: Style.spacing
             Button {
                 objectName: "leaveDiscardButton"
-                text: qsTr("Discard")
+                Layout.leftMargin: Style.spacingMedium
+                Layout.bottomMargin: Style.spacing
+                text: qsTr("Discard changes")
                 flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                Material.foreground: Style.errorColor
                 onClicked: {
                     leaveDialog.close()
-                    editor.savedWeek = editor.week.clone()
                     editor.leave()
                 }
             }
+            Item { Layout.fillWidth: true }
+            Button {
+                id: stayButton
+                objectName: "leaveStayButton"
+                Layout.bottomMargin: Style.spacing
+                text: qsTr("Stay")
+                flat: true
+                onClicked: leaveDialog.close()
+            }
             Button {
                 objectName: "leaveSaveButton"
+                Layout.rightMargin: Style.spacingMedium
+                Layout.bottomMargin: Style.spacing
                 text: qsTr("Save")
                 flat: true
-                DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
                 onClicked: {
                     leaveDialog.close()
                     editor.leaveAfterSave = editor.save()

@@ -156,7 +156,10 @@ private slots:
     void anUnknownTimeIsEmpty()
     {
         QCOMPARE(BackupTexts().dateTime(QDateTime()), QString());
-        QVERIFY(!BackupTexts().dateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4))).isEmpty());
+        const QDateTime made(QDate(2026, 1, 2), QTime(3, 4));
+        QCOMPARE(BackupTexts().dateTime(made.toUTC()),
+                 QLocale().toString(made, QLocale::ShortFormat) + QStringLiteral(" (") + made.timeZoneAbbreviation()
+                         + QStringLiteral(")"));
     }
 };
 
