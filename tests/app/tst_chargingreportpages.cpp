@@ -231,6 +231,8 @@ private slots:
 
         settings.setValue(QStringLiteral("credential"), credential);
         back();
+        // The page that went is gone before the next one's fields are looked for.
+        QTRY_VERIFY(!find(QStringLiteral("thingsStack"))->property("busy").toBool());
     }
 
     void aSupportRequestGoesOutWithAPicture()

@@ -158,7 +158,9 @@ private slots:
         QCOMPARE(find(QStringLiteral("scriptEditor"))->property("cursorPosition").toInt(), 0);
         shoot(QStringLiteral("script-editor-autosave"));
 
-        // Dropping the autosaved edits asks first; Cancel keeps them.
+        // Dropping the autosaved edits asks first; Cancel keeps them. The
+        // button is pressed once the page has come to rest.
+        QTRY_VERIFY(!find(QStringLiteral("thingsStack"))->property("busy").toBool());
         tap(find(QStringLiteral("reloadDeployedButton")));
         QObject *dialog = find(QStringLiteral("reloadDeployedDialog"));
         QTRY_VERIFY(dialog->property("opened").toBool());
