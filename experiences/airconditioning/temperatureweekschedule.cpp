@@ -28,3 +28,20 @@ TemperatureWeekSchedule *TemperatureWeekSchedule::clone() const
     }
     return copy;
 }
+
+bool TemperatureWeekSchedule::sameAs(const TemperatureWeekSchedule *other) const
+{
+    if (!other)
+        return false;
+    for (int day = 0; day < DayCount; ++day) {
+        const TemperatureDaySchedule *mine = get(day);
+        const TemperatureDaySchedule *theirs = other->get(day);
+        if (mine->count() != theirs->count())
+            return false;
+        for (int row = 0; row < mine->count(); ++row) {
+            if (!mine->get(row)->sameAs(theirs->get(row)))
+                return false;
+        }
+    }
+    return true;
+}

@@ -25,6 +25,10 @@ public:
     // A week without a parent holding copies of every period, in the same
     // order; the caller owns it. The interface edits such a copy.
     Q_INVOKABLE TemperatureWeekSchedule *clone() const;
+    // Whether every day holds the same periods, in the same order, as that
+    // week's; false against null. The editor asks before it drops a copy
+    // that is no longer the same as the zone's.
+    Q_INVOKABLE bool sameAs(const TemperatureWeekSchedule *other) const;
 };
 
 #endif // TEMPERATUREWEEKSCHEDULE_H

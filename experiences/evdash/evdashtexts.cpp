@@ -21,3 +21,15 @@ QString EvDashTexts::errorText(int error, const QString &label)
     }
     return tr("The server refused “%1”.").arg(label);
 }
+
+QString EvDashTexts::fieldOf(int error)
+{
+    switch (error) {
+    case EvDashManager::EvDashErrorDuplicateUser:
+    case EvDashManager::EvDashErrorUserNotFound:
+        return QStringLiteral("username");
+    case EvDashManager::EvDashErrorBadPassword:
+        return QStringLiteral("password");
+    }
+    return QString();
+}

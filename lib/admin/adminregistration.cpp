@@ -1,5 +1,7 @@
 #include "admin/adminregistration.h"
 
+#include "admin/adminpageaccess.h"
+#include "admin/backupuploadcheck.h"
 #include "admin/backupfilesproxymodel.h"
 #include "admin/backuptexts.h"
 #include "admin/listenertexts.h"
@@ -50,6 +52,7 @@ void registerAdminQmlTypes(const char *uri)
     qmlRegisterUncreatableType<BackupFiles>(uri, 1, 0, "BackupFiles", fromConfiguration);
     qmlRegisterType<BackupFilesProxyModel>(uri, 1, 0, "BackupFilesProxyModel");
     qmlRegisterType<BackupTexts>(uri, 1, 0, "BackupTexts");
+    qmlRegisterType<BackupUploadCheck>(uri, 1, 0, "BackupUploadCheck");
 
     qmlRegisterType<ServerDebugManager>(uri, 1, 0, "ServerDebugManager");
     qmlRegisterType<ServerLoggingCategoriesProxy>(uri, 1, 0, "ServerLoggingCategoriesProxy");
@@ -69,6 +72,7 @@ void registerAdminQmlTypes(const char *uri)
     qmlRegisterType<UserInfo>(uri, 1, 0, "UserInfo");
     qmlRegisterType<UserTexts>(uri, 1, 0, "UserTexts");
     qmlRegisterType<UserThingChoice>(uri, 1, 0, "UserThingChoice");
+    qmlRegisterType<AdminPageAccess>(uri, 1, 0, "AdminPageAccess");
     qmlRegisterUncreatableType<Users>(uri, 1, 0, "Users", QStringLiteral("Get it from UserManager"));
     qmlRegisterUncreatableType<TokenInfos>(uri, 1, 0, "TokenInfos", QStringLiteral("Get it from UserManager"));
     qmlRegisterUncreatableType<TokenInfo>(uri, 1, 0, "TokenInfo", QStringLiteral("Get it from TokenInfos"));

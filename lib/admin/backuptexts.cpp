@@ -9,7 +9,11 @@ BackupTexts::BackupTexts(QObject *parent)
 
 QString BackupTexts::dateTime(const QDateTime &timestamp) const
 {
-    return timestamp.isValid() ? QLocale().toString(timestamp, QLocale::ShortFormat) : QString();
+    if (!timestamp.isValid())
+        return QString();
+    // Made on the server's clock: the zone says whose time this is.
+    const QDateTime local = timestamp.toLocalTime();
+    return tr("%1 (%2)").arg(QLocale().toString(local, QLocale::ShortFormat), local.timeZoneAbbreviation());
 }
 
 QString BackupTexts::configurationErrorText(const QString &configurationError) const

@@ -57,6 +57,19 @@ QString UserTexts::errorText(int error, const QString &label) const
     return tr("The server refused “%1” for a reason this program does not know.").arg(label);
 }
 
+QString UserTexts::fieldOf(int error) const
+{
+    switch (error) {
+    case UserManager::UserErrorInvalidUserId:
+    case UserManager::UserErrorDuplicateUserId:
+        return QStringLiteral("username");
+    case UserManager::UserErrorBadPassword:
+        return QStringLiteral("password");
+    default:
+        return QString();
+    }
+}
+
 bool UserTexts::includes(int scopes, int scope) const
 {
     return scope != 0 && (scopes & scope) == scope;

@@ -18,6 +18,9 @@ public:
     // error is a UserManager::UserError; -1 when the link went before the
     // answer. label names the request in the page's words.
     Q_INVOKABLE QString errorText(int error, const QString &label) const;
+    // The field of an account's form that a refusal is about, so that its
+    // reason shows next to it: "username", "password", or "" for the form.
+    Q_INVOKABLE QString fieldOf(int error) const;
     // Whether scopes hold every bit of scope (wider scopes include narrower).
     Q_INVOKABLE bool includes(int scopes, int scope) const;
     // The scopes the check boxes of an account's dialog stand for; a wider

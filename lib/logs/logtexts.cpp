@@ -111,6 +111,19 @@ QString LogTexts::valuesText(const QVariantMap &values) const
     return parts.join(QStringLiteral(", "));
 }
 
+QString LogTexts::serverLogText(const QVariantMap &values) const
+{
+    const QString messageKey = QStringLiteral("message");
+    QVariantMap others = values;
+    const QVariant message = others.take(messageKey);
+    QStringList parts;
+    if (message.isValid())
+        parts << valueText(message);
+    if (!others.isEmpty())
+        parts << valuesText(others);
+    return parts.join(QStringLiteral(" · "));
+}
+
 QString LogTexts::errorText(const QString &errorCode) const
 {
     if (errorCode.isEmpty() || errorCode == QLatin1String("ThingErrorNoError"))

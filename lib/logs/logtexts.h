@@ -37,6 +37,9 @@ public:
     Q_INVOKABLE QString valueText(const QVariant &value) const;
     // The values of a newer entry, "key: value" one after the other.
     Q_INVOKABLE QString valuesText(const QVariantMap &values) const;
+    // An entry of the server's own log: its message as it is, without the
+    // key it travels under; other values follow it by name.
+    Q_INVOKABLE QString serverLogText(const QVariantMap &values) const;
     // The error key an older entry carries, in words; empty for none.
     Q_INVOKABLE QString errorText(const QString &errorCode) const;
     // A server's text for a place that draws styled text, such as a chart's

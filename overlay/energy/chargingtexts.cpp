@@ -69,5 +69,9 @@ QString ChargingTexts::reportTimeText(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
         return tr("never");
-    return QLocale().toString(dateTime.toLocalTime(), QStringLiteral("ddd d MMM yyyy, HH:mm"));
+    // The server sends reports on its own clock: the zone says whose time
+    // this is.
+    const QDateTime local = dateTime.toLocalTime();
+    return tr("%1 (%2)").arg(QLocale().toString(local, QStringLiteral("ddd d MMM yyyy, HH:mm")),
+                             local.timeZoneAbbreviation());
 }

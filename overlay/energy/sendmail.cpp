@@ -71,7 +71,9 @@ SendMail::SendMail(QObject *parent)
     : QObject(parent),
       m_networkAccessManager(new QNetworkAccessManager(this)),
       m_supportEmail(setting(QStringLiteral("supportEmail"), defaultSupportEmail)),
-      m_senderEmail(setting(QStringLiteral("senderEmail"), defaultSenderEmail))
+      m_senderEmail(setting(QStringLiteral("senderEmail"), defaultSenderEmail)),
+      m_configured(!setting(QStringLiteral("endpointUrl"), QString()).isEmpty()
+                   && !setting(QStringLiteral("credential"), QString()).isEmpty())
 {
 }
 
@@ -122,6 +124,11 @@ void SendMail::sendMail(const QString &fromName, const QString &fromEmail, const
     qCDebug(dcZintuEnergy()) << "Attachments:" << attachments;
     qCDebug(dcZintuEnergy()).noquote() << text;
 
+    if (!m_configured) {
+        qCWarning(dcZintuEnergy()) << "Not sending the support request: no e-mail service is set up";
+        failLater(ResultNotConfigured);
+        return;
+    }
     const QUrl endpoint(setting(QStringLiteral("endpointUrl"), defaultEndpointUrl));
     if (!keepsCredential(endpoint)) {
         qCWarning(dcZintuEnergy()) << "Not sending the support request: the e-mail service's endpoint"
@@ -198,8 +205,8 @@ bool SendMail::keepsCredential(const QUrl &endpoint)
     return !address.isNull() && address.isLoopback();
 }
 
-void SendMail::failLater()
+void SendMail::failLater(Result failure)
 {
     // As a post that failed: after the call, like every other result.
-    QMetaObject::invokeMethod(this, [this]() { emit result(ResultError); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, failure]() { emit result(failure); }, Qt::QueuedConnection);
 }

@@ -16,23 +16,30 @@ class QUrl;
 // The endpoint, the service's credential and the two addresses come from
 // the settings group "SupportMail" ("endpointUrl", "credential",
 // "supportEmail", "senderEmail"); without them the program carries
-// placeholders. The credential goes only over https, or over plain http to
+// placeholders, and nothing is sent: a post would only go to a domain that
+// never answers. The credential goes only over https, or over plain http to
 // this machine, and never into a log line.
 class SendMail : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString supportEmail READ supportEmail WRITE setSupportEmail NOTIFY supportEmailChanged)
     Q_PROPERTY(QString senderEmail READ senderEmail WRITE setSenderEmail NOTIFY senderEmailChanged)
+    // Whether the settings name an e-mail service (its endpoint and its
+    // credential); read when the object is made.
+    Q_PROPERTY(bool configured READ configured CONSTANT)
 
 public:
     enum Result : int {
         ResultSuccess = 0,
-        ResultError = 1
+        ResultError = 1,
+        // No e-mail service is set up: nothing was posted.
+        ResultNotConfigured = 2
     };
     Q_ENUM(Result)
 
     explicit SendMail(QObject *parent = nullptr);
 
+    bool configured() const { return m_configured; }
     QString supportEmail() const;
     // Announces every call, also with the value held.
     void setSupportEmail(const QString &supportEmail);
@@ -57,12 +64,13 @@ signals:
 
 private:
     static bool keepsCredential(const QUrl &endpoint);
-    void failLater();
+    void failLater(Result result = ResultError);
 
     QNetworkAccessManager *m_networkAccessManager;
     QString m_supportEmail;
     QString m_senderEmail;
     int m_transferTimeout = 60000;
+    bool m_configured = false;
 };
 
 #endif // SENDMAIL_H

@@ -244,6 +244,40 @@ private slots:
         transfers->setLargeDownloadSize(TransfersManager::DefaultLargeDownloadSize);
     }
 
+    void aFileThatIsNoBackupIsNotOfferedForRestoring()
+    {
+        QFile notes(m_folder.filePath(QStringLiteral("notes.tar.gz")));
+        QVERIFY(notes.open(QIODevice::WriteOnly));
+        QVERIFY(notes.write("the heating runs too long in the evening") > 0);
+        notes.close();
+        const int restores = server().requestCount(QStringLiteral("Configuration.UploadAndRestoreBackup"));
+
+        // The field is near the end of the page.
+        QObject *flickable = find(QStringLiteral("backupsFlickable"));
+        const double bottom = flickable->property("contentHeight").toDouble() - flickable->property("height").toDouble();
+        flickable->setProperty("contentY", qMax(0.0, bottom));
+        QObject *field = find(QStringLiteral("uploadFileField"));
+        QVERIFY(QMetaObject::invokeMethod(field, "forceActiveFocus"));
+        QTRY_VERIFY(field->property("activeFocus").toBool());
+        type(notes.fileName());
+        QObject *problem = find(QStringLiteral("uploadProblem"));
+        QTRY_VERIFY(problem->property("visible").toBool());
+        QVERIFY(problem->property("text").toString().contains(QStringLiteral("no backup")));
+        QObject *restore = find(QStringLiteral("uploadRestoreButton"));
+        QVERIFY(!restore->property("enabled").toBool());
+        shoot(QStringLiteral("backups-upload-not-a-backup"));
+        tap(restore);
+        QVERIFY(!find(QStringLiteral("confirmDialog")) || !find(QStringLiteral("confirmDialog"))->property("visible").toBool());
+
+        // A missing file is named as such.
+        set(QStringLiteral("uploadFileField"), "text", m_folder.filePath(QStringLiteral("gone.tar.gz")));
+        QTRY_VERIFY(problem->property("text").toString().contains(QStringLiteral("no such file")));
+        set(QStringLiteral("uploadFileField"), "text", QString());
+        QTRY_VERIFY(!problem->property("visible").toBool());
+        flickable->setProperty("contentY", 0.0);
+        QCOMPARE(server().requestCount(QStringLiteral("Configuration.UploadAndRestoreBackup")), restores);
+    }
+
     void aLocalFileIsUploadedAndRestored()
     {
         const QByteArray bytes = TestBackups::sampleBytes(150000, 77);

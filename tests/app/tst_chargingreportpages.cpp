@@ -213,6 +213,28 @@ private slots:
         back();
     }
 
+    void withoutAMailServiceTheSupportPageSaysSo()
+    {
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("SupportMail"));
+        const QString credential = settings.value(QStringLiteral("credential")).toString();
+        settings.remove(QStringLiteral("credential"));
+
+        openFromMenu(QStringLiteral("supportItem"), QStringLiteral("supportPage"));
+        QObject *notice = find(QStringLiteral("supportNotConfigured"));
+        QTRY_VERIFY(notice->property("visible").toBool());
+        QVERIFY(notice->property("text").toString().contains(QStringLiteral("No mail service is set up")));
+        set(QStringLiteral("supportEmailField"), "text", QStringLiteral("anna@example.invalid"));
+        set(QStringLiteral("supportMessageArea"), "text", QStringLiteral("Hello"));
+        QVERIFY(!find(QStringLiteral("sendSupportButton"))->property("enabled").toBool());
+        shoot(QStringLiteral("support-not-configured"));
+
+        settings.setValue(QStringLiteral("credential"), credential);
+        back();
+        // The page that went is gone before the next one's fields are looked for.
+        QTRY_VERIFY(!find(QStringLiteral("thingsStack"))->property("busy").toBool());
+    }
+
     void aSupportRequestGoesOutWithAPicture()
     {
         QVERIFY(m_files.isValid());

@@ -158,8 +158,23 @@ private slots:
         QCOMPARE(find(QStringLiteral("scriptEditor"))->property("cursorPosition").toInt(), 0);
         shoot(QStringLiteral("script-editor-autosave"));
 
-        click(find(QStringLiteral("reloadDeployedButton")));
-        QCOMPARE(editorText(), heating.content);
+        // Dropping the autosaved edits asks first; Cancel keeps them. The
+        // button is pressed once the page has come to rest.
+        QTRY_VERIFY(!find(QStringLiteral("thingsStack"))->property("busy").toBool());
+        tap(find(QStringLiteral("reloadDeployedButton")));
+        QObject *dialog = find(QStringLiteral("reloadDeployedDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        shoot(QStringLiteral("script-editor-reload-confirm"));
+        tap(find(QStringLiteral("confirmCancelButton"), dialog));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(editorText(), edited);
+        QVERIFY(notice->property("visible").toBool());
+        QCOMPARE(autosaved(server().serverUuid(), heating.id), edited.toUtf8());
+
+        tap(find(QStringLiteral("reloadDeployedButton")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        tap(find(QStringLiteral("confirmButton"), dialog));
+        QTRY_COMPARE(editorText(), heating.content);
         QTRY_VERIFY(!notice->property("visible").toBool());
         QTRY_COMPARE(autosaved(server().serverUuid(), heating.id), heating.content.toUtf8());
     }

@@ -111,6 +111,27 @@ private slots:
         backToThings();
     }
 
+    void atAPhonesWidthTheDateStaysBesideItsButton()
+    {
+        const QSize size = window()->size();
+        resize(400, 760);
+        openSettingsEntry(QStringLiteral("system"), QStringLiteral("systemPage"));
+        auto *date = qobject_cast<QQuickItem *>(find(QStringLiteral("serverDateText")));
+        auto *button = qobject_cast<QQuickItem *>(find(QStringLiteral("changeDateButton")));
+        QVERIFY(date && button);
+        QTRY_VERIFY(date->property("text").toString() != QStringLiteral("Unknown"));
+        const auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        // The words stay in their column, left of the button.
+        QTRY_VERIFY(sceneRect(button).right() <= 400);
+        QTRY_VERIFY(sceneRect(date).right() <= sceneRect(button).left());
+        QTRY_VERIFY(date->property("contentWidth").toDouble() <= date->width() + 0.5);
+        shoot(QStringLiteral("system-narrow"));
+        resize(size.width(), size.height());
+        backToThings();
+    }
+
     void aCheckForUpdatesShowsItIsLookingAndThenTheResult()
     {
         openSettingsEntry(QStringLiteral("updates"), QStringLiteral("updatesPage"));
@@ -268,21 +289,148 @@ private slots:
         QVERIFY(!home().users().hasToken(TestUsers::tokenId(1)));
     }
 
-    void aRefusedPasswordChangeIsReported()
+    void aRefusedPasswordChangeKeepsTheDialogOpen()
     {
-        click(find(QStringLiteral("changePasswordButton")));
+        tap(find(QStringLiteral("changePasswordButton")));
         QObject *dialog = find(QStringLiteral("passwordDialog"));
         QTRY_VERIFY(dialog->property("opened").toBool());
-        // Too short for the server.
-        set(QStringLiteral("newPasswordField"), "text", QStringLiteral("abc"));
-        set(QStringLiteral("repeatPasswordField"), "text", QStringLiteral("abc"));
-        click(find(QStringLiteral("passwordOkButton")));
+        // Too short for the server; typed as a person does, Enter moves on
+        // and then sends.
+        QTRY_VERIFY(focusIsIn(QStringLiteral("newPasswordField")));
+        type(QStringLiteral("abc"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(focusIsIn(QStringLiteral("repeatPasswordField")));
+        type(QStringLiteral("abc"));
+        key(Qt::Key_Return);
         QVERIFY(server().waitForRequest(QStringLiteral("Users.ChangePassword")));
-        QObject *answer = find(QStringLiteral("passwordAnswer"));
-        QTRY_VERIFY(answer->property("error").toBool());
+        QObject *answer = find(QStringLiteral("passwordDialogAnswer"));
+        QTRY_VERIFY(answer->property("visible").toBool());
+        QVERIFY(answer->property("error").toBool());
         QVERIFY(answer->property("text").toString().contains(QStringLiteral("password")));
+        // The dialog stays, with what was typed.
+        QVERIFY(dialog->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("newPasswordField"))->property("text").toString(), QStringLiteral("abc"));
+        QCOMPARE(find(QStringLiteral("repeatPasswordField"))->property("text").toString(), QStringLiteral("abc"));
         QVERIFY(home().users().password.isEmpty());
         shoot(QStringLiteral("users-refused-password"));
+
+        // A longer one is taken, and the dialog goes.
+        set(QStringLiteral("newPasswordField"), "text", QStringLiteral("abcdef"));
+        set(QStringLiteral("repeatPasswordField"), "text", QStringLiteral("abcdef"));
+        tap(find(QStringLiteral("passwordOkButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(home().users().password, QStringLiteral("abcdef"));
+        QTRY_VERIFY(find(QStringLiteral("passwordAnswer"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("passwordAnswer"))->property("error").toBool());
+    }
+
+    void aRefusedNewAccountKeepsItsFields_data()
+    {
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("answerName");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("name taken") << "guest" << "long enough" << "usernameAnswer" << "exists already";
+        QTest::newRow("weak password") << "newcomer" << "ab" << "newUserPasswordAnswer" << "password";
+    }
+
+    void aRefusedNewAccountKeepsItsFields()
+    {
+        QFETCH(QString, username);
+        QFETCH(QString, password);
+        QFETCH(QString, answerName);
+        QFETCH(QString, reason);
+
+        server().clearRequests();
+        tap(find(QStringLiteral("addUserButton")));
+        QObject *dialog = find(QStringLiteral("userDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        tap(find(QStringLiteral("newUsernameField")));
+        type(username);
+        tap(find(QStringLiteral("newUserPasswordField")));
+        type(password);
+        tap(find(QStringLiteral("displayNameField")));
+        type(QStringLiteral("Someone"));
+        tap(find(QStringLiteral("userDialogOkButton")));
+        QVERIFY(server().waitForRequest(QStringLiteral("Users.CreateUser")));
+
+        QObject *answer = find(answerName);
+        QTRY_VERIFY(answer->property("visible").toBool());
+        QVERIFY(answer->property("text").toString().contains(reason));
+        QVERIFY(dialog->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("newUsernameField"))->property("text").toString(), username);
+        QCOMPARE(find(QStringLiteral("newUserPasswordField"))->property("text").toString(), password);
+        QCOMPARE(find(QStringLiteral("displayNameField"))->property("text").toString(), QStringLiteral("Someone"));
+        if (QTest::currentDataTag() == QLatin1String("weak password"))
+            shoot(QStringLiteral("new-user-refused"));
+
+        tap(find(QStringLiteral("userDialogCancelButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    void theServerLogShowsItsMessagesAsTheyAre()
+    {
+        backToThings();
+        tap(find(QStringLiteral("serverMenuButton")));
+        trigger(find(QStringLiteral("serverLogItem")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("serverLogPage")));
+        QObject *list = find(QStringLiteral("serverLogList"));
+        QTRY_VERIFY(list->property("count").toInt() > 0);
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("serverLogRow"))));
+        // Newest first: the demo home's last core message, without its key.
+        QTRY_COMPARE(row->property("title").toString(), QStringLiteral("Backup written"));
+        shoot(QStringLiteral("server-log"));
+        backToThings();
+        openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
+    }
+
+    // The last: it takes the session's administration away, then gives it back.
+    void aSessionWithoutAdministrationIsOfferedNoAdministrationPage()
+    {
+        QVERIFY(find(QStringLiteral("accountsSection"))->property("visible").toBool());
+        backToThings();
+        home().setSessionScopes({QStringLiteral("PermissionScopeControlThings"),
+                                 QStringLiteral("PermissionScopeAccessAllThings")});
+        QVERIFY(sync());
+
+        click(find(QStringLiteral("serverMenuButton")));
+        QObject *logItem = find(QStringLiteral("serverLogItem"));
+        QTRY_VERIFY(logItem->property("visible").toBool());
+        trigger(find(QStringLiteral("serverSettingsItem")));
+        QTRY_VERIFY(find(QStringLiteral("serverSettingsEntry_users")));
+        for (const char *name : {"network", "zigbee", "zwave", "configuration", "mqtt", "logging", "plugins",
+                                 "backups", "scripts", "system", "updates"})
+            QVERIFY2(!find(QStringLiteral("serverSettingsEntry_") + QLatin1String(name)), name);
+        shoot(QStringLiteral("server-settings-no-admin"));
+
+        // Their own account stays theirs; the others' are not offered.
+        click(find(QStringLiteral("serverSettingsEntry_users")));
+        QTRY_VERIFY(topPageIs(QStringLiteral("usersPage")));
+        QVERIFY(find(QStringLiteral("changePasswordButton"))->property("visible").toBool());
+        QTRY_VERIFY(!find(QStringLiteral("accountsSection"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("addUserButton"))->property("visible").toBool());
+        shoot(QStringLiteral("users-no-admin"));
+        backToThings();
+
+        // Without the right to every thing, the server's log goes too. The
+        // menu's items are visible only while it is open.
+        home().setSessionScopes({QStringLiteral("PermissionScopeControlThings")});
+        QVERIFY(sync());
+        tap(find(QStringLiteral("serverMenuButton")));
+        QTRY_VERIFY(find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("serverLogItem"))->property("visible").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
+
+        home().setSessionScopes({QStringLiteral("PermissionScopeAdmin")});
+        QVERIFY(sync());
+        tap(find(QStringLiteral("serverMenuButton")));
+        QTRY_VERIFY(find(QStringLiteral("serverLogItem"))->property("visible").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
+        openSettingsEntry(QStringLiteral("system"), QStringLiteral("systemPage"));
         backToThings();
     }
 };

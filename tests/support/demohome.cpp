@@ -201,7 +201,7 @@ void DemoHome::requireLogin(const QString &username, const QString &password)
         return TestServerReply::success(params);
     });
     m_server.setHandler(QStringLiteral("JSONRPC.Authenticate"),
-                        [username, password](const TestServerRequest &request) {
+                        [this, username, password](const TestServerRequest &request) {
                             if (request.params.value(QStringLiteral("username")) != username
                                 || request.params.value(QStringLiteral("password")) != password) {
                                 return TestServerReply::success({{QStringLiteral("success"), false}});
@@ -210,9 +210,19 @@ void DemoHome::requireLogin(const QString &username, const QString &password)
                                     {QStringLiteral("success"), true},
                                     {QStringLiteral("token"), demoToken()},
                                     {QStringLiteral("username"), username},
-                                    {QStringLiteral("scopes"), QStringList{QStringLiteral("PermissionScopeAdmin")}},
+                                    {QStringLiteral("scopes"), m_users.user(username)
+                                                                       .value(QStringLiteral("scopes"))
+                                                                       .toStringList()},
                             });
                         });
+}
+
+void DemoHome::setSessionScopes(const QStringList &scopes)
+{
+    if (m_users.user(m_users.sessionUser).isEmpty())
+        m_users.users.prepend(TestUsers::userMap(m_users.sessionUser, m_users.sessionUser, QString(), scopes));
+    m_server.setHelloValue(QStringLiteral("permissionScopes"), scopes);
+    m_users.changeUser(m_users.sessionUser, QStringLiteral("scopes"), scopes);
 }
 
 void DemoHome::installActions()

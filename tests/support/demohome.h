@@ -62,6 +62,10 @@ public:
     // "JSONRPC.Authenticate" handed out. That user is the session's own
     // account, an administrator.
     void requireLogin(const QString &username, const QString &password);
+    // Gives the session's own account these scope key names, as an
+    // administrator would: the account changes, "Users.UserChanged" tells
+    // every connection, and later handshakes and logins report them.
+    void setSessionScopes(const QStringList &scopes);
 
     EnergyHome &energy() { return m_energy; }
     TestNetworkManager &networkManager() { return m_networkManager; }

@@ -84,6 +84,9 @@ QByteArray TestBackups::sampleBytes(qint64 size, int seed)
         state = state * 1664525u + 1013904223u;
         bytes[i] = char(state >> 24);
     }
+    // They start as the server's gzip'd archives do.
+    const QByteArray gzipMagic("\x1f\x8b\x08", 3);
+    bytes.replace(0, qMin<qint64>(size, gzipMagic.size()), gzipMagic.left(qMin<qint64>(size, gzipMagic.size())));
     return bytes;
 }
 

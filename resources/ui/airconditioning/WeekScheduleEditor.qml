@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
 import Zintu.AirConditioning 1.0
@@ -41,16 +42,54 @@ Item {
         id: acTexts
     }
 
+    // The week as the server last took it from this editor; the zone's own
+    // week follows once the server announces the change.
+    property TemperatureWeekSchedule savedWeek: null
+    // Set when the page is to go once the save on its way is taken.
+    property bool leaveAfterSave: false
+
     Connections {
         target: editor.manager
         function onSetZoneWeekScheduleReply(commandId, error) {
-            if (error === -1)
+            if (!replies.isPending(commandId))
+                return
+            if (error === -1) {
                 replies.lost(commandId)
-            else if (error === AirConditioningManager.AirConditioningErrorNoError)
+            } else if (error === AirConditioningManager.AirConditioningErrorNoError) {
+                editor.savedWeek = editor.week.clone()
                 replies.done(commandId)
-            else
+                if (editor.leaveAfterSave)
+                    editor.leave()
+            } else {
                 replies.refused(commandId, acTexts.errorText(error))
+            }
+            editor.leaveAfterSave = false
         }
+    }
+
+    function changed() {
+        if (!week || !zone)
+            return false
+        return !week.sameAs(zone.weekSchedule) && !(savedWeek && week.sameAs(savedWeek))
+    }
+
+    function leave() {
+        if (stack && stack.currentItem === editor)
+            stack.pop()
+    }
+
+    // The stack asks before it closes the page; false keeps it open. Changes
+    // not yet saved are saved, dropped or kept on the page, as chosen.
+    function leaveRequested() {
+        if (replies.busy) {
+            // A save on its way: the page goes once it is taken.
+            leaveAfterSave = true
+            return false
+        }
+        if (!changed())
+            return true
+        leaveDialog.open()
+        return false
     }
 
     function isIncomplete(day) {
@@ -80,7 +119,8 @@ Item {
     }
 
     function save() {
-        replies.send(manager.setZoneWeekSchedule(zone.id, week), qsTr("Save the schedule"),
+        replies.clear()
+        return replies.send(manager.setZoneWeekSchedule(zone.id, week), qsTr("Save the schedule"),
                      qsTr("The schedule was not sent: there is no connection, or a day with periods this program cannot show was changed."))
     }
 
@@ -266,6 +306,58 @@ Item {
             highlighted: true
             onClicked: editor.save()
         }
+    }
+
+    // Leaving with changes: save them, drop them, or stay.
+    ModalDialog {
+        id: leaveDialog
+        objectName: "leaveScheduleDialog"
+        title: qsTr("Save the schedule?")
+
+        Label {
+            width: parent.width
+            wrapMode: Text.WordWrap
+            text: qsTr("The schedule has changes that are not saved.")
+        }
+
+        // Dropping the changes stands apart from staying and saving.
+        footer: RowLayout {
+            spacing: Style.spacing
+            Button {
+                objectName: "leaveDiscardButton"
+                Layout.leftMargin: Style.spacingMedium
+                Layout.bottomMargin: Style.spacing
+                text: qsTr("Discard changes")
+                flat: true
+                Material.foreground: Style.errorColor
+                onClicked: {
+                    leaveDialog.close()
+                    editor.leave()
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Button {
+                id: stayButton
+                objectName: "leaveStayButton"
+                Layout.bottomMargin: Style.spacing
+                text: qsTr("Stay")
+                flat: true
+                onClicked: leaveDialog.close()
+            }
+            Button {
+                objectName: "leaveSaveButton"
+                Layout.rightMargin: Style.spacingMedium
+                Layout.bottomMargin: Style.spacing
+                text: qsTr("Save")
+                flat: true
+                onClicked: {
+                    leaveDialog.close()
+                    editor.leaveAfterSave = editor.save()
+                }
+            }
+        }
+        // Stay is where the focus starts: Enter does not drop anything.
+        onOpened: stayButton.forceActiveFocus()
     }
 
     PeriodDialog {

@@ -10,6 +10,8 @@ ItemDelegate {
     id: card
 
     property ZoneInfo zone: null
+    // Whether the session user may rename and remove zones.
+    property bool editable: true
 
     signal renameRequested()
     signal removeRequested()
@@ -37,6 +39,7 @@ ItemDelegate {
             }
             ToolButton {
                 objectName: "zoneMenuButton"
+                visible: card.editable
                 icon.source: "qrc:/ui/icons/more.svg"
                 onClicked: zoneMenu.open()
 

@@ -15,6 +15,8 @@ Item {
     property ZoneInfo zone: null
     property Engine engine: null
     property StackView stack: null
+    // Whether the session user may change the schedule and the things.
+    property bool setupAllowed: true
     property string title: zone ? zone.name : qsTr("Removed zone")
     readonly property Things things: engine ? engine.thingManager.things : null
 
@@ -218,6 +220,7 @@ Item {
                 Label { Layout.fillWidth: true; text: qsTr("Week schedule"); font.bold: true; color: Style.accentColor }
                 Button {
                     objectName: "editScheduleButton"
+                    visible: page.setupAllowed
                     text: qsTr("Edit")
                     onClicked: page.stack.push(editorComponent)
                 }
@@ -241,7 +244,7 @@ Item {
                 }
             }
 
-            Label { text: qsTr("Things"); font.bold: true; color: Style.accentColor }
+            Label { text: qsTr("Things"); font.bold: true; color: Style.accentColor; visible: page.setupAllowed }
 
             Banner {
                 objectName: "zoneThingsAnswer"
@@ -261,7 +264,8 @@ Item {
                 delegate: ThingRoleEditor {
                     objectName: "thingRole_" + modelData.role
                     Layout.fillWidth: true
-                    visible: modelData.role !== "valves" || (page.manager && page.manager.valvesSupported)
+                    visible: page.setupAllowed
+                             && (modelData.role !== "valves" || (page.manager && page.manager.valvesSupported))
                     title: modelData.title
                     things: page.things
                     assigned: page.zone ? page.zone[modelData.role] : []

@@ -16,6 +16,14 @@ Item {
     property string title: qsTr("Air conditioning")
     readonly property Things things: engine ? engine.thingManager.things : null
 
+    // Setpoints are for every user who controls things; zones, their
+    // schedules and things are set up by those who configure things.
+    AdminPageAccess {
+        id: access
+        permissions: page.engine ? page.engine.jsonRpcClient.permissions : 0
+    }
+    readonly property bool setupAllowed: access.allowed.airConditioningSetup === true
+
     AirConditioningManager {
         id: airConditioning
         objectName: "airConditioningManager"
@@ -65,6 +73,7 @@ Item {
             }
             Button {
                 objectName: "addZoneButton"
+                visible: page.setupAllowed
                 text: qsTr("New zone")
                 icon.source: "qrc:/ui/icons/add.svg"
                 onClicked: newZoneDialog.open()
@@ -101,6 +110,7 @@ Item {
                 objectName: "zoneRow_" + model.name
                 width: zoneList.width
                 zone: airConditioning.zoneInfos.get(index)
+                editable: page.setupAllowed
                 onClicked: page.stack.push(zonePageComponent, {"zone": zone})
                 onRenameRequested: {
                     renameDialog.zone = zone
@@ -155,6 +165,7 @@ Item {
         ZonePage {
             manager: airConditioning
             engine: page.engine
+            setupAllowed: page.setupAllowed
             stack: page.stack
         }
     }

@@ -112,6 +112,13 @@ Page {
         }
     }
 
+    // What the session user's scopes let them open: a page the server would
+    // refuse is not offered.
+    readonly property AdminPageAccess access: AdminPageAccess {
+        objectName: "serverMenuAccess"
+        permissions: mainView.client ? mainView.client.permissions : 0
+    }
+
     ConnectionTexts {
         id: connectionTexts
         client: mainView.client
@@ -165,13 +172,16 @@ Page {
                     objectName: "serverLogItem"
                     text: qsTr("Server log")
                     icon.source: "qrc:/ui/icons/log.svg"
+                    visible: mainView.access.allowed.serverLog === true
+                    height: visible ? implicitHeight : 0
                     onTriggered: mainView.currentStack().push(Qt.resolvedUrl("../logs/ServerLogPage.qml"),
                                                               {"engine": mainView.engine, "stack": mainView.currentStack()})
                 }
                 MenuItem {
                     objectName: "airConditioningItem"
                     text: qsTr("Air conditioning")
-                    visible: mainView.client !== null && mainView.client.experiences["AirConditioning"] !== undefined
+                    visible: mainView.access.allowed.airConditioning === true
+                             && mainView.client !== null && mainView.client.experiences["AirConditioning"] !== undefined
                     height: visible ? implicitHeight : 0
                     onTriggered: mainView.openExperiencePage("../airconditioning/ZonesPage.qml")
                 }
@@ -191,7 +201,8 @@ Page {
                     objectName: "evDashItem"
                     text: qsTr("EV dashboard")
                     icon.source: "qrc:/ui/icons/charger.svg"
-                    visible: mainView.client !== null && mainView.client.experiences["EvDash"] !== undefined
+                    visible: mainView.access.allowed.evDash === true
+                             && mainView.client !== null && mainView.client.experiences["EvDash"] !== undefined
                     height: visible ? implicitHeight : 0
                     onTriggered: mainView.openExperiencePage("../evdash/EvDashSettingsPage.qml")
                 }
@@ -199,7 +210,8 @@ Page {
                     objectName: "rfidItem"
                     text: qsTr("RFID tags")
                     icon.source: "qrc:/ui/icons/lock.svg"
-                    visible: mainView.client !== null && mainView.client.experiences["Rfid"] !== undefined
+                    visible: mainView.access.allowed.rfid === true
+                             && mainView.client !== null && mainView.client.experiences["Rfid"] !== undefined
                     height: visible ? implicitHeight : 0
                     onTriggered: mainView.openExperiencePage("../rfid/RfidTagsPage.qml")
                 }
@@ -207,7 +219,8 @@ Page {
                     objectName: "ngwItem"
                     text: qsTr("Gateway LAN")
                     icon.source: "qrc:/ui/icons/network.svg"
-                    visible: mainView.client !== null && mainView.client.experiences["Ngw"] !== undefined
+                    visible: mainView.access.allowed.ngw === true
+                             && mainView.client !== null && mainView.client.experiences["Ngw"] !== undefined
                     height: visible ? implicitHeight : 0
                     onTriggered: mainView.openExperiencePage("../ngw/NgwLanPage.qml")
                 }

@@ -21,14 +21,18 @@ Item {
     property string answer: ""
     property bool answerIsError: false
 
+    readonly property string notConfiguredText:
+        qsTr("No mail service is set up in this program, so support requests cannot be sent from here.")
+
     SendMail {
         id: mail
         objectName: "sendMail"
         onResult: function(result) {
             page.busy = false
             page.answerIsError = result !== SendMail.ResultSuccess
-            page.answer = page.answerIsError ? qsTr("Your request could not be sent. Please try again later.")
-                                             : qsTr("Your request went out. Support will answer by e-mail.")
+            page.answer = result === SendMail.ResultSuccess ? qsTr("Your request went out. Support will answer by e-mail.")
+                        : result === SendMail.ResultNotConfigured ? page.notConfiguredText
+                        : qsTr("Your request could not be sent. Please try again later.")
         }
     }
 
@@ -88,6 +92,14 @@ Item {
                 wrapMode: Text.WordWrap
                 color: Style.secondaryColor
                 text: qsTr("Describe what happened. The app adds its version and the server's name, version and id.")
+            }
+            // Said before anything is typed: waiting would not help.
+            Banner {
+                objectName: "supportNotConfigured"
+                Layout.fillWidth: true
+                visible: !mail.configured && page.answer.length === 0
+                text: page.notConfiguredText
+                error: true
             }
             Banner {
                 objectName: "supportAnswer"
@@ -175,7 +187,8 @@ Item {
                     objectName: "sendSupportButton"
                     text: qsTr("Send")
                     highlighted: true
-                    enabled: emailField.text.trim().length > 0 && messageArea.text.trim().length > 0
+                    enabled: mail.configured && emailField.text.trim().length > 0
+                             && messageArea.text.trim().length > 0
                     onClicked: page.send()
                 }
             }

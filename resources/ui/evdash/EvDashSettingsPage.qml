@@ -27,6 +27,12 @@ Item {
     }
 
     function answer(commandId, error) {
+        if (accountDialog.answer(commandId, error))
+            return
+        if (error === -1) {
+            replies.lost(commandId)
+            return
+        }
         var label = replies.labelOf(commandId)
         if (label === undefined)
             return
@@ -173,20 +179,63 @@ Item {
         objectName: "confirmDialog"
     }
 
+    // The new account stays in the dialog until the server took it: a
+    // refusal (the name taken, a weak password) shows its reason next to
+    // the field, which keeps what was typed.
     ModalDialog {
         id: accountDialog
         objectName: "evDashAccountDialog"
         title: qsTr("New dashboard account")
 
+        property string refusedField: ""
+        readonly property bool sending: addReplies.busy
+        readonly property bool ready: usernameField.text.length > 0 && passwordField.text.length > 0 && !sending
+
+        RequestTracker {
+            id: addReplies
+            quietSuccess: true
+        }
+
         function openEmpty() {
             usernameField.text = ""
             passwordField.text = ""
+            refusedField = ""
+            addReplies.clear()
             open()
             usernameField.forceActiveFocus()
         }
 
-        onAccepted: replies.send(evDash.addUser(usernameField.text, passwordField.text),
-                                 qsTr("Add %1").arg(usernameField.text))
+        function submit() {
+            if (!ready)
+                return
+            addReplies.clear()
+            refusedField = ""
+            addReplies.send(evDash.addUser(usernameField.text, passwordField.text),
+                            qsTr("Add %1").arg(usernameField.text))
+        }
+
+        // Ends the dialog's request; false for another's.
+        function answer(commandId, error) {
+            var label = addReplies.labelOf(commandId)
+            if (label === undefined)
+                return false
+            if (error === -1) {
+                addReplies.lost(commandId)
+                return true
+            }
+            refusedField = texts.fieldOf(error)
+            var refused = error !== EvDashManager.EvDashErrorNoError
+            addReplies.answer(commandId, refused ? texts.errorText(error, label) : "")
+            if (!refused) {
+                close()
+                replies.clear()
+                replies.send(commandId, label)
+                replies.done(commandId)
+            }
+            return true
+        }
+
+        closePolicy: sending ? Popup.NoAutoClose : Popup.CloseOnEscape
 
         ColumnLayout {
             width: parent.width
@@ -195,6 +244,13 @@ Item {
                 objectName: "evDashUsernameField"
                 Layout.fillWidth: true
                 placeholderText: qsTr("User name")
+                onAccepted: passwordField.forceActiveFocus()
+            }
+            Banner {
+                objectName: "evDashUsernameAnswer"
+                Layout.fillWidth: true
+                tracker: addReplies
+                visible: addReplies.isError && accountDialog.refusedField === "username"
             }
             TextField {
                 id: passwordField
@@ -202,6 +258,19 @@ Item {
                 Layout.fillWidth: true
                 placeholderText: qsTr("Password")
                 echoMode: TextInput.Password
+                onAccepted: accountDialog.submit()
+            }
+            Banner {
+                objectName: "evDashPasswordAnswer"
+                Layout.fillWidth: true
+                tracker: addReplies
+                visible: addReplies.isError && accountDialog.refusedField === "password"
+            }
+            Banner {
+                objectName: "evDashAccountAnswer"
+                Layout.fillWidth: true
+                tracker: addReplies
+                visible: addReplies.isError && accountDialog.refusedField === ""
             }
         }
 
@@ -210,14 +279,18 @@ Item {
                 objectName: "evDashAccountCancel"
                 text: qsTr("Cancel")
                 flat: true
+                enabled: !accountDialog.sending
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             }
             Button {
                 objectName: "evDashAccountAdd"
                 text: qsTr("Add")
                 flat: true
-                enabled: usernameField.text.length > 0 && passwordField.text.length > 0
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                enabled: accountDialog.ready
+                // Not the accept role: the dialog closes once the server
+                // has taken the account.
+                DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
+                onClicked: accountDialog.submit()
             }
         }
     }

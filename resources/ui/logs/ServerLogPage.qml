@@ -62,7 +62,7 @@ FocusScope {
             objectName: "serverLogRow"
             width: list.width
             moment: model.timestamp
-            title: page.newerLog ? texts.valuesText(model.values)
+            title: page.newerLog ? texts.serverLogText(model.values)
                                  : texts.olderTitle(model.source, model.thingId, model.typeId)
             detail: page.newerLog ? "" : texts.valueText(model.value)
             failed: !page.newerLog && model.errorCode.length > 0 && model.errorCode !== "ThingErrorNoError"

@@ -100,8 +100,11 @@ Item {
             }
         }
 
-        RowLayout {
+        // The buttons wrap onto a second line in a narrow window.
+        Flow {
+            objectName: "rfidTagButtons"
             Layout.fillWidth: true
+            spacing: Style.spacing
             Button {
                 objectName: "addRfidTagButton"
                 icon.source: "qrc:/ui/icons/add.svg"
@@ -114,12 +117,11 @@ Item {
                 text: qsTr("Present at a charger")
                 onClicked: page.stack.push(enrollmentPageComponent)
             }
-            Item { Layout.fillWidth: true }
-            ToolButton {
+            Button {
                 objectName: "rfidSettingsButton"
+                flat: true
                 icon.source: "qrc:/ui/icons/settings.svg"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Time limits")
+                text: qsTr("Time limits")
                 onClicked: page.stack.push(Qt.resolvedUrl("RfidSettingsPage.qml"),
                                            {"engine": page.engine, "stack": page.stack})
             }

@@ -355,7 +355,11 @@ Item {
                     objectName: "reloadDeployedButton"
                     flat: true
                     text: qsTr("Load the deployed version")
-                    onClicked: page.reloadDeployed()
+                    // The autosaved copy is overwritten as soon as the
+                    // deployed text is in the editor: asked first.
+                    onClicked: reloadDialog.ask(qsTr("Load the deployed version"),
+                                                qsTr("Replace your autosaved edits with the version deployed on the server? Your edits are lost."),
+                                                qsTr("Discard edits"), page.reloadDeployed)
                 }
             }
         }
@@ -493,5 +497,10 @@ Item {
                 }
             }
         }
+    }
+
+    ConfirmationDialog {
+        id: reloadDialog
+        objectName: "reloadDeployedDialog"
     }
 }

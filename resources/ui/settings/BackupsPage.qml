@@ -118,7 +118,17 @@ Item {
         sendArchiveRequest(configuration.deleteBackupFile(fileName), qsTr("Delete %1").arg(fileName))
     }
 
+    // A file picked by mistake is caught before the server stops for it.
+    BackupUploadCheck {
+        id: uploadCheck
+    }
+    readonly property string uploadProblem: uploadField.text.trim().length > 0
+                                            ? uploadCheck.problem(uploadField.text) : ""
+
     function uploadAndRestore() {
+        // The file may have changed since it was chosen.
+        if (uploadCheck.problem(uploadField.text).length > 0)
+            return
         transferText = ""
         archiveReplies.clear()
         configuration.uploadAndRestoreBackup(page.transfers.localUrl(uploadField.text.trim()))
@@ -403,12 +413,22 @@ Item {
                     onClicked: fileDialog.open()
                 }
             }
+            Label {
+                objectName: "uploadProblem"
+                Layout.fillWidth: true
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacing
+                visible: text.length > 0
+                wrapMode: Text.WordWrap
+                color: Style.errorColor
+                text: page.uploadProblem
+            }
 
             Button {
                 objectName: "uploadRestoreButton"
                 Layout.leftMargin: Style.spacingLarge
                 text: qsTr("Upload and restore")
-                enabled: !page.busy && uploadField.text.trim().length > 0
+                enabled: !page.busy && uploadField.text.trim().length > 0 && page.uploadProblem.length === 0
                 onClicked: page.askToRestore(qsTr("Restore the server from %1? The server reboots once the restore has finished.")
                                              .arg(uploadField.text.trim()), page.uploadAndRestore)
             }

@@ -19,8 +19,9 @@ FocusScope {
 
     // One entry per administration page: "name" (the row's object name),
     // "title", "icon" (a URL) and "page" (the document, relative to this
-    // folder); an entry with "shown" false is left out. The page gets
-    // "engine" and "stack" set when pushed.
+    // folder); an entry with "shown" false is left out, and so is one the
+    // session user's scopes do not allow (the server would refuse it). The
+    // page gets "engine" and "stack" set when pushed.
     readonly property var entries: [
         {"name": "network", "title": qsTr("Network"), "icon": "qrc:/ui/icons/network.svg",
          "page": "../network/NetworkSettingsPage.qml"},
@@ -46,13 +47,16 @@ FocusScope {
          "shown": page.engine !== null && page.engine.systemController.updateManagementAvailable},
         {"name": "users", "title": qsTr("Users"), "icon": "qrc:/ui/icons/users.svg",
          "page": "../system/UsersPage.qml"},
-    ].filter(function(entry) { return entry.shown !== false })
+    ].filter(function(entry) { return entry.shown !== false && access.allowed[entry.name] === true })
 
-    // PermissionScopeAdmin: every scope.
-    readonly property int adminScopes: 65535
-    // The backups are a matter for administrators of servers from 9.0 on.
+    // The backups are listed by servers from 9.0 on.
     readonly property bool offersBackups: engine !== null && engine.jsonRpcClient.ensureServerVersion("9.0")
-                                          && (engine.jsonRpcClient.permissions & adminScopes) === adminScopes
+
+    AdminPageAccess {
+        id: access
+        objectName: "serverSettingsAccess"
+        permissions: page.engine ? page.engine.jsonRpcClient.permissions : 0
+    }
 
     ListView {
         id: entryList

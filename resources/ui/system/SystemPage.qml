@@ -133,6 +133,10 @@ Item {
                     Label {
                         objectName: "serverDateText"
                         Layout.fillWidth: true
+                        // A long date wraps beside its button in a narrow window.
+                        Layout.preferredWidth: implicitWidth
+                        Layout.minimumWidth: Style.controlHeight
+                        wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
                         text: page.controller && !isNaN(page.controller.serverTime)
                               ? page.controller.serverTime.toLocaleDateString(Qt.locale(), Locale.LongFormat) : qsTr("Unknown")
@@ -149,6 +153,10 @@ Item {
                     Label {
                         objectName: "serverTimeText"
                         Layout.fillWidth: true
+                        // A long date wraps beside its button in a narrow window.
+                        Layout.preferredWidth: implicitWidth
+                        Layout.minimumWidth: Style.controlHeight
+                        wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
                         text: page.controller && !isNaN(page.controller.serverTime)
                               ? page.controller.serverTime.toLocaleTimeString(Qt.locale(), "HH:mm:ss") : qsTr("Unknown")

@@ -20,7 +20,36 @@ ModalDialog {
     readonly property bool creating: account === null
     readonly property bool detailsShown: !creating || accountDetails
 
-    signal requestSent(int commandId, string label)
+    // The answers to this dialog's requests. The dialog stays open until the
+    // server has taken every change; a refusal shows its reason next to the
+    // field it is about, and what was typed stays.
+    readonly property RequestTracker replies: RequestTracker {
+        quietSuccess: true
+    }
+    // The field the last refusal was about: "username", "password" or "".
+    property string refusedField: ""
+    readonly property bool sending: replies.busy
+
+    // Ends one of this dialog's requests; false for another's.
+    function answer(commandId, error) {
+        if (!replies.isPending(commandId))
+            return false
+        if (error === -1) {
+            refusedField = ""
+            replies.lost(commandId)
+        } else {
+            if (error !== UserManager.UserErrorNoError)
+                refusedField = userTexts.fieldOf(error)
+            replies.answer(commandId, userTexts.errorText(error, replies.labelOf(commandId)))
+        }
+        if (!replies.busy && replies.outcome === "done")
+            close()
+        return true
+    }
+
+    function send(commandId, label) {
+        replies.send(commandId, label)
+    }
 
     UserTexts {
         id: userTexts
@@ -41,6 +70,8 @@ ModalDialog {
         // A new account may control all things, and no more, until chosen otherwise.
         setScopes(userInfo ? userInfo.scopes : (UserInfo.PermissionScopeControlThings | UserInfo.PermissionScopeAccessAllThings))
         thingChoices.chosenIds = userInfo ? userInfo.allowedThingIds : []
+        replies.clear()
+        refusedField = ""
         open()
     }
 
@@ -77,20 +108,33 @@ ModalDialog {
     // The user name comes from the server: the header draws it as plain text.
     title: dialog.creating ? qsTr("New account") : qsTr("Account %1").arg(dialog.account.username)
 
-    onAccepted: {
+    closePolicy: sending ? Popup.NoAutoClose : Popup.CloseOnEscape
+
+    function submit() {
+        if (sending)
+            return
+        replies.clear()
+        refusedField = ""
         if (creating) {
             var name = usernameField.text
-            requestSent(userManager.createUser(name, passwordField.text, displayNameField.text, emailField.text,
-                                               scopes(), allowedThingIds()),
-                        qsTr("Create %1").arg(name))
+            send(userManager.createUser(name, passwordField.text, displayNameField.text, emailField.text,
+                                        scopes(), allowedThingIds()),
+                 qsTr("Create %1").arg(name))
             return
         }
-        if (displayNameField.text !== account.displayName || emailField.text !== account.email)
-            requestSent(userManager.setUserInfo(account.username, displayNameField.text, emailField.text),
-                        qsTr("Change %1").arg(account.username))
-        if (scopes() !== Number(account.scopes) || !sameThings(account))
-            requestSent(userManager.setUserScopes(account.username, scopes(), allowedThingIds()),
-                        qsTr("Permissions of %1").arg(account.username))
+        var changed = false
+        if (displayNameField.text !== account.displayName || emailField.text !== account.email) {
+            send(userManager.setUserInfo(account.username, displayNameField.text, emailField.text),
+                 qsTr("Change %1").arg(account.username))
+            changed = true
+        }
+        if (scopes() !== Number(account.scopes) || !sameThings(account)) {
+            send(userManager.setUserScopes(account.username, scopes(), allowedThingIds()),
+                 qsTr("Permissions of %1").arg(account.username))
+            changed = true
+        }
+        if (!changed)
+            close()
     }
 
     Flickable {
@@ -113,6 +157,12 @@ ModalDialog {
                 placeholderText: qsTr("User name")
                 inputMethodHints: Qt.ImhNoAutoUppercase
             }
+            Banner {
+                objectName: "usernameAnswer"
+                Layout.fillWidth: true
+                tracker: dialog.replies
+                visible: dialog.replies.isError && dialog.refusedField === "username"
+            }
             TextField {
                 id: passwordField
                 objectName: "newUserPasswordField"
@@ -120,6 +170,12 @@ ModalDialog {
                 visible: dialog.creating
                 placeholderText: qsTr("Password")
                 echoMode: TextInput.Password
+            }
+            Banner {
+                objectName: "newUserPasswordAnswer"
+                Layout.fillWidth: true
+                tracker: dialog.replies
+                visible: dialog.replies.isError && dialog.refusedField === "password"
             }
             TextField {
                 id: displayNameField
@@ -218,18 +274,39 @@ ModalDialog {
         }
     }
 
-    footer: DialogButtonBox {
-        Button {
-            text: qsTr("Cancel")
-            flat: true
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+    footer: ColumnLayout {
+        spacing: 0
+        // A refusal about no single field, or a request lost with the link.
+        Banner {
+            objectName: "userDialogAnswer"
+            Layout.fillWidth: true
+            Layout.leftMargin: Style.spacingHuge
+            Layout.rightMargin: Style.spacingHuge
+            tracker: dialog.replies
+            visible: dialog.replies.isError && dialog.refusedField === ""
         }
-        Button {
-            objectName: "userDialogOkButton"
-            text: dialog.creating ? qsTr("Create") : qsTr("Save")
-            flat: true
-            enabled: !dialog.creating || (usernameField.text.length > 0 && passwordField.text.length > 0)
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        DialogButtonBox {
+            Layout.fillWidth: true
+            Button {
+                objectName: "userDialogCancelButton"
+                text: qsTr("Cancel")
+                flat: true
+                enabled: !dialog.sending
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                // The box is not the dialog's own footer: it rejects by hand.
+                onClicked: dialog.reject()
+            }
+            Button {
+                objectName: "userDialogOkButton"
+                text: dialog.creating ? qsTr("Create") : qsTr("Save")
+                flat: true
+                enabled: !dialog.sending
+                         && (!dialog.creating || (usernameField.text.length > 0 && passwordField.text.length > 0))
+                // Not the accept role: the dialog closes once the server
+                // has taken the changes.
+                DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
+                onClicked: dialog.submit()
+            }
         }
     }
 }

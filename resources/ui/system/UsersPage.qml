@@ -20,6 +20,13 @@ Item {
     readonly property bool accountDetails: client !== null && client.ensureServerVersion("6.0")
     readonly property bool thingChoice: client !== null && client.ensureServerVersion("8.4")
 
+    // Others' accounts are an administrator's; everyone signed in has their
+    // own password and devices.
+    AdminPageAccess {
+        id: access
+        permissions: page.client ? page.client.permissions : 0
+    }
+
     UserManager {
         id: userManager
         objectName: "userManager"
@@ -44,6 +51,8 @@ Item {
 
     // A reply of the user manager ends the request of whichever part sent it.
     function answer(commandId, error) {
+        if (userDialog.answer(commandId, error))
+            return
         var tracker = passwordReplies.isPending(commandId) ? passwordReplies
                     : accountReplies.isPending(commandId) ? accountReplies
                     : tokenReplies.isPending(commandId) ? tokenReplies : null
@@ -116,16 +125,19 @@ Item {
                         onClicked: passwordDialog.openEmpty()
                     }
                 }
+                // What became of the change, once the dialog has gone.
                 Banner {
                     objectName: "passwordAnswer"
                     Layout.fillWidth: true
                     tracker: passwordReplies
+                    visible: text.length > 0 && !passwordDialog.visible
                 }
             }
 
             SettingsSection {
                 objectName: "accountsSection"
                 Layout.fillWidth: true
+                visible: access.allowed.userAccounts === true
                 title: qsTr("Accounts")
 
                 Repeater {
@@ -260,20 +272,41 @@ Item {
         objectName: "confirmDialog"
     }
 
+    // The new password stays in the dialog until the server took it: a
+    // refusal (too weak, say) shows its reason under the fields, which keep
+    // what was typed.
     ModalDialog {
         id: passwordDialog
         objectName: "passwordDialog"
 
+        readonly property bool sending: passwordReplies.busy
+        readonly property bool ready: newPasswordField.text.length > 0
+                                      && repeatPasswordField.text === newPasswordField.text && !sending
+
         function openEmpty() {
             newPasswordField.text = ""
             repeatPasswordField.text = ""
+            passwordReplies.clear()
             open()
+            newPasswordField.forceActiveFocus()
+        }
+
+        function submit() {
+            if (!ready)
+                return
+            passwordReplies.clear()
+            passwordReplies.send(userManager.changePassword(newPasswordField.text), qsTr("Change password"))
         }
 
         title: qsTr("Change password")
-        onAccepted: {
-            passwordReplies.clear()
-            passwordReplies.send(userManager.changePassword(newPasswordField.text), qsTr("Change password"))
+        closePolicy: sending ? Popup.NoAutoClose : Popup.CloseOnEscape
+
+        Connections {
+            target: passwordReplies
+            function onOutcomeChanged() {
+                if (passwordReplies.outcome === "done")
+                    passwordDialog.close()
+            }
         }
 
         ColumnLayout {
@@ -284,6 +317,7 @@ Item {
                 Layout.fillWidth: true
                 placeholderText: qsTr("New password")
                 echoMode: TextInput.Password
+                onAccepted: repeatPasswordField.forceActiveFocus()
             }
             TextField {
                 id: repeatPasswordField
@@ -291,27 +325,40 @@ Item {
                 Layout.fillWidth: true
                 placeholderText: qsTr("New password again")
                 echoMode: TextInput.Password
+                onAccepted: passwordDialog.submit()
             }
             Label {
                 Layout.fillWidth: true
                 visible: repeatPasswordField.text.length > 0 && repeatPasswordField.text !== newPasswordField.text
                 color: Style.errorColor
+                wrapMode: Text.WordWrap
                 text: qsTr("The two passwords differ.")
+            }
+            Banner {
+                objectName: "passwordDialogAnswer"
+                Layout.fillWidth: true
+                tracker: passwordReplies
+                visible: text.length > 0 && passwordReplies.outcome !== "done"
             }
         }
 
         footer: DialogButtonBox {
             Button {
+                objectName: "passwordCancelButton"
                 text: qsTr("Cancel")
                 flat: true
+                enabled: !passwordDialog.sending
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
             }
             Button {
                 objectName: "passwordOkButton"
                 text: qsTr("Change")
                 flat: true
-                enabled: newPasswordField.text.length > 0 && repeatPasswordField.text === newPasswordField.text
-                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                enabled: passwordDialog.ready
+                // Not the accept role: the dialog closes only once the
+                // server has taken the password.
+                DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
+                onClicked: passwordDialog.submit()
             }
         }
     }
@@ -323,7 +370,6 @@ Item {
         things: page.engine ? page.engine.thingManager.things : null
         accountDetails: page.accountDetails
         thingChoice: page.thingChoice
-        onRequestSent: function(commandId, label) { accountReplies.send(commandId, label) }
         onOpened: accountReplies.clear()
     }
 }

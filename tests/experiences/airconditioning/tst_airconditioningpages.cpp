@@ -227,6 +227,72 @@ private slots:
         back();
     }
 
+    void leavingAChangedScheduleAsksToSaveDiscardOrStay()
+    {
+        openZone(QStringLiteral("Living room"));
+        ZoneInfo *zone = zoneInfo(livingRoom());
+        QVERIFY(zone);
+        const int before = zone->weekSchedule()->get(5)->count();
+        const QString method = QStringLiteral("AirConditioning.SetZoneWeekSchedule");
+
+        // Unchanged, the editor goes without a question.
+        click(find(QStringLiteral("editScheduleButton")));
+        QTRY_VERIFY(find(QStringLiteral("weekScheduleEditor")));
+        back();
+
+        click(find(QStringLiteral("editScheduleButton")));
+        QTRY_VERIFY(find(QStringLiteral("weekScheduleEditor")));
+        click(find(QStringLiteral("addPeriodButton_5")));
+        QObject *periodDialog = find(QStringLiteral("periodDialog"));
+        QTRY_VERIFY(periodDialog->property("opened").toBool());
+        set(QStringLiteral("periodStart"), "value", 3 * 60);
+        set(QStringLiteral("periodEnd"), "value", 4 * 60);
+        click(find(QStringLiteral("periodAddButton")));
+        QTRY_VERIFY(!periodDialog->property("visible").toBool());
+        const int depth = stack()->property("depth").toInt();
+
+        // Stay keeps the page and the change.
+        tap(find(QStringLiteral("backButton")));
+        QObject *dialog = find(QStringLiteral("leaveScheduleDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        shoot(QStringLiteral("ac-week-schedule-leave"));
+        tap(find(QStringLiteral("leaveStayButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(stack()->property("depth").toInt(), depth);
+        QVERIFY(find(QStringLiteral("period_5_0")));
+
+        // Escape asks too; Discard goes without sending.
+        const int saves = server().requestCount(method);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        tap(find(QStringLiteral("leaveDiscardButton")));
+        QTRY_COMPARE(stack()->property("depth").toInt(), depth - 1);
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+        QCOMPARE(server().requestCount(method), saves);
+        QCOMPARE(zone->weekSchedule()->get(5)->count(), before);
+
+        // Save sends the week and goes once the server took it. The new
+        // editor has dialogs of its own.
+        click(find(QStringLiteral("editScheduleButton")));
+        QTRY_VERIFY(find(QStringLiteral("weekScheduleEditor")));
+        periodDialog = find(QStringLiteral("periodDialog"));
+        dialog = find(QStringLiteral("leaveScheduleDialog"));
+        click(find(QStringLiteral("addPeriodButton_5")));
+        QTRY_VERIFY(periodDialog->property("opened").toBool());
+        set(QStringLiteral("periodStart"), "value", 3 * 60);
+        set(QStringLiteral("periodEnd"), "value", 4 * 60);
+        click(find(QStringLiteral("periodAddButton")));
+        QTRY_VERIFY(!periodDialog->property("visible").toBool());
+        tap(find(QStringLiteral("backButton")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        tap(find(QStringLiteral("leaveSaveButton")));
+        QVERIFY(server().waitForRequests(method, saves + 1));
+        QTRY_COMPARE(stack()->property("depth").toInt(), depth - 1);
+        QTRY_COMPARE(zone->weekSchedule()->get(5)->count(), before + 1);
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+        back();
+    }
+
     void aDayThatCannotBeShownInFullIsNotOfferedForEditing()
     {
         QVariantList week = zones().zone(bathroom()).value(QStringLiteral("weekSchedule")).toList();
@@ -303,6 +369,42 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(remove, "accept"));
         QTRY_COMPARE(find(QStringLiteral("zonesList"))->property("count").toInt(), 2);
         QVERIFY(!find(QStringLiteral("zoneRow_Study")));
+    }
+
+    void aUserWhoOnlyControlsThingsSetsTemperaturesAndNoMore()
+    {
+        home().setSessionScopes({QStringLiteral("PermissionScopeControlThings"),
+                                 QStringLiteral("PermissionScopeAccessAllThings")});
+        QVERIFY(sync());
+        QTRY_VERIFY(!find(QStringLiteral("addZoneButton"))->property("visible").toBool());
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("zoneRow_Living room"))));
+        QVERIFY(!find(QStringLiteral("zoneMenuButton"), row)->property("visible").toBool());
+
+        openZone(QStringLiteral("Living room"));
+        QVERIFY(find(QStringLiteral("applyStandbyButton"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("editScheduleButton"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("thingRole_thermostats"))->property("visible").toBool());
+        shoot(QStringLiteral("ac-zone-control-only"));
+        back();
+
+        // Without control, the menu offers no air conditioning at all.
+        // The menu's items are visible only while it is open.
+        home().setSessionScopes({QStringLiteral("PermissionScopeExecuteRules")});
+        QVERIFY(sync());
+        tap(find(QStringLiteral("serverMenuButton")));
+        QTRY_VERIFY(find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("airConditioningItem"))->property("visible").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
+
+        home().setSessionScopes({QStringLiteral("PermissionScopeAdmin")});
+        QVERIFY(sync());
+        QTRY_VERIFY(find(QStringLiteral("addZoneButton"))->property("visible").toBool());
+        tap(find(QStringLiteral("serverMenuButton")));
+        QTRY_VERIFY(find(QStringLiteral("airConditioningItem"))->property("visible").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
     }
 };
 

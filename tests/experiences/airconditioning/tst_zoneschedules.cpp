@@ -299,6 +299,35 @@ private slots:
         QCOMPARE(week.get(3)->count(), 0);
     }
 
+    void aWeekIsTheSameOnlyWithTheSamePeriods_data()
+    {
+        QTest::addColumn<int>("change"); // what is done to the copy
+
+        QTest::newRow("nothing") << 0;
+        QTest::newRow("warmer") << 1;
+        QTest::newRow("later start") << 2;
+        QTest::newRow("period removed") << 3;
+        QTest::newRow("period on another day") << 4;
+    }
+
+    void aWeekIsTheSameOnlyWithTheSamePeriods()
+    {
+        QFETCH(int, change);
+        TemperatureWeekSchedule week;
+        week.get(1)->createSchedule(QTime(6, 0), QTime(8, 0), 21);
+        week.get(1)->createSchedule(QTime(18, 0), QTime(22, 0), 22.5);
+        std::unique_ptr<TemperatureWeekSchedule> copy(week.clone());
+        switch (change) {
+        case 1: copy->get(1)->get(0)->setTemperature(21.5); break;
+        case 2: copy->get(1)->get(1)->setStartTime(QTime(18, 30)); break;
+        case 3: copy->get(1)->removeSchedule(copy->get(1)->get(1)); break;
+        case 4: copy->get(6)->createSchedule(QTime(9, 0), QTime(10, 0), 20); break;
+        }
+        QCOMPARE(copy->sameAs(&week), change == 0);
+        QCOMPARE(week.sameAs(copy.get()), change == 0);
+        QVERIFY(!week.sameAs(nullptr));
+    }
+
     void aClonedDayIsItsOwn()
     {
         TemperatureDaySchedule day;

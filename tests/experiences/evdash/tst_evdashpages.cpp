@@ -27,17 +27,21 @@ private:
 
     QString answer() const { return find(QStringLiteral("evDashAnswer"))->property("text").toString(); }
 
-    void addAccount(const QString &username, const QString &password)
+    // Types the account into the dialog as a person does and sends it with
+    // the Add button.
+    QObject *addAccount(const QString &username, const QString &password)
     {
-        click(find(QStringLiteral("addEvDashAccountButton")));
+        tap(find(QStringLiteral("addEvDashAccountButton")));
         QObject *dialog = find(QStringLiteral("evDashAccountDialog"));
-        QTRY_VERIFY(dialog->property("opened").toBool());
-        set(QStringLiteral("evDashUsernameField"), "text", username);
-        set(QStringLiteral("evDashPasswordField"), "text", password);
-        QCOMPARE(find(QStringLiteral("evDashPasswordField"))->property("echoMode").toInt(), 2);
-        QVERIFY(find(QStringLiteral("evDashAccountAdd"))->property("enabled").toBool());
-        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
+        if (!QTest::qWaitFor([&]() { return dialog->property("opened").toBool(); }))
+            return nullptr;
+        type(username);
+        key(Qt::Key_Return);
+        type(password);
+        if (find(QStringLiteral("evDashPasswordField"))->property("echoMode").toInt() != 2)
+            return nullptr;
+        tap(find(QStringLiteral("evDashAccountAdd")));
+        return dialog;
     }
 
 private slots:
@@ -84,8 +88,10 @@ private slots:
 
     void anAddedAccountAppearsWithTheServersNotification()
     {
-        addAccount(QStringLiteral("dana"), QStringLiteral("dana-secret"));
+        QObject *dialog = addAccount(QStringLiteral("dana"), QStringLiteral("dana-secret"));
+        QVERIFY(dialog);
         QVERIFY(server().waitForRequest(QStringLiteral("EvDash.AddUser")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
         QCOMPARE(home().evDash().passwords.value(QStringLiteral("dana")), QStringLiteral("dana-secret"));
         QTRY_VERIFY(find(QStringLiteral("evDashAccount_dana")));
         QTRY_VERIFY(answer().startsWith(QStringLiteral("Done")));
@@ -93,18 +99,31 @@ private slots:
 
     void aDuplicateAccountIsRefusedWithItsReason()
     {
-        addAccount(QStringLiteral("owner"), QStringLiteral("another"));
-        QTRY_COMPARE(answer(), QStringLiteral("There is an account of that name already."));
-        QVERIFY(find(QStringLiteral("evDashAnswer"))->property("error").toBool());
+        server().clearRequests();
+        QObject *dialog = addAccount(QStringLiteral("owner"), QStringLiteral("another"));
+        QVERIFY(dialog);
+        QVERIFY(server().waitForRequest(QStringLiteral("EvDash.AddUser")));
+        // The dialog stays with what was typed; the reason is by the name.
+        QObject *reason = find(QStringLiteral("evDashUsernameAnswer"));
+        QTRY_VERIFY(reason->property("visible").toBool());
+        QCOMPARE(reason->property("text").toString(), QStringLiteral("There is an account of that name already."));
+        QVERIFY(reason->property("error").toBool());
+        QVERIFY(dialog->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("evDashUsernameField"))->property("text").toString(), QStringLiteral("owner"));
+        QCOMPARE(find(QStringLiteral("evDashPasswordField"))->property("text").toString(), QStringLiteral("another"));
         shoot(QStringLiteral("evdash-refused"));
 
-        click(find(QStringLiteral("addEvDashAccountButton")));
-        QObject *dialog = find(QStringLiteral("evDashAccountDialog"));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        // Another name, and it is taken.
         set(QStringLiteral("evDashUsernameField"), "text", QStringLiteral("erin"));
-        set(QStringLiteral("evDashPasswordField"), "text", QStringLiteral("erin-pass"));
+        tap(find(QStringLiteral("evDashAccountAdd")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_VERIFY(find(QStringLiteral("evDashAccount_erin")));
+        QTRY_VERIFY(answer().startsWith(QStringLiteral("Done")));
+
+        tap(find(QStringLiteral("addEvDashAccountButton")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
         shoot(QStringLiteral("evdash-new-account"));
-        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        tap(find(QStringLiteral("evDashAccountCancel")));
         QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 

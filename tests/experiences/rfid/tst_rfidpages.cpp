@@ -13,6 +13,7 @@
 #include "interfacetest.h"
 
 #include <QRegularExpression>
+#include <QQuickItem>
 #include <QtTest>
 
 class TestRfidPages : public InterfaceTest
@@ -79,6 +80,24 @@ private slots:
         shoot(QStringLiteral("rfid-tags-of-guest"));
         click(find(QStringLiteral("rfidAllAccountsButton")));
         QTRY_COMPARE(shownTags(), 3);
+    }
+
+    void atAPhonesWidthThePageFitsTheWindow()
+    {
+        const QSize size = window()->size();
+        resize(400, 760);
+        auto *page = qobject_cast<QQuickItem *>(find(QStringLiteral("rfidTagsPage")));
+        QVERIFY(page);
+        const double right = page->mapToScene(QPointF(page->width(), 0)).x();
+        for (const char *name : {"addRfidTagButton", "enrollRfidTagButton", "rfidSettingsButton",
+                                 "rfidAllAccountsButton", "rfidAccountFilter"}) {
+            auto *item = qobject_cast<QQuickItem *>(find(QLatin1String(name)));
+            QVERIFY2(item, name);
+            QTRY_VERIFY2(item->mapToScene(QPointF(item->width(), 0)).x() <= right + 0.5, name);
+            QVERIFY2(item->mapToScene(QPointF(0, 0)).x() >= 0, name);
+        }
+        shoot(QStringLiteral("rfid-tags-narrow"));
+        resize(size.width(), size.height());
     }
 
     void aTagIsAddedByItsCode()

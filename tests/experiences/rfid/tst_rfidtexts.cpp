@@ -58,6 +58,25 @@ private slots:
                                               << QStringLiteral("The server refused “Add”.");
     }
 
+    void anEvDashRefusalNamesItsField_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("field");
+
+        QTest::newRow("name taken") << int(EvDashManager::EvDashErrorDuplicateUser) << "username";
+        QTest::newRow("no such account") << int(EvDashManager::EvDashErrorUserNotFound) << "username";
+        QTest::newRow("weak password") << int(EvDashManager::EvDashErrorBadPassword) << "password";
+        QTest::newRow("backend") << int(EvDashManager::EvDashErrorBackendError) << "";
+        QTest::newRow("lost") << -1 << "";
+    }
+
+    void anEvDashRefusalNamesItsField()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, field);
+        QCOMPARE(EvDashTexts::fieldOf(error), field);
+    }
+
     void theErrorsInWords()
     {
         QFETCH(QString, text);

@@ -50,6 +50,28 @@ private slots:
         QCOMPARE(UserTexts().scopesText(scopes, thingCount), expected);
     }
 
+    void aRefusalNamesItsField_data()
+    {
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("field");
+
+        QTest::newRow("weak password") << int(UserManager::UserErrorBadPassword) << "password";
+        QTest::newRow("name taken") << int(UserManager::UserErrorDuplicateUserId) << "username";
+        QTest::newRow("name not accepted") << int(UserManager::UserErrorInvalidUserId) << "username";
+        QTest::newRow("backend") << int(UserManager::UserErrorBackendError) << "";
+        QTest::newRow("denied") << int(UserManager::UserErrorPermissionDenied) << "";
+        QTest::newRow("scopes") << int(UserManager::UserErrorInconsistantScopes) << "";
+        QTest::newRow("lost") << -1 << "";
+        QTest::newRow("success") << int(UserManager::UserErrorNoError) << "";
+    }
+
+    void aRefusalNamesItsField()
+    {
+        QFETCH(int, error);
+        QFETCH(QString, field);
+        QCOMPARE(UserTexts().fieldOf(error), field);
+    }
+
     void checkBoxesBecomeScopes_data()
     {
         QTest::addColumn<QList<bool>>("boxes"); // admin, control, configure, all things, run rules, configure rules
@@ -142,7 +164,10 @@ private slots:
     void anUnknownTimeIsEmpty()
     {
         QCOMPARE(BackupTexts().dateTime(QDateTime()), QString());
-        QVERIFY(!BackupTexts().dateTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4))).isEmpty());
+        const QDateTime made(QDate(2026, 1, 2), QTime(3, 4));
+        QCOMPARE(BackupTexts().dateTime(made.toUTC()),
+                 QLocale().toString(made, QLocale::ShortFormat) + QStringLiteral(" (") + made.timeZoneAbbreviation()
+                         + QStringLiteral(")"));
     }
 
     void aSessionIsCarriedByItsListener_data()

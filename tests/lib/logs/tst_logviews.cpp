@@ -78,6 +78,25 @@ private slots:
         QCOMPARE(texts.escaped(QStringLiteral("<b>A&B</b>")), QStringLiteral("&lt;b&gt;A&amp;B&lt;/b&gt;"));
     }
 
+    void serverLogEntriesShowTheirMessage_data()
+    {
+        QTest::addColumn<QVariantMap>("values");
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("message alone") << QVariantMap{{"message", "Server started"}} << "Server started";
+        QTest::newRow("message first") << QVariantMap{{"level", 2}, {"message", "Backup written"}}
+                                       << "Backup written · level: 2";
+        QTest::newRow("no message") << QVariantMap{{"uptime", 5}} << "uptime: 5";
+        QTest::newRow("empty") << QVariantMap() << "";
+    }
+
+    void serverLogEntriesShowTheirMessage()
+    {
+        QFETCH(QVariantMap, values);
+        QFETCH(QString, text);
+        QCOMPARE(LogTexts().serverLogText(values), text);
+    }
+
     void errorsInWords_data()
     {
         QTest::addColumn<QString>("errorCode");

@@ -155,6 +155,11 @@ private slots:
                                   << QStringLiteral("an internal error.");
         QTest::newRow("unknown error") << ChargingTexts::chargingSessionsErrorText(99) << QStringLiteral("an internal error.");
         QTest::newRow("never sent") << ChargingTexts::reportTimeText(QDateTime()) << QStringLiteral("never");
+        const QDateTime sent(QDate(2024, 3, 4), QTime(6, 0), Qt::LocalTime);
+        QTest::newRow("names the zone") << ChargingTexts::reportTimeText(sent.toUTC())
+                                        << QLocale().toString(sent, QStringLiteral("ddd d MMM yyyy, HH:mm"))
+                                                   + QStringLiteral(" (") + sent.timeZoneAbbreviation()
+                                                   + QStringLiteral(")");
     }
 
     void theWordsForTheServersValues()

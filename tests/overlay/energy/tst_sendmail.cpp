@@ -62,6 +62,8 @@ private slots:
     void results();
     void plainHttpOnlyOnThisMachine();
     void credentialIsNeverLogged();
+    void withoutAServiceNothingIsSent_data();
+    void withoutAServiceNothingIsSent();
 
     void pickerHandsBackTheChoice_data();
     void pickerHandsBackTheChoice();
@@ -260,6 +262,35 @@ void TestSendMail::plainHttpOnlyOnThisMachine()
     QTRY_COMPARE_WITH_TIMEOUT(result.count(), 1, networkTimeout);
     QCOMPARE(result.at(0).at(0).toInt(), int(SendMail::ResultError));
     QCOMPARE(int(m_service.requests().size()), before);
+}
+
+void TestSendMail::withoutAServiceNothingIsSent_data()
+{
+    QTest::addColumn<QVariantMap>("settings");
+
+    QTest::newRow("nothing set") << QVariantMap();
+    QTest::newRow("no credential") << QVariantMap{{key("endpointUrl"), key("https://mail.example.invalid/messages")}};
+    QTest::newRow("no endpoint") << QVariantMap{{key("credential"), credential}};
+    QTest::newRow("empty endpoint") << QVariantMap{{key("endpointUrl"), QString()}, {key("credential"), credential}};
+}
+
+void TestSendMail::withoutAServiceNothingIsSent()
+{
+    QFETCH(QVariantMap, settings);
+    setSupportSettings(settings);
+    SendMail mail;
+    QVERIFY(!mail.configured());
+    QSignalSpy result(&mail, &SendMail::result);
+    const int before = int(m_service.requests().size());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(key("no e-mail service is set up")));
+    mail.sendMail(key("Anna"), key("anna@example.invalid"), key("Subject"), key("Text"));
+    QCOMPARE(result.count(), 0);
+    QTRY_COMPARE(result.count(), 1);
+    QCOMPARE(result.at(0).at(0).toInt(), int(SendMail::ResultNotConfigured));
+    QCOMPARE(int(m_service.requests().size()), before);
+
+    setSupportSettings({{key("endpointUrl"), m_service.endpointUrl()}, {key("credential"), credential}});
+    QVERIFY(SendMail().configured());
 }
 
 void TestSendMail::credentialIsNeverLogged()

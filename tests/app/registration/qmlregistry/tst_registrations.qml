@@ -91,6 +91,8 @@ TestCase {
             { tag: "ThingPowerLogEntry", module: "Zintu 1.0", name: "ThingPowerLogEntry" },
             { tag: "ThingPowerLogs", module: "Zintu 1.0", name: "ThingPowerLogs" },
             { tag: "ThingPowerLogsLoader", module: "Zintu 1.0", name: "ThingPowerLogsLoader" },
+            { tag: "AdminPageAccess", module: "Zintu 1.0", name: "AdminPageAccess" },
+            { tag: "BackupUploadCheck", module: "Zintu 1.0", name: "BackupUploadCheck" },
             { tag: "AirConditioningManager", module: "Zintu.AirConditioning 1.0", name: "AirConditioningManager" },
             { tag: "ZoneThingsProxy", module: "Zintu.AirConditioning 1.0", name: "ZoneThingsProxy" },
             { tag: "AirConditioningTexts", module: "Zintu.AirConditioning 1.0", name: "AirConditioningTexts" },
