@@ -24,6 +24,15 @@ void ProxyConnection::setServerUrl(const QUrl &serverUrl)
     m_serverUrl = serverUrl;
 }
 
+void ProxyConnection::failUnusableProxy(const QLoggingCategory &category, const QString &proxyName)
+{
+    qCWarning(category) << "Cannot connect through the proxy" << proxyName << "that the system names";
+    QMetaObject::invokeMethod(this, [this]() {
+        emit errorOccurred(QAbstractSocket::ProxyProtocolError);
+        emit stateChanged(QAbstractSocket::UnconnectedState);
+    }, Qt::QueuedConnection);
+}
+
 void ProxyConnection::setConnected(bool connected)
 {
     if (m_connected == connected)

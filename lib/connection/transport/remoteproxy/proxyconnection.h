@@ -4,6 +4,7 @@
 #include <QAbstractSocket>
 #include <QByteArray>
 #include <QList>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QSslError>
 #include <QUrl>
@@ -43,6 +44,9 @@ signals:
 protected:
     void setServerUrl(const QUrl &serverUrl);
     void setConnected(bool connected);
+    // A proxy that the system names but that cannot be used: warns, naming
+    // it, and reports the failure from the event loop, as a socket would.
+    void failUnusableProxy(const QLoggingCategory &category, const QString &proxyName);
 
 private:
     bool m_connected = false;

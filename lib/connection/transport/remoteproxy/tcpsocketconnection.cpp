@@ -48,12 +48,7 @@ void TcpSocketConnection::connectServer(const QUrl &serverUrl)
     const auto port = static_cast<quint16>(serverUrl.port());
     const ServerProxyPolicy::Choice proxy = ServerProxyPolicy::choose(serverUrl);
     if (proxy.route == ServerProxyPolicy::Route::Unusable) {
-        qCWarning(dcRemoteProxyClientTcpSocket()) << "Cannot connect through the proxy" << proxy.name
-                                                  << "that the system names";
-        QMetaObject::invokeMethod(this, [this]() {
-            emit errorOccurred(QAbstractSocket::ProxyProtocolError);
-            emit stateChanged(QAbstractSocket::UnconnectedState);
-        }, Qt::QueuedConnection);
+        failUnusableProxy(dcRemoteProxyClientTcpSocket(), proxy.name);
         return;
     }
     m_tcpSocket->setProxy(proxy.proxy);

@@ -51,12 +51,7 @@ void WebSocketConnection::connectServer(const QUrl &serverUrl)
     setServerUrl(serverUrl);
     const ServerProxyPolicy::Choice proxy = ServerProxyPolicy::choose(serverUrl);
     if (proxy.route == ServerProxyPolicy::Route::Unusable) {
-        qCWarning(dcRemoteProxyClientWebSocket()) << "Cannot connect through the proxy" << proxy.name
-                                                  << "that the system names";
-        QMetaObject::invokeMethod(this, [this]() {
-            emit errorOccurred(QAbstractSocket::ProxyProtocolError);
-            emit stateChanged(QAbstractSocket::UnconnectedState);
-        }, Qt::QueuedConnection);
+        failUnusableProxy(dcRemoteProxyClientWebSocket(), proxy.name);
         return;
     }
     m_webSocket->setProxy(proxy.proxy);
