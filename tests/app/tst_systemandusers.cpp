@@ -28,6 +28,16 @@ private:
         QTRY_VERIFY(find(pageName));
     }
 
+    // Closes the server menu once it has opened.
+    void closeServerMenu()
+    {
+        QObject *item = find(QStringLiteral("serverSettingsItem"));
+        QObject *menu = item ? item->property("menu").value<QObject *>() : nullptr;
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(menu, "close"));
+    }
+
     void backToThings()
     {
         QObject *stack = find(QStringLiteral("thingsStack"));
@@ -116,8 +126,11 @@ private slots:
         const QSize size = window()->size();
         resize(400, 760);
         openSettingsEntry(QStringLiteral("system"), QStringLiteral("systemPage"));
-        auto *date = qobject_cast<QQuickItem *>(find(QStringLiteral("serverDateText")));
-        auto *button = qobject_cast<QQuickItem *>(find(QStringLiteral("changeDateButton")));
+        // The page of the earlier visit may still be on its way out: look
+        // only in the one on top.
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("systemPage"));
+        QPointer<QQuickItem> date = qobject_cast<QQuickItem *>(find(QStringLiteral("serverDateText"), topPage()));
+        QPointer<QQuickItem> button = qobject_cast<QQuickItem *>(find(QStringLiteral("changeDateButton"), topPage()));
         QVERIFY(date && button);
         QTRY_VERIFY(date->property("text").toString() != QStringLiteral("Unknown"));
         const auto sceneRect = [](QQuickItem *item) {
@@ -421,14 +434,14 @@ private slots:
         tap(find(QStringLiteral("serverMenuButton")));
         QTRY_VERIFY(find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
         QVERIFY(!find(QStringLiteral("serverLogItem"))->property("visible").toBool());
-        key(Qt::Key_Escape);
+        closeServerMenu();
         QTRY_VERIFY(!find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
 
         home().setSessionScopes({QStringLiteral("PermissionScopeAdmin")});
         QVERIFY(sync());
         tap(find(QStringLiteral("serverMenuButton")));
         QTRY_VERIFY(find(QStringLiteral("serverLogItem"))->property("visible").toBool());
-        key(Qt::Key_Escape);
+        closeServerMenu();
         QTRY_VERIFY(!find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
         openSettingsEntry(QStringLiteral("system"), QStringLiteral("systemPage"));
         backToThings();
