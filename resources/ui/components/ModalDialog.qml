@@ -19,6 +19,16 @@ Dialog {
 
     Overlay.modal: Dim {}
 
+    // Enter or Return that no control of the dialog took: the dialog is
+    // accepted when its accepting button can be pressed. Dialogs whose
+    // buttons are their own press the focused one instead.
+    function acceptByKey() {
+        var button = standardButton(Dialog.Ok) || standardButton(Dialog.Save) || standardButton(Dialog.Apply)
+                || standardButton(Dialog.Yes)
+        if (button && button.enabled && button.visible)
+            accept()
+    }
+
     header: Label {
         objectName: "dialogTitle"
         text: dialog.title
