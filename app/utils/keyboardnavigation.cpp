@@ -64,9 +64,13 @@ void KeyboardNavigation::setWindow(QQuickWindow *window)
     m_window = window;
     if (m_window) {
         m_window->installEventFilter(this);
-        connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &KeyboardNavigation::onActiveFocusItemChanged);
+        // Queued: a window on its way out reports changes from its
+        // destructor, when its items are no longer whole.
+        connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &KeyboardNavigation::onActiveFocusItemChanged,
+                Qt::QueuedConnection);
         // The overlay comes with the first popup that needs it.
-        connect(m_window->contentItem(), &QQuickItem::childrenChanged, this, &KeyboardNavigation::watchOverlay);
+        connect(m_window->contentItem(), &QQuickItem::childrenChanged, this, &KeyboardNavigation::watchOverlay,
+                Qt::QueuedConnection);
         watchOverlay();
     }
     emit windowChanged();
@@ -153,6 +157,8 @@ void KeyboardNavigation::deliverReturn(QKeyEvent *event)
 
 void KeyboardNavigation::onActiveFocusItemChanged()
 {
+    if (!m_window)
+        return;
     QQuickItem *now = m_window->activeFocusItem();
     const QPointer<QQuickItem> before = m_lastFocus;
     m_lastFocus = now;
@@ -192,7 +198,7 @@ void KeyboardNavigation::watchOverlay()
         disconnect(m_overlay, nullptr, this, nullptr);
     m_overlay = found;
     if (m_overlay) {
-        connect(m_overlay, &QQuickItem::childrenChanged, this, &KeyboardNavigation::watchPopups);
+        connect(m_overlay, &QQuickItem::childrenChanged, this, &KeyboardNavigation::watchPopups, Qt::QueuedConnection);
         watchPopups();
     }
 }
@@ -271,7 +277,7 @@ void KeyboardNavigation::popupDestroyed(QObject *popup)
 
 QQuickItem *KeyboardNavigation::overlay() const
 {
-    if (!m_window)
+    if (!m_window || !m_window->contentItem())
         return nullptr;
     const QList<QQuickItem *> layers = m_window->contentItem()->childItems();
     for (QQuickItem *layer : layers) {
