@@ -89,7 +89,7 @@ ApplicationWindow {
 
     // Tab stays within an open dialog or drawer, Enter presses the focused
     // button, and the focused control scrolls into view.
-    KeyboardNavigation {
+    InputNavigation {
         window: root
     }
 

@@ -2,9 +2,11 @@
 // by" time is opened with Enter, its wheels turn with the mouse wheel and
 // the touchpad and take a click on a value beside the middle, days that
 // have passed are greyed out, and the floating answer makes way for the
-// controls beneath it.
+// controls beneath it. Pages and dialogs take the focus where typing
+// starts, and a long drop-down in a dialog scrolls with the wheel.
 
 #include "interfacetest.h"
+#include "rulehome.h"
 
 #include <QGuiApplication>
 #include <QPointingDevice>
@@ -89,12 +91,54 @@ private:
 private slots:
     void initTestCase()
     {
+        // Enough things that the rule editor's list of them is longer than
+        // the window.
+        RuleHome::addTo(server().home());
+        const QVariantMap weather = server().home().things.constLast().toMap();
+        for (int i = 1; i <= 25; ++i) {
+            QVariantMap station = weather;
+            station.insert(QStringLiteral("id"), QUuid::createUuid().toString());
+            station.insert(QStringLiteral("name"), QStringLiteral("Weather station %1").arg(i, 2, 10, QLatin1Char('0')));
+            server().home().things.append(station);
+        }
         QVERIFY(server().listen());
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("main"));
         set(QStringLiteral("sectionTabs"), "currentIndex", 1);
         QTRY_VERIFY(card());
         QTRY_VERIFY(find(QStringLiteral("readyByButton"), card()));
+    }
+
+    void theFocusedControlScrollsIntoView()
+    {
+        // A short window: the card's lower controls lie below the page's
+        // fold until the focus reaches them.
+        resize(400, 480);
+        auto *slider = qobject_cast<QQuickItem *>(find(QStringLiteral("spotMarketShareSlider"), card()));
+        QVERIFY(slider);
+        tabTo(QStringLiteral("spotMarketShareSlider"), card());
+        QTRY_VERIFY(!window()->contentItem()->property("busy").toBool());
+        const QRectF shown = slider->mapRectToScene(slider->boundingRect());
+        QVERIFY2(shown.top() >= 0 && shown.bottom() <= window()->height(),
+                 qPrintable(QStringLiteral("slider at %1..%2 of %3").arg(shown.top()).arg(shown.bottom()).arg(window()->height())));
+        shoot(QStringLiteral("focus-scrolled-into-view"));
+        resize(960, 680);
+    }
+
+    void theStatusPopUpIsReachedByKeys()
+    {
+        QObject *panel = find(QStringLiteral("chargerPanel"), card());
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->property("visible").toBool());
+        tabTo(QStringLiteral("chargerPanel"), card());
+        key(Qt::Key_Return);
+        QObject *details = find(QStringLiteral("chargerPanelDetails"), card());
+        QVERIFY(details);
+        QTRY_VERIFY(details->property("opened").toBool());
+        QTRY_VERIFY(focusIsIn(QStringLiteral("chargerPanelDetails")));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!details->property("visible").toBool());
+        QTRY_VERIFY(focusIsIn(QStringLiteral("chargerPanel")));
     }
 
     void enterOpensTheReadyByPicker()
@@ -198,9 +242,21 @@ private slots:
         QTRY_VERIFY(answer->property("opacity").toDouble() == 1.0);
         shoot(QStringLiteral("charger-answer-shown"));
 
-        // Some control of the page lies under the answer's text.
+        // The page is scrolled so that the "Ready by" row lies under the
+        // answer's text.
+        auto *readyBy = qobject_cast<QQuickItem *>(find(QStringLiteral("readyByButton"), card()));
+        QVERIFY(readyBy);
         QQuickItem *text = qobject_cast<QQuickItem *>(find(QStringLiteral("bannerText"), answer));
         QVERIFY(text);
+        QQuickItem *page = readyBy;
+        while (page && !page->inherits("QQuickFlickable"))
+            page = page->parentItem();
+        QVERIFY(page);
+        const qreal offset = readyBy->mapToScene(QPointF(0, readyBy->height() / 2)).y()
+                - text->mapToScene(QPointF(0, text->height() / 2)).y();
+        page->setProperty("contentY", page->property("contentY").toReal() + offset);
+        QTRY_VERIFY(qAbs(readyBy->mapToScene(QPointF(0, readyBy->height() / 2)).y()
+                         - text->mapToScene(QPointF(0, text->height() / 2)).y()) < 8);
         QQuickItem *beneath = nullptr;
         QPointF aim;
         for (qreal x = 0.1; x < 0.95 && !beneath; x += 0.1) {
@@ -211,13 +267,78 @@ private slots:
 
         // The pointer comes over the answer on its way to the control: the
         // click lands on the control.
+        QCOMPARE(beneath, readyBy);
         QSignalSpy pressed(beneath, SIGNAL(pressedChanged()));
         QTest::mouseMove(window(), aim.toPoint());
         QTRY_VERIFY(answer->property("makingWay").toBool());
-        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, aim.toPoint());
-        QVERIFY2(!pressed.isEmpty(), qPrintable(beneath->objectName()));
+        QTRY_VERIFY(answer->property("opacity").toDouble() < 0.2);
         shoot(QStringLiteral("charger-answer-making-way"));
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, aim.toPoint());
+        QVERIFY(!pressed.isEmpty());
+        // The button did what it does: the picker opens.
+        QTRY_VERIFY(picker()->property("opened").toBool());
         QTest::mouseMove(window(), QPoint(1, 1));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!picker()->property("visible").toBool());
+    }
+
+    void theAddThingSearchTakesTheFocus()
+    {
+        QObject *things = find(QStringLiteral("thingsTab"));
+        QVERIFY(things);
+        tap(things);
+        QObject *button = nullptr;
+        QTRY_VERIFY((button = find(QStringLiteral("addThingButton"))) && button->property("enabled").toBool());
+        click(button);
+        QTRY_VERIFY(topPageIs(QStringLiteral("addThingWizard")));
+        QTRY_VERIFY(focusIsIn(QStringLiteral("thingClassSearch")));
+        backToThings();
+    }
+
+    void theRuleEditorsNameTakesTheFocus()
+    {
+        QObject *rules = find(QStringLiteral("rulesTab"));
+        QVERIFY(rules);
+        tap(rules);
+        QTRY_VERIFY(rules->property("checked").toBool());
+        QObject *button = nullptr;
+        QTRY_VERIFY((button = find(QStringLiteral("newRuleButton"))));
+        click(button);
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("createByHandRow"))));
+        click(row);
+        QTRY_VERIFY(find(QStringLiteral("ruleEditorPage")));
+        QTRY_VERIFY(focusIsIn(QStringLiteral("ruleNameField")));
+    }
+
+    void aLongDropDownInADialogScrollsWithTheWheel()
+    {
+        click(find(QStringLiteral("addEventButton")));
+        QObject *dialog = find(QStringLiteral("rulePartDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        auto *box = qobject_cast<QQuickItem *>(find(QStringLiteral("rulePartThing"), dialog));
+        QVERIFY(box);
+        QTRY_VERIFY(box->property("count").toInt() > 30);
+        tap(box);
+        auto *popup = box->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        auto *list = popup->property("contentItem").value<QQuickItem *>();
+        QVERIFY(list);
+        QVERIFY(list->property("contentHeight").toReal() > list->height());
+        const qreal top = list->property("contentY").toReal();
+        turnWheel(list, -360);
+        QTRY_VERIFY(list->property("contentY").toReal() > top);
+        const qreal down = list->property("contentY").toReal();
+        turnWheel(list, 120);
+        QTRY_VERIFY(list->property("contentY").toReal() < down);
+        shoot(QStringLiteral("long-drop-down-in-dialog"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QVERIFY(dialog->property("visible").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 };
 

@@ -1,5 +1,5 @@
-#ifndef KEYBOARDNAVIGATION_H
-#define KEYBOARDNAVIGATION_H
+#ifndef INPUTNAVIGATION_H
+#define INPUTNAVIGATION_H
 
 #include <QHash>
 #include <QObject>
@@ -8,27 +8,32 @@
 #include <QSet>
 
 class QKeyEvent;
+class QWheelEvent;
 class QQuickItem;
 
-// The keyboard's road through one window, beyond what the controls do by
-// themselves:
+// The keyboard's and the wheel's road through one window, beyond what the
+// controls do by themselves:
 // - while a modal popup (a dialog, a drawer) shows, the focus stays in it:
 //   Tab and Shift+Tab cycle through its controls, and a page behind that
 //   takes the focus (as a page does when it loads) gets it back only once
 //   the popup has closed;
-// - a modal popup that opens without choosing its own focus starts on the
-//   first control of its content, else on the first of its buttons;
+// - a modal dialog or drawer that opens without choosing its own focus
+//   starts on the first control of its content (a field), else on the
+//   first of its buttons;
 // - Enter or Return that no control took presses the focused button, or
 //   asks the dialog holding the focus to accept (its acceptByKey());
 // - the focused control is scrolled into view within the flickables that
-//   hold it.
-class KeyboardNavigation : public QObject
+//   hold it;
+// - the mouse wheel and the touchpad scroll the list of a drop-down opened
+//   from a modal dialog: the controls' overlay takes the wheel away from
+//   everything outside the dialog, the drop-down's list included.
+class InputNavigation : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY windowChanged)
 
 public:
-    explicit KeyboardNavigation(QObject *parent = nullptr);
+    explicit InputNavigation(QObject *parent = nullptr);
 
     QQuickWindow *window() const;
     void setWindow(QQuickWindow *window);
@@ -52,6 +57,7 @@ private:
 
     void deliverTab(QKeyEvent *event);
     void deliverReturn(QKeyEvent *event);
+    bool scrollPopupAbove(QWheelEvent *event);
 
     QQuickItem *overlay() const;
     QQuickItem *popupItemHolding(QQuickItem *item) const;
@@ -75,4 +81,4 @@ private:
     bool m_redirecting = false;
 };
 
-#endif // KEYBOARDNAVIGATION_H
+#endif // INPUTNAVIGATION_H

@@ -1,9 +1,10 @@
-#include "utils/keyboardnavigation.h"
+#include "utils/inputnavigation.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QWheelEvent>
 
 namespace {
 
@@ -34,6 +35,22 @@ QList<QQuickItem *> focusChain(QQuickItem *container)
     return items;
 }
 
+// The innermost flickable within the item, under that point of the scene,
+// that the person may scroll.
+QQuickItem *scrollableAt(QQuickItem *item, const QPointF &point)
+{
+    if (!item->isVisible() || !item->contains(item->mapFromScene(point)))
+        return nullptr;
+    const QList<QQuickItem *> children = item->childItems();
+    for (auto it = children.crbegin(); it != children.crend(); ++it) {
+        if (QQuickItem *found = scrollableAt(*it, point))
+            return found;
+    }
+    if (item->inherits("QQuickFlickable") && item->property("interactive").toBool())
+        return item;
+    return nullptr;
+}
+
 bool isPushButton(QQuickItem *item)
 {
     return item && item->inherits("QQuickAbstractButton") && !item->property("checkable").toBool()
@@ -42,17 +59,17 @@ bool isPushButton(QQuickItem *item)
 
 } // namespace
 
-KeyboardNavigation::KeyboardNavigation(QObject *parent)
+InputNavigation::InputNavigation(QObject *parent)
     : QObject(parent)
 {
 }
 
-QQuickWindow *KeyboardNavigation::window() const
+QQuickWindow *InputNavigation::window() const
 {
     return m_window;
 }
 
-void KeyboardNavigation::setWindow(QQuickWindow *window)
+void InputNavigation::setWindow(QQuickWindow *window)
 {
     if (m_window == window)
         return;
@@ -66,19 +83,23 @@ void KeyboardNavigation::setWindow(QQuickWindow *window)
         m_window->installEventFilter(this);
         // Queued: a window on its way out reports changes from its
         // destructor, when its items are no longer whole.
-        connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &KeyboardNavigation::onActiveFocusItemChanged,
+        connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &InputNavigation::onActiveFocusItemChanged,
                 Qt::QueuedConnection);
         // The overlay comes with the first popup that needs it.
-        connect(m_window->contentItem(), &QQuickItem::childrenChanged, this, &KeyboardNavigation::watchOverlay,
+        connect(m_window->contentItem(), &QQuickItem::childrenChanged, this, &InputNavigation::watchOverlay,
                 Qt::QueuedConnection);
         watchOverlay();
     }
     emit windowChanged();
 }
 
-bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
+bool InputNavigation::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window || event->type() != QEvent::KeyPress || m_delivering)
+    if (watched != m_window || m_delivering)
+        return false;
+    if (event->type() == QEvent::Wheel)
+        return scrollPopupAbove(static_cast<QWheelEvent *>(event));
+    if (event->type() != QEvent::KeyPress)
         return false;
     auto *keyEvent = static_cast<QKeyEvent *>(event);
     if (keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -99,7 +120,7 @@ bool KeyboardNavigation::eventFilter(QObject *watched, QEvent *event)
 
 // The window first delivers the key as always; what the controls leave
 // decides the rest.
-void KeyboardNavigation::deliverTab(QKeyEvent *event)
+void InputNavigation::deliverTab(QKeyEvent *event)
 {
     const bool forward = event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier);
     QQuickItem *trap = topModalPopupItem();
@@ -128,7 +149,7 @@ void KeyboardNavigation::deliverTab(QKeyEvent *event)
     event->accept();
 }
 
-void KeyboardNavigation::deliverReturn(QKeyEvent *event)
+void InputNavigation::deliverReturn(QKeyEvent *event)
 {
     const QPointer<QQuickItem> focused = m_window->activeFocusItem();
     m_delivering = true;
@@ -155,7 +176,39 @@ void KeyboardNavigation::deliverReturn(QKeyEvent *event)
     }
 }
 
-void KeyboardNavigation::onActiveFocusItemChanged()
+bool InputNavigation::scrollPopupAbove(QWheelEvent *event)
+{
+    QQuickItem *modal = topModalPopupItem();
+    if (!modal || !m_overlay)
+        return false;
+    const QPointF point = event->position();
+    // The popup under the pointer, if it lies above the modal one.
+    QQuickItem *under = nullptr;
+    const QList<QQuickItem *> children = m_overlay->childItems();
+    for (QQuickItem *child : children) {
+        if (!popupOf(child) || !child->isVisible() || !child->contains(child->mapFromScene(point)))
+            continue;
+        if (!under || child->z() >= under->z())
+            under = child;
+    }
+    if (!under || under == modal || under->z() < modal->z())
+        return false;
+    // Its innermost list under the pointer that can scroll.
+    QQuickItem *list = scrollableAt(under, point);
+    if (!list)
+        return false;
+    // Pixels from a touchpad as they come; a wheel's notch moves three
+    // lines, as the lists do by themselves.
+    const qreal step = !event->pixelDelta().isNull() ? event->pixelDelta().y() : event->angleDelta().y() / 120.0 * 3 * 20;
+    const qreal originY = list->property("originY").toReal();
+    const qreal contentHeight = list->property("contentHeight").toReal();
+    const qreal contentY = list->property("contentY").toReal() - step;
+    list->setProperty("contentY", qBound(originY, contentY, qMax(originY, originY + contentHeight - list->height())));
+    event->accept();
+    return true;
+}
+
+void InputNavigation::onActiveFocusItemChanged()
 {
     if (!m_window)
         return;
@@ -189,7 +242,7 @@ void KeyboardNavigation::onActiveFocusItemChanged()
     scrollIntoView(now);
 }
 
-void KeyboardNavigation::watchOverlay()
+void InputNavigation::watchOverlay()
 {
     QQuickItem *found = overlay();
     if (found == m_overlay)
@@ -198,12 +251,12 @@ void KeyboardNavigation::watchOverlay()
         disconnect(m_overlay, nullptr, this, nullptr);
     m_overlay = found;
     if (m_overlay) {
-        connect(m_overlay, &QQuickItem::childrenChanged, this, &KeyboardNavigation::watchPopups, Qt::QueuedConnection);
+        connect(m_overlay, &QQuickItem::childrenChanged, this, &InputNavigation::watchPopups, Qt::QueuedConnection);
         watchPopups();
     }
 }
 
-void KeyboardNavigation::watchPopups()
+void InputNavigation::watchPopups()
 {
     if (!m_overlay)
         return;
@@ -217,20 +270,22 @@ void KeyboardNavigation::watchPopups()
         connect(popup, SIGNAL(opened()), this, SLOT(popupOpened()));
         connect(popup, SIGNAL(aboutToHide()), this, SLOT(popupAboutToHide()));
         connect(popup, SIGNAL(closed()), this, SLOT(popupClosed()));
-        connect(popup, &QObject::destroyed, this, &KeyboardNavigation::popupDestroyed);
+        connect(popup, &QObject::destroyed, this, &InputNavigation::popupDestroyed);
     }
 }
 
-void KeyboardNavigation::popupAboutToShow()
+void InputNavigation::popupAboutToShow()
 {
     m_closing.remove(sender());
 }
 
-void KeyboardNavigation::popupOpened()
+void InputNavigation::popupOpened()
 {
     QObject *popup = sender();
     QQuickItem *popupItem = m_popupItems.value(popup);
-    if (!m_window || !popupItem || !popup->property("modal").toBool())
+    // Menus and drop-downs lead the keys through their entries themselves.
+    const bool dialogOrDrawer = popup->inherits("QQuickDialog") || popup->inherits("QQuickDrawer");
+    if (!m_window || !popupItem || !dialogOrDrawer || !popup->property("modal").toBool())
         return;
     // A dialog that chose its own first control keeps it.
     QQuickItem *now = m_window->activeFocusItem();
@@ -240,12 +295,12 @@ void KeyboardNavigation::popupOpened()
         focus(target, Qt::PopupFocusReason);
 }
 
-void KeyboardNavigation::popupAboutToHide()
+void InputNavigation::popupAboutToHide()
 {
     m_closing.insert(sender());
 }
 
-void KeyboardNavigation::popupClosed()
+void InputNavigation::popupClosed()
 {
     QObject *popup = sender();
     m_closing.remove(popup);
@@ -266,7 +321,7 @@ void KeyboardNavigation::popupClosed()
         focus(returnTo, Qt::PopupFocusReason);
 }
 
-void KeyboardNavigation::popupDestroyed(QObject *popup)
+void InputNavigation::popupDestroyed(QObject *popup)
 {
     if (QQuickItem *popupItem = m_popupItems.take(popup)) {
         m_lastInside.remove(popupItem);
@@ -275,7 +330,7 @@ void KeyboardNavigation::popupDestroyed(QObject *popup)
     m_closing.remove(popup);
 }
 
-QQuickItem *KeyboardNavigation::overlay() const
+QQuickItem *InputNavigation::overlay() const
 {
     if (!m_window || !m_window->contentItem())
         return nullptr;
@@ -287,7 +342,7 @@ QQuickItem *KeyboardNavigation::overlay() const
     return nullptr;
 }
 
-QQuickItem *KeyboardNavigation::popupItemHolding(QQuickItem *item) const
+QQuickItem *InputNavigation::popupItemHolding(QQuickItem *item) const
 {
     if (!m_overlay)
         return nullptr;
@@ -299,7 +354,7 @@ QQuickItem *KeyboardNavigation::popupItemHolding(QQuickItem *item) const
 }
 
 // The modal popup on top that is not on its way out.
-QQuickItem *KeyboardNavigation::topModalPopupItem() const
+QQuickItem *InputNavigation::topModalPopupItem() const
 {
     if (!m_overlay)
         return nullptr;
@@ -317,7 +372,7 @@ QQuickItem *KeyboardNavigation::topModalPopupItem() const
 
 // The first control of the popup's content (a field), else its first
 // control at all (the first of its buttons).
-QQuickItem *KeyboardNavigation::firstControl(QQuickItem *popupItem) const
+QQuickItem *InputNavigation::firstControl(QQuickItem *popupItem) const
 {
     const QList<QQuickItem *> chain = focusChain(popupItem);
     QObject *popup = popupOf(popupItem);
@@ -329,7 +384,7 @@ QQuickItem *KeyboardNavigation::firstControl(QQuickItem *popupItem) const
     return chain.value(0);
 }
 
-void KeyboardNavigation::focus(QQuickItem *item, Qt::FocusReason reason)
+void InputNavigation::focus(QQuickItem *item, Qt::FocusReason reason)
 {
     if (!item)
         return;
@@ -348,7 +403,7 @@ void KeyboardNavigation::focus(QQuickItem *item, Qt::FocusReason reason)
 // Moves each flickable around the item (innermost first) just enough to
 // show it whole; lists keep their current item in view by themselves, and
 // an item taller than the view is left as it is.
-void KeyboardNavigation::scrollIntoView(QQuickItem *item)
+void InputNavigation::scrollIntoView(QQuickItem *item)
 {
     if (!item)
         return;
