@@ -95,7 +95,14 @@ void InputNavigation::setWindow(QQuickWindow *window)
 
 bool InputNavigation::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_window || m_delivering)
+    if (watched != m_window) {
+        // A popup takes every key that comes up to it from its controls,
+        // handled or not: one that got there was left by them.
+        if (m_delivering && event->type() == QEvent::KeyPress)
+            m_reachedPopup = true;
+        return false;
+    }
+    if (m_delivering)
         return false;
     if (event->type() == QEvent::Wheel)
         return scrollPopupAbove(static_cast<QWheelEvent *>(event));
@@ -153,11 +160,13 @@ void InputNavigation::deliverReturn(QKeyEvent *event)
 {
     const QPointer<QQuickItem> focused = m_window->activeFocusItem();
     m_delivering = true;
+    m_reachedPopup = false;
     QCoreApplication::sendEvent(m_window, event);
     m_delivering = false;
+    const bool handled = event->isAccepted() && !m_reachedPopup;
     // A field that took Enter may have moved on (to the next page, whose
     // button now has the focus): that button was not meant.
-    if (event->isAccepted() || !focused || m_window->activeFocusItem() != focused)
+    if (handled || !focused || m_window->activeFocusItem() != focused)
         return;
 
     if (isPushButton(focused)) {
@@ -266,6 +275,7 @@ void InputNavigation::watchPopups()
         if (!popup || m_popupItems.contains(popup))
             continue;
         m_popupItems.insert(popup, child);
+        child->installEventFilter(this);
         connect(popup, SIGNAL(aboutToShow()), this, SLOT(popupAboutToShow()));
         connect(popup, SIGNAL(opened()), this, SLOT(popupOpened()));
         connect(popup, SIGNAL(aboutToHide()), this, SLOT(popupAboutToHide()));

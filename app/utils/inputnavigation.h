@@ -78,6 +78,7 @@ private:
     QHash<QQuickItem *, QPointer<QQuickItem>> m_lastInside;
     QHash<QQuickItem *, QPointer<QQuickItem>> m_returnTo;
     bool m_delivering = false;
+    bool m_reachedPopup = false;
     bool m_redirecting = false;
 };
 
