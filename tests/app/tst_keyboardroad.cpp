@@ -101,6 +101,30 @@ private slots:
         QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
     }
 
+    void aStrayEnterDoesNotRemoveAServer()
+    {
+        QObject *drawer = find(QStringLiteral("serversDrawer"));
+        QObject *hosts = find(QStringLiteral("configuredHosts"));
+        const int count = hosts->property("count").toInt();
+        click(find(QStringLiteral("menuButton")));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        click(find(QStringLiteral("removeServer0")));
+        QObject *dialog = find(QStringLiteral("removeServerDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        // The focus starts on Cancel and stays in the question.
+        QTRY_VERIFY(focusIsIn(QStringLiteral("confirmCancelButton")));
+        tabStaysIn(QStringLiteral("removeServerDialog"));
+        QVERIFY(focusIsIn(QStringLiteral("confirmCancelButton")));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(hosts->property("count").toInt(), count);
+        // Back in the drawer, which Escape closes.
+        QTRY_VERIFY(focusIsIn(QStringLiteral("serversDrawer")));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+        QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
+    }
+
     void theAddressIsTypedAndEnterConnects()
     {
         QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
