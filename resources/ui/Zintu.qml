@@ -88,7 +88,8 @@ ApplicationWindow {
     }
 
     // Tab stays within an open dialog or drawer, Enter presses the focused
-    // button, and the focused control scrolls into view.
+    // button, the focused control scrolls into view, and the wheel reaches
+    // a drop-down opened from a dialog.
     InputNavigation {
         window: root
     }
