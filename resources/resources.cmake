@@ -233,10 +233,12 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/utils/AirQualityIndex.qml
         ${ZINTU_RESOURCES_DIR}/styles/StyleBase.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Style.qml
+        ${ZINTU_RESOURCES_DIR}/styles/dark/Palette.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/Background.qml
         ${ZINTU_RESOURCES_DIR}/styles/dark/logo.svg
         ${ZINTU_RESOURCES_DIR}/styles/dark/logo-wide.svg
         ${ZINTU_RESOURCES_DIR}/styles/light/Style.qml
+        ${ZINTU_RESOURCES_DIR}/styles/light/Palette.qml
         ${ZINTU_RESOURCES_DIR}/styles/light/Background.qml
         ${ZINTU_RESOURCES_DIR}/styles/light/logo.svg
         ${ZINTU_RESOURCES_DIR}/styles/light/logo-wide.svg

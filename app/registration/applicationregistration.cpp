@@ -19,6 +19,7 @@
 #include "platform/platformhelper.h"
 #include "platform/platformpermissions.h"
 #include "platform/pushnotifications.h"
+#include "utils/inputnavigation.h"
 #include "utils/mouseobserver.h"
 #include "utils/privacypolicyhelper.h"
 #include "utils/qhashqml.h"
@@ -68,6 +69,7 @@ void registerApplicationTypes()
     qmlRegisterSingletonType<PrivacyPolicyHelper>(utilsUri, 1, 0, "PrivacyPolicyHelper",
                                                   PrivacyPolicyHelper::qmlProvider);
     qmlRegisterType<QHashQml>(utilsUri, 1, 0, "QHash");
+    qmlRegisterType<InputNavigation>(utilsUri, 1, 0, "InputNavigation");
     qmlRegisterType<MouseObserver>(uri, 1, 0, "MouseObserver");
 
     qmlRegisterType<ConfiguredHostsModel>(uri, 1, 0, "ConfiguredHostsModel");

@@ -73,6 +73,14 @@ int runProgram(int &argc, char **argv, const QUrl &rootDocument)
     fileSelector->setExtraSelectors({style});
 
     Startup::loadFonts(style);
+    // A theme chosen while the program runs shows at once, with its fonts
+    // and logo.
+    QObject::connect(styleController.get(), &StyleController::currentStyleChanged, styleController.get(),
+                     [controller = styleController.get()] {
+                         const QString chosen = controller->currentStyle();
+                         Startup::loadFonts(chosen);
+                         QApplication::setWindowIcon(QIcon(QStringLiteral(":/styles/%1/logo.svg").arg(chosen)));
+                     });
 
     // The loader reports what it loaded, or that the default backend did not
     // load; without any backend every bearer counts as available.

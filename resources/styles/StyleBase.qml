@@ -4,7 +4,45 @@ import QtQuick
 // adds its colours and font on top. Pages take spacing, heights, radii and
 // font sizes from here instead of writing numbers, so the scale changes in
 // one place.
+//
+// The colours and font come from the palette of the style shown: the one
+// the program started in, then whichever the person chooses in the menu.
+// The choice applies at once, so the page, what was typed on it and the
+// connection all stay as they are.
 QtObject {
+    id: style
+
+    // The style the program started in (each style's Style.qml sets it).
+    property string startStyle: ""
+    readonly property string shownStyle: typeof styleController !== "undefined" && styleController
+                                         ? styleController.currentStyle : startStyle
+
+    property var colours: null
+    function takeStyle(name) {
+        var component = Qt.createComponent(Qt.resolvedUrl(name + "/Palette.qml"))
+        if (component.status !== Component.Ready) {
+            console.warn("No palette for the style", name, component.errorString())
+            return
+        }
+        var previous = colours
+        colours = component.createObject(style)
+        if (previous)
+            previous.destroy()
+    }
+    onShownStyleChanged: takeStyle(shownStyle)
+    Component.onCompleted: if (!colours) takeStyle(shownStyle)
+
+    readonly property bool dark: colours ? colours.dark : false
+    readonly property color backgroundColor: colours ? colours.backgroundColor : "#fafafa"
+    readonly property color foregroundColor: colours ? colours.foregroundColor : "#212121"
+    readonly property color accentColor: colours ? colours.accentColor : "#2e7d32"
+    readonly property color tileColor: colours ? colours.tileColor : "#ffffff"
+    readonly property color secondaryColor: colours ? colours.secondaryColor : "#5f6b73"
+    // What modal dialogs and the drawer lay over the page.
+    readonly property color dimColor: colours ? colours.dimColor : "#52000000"
+    readonly property color errorColor: colours ? colours.errorColor : "#c62828"
+    readonly property string fontFamily: colours ? colours.fontFamily : ""
+
     // Gaps between items and around groups, smallest to largest.
     readonly property int spacingTiny: 2
     readonly property int spacingSmall: 4

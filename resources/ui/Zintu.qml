@@ -4,6 +4,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Qt.labs.settings
 import Zintu 1.0
+import ZintuApp.Utils 1.0
 import "components"
 import "connection"
 import "settings"
@@ -84,6 +85,19 @@ ApplicationWindow {
             }
         }
         geometryRestored = true
+    }
+
+    // Tab stays within an open dialog or drawer, Enter presses the focused
+    // button, the focused control scrolls into view, and the wheel reaches
+    // a drop-down opened from a dialog.
+    InputNavigation {
+        window: root
+    }
+
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
     }
 
     ConfiguredHostsModel {

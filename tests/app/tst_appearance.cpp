@@ -1,5 +1,6 @@
 // The look of the interface in its dark style, against the demo home: how
-// dialogs and the drawer dim the page, choosing the theme, and the menus.
+// dialogs and the drawer dim the page, choosing the theme (which applies at
+// once), and the menus.
 
 #include "interfacetest.h"
 
@@ -97,32 +98,58 @@ private slots:
         QTRY_VERIFY(!menuItem->isVisible());
     }
 
-    void theThemeIsChosenAndKeptForTheNextStart()
+    // The colour the window's background shows now.
+    QColor backgroundColour()
+    {
+        auto *background = window()->property("background").value<QQuickItem *>();
+        return background ? background->property("color").value<QColor>() : QColor();
+    }
+
+    void theChosenThemeAppliesAtOnceAndIsKeptForTheNextStart()
     {
         QVERIFY(!QSettings().contains(QStringLiteral("style")));
+        // A thing's page is open: it stays open through the change.
+        click(find(QStringLiteral("thingRow_Living room light")));
+        QTRY_VERIFY(find(QStringLiteral("actionRow_alert")));
+        const int depth = find(QStringLiteral("thingsStack"))->property("depth").toInt();
+        QCOMPARE(depth, 2);
+        const QColor darkBackground = backgroundColour();
+        QVERIFY2(darkBackground.lightnessF() < 0.3, qPrintable(darkBackground.name()));
+
         openServerMenuItem(QStringLiteral("themeItem"));
         QObject *dialog = find(QStringLiteral("themeDialog"));
         QTRY_VERIFY(dialog->property("opened").toBool());
         auto *light = qobject_cast<QQuickItem *>(find(QStringLiteral("themeLight"), dialog));
+        auto *dark = qobject_cast<QQuickItem *>(find(QStringLiteral("themeDark"), dialog));
         auto *system = qobject_cast<QQuickItem *>(find(QStringLiteral("themeSystem"), dialog));
-        auto *hint = qobject_cast<QQuickItem *>(find(QStringLiteral("themeRestartHint"), dialog));
-        QVERIFY(light && system && hint);
+        QVERIFY(light && dark && system);
         QVERIFY(system->property("checked").toBool());
-        QVERIFY(!hint->isVisible());
         QVERIFY(!qobject_cast<QQuickItem *>(find(QStringLiteral("themeLockedText"), dialog))->isVisible());
 
         tap(light);
         QCOMPARE(QSettings().value(QStringLiteral("style")).toString(), QStringLiteral("light"));
         QTRY_VERIFY(light->property("checked").toBool());
-        QVERIFY(hint->isVisible());
+        // At once, in the same window, on the same page.
+        QTRY_VERIFY2(backgroundColour().lightnessF() > 0.7, qPrintable(backgroundColour().name()));
+        QVERIFY(dialog->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("thingsStack"))->property("depth").toInt(), depth);
+        QVERIFY(find(QStringLiteral("actionRow_alert")));
+        QCOMPARE(page(), QStringLiteral("main"));
+        shoot(QStringLiteral("theme-light-at-once"));
+
+        tap(dark);
+        QTRY_COMPARE(backgroundColour(), darkBackground);
         shoot(QStringLiteral("theme"));
 
         tap(system);
         QVERIFY(!QSettings().contains(QStringLiteral("style")));
         QTRY_VERIFY(system->property("checked").toBool());
-        QVERIFY(!hint->isVisible());
+        // Without a choice the style given at start (dark here) applies.
+        QTRY_COMPARE(backgroundColour(), darkBackground);
         QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
         QTRY_VERIFY(!dialog->property("visible").toBool());
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(find(QStringLiteral("thingsStack"))->property("depth").toInt(), 1);
     }
 
     void theServersPageOffersTheThemeToo()

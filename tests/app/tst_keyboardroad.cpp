@@ -1,10 +1,13 @@
-// The interface by keyboard alone, against the demo home: from the start
-// page through the sign-in to a thing, a changed value and back, with key
-// events only.
+// The interface by keyboard alone, against the demo home: from the privacy
+// policy at the first start and the start page through the sign-in to a
+// thing, a changed value and back, with key events only. Open dialogs and
+// the drawer keep the keyboard to themselves.
 
 #include "interfacetest.h"
 
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -42,13 +45,84 @@ private:
         QVERIFY2(focusIsIn(name), qPrintable(name));
     }
 
+    // Tab and Shift+Tab go round within the popup of that name, never to
+    // the page behind.
+    void tabStaysIn(const QString &popup)
+    {
+        for (int i = 0; i < 8; ++i) {
+            key(Qt::Key_Tab);
+            QVERIFY2(focusIsIn(popup), qPrintable(QStringLiteral("Tab %1 left %2").arg(i).arg(popup)));
+        }
+        for (int i = 0; i < 8; ++i) {
+            key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY2(focusIsIn(popup), qPrintable(QStringLiteral("Shift+Tab %1 left %2").arg(i).arg(popup)));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
+        showPrivacyPolicyAtStart();
         requireLogin();
         QVERIFY(server().listen());
         QVERIFY(start());
         QTRY_COMPARE(page(), QStringLiteral("servers"));
+    }
+
+    void thePrivacyPolicyIsAcceptedByKeys()
+    {
+        QObject *dialog = find(QStringLiteral("privacyPolicyDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        // The servers page behind asks for the focus as it loads; the
+        // policy keeps it, on its one button.
+        QTRY_VERIFY(focusIsIn(QStringLiteral("privacyPolicyAcceptButton")));
+        tabStaysIn(QStringLiteral("privacyPolicyDialog"));
+        shoot(QStringLiteral("privacy-policy-keys"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        // The page gets the focus it asked for.
+        QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
+        // Nothing of the keys reached the page behind.
+        QVERIFY(find(QStringLiteral("addressField"))->property("text").toString().isEmpty());
+        QCOMPARE(page(), QStringLiteral("servers"));
+    }
+
+    void theServersDrawerKeepsTheKeyboard()
+    {
+        QObject *drawer = find(QStringLiteral("serversDrawer"));
+        click(find(QStringLiteral("menuButton")));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        QTRY_VERIFY(focusIsIn(QStringLiteral("serversDrawer")));
+        tabStaysIn(QStringLiteral("serversDrawer"));
+        shoot(QStringLiteral("servers-drawer-keys"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+        QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
+    }
+
+    void aStrayEnterDoesNotRemoveAServer()
+    {
+        QObject *drawer = find(QStringLiteral("serversDrawer"));
+        QObject *hosts = find(QStringLiteral("configuredHosts"));
+        const int count = hosts->property("count").toInt();
+        click(find(QStringLiteral("menuButton")));
+        QTRY_VERIFY(drawer->property("opened").toBool());
+        click(find(QStringLiteral("removeServer0")));
+        QObject *dialog = find(QStringLiteral("removeServerDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        // The focus starts on Cancel and stays in the question.
+        QTRY_VERIFY(focusIsIn(QStringLiteral("confirmCancelButton")));
+        tabStaysIn(QStringLiteral("removeServerDialog"));
+        QVERIFY(focusIsIn(QStringLiteral("confirmCancelButton")));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(hosts->property("count").toInt(), count);
+        // Back in the drawer, which Escape closes.
+        QTRY_VERIFY(focusIsIn(QStringLiteral("serversDrawer")));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+        QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
     }
 
     void theAddressIsTypedAndEnterConnects()
@@ -132,6 +206,28 @@ private slots:
         QTRY_VERIFY(!thingsStack()->property("busy").toBool());
     }
 
+    void tabStaysInADialogAndEscapeCancelsIt()
+    {
+        key(Qt::Key_Return);
+        waitForThingPage(light);
+        tabTo(QStringLiteral("actionRow_alert"));
+        key(Qt::Key_Return);
+        QObject *dialog = find(QStringLiteral("actionDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_VERIFY(focusIsIn(QStringLiteral("actionDialog")));
+        tabStaysIn(QStringLiteral("actionDialog"));
+        const int requests = server().requestCount(QStringLiteral("Integrations.ExecuteAction"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        // Back on the row that opened it, and nothing was sent.
+        QTRY_VERIFY(focusIsIn(QStringLiteral("actionRow_alert")));
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("Integrations.ExecuteAction")), requests);
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(thingsStack()->property("depth").toInt(), 1);
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+    }
+
     void escapeEmptiesTheSearch()
     {
         QObject *list = find(QStringLiteral("thingsList"));
@@ -158,6 +254,15 @@ private slots:
         QVERIFY(current->property("highlighted").toBool());
         key(Qt::Key_Return);
         QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+
+    void ctrlQQuits()
+    {
+        // The test goes on: the quit request is only counted.
+        QObject::disconnect(engine(), &QQmlEngine::quit, QCoreApplication::instance(), nullptr);
+        QSignalSpy quit(engine(), &QQmlEngine::quit);
+        key(Qt::Key_Q, Qt::ControlModifier);
+        QTRY_COMPARE(quit.count(), 1);
     }
 };
 

@@ -22,6 +22,51 @@ ModalDialog {
 
     signal picked(var dateTime)
 
+    // A wheel of the time of day: the mouse wheel and the touchpad turn it a
+    // value per notch, and a click on a value beside the middle takes it.
+    component TimeWheel: Tumbler {
+        id: wheel
+
+        // Touchpads scroll in small steps; they add up to notches.
+        property real pendingDelta: 0
+
+        Layout.preferredHeight: 120
+        Layout.preferredWidth: 56
+        visibleItemCount: 3
+        activeFocusOnTab: true
+
+        WheelHandler {
+            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+            onWheel: function(event) {
+                wheel.pendingDelta += event.angleDelta.y
+                var notches = Math.trunc(wheel.pendingDelta / 120)
+                if (notches === 0)
+                    return
+                wheel.pendingDelta -= notches * 120
+                // Turning the wheel away brings the earlier values, as
+                // scrolling a list up does.
+                wheel.currentIndex = ((wheel.currentIndex - notches) % wheel.count + wheel.count) % wheel.count
+            }
+        }
+
+        delegate: Component {
+            Label {
+                required property int index
+                required property var modelData
+                text: picker.two(modelData)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: Style.fontSizeTitle
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+                color: Tumbler.tumbler.activeFocus && Tumbler.displacement === 0 ? Style.accentColor : Style.foregroundColor
+
+                TapHandler {
+                    onTapped: wheel.currentIndex = index
+                }
+            }
+        }
+    }
+
     function openAt(dateTime) {
         var shown = dateTime && !isNaN(dateTime.getTime()) ? dateTime : new Date()
         day = new Date(shown.getFullYear(), shown.getMonth(), shown.getDate())
@@ -159,6 +204,9 @@ ModalDialog {
                 delegate: AbstractButton {
                     id: dayButton
                     readonly property bool inMonth: modelData.getMonth() === picker.shownMonth
+                    // A day that has ended cannot hold a time to come.
+                    readonly property bool pastDay: new Date(modelData.getFullYear(), modelData.getMonth(),
+                                                             modelData.getDate() + 1).getTime() <= picker.now.getTime()
                     readonly property bool selected: modelData.getFullYear() === picker.day.getFullYear()
                                                      && modelData.getMonth() === picker.day.getMonth()
                                                      && modelData.getDate() === picker.day.getDate()
@@ -167,13 +215,14 @@ ModalDialog {
                     Layout.fillWidth: true
                     implicitHeight: Style.smallControlHeight
                     focusPolicy: Qt.NoFocus
+                    enabled: !pastDay
                     text: modelData.getDate()
                     contentItem: Label {
                         text: dayButton.text
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        opacity: dayButton.inMonth ? 1 : 0.4
-                        color: dayButton.selected ? "#ffffff" : Style.foregroundColor
+                        opacity: dayButton.pastDay ? 0.3 : dayButton.inMonth ? 1 : 0.6
+                        color: dayButton.selected ? "#ffffff" : dayButton.pastDay ? Style.secondaryColor : Style.foregroundColor
                         font.bold: dayButton.selected
                     }
                     background: Rectangle {
@@ -198,43 +247,19 @@ ModalDialog {
                 text: qsTr("Time")
                 Layout.rightMargin: Style.spacingMedium
             }
-            Tumbler {
+            TimeWheel {
                 id: hourTumbler
                 objectName: "pickerHour"
-                Layout.preferredHeight: 120
-                Layout.preferredWidth: 56
                 model: 24
-                visibleItemCount: 3
-                activeFocusOnTab: true
-                delegate: Label {
-                    text: picker.two(modelData)
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: Style.fontSizeTitle
-                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
-                    color: Tumbler.tumbler.activeFocus && Tumbler.displacement === 0 ? Style.accentColor : Style.foregroundColor
-                }
             }
             Label {
                 text: ":"
                 font.pixelSize: Style.fontSizeTitle
             }
-            Tumbler {
+            TimeWheel {
                 id: minuteTumbler
                 objectName: "pickerMinute"
-                Layout.preferredHeight: 120
-                Layout.preferredWidth: 56
                 model: 60
-                visibleItemCount: 3
-                activeFocusOnTab: true
-                delegate: Label {
-                    text: picker.two(modelData)
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    font.pixelSize: Style.fontSizeTitle
-                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
-                    color: Tumbler.tumbler.activeFocus && Tumbler.displacement === 0 ? Style.accentColor : Style.foregroundColor
-                }
             }
         }
 

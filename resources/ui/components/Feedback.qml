@@ -8,6 +8,10 @@ import Zintu 1.0
 // there. Plain answers go after a few seconds; errors stay until dismissed.
 // The page places it (anchors) within its own area, which never reaches
 // under the tab bar.
+//
+// It never stands between the person and the controls beneath: with the
+// pointer over its text it fades to a trace and lets clicks through, and a
+// touch on it (which comes without a pointer) puts it away.
 Rectangle {
     id: feedback
 
@@ -38,15 +42,18 @@ Rectangle {
         hideTimer.restart()
     }
 
+    // The pointer rests on the text: whatever is beneath is meant.
+    readonly property bool makingWay: shown && passingPointer.hovered
+
     visible: opacity > 0
-    opacity: shown ? 1 : 0
+    opacity: shown ? (makingWay ? 0.1 : 1) : 0
     Behavior on opacity {
         NumberAnimation { duration: 150 }
     }
 
     z: 10
-    implicitHeight: row.implicitHeight + 16
-    radius: 6
+    implicitHeight: row.implicitHeight + 2 * Style.spacing
+    radius: Style.radius
     color: Qt.tint(Style.tileColor, error ? Qt.rgba(Style.errorColor.r, Style.errorColor.g, Style.errorColor.b, 0.25)
                                           : Qt.rgba(Style.accentColor.r, Style.accentColor.g, Style.accentColor.b, 0.2))
     border.color: error ? Style.errorColor : Style.accentColor
@@ -57,19 +64,21 @@ Rectangle {
         onTriggered: if (!feedback.error) feedback.dismiss()
     }
 
-    // Clicks on the answer stay with it, not with the row beneath.
+    // A press on the answer itself, not passed through, puts it away.
     MouseArea {
         anchors.fill: parent
+        enabled: !feedback.makingWay
+        onPressed: feedback.dismiss()
     }
 
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 4
-        anchors.topMargin: 8
-        anchors.bottomMargin: 8
-        spacing: 4
+        anchors.leftMargin: Style.spacingMedium
+        anchors.rightMargin: Style.spacingSmall
+        anchors.topMargin: Style.spacing
+        anchors.bottomMargin: Style.spacing
+        spacing: Style.spacingSmall
 
         Label {
             objectName: "bannerText"
@@ -79,11 +88,15 @@ Rectangle {
             wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
             color: feedback.error ? Style.errorColor : Style.foregroundColor
+
+            HoverHandler {
+                id: passingPointer
+            }
         }
         ToolButton {
             objectName: "dismissFeedbackButton"
-            Layout.preferredHeight: 36
-            Layout.preferredWidth: 36
+            Layout.preferredHeight: Style.smallControlHeight
+            Layout.preferredWidth: Style.smallControlHeight
             text: "✕"
             focusPolicy: Qt.NoFocus
             Accessible.name: qsTr("Dismiss")

@@ -19,6 +19,28 @@ Dialog {
 
     Overlay.modal: Dim {}
 
+    // The buttons keep the dialog's margin: the words on them line up with
+    // the text above instead of crowding the dialog's edge.
+    function keepFooterMargin() {
+        if (!footer)
+            return
+        footer.leftPadding = Style.spacingLarge
+        footer.rightPadding = Style.spacingLarge
+        footer.bottomPadding = Style.spacing
+    }
+    onFooterChanged: keepFooterMargin()
+    Component.onCompleted: keepFooterMargin()
+
+    // Enter or Return that no control of the dialog took: the dialog is
+    // accepted when its accepting button can be pressed. Dialogs whose
+    // buttons are their own press the focused one instead.
+    function acceptByKey() {
+        var button = standardButton(Dialog.Ok) || standardButton(Dialog.Save) || standardButton(Dialog.Apply)
+                || standardButton(Dialog.Yes)
+        if (button && button.enabled && button.visible)
+            accept()
+    }
+
     header: Label {
         objectName: "dialogTitle"
         text: dialog.title

@@ -182,6 +182,8 @@ Item {
         }
     }
 
+    activeFocusOnTab: true
+    Keys.onReturnPressed: details.open()
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor

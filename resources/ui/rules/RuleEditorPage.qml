@@ -258,6 +258,7 @@ Item {
                 spacing: Style.spacing
                 TextField {
                     objectName: "ruleNameField"
+                    Component.onCompleted: Qt.callLater(() => forceActiveFocus())
                     Layout.fillWidth: true
                     placeholderText: qsTr("Name of the rule")
                     text: page.rule ? page.rule.name : ""

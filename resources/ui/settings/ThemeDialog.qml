@@ -5,12 +5,10 @@ import Zintu 1.0
 import "../components"
 
 // Light, dark, or following the system, through the style controller; the
-// choice is kept in its setting and takes effect at the next start.
+// choice is kept in its setting and the window shows it at once.
 ModalDialog {
     id: dialog
 
-    // The style this run shows; the controls take a style only at start.
-    readonly property string runningStyle: Style.dark ? "dark" : "light"
     readonly property string choice: !styleController.styleChosen ? "system" : styleController.currentStyle
 
     preferredWidth: 360
@@ -50,16 +48,6 @@ ModalDialog {
             enabled: !styleController.locked
             checked: dialog.choice === "system"
             onToggled: styleController.followDefaultStyle()
-        }
-
-        Label {
-            objectName: "themeRestartHint"
-            Layout.fillWidth: true
-            Layout.topMargin: Style.spacing
-            visible: styleController.currentStyle !== dialog.runningStyle
-            wrapMode: Text.WordWrap
-            color: Style.secondaryColor
-            text: qsTr("The new theme is used from the next start of the program.")
         }
     }
 }

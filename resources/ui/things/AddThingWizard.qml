@@ -270,6 +270,7 @@ FocusScope {
                 Layout.margins: Style.spacingMedium
                 placeholderText: qsTr("Search by type or maker")
                 selectByMouse: true
+                Component.onCompleted: if (wizard.step === "type") forceActiveFocus()
             }
 
             Flow {
