@@ -492,9 +492,19 @@ private slots:
         click(find(QStringLiteral("policyDeleteButton_charger")));
         cancelSendsNothing(QStringLiteral("confirmDialog"), QStringLiteral("Configuration.DeleteMqttPolicy"));
         QVERIFY(find(QStringLiteral("policyRow_charger")));
+        // Refused, the policy stays and the reason shows above the list.
+        home().configuration().refuseNext(QStringLiteral("Configuration.DeleteMqttPolicy"),
+                                          TestConfiguration::Refusal::ConfigurationError);
+        click(find(QStringLiteral("policyDeleteButton_charger")));
+        confirm();
+        QObject *answer = find(QStringLiteral("policyDeleteAnswer"));
+        QTRY_COMPARE(answer->property("text").toString(),
+                     QStringLiteral("“Delete the policy of charger” was refused: the settings are not valid."));
+        QVERIFY(find(QStringLiteral("policyRow_charger")));
         click(find(QStringLiteral("policyDeleteButton_charger")));
         confirm(QStringLiteral("mqtt-delete-policy"));
         QTRY_VERIFY(!find(QStringLiteral("policyRow_charger")));
+        QTRY_VERIFY(!answer->property("visible").toBool());
         QCOMPARE(policyClientIds(), (QStringList{"heatpump", "dashboard"}));
         back();
         QTRY_VERIFY(find(QStringLiteral("serverSettingsPage")));

@@ -158,6 +158,9 @@ Item {
                         Layout.minimumWidth: Style.controlHeight
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
+                        // A height taken for a wrapped line keeps the time
+                        // beside its row's name.
+                        verticalAlignment: Text.AlignVCenter
                         // The server's wall clock, named by its zone: it need
                         // not be this device's.
                         text: page.controller && !isNaN(page.controller.serverTime)
