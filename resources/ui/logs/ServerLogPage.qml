@@ -15,6 +15,8 @@ FocusScope {
     readonly property string title: qsTr("Server log")
     readonly property bool newerLog: engine !== null && engine.jsonRpcClient.ensureServerVersion("8.0")
     readonly property alias count: list.count
+    // The loaded log model, of either format.
+    readonly property var entries: logs.item
 
     LogTexts {
         id: texts
@@ -51,7 +53,7 @@ FocusScope {
     TextSearchProxy {
         id: shownEntries
         objectName: "shownServerLogEntries"
-        list: logs.item
+        list: page.entries
         filterText: searchField.text
         // The entries keep the log's order, newest first.
         searchKeys: page.newerLog ? ["values"] : ["value", "errorCode"]
