@@ -134,6 +134,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerConfigurationPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/ConfigurationReplies.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/MqttPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/MqttPolicyPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/TopicFilterList.qml

@@ -5,6 +5,7 @@
 #include "admin/backupfilesproxymodel.h"
 #include "admin/backuptexts.h"
 #include "admin/listenertexts.h"
+#include "admin/timezonesproxy.h"
 #include "admin/updatetexts.h"
 #include "admin/mqttpolicies.h"
 #include "admin/serverconfigurations.h"
@@ -67,6 +68,7 @@ void registerAdminQmlTypes(const char *uri)
     qmlRegisterUncreatableType<Repository>(uri, 1, 0, "Repository", QStringLiteral("Get it from Repositories"));
     qmlRegisterType<PackagesFilterModel>(uri, 1, 0, "PackagesFilterModel");
     qmlRegisterType<UpdateTexts>(uri, 1, 0, "UpdateTexts");
+    qmlRegisterType<TimeZonesProxy>(uri, 1, 0, "TimeZonesProxy");
 
     qmlRegisterType<UserManager>(uri, 1, 0, "UserManager");
     qmlRegisterType<UserInfo>(uri, 1, 0, "UserInfo");

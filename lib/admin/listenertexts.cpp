@@ -5,6 +5,7 @@
 #include "admin/webserverconfigurations.h"
 #include "admin/zintuconfiguration.h"
 
+#include <QHash>
 #include <QHostAddress>
 
 namespace {
@@ -111,6 +112,24 @@ bool ListenerTexts::anyCarriesSession(const QUrl &sessionUrl, const QString &kin
             return true;
     }
     return false;
+}
+
+QString ListenerTexts::refusalText(const QString &configurationError) const
+{
+    static const QHash<QString, const char *> reasons = {
+            {QStringLiteral("ConfigurationErrorInvalidId"), QT_TR_NOOP("the server does not have it (any more).")},
+            {QStringLiteral("ConfigurationErrorInvalidPort"), QT_TR_NOOP("the port cannot be used.")},
+            {QStringLiteral("ConfigurationErrorInvalidHostAddress"), QT_TR_NOOP("the address is not valid.")},
+            {QStringLiteral("ConfigurationErrorInvalidParameter"), QT_TR_NOOP("one of the values is not valid.")},
+            {QStringLiteral("ConfigurationErrorInvalidConfiguration"), QT_TR_NOOP("the settings are not valid.")},
+            {QStringLiteral("ConfigurationErrorInvalidCertificate"),
+             QT_TR_NOOP("the server has no certificate for encryption.")}};
+    // No reason to give: no error, or a refusal without a key.
+    if (configurationError.isEmpty() || configurationError == QLatin1String("ConfigurationErrorNoError")
+        || configurationError == QLatin1String("ConfigurationErrorUnknown"))
+        return QString();
+    const char *reason = reasons.value(configurationError);
+    return reason ? tr(reason) : tr("the server gave a reason this app does not know.");
 }
 
 QString ListenerTexts::inUseText(const QString &kind) const

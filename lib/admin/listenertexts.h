@@ -34,6 +34,11 @@ public:
     // Why the page will not delete or cut the listener of this session.
     Q_INVOKABLE QString inUseText(const QString &kind) const;
 
+    // Why the server refused to store or delete a listener or an MQTT
+    // policy, from its error key; empty for no error and for a refusal that
+    // named no reason ("ConfigurationErrorUnknown").
+    Q_INVOKABLE QString refusalText(const QString &configurationError) const;
+
     // What an address opens the listener to, and what passes there without
     // a login or encryption; empty for an address only the server itself
     // reaches.

@@ -2,6 +2,7 @@
 
 #include "admin/usermanager.h"
 #include "connection/session/userinfo.h"
+#include "core/zonedtime.h"
 
 #include <QStringList>
 
@@ -92,4 +93,9 @@ int UserTexts::scopesOf(bool admin, bool controlThings, bool configureThings, bo
     else if (executeRules)
         scopes |= UserInfo::PermissionScopeExecuteRules;
     return scopes;
+}
+
+QString UserTexts::creationText(const QDateTime &creationTime) const
+{
+    return zonedDateTimeText(creationTime);
 }

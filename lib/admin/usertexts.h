@@ -1,6 +1,7 @@
 #ifndef USERTEXTS_H
 #define USERTEXTS_H
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -15,6 +16,8 @@ public:
 
     // thingCount is the number of things the account was given one by one.
     Q_INVOKABLE QString scopesText(int scopes, int thingCount) const;
+    // When a token was made, on this device's clock with its zone named.
+    Q_INVOKABLE QString creationText(const QDateTime &creationTime) const;
     // error is a UserManager::UserError; -1 when the link went before the
     // answer. label names the request in the page's words.
     Q_INVOKABLE QString errorText(int error, const QString &label) const;

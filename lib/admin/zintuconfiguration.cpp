@@ -13,6 +13,7 @@
 #include "core/assignchanged.h"
 #include "core/loggablejson.h"
 
+#include <QScopeGuard>
 #include <QUuid>
 
 #include <algorithm>
@@ -91,6 +92,20 @@ void logReply(const char *text, int commandId, const QVariantMap &params)
 QString configurationError(const ReplyOutcome &reply, const QVariantMap &params)
 {
     return reply.errorKeyName(params, u"configurationError");
+}
+
+// The answer to a change of a listener or a policy, for the page that sent
+// it: the server's key; "…NoError" for a success that names none; empty for
+// a request lost with the link; and a key of this program's own for a
+// refusal without one, so that no refusal reads as lost or done.
+QString changeAnswer(const ReplyOutcome &reply, const QVariantMap &params)
+{
+    if (reply.isLost())
+        return QString();
+    const QString key = reply.errorKeyName(params, u"configurationError");
+    if (!key.isEmpty())
+        return key;
+    return reply.succeeded() ? QStringLiteral("ConfigurationErrorNoError") : QStringLiteral("ConfigurationErrorUnknown");
 }
 
 } // namespace
@@ -619,56 +634,70 @@ void ZintuConfiguration::setTimezoneResponse(int commandId, const QVariantMap &p
 void ZintuConfiguration::setTcpConfigReply(int commandId, const QVariantMap &params)
 {
     logReply("Set TCP server config reply", commandId, params);
+    emit setServerConfigurationFinished(commandId, changeAnswer(m_channel->reply(), params));
 }
 
 void ZintuConfiguration::deleteTcpConfigReply(int commandId, const QVariantMap &params)
 {
     logReply("Deöete  TCP server config reply", commandId, params);
+    emit deleteServerConfigurationFinished(commandId, changeAnswer(m_channel->reply(), params));
 }
 
 void ZintuConfiguration::setWebSocketConfigReply(int commandId, const QVariantMap &params)
 {
     logReply("set websocket config reply", commandId, params);
+    emit setServerConfigurationFinished(commandId, changeAnswer(m_channel->reply(), params));
 }
 
 void ZintuConfiguration::deleteWebSocketConfigReply(int commandId, const QVariantMap &params)
 {
     logReply("Delete web socket server config reply", commandId, params);
+    emit deleteServerConfigurationFinished(commandId, changeAnswer(m_channel->reply(), params));
 }
 
 void ZintuConfiguration::setWebConfigReply(int commandId, const QVariantMap &params)
 {
     logReply("set web server config reply", commandId, params);
+    emit setServerConfigurationFinished(commandId, changeAnswer(m_channel->reply(), params));
 }
 
 void ZintuConfiguration::deleteWebConfigReply(int commandId, const QVariantMap &params)
 {
     logReply("Delete web server config reply", commandId, params);
+    emit deleteServerConfigurationFinished(commandId, changeAnswer(m_channel->reply(), params));
 }
 
 void ZintuConfiguration::setTunnelProxyServerConfigReply(int commandId, const QVariantMap &params)
 {
     logReply("Set tunnel proxy server config reply", commandId, params);
+    emit setServerConfigurationFinished(commandId, changeAnswer(m_channel->reply(), params));
 }
 
 void ZintuConfiguration::deleteTunnelProxyServerConfigReply(int commandId, const QVariantMap &params)
 {
     logReply("Delete tunnel proxy server config reply", commandId, params);
+    emit deleteServerConfigurationFinished(commandId, changeAnswer(m_channel->reply(), params));
 }
 
 void ZintuConfiguration::setMqttConfigReply(int commandId, const QVariantMap &params)
 {
     logReply("Set mqtt config reply", commandId, params);
+    emit setServerConfigurationFinished(commandId, changeAnswer(m_channel->reply(), params));
 }
 
 void ZintuConfiguration::deleteMqttConfigReply(int commandId, const QVariantMap &params)
 {
     logReply("Delete Mqtt Broker config reply:", commandId, params);
+    emit deleteServerConfigurationFinished(commandId, changeAnswer(m_channel->reply(), params));
 }
 
 void ZintuConfiguration::setMqttPolicyReply(int commandId, const QVariantMap &params)
 {
     logReply("Set MQTT policy reply", commandId, params);
+    // The rename's bookkeeping first: whoever hears the answer finds the
+    // policies in the state it leaves.
+    const QString error = changeAnswer(m_channel->reply(), params);
+    const auto announce = qScopeGuard([this, commandId, error]() { emit setMqttPolicyFinished(commandId, error); });
     const auto rename = std::find_if(m_pendingRenames.begin(), m_pendingRenames.end(),
                                      [commandId](const PendingRename &r) { return r.commandId == commandId; });
     if (rename == m_pendingRenames.end())
@@ -685,6 +714,7 @@ void ZintuConfiguration::setMqttPolicyReply(int commandId, const QVariantMap &pa
 void ZintuConfiguration::deleteMqttPolicyReply(int commandId, const QVariantMap &params)
 {
     logReply("Delete MQTT policy reply", commandId, params);
+    emit deleteMqttPolicyFinished(commandId, changeAnswer(m_channel->reply(), params));
 }
 
 void ZintuConfiguration::setBackupConfigurationResponse(int commandId, const QVariantMap &params)

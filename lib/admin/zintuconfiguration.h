@@ -172,6 +172,16 @@ signals:
     void autoBackupEnabledChanged();
     void autoBackupIntervalChanged();
 
+    // The answers to the changes of listeners (any kind) and MQTT
+    // policies. configurationError is the server's key
+    // ("ConfigurationErrorNoError" for a success that names none), empty for
+    // a request lost with the link, and "ConfigurationErrorUnknown" for a
+    // refusal without a key.
+    void setServerConfigurationFinished(int commandId, const QString &configurationError);
+    void deleteServerConfigurationFinished(int commandId, const QString &configurationError);
+    void setMqttPolicyFinished(int commandId, const QString &configurationError);
+    void deleteMqttPolicyFinished(int commandId, const QString &configurationError);
+
     void setBackupConfigurationFinished(int commandId, const QString &configurationError);
     void createBackupFinished(int commandId, const QString &configurationError);
     void createAndDownloadBackupFinished(int commandId, const QString &configurationError, const QString &downloadId,

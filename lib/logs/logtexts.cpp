@@ -13,8 +13,10 @@
 #include "types/statetypes.h"
 #include "types/thingclass.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QStringList>
+#include <QTimeZone>
 
 LogTexts::LogTexts(QObject *parent)
     : QObject(parent)
@@ -119,9 +121,37 @@ QString LogTexts::serverLogText(const QVariantMap &values) const
     QStringList parts;
     if (message.isValid())
         parts << valueText(message);
-    if (!others.isEmpty())
-        parts << valuesText(others);
+    QStringList named;
+    for (auto it = others.constBegin(); it != others.constEnd(); ++it)
+        named.append(keyText(it.key()) + QStringLiteral(": ") + valueText(it.value()));
+    if (!named.isEmpty())
+        parts << named.join(QStringLiteral(", "));
     return parts.join(QStringLiteral(" · "));
+}
+
+QString LogTexts::keyText(const QString &key)
+{
+    QString words;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QChar character = key.at(i);
+        if (character == QLatin1Char('_') || character == QLatin1Char('-')) {
+            words.append(QLatin1Char(' '));
+            continue;
+        }
+        const bool previousLower = i > 0 && key.at(i - 1).isLower();
+        const bool previousUpper = i > 0 && key.at(i - 1).isUpper();
+        const bool nextLower = i + 1 < key.size() && key.at(i + 1).isLower();
+        // A capital starts a word after a small letter, and after a run of
+        // capitals ("IPAddress") when a small letter follows it; a run of
+        // capitals stays as it is written.
+        if (character.isUpper() && (previousLower || (previousUpper && nextLower)))
+            words.append(QLatin1Char(' '));
+        words.append(character.isUpper() && nextLower ? character.toLower() : character);
+    }
+    words = words.simplified();
+    if (!words.isEmpty())
+        words[0] = words.at(0).toUpper();
+    return words;
 }
 
 QString LogTexts::errorText(const QString &errorCode) const
@@ -145,4 +175,13 @@ QVariant LogTexts::sampleValue(const QVariantMap &values, const QString &valueNa
 QString LogTexts::escaped(const QString &text) const
 {
     return text.toHtmlEscaped();
+}
+
+QString LogTexts::clockNote() const
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    QString zone = now.timeZoneAbbreviation();
+    if (zone.isEmpty())
+        zone = now.timeZone().displayName(now, QTimeZone::OffsetName);
+    return tr("Times in %1, this device's time zone.").arg(zone);
 }

@@ -38,7 +38,8 @@ public:
     // The values of a newer entry, "key: value" one after the other.
     Q_INVOKABLE QString valuesText(const QVariantMap &values) const;
     // An entry of the server's own log: its message as it is, without the
-    // key it travels under; other values follow it by name.
+    // key it travels under; other values follow it, each named in words
+    // ("Level: 2" for the key "level", "Error code" for "errorCode").
     Q_INVOKABLE QString serverLogText(const QVariantMap &values) const;
     // The error key an older entry carries, in words; empty for none.
     Q_INVOKABLE QString errorText(const QString &errorCode) const;
@@ -48,6 +49,14 @@ public:
     // The value a sample of the newer format carries under that key; the
     // first one (by key) where it has none of that name.
     Q_INVOKABLE QVariant sampleValue(const QVariantMap &values, const QString &valueName) const;
+
+    // Whose clock the times of a log list are on: this device's, its zone
+    // named.
+    Q_INVOKABLE QString clockNote() const;
+
+    // A key of the server's log as words: "errorCode" and "error_code" both
+    // become "Error code".
+    static QString keyText(const QString &key);
 
 signals:
     void thingsChanged();

@@ -40,6 +40,23 @@ QString NetworkTexts::linkStateText(const QString &state) const
     return word ? tr(word) : state;
 }
 
+QString NetworkTexts::managementText(const QString &status) const
+{
+    static const QHash<QString, const char *> words = {
+            {QStringLiteral("pending"), QT_TR_NOOP("Waiting to be set up")},
+            {QStringLiteral("initialized"), QT_TR_NOOP("Waiting for its settings")},
+            {QStringLiteral("configuring"), QT_TR_NOOP("Being set up")},
+            {QStringLiteral("configured"), QT_TR_NOOP("Set up")},
+            {QStringLiteral("unmanaged"), QT_TR_NOOP("Not managed")},
+            {QStringLiteral("failed"), QT_TR_NOOP("Setting up failed")},
+            {QStringLiteral("linger"), QT_TR_NOOP("Going away")},
+            {QStringLiteral("unknown"), QT_TR_NOOP("Unknown")}};
+    if (status.isEmpty())
+        return tr("Unknown");
+    const char *word = words.value(status);
+    return word ? tr(word) : status;
+}
+
 QString NetworkTexts::backendText(const QString &backend) const
 {
     if (backend == QLatin1String("networkmanager"))

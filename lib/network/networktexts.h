@@ -20,6 +20,9 @@ public:
     Q_INVOKABLE QString kindText(const QString &kind) const;
     Q_INVOKABLE QString linkStateText(const QString &state) const;
     Q_INVOKABLE QString backendText(const QString &backend) const;
+    // How far the back-end has got in setting an interface up, as it writes
+    // it ("unmanaged", "configured"…).
+    Q_INVOKABLE QString managementText(const QString &status) const;
     Q_INVOKABLE QString managerStateText(int state) const;
     Q_INVOKABLE QString deviceStateText(int state) const;
     Q_INVOKABLE QString wirelessModeText(int mode) const;

@@ -5,6 +5,7 @@
 #include "types/paramtype.h"
 #include "types/paramtypes.h"
 #include "types/types.h"
+#include "core/textsearchproxy.h"
 
 #include <QtQml>
 
@@ -20,6 +21,8 @@ void registerCatalogueQmlTypes(const char *uri)
     qmlRegisterSingletonType<Interfaces>(uri, 1, 0, "Interfaces", [](QQmlEngine *, QJSEngine *) -> QObject * {
         return new Interfaces();
     });
+    // Search and a steady order for the lists of every area's pages.
+    qmlRegisterType<TextSearchProxy>(uri, 1, 0, "TextSearchProxy");
 }
 
 void registerInterfaceQmlTypes(const char *uri)

@@ -137,6 +137,7 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("networkInterfacePage")));
         QTRY_COMPARE(text(QStringLiteral("interfaceField_operationalState")), QStringLiteral("Routable"));
         QCOMPARE(text(QStringLiteral("interfaceField_kind")), QStringLiteral("Ethernet"));
+        QCOMPARE(text(QStringLiteral("interfaceField_managementStatus")), QStringLiteral("Set up"));
         QCOMPARE(text(QStringLiteral("interfaceField_ipv6Addresses")),
                  QStringLiteral("fe80::ba27:ebff:fe00:1/64\n2001:db8::20/64"));
         shoot(QStringLiteral("network-interface"));
@@ -272,7 +273,7 @@ private slots:
         shoot(QStringLiteral("network-join"));
         const int before = server().requestCount(QStringLiteral("NetworkManager.ConnectWifiNetwork"));
 
-        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("joinWifiDialog")), "accept"));
+        click(find(QStringLiteral("wifiSubmitButton"), find(QStringLiteral("joinWifiDialog"))));
         QCOMPARE(nextRequest(QStringLiteral("NetworkManager.ConnectWifiNetwork"), before),
                  QVariantMap({{"interface", "wlan0"}, {"ssid", "Home"}, {"password", TestNetworkManager::fixturePassword()}}));
         QTRY_VERIFY(!dialogOpen(QStringLiteral("joinWifiDialog")));
@@ -285,7 +286,7 @@ private slots:
                  QString());
     }
 
-    void anErrorStatusIsToldOnItsCard_data()
+    void anErrorStatusIsToldInTheJoinDialog_data()
     {
         QTest::addColumn<QString>("network");
         QTest::addColumn<QString>("password");
@@ -295,7 +296,7 @@ private slots:
                                           << "Joining the Wi-Fi network failed. Check the password.";
     }
 
-    void anErrorStatusIsToldOnItsCard()
+    void anErrorStatusIsToldInTheJoinDialog()
     {
         QFETCH(QString, network);
         QFETCH(QString, password);
@@ -303,12 +304,24 @@ private slots:
 
         click(find(network));
         QTRY_VERIFY(dialogOpen(QStringLiteral("joinWifiDialog")));
-        find(QStringLiteral("wifiPasswordField"), find(QStringLiteral("joinWifiDialog")))->setProperty("text", password);
-        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("joinWifiDialog")), "accept"));
-        QObject *answer = find(QStringLiteral("networkAnswer"), find(QStringLiteral("wirelessDevice_wlan0")));
+        QObject *dialog = find(QStringLiteral("joinWifiDialog"));
+        QObject *field = find(QStringLiteral("wifiPasswordField"), dialog);
+        field->setProperty("text", password);
+        click(find(QStringLiteral("wifiSubmitButton"), dialog));
+        // The dialog stays, with the reason and the password typed.
+        QObject *answer = find(QStringLiteral("wifiJoinAnswer"), dialog);
         QTRY_COMPARE(answer->property("text").toString(), message);
         QVERIFY(answer->property("error").toBool());
+        QVERIFY(dialogOpen(QStringLiteral("joinWifiDialog")));
+        QCOMPARE(field->property("text").toString(), password);
+        QCOMPARE(find(QStringLiteral("networkAnswer"), find(QStringLiteral("wirelessDevice_wlan0")))->property("text").toString(),
+                 QString());
         shoot(QStringLiteral("network-error"));
+
+        // Cancelled, it forgets the password.
+        click(find(QStringLiteral("wifiCancelButton"), dialog));
+        QTRY_VERIFY(!dialogOpen(QStringLiteral("joinWifiDialog")));
+        QTRY_COMPARE(field->property("text").toString(), QString());
     }
 
     void anUnknownStatusIsShownAsItCame()

@@ -116,15 +116,42 @@ private slots:
         shoot(QStringLiteral("scripts"));
     }
 
-    void theSearchNarrowsTheListCaseSensitively()
+    void theSearchNarrowsTheListWhateverTheCase_data()
     {
-        set(QStringLiteral("scriptSearch"), "text", QStringLiteral("Garage"));
-        QTRY_COMPARE(scriptsList()->property("count").toInt(), 1);
-        set(QStringLiteral("scriptSearch"), "text", QStringLiteral("garage"));
-        QTRY_COMPARE(scriptsList()->property("count").toInt(), 0);
-        QCOMPARE(find(QStringLiteral("scriptsPlaceholder"))->property("text").toString(),
-                 QStringLiteral("No script matches the search."));
-        set(QStringLiteral("scriptSearch"), "text", QString());
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("nothing, all by name") << QString() << QStringList{garage.name, heating.name};
+        QTest::newRow("small letters") << garage.name.left(4).toLower() << QStringList{garage.name};
+        QTest::newRow("capitals, spaces around") << QStringLiteral(" ") + heating.name.toUpper() + QStringLiteral(" ")
+                                                 << QStringList{heating.name};
+        QTest::newRow("no match") << QStringLiteral("zzz") << QStringList{};
+    }
+
+    void theSearchNarrowsTheListWhateverTheCase()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, names);
+        QObject *search = find(QStringLiteral("scriptSearch"));
+        search->setProperty("text", QString());
+        QVERIFY(QMetaObject::invokeMethod(search, "forceActiveFocus"));
+        QTRY_VERIFY(search->property("activeFocus").toBool());
+        type(typed);
+        QCOMPARE(search->property("text").toString(), typed);
+        QTRY_COMPARE(scriptsList()->property("count").toInt(), names.size());
+        auto *shown = qobject_cast<QAbstractItemModel *>(find(QStringLiteral("shownScripts")));
+        QVERIFY(shown);
+        const int nameRole = shown->roleNames().key("name");
+        QStringList shownNames;
+        for (int row = 0; row < shown->rowCount(); ++row)
+            shownNames.append(shown->index(row, 0).data(nameRole).toString());
+        QCOMPARE(shownNames, names);
+        if (names.isEmpty()) {
+            QCOMPARE(find(QStringLiteral("scriptsPlaceholder"))->property("text").toString(),
+                     QStringLiteral("No script matches the search."));
+        }
+        if (QTest::currentDataTag() == QByteArray("small letters"))
+            shoot(QStringLiteral("scripts-search"));
+        search->setProperty("text", QString());
         QTRY_COMPARE(scriptsList()->property("count").toInt(), 2);
     }
 

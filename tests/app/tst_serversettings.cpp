@@ -245,6 +245,19 @@ private slots:
         set(QStringLiteral("listenerAuthenticationSwitch"), "checked", true);
         set(QStringLiteral("listenerSslSwitch"), "checked", true);
         shoot(QStringLiteral("server-configuration-listener"));
+
+        // Refused, the dialog stays with the values and the server's reason.
+        home().configuration().refuseNext(QStringLiteral("Configuration.SetTcpServerConfiguration"),
+                                          TestConfiguration::Refusal::ConfigurationError);
+        click(find(QStringLiteral("listenerSaveButton")));
+        QObject *answer = find(QStringLiteral("listenerSaveAnswer"));
+        QTRY_COMPARE(answer->property("text").toString(),
+                     QStringLiteral("“Save listener” was refused: the settings are not valid."));
+        QVERIFY(dialog->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("listenerPortField"))->property("text").toString(), QStringLiteral("2223"));
+        QCOMPARE(home().configuration().tcpServerConfigurations.count(), 1);
+        shoot(QStringLiteral("server-configuration-listener-refused"));
+
         click(find(QStringLiteral("listenerSaveButton")));
         QTRY_VERIFY(!dialog->property("visible").toBool());
 
@@ -261,9 +274,21 @@ private slots:
         click(find(QStringLiteral("tcpDeleteButton1")));
         cancelSendsNothing(QStringLiteral("tcpDeleteDialog"), QStringLiteral("Configuration.DeleteTcpServerConfiguration"));
         QCOMPARE(home().configuration().tcpServerConfigurations.count(), 2);
+        // A refused deletion says why under the listeners, and the row stays.
+        home().configuration().refuseNext(QStringLiteral("Configuration.DeleteTcpServerConfiguration"),
+                                          TestConfiguration::Refusal::ConfigurationError);
+        click(find(QStringLiteral("tcpDeleteButton1")));
+        confirm(QString(), QStringLiteral("tcpDeleteDialog"));
+        QObject *deleteAnswer = find(QStringLiteral("tcpDeleteAnswer"));
+        QTRY_COMPARE(deleteAnswer->property("text").toString(),
+                     QStringLiteral("“Delete 0.0.0.0:2223” was refused: the settings are not valid."));
+        QVERIFY(find(QStringLiteral("tcpRow1")));
+        QCOMPARE(home().configuration().tcpServerConfigurations.count(), 2);
+
         click(find(QStringLiteral("tcpDeleteButton1")));
         confirm(QStringLiteral("server-configuration-delete-listener"), QStringLiteral("tcpDeleteDialog"));
         QTRY_COMPARE(home().configuration().tcpServerConfigurations.count(), 1);
+        QTRY_VERIFY(!deleteAnswer->property("visible").toBool());
         QTRY_VERIFY(!find(QStringLiteral("tcpRow1")));
     }
 
@@ -363,6 +388,42 @@ private slots:
                  QStringList{"charging/set"});
     }
 
+    void thePoliciesAreFoundByClientUserOrTopic_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("clientIds");
+        QTest::newRow("nothing, all by client") << QString() << QStringList{"dashboard", "heatpump", "wallbox"};
+        QTest::newRow("client, any case") << QStringLiteral("HEATPUMP") << QStringList{"heatpump"};
+        QTest::newRow("user") << QStringLiteral("viewer") << QStringList{"dashboard"};
+        QTest::newRow("topic") << QStringLiteral("charging/") << QStringList{"wallbox"};
+        QTest::newRow("none") << QStringLiteral("garden") << QStringList{};
+    }
+
+    void thePoliciesAreFoundByClientUserOrTopic()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, clientIds);
+        QObject *search = find(QStringLiteral("policySearch"));
+        QVERIFY(search);
+        search->setProperty("text", QString());
+        QVERIFY(QMetaObject::invokeMethod(search, "forceActiveFocus"));
+        QTRY_VERIFY(search->property("activeFocus").toBool());
+        type(typed);
+        auto *shown = qobject_cast<QAbstractItemModel *>(find(QStringLiteral("shownPolicies")));
+        QVERIFY(shown);
+        const int clientIdRole = shown->roleNames().key("clientId");
+        QStringList ids;
+        for (int row = 0; row < shown->rowCount(); ++row)
+            ids.append(shown->index(row, 0).data(clientIdRole).toString());
+        QCOMPARE(ids, clientIds);
+        QTRY_COMPARE(find(QStringLiteral("policyList"))->property("count").toInt(), clientIds.size());
+        QCOMPARE(find(QStringLiteral("policyListPlaceholder"))->property("visible").toBool(), clientIds.isEmpty());
+        if (QTest::currentDataTag() == QByteArray("topic"))
+            shoot(QStringLiteral("mqtt-policy-search"));
+        search->setProperty("text", QString());
+        QTRY_COMPARE(find(QStringLiteral("policyList"))->property("count").toInt(), 3);
+    }
+
     void aRefusedRenameKeepsThePolicy()
     {
         home().configuration().refuseNext(QStringLiteral("Configuration.SetMqttPolicy"));
@@ -373,6 +434,24 @@ private slots:
         editPolicyField(QStringLiteral("policyClientIdField"), QStringLiteral("charger"));
         click(find(QStringLiteral("policySaveButton")));
         QVERIFY(server().waitForRequests(QStringLiteral("Configuration.SetMqttPolicy"), sets + 1));
+        // The page stays with what was typed, and says so beside the button.
+        QObject *answer = find(QStringLiteral("policySaveAnswer"));
+        QTRY_VERIFY(answer->property("visible").toBool());
+        QCOMPARE(answer->property("text").toString(),
+                 QStringLiteral("“Save the policy of charger” was refused; the server gave no reason."));
+        QVERIFY(find(QStringLiteral("mqttPolicyPage")));
+        QCOMPARE(find(QStringLiteral("policyClientIdField"))->property("text").toString(), QStringLiteral("charger"));
+        shoot(QStringLiteral("mqtt-policy-refused"));
+
+        // A refusal with the server's key says why.
+        home().configuration().refuseNext(QStringLiteral("Configuration.SetMqttPolicy"),
+                                          TestConfiguration::Refusal::ConfigurationError);
+        click(find(QStringLiteral("policySaveButton")));
+        QVERIFY(server().waitForRequests(QStringLiteral("Configuration.SetMqttPolicy"), sets + 2));
+        QTRY_COMPARE(answer->property("text").toString(),
+                     QStringLiteral("“Save the policy of charger” was refused: the settings are not valid."));
+        QVERIFY(find(QStringLiteral("mqttPolicyPage")));
+        back();
         QTRY_VERIFY(!find(QStringLiteral("mqttPolicyPage")));
 
         QTRY_VERIFY(find(QStringLiteral("policyRow_wallbox")));
@@ -413,9 +492,19 @@ private slots:
         click(find(QStringLiteral("policyDeleteButton_charger")));
         cancelSendsNothing(QStringLiteral("confirmDialog"), QStringLiteral("Configuration.DeleteMqttPolicy"));
         QVERIFY(find(QStringLiteral("policyRow_charger")));
+        // Refused, the policy stays and the reason shows above the list.
+        home().configuration().refuseNext(QStringLiteral("Configuration.DeleteMqttPolicy"),
+                                          TestConfiguration::Refusal::ConfigurationError);
+        click(find(QStringLiteral("policyDeleteButton_charger")));
+        confirm();
+        QObject *answer = find(QStringLiteral("policyDeleteAnswer"));
+        QTRY_COMPARE(answer->property("text").toString(),
+                     QStringLiteral("“Delete the policy of charger” was refused: the settings are not valid."));
+        QVERIFY(find(QStringLiteral("policyRow_charger")));
         click(find(QStringLiteral("policyDeleteButton_charger")));
         confirm(QStringLiteral("mqtt-delete-policy"));
         QTRY_VERIFY(!find(QStringLiteral("policyRow_charger")));
+        QTRY_VERIFY(!answer->property("visible").toBool());
         QCOMPARE(policyClientIds(), (QStringList{"heatpump", "dashboard"}));
         back();
         QTRY_VERIFY(find(QStringLiteral("serverSettingsPage")));

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QPointer>
+#include <QTimeZone>
 #include <QtTest>
 
 class TestSystemAndUsers : public InterfaceTest
@@ -82,7 +83,9 @@ private slots:
                      home().system().deviceSerialNumber);
         QObject *zone = find(QStringLiteral("timeZoneBox"));
         QTRY_COMPARE(zone->property("displayText").toString(), QStringLiteral("America/New_York"));
-        QCOMPARE(zone->property("currentText").toString(), QStringLiteral("America/New_York"));
+        // The rows name each zone's offset; the box names the zone.
+        QVERIFY2(zone->property("currentText").toString().startsWith(QStringLiteral("America/New_York (UTC")),
+                 qPrintable(zone->property("currentText").toString()));
         QVERIFY(find(QStringLiteral("restartButton"))->property("visible").toBool());
         // The test server speaks 8.4: no factory reset before 9.0.
         QVERIFY(!find(QStringLiteral("factoryResetButton"))->property("visible").toBool());
@@ -118,6 +121,58 @@ private slots:
         QVERIFY(home().system().automaticTime);
         // A clock set automatically is not set by hand.
         QTRY_VERIFY(!changeTime->property("enabled").toBool());
+        backToThings();
+    }
+
+    void theTimeZoneIsFoundByCityOrOffset_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("city with a space, any case") << "new YORK" << "America/New_York";
+        QTest::newRow("city") << "kolkata" << "Asia/Kolkata";
+        QTest::newRow("offset with half hours") << "UTC+5:45" << "Asia/Kathmandu";
+    }
+
+    void theTimeZoneIsFoundByCityOrOffset()
+    {
+        QFETCH(QString, search);
+        QFETCH(QString, zone);
+        if (!QTimeZone(zone.toUtf8()).isValid())
+            QSKIP("This machine has no data for the zone.");
+        openSettingsEntry(QStringLiteral("system"), QStringLiteral("systemPage"));
+        // The page just opened: one left before may still be on its way out.
+        QTRY_VERIFY(topPageIs(QStringLiteral("systemPage")));
+        QObject *page = topPage();
+        QObject *field = nullptr;
+        QTRY_VERIFY((field = find(QStringLiteral("timeZoneSearch"), page)) && field->property("enabled").toBool());
+        auto *shown = find(QStringLiteral("shownTimeZones"), page);
+        QVERIFY(shown);
+        const int all = shown->property("count").toInt();
+        QVERIFY(all > 100);
+        QVERIFY(QMetaObject::invokeMethod(field, "forceActiveFocus"));
+        QTRY_VERIFY(field->property("activeFocus").toBool());
+        type(search);
+        QCOMPARE(field->property("text").toString(), search);
+        QTRY_VERIFY(shown->property("count").toInt() < all);
+        QVERIFY(shown->property("count").toInt() >= 1);
+        QString first;
+        QVERIFY(QMetaObject::invokeMethod(shown, "zoneAt", Q_RETURN_ARG(QString, first), Q_ARG(int, 0)));
+        QCOMPARE(first, zone);
+        if (QTest::currentDataTag() != QByteArray("city with a space, any case")) {
+            backToThings();
+            return;
+        }
+        shoot(QStringLiteral("system-timezone-search"));
+
+        // Choosing from the found ones sends the zone by its name (the one
+        // the server has, so that the cases after this one find it unchanged).
+        QObject *box = find(QStringLiteral("timeZoneBox"), page);
+        server().clearRequests();
+        QVERIFY(QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 0)));
+        QVERIFY(server().waitForRequest(QStringLiteral("System.SetTime")));
+        QCOMPARE(server().lastRequest(QStringLiteral("System.SetTime")).params.value(QStringLiteral("timeZone")).toString(),
+                 zone);
+        QTRY_COMPARE(box->property("displayText").toString(), zone);
         backToThings();
     }
 
@@ -287,6 +342,42 @@ private slots:
         QTRY_VERIFY(!find(QStringLiteral("usersAnswer"))->property("error").toBool());
     }
 
+    void theAccountsAreFoundByNameOrEmail_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("usernames");
+        QTest::newRow("e-mail, any case, by user name") << QStringLiteral("EXAMPLE.COM") << QStringList{"kid", "tester"};
+        QTest::newRow("display name") << QStringLiteral("test person") << QStringList{"tester"};
+        QTest::newRow("user name") << QStringLiteral("gue") << QStringList{"guest"};
+        QTest::newRow("none") << QStringLiteral("nobody") << QStringList{};
+    }
+
+    void theAccountsAreFoundByNameOrEmail()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, usernames);
+        QObject *search = find(QStringLiteral("userSearch"));
+        QVERIFY(search);
+        search->setProperty("text", QString());
+        QVERIFY(QMetaObject::invokeMethod(search, "forceActiveFocus"));
+        QTRY_VERIFY(search->property("activeFocus").toBool());
+        type(typed);
+        auto *shown = qobject_cast<QAbstractItemModel *>(find(QStringLiteral("shownUsers")));
+        QVERIFY(shown);
+        const int usernameRole = shown->roleNames().key("username");
+        QStringList names;
+        for (int row = 0; row < shown->rowCount(); ++row)
+            names.append(shown->index(row, 0).data(usernameRole).toString());
+        QCOMPARE(names, usernames);
+        QTRY_COMPARE(find(QStringLiteral("accountsList"))->property("count").toInt(), usernames.size());
+        QCOMPARE(find(QStringLiteral("noUserMatches"))->property("visible").toBool(), usernames.isEmpty());
+        for (const QString &username : usernames)
+            QTRY_VERIFY(find(QStringLiteral("userRow_") + username));
+        if (QTest::currentDataTag() == QByteArray("e-mail, any case, by user name"))
+            shoot(QStringLiteral("users-search"));
+        search->setProperty("text", QString());
+    }
+
     void aTokenIsRevoked()
     {
         QObject *row = nullptr;
@@ -395,6 +486,30 @@ private slots:
         // Newest first: the demo home's last core message, without its key.
         QTRY_COMPARE(row->property("title").toString(), QStringLiteral("Backup written"));
         shoot(QStringLiteral("server-log"));
+
+        // Whose clock the times are on.
+        QVERIFY(find(QStringLiteral("serverLogClockNote"))->property("text").toString().startsWith(QStringLiteral("Times in ")));
+
+        // The search finds the messages whatever their case, newest first.
+        QTRY_COMPARE(list->property("count").toInt(), 6);
+        QObject *search = find(QStringLiteral("serverLogSearch"));
+        QVERIFY(QMetaObject::invokeMethod(search, "forceActiveFocus"));
+        QTRY_VERIFY(search->property("activeFocus").toBool());
+        type(QStringLiteral("BATHROOM"));
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+        auto *shown = qobject_cast<QAbstractItemModel *>(find(QStringLiteral("shownServerLogEntries")));
+        QVERIFY(shown);
+        const int valuesRole = shown->roleNames().key("values");
+        QStringList messages;
+        for (int row = 0; row < shown->rowCount(); ++row)
+            messages.append(shown->index(row, 0).data(valuesRole).toMap().value(QStringLiteral("message")).toString());
+        QCOMPARE(messages, QStringList({"Bathroom thermostat connected", "Bathroom thermostat disconnected"}));
+        shoot(QStringLiteral("server-log-search"));
+        type(QStringLiteral("x"));
+        QTRY_COMPARE(list->property("count").toInt(), 0);
+        QTRY_VERIFY(find(QStringLiteral("serverLogPlaceholder"))->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("serverLogPlaceholder"))->property("text").toString(),
+                 QStringLiteral("No entry loaded so far matches the search."));
         backToThings();
         openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
     }

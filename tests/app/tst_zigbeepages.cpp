@@ -228,6 +228,25 @@ private slots:
         QVERIFY(!find(QStringLiteral("zigbeeNode_") + TestZigbee::coordinatorAddress()));
         shoot(QStringLiteral("zigbee-network"));
 
+        // The search finds a device by its maker or model, whatever the case.
+        QObject *list = find(QStringLiteral("zigbeeNodeList"));
+        QObject *search = find(QStringLiteral("zigbeeNodeSearch"));
+        QVERIFY(QMetaObject::invokeMethod(search, "forceActiveFocus"));
+        QTRY_VERIFY(search->property("activeFocus").toBool());
+        type(QStringLiteral("PHILIPS"));
+        QTRY_COMPARE(list->property("count").toInt(), 1);
+        QTRY_VERIFY(find(QStringLiteral("zigbeeNode_") + TestZigbee::switchAddress()));
+        shoot(QStringLiteral("zigbee-network-search"));
+        search->setProperty("text", QStringLiteral("lumi.weather"));
+        QTRY_COMPARE(list->property("count").toInt(), 1);
+        QTRY_VERIFY(find(QStringLiteral("zigbeeNode_") + TestZigbee::sensorAddress()));
+        search->setProperty("text", QStringLiteral("nothing like it"));
+        QTRY_COMPARE(list->property("count").toInt(), 0);
+        QCOMPARE(find(QStringLiteral("zigbeeNoNodesHint"))->property("text").toString(),
+                 QStringLiteral("No device matches the search."));
+        search->setProperty("text", QString());
+        QTRY_COMPARE(list->property("count").toInt(), 3);
+
         click(find(QStringLiteral("zigbeeNode_") + TestZigbee::switchAddress()));
         QTRY_VERIFY(find(QStringLiteral("zigbeeNodePage")));
         QCOMPARE(text(QStringLiteral("zigbeeNodeAddress")), TestZigbee::switchAddress());

@@ -151,6 +151,44 @@ private slots:
         shoot(QStringLiteral("zwave-network"));
     }
 
+    void theDevicesAreFoundByNameOrProduct_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("nothing") << QString() << QStringList{"Hallway sensor", "Garage door", "Kitchen plug"};
+        QTest::newRow("name, any case") << QStringLiteral("KITCHEN") << QStringList{"Kitchen plug"};
+        QTest::newRow("part of a name") << QStringLiteral("door") << QStringList{"Garage door"};
+        QTest::newRow("product") << QStringLiteral("multisensor") << QStringList{"Hallway sensor"};
+        QTest::newRow("maker") << QStringLiteral("Fibar") << QStringList{"Garage door", "Kitchen plug"};
+        QTest::newRow("none") << QStringLiteral("attic") << QStringList{};
+    }
+
+    void theDevicesAreFoundByNameOrProduct()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, names);
+        QObject *search = find(QStringLiteral("zwaveDeviceSearch"), topPage());
+        QVERIFY(search);
+        search->setProperty("text", QString());
+        QVERIFY(QMetaObject::invokeMethod(search, "forceActiveFocus"));
+        QTRY_VERIFY(search->property("activeFocus").toBool());
+        type(typed);
+        QTRY_COMPARE(deviceCount(), names.size());
+        QObject *shown = find(QStringLiteral("shownZWaveDevices"), topPage());
+        QStringList shownNames;
+        for (int row = 0; row < shown->property("count").toInt(); ++row) {
+            QObject *node = nullptr;
+            QVERIFY(QMetaObject::invokeMethod(shown, "get", Q_RETURN_ARG(QObject *, node), Q_ARG(int, row)));
+            shownNames.append(node->property("name").toString());
+        }
+        QCOMPARE(shownNames, names);
+        QCOMPARE(find(QStringLiteral("zwaveNoDeviceMatches"), topPage())->property("visible").toBool(), names.isEmpty());
+        if (QTest::currentDataTag() == QByteArray("name, any case"))
+            shoot(QStringLiteral("zwave-network-search"));
+        search->setProperty("text", QString());
+        QTRY_COMPARE(deviceCount(), 3);
+    }
+
     void aDeviceIsIncludedWhileTheNetworkWaitsAndComesOnTop()
     {
         const int before = server().requests().count();
@@ -240,7 +278,7 @@ private slots:
         QCOMPARE(text(QStringLiteral("zwaveNodeRole")), QStringLiteral("Always-on end device"));
         QCOMPARE(text(QStringLiteral("zwaveNodeDeviceType")), QStringLiteral("On/off power switch"));
         QCOMPARE(text(QStringLiteral("zwaveNodeLinkQuality")), QStringLiteral("88 %"));
-        QCOMPARE(text(QStringLiteral("zwaveNodeSecurityMode")), QStringLiteral("2"));
+        QCOMPARE(text(QStringLiteral("zwaveNodeSecurityMode")), QStringLiteral("S2 Authenticated"));
         QCOMPARE(text(QStringLiteral("zwaveNodeBeaming")), QStringLiteral("Yes"));
         QCOMPARE(text(QStringLiteral("zwaveNodeSleeping")), QStringLiteral("No"));
         QVERIFY(find(QStringLiteral("zwaveNodeDetails"), topPage())->property("visible").toBool());

@@ -1,5 +1,6 @@
 #include "fieldbus/zigbee/zigbeetexts.h"
 
+#include "core/zonedtime.h"
 #include "fieldbus/zigbee/zigbeemanager.h"
 #include "fieldbus/zigbee/zigbeenetwork.h"
 #include "fieldbus/zigbee/zigbeenode.h"
@@ -131,7 +132,7 @@ QString ZigbeeTexts::lastSeenText(const QDateTime &lastSeen) const
 {
     if (!lastSeen.isValid() || lastSeen.toMSecsSinceEpoch() == 0)
         return tr("never");
-    return QLocale().toString(lastSeen, QLocale::ShortFormat);
+    return zonedDateTimeText(lastSeen);
 }
 
 QVariantList ZigbeeTexts::channelChoices() const

@@ -5,6 +5,8 @@
 #include "fieldbus/zwave/zwavenode.h"
 
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 ZWaveTexts::ZWaveTexts(QObject *parent)
@@ -200,4 +202,26 @@ QString ZWaveTexts::nodeSummary(int deviceType, bool failed, bool reachable, boo
 QString ZWaveTexts::yesNo(bool value) const
 {
     return value ? tr("Yes") : tr("No");
+}
+
+QString ZWaveTexts::securityModeText(int mode) const
+{
+    if (mode <= 0)
+        return tr("Not secured");
+    // Strongest first, as a person reads which one protects the device.
+    static const QList<QPair<int, const char *>> classes = {{0x04, QT_TR_NOOP("S2 Access Control")},
+                                                           {0x02, QT_TR_NOOP("S2 Authenticated")},
+                                                           {0x01, QT_TR_NOOP("S2 Unauthenticated")},
+                                                           {0x80, QT_TR_NOOP("S0 (older security)")}};
+    QStringList names;
+    int rest = mode & 0xFF;
+    for (const auto &securityClass : classes) {
+        if (rest & securityClass.first) {
+            names.append(tr(securityClass.second));
+            rest &= ~securityClass.first;
+        }
+    }
+    if (rest != 0)
+        names.append(tr("a security class this app does not know (%1)").arg(QStringLiteral("0x%1").arg(rest, 2, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x"))));
+    return names.join(QStringLiteral(", "));
 }

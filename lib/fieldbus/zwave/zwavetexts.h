@@ -21,6 +21,10 @@ public:
     Q_INVOKABLE QString nodeTypeText(int type) const;
     Q_INVOKABLE QString nodeRoleText(int role) const;
     Q_INVOKABLE QString deviceTypeText(int type) const;
+    // The security a device was included with: the granted key classes as
+    // the node reports them (S2 Unauthenticated 0x01, S2 Authenticated 0x02,
+    // S2 Access Control 0x04, S0 0x80), each in words.
+    Q_INVOKABLE QString securityModeText(int mode) const;
     // Home ids in hexadecimal with all eight digits.
     Q_INVOKABLE QString homeIdText(quint32 homeId) const;
     // Manufacturer and product ids with four hexadecimal digits.

@@ -63,6 +63,7 @@ ModalDialog {
             ThingRoleEditor {
                 objectName: "newZoneRole_thermostats"
                 Layout.fillWidth: true
+                role: "thermostats"
                 title: qsTr("Thermostats")
                 things: dialog.things
                 assigned: draft.thermostats
@@ -72,6 +73,7 @@ ModalDialog {
             ThingRoleEditor {
                 objectName: "newZoneRole_valves"
                 Layout.fillWidth: true
+                role: "valves"
                 visible: dialog.manager && dialog.manager.valvesSupported
                 title: qsTr("Valves")
                 things: dialog.things
@@ -82,6 +84,7 @@ ModalDialog {
             ThingRoleEditor {
                 objectName: "newZoneRole_windowSensors"
                 Layout.fillWidth: true
+                role: "windowSensors"
                 title: qsTr("Window sensors")
                 things: dialog.things
                 assigned: draft.windowSensors
@@ -91,6 +94,7 @@ ModalDialog {
             ThingRoleEditor {
                 objectName: "newZoneRole_indoorSensors"
                 Layout.fillWidth: true
+                role: "indoorSensors"
                 title: qsTr("Indoor sensors")
                 things: dialog.things
                 assigned: draft.indoorSensors
@@ -100,6 +104,7 @@ ModalDialog {
             ThingRoleEditor {
                 objectName: "newZoneRole_outdoorSensors"
                 Layout.fillWidth: true
+                role: "outdoorSensors"
                 title: qsTr("Outdoor sensors")
                 things: dialog.things
                 assigned: draft.outdoorSensors

@@ -6,11 +6,14 @@ import Zintu.AirConditioning 1.0
 import "../components"
 
 // The things of one role of a zone: those assigned, each with a way to
-// remove it, and a choice among the server's things not yet assigned.
+// remove it, and a choice among the server's things not yet assigned that
+// can serve the role.
 ColumnLayout {
     id: editor
 
     property string title: ""
+    // The zone's list this editor fills ("thermostats", "windowSensors"…).
+    property string role: ""
     property Things things: null
     // Uuids of the things assigned.
     property var assigned: []
@@ -70,13 +73,14 @@ ColumnLayout {
                 id: candidates
                 things: editor.things
                 excludedThingIds: editor.assigned
+                role: editor.role
             }
             textRole: "name"
             enabled: candidates.count > 0
             // A list that filled or emptied after the box was made leaves no
             // choice behind; the first thing is one.
             onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
-            displayText: candidates.count > 0 ? currentText : qsTr("No other things")
+            displayText: candidates.count > 0 ? currentText : qsTr("No other thing fits")
         }
         Button {
             objectName: "addThingButton"

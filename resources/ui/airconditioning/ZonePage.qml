@@ -267,6 +267,7 @@ Item {
                     visible: page.setupAllowed
                              && (modelData.role !== "valves" || (page.manager && page.manager.valvesSupported))
                     title: modelData.title
+                    role: modelData.role
                     things: page.things
                     assigned: page.zone ? page.zone[modelData.role] : []
                     onAddRequested: function(thingId) { page.editThings(modelData.role, true, thingId) }

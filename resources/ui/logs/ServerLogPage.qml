@@ -15,6 +15,8 @@ FocusScope {
     readonly property string title: qsTr("Server log")
     readonly property bool newerLog: engine !== null && engine.jsonRpcClient.ensureServerVersion("8.0")
     readonly property alias count: list.count
+    // The loaded log model, of either format.
+    readonly property var entries: logs.item
 
     LogTexts {
         id: texts
@@ -48,29 +50,65 @@ FocusScope {
         sourceComponent: page.newerLog ? newerLog : olderLog
     }
 
-    ListView {
-        id: list
-        objectName: "serverLogList"
+    TextSearchProxy {
+        id: shownEntries
+        objectName: "shownServerLogEntries"
+        list: page.entries
+        filterText: searchField.text
+        // The entries keep the log's order, newest first.
+        searchKeys: page.newerLog ? ["values"] : ["value", "errorCode"]
+    }
+
+    ColumnLayout {
         width: Math.min(parent.width, 960)
         height: parent.height
         anchors.horizontalCenter: parent.horizontalCenter
-        clip: true
-        model: logs.item
-        ScrollBar.vertical: ScrollBar {}
+        spacing: 0
 
-        delegate: LogRow {
-            objectName: "serverLogRow"
-            width: list.width
-            moment: model.timestamp
-            title: page.newerLog ? texts.serverLogText(model.values)
-                                 : texts.olderTitle(model.source, model.thingId, model.typeId)
-            detail: page.newerLog ? "" : texts.valueText(model.value)
-            failed: !page.newerLog && model.errorCode.length > 0 && model.errorCode !== "ThingErrorNoError"
+        TextField {
+            id: searchField
+            objectName: "serverLogSearch"
+            Layout.fillWidth: true
+            Layout.margins: Style.spacingMedium
+            placeholderText: qsTr("Search the entries loaded so far")
+            selectByMouse: true
         }
 
-        BusyIndicator {
-            anchors.centerIn: parent
-            running: logs.item !== null && logs.item.busy && list.count === 0
+        Label {
+            objectName: "serverLogClockNote"
+            Layout.fillWidth: true
+            Layout.leftMargin: Style.spacingMedium
+            Layout.rightMargin: Style.spacingMedium
+            Layout.bottomMargin: Style.spacingSmall
+            wrapMode: Text.WordWrap
+            font.pixelSize: Style.fontSizeSmall
+            color: Style.secondaryColor
+            text: texts.clockNote()
+        }
+
+        ListView {
+            id: list
+            objectName: "serverLogList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: shownEntries
+            ScrollBar.vertical: ScrollBar {}
+
+            delegate: LogRow {
+                objectName: "serverLogRow"
+                width: list.width
+                moment: model.timestamp
+                title: page.newerLog ? texts.serverLogText(model.values)
+                                     : texts.olderTitle(model.source, model.thingId, model.typeId)
+                detail: page.newerLog ? "" : texts.valueText(model.value)
+                failed: !page.newerLog && model.errorCode.length > 0 && model.errorCode !== "ThingErrorNoError"
+            }
+
+            BusyIndicator {
+                anchors.centerIn: parent
+                running: logs.item !== null && logs.item.busy && list.count === 0
+            }
         }
     }
 
@@ -82,6 +120,7 @@ FocusScope {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         color: Style.secondaryColor
-        text: qsTr("The server has logged nothing yet.")
+        text: searchField.text.trim().length > 0
+              ? qsTr("No entry loaded so far matches the search.") : qsTr("The server has logged nothing yet.")
     }
 }

@@ -68,7 +68,7 @@ Item {
                      "value": texts.linkStateText(page.entry.administrativeState)},
                     {"name": "operationalState", "label": qsTr("Link state"),
                      "value": texts.linkStateText(page.entry.operationalState)},
-                    {"name": "managementStatus", "label": qsTr("Management"), "value": page.entry.managementStatus},
+                    {"name": "managementStatus", "label": qsTr("Management"), "value": texts.managementText(page.entry.managementStatus)},
                     {"name": "ipv4Addresses", "label": qsTr("IPv4 addresses"),
                      "value": texts.addressesText(page.entry.ipv4Addresses)},
                     {"name": "ipv6Addresses", "label": qsTr("IPv6 addresses"),

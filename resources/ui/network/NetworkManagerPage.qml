@@ -226,16 +226,14 @@ Item {
     WifiPasswordDialog {
         id: joinDialog
         objectName: "joinWifiDialog"
-        onSubmitted: (interfaceName, ssid, password) => card.track(networkManager.connectToWiFi(interfaceName, ssid, password),
-                                                                   qsTr("Join %1").arg(ssid))
+        send: function(interfaceName, ssid, password) { return networkManager.connectToWiFi(interfaceName, ssid, password) }
     }
 
     WifiPasswordDialog {
         id: accessPointDialog
         objectName: "accessPointDialog"
         openingAccessPoint: true
-        onSubmitted: (interfaceName, ssid, password) => card.track(networkManager.startAccessPoint(interfaceName, ssid, password),
-                                                                   qsTr("Open the access point %1").arg(ssid))
+        send: function(interfaceName, ssid, password) { return networkManager.startAccessPoint(interfaceName, ssid, password) }
     }
 
     ManualConnectionDialog {

@@ -5,20 +5,21 @@ import Zintu 1.0
 import "../components"
 
 // Asks for a network name where none is known and for a password, to join a
-// Wi-Fi network or to open one. The password is masked and forgotten when
-// the dialog closes.
+// Wi-Fi network or to open one. It stays open until the server has answered:
+// a refusal (a wrong password…) shows beside the fields, which keep what was
+// typed. The password is masked and forgotten when the dialog closes.
 ModalDialog {
     id: dialog
 
-    // The interface's card, which shows how the request ends.
+    // The interface's card, whose page carries the server's answers.
     property Item card: null
+    // Sends the request; gives its command id.
+    property var send: null
 
     property bool openingAccessPoint: false
     property string interfaceName: ""
     property string ssid: ""
     property bool isProtected: true
-
-    signal submitted(string interfaceName, string ssid, string password)
 
     function openFor(interfaceName, ssid, isProtected) {
         dialog.interfaceName = interfaceName
@@ -26,7 +27,37 @@ ModalDialog {
         dialog.isProtected = isProtected === undefined ? true : isProtected
         ssidField.text = dialog.ssid
         passwordField.text = ""
+        // An answer to an earlier request does not close this one.
+        joinReplies.pending = ({})
+        joinReplies.clear()
         open()
+    }
+
+    function submit() {
+        if (!submitButton.enabled)
+            return
+        var name = ssidField.text
+        joinReplies.clear()
+        joinReplies.send(send(interfaceName, name, isProtected ? passwordField.text : ""),
+                         openingAccessPoint ? qsTr("Open the access point %1").arg(name) : qsTr("Join %1").arg(name),
+                         qsTr("The request could not be sent: the server is not connected."))
+    }
+
+    RequestTracker {
+        id: joinReplies
+        quietSuccess: true
+    }
+
+    Connections {
+        target: dialog.card ? dialog.card.answers : null
+        function onReplied(commandId, status) {
+            if (!joinReplies.isPending(commandId))
+                return
+            var reason = dialog.card.texts.errorText(status)
+            joinReplies.answer(commandId, reason)
+            if (reason.length === 0)
+                dialog.close()
+        }
     }
 
     preferredWidth: Style.dialogWidth
@@ -35,19 +66,23 @@ ModalDialog {
                                                                                 : qsTr("Join a hidden network")
     footer: DialogButtonBox {
         Button {
+            objectName: "wifiCancelButton"
             text: qsTr("Cancel")
             flat: true
             DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
         }
         Button {
+            id: submitButton
             objectName: "wifiSubmitButton"
             text: dialog.openingAccessPoint ? qsTr("Open") : qsTr("Join")
             flat: true
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            enabled: !joinReplies.busy && ssidField.text.length > 0
+            // Not an accepting button: the dialog waits for the server.
+            DialogButtonBox.buttonRole: DialogButtonBox.ApplyRole
+            onClicked: dialog.submit()
         }
     }
 
-    onAccepted: submitted(interfaceName, ssidField.text, isProtected ? passwordField.text : "")
     onClosed: passwordField.text = ""
 
     ColumnLayout {
@@ -77,6 +112,12 @@ ModalDialog {
             echoMode: TextInput.Password
             inputMethodHints: Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
             selectByMouse: true
+            onAccepted: dialog.submit()
+        }
+        Banner {
+            objectName: "wifiJoinAnswer"
+            Layout.fillWidth: true
+            tracker: joinReplies
         }
     }
 }

@@ -53,10 +53,14 @@ Item {
         function onRemoveScriptReply(commandId, status) { page.settle(commandId, status) }
     }
 
-    ScriptsProxyModel {
+    TextSearchProxy {
         id: shownScripts
-        scripts: page.scriptManager ? page.scriptManager.scripts : null
-        filterName: searchField.text
+        objectName: "shownScripts"
+        list: page.scriptManager ? page.scriptManager.scripts : null
+        filterText: searchField.text
+        searchKeys: ["name"]
+        sortKey: "name"
+        tieKey: "id"
     }
 
     ColumnLayout {

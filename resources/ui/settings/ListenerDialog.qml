@@ -6,8 +6,10 @@ import Zintu 1.0
 import "../components"
 
 // Edits a copy of a listener: a clone of a listed one or a new proposal. The
-// copy is handed on with saved() and then destroyed; the listed entry
-// changes once the server announces the change. It says what the address
+// copy goes to the server through send(); the dialog closes once the server
+// has taken it, and stays open with the server's reason and the typed values
+// when it refuses. The copy is destroyed when the dialog closes; the listed
+// entry changes once the server announces the change. It says what the address
 // opens the listener to, warns that changing a listed one cuts the clients
 // connected through it, and will not save the listener of this app's own
 // connection so that it no longer lets the app in.
@@ -36,7 +38,11 @@ ModalDialog {
                                               || authenticationSwitch.checked !== configuration.authenticationEnabled
                                               || sslSwitch.checked !== configuration.sslEnabled)
 
-    signal saved(ServerConfiguration configuration)
+    // The manager whose answers end the save.
+    property ZintuConfiguration manager: null
+    // Sends the copy with the request of the listener's kind; gives the
+    // command id.
+    property var send: null
 
     // Opens the dialog on that copy, which it owns from now on.
     function edit(copy, isNewListener, isWebServer, listenerKind) {
@@ -51,7 +57,33 @@ ModalDialog {
         authenticationSwitch.checked = copy.authenticationEnabled
         sslSwitch.checked = copy.sslEnabled
         folderField.text = isWebServer ? copy.publicFolder : ""
+        // An answer to an earlier copy does not close this one.
+        saveReplies.pending = ({})
+        saveReplies.clear()
         open()
+    }
+
+    function submit() {
+        configuration.address = addressField.text.trim()
+        configuration.port = parseInt(portField.text, 10)
+        configuration.authenticationEnabled = authenticationSwitch.checked
+        configuration.sslEnabled = sslSwitch.checked
+        if (webServer)
+            configuration.publicFolder = folderField.text
+        saveReplies.clear()
+        saveReplies.send(send(configuration), qsTr("Save listener"))
+    }
+
+    ConfigurationReplies {
+        id: saveReplies
+    }
+
+    Connections {
+        target: dialog.manager
+        function onSetServerConfigurationFinished(commandId, configurationError) {
+            if (saveReplies.settle(commandId, configurationError))
+                dialog.close()
+        }
     }
 
     title: isNew ? qsTr("New listener") : qsTr("Edit listener")
@@ -68,18 +100,11 @@ ModalDialog {
             text: qsTr("Save")
             flat: true
             enabled: addressField.text.trim().length > 0 && portField.acceptableInput && !dialog.cutsThisSession
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                     && !saveReplies.busy
+            // Not an accepting button: the dialog waits for the server.
+            DialogButtonBox.buttonRole: DialogButtonBox.ApplyRole
+            onClicked: dialog.submit()
         }
-    }
-
-    onAccepted: {
-        configuration.address = addressField.text.trim()
-        configuration.port = parseInt(portField.text, 10)
-        configuration.authenticationEnabled = authenticationSwitch.checked
-        configuration.sslEnabled = sslSwitch.checked
-        if (webServer)
-            configuration.publicFolder = folderField.text
-        saved(configuration)
     }
     onClosed: {
         if (configuration)
@@ -168,6 +193,12 @@ ModalDialog {
             wrapMode: Text.WordWrap
             font.pixelSize: Style.fontSizeSmall
             color: Style.secondaryColor
+        }
+        Banner {
+            objectName: "listenerSaveAnswer"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            tracker: saveReplies
         }
         Label {
             objectName: "listenerInUseRefusal"

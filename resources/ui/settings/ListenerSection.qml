@@ -22,6 +22,8 @@ ColumnLayout {
     property string emptyText: ""
     // Where this app's session reaches the server.
     property url sessionUrl: ""
+    // The manager whose answers end a deletion that track() follows.
+    property ZintuConfiguration manager: null
 
     signal addClicked()
     signal editClicked(ServerConfiguration configuration)
@@ -30,8 +32,26 @@ ColumnLayout {
     Layout.fillWidth: true
     spacing: 0
 
+    // Follows the deletion of configuration, sent as commandId: its answer
+    // shows under this section's rows.
+    function track(commandId, configuration) {
+        deleteReplies.clear()
+        deleteReplies.send(commandId, qsTr("Delete %1:%2").arg(configuration.address).arg(configuration.port))
+    }
+
     ListenerTexts {
         id: listenerTexts
+    }
+
+    ConfigurationReplies {
+        id: deleteReplies
+    }
+
+    Connections {
+        target: section.manager
+        function onDeleteServerConfigurationFinished(commandId, configurationError) {
+            deleteReplies.settle(commandId, configurationError)
+        }
     }
 
     SettingsSection {
@@ -164,6 +184,14 @@ ColumnLayout {
                 }
             }
         }
+    }
+
+    Banner {
+        objectName: section.kind + "DeleteAnswer"
+        Layout.fillWidth: true
+        Layout.leftMargin: Style.spacingLarge
+        Layout.rightMargin: Style.spacingLarge
+        tracker: deleteReplies
     }
 
     ConfirmationDialog {

@@ -26,6 +26,17 @@ Item {
         id: listenerTexts
     }
 
+    ConfigurationReplies {
+        id: policyReplies
+    }
+
+    Connections {
+        target: page.configuration
+        function onDeleteMqttPolicyFinished(commandId, configurationError) {
+            policyReplies.settle(commandId, configurationError)
+        }
+    }
+
     BusyIndicator {
         anchors.centerIn: parent
         running: page.configuration && page.configuration.fetchingData
@@ -49,6 +60,7 @@ Item {
                 kind: "mqtt"
                 configurations: page.configuration ? page.configuration.mqttServerConfigurations : null
                 emptyText: qsTr("The broker listens nowhere.")
+                manager: page.configuration
                 // A new interface asks for a login, and is encrypted where the
                 // server can encrypt.
                 onAddClicked: {
@@ -58,7 +70,7 @@ Item {
                                         true, false, kind)
                 }
                 onEditClicked: function(configuration) { listenerDialog.edit(configuration.clone(), false, false, kind) }
-                onDeleteClicked: function(configuration) { page.configuration.deleteMqttServerConfiguration(configuration.id) }
+                onDeleteClicked: function(configuration) { track(page.configuration.deleteMqttServerConfiguration(configuration.id), configuration) }
             }
 
             SettingsSection {
@@ -68,19 +80,52 @@ Item {
                 onAddClicked: page.openPolicy(page.configuration.createMqttPolicy(), true)
             }
 
+            // The answers to deletions, above the list whose rows sent them.
+            Banner {
+                objectName: "policyDeleteAnswer"
+                Layout.fillWidth: true
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
+                tracker: policyReplies
+            }
+
+            TextField {
+                id: policySearch
+                objectName: "policySearch"
+                Layout.fillWidth: true
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
+                visible: page.configuration !== null
+                placeholderText: qsTr("Search by client, user or topic")
+                selectByMouse: true
+            }
+
+            TextSearchProxy {
+                id: policies
+                objectName: "shownPolicies"
+                list: page.configuration ? page.configuration.mqttPolicies : null
+                filterText: policySearch.text
+                searchKeys: ["clientId", "username", "allowedPublishTopicFilters", "allowedSubscribeTopicFilters"]
+                sortKey: "clientId"
+                tieKey: "username"
+            }
+
             Label {
+                objectName: "policyListPlaceholder"
                 Layout.fillWidth: true
                 leftPadding: Style.spacingLarge
                 rightPadding: Style.spacingLarge
                 visible: policyRows.count === 0
-                text: qsTr("No client may log in.")
+                wrapMode: Text.WordWrap
+                text: policySearch.text.trim().length > 0
+                      ? qsTr("No client policy matches the search.") : qsTr("No client may log in.")
                 color: Style.secondaryColor
             }
 
             Repeater {
                 id: policyRows
                 objectName: "policyList"
-                model: page.configuration ? page.configuration.mqttPolicies : null
+                model: policies
 
                 delegate: ItemDelegate {
                     id: policyRow
@@ -134,11 +179,15 @@ Item {
                                 var clientId = policyRow.clientId
                                 confirmDialog.ask(qsTr("Delete client policy"),
                                                   qsTr("Delete the policy of “%1”? That client can no longer sign in to the broker, and loses its connection if it is connected now.").arg(clientId),
-                                                  qsTr("Delete"), function() { page.configuration.deleteMqttPolicy(clientId) })
+                                                  qsTr("Delete"), function() {
+                                                      policyReplies.clear()
+                                                      policyReplies.send(page.configuration.deleteMqttPolicy(clientId),
+                                                                         qsTr("Delete the policy of %1").arg(clientId))
+                                                  })
                             }
                         }
                     }
-                    onClicked: page.openPolicy(page.configuration.mqttPolicies.get(index).clone(), false)
+                    onClicked: page.openPolicy(policies.get(index).clone(), false)
                 }
             }
         }
@@ -152,6 +201,7 @@ Item {
     ListenerDialog {
         id: listenerDialog
         objectName: "listenerDialog"
-        onSaved: function(configuration) { page.configuration.setMqttServerConfiguration(configuration) }
+        manager: page.configuration
+        send: function(configuration) { return page.configuration.setMqttServerConfiguration(configuration) }
     }
 }

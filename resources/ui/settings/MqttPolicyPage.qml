@@ -6,9 +6,10 @@ import Zintu 1.0
 import "../components"
 
 // Edits one client policy of the MQTT broker: a copy, which this page owns.
-// Saving sends it; a changed client id is a rename, which the configuration
-// manager completes once the server has the new one, so the page may close
-// at once.
+// Saving sends it and the page closes once the server has taken it; a
+// refusal shows its reason beside the button and keeps what was typed. A
+// changed client id is a rename, which the configuration manager completes
+// (deleting the old client id) once the server announces the new one.
 Item {
     id: page
     objectName: "mqttPolicyPage"
@@ -31,11 +32,22 @@ Item {
         policy.clientId = clientId
         policy.username = usernameField.text
         policy.password = passwordField.text
-        if (!isNew && clientId !== originalClientId)
-            configuration.renameMqttPolicy(originalClientId, policy)
-        else
-            configuration.updateMqttPolicy(policy)
-        stack.pop()
+        var commandId = !isNew && clientId !== originalClientId ? configuration.renameMqttPolicy(originalClientId, policy)
+                                                                : configuration.updateMqttPolicy(policy)
+        saveReplies.clear()
+        saveReplies.send(commandId, qsTr("Save the policy of %1").arg(clientId))
+    }
+
+    ConfigurationReplies {
+        id: saveReplies
+    }
+
+    Connections {
+        target: page.configuration
+        function onSetMqttPolicyFinished(commandId, configurationError) {
+            if (saveReplies.settle(commandId, configurationError) && page.stack && page.stack.currentItem === page)
+                page.stack.pop()
+        }
     }
 
     Component.onDestruction: {
@@ -126,13 +138,22 @@ Item {
                 onEdited: function(filters) { page.policy.allowedSubscribeTopicFilters = filters }
             }
 
+            Banner {
+                objectName: "policySaveAnswer"
+                Layout.fillWidth: true
+                Layout.leftMargin: Style.spacingLarge
+                Layout.rightMargin: Style.spacingLarge
+                Layout.topMargin: Style.spacingLarge
+                tracker: saveReplies
+            }
+
             Button {
                 objectName: "policySaveButton"
                 Layout.alignment: Qt.AlignRight
                 Layout.margins: Style.spacingLarge
                 text: qsTr("Save")
                 highlighted: true
-                enabled: page.clientId.length > 0 && !page.duplicate
+                enabled: page.clientId.length > 0 && !page.duplicate && !saveReplies.busy
                 onClicked: page.save()
             }
         }

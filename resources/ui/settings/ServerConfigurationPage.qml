@@ -161,13 +161,14 @@ Item {
                 configurations: page.configuration ? page.configuration.tcpServerConfigurations : null
                 emptyText: qsTr("No TCP listener.")
                 sessionUrl: page.sessionUrl
+                manager: page.configuration
                 onAddClicked: page.editListener(page.proposeListener(2222 + configurations.count), true, false, kind,
-                                                function(c) { page.configuration.setTcpServerConfiguration(c) })
+                                                function(c) { return page.configuration.setTcpServerConfiguration(c) })
                 onEditClicked: function(configuration) {
                     page.editListener(configuration.clone(), false, false, kind,
-                                      function(c) { page.configuration.setTcpServerConfiguration(c) })
+                                      function(c) { return page.configuration.setTcpServerConfiguration(c) })
                 }
-                onDeleteClicked: function(configuration) { page.configuration.deleteTcpServerConfiguration(configuration.id) }
+                onDeleteClicked: function(configuration) { track(page.configuration.deleteTcpServerConfiguration(configuration.id), configuration) }
             }
 
             ListenerSection {
@@ -176,13 +177,14 @@ Item {
                 configurations: page.configuration ? page.configuration.webSocketServerConfigurations : null
                 emptyText: qsTr("No WebSocket listener.")
                 sessionUrl: page.sessionUrl
+                manager: page.configuration
                 onAddClicked: page.editListener(page.proposeListener(4444 + configurations.count), true, false, kind,
-                                                function(c) { page.configuration.setWebSocketServerConfiguration(c) })
+                                                function(c) { return page.configuration.setWebSocketServerConfiguration(c) })
                 onEditClicked: function(configuration) {
                     page.editListener(configuration.clone(), false, false, kind,
-                                      function(c) { page.configuration.setWebSocketServerConfiguration(c) })
+                                      function(c) { return page.configuration.setWebSocketServerConfiguration(c) })
                 }
-                onDeleteClicked: function(configuration) { page.configuration.deleteWebSocketServerConfiguration(configuration.id) }
+                onDeleteClicked: function(configuration) { track(page.configuration.deleteWebSocketServerConfiguration(configuration.id), configuration) }
             }
 
             ListenerSection {
@@ -192,15 +194,16 @@ Item {
                 configurations: page.configuration ? page.configuration.webServerConfigurations : null
                 emptyText: qsTr("No web server.")
                 sessionUrl: page.sessionUrl
+                manager: page.configuration
                 onAddClicked: page.editListener(page.configuration.createWebServerConfiguration("0.0.0.0", 80 + configurations.count,
                                                                                               true, page.encryptionOffered(),
                                                                                               "/var/www/"),
-                                                true, true, kind, function(c) { page.configuration.setWebServerConfiguration(c) })
+                                                true, true, kind, function(c) { return page.configuration.setWebServerConfiguration(c) })
                 onEditClicked: function(configuration) {
                     page.editListener(configuration.clone(), false, true, kind,
-                                      function(c) { page.configuration.setWebServerConfiguration(c) })
+                                      function(c) { return page.configuration.setWebServerConfiguration(c) })
                 }
-                onDeleteClicked: function(configuration) { page.configuration.deleteWebServerConfiguration(configuration.id) }
+                onDeleteClicked: function(configuration) { track(page.configuration.deleteWebServerConfiguration(configuration.id), configuration) }
             }
         }
     }
@@ -214,6 +217,7 @@ Item {
         id: listenerDialog
         objectName: "listenerDialog"
         sessionUrl: page.sessionUrl
-        onSaved: function(configuration) { page.saveListener(configuration) }
+        manager: page.configuration
+        send: function(configuration) { return page.saveListener(configuration) }
     }
 }

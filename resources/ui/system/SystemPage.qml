@@ -158,8 +158,17 @@ Item {
                         Layout.minimumWidth: Style.controlHeight
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
+                        // A height taken for a wrapped line keeps the time
+                        // beside its row's name.
+                        verticalAlignment: Text.AlignVCenter
+                        // The server's wall clock, named by its zone: it need
+                        // not be this device's.
                         text: page.controller && !isNaN(page.controller.serverTime)
-                              ? page.controller.serverTime.toLocaleTimeString(Qt.locale(), "HH:mm:ss") : qsTr("Unknown")
+                              ? (page.controller.serverTimeZone.length > 0
+                                 ? qsTr("%1 (%2)").arg(page.controller.serverTime.toLocaleTimeString(Qt.locale(), "HH:mm:ss"))
+                                                  .arg(page.controller.serverTimeZone)
+                                 : page.controller.serverTime.toLocaleTimeString(Qt.locale(), "HH:mm:ss"))
+                              : qsTr("Unknown")
                     }
                     Button {
                         objectName: "changeTimeButton"
@@ -170,6 +179,24 @@ Item {
                     }
 
                     Label { text: qsTr("Time zone") }
+                    TextField {
+                        id: timeZoneSearch
+                        objectName: "timeZoneSearch"
+                        Layout.fillWidth: true
+                        Layout.columnSpan: 2
+                        enabled: timeZoneBox.enabled
+                        placeholderText: qsTr("Search by city or offset, such as UTC+1")
+                        selectByMouse: true
+                    }
+
+                    TimeZonesProxy {
+                        id: shownZones
+                        objectName: "shownTimeZones"
+                        zones: page.controller ? page.controller.timeZones : []
+                        filterText: timeZoneSearch.text
+                    }
+
+                    Item { Layout.preferredWidth: 1 }
                     // Zone names come from the server: plain rows.
                     PlainComboBox {
                         id: timeZoneBox
@@ -177,15 +204,16 @@ Item {
                         Layout.fillWidth: true
                         Layout.columnSpan: 2
                         enabled: page.controller !== null && page.controller.timeManagementAvailable
-                        model: page.controller ? page.controller.timeZones : []
-                        currentIndex: page.controller && count > 0 ? find(page.controller.serverTimeZone) : -1
+                        model: shownZones
+                        textRole: "label"
+                        currentIndex: page.controller && count > 0 && shownZones.filterText !== null ? shownZones.rowOf(page.controller.serverTimeZone) : -1
                         displayText: page.controller && page.controller.serverTimeZone.length > 0
                                      ? page.controller.serverTimeZone : qsTr("Unknown")
                         onActivated: function(index) {
-                            page.controller.setServerTimeZone(textAt(index))
+                            page.controller.setServerTimeZone(shownZones.zoneAt(index))
                             // The server's answer decides what is shown.
                             currentIndex = Qt.binding(function() {
-                                return page.controller && count > 0 ? find(page.controller.serverTimeZone) : -1
+                                return page.controller && count > 0 && shownZones.filterText !== null ? shownZones.rowOf(page.controller.serverTimeZone) : -1
                             })
                         }
                     }

@@ -140,14 +140,40 @@ Item {
                 visible: access.allowed.userAccounts === true
                 title: qsTr("Accounts")
 
+                TextField {
+                    id: userSearch
+                    objectName: "userSearch"
+                    Layout.fillWidth: true
+                    placeholderText: qsTr("Search by name, user name or e-mail")
+                    selectByMouse: true
+                }
+
+                TextSearchProxy {
+                    id: shownUsers
+                    objectName: "shownUsers"
+                    list: userManager.users
+                    filterText: userSearch.text
+                    searchKeys: ["username", "displayName", "email"]
+                    sortKey: "username"
+                }
+
+                Label {
+                    objectName: "noUserMatches"
+                    Layout.fillWidth: true
+                    visible: accounts.count === 0 && userSearch.text.trim().length > 0
+                    wrapMode: Text.WordWrap
+                    color: Style.secondaryColor
+                    text: qsTr("No account matches the search.")
+                }
+
                 Repeater {
                     id: accounts
                     objectName: "accountsList"
-                    model: userManager.users
+                    model: shownUsers
                     delegate: RowLayout {
                         id: accountRow
                         objectName: "userRow_" + model.username
-                        readonly property UserInfo account: userManager.users.get(index)
+                        readonly property UserInfo account: shownUsers.get(index)
                         Layout.fillWidth: true
                         spacing: Style.spacing
 
@@ -243,7 +269,7 @@ Item {
                                 elide: Text.ElideRight
                                 color: Style.secondaryColor
                                 text: qsTr("%1 · since %2").arg(model.username)
-                                      .arg(model.creationTime.toLocaleString(Qt.locale(), Locale.ShortFormat))
+                                      .arg(userTexts.creationText(model.creationTime))
                             }
                         }
                         Button {

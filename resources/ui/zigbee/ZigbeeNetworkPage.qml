@@ -39,6 +39,15 @@ Item {
         newOnTop: true
     }
 
+    // The search keeps the order above: devices that just joined stay on top.
+    TextSearchProxy {
+        id: shownNodes
+        objectName: "shownZigbeeNodes"
+        list: nodes
+        filterText: nodeSearch.text
+        searchKeys: ["manufacturer", "model", "ieeeAddress"]
+    }
+
     function send(commandId, label) {
         networkReplies.clear()
         networkReplies.send(commandId, label)
@@ -155,12 +164,23 @@ Item {
             tracker: networkReplies
         }
 
+        TextField {
+            id: nodeSearch
+            objectName: "zigbeeNodeSearch"
+            Layout.fillWidth: true
+            visible: nodes.count > 0
+            placeholderText: qsTr("Search by maker, model or address")
+            selectByMouse: true
+        }
+
         Label {
+            objectName: "zigbeeNoNodesHint"
             Layout.fillWidth: true
             visible: nodeList.count === 0
             wrapMode: Text.WordWrap
             color: Style.secondaryColor
-            text: qsTr("No device has joined this network yet.")
+            text: nodes.count > 0 ? qsTr("No device matches the search.")
+                                  : qsTr("No device has joined this network yet.")
         }
 
         ListView {
@@ -169,14 +189,14 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: nodes
+            model: shownNodes
             ScrollBar.vertical: ScrollBar {}
 
             delegate: ItemDelegate {
                 id: nodeDelegate
                 // Read from the node itself: the role "model" would hide the
                 // delegate's model object.
-                readonly property ZigbeeNode node: nodes.get(index)
+                readonly property ZigbeeNode node: shownNodes.get(index)
                 readonly property string name: node ? ((node.manufacturer + " " + node.model).trim() || node.ieeeAddress) : ""
                 objectName: "zigbeeNode_" + (node ? node.ieeeAddress : "")
                 width: nodeList.width

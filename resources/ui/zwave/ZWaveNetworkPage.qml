@@ -39,6 +39,15 @@ Item {
         newOnTop: true
     }
 
+    // The search keeps the order above: devices just included stay on top.
+    TextSearchProxy {
+        id: shownDevices
+        objectName: "shownZWaveDevices"
+        list: devices
+        filterText: deviceSearch.text
+        searchKeys: ["name", "productName", "manufacturerName", "nodeId"]
+    }
+
     ZWaveNodesProxy {
         id: disconnected
         objectName: "zwaveDisconnectedProxy"
@@ -164,6 +173,15 @@ Item {
             tracker: deviceReplies
         }
 
+        TextField {
+            id: deviceSearch
+            objectName: "zwaveDeviceSearch"
+            Layout.fillWidth: true
+            visible: devices.count > 0
+            placeholderText: qsTr("Search by name, product or maker")
+            selectByMouse: true
+        }
+
         Label {
             objectName: "zwaveNoDevicesHint"
             Layout.fillWidth: true
@@ -173,20 +191,29 @@ Item {
             text: qsTr("No device has been included in this network yet. Include one with the button above.")
         }
 
+        Label {
+            objectName: "zwaveNoDeviceMatches"
+            Layout.fillWidth: true
+            visible: devices.count > 0 && shownDevices.count === 0
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            text: qsTr("No device matches the search.")
+        }
+
         ListView {
             id: deviceList
             objectName: "zwaveDeviceList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: devices
+            model: shownDevices
             ScrollBar.vertical: ScrollBar {}
 
             delegate: ItemDelegate {
                 id: deviceDelegate
                 // Read from the node itself: the role "model" would hide the
                 // delegate's model object.
-                readonly property ZWaveNode node: devices.get(index)
+                readonly property ZWaveNode node: shownDevices.get(index)
                 readonly property string name: !node ? ""
                                                 : node.name.length > 0 ? node.name
                                                 : node.productName.length > 0 ? node.productName

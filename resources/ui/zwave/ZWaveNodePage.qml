@@ -150,7 +150,7 @@ Item {
                 Label { text: qsTr("Security"); color: Style.secondaryColor }
                 Label { objectName: "zwaveNodeSecurity"; text: page.node ? texts.yesNo(page.node.isSecurityDevice) : "" }
                 Label { text: qsTr("Security mode"); color: Style.secondaryColor }
-                Label { objectName: "zwaveNodeSecurityMode"; text: page.node ? String(page.node.securityMode) : "" }
+                Label { objectName: "zwaveNodeSecurityMode"; textFormat: Text.PlainText; text: page.node ? texts.securityModeText(page.node.securityMode) : "" }
                 Label { text: qsTr("Beaming"); color: Style.secondaryColor }
                 Label { objectName: "zwaveNodeBeaming"; text: page.node ? texts.yesNo(page.node.isBeamingDevice) : "" }
             }

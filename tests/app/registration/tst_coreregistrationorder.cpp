@@ -87,6 +87,7 @@ private slots:
             // The catalogues.
             QStringLiteral("Zintu 1.0 singleton Types"),
             QStringLiteral("Zintu 1.0 singleton Interfaces"),
+            QStringLiteral("Zintu 1.0 creatable TextSearchProxy"),
             // The engine.
             QStringLiteral("Zintu 1.0 creatable Engine"),
             QStringLiteral("Zintu 1.0 uncreatable JsonRpcClient \"Can't create this in QML. Get it from the Engine.\""),
@@ -211,6 +212,7 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable Repository \"Get it from Repositories\""),
             QStringLiteral("Zintu 1.0 creatable PackagesFilterModel"),
             QStringLiteral("Zintu 1.0 creatable UpdateTexts"),
+            QStringLiteral("Zintu 1.0 creatable TimeZonesProxy"),
             QStringLiteral("Zintu 1.0 creatable UserManager"),
             QStringLiteral("Zintu 1.0 creatable UserInfo"),
             QStringLiteral("Zintu 1.0 creatable UserTexts"),

@@ -14,6 +14,9 @@
 #include "experiences/airconditioning/zonethingsproxy.h"
 
 #include "interfacetest.h"
+#include "things/thing.h"
+#include "things/things.h"
+#include "types/thingclass.h"
 
 #include <QtTest>
 
@@ -143,6 +146,16 @@ private slots:
     {
         QObject *thermostats = find(QStringLiteral("thingRole_thermostats"));
         QVERIFY(thermostats);
+        // Only things that can be a zone's thermostat are offered for it.
+        auto *offered = find(QStringLiteral("thingChoice"), thermostats)->property("model").value<ZoneThingsProxy *>();
+        QVERIFY(offered);
+        QTRY_VERIFY(offered->count() > 0);
+        QVERIFY(offered->count() < offered->things()->count());
+        for (int row = 0; row < offered->count(); ++row) {
+            const Thing *thing = offered->get(row);
+            QVERIFY2(thing->thingClass() && thing->thingClass()->interfaces().contains(QStringLiteral("thermostat")),
+                     qPrintable(thing->name()));
+        }
         choose(thermostats, thermostatName);
         click(find(QStringLiteral("addThingButton"), thermostats));
 

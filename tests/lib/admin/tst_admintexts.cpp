@@ -254,6 +254,27 @@ private slots:
         QCOMPARE(ListenerTexts().exposureText(address, login, ssl), expected);
     }
 
+    void aRefusalSaysWhy_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no error") << "ConfigurationErrorNoError" << "";
+        QTest::newRow("no key") << "" << "";
+        QTest::newRow("refused without a key") << "ConfigurationErrorUnknown" << "";
+        QTest::newRow("port") << "ConfigurationErrorInvalidPort" << "the port cannot be used.";
+        QTest::newRow("gone") << "ConfigurationErrorInvalidId" << "the server does not have it (any more).";
+        QTest::newRow("settings") << "ConfigurationErrorInvalidConfiguration" << "the settings are not valid.";
+        QTest::newRow("a newer server's key, not shown")
+                << "ConfigurationErrorSomethingNew" << "the server gave a reason this app does not know.";
+    }
+
+    void aRefusalSaysWhy()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, reason);
+        QCOMPARE(ListenerTexts().refusalText(key), reason);
+    }
+
     void anUpdateListNamesEachUpdate()
     {
         Packages packages;

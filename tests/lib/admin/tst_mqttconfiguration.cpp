@@ -219,6 +219,75 @@ private slots:
         QCOMPARE(session.server.requestCount("Configuration.DeleteMqttPolicy"), 0);
     }
 
+    // What the pages show next to the control: the server's key for a
+    // refusal (one of the program's own where the server sent none), NoError
+    // for a success, nothing for a request that got no answer.
+    void everyChangeIsAnswered_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<int>("refusal");
+        QTest::addColumn<QString>("error");
+
+        const int none = -1;
+        const int errorReply = int(TestConfiguration::Refusal::ErrorReply);
+        const int configurationError = int(TestConfiguration::Refusal::ConfigurationError);
+        for (const char *method : {"Configuration.SetMqttPolicy", "Configuration.DeleteMqttPolicy",
+                                   "Configuration.SetMqttServerConfiguration",
+                                   "Configuration.DeleteMqttServerConfiguration",
+                                   "Configuration.SetTcpServerConfiguration",
+                                   "Configuration.DeleteTcpServerConfiguration"}) {
+            QTest::addRow("%s accepted", method) << method << none << "ConfigurationErrorNoError";
+            QTest::addRow("%s refused with a key", method)
+                    << method << configurationError << "ConfigurationErrorInvalidConfiguration";
+            QTest::addRow("%s refused without one", method) << method << errorReply << "ConfigurationErrorUnknown";
+        }
+        QTest::newRow("lost with the link") << "Configuration.SetMqttPolicy" << -2 << "";
+    }
+
+    void everyChangeIsAnswered()
+    {
+        QFETCH(QString, method);
+        QFETCH(int, refusal);
+        QFETCH(QString, error);
+        Session session;
+        QVERIFY(session.start());
+        ZintuConfiguration *manager = session.manager();
+        if (refusal >= 0)
+            session.configuration.refuseNext(method, TestConfiguration::Refusal(refusal));
+        if (refusal == -2)
+            session.server.setHandler(method, 1, [](const TestServerRequest &) { return TestServerReply::none(); });
+
+        std::unique_ptr<MqttPolicy> policy(manager->mqttPolicies()->getPolicy("heatpump")->clone());
+        std::unique_ptr<ServerConfiguration> listener(manager->mqttServerConfigurations()->get(0)->clone());
+        const bool isPolicy = method.contains(QLatin1String("Policy"));
+        const bool isDelete = method.contains(QLatin1String("Delete"));
+        QSignalSpy answers(manager, isPolicy ? (isDelete ? &ZintuConfiguration::deleteMqttPolicyFinished
+                                                         : &ZintuConfiguration::setMqttPolicyFinished)
+                                             : (isDelete ? &ZintuConfiguration::deleteServerConfigurationFinished
+                                                         : &ZintuConfiguration::setServerConfigurationFinished));
+        int commandId = -1;
+        if (method == QLatin1String("Configuration.SetMqttPolicy"))
+            commandId = manager->updateMqttPolicy(policy.get());
+        else if (method == QLatin1String("Configuration.DeleteMqttPolicy"))
+            commandId = manager->deleteMqttPolicy(QStringLiteral("heatpump"));
+        else if (method == QLatin1String("Configuration.SetMqttServerConfiguration"))
+            commandId = manager->setMqttServerConfiguration(listener.get());
+        else if (method == QLatin1String("Configuration.DeleteMqttServerConfiguration"))
+            commandId = manager->deleteMqttServerConfiguration(listener->id());
+        else if (method == QLatin1String("Configuration.SetTcpServerConfiguration"))
+            commandId = manager->setTcpServerConfiguration(listener.get());
+        else
+            commandId = manager->deleteTcpServerConfiguration(manager->tcpServerConfigurations()->get(0)->id());
+        QVERIFY(commandId > 0);
+        if (refusal == -2) {
+            QVERIFY(session.server.waitForRequest(method));
+            QVERIFY(session.reconnect());
+        }
+        QTRY_COMPARE(answers.count(), 1);
+        QCOMPARE(answers.first().at(0).toInt(), commandId);
+        QCOMPARE(answers.first().at(1).toString(), error);
+    }
+
     void noPasswordReachesTheLog()
     {
         Session session;

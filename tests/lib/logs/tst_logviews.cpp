@@ -85,8 +85,12 @@ private slots:
 
         QTest::newRow("message alone") << QVariantMap{{"message", "Server started"}} << "Server started";
         QTest::newRow("message first") << QVariantMap{{"level", 2}, {"message", "Backup written"}}
-                                       << "Backup written · level: 2";
-        QTest::newRow("no message") << QVariantMap{{"uptime", 5}} << "uptime: 5";
+                                       << "Backup written · Level: 2";
+        QTest::newRow("no message") << QVariantMap{{"uptime", 5}} << "Uptime: 5";
+        QTest::newRow("keys in words") << QVariantMap{{"message", "Stopped"}, {"errorCode", 3}, {"thing_id", "a"}}
+                                       << "Stopped · Error code: 3, Thing id: a";
+        QTest::newRow("capitals kept together") << QVariantMap{{"clientIPAddress", "10.0.0.2"}}
+                                                << "Client IP address: 10.0.0.2";
         QTest::newRow("empty") << QVariantMap() << "";
     }
 

@@ -22,6 +22,13 @@ private slots:
         QTest::newRow("Wi-Fi interface") << "kind" << QVariant("wifi") << "Wi-Fi";
         QTest::newRow("kind of a newer server, as it came") << "kind" << QVariant("wireguard") << "wireguard";
         QTest::newRow("no carrier") << "link" << QVariant("no-carrier") << "No carrier";
+        QTest::newRow("not managed") << "management" << QVariant("unmanaged") << "Not managed";
+        QTest::newRow("set up") << "management" << QVariant("configured") << "Set up";
+        QTest::newRow("being set up") << "management" << QVariant("configuring") << "Being set up";
+        QTest::newRow("management of a newer server, as it came") << "management" << QVariant("adopted") << "adopted";
+        QTest::newRow("no management status") << "management" << QVariant("") << "Unknown";
+        QTest::newRow("carrier") << "link" << QVariant("carrier") << "Carrier";
+        QTest::newRow("routable") << "link" << QVariant("routable") << "Routable";
         QTest::newRow("networkd") << "backend" << QVariant("networkd") << "systemd-networkd";
         QTest::newRow("no back-end") << "backend" << QVariant("") << "No network back-end";
         QTest::newRow("connected to the internet")
@@ -57,6 +64,7 @@ private slots:
                 {"kind", [&](const QVariant &v) { return texts.kindText(v.toString()); }},
                 {"link", [&](const QVariant &v) { return texts.linkStateText(v.toString()); }},
                 {"backend", [&](const QVariant &v) { return texts.backendText(v.toString()); }},
+                {"management", [&](const QVariant &v) { return texts.managementText(v.toString()); }},
                 {"manager", [&](const QVariant &v) { return texts.managerStateText(v.toInt()); }},
                 {"device", [&](const QVariant &v) { return texts.deviceStateText(v.toInt()); }},
                 {"mode", [&](const QVariant &v) { return texts.wirelessModeText(v.toInt()); }},

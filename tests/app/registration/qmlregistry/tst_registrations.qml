@@ -93,6 +93,8 @@ TestCase {
             { tag: "ThingPowerLogsLoader", module: "Zintu 1.0", name: "ThingPowerLogsLoader" },
             { tag: "AdminPageAccess", module: "Zintu 1.0", name: "AdminPageAccess" },
             { tag: "BackupUploadCheck", module: "Zintu 1.0", name: "BackupUploadCheck" },
+            { tag: "TextSearchProxy", module: "Zintu 1.0", name: "TextSearchProxy" },
+            { tag: "TimeZonesProxy", module: "Zintu 1.0", name: "TimeZonesProxy" },
             { tag: "AirConditioningManager", module: "Zintu.AirConditioning 1.0", name: "AirConditioningManager" },
             { tag: "ZoneThingsProxy", module: "Zintu.AirConditioning 1.0", name: "ZoneThingsProxy" },
             { tag: "AirConditioningTexts", module: "Zintu.AirConditioning 1.0", name: "AirConditioningTexts" },

@@ -66,7 +66,10 @@ private slots:
         const ZigbeeTexts texts;
         QCOMPARE(texts.lastSeenText(QDateTime()), QStringLiteral("never"));
         QCOMPARE(texts.lastSeenText(QDateTime::fromMSecsSinceEpoch(0)), QStringLiteral("never"));
-        QVERIFY(texts.lastSeenText(QDateTime(QDate(2026, 5, 1), QTime(8, 30))).contains(QStringLiteral("8:30")));
+        const QString seen = texts.lastSeenText(QDateTime(QDate(2026, 5, 1), QTime(8, 30)));
+        QVERIFY(seen.contains(QStringLiteral("8:30")));
+        // Whose clock: the zone is named.
+        QVERIFY2(seen.endsWith(QLatin1Char(')')), qPrintable(seen));
     }
 
     void everyChannelCanBeChosen()

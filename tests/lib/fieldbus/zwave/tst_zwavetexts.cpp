@@ -36,6 +36,13 @@ private slots:
                                       << "On/off power switch";
         QTest::newRow("variant of a category") << "device" << int(ZWaveNode::ZWaveDeviceTypeKeyFob) << "Key fob";
         QTest::newRow("device type of a newer server") << "device" << 0x7F00 << "Unknown device type";
+        QTest::newRow("not secured") << "security" << 0 << "Not secured";
+        QTest::newRow("S0") << "security" << 0x80 << "S0 (older security)";
+        QTest::newRow("S2 authenticated") << "security" << 0x02 << "S2 Authenticated";
+        QTest::newRow("several classes, strongest first")
+                << "security" << 0x87 << "S2 Access Control, S2 Authenticated, S2 Unauthenticated, S0 (older security)";
+        QTest::newRow("a class of a newer server")
+                << "security" << 0x11 << "S2 Unauthenticated, a security class this app does not know (0x10)";
         QTest::newRow("product id") << "hex16" << 0x2A << "0x002A";
     }
 
@@ -51,7 +58,8 @@ private slots:
                 {"type", [&](int v) { return texts.nodeTypeText(v); }},
                 {"role", [&](int v) { return texts.nodeRoleText(v); }},
                 {"device", [&](int v) { return texts.deviceTypeText(v); }},
-                {"hex16", [&](int v) { return texts.hex16(v); }}};
+                {"hex16", [&](int v) { return texts.hex16(v); }},
+                {"security", [&](int v) { return texts.securityModeText(v); }}};
         QCOMPARE(of.value(kind)(value), expected);
     }
 
