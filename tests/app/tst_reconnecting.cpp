@@ -162,7 +162,18 @@ private slots:
     {
         QQuickItem *bar = item(QStringLiteral("reconnectingBar"));
         QVERIFY(!bar->isVisible());
-        server().close();
+        // The server's port stops answering, and answers again later on the
+        // same port.
+        const quint16 port = server().port(QStringLiteral("zintu"));
+        QTcpServer *listener = nullptr;
+        const QList<QTcpServer *> listeners = server().findChildren<QTcpServer *>();
+        for (QTcpServer *candidate : listeners) {
+            if (candidate->isListening() && candidate->serverPort() == port && !candidate->inherits("QSslServer"))
+                listener = candidate;
+        }
+        QVERIFY(listener);
+        listener->close();
+        server().closeConnections();
         QTRY_VERIFY(bar->isVisible());
         QObject *countdown = nullptr;
         QTRY_VERIFY((countdown = find(QStringLiteral("reconnectCountdown"), bar))
@@ -176,7 +187,7 @@ private slots:
         QVERIFY(tryNow->property("visible").toBool());
         shoot(QStringLiteral("reconnect-countdown"));
 
-        QVERIFY(server().listenAgain());
+        QVERIFY(listener->listen(QHostAddress::LocalHost, port));
         QVERIFY(client()->connection()->secondsUntilRetry() >= 1);
         click(tryNow);
         QTRY_VERIFY(client()->connected());

@@ -74,16 +74,6 @@ QStringList TestServer::schemes()
 
 bool TestServer::listen(const QHostAddress &address)
 {
-    return listen(address, {});
-}
-
-bool TestServer::listenAgain()
-{
-    return listen(m_address, m_lastPorts);
-}
-
-bool TestServer::listen(const QHostAddress &address, const QHash<QString, quint16> &ports)
-{
     close();
     m_address = address;
 
@@ -114,10 +104,8 @@ bool TestServer::listen(const QHostAddress &address, const QHash<QString, quint1
         });
     }
 
-    const bool listening = m_tcpServer->listen(address, ports.value(schemeTcp))
-            && m_sslServer->listen(address, ports.value(schemeTls))
-            && m_webSocketServer->listen(address, ports.value(schemeWebSocket))
-            && m_secureWebSocketServer->listen(address, ports.value(schemeSecureWebSocket));
+    const bool listening = m_tcpServer->listen(address) && m_sslServer->listen(address)
+            && m_webSocketServer->listen(address) && m_secureWebSocketServer->listen(address);
     if (!listening) {
         qCWarning(dcTestServer) << "Cannot listen on" << address;
         close();
@@ -128,10 +116,6 @@ bool TestServer::listen(const QHostAddress &address, const QHash<QString, quint1
 void TestServer::close()
 {
     closeConnections();
-    if (m_tcpServer) {
-        for (const QString &scheme : schemes())
-            m_lastPorts.insert(scheme, port(scheme));
-    }
     for (QObject *server : std::initializer_list<QObject *>{m_tcpServer, m_sslServer, m_webSocketServer,
                                                               m_secureWebSocketServer})
         delete server;

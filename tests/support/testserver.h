@@ -70,9 +70,6 @@ public:
     static QStringList schemes(); // "zintu", "zintus", "ws", "wss"
     bool listen(const QHostAddress &address = QHostAddress(QHostAddress::LocalHost));
     void close();
-    // Listens again on the address and ports of the last listen(), after
-    // close(): a server that went away and came back.
-    bool listenAgain();
     QUrl url(const QString &scheme = QStringLiteral("zintu")) const;
     quint16 port(const QString &scheme) const;
     QHostAddress address() const { return m_address; }
@@ -183,10 +180,7 @@ private:
     void applyIdentity();
     QByteArray outgoing(const QVariantMap &message) const;
 
-    bool listen(const QHostAddress &address, const QHash<QString, quint16> &ports);
     QHostAddress m_address;
-    // The ports of the last listen(), kept through close().
-    QHash<QString, quint16> m_lastPorts;
     QTcpServer *m_tcpServer = nullptr;
     QSslServer *m_sslServer = nullptr;
     QWebSocketServer *m_webSocketServer = nullptr;
