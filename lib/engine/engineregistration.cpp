@@ -1,5 +1,6 @@
 #include "engine/engineregistration.h"
 
+#include "connection/session/connectionretry.h"
 #include "connection/session/jsonrpcclient.h"
 #include "connection/transport/zintuconnection.h"
 #include "engine/engine.h"
@@ -11,6 +12,7 @@ void registerEngineQmlTypes(const char *uri)
     qmlRegisterType<Engine>(uri, 1, 0, "Engine");
     qmlRegisterUncreatableType<JsonRpcClient>(uri, 1, 0, "JsonRpcClient",
                                               QStringLiteral("Can't create this in QML. Get it from the Engine."));
+    qmlRegisterType<ConnectionRetry>(uri, 1, 0, "ConnectionRetry");
     qmlRegisterUncreatableType<ZintuConnection>(uri, 1, 0, "ZintuConnection",
                                                 QStringLiteral("Can't create this in QML. Get it from the Engine."));
 }

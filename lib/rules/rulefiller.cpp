@@ -278,6 +278,34 @@ QString RuleFiller::slotTitle() const
     return name.isEmpty() ? QString() : interfaceDisplayName(name);
 }
 
+QString RuleFiller::slotQuestion() const
+{
+    const QList<Slot> asked = askedSlots();
+    if (m_step >= asked.size())
+        return QString();
+    const Slot &slot = asked.at(m_step);
+    return slotQuestion(slotTitle(), slot.part, slot.mode);
+}
+
+QString RuleFiller::slotQuestion(const QString &title, Part part, SlotMode mode)
+{
+    const bool several = mode == SlotModeDevices;
+    QString question;
+    switch (part) {
+    case PartEvent:
+        question = several ? tr("Which ones start the rule?") : tr("Which one starts the rule?");
+        break;
+    case PartState:
+        question = several ? tr("Which ones does the rule look at?") : tr("Which one does the rule look at?");
+        break;
+    case PartAction:
+    case PartExitAction:
+        question = several ? tr("Which ones should act?") : tr("Which one should act?");
+        break;
+    }
+    return title.isEmpty() ? question : tr("%1: %2").arg(title, question);
+}
+
 void RuleFiller::choose(int selectionId, const QList<Thing *> &things)
 {
     QList<QPointer<Thing>> kept;

@@ -48,6 +48,9 @@ class RuleFiller : public QObject
     Q_PROPERTY(SlotMode slotMode READ slotMode NOTIFY stepChanged)
     Q_PROPERTY(QString slotInterfaceName READ slotInterfaceName NOTIFY stepChanged)
     Q_PROPERTY(QString slotTitle READ slotTitle NOTIFY stepChanged)
+    // The question of the step in words: the kind of thing and what it does
+    // in the rule ("Switches: which one starts the rule?").
+    Q_PROPERTY(QString slotQuestion READ slotQuestion NOTIFY stepChanged)
     Q_PROPERTY(int checkedCount READ checkedCount NOTIFY checkedChanged)
     Q_PROPERTY(QVariantList questions READ questions NOTIFY stepChanged)
     Q_PROPERTY(QVariantList calendarItems READ calendarItems NOTIFY ruleTemplateChanged)
@@ -112,6 +115,8 @@ public:
     QString slotInterfaceName() const;
     // The interface of the slot being chosen, in words.
     QString slotTitle() const;
+    QString slotQuestion() const;
+    static QString slotQuestion(const QString &title, Part part, SlotMode mode);
 
     // Fill the slot being chosen and go to the next one. A thing that is
     // gone by then leaves the slot as "any of them".

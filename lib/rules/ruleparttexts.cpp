@@ -78,8 +78,26 @@ QString RulePartTexts::thingName(const QUuid &thingId) const
 
 QString RulePartTexts::interfaceName(const QString &name) const
 {
-    const Interface *found = m_interfaces ? m_interfaces->findByName(name) : nullptr;
-    return found && !found->displayName().isEmpty() ? found->displayName() : name;
+    const QString words = knownInterfaceName(name);
+    return words.isEmpty() ? tr("Things of another kind") : words;
+}
+
+QString RulePartTexts::knownInterfaceName(const QString &name) const
+{
+    // Before an engine is set the built-in catalogue names the kinds. It
+    // lives as long as the program: the texts may be asked for up to the end.
+    static Interfaces *const builtIn = new Interfaces();
+    const Interfaces *catalogue = m_interfaces ? m_interfaces.data() : builtIn;
+    const Interface *found = catalogue->findByName(name);
+    if (found && !found->displayName().isEmpty())
+        return found->displayName();
+    // Kinds that the templates name but that the catalogue of an older
+    // server (or no server yet) lacks.
+    if (name == QLatin1String("chargers") || name == QLatin1String("evcharger"))
+        return tr("EV chargers");
+    if (name == QLatin1String("extendedsmartmeterproducer") || name == QLatin1String("smartmeterproducer"))
+        return tr("Smart meters");
+    return QString();
 }
 
 QString RulePartTexts::valueText(const QVariant &value) const
@@ -222,13 +240,12 @@ QString RulePartTexts::timeEventText(TimeEventItem *item) const
 
 QString RulePartTexts::interfaceList(const QStringList &interfaceNames) const
 {
-    QStringList seen;
+    // Each kind once, in words; a kind without words is left out.
     QStringList words;
     for (const QString &name : interfaceNames) {
-        if (seen.contains(name))
-            continue;
-        seen.append(name);
-        words.append(interfaceName(name));
+        const QString word = knownInterfaceName(name);
+        if (!word.isEmpty() && !words.contains(word))
+            words.append(word);
     }
     return words.join(QStringLiteral(", "));
 }

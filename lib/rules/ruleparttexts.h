@@ -79,6 +79,9 @@ signals:
     void interfacesChanged();
 
 private:
+    // The catalogue's words for an interface, or the few the templates need;
+    // empty when there are none.
+    QString knownInterfaceName(const QString &name) const;
     Thing *thingOf(const QUuid &thingId) const;
     QString thingName(const QUuid &thingId) const;
     QString interfaceName(const QString &name) const;

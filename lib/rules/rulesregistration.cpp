@@ -10,6 +10,7 @@
 #include "rules/ruleactiontemplates.h"
 #include "rules/rulefiller.h"
 #include "rules/rulemanager.h"
+#include "rules/rulecompleteness.h"
 #include "rules/rulepartdraft.h"
 #include "rules/ruleparttexts.h"
 #include "rules/rulesfiltermodel.h"
@@ -77,6 +78,7 @@ void registerRulesQmlTypes(const char *uri)
     qmlRegisterType<RuleFiller>(uri, 1, 0, "RuleFiller");
     qmlRegisterType<RulePartTexts>(uri, 1, 0, "RulePartTexts");
     qmlRegisterType<RulePartDraft>(uri, 1, 0, "RulePartDraft");
+    qmlRegisterType<RuleCompleteness>(uri, 1, 0, "RuleCompleteness");
     qmlRegisterType<RuleTemplatesFilterModel>(uri, 1, 0, "RuleTemplatesFilterModel");
     const QString fromRuleTemplate = QStringLiteral("Get it from RuleTemplate");
     qmlRegisterUncreatableType<EventDescriptorTemplates>(uri, 1, 0, "EventDescriptorTemplates", fromRuleTemplate);

@@ -30,7 +30,8 @@ QString ValueFormatter::format(const QString &type, int unit, const QVariant &va
     }
     const auto typedUnit = static_cast<Types::Unit>(unit);
     const QVariant uiValue = Types::instance()->toUiValue(value, typedUnit);
-    const QString unitText = Types::instance()->toUiUnit(typedUnit);
+    // "m" alone reads as metres.
+    const QString unitText = typedUnit == Types::UnitMinutes ? tr("min") : Types::instance()->toUiUnit(typedUnit);
     QString text;
     bool isNumber = false;
     switch (uiValue.typeId()) {
@@ -63,7 +64,37 @@ QString ValueFormatter::stateText(StateType *stateType, const QVariant &value) c
         if (!words.isEmpty())
             return words;
     }
+    // A listed value without words is a word of the server's ("idle"): it
+    // starts with a capital like every other value shown.
+    if (value.typeId() == QMetaType::QString && stateType->possibleValues().contains(value)) {
+        QString text = value.toString();
+        if (!text.isEmpty())
+            text[0] = text.at(0).toUpper();
+        return text;
+    }
+    // Servers give a thing's uptime in seconds without naming the unit.
+    if (stateType->name() == QLatin1String("uptime") && stateType->unit() == Types::UnitNone
+            && value.canConvert<qlonglong>()) {
+        bool isNumber = false;
+        const qlonglong seconds = value.toLongLong(&isNumber);
+        if (isNumber && seconds >= 0)
+            return durationText(seconds);
+    }
     return format(stateType->type(), stateType->unit(), value, stateType->name());
+}
+
+QString ValueFormatter::durationText(qlonglong seconds)
+{
+    const qlonglong days = seconds / 86400;
+    const qlonglong hours = seconds % 86400 / 3600;
+    const qlonglong minutes = seconds % 3600 / 60;
+    if (days > 0)
+        return hours > 0 ? tr("%1 d %2 h").arg(days).arg(hours) : tr("%1 d").arg(days);
+    if (hours > 0)
+        return minutes > 0 ? tr("%1 h %2 min").arg(hours).arg(minutes) : tr("%1 h").arg(hours);
+    if (minutes > 0)
+        return tr("%1 min").arg(minutes);
+    return tr("%1 s").arg(seconds);
 }
 
 QList<QObject *> ValueFormatter::summaryStateTypes(Thing *thing) const

@@ -29,6 +29,8 @@ public:
                                const QString &name = QString()) const;
     // As format(), but a listed value reads as the words the type gives it.
     Q_INVOKABLE QString stateText(StateType *stateType, const QVariant &value) const;
+    // A span of time in its two largest units: "1 d 2 h", "5 min", "42 s".
+    static QString durationText(qlonglong seconds);
     // The state types a list row shows for a thing: the ones that say most
     // about it, at most three.
     Q_INVOKABLE QList<QObject *> summaryStateTypes(Thing *thing) const;

@@ -185,16 +185,28 @@ private slots:
         click(find(QStringLiteral("pairingCancel")));
     }
 
-    void aWrongPinEndsWithTheServersMessage()
+    // The device refused the PIN: the wizard asks again, saying why, and
+    // the right PIN then adds the thing.
+    void aWrongPinIsAskedForAgain()
     {
+        const int pairings = server().requestCount(QStringLiteral("Integrations.PairThing"));
         sendByHand(QStringLiteral("PIN"), QStringLiteral("samplePinSocket"), QStringLiteral("Wrong socket"));
         waitForPairing();
+        QVERIFY(!find(QStringLiteral("pairingProblem"))->property("visible").toBool());
         set(QStringLiteral("pairingPin"), "text", QStringLiteral("0000"));
         click(find(QStringLiteral("pairingConfirm")));
-        QTRY_COMPARE(step(), QStringLiteral("result"));
-        QCOMPARE(find(QStringLiteral("resultMessage"))->property("text").toString(),
-                 QStringLiteral("The device refused the credentials."));
-        QVERIFY(homeThing(QStringLiteral("Wrong socket")).isEmpty());
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.PairThing"), pairings + 2));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("pairingDialog"))) && dialog->property("opened").toBool());
+        QTRY_VERIFY(find(QStringLiteral("pairingProblem"))->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("pairingProblem"))->property("text").toString(),
+                 QStringLiteral("The device refused the credentials. Please try again."));
+        QVERIFY(step() != QStringLiteral("result"));
+        QCOMPARE(find(QStringLiteral("pairingPin"))->property("text").toString(), QString());
+        shoot(QStringLiteral("pairing-pin-again"));
+        set(QStringLiteral("pairingPin"), "text", TestThingSetup::pin);
+        click(find(QStringLiteral("pairingConfirm")));
+        QTRY_VERIFY(!homeThing(QStringLiteral("Wrong socket")).isEmpty());
     }
 
     void aDeviceFoundByTheServerIsAdded()

@@ -6,6 +6,7 @@
 #include "connection/hosts/connections.h"
 #include "connection/hosts/zintuhost.h"
 #include "connection/session/jsonrpcclient.h"
+#include "connection/transport/zintuconnection.h"
 #include "engine/engine.h"
 
 #include <QQuickItem>
@@ -124,6 +125,74 @@ private slots:
         dropAndWaitForTheBar();
         waitForTheReconnect();
         QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
+    }
+
+    // The same thing page, reached through its category instead of the
+    // list, comes back with the category's page under it.
+    void aThingPageOpenedThroughACategoryTileComesBack()
+    {
+        backToThings();
+        QObject *tile = nullptr;
+        QTRY_VERIFY((tile = find(QStringLiteral("categoryTile_light"))));
+        tap(tile);
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("interfacePage"));
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("interfaceThingRow_") + light)));
+        click(row);
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+        QObject *thingPage = topPage();
+        QCOMPARE(thingsStack()->property("depth").toInt(), 3);
+
+        dropAndWaitForTheBar();
+        waitForTheReconnect();
+        QCOMPARE(thingsStack()->property("depth").toInt(), 3);
+        QCOMPARE(topPage(), thingPage);
+        QObject *thing = thingPage->property("thing").value<QObject *>();
+        QVERIFY(thing);
+        QCOMPARE(thing->property("name").toString(), light);
+        QTRY_VERIFY(find(QStringLiteral("stateRow_power")));
+        backToThings();
+    }
+
+    // A server that stays away: the bar counts down to the next attempt,
+    // and "Try now" reaches the server as soon as it is back.
+    void theBarCountsDownAndTriesNow()
+    {
+        QQuickItem *bar = item(QStringLiteral("reconnectingBar"));
+        QVERIFY(!bar->isVisible());
+        // The server's port stops answering, and answers again later on the
+        // same port.
+        const quint16 port = server().port(QStringLiteral("zintu"));
+        QTcpServer *listener = nullptr;
+        const QList<QTcpServer *> listeners = server().findChildren<QTcpServer *>();
+        for (QTcpServer *candidate : listeners) {
+            if (candidate->isListening() && candidate->serverPort() == port && !candidate->inherits("QSslServer"))
+                listener = candidate;
+        }
+        QVERIFY(listener);
+        listener->close();
+        server().closeConnections();
+        QTRY_VERIFY(bar->isVisible());
+        QObject *countdown = nullptr;
+        QTRY_VERIFY((countdown = find(QStringLiteral("reconnectCountdown"), bar))
+                    && countdown->property("visible").toBool());
+        QVERIFY(countdown->property("text").toString().startsWith(QStringLiteral("Next try in ")));
+        // The window is on screen: the wait never grows past 10 s.
+        QVERIFY(client()->connection()->windowVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(client()->connection()->secondsUntilRetry() >= 2, 20000);
+        QVERIFY(client()->connection()->secondsUntilRetry() <= 10);
+        QObject *tryNow = find(QStringLiteral("reconnectTryNowButton"), bar);
+        QVERIFY(tryNow->property("visible").toBool());
+        shoot(QStringLiteral("reconnect-countdown"));
+
+        QVERIFY(listener->listen(QHostAddress::LocalHost, port));
+        QVERIFY(client()->connection()->secondsUntilRetry() >= 1);
+        click(tryNow);
+        QTRY_VERIFY(client()->connected());
+        waitForTheReconnect();
+        QCOMPARE(page(), QStringLiteral("main"));
     }
 
     void aPageWithNothingToFetchStaysAndTheChargersFetchAgain()

@@ -13,6 +13,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQuickItem>
 #include <QAbstractItemModel>
 #include <QtTest>
 
@@ -95,6 +96,8 @@ private:
         for (int row = 0; row < model->rowCount(); ++row) {
             if (model->index(row, 0).data(roleId).toString() == text) {
                 box->setProperty("currentIndex", row);
+                // As a pick from the open list does.
+                QVERIFY(QMetaObject::invokeMethod(box, "activated", Q_ARG(int, row)));
                 return;
             }
         }
@@ -116,6 +119,21 @@ private:
     }
 
     QString message() { return find(QStringLiteral("ruleEditorMessage"))->property("text").toString(); }
+
+    // Chooses the time of the open time item dialog with its picker, and
+    // takes the time with Enter.
+    void pickTime(int hour, int minute)
+    {
+        click(find(QStringLiteral("timeItemTime")));
+        QObject *picker = find(QStringLiteral("timeItemPicker"));
+        QVERIFY(picker);
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(picker, "showTime", Q_ARG(QVariant, hour), Q_ARG(QVariant, minute)));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("timeItemDialog"))->property("time").toString(),
+                 QStringLiteral("%1:%2").arg(hour, 2, 10, QLatin1Char('0')).arg(minute, 2, 10, QLatin1Char('0')));
+    }
 
     void save() { click(find(QStringLiteral("saveRuleButton"))); }
 
@@ -157,7 +175,8 @@ private slots:
         click(find(QStringLiteral("addCalendarItemButton")));
         QObject *timeDialog = find(QStringLiteral("timeItemDialog"));
         QTRY_VERIFY(timeDialog->property("opened").toBool());
-        set(QStringLiteral("timeItemTime"), "text", QStringLiteral("18:30"));
+        pickTime(18, 30);
+        shoot(QStringLiteral("rule-editor-time-item"));
         QVERIFY(QMetaObject::invokeMethod(timeDialog, "accept"));
         QTRY_VERIFY(!timeDialog->property("visible").toBool());
         shoot(QStringLiteral("rule-editor-new-filled"));
@@ -191,6 +210,83 @@ private slots:
         QVERIFY(!server().lastRequest(QStringLiteral("Rules.EditRule")).isValid());
     }
 
+    // A blank rule cannot be saved; what it lacks is said beside Save, and
+    // Save comes on once the rule can do something.
+    void anIncompleteRuleCannotBeSaved()
+    {
+        server().clearRequests();
+        openEditor();
+        QObject *saveButton = find(QStringLiteral("saveRuleButton"));
+        QObject *missing = find(QStringLiteral("ruleMissingText"));
+        QVERIFY(missing);
+        QVERIFY(!saveButton->property("enabled").toBool());
+        QVERIFY(missing->property("visible").toBool());
+        QVERIFY(missing->property("text").toString().contains(QStringLiteral("a name")));
+        QVERIFY(missing->property("text").toString().contains(QStringLiteral("an action")));
+        // A tap on the disabled button sends nothing.
+        tap(saveButton);
+        QVERIFY(sync());
+        QVERIFY(!server().lastRequest(QStringLiteral("Rules.AddRule")).isValid());
+
+        QObject *name = find(QStringLiteral("ruleNameField"));
+        qobject_cast<QQuickItem *>(name)->forceActiveFocus();
+        type(QStringLiteral("Porch"));
+        QTRY_VERIFY(!missing->property("text").toString().contains(QStringLiteral("a name")));
+        addPart(QStringLiteral("addActionButton"), QStringLiteral("Kitchen light"), QStringLiteral("power"));
+        QTRY_COMPARE(missing->property("text").toString(),
+                     QStringLiteral("Still missing: what starts it (an event, a time or a condition) or "
+                                    "“Can be run by hand”."));
+        QVERIFY(!saveButton->property("enabled").toBool());
+        shoot(QStringLiteral("rule-editor-missing"));
+        addPart(QStringLiteral("addEventButton"), QStringLiteral("Hall button"), QStringLiteral("pressed"));
+        QTRY_VERIFY(saveButton->property("enabled").toBool());
+        QVERIFY(!missing->property("visible").toBool());
+
+        back();
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("discardDialog"))) && dialog->property("opened").toBool());
+        click(find(QStringLiteral("confirmButton"), dialog));
+        closedEditor();
+    }
+
+    // The part dialog names its fields and adds nothing until a thing and
+    // an action are picked.
+    void anActionIsAddedOnlyOnceAThingAndAnActionAreChosen()
+    {
+        openEditor();
+        click(find(QStringLiteral("addActionButton")));
+        QObject *dialog = find(QStringLiteral("rulePartDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QObject *add = find(QStringLiteral("rulePartAccept"));
+        QVERIFY(add);
+        QVERIFY(!add->property("enabled").toBool());
+        QCOMPARE(find(QStringLiteral("rulePartThing"))->property("displayText").toString(), QStringLiteral("Choose a thing"));
+        shoot(QStringLiteral("rule-part-dialog-empty"));
+        choose(QStringLiteral("rulePartThing"), "name", QStringLiteral("Desk light"));
+        QVERIFY(!add->property("enabled").toBool());
+        QCOMPARE(find(QStringLiteral("rulePartMember"))->property("displayText").toString(),
+                 QStringLiteral("Choose an action"));
+        choose(QStringLiteral("rulePartMember"), "name", QStringLiteral("power"));
+        QTRY_VERIFY(add->property("enabled").toBool());
+        shoot(QStringLiteral("rule-part-dialog-chosen"));
+        click(add);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QTRY_COMPARE(find(QStringLiteral("actionRows"))->property("count").toInt(), 1);
+
+        // Opened again, it starts empty.
+        click(find(QStringLiteral("addActionButton")));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(!find(QStringLiteral("rulePartAccept"))->property("enabled").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        back();
+        QObject *discard = nullptr;
+        QTRY_VERIFY((discard = find(QStringLiteral("discardDialog"))) && discard->property("opened").toBool());
+        click(find(QStringLiteral("confirmButton"), discard));
+        closedEditor();
+    }
+
     void aListedRuleIsEditedWithItsId()
     {
         const QUuid ruleId = RuleHome::ruleId(QStringLiteral("Presence nested"));
@@ -200,11 +296,20 @@ private slots:
         QCOMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 2);
         shoot(QStringLiteral("rule-editor-listed"));
         click(find(QStringLiteral("removeAction")));
+        // Without an action the rule would do nothing: Save waits for one.
+        QTRY_COMPARE(find(QStringLiteral("ruleMissingText"))->property("text").toString(),
+                     QStringLiteral("Still missing: an action."));
+        QVERIFY(!find(QStringLiteral("saveRuleButton"))->property("enabled").toBool());
+        addPart(QStringLiteral("addActionButton"), QStringLiteral("Kitchen light"), QStringLiteral("power"));
+        QTRY_VERIFY(find(QStringLiteral("saveRuleButton"))->property("enabled").toBool());
         save();
         QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.EditRule")).isValid(), 10000);
         const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.EditRule")).params;
         QCOMPARE(sent.value(QStringLiteral("ruleId")).toUuid(), ruleId);
-        QVERIFY(sent.value(QStringLiteral("actions")).toList().isEmpty());
+        const QVariantList actions = sent.value(QStringLiteral("actions")).toList();
+        QCOMPARE(actions.size(), 1);
+        QCOMPARE(actions.at(0).toMap().value(QStringLiteral("thingId")).toUuid(),
+                 server().home().thingId(QStringLiteral("Kitchen light")));
         const QVariantMap evaluator = sent.value(QStringLiteral("stateEvaluator")).toMap();
         QCOMPARE(evaluator.value(QStringLiteral("operator")).toString(), QStringLiteral("StateOperatorOr"));
         const QVariantList children = evaluator.value(QStringLiteral("childEvaluators")).toList();
@@ -241,6 +346,9 @@ private slots:
         openRoad(turnOnLights);
         QObject *button = nullptr;
         QTRY_VERIFY((button = find(QStringLiteral("templateThing_Hall button"))));
+        // The step asks in words: the kind of thing and its part in the rule.
+        QCOMPARE(find(QStringLiteral("templateRoadQuestion"))->property("text").toString(),
+                 QStringLiteral("Switches: Which one starts the rule?"));
         shoot(QStringLiteral("template-road-event"));
         click(button);
         QObject *desk = nullptr;
@@ -252,10 +360,11 @@ private slots:
         QTRY_VERIFY(kitchen->property("checked").toBool());
         QVERIFY(desk->property("checked").toBool());
         shoot(QStringLiteral("template-road-lights"));
+        QCOMPARE(find(QStringLiteral("templateRoadQuestion"))->property("text").toString(),
+                 QStringLiteral("Lights: Which ones should act?"));
         click(find(QStringLiteral("templateChooseThings")));
-        QObject *review = nullptr;
-        QTRY_VERIFY((review = find(QStringLiteral("templateReview"))) && review->property("visible").toBool());
-        click(review);
+        // Nothing more to ask: the rule opens for review without an empty
+        // step before it.
         QTRY_VERIFY(editor());
         QTRY_VERIFY(!stack()->property("busy").toBool());
         QVERIFY(!find(QStringLiteral("templateRoadPage")));
@@ -307,7 +416,7 @@ private slots:
             click(find(button));
             QObject *timeDialog = find(QStringLiteral("timeItemDialog"));
             QTRY_VERIFY(timeDialog->property("opened").toBool());
-            set(QStringLiteral("timeItemTime"), "text", QStringLiteral("06:15"));
+            pickTime(6, 15);
             QVERIFY(QMetaObject::invokeMethod(timeDialog, "accept"));
             QTRY_VERIFY(!timeDialog->property("visible").toBool());
         }
@@ -364,6 +473,9 @@ private slots:
         openEditor();
         set(QStringLiteral("ruleNameField"), "text", QStringLiteral("Night mode"));
         addPart(QStringLiteral("addActionButton"), QStringLiteral("Desk light"), QStringLiteral("power"));
+        // Nothing starts it: it is a rule run by hand.
+        tap(find(QStringLiteral("ruleExecutableSwitch")));
+        QTRY_VERIFY(find(QStringLiteral("saveRuleButton"))->property("enabled").toBool());
         save();
         QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
         QVERIFY(editor()->property("waiting").toBool());

@@ -50,6 +50,8 @@ void ZintuConnection::initialize()
     m_reconnectTimer.setInterval(m_reconnectDelay);
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &ZintuConnection::onReconnectTimeout);
+    m_countdownTimer.setSingleShot(true);
+    connect(&m_countdownTimer, &QTimer::timeout, this, &ZintuConnection::followCountdown);
 }
 
 ZintuConnection::~ZintuConnection()
@@ -96,7 +98,7 @@ void ZintuConnection::connectToHost(ZintuHost *host, Connection *connection)
         m_waitingForUser = false;
         resetReconnectDelay();
         if (!m_currentTransport && m_candidates.isEmpty()) {
-            m_reconnectTimer.stop();
+            stopReconnectTimer();
             setConnectionStatus(ConnectionStatusConnecting);
             connectInternal(host);
         }
@@ -114,7 +116,7 @@ void ZintuConnection::closeLink(AfterClose after)
 {
     if (!m_currentHost)
         return;
-    m_reconnectTimer.stop();
+    stopReconnectTimer();
     m_waitingForUser = after == AfterClose::WaitForUser;
     discardAllTransports();
     // The receivers of the signals above may have chosen another host.
@@ -133,11 +135,68 @@ int ZintuConnection::reconnectDelay() const
     return m_reconnectDelay;
 }
 
-void ZintuConnection::setReconnectDelays(int firstMs, int maximumMs)
+void ZintuConnection::setReconnectDelays(int firstMs, int maximumMs, int visibleMaximumMs)
 {
     m_firstReconnectDelay = firstMs;
     m_maximumReconnectDelay = maximumMs;
+    m_visibleMaximumReconnectDelay = visibleMaximumMs;
     m_reconnectDelay = firstMs;
+}
+
+int ZintuConnection::reconnectDelayCap() const
+{
+    return m_windowVisible ? std::min(m_visibleMaximumReconnectDelay, m_maximumReconnectDelay)
+                           : m_maximumReconnectDelay;
+}
+
+bool ZintuConnection::windowVisible() const
+{
+    return m_windowVisible;
+}
+
+void ZintuConnection::setWindowVisible(bool visible)
+{
+    if (m_windowVisible == visible)
+        return;
+    m_windowVisible = visible;
+    emit windowVisibleChanged();
+    // The back-off goes on from the shorter cap; a wait already longer than
+    // it is cut short, as if it had been started now.
+    m_reconnectDelay = std::min(m_reconnectDelay, reconnectDelayCap());
+    if (m_reconnectTimer.isActive() && m_reconnectTimer.remainingTime() > reconnectDelayCap()) {
+        m_reconnectTimer.start(reconnectDelayCap());
+        followCountdown();
+    }
+}
+
+int ZintuConnection::secondsUntilRetry() const
+{
+    if (!m_reconnectTimer.isActive())
+        return -1;
+    return (std::max(0, m_reconnectTimer.remainingTime()) + 999) / 1000;
+}
+
+void ZintuConnection::tryNow()
+{
+    if (!m_currentHost || m_currentTransport || !m_candidates.isEmpty() || m_waitingForUser)
+        return;
+    stopReconnectTimer();
+    qCInfo(dcZintuConnection) << "Reconnecting at the user's request...";
+    setConnectionStatus(ConnectionStatusConnecting);
+    connectInternal(m_currentHost);
+}
+
+void ZintuConnection::followCountdown()
+{
+    if (!m_reconnectTimer.isActive()) {
+        m_countdownTimer.stop();
+    } else {
+        // Wake up when the whole seconds shown go down by one.
+        const int remaining = std::max(0, m_reconnectTimer.remainingTime());
+        const int untilNextSecond = remaining % 1000;
+        m_countdownTimer.start(untilNextSecond > 0 ? untilNextSecond : 1000);
+    }
+    emit secondsUntilRetryChanged();
 }
 
 bool ZintuConnection::setReadingPaused(bool paused)
@@ -181,7 +240,7 @@ void ZintuConnection::setCurrentHost(ZintuHost *host)
 
     discardAllTransports();
     m_waitingForUser = false;
-    m_reconnectTimer.stop();
+    stopReconnectTimer();
     resetReconnectDelay();
 
     if (m_currentHost)
@@ -466,7 +525,16 @@ void ZintuConnection::startReconnectTimer()
 {
     if (m_waitingForUser || m_reconnectTimer.isActive())
         return;
-    m_reconnectTimer.start(m_reconnectDelay);
+    m_reconnectTimer.start(std::min(m_reconnectDelay, reconnectDelayCap()));
+    followCountdown();
+}
+
+void ZintuConnection::stopReconnectTimer()
+{
+    const bool wasActive = m_reconnectTimer.isActive();
+    m_reconnectTimer.stop();
+    if (wasActive)
+        followCountdown();
 }
 
 void ZintuConnection::logFailure(const QString &text)
@@ -711,10 +779,11 @@ void ZintuConnection::onApplicationStateChanged(Qt::ApplicationState state)
 
 void ZintuConnection::onReconnectTimeout()
 {
+    followCountdown();
     if (!m_currentHost || m_currentTransport || m_waitingForUser)
         return;
     // Each retry that fails makes the next one wait twice as long.
-    m_reconnectDelay = std::min(m_reconnectDelay * 2, m_maximumReconnectDelay);
+    m_reconnectDelay = std::min(m_reconnectDelay * 2, reconnectDelayCap());
     qCInfo(dcZintuConnection) << "Reconnecting...";
     connectInternal(m_currentHost);
 }

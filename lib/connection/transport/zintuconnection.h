@@ -26,7 +26,8 @@ class ZintuTransportInterfaceFactory;
 // connections worth trying for the bearers available now, races a transport
 // for each, keeps the first that connects, moves to another live transport
 // when the current one drops, and retries after the last one failed: 500 ms
-// at first, then twice as long after each retry that failed, up to 30 s.
+// at first, then twice as long after each retry that failed, up to 30 s, or
+// up to 10 s while a window shows the wait (someone is looking at it).
 class ZintuConnection : public QObject
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ class ZintuConnection : public QObject
     Q_PROPERTY(BearerTypes availableBearerTypes READ availableBearerTypes NOTIFY availableBearerTypesChanged)
     Q_PROPERTY(ConnectionStatus connectionStatus READ connectionStatus NOTIFY connectionStatusChanged)
     Q_PROPERTY(QString failedProxy READ failedProxy NOTIFY connectionStatusChanged)
+    Q_PROPERTY(int secondsUntilRetry READ secondsUntilRetry NOTIFY secondsUntilRetryChanged)
+    Q_PROPERTY(bool windowVisible READ windowVisible WRITE setWindowVisible NOTIFY windowVisibleChanged)
 
 public:
     // The kinds of network this device has available (not the kind of one
@@ -108,8 +111,20 @@ public:
     void resetReconnectDelay();
     // The wait before the next retry.
     int reconnectDelay() const;
-    // 500 ms and 30 s unless set (tests shorten them).
-    void setReconnectDelays(int firstMs, int maximumMs);
+    // 500 ms and 30 s unless set (tests shorten them). The longest wait
+    // while a window is visible is the shorter of maximumMs and
+    // visibleMaximumMs (10 s unless set).
+    void setReconnectDelays(int firstMs, int maximumMs, int visibleMaximumMs = 10000);
+
+    // Whether a window of the program is on screen: a person waiting for
+    // the server sees the countdown, so the retries stay close together.
+    bool windowVisible() const;
+    void setWindowVisible(bool visible);
+    // Whole seconds (rounded up) until the next retry; -1 when none waits.
+    int secondsUntilRetry() const;
+    // The retry that waits runs now. Nothing while a link is up or being
+    // tried, or while a certificate waits for the user.
+    Q_INVOKABLE void tryNow();
 
     // How long the current link may stay silent before the peer is asked
     // for a sign of life, and how long the answer may take before the link
@@ -172,6 +187,8 @@ signals:
     void livenessProbeWanted();
     // The peer of the current link was asked for a sign of life.
     void livenessProbeSent();
+    void secondsUntilRetryChanged();
+    void windowVisibleChanged();
 
 private:
     struct Candidate {
@@ -201,6 +218,11 @@ private:
     void setConnectionStatus(ConnectionStatus status);
     void setPreferredConnection(Connection *connection);
     void startReconnectTimer();
+    void stopReconnectTimer();
+    // The longest wait between retries as things are now.
+    int reconnectDelayCap() const;
+    // Ticks at each whole second of the wait, for the countdown.
+    void followCountdown();
     // A failed attempt or a selection that found nothing: the first since
     // the last success is a warning, the others are only counted.
     void logFailure(const QString &text);
@@ -230,6 +252,8 @@ private:
     qint64 m_maximumMessageSize = -1;
     int m_firstReconnectDelay = 500;
     int m_maximumReconnectDelay = 30000;
+    int m_visibleMaximumReconnectDelay = 10000;
+    bool m_windowVisible = false;
     int m_reconnectDelay = 500;
     int m_failuresInARow = 0;
     NetworkReachabilityMonitor *m_reachabilityMonitor = nullptr;
@@ -242,6 +266,7 @@ private:
     QPointer<Connection> m_preferredConnection;
     QMetaObject::Connection m_preferredConnectionWatch;
     QTimer m_reconnectTimer;
+    QTimer m_countdownTimer;
     std::function<QByteArray(const QUuid &)> m_pinnedPem;
     QList<QSslCertificate> m_trustedCertificates;
     LinkLivenessWatch m_livenessWatch;

@@ -64,6 +64,11 @@ QtObject {
         return qsTr("The connection failed for an unknown reason.")
     }
 
+    // The wait before the next attempt, in whole seconds.
+    function retryCountdownText(seconds) {
+        return seconds === 1 ? qsTr("Next try in 1 second") : qsTr("Next try in %1 seconds").arg(seconds)
+    }
+
     function reconnectingText() {
         if (notAHomeServer)
             return notAHomeServerText

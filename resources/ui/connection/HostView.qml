@@ -29,6 +29,15 @@ Item {
     readonly property JsonRpcClient client: engine ? engine.jsonRpcClient : null
     readonly property ZintuConfiguration serverConfiguration: engine ? engine.zintuConfiguration : null
 
+    // The retries after a drop: a countdown and "Try now" for the bar. While
+    // the window is on screen someone may be waiting for the server, and the
+    // retries stay close together.
+    readonly property ConnectionRetry retry: ConnectionRetry {
+        client: view.client
+        windowVisible: view.Window.window !== null && view.Window.window.visible
+                       && view.Window.window.visibility !== Window.Minimized
+    }
+
     // The host last handed to the client. The client forgets its host when a
     // certificate must be confirmed; accepting connects this one again.
     property var lastHost: null

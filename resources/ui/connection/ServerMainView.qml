@@ -367,6 +367,22 @@ Page {
                 textFormat: Text.PlainText
                 text: mainView.client.connected ? qsTr("Connected again. Loading…") : connectionTexts.reconnectingText()
             }
+            // The wait until the next attempt, and a way to cut it short.
+            Label {
+                objectName: "reconnectCountdown"
+                visible: !mainView.client.connected && mainView.hostView.retry.secondsUntilRetry > 0
+                color: Style.secondaryColor
+                textFormat: Text.PlainText
+                text: connectionTexts.retryCountdownText(mainView.hostView.retry.secondsUntilRetry)
+            }
+            Button {
+                objectName: "reconnectTryNowButton"
+                visible: !mainView.client.connected
+                enabled: mainView.hostView.retry.secondsUntilRetry > 0
+                flat: true
+                text: qsTr("Try now")
+                onClicked: mainView.hostView.retry.tryNow()
+            }
             Button {
                 objectName: "reconnectLeaveButton"
                 flat: true

@@ -38,6 +38,13 @@ Item {
     property int revision: 0
     readonly property bool connected: engine !== null && engine.jsonRpcClient.connected
 
+    // Save waits for a rule that can do something; the words say what is
+    // missing beside it.
+    RuleCompleteness {
+        id: completeness
+        rule: page.rule
+    }
+
     RulePartTexts {
         id: texts
         things: page.engine ? page.engine.thingManager.things : null
@@ -73,6 +80,8 @@ Item {
     }
 
     function save() {
+        if (!completeness.complete)
+            return
         saveReplies.clear()
         var commandId = isNew ? ruleManager.addRule(rule) : ruleManager.editRule(rule)
         saveReplies.send(commandId, rule.name,
@@ -175,7 +184,7 @@ Item {
     RulePartDialog {
         id: partDialog
         engine: page.engine
-        onAccepted: if (chosenType && (chosenThing || byInterface)) page.addPart(partDialog)
+        onAccepted: if (complete) page.addPart(partDialog)
     }
 
     TimeItemDialog {
@@ -268,9 +277,19 @@ Item {
                     objectName: "saveRuleButton"
                     highlighted: true
                     text: page.waiting ? qsTr("Saving…") : qsTr("Save")
-                    enabled: page.rule !== null && !page.waiting && page.connected
+                    enabled: page.rule !== null && !page.waiting && page.connected && completeness.complete
                     onClicked: page.save()
                 }
+            }
+            Label {
+                objectName: "ruleMissingText"
+                Layout.fillWidth: true
+                visible: page.rule !== null && !completeness.complete
+                text: completeness.missingText
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: Style.secondaryColor
+                font.pixelSize: Style.fontSizeSmall
             }
             RowLayout {
                 Switch {

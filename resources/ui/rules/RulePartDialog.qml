@@ -34,6 +34,17 @@ ModalDialog {
     readonly property var operatorSigns: ["=", "≠", "<", ">", "≤", "≥"]
     readonly property var compareValue: stateValueEditor.currentValue
 
+    // What the person has picked themselves; the dialog adds nothing until
+    // the thing (or kind of thing) and its member are chosen.
+    property bool thingChosen: false
+    property bool interfaceChosen: false
+    property bool memberChosen: false
+    readonly property bool complete: chosenType !== null && memberChosen
+                                     && (byInterface ? interfaceChosen && chosenInterface !== null
+                                                     : thingChosen && chosenThing !== null)
+    readonly property string memberLabel: kind === "event" ? qsTr("Event") : kind === "state" ? qsTr("State")
+                                                                                              : qsTr("Action")
+
     preferredWidth: Style.dialogWidth + Style.spacingHuge + Style.spacingLarge
     title: kind === "event" ? qsTr("Add an event") : kind === "state" ? qsTr("Add a condition")
                                                                        : qsTr("Add an action")
@@ -47,6 +58,12 @@ ModalDialog {
         kind = newKind
         interfaceBox.checked = false
         operatorBox.currentIndex = 0
+        thingChosen = false
+        interfaceChosen = false
+        memberChosen = false
+        thingBox.currentIndex = -1
+        interfaceChoice.currentIndex = -1
+        memberBox.currentIndex = -1
     }
 
     onOpened: {
@@ -54,6 +71,7 @@ ModalDialog {
         if (accept) {
             accept.objectName = "rulePartAccept"
             accept.text = qsTr("Add")
+            accept.enabled = Qt.binding(function() { return dialog.complete })
         }
     }
 
@@ -76,7 +94,12 @@ ModalDialog {
                 id: interfaceBox
                 objectName: "rulePartByInterface"
                 visible: dialog.kind === "action"
-                text: qsTr("Every thing of an interface")
+                text: qsTr("Every thing of a kind")
+                onToggled: dialog.memberChosen = false
+            }
+            Label {
+                visible: dialog.byInterface
+                text: qsTr("Kind of thing")
             }
             PlainComboBox {
                 id: interfaceChoice
@@ -85,6 +108,17 @@ ModalDialog {
                 visible: dialog.byInterface
                 model: dialog.engine ? dialog.engine.interfaces : null
                 textRole: "displayName"
+                displayText: dialog.interfaceChosen ? currentText : qsTr("Choose a kind of thing")
+                Accessible.name: qsTr("Kind of thing")
+                onActivated: {
+                    dialog.interfaceChosen = true
+                    dialog.memberChosen = false
+                    memberBox.currentIndex = -1
+                }
+            }
+            Label {
+                visible: !dialog.byInterface
+                text: qsTr("Thing")
             }
             PlainComboBox {
                 id: thingBox
@@ -93,15 +127,33 @@ ModalDialog {
                 visible: !dialog.byInterface
                 model: things
                 textRole: "name"
-                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
+                displayText: dialog.thingChosen ? currentText : qsTr("Choose a thing")
+                Accessible.name: qsTr("Thing")
+                onActivated: {
+                    dialog.thingChosen = true
+                    dialog.memberChosen = false
+                    memberBox.currentIndex = -1
+                }
+            }
+            Label {
+                text: dialog.memberLabel
             }
             PlainComboBox {
                 id: memberBox
                 objectName: "rulePartMember"
                 Layout.fillWidth: true
+                enabled: dialog.memberTypes !== null
                 model: dialog.memberTypes
                 textRole: "displayName"
-                onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
+                displayText: dialog.memberChosen ? currentText
+                           : dialog.kind === "event" ? qsTr("Choose an event")
+                           : dialog.kind === "state" ? qsTr("Choose a state") : qsTr("Choose an action")
+                Accessible.name: dialog.memberLabel
+                onActivated: dialog.memberChosen = true
+            }
+            Label {
+                visible: dialog.kind === "state"
+                text: qsTr("Compared with")
             }
             RowLayout {
                 visible: dialog.kind === "state"

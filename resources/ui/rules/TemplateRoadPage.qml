@@ -34,6 +34,22 @@ Item {
                       {engine: engine, stack: stack, rule: rule, isNew: true, returnTo: returnTo})
     }
 
+    // With every thing chosen and nothing more to ask, the rule opens for
+    // review at once rather than on an empty step.
+    readonly property bool nothingMoreToAsk: ruleTemplate !== null && !filler.choosing
+                                             && filler.questions.length === 0
+                                             && filler.calendarItems.length === 0
+                                             && filler.timeEventItems.length === 0
+    property bool reviewed: false
+    function reviewWhenDone() {
+        if (nothingMoreToAsk && !reviewed && stack && stack.currentItem === page && !stack.busy) {
+            reviewed = true
+            review()
+        }
+    }
+    onNothingMoreToAskChanged: Qt.callLater(reviewWhenDone)
+    StackView.onActivated: Qt.callLater(reviewWhenDone)
+
     ThingsProxy {
         id: slotThings
         objectName: "templateSlotThings"
@@ -72,10 +88,7 @@ Item {
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
                 font.pixelSize: Style.fontSizeSubtitle
-                text: filler.choosing
-                      ? (filler.slotMode === RuleFiller.SlotModeDevices ? qsTr("Which things (%1)?")
-                                                                      : qsTr("Which thing (%1)?")).arg(filler.slotTitle)
-                      : qsTr("Almost done")
+                text: filler.choosing ? filler.slotQuestion : qsTr("A few more details")
             }
             Repeater {
                 id: thingRepeater

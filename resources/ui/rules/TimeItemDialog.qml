@@ -14,18 +14,15 @@ ModalDialog {
 
     // "calendar" or "timeEvent".
     property string kind: "calendar"
-    readonly property var time: {
-        var match = /^(\d{1,2}):(\d{2})$/.exec(timeField.text.trim())
-        if (!match || Number(match[1]) > 23 || Number(match[2]) > 59)
-            return null
-        return match[1].padStart(2, "0") + ":" + match[2]
-    }
+    // The time of day as "hh:mm", chosen with the same picker as the other
+    // times of this program; null until one is chosen.
+    property var time: null
     readonly property int duration: durationBox.value
     readonly property int repeatingMode: repeatingBox.currentIndex
 
     function reset(newKind, timeText, minutes, mode) {
         kind = newKind
-        timeField.text = timeText
+        time = /^\d{2}:\d{2}$/.test(timeText) ? timeText : null
         durationBox.value = minutes
         repeatingBox.currentIndex = mode >= 0 ? mode : RepeatingOption.RepeatingModeDaily
     }
@@ -51,16 +48,34 @@ ModalDialog {
         standardButton(Dialog.Ok).enabled = Qt.binding(function() { return dialog.time !== null })
     }
 
+    DateTimePicker {
+        id: timePicker
+        objectName: "timeItemPicker"
+        title: dialog.kind === "calendar" ? qsTr("Starts at") : qsTr("At")
+        onPicked: function(dateTime) {
+            dialog.time = timePicker.two(dateTime.getHours()) + ":" + timePicker.two(dateTime.getMinutes())
+        }
+    }
+
     GridLayout {
         anchors.fill: parent
         columns: 2
         Label { text: dialog.kind === "calendar" ? qsTr("Starts at") : qsTr("At") }
-        TextField {
-            id: timeField
+        Button {
             objectName: "timeItemTime"
             Layout.fillWidth: true
-            placeholderText: "07:00"
-            inputMethodHints: Qt.ImhPreferNumbers
+            flat: true
+            text: dialog.time !== null ? dialog.time : qsTr("Choose a time")
+            onClicked: {
+                // The picker takes a whole date and refuses one that has
+                // passed; only the time of day counts here, shown on a
+                // day to come.
+                var parts = dialog.time !== null ? dialog.time.split(":") : ["7", "0"]
+                var tomorrow = new Date()
+                tomorrow.setDate(tomorrow.getDate() + 1)
+                tomorrow.setHours(Number(parts[0]), Number(parts[1]), 0, 0)
+                timePicker.openAt(tomorrow)
+            }
         }
         Label {
             visible: dialog.kind === "calendar"

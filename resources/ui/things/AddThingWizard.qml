@@ -135,6 +135,7 @@ FocusScope {
     // for a request lost with the link), and the thing on success.
     function finish(thingError, thingId, displayMessage) {
         pairingDialog.close()
+        pairingDialog.problem = ""
         succeeded = thingError === Thing.ThingErrorNoError
         if (succeeded)
             resultText = displayMessage.length > 0 ? displayMessage
@@ -185,8 +186,17 @@ FocusScope {
             pairingDialog.begin(setupMethod, displayMessage, oAuthUrl)
         }
         function onConfirmPairingReply(commandId, thingError, thingId, displayMessage) {
-            if (wizard.settle(commandId, thingError, displayMessage))
-                wizard.finish(thingError, thingId, displayMessage)
+            if (!wizard.settle(commandId, thingError, displayMessage))
+                return
+            // Refused credentials are asked for again: the server has
+            // ended that pairing, so a new one starts, and the pairing
+            // dialog says why it asks again.
+            if (thingError === Thing.ThingErrorAuthenticationFailure && wizard.connected) {
+                pairingDialog.problem = formatter.thingErrorText(thingError, displayMessage)
+                wizard.send()
+                return
+            }
+            wizard.finish(thingError, thingId, displayMessage)
         }
         function onReconfigureThingReply(commandId, thingError, displayMessage) {
             if (wizard.settle(commandId, thingError, displayMessage))

@@ -17,6 +17,10 @@ FocusScope {
     property string interfaceName: ""
     readonly property string title: formatter.groupName(interfaceName)
     readonly property Things things: engine ? engine.thingManager.things : null
+    // Kept in place after a reconnect, with the thing pages opened from it:
+    // the list and the group follow the engine's things, which the new
+    // session fills again.
+    readonly property bool keptAcrossReconnect: true
 
     ValueFormatter {
         id: formatter

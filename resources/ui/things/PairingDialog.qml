@@ -40,6 +40,10 @@ ModalDialog {
                 "SetupMethodUserAndPassword", "SetupMethodOAuth"].indexOf(method) >= 0
     }
 
+    // Why the dialog asks again (the device refused what was entered);
+    // empty on the first ask.
+    property string problem: ""
+
     function begin(method, message, url) {
         setupMethod = method
         displayMessage = message
@@ -96,6 +100,16 @@ ModalDialog {
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             text: dialog.displayMessage
+        }
+
+        Label {
+            objectName: "pairingProblem"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            color: Style.errorColor
+            text: dialog.problem.length > 0 ? qsTr("%1 Please try again.").arg(dialog.problem) : ""
         }
 
         TextField {

@@ -253,9 +253,9 @@ FocusScope {
                 }
                 Label {
                     text: actionDelegate.actionType && actionDelegate.actionType.paramTypes.count > 0 ? qsTr("Set…") : qsTr("Run")
+                    objectName: "actionRunText"
                     color: Style.accentColor
                     font.bold: true
-                    font.capitalization: Font.AllUppercase
                 }
             }
             focusPolicy: Qt.StrongFocus

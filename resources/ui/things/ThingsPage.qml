@@ -183,7 +183,7 @@ FocusScope {
                         }
                         Label {
                             objectName: "categoryCount"
-                            text: qsTr("%n thing(s)", "", categoryThings.count)
+                            text: categoryThings.count === 1 ? qsTr("1 thing") : qsTr("%1 things").arg(categoryThings.count)
                             color: Style.secondaryColor
                             font.pixelSize: Style.fontSizeSmall
                         }

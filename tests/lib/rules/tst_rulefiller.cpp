@@ -330,6 +330,34 @@ private slots:
         QVERIFY(rule.timeDescriptor()->timeEventItems()->rowCount() + rule.timeDescriptor()->calendarItems()->rowCount() > 0);
     }
 
+    // The question names the kind of thing and its part in the rule, never
+    // an interface key.
+    void eachStepAsksInWords_data()
+    {
+        QTest::addColumn<int>("part");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("a button starts it") << int(RuleFiller::PartEvent) << int(RuleFiller::SlotModeDevice)
+                                            << "Switches: Which one starts the rule?";
+        QTest::newRow("any of them starts it") << int(RuleFiller::PartEvent) << int(RuleFiller::SlotModeAny)
+                                               << "Switches: Which one starts the rule?";
+        QTest::newRow("a condition") << int(RuleFiller::PartState) << int(RuleFiller::SlotModeDevice)
+                                     << "Switches: Which one does the rule look at?";
+        QTest::newRow("several act") << int(RuleFiller::PartAction) << int(RuleFiller::SlotModeDevices)
+                                     << "Switches: Which ones should act?";
+        QTest::newRow("on leaving") << int(RuleFiller::PartExitAction) << int(RuleFiller::SlotModeDevice)
+                                    << "Switches: Which one should act?";
+    }
+
+    void eachStepAsksInWords()
+    {
+        QFETCH(int, part);
+        QFETCH(int, mode);
+        QFETCH(QString, question);
+        QCOMPARE(RuleFiller::slotQuestion(QStringLiteral("Switches"), RuleFiller::Part(part), RuleFiller::SlotMode(mode)),
+                 question);
+    }
+
     // The road: one thing, several ticked ones, or any; each step moves on.
     void theRoadWalksTheAskedSlots()
     {
@@ -339,6 +367,7 @@ private slots:
         f.setRuleTemplate(ruleTemplate(QStringLiteral("Turn on lights")));
         QCOMPARE(f.slotMode(), RuleFiller::SlotModeDevice);
         QCOMPARE(f.slotTitle(), displayName(f.slotInterfaceName()));
+        QCOMPARE(f.slotQuestion(), displayName(f.slotInterfaceName()) + QStringLiteral(": Which one starts the rule?"));
         f.chooseThing(m_fixture->thing(QStringLiteral("Hall button")));
         QCOMPARE(f.step(), 1);
         QCOMPARE(f.slotMode(), RuleFiller::SlotModeDevices);

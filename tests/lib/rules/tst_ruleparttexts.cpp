@@ -189,6 +189,27 @@ private slots:
         QVERIFY(m_texts->conditionRows(nullptr).isEmpty());
     }
 
+    // Template captions name kinds of things in words, also where the
+    // catalogue lacks them; a key never shows.
+    void kindsAreNamedInWords_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("meter and chargers") << QStringList{"extendedsmartmeterproducer", "chargers"}
+                                            << "Smart meters, EV chargers";
+        QTest::newRow("the same words once") << QStringList{"smartmeterproducer", "extendedsmartmeterproducer"}
+                                             << "Smart meters";
+        QTest::newRow("an unknown kind is left out") << QStringList{"nosuchkind", "chargers"} << "EV chargers";
+    }
+
+    void kindsAreNamedInWords()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, words);
+        RulePartTexts texts;
+        QCOMPARE(texts.interfaceList(names), words);
+    }
+
     void timesAndRepetitions_data()
     {
         QTest::addColumn<int>("mode");
@@ -230,9 +251,10 @@ private slots:
 
     void interfacesOnceInTheirWords()
     {
+        // Without an engine the built-in catalogue gives the words.
         RulePartTexts bare;
         QCOMPARE(bare.interfaceList({QStringLiteral("light"), QStringLiteral("button"), QStringLiteral("light")}),
-                 QStringLiteral("light, button"));
+                 QStringLiteral("Lights, Switches"));
     }
 };
 

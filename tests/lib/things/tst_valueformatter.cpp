@@ -55,6 +55,8 @@ private slots:
         QTest::newRow("tens one decimal") << "double" << int(Types::UnitDegreeCelsius) << QVariant(21.55) << "t"
                                           << "21.6 °C";
         QTest::newRow("hundreds none") << "double" << int(Types::UnitWatt) << QVariant(123.4) << "p" << "123 W";
+        QTest::newRow("minutes are not metres") << "int" << int(Types::UnitMinutes) << QVariant(30) << "d"
+                                                << "30 min";
         QTest::newRow("text without unit") << "QString" << int(Types::UnitNone) << QVariant(QStringLiteral("<b>x</b>"))
                                            << "s" << "<b>x</b>";
     }
@@ -76,13 +78,36 @@ private slots:
         type.setType(QStringLiteral("QString"));
         type.setPossibleValues({QStringLiteral("eco"), QStringLiteral("boost")}, {QStringLiteral("Saving"), QString()});
         QCOMPARE(formatter.stateText(&type, QStringLiteral("eco")), QStringLiteral("Saving"));
-        QCOMPARE(formatter.stateText(&type, QStringLiteral("boost")), QStringLiteral("boost"));
+        // A listed value without words starts with a capital.
+        QCOMPARE(formatter.stateText(&type, QStringLiteral("boost")), QStringLiteral("Boost"));
         QCOMPARE(formatter.stateText(nullptr, 1), QStringLiteral("—"));
         const QVariant listed = QVariant::fromValue<QObject *>(&type);
         QCOMPARE(formatter.listedNames(listed), QStringList({QStringLiteral("Saving"), QStringLiteral("boost")}));
         QCOMPARE(formatter.listedIndex(listed, QStringLiteral("boost")), 1);
         QCOMPARE(formatter.listedIndex(listed, QStringLiteral("other")), -1);
         QCOMPARE(formatter.listedIndex(listed, QVariant()), -1);
+    }
+
+    void anUptimeReadsAsASpanOfTime_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a day") << QVariant(86400) << "1 d";
+        QTest::newRow("a day and hours") << QVariant(86400 + 2 * 3600 + 59) << "1 d 2 h";
+        QTest::newRow("hours and minutes") << QVariant(3 * 3600 + 5 * 60) << "3 h 5 min";
+        QTest::newRow("minutes") << QVariant(300) << "5 min";
+        QTest::newRow("seconds") << QVariant(42) << "42 s";
+        QTest::newRow("unknown") << QVariant() << "—";
+    }
+
+    void anUptimeReadsAsASpanOfTime()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        StateType type;
+        type.setName(QStringLiteral("uptime"));
+        type.setType(QStringLiteral("int"));
+        QCOMPARE(formatter.stateText(&type, value), text);
     }
 
     void listedParamValuesWithoutWordsReadAsThemselves()

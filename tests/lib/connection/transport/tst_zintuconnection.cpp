@@ -746,6 +746,114 @@ private slots:
         QCOMPARE(server.sockets.count(), 2);
     }
 
+    // The server goes away (its port refuses) and comes back on the same
+    // port; the back-off waits at most the cap that fits the window.
+    void theWaitIsCappedShorterWhileTheWindowIsVisible_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<int>("cap");
+        QTest::newRow("window hidden") << false << 320;
+        QTest::newRow("window visible") << true << 40;
+    }
+
+    void theWaitIsCappedShorterWhileTheWindowIsVisible()
+    {
+        QFETCH(bool, visible);
+        QFETCH(int, cap);
+        LoopbackServer server;
+        const quint16 port = server.server->serverPort();
+        ZintuHost host;
+        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(port)),
+                                          Connection::BearerTypeLan, false, "lan", true);
+        ZintuConnection manager(new FakeNetworkInformationSource(Reachability::Online, Medium::WiFi));
+        manager.registerTransport(new TcpSocketTransportFactory());
+        manager.setReconnectDelays(10, 320, 40);
+        manager.setWindowVisible(visible);
+        QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
+        manager.connectToHost(&host);
+        QVERIFY(connected.wait());
+        QTRY_COMPARE(server.sockets.count(), 1);
+
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Current transport failed:"));
+        server.server->close();
+        server.sockets.first()->disconnectFromHost();
+        QTRY_VERIFY(!manager.connected());
+        // Each refused retry doubles the wait, up to the cap and no further.
+        QTRY_COMPARE_WITH_TIMEOUT(manager.reconnectDelay(), cap, 10000);
+        QVERIFY(manager.secondsUntilRetry() <= 1);
+
+        QVERIFY(server.server->listen(QHostAddress::LocalHost, port));
+        QTRY_VERIFY_WITH_TIMEOUT(manager.connected(), 10000);
+        QCOMPARE(server.sockets.count(), 2);
+    }
+
+    // A long wait that began while the window was hidden ends at the short
+    // cap once the window shows; the wait counts down in whole seconds.
+    void showingTheWindowCutsALongWaitShort()
+    {
+        LoopbackServer server;
+        const quint16 port = server.server->serverPort();
+        server.server->close();
+        ZintuHost host;
+        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(port)),
+                                          Connection::BearerTypeLan, false, "lan", true);
+        ZintuConnection manager(new FakeNetworkInformationSource(Reachability::Online, Medium::WiFi));
+        manager.registerTransport(new TcpSocketTransportFactory());
+        manager.setReconnectDelays(60000, 60000, 50);
+        QSignalSpy countdown(&manager, &ZintuConnection::secondsUntilRetryChanged);
+        QCOMPARE(manager.secondsUntilRetry(), -1);
+        manager.connectToHost(&host);
+        QTRY_COMPARE(manager.connectionStatus(), ZintuConnection::ConnectionStatusConnectionRefused);
+        QTRY_COMPARE(manager.secondsUntilRetry(), 60);
+        QVERIFY(countdown.count() > 0);
+        QTRY_COMPARE(manager.secondsUntilRetry(), 59);
+
+        QVERIFY(server.server->listen(QHostAddress::LocalHost, port));
+        QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
+        manager.setWindowVisible(true);
+        QVERIFY(manager.secondsUntilRetry() <= 1);
+        QVERIFY(connected.wait());
+        QVERIFY(manager.connected());
+        QCOMPARE(manager.secondsUntilRetry(), -1);
+    }
+
+    // "Try now": the retry that waits runs at once, and finds the server
+    // that is back.
+    void tryingNowReachesAServerThatIsBack()
+    {
+        LoopbackServer server;
+        const quint16 port = server.server->serverPort();
+        server.server->close();
+        ZintuHost host;
+        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(port)),
+                                          Connection::BearerTypeLan, false, "lan", true);
+        ZintuConnection manager(new FakeNetworkInformationSource(Reachability::Online, Medium::WiFi));
+        manager.registerTransport(new TcpSocketTransportFactory());
+        manager.setReconnectDelays(60000, 60000);
+        manager.setWindowVisible(true);
+        // Nothing to try without a host.
+        manager.tryNow();
+        QCOMPARE(manager.connectionStatus(), ZintuConnection::ConnectionStatusUnconnected);
+
+        manager.connectToHost(&host);
+        QTRY_COMPARE(manager.connectionStatus(), ZintuConnection::ConnectionStatusConnectionRefused);
+        // The visible cap bounds even a long first delay.
+        QTRY_COMPARE(manager.secondsUntilRetry(), 10);
+
+        QVERIFY(server.server->listen(QHostAddress::LocalHost, port));
+        QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
+        manager.tryNow();
+        QCOMPARE(manager.connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
+        QCOMPARE(manager.secondsUntilRetry(), -1);
+        QVERIFY(connected.wait());
+        QVERIFY(manager.connected());
+        QTRY_COMPARE(server.sockets.count(), 1);
+        // With a link up there is nothing to retry.
+        manager.tryNow();
+        QVERIFY(manager.connected());
+        QCOMPARE(manager.currentConnection()->url().port(), int(port));
+    }
+
     void failingLinksOnLoopbackSetTheStatus_data()
     {
         QTest::addColumn<QUrl>("url");
