@@ -180,8 +180,10 @@ private slots:
         transport->receive(reply);
         QVERIFY(heldAtPause >= TransferConnection::MaximumMessageSize);
         QVERIFY(heldAtPause < TransferConnection::MaximumMessageSize + chunk.size());
-        // Reading goes on once everything held has been handed out.
-        QTRY_VERIFY(!transport->readingPaused);
+        // Reading goes on once everything held has been handed out: about
+        // 90 000 replies in bounded batches, which takes a while under the
+        // sanitizers.
+        QTRY_VERIFY_WITH_TIMEOUT(!transport->readingPaused, 60000);
         QCOMPARE(link.connection.heldBytes(), 0);
         QCOMPARE(link.failures.count(), 0);
         QVERIFY(link.replies.count() > TransferConnection::MaximumMessageSize / reply.size());
