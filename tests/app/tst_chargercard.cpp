@@ -80,6 +80,26 @@ private:
         QCOMPARE(find(QStringLiteral("pickerHour"), dialog)->property("currentIndex").toInt(), when.time().hour());
     }
 
+    // Scrolls the chargers page so that the item shows, for real clicks.
+    void bringIntoView(QQuickItem *item)
+    {
+        QVERIFY(item);
+        QQuickItem *flickable = item->parentItem();
+        while (flickable && !flickable->inherits("QQuickFlickable"))
+            flickable = flickable->parentItem();
+        QVERIFY(flickable);
+        auto *content = flickable->property("contentItem").value<QQuickItem *>();
+        const qreal top = item->mapToItem(content, QPointF()).y();
+        const qreal most = qMax(0.0, flickable->property("contentHeight").toReal() - flickable->height());
+        flickable->setProperty("contentY", qBound(0.0, top - 8, most));
+    }
+
+    QString textOf(const QString &name, QObject *within)
+    {
+        QObject *object = find(name, within);
+        return object ? object->property("text").toString() : QString();
+    }
+
     static QString dayName(const QDate &date)
     {
         return QStringLiteral("pickerDay_") + date.toString(QStringLiteral("yyyy-MM-dd"));
@@ -290,6 +310,96 @@ private slots:
         const QRectF tabArea = tabs->mapRectToScene(tabs->boundingRect());
         QVERIFY2(answerArea.bottom() <= tabArea.top(), "the answer lies under the tab bar");
         shoot(QStringLiteral("charger-answer"));
+    }
+
+    // A car charging in the normal mode, where the energy manager has no
+    // message of its own and the mode lock has just run out: the card still
+    // says what happens, with the car, its level and the session.
+    void aCarChargingNormallyIsSaidInWords()
+    {
+        QTRY_VERIFY(cardOf(QStringLiteral("Driveway wallbox")));
+        QQuickItem *driveway = cardOf(QStringLiteral("Driveway wallbox"));
+        QTRY_COMPARE(textOf(QStringLiteral("chargerStatusText"), driveway), QStringLiteral("Charging at 11.0 kW"));
+        QVERIFY(find(QStringLiteral("chargerStatusText"), driveway)->property("visible").toBool());
+        QObject *proxy = find(QStringLiteral("chargerPanelProxy"), driveway);
+        QVERIFY(proxy);
+        QCOMPARE(proxy->property("powerLockSeconds").toInt(), 0);
+        QCOMPARE(proxy->property("count").toInt(), 0);
+        QTRY_COMPARE(textOf(QStringLiteral("chargerCarText"), driveway),
+                     QStringLiteral("Company car, plugged in, 31 %"));
+        QCOMPARE(textOf(QStringLiteral("chargerSessionText"), driveway), QStringLiteral("12.4 kWh this session"));
+        QVERIFY(find(QStringLiteral("stopChargingButton"), driveway)->property("visible").toBool());
+
+        // The other cards name their car, or that none is there.
+        QCOMPARE(textOf(QStringLiteral("chargerCarText"), card()), QStringLiteral("Family car, plugged in, 64 %"));
+        QCOMPARE(textOf(QStringLiteral("chargerCarText"), cardOf(QStringLiteral("Carport wallbox"))),
+                 QStringLiteral("No car assigned"));
+        bringIntoView(driveway);
+        shoot(QStringLiteral("charger-charging-normally"));
+    }
+
+    // "+" held down steps by 5 % while held, and the server hears of the
+    // value once, when it is let go; the arrow keys do the same.
+    void aHeldStepSendsOnceWhenLetGo()
+    {
+        auto *target = qobject_cast<QQuickItem *>(find(QStringLiteral("targetPercentageBox"), card()));
+        QVERIFY(target);
+        bringIntoView(target);
+        QTRY_VERIFY(target->property("value").toInt() <= 80);
+        const int start = target->property("value").toInt();
+        auto *up = target->property("up").value<QObject *>();
+        QVERIFY(up);
+        auto *indicator = up->property("indicator").value<QQuickItem *>();
+        QVERIFY(indicator);
+        const QPoint at = indicator->mapToScene(QPointF(indicator->width() / 2, indicator->height() / 2)).toPoint();
+
+        int requests = configurationRequests();
+        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, at);
+        // The press steps once, holding repeats.
+        QTRY_VERIFY_WITH_TIMEOUT(target->property("value").toInt() >= start + 15, 10000);
+        QCOMPARE(configurationRequests(), requests);
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, at);
+        const int settled = target->property("value").toInt();
+        QCOMPARE((settled - start) % 5, 0);
+        waitForAnswer(requests);
+        QCOMPARE(configurationRequests(), requests + 1);
+        QCOMPARE(lastSentConfiguration().value(QStringLiteral("targetPercentage")).toInt(), settled);
+
+        requests = configurationRequests();
+        target->forceActiveFocus();
+        QTest::keyPress(window(), Qt::Key_Down);
+        QTest::keyPress(window(), Qt::Key_Down);
+        QTest::keyPress(window(), Qt::Key_Down);
+        QCOMPARE(target->property("value").toInt(), settled - 15);
+        QCOMPARE(configurationRequests(), requests);
+        QTest::keyRelease(window(), Qt::Key_Down);
+        waitForAnswer(requests);
+        QCOMPARE(configurationRequests(), requests + 1);
+        QCOMPARE(lastSentConfiguration().value(QStringLiteral("targetPercentage")).toInt(), settled - 15);
+    }
+
+    // Stopping asks the charger to stop (it cuts nothing that stays) and
+    // the answer shows under the button.
+    void stoppingFromTheCard()
+    {
+        QQuickItem *driveway = cardOf(QStringLiteral("Driveway wallbox"));
+        QVERIFY(driveway);
+        QObject *stop = find(QStringLiteral("stopChargingButton"), driveway);
+        QTRY_VERIFY(stop && stop->property("visible").toBool());
+        bringIntoView(qobject_cast<QQuickItem *>(stop));
+        const int before = server().requestCount(QStringLiteral("Integrations.ExecuteAction"));
+        tap(stop);
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), before + 1));
+        const QVariantMap params = server().lastRequest(QStringLiteral("Integrations.ExecuteAction")).params;
+        QCOMPARE(QUuid(params.value(QStringLiteral("thingId")).toString()), DemoHome::drivewayWallboxId());
+        const QVariantList values = params.value(QStringLiteral("params")).toList();
+        QCOMPARE(values.count(), 1);
+        QCOMPARE(values.first().toMap().value(QStringLiteral("value")).toBool(), false);
+        QTRY_VERIFY(textOf(QStringLiteral("bannerText"), find(QStringLiteral("stopChargingAnswer"), driveway))
+                            .startsWith(QStringLiteral("Done")));
+        QTRY_COMPARE(textOf(QStringLiteral("chargerStatusText"), driveway), QStringLiteral("Charging switched off"));
+        QVERIFY(!stop->property("visible").toBool());
+        shoot(QStringLiteral("charger-stopped"));
     }
 
     void theCardsFollowTheChargersByName()
