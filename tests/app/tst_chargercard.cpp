@@ -402,6 +402,21 @@ private slots:
         shoot(QStringLiteral("charger-stopped"));
     }
 
+    // On a wide screen the chargers stand in a centred column, as the
+    // things do.
+    void theColumnIsCentredOnAWideScreen()
+    {
+        const QSize before = window()->size();
+        resize(1920, 1080);
+        QQuickItem *garage = qobject_cast<QQuickItem *>(card());
+        QVERIFY(garage);
+        QTRY_VERIFY(garage->width() < 1920);
+        const qreal centre = garage->mapToScene(QPointF(garage->width() / 2, 0)).x();
+        QTRY_VERIFY2(qAbs(centre - window()->width() / 2.0) < 24, qPrintable(QString::number(centre)));
+        shoot(QStringLiteral("chargers-wide"));
+        resize(before.width(), before.height());
+    }
+
     void theCardsFollowTheChargersByName()
     {
         QTRY_VERIFY(cardOf(QStringLiteral("Carport wallbox")));

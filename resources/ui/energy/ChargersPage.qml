@@ -52,11 +52,7 @@ FocusScope {
     }
 
     Flickable {
-        id: flick
         anchors.fill: parent
-        // As wide as the page, so that the column centres in it on a wide
-        // screen (the content would otherwise be only as wide as the column).
-        contentWidth: width
         // Room below the last card for the answer floating there.
         contentHeight: column.implicitHeight + 2 * Style.pageMargin + (feedback.shown ? feedback.height + Style.pageMargin : 0)
         clip: true
@@ -64,8 +60,8 @@ FocusScope {
 
         ColumnLayout {
             id: column
-            width: Math.min(flick.width - 2 * Style.pageMargin, Style.contentWidth)
-            x: (flick.width - width) / 2
+            width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
+            x: (parent.width - width) / 2
             y: Style.pageMargin
             spacing: Style.spacingMedium
 
