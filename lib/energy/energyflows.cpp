@@ -167,3 +167,37 @@ QStringList EnergyFlows::flowTexts() const
     }
     return texts;
 }
+
+QString EnergyFlows::solarArrow() const
+{
+    return solarPower() > 0 ? QStringLiteral("↓") : QString();
+}
+
+QString EnergyFlows::gridArrow() const
+{
+    switch (gridDirection()) {
+    case DirectionImporting:
+        return QStringLiteral("→");
+    case DirectionExporting:
+        return QStringLiteral("←");
+    default:
+        return QString();
+    }
+}
+
+QString EnergyFlows::batteryArrow() const
+{
+    switch (batteryDirection()) {
+    case DirectionCharging:
+        return QStringLiteral("↓");
+    case DirectionDischarging:
+        return QStringLiteral("↑");
+    default:
+        return QString();
+    }
+}
+
+QString EnergyFlows::homeArrow() const
+{
+    return homePower() > 0 ? QStringLiteral("→") : QString();
+}

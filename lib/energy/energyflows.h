@@ -31,6 +31,13 @@ class EnergyFlows : public QObject
     Q_PROPERTY(QString gridText READ gridText NOTIFY balanceChanged)
     Q_PROPERTY(QString batteryText READ batteryText NOTIFY balanceChanged)
     Q_PROPERTY(QString homeText READ homeText NOTIFY balanceChanged)
+    // Which way the power goes at each corner of a picture with solar
+    // above, grid left, home right and battery below the middle; empty
+    // while still.
+    Q_PROPERTY(QString solarArrow READ solarArrow NOTIFY balanceChanged)
+    Q_PROPERTY(QString gridArrow READ gridArrow NOTIFY balanceChanged)
+    Q_PROPERTY(QString batteryArrow READ batteryArrow NOTIFY balanceChanged)
+    Q_PROPERTY(QString homeArrow READ homeArrow NOTIFY balanceChanged)
     // One line per flow that carries power, largest first.
     Q_PROPERTY(QStringList flowTexts READ flowTexts NOTIFY balanceChanged)
 
@@ -92,6 +99,10 @@ public:
     QString batteryText() const;
     QString homeText() const;
     QStringList flowTexts() const;
+    QString solarArrow() const;
+    QString gridArrow() const;
+    QString batteryArrow() const;
+    QString homeArrow() const;
 
     double solarToHome() const { return m_flows.solarToHome; }
     double solarToBattery() const { return m_flows.solarToBattery; }

@@ -1,7 +1,9 @@
 // The charger card against the demo home: what a person types into the
 // target and picks as the "Ready by" time is what the server gets, and
 // nothing else. The page lists the cards in the order of the chargers'
-// names, also when the server adds or removes one while it is open.
+// names, also when the server adds or removes one while it is open. Each
+// card says in words what its charger does, with the car and the session,
+// and stops charging with the answer under the button.
 
 #include "interfacetest.h"
 
@@ -317,24 +319,22 @@ private slots:
     // says what happens, with the car, its level and the session.
     void aCarChargingNormallyIsSaidInWords()
     {
-        QTRY_VERIFY(cardOf(QStringLiteral("Driveway wallbox")));
-        QQuickItem *driveway = cardOf(QStringLiteral("Driveway wallbox"));
-        QTRY_COMPARE(textOf(QStringLiteral("chargerStatusText"), driveway), QStringLiteral("Charging at 11.0 kW"));
-        QVERIFY(find(QStringLiteral("chargerStatusText"), driveway)->property("visible").toBool());
-        QObject *proxy = find(QStringLiteral("chargerPanelProxy"), driveway);
+        QTRY_VERIFY(cardOf(QStringLiteral("Carport wallbox")));
+        QQuickItem *carport = cardOf(QStringLiteral("Carport wallbox"));
+        QTRY_COMPARE(textOf(QStringLiteral("chargerStatusText"), carport), QStringLiteral("Charging at 11.0 kW"));
+        QVERIFY(find(QStringLiteral("chargerStatusText"), carport)->property("visible").toBool());
+        QObject *proxy = find(QStringLiteral("chargerPanelProxy"), carport);
         QVERIFY(proxy);
         QCOMPARE(proxy->property("powerLockSeconds").toInt(), 0);
         QCOMPARE(proxy->property("count").toInt(), 0);
-        QTRY_COMPARE(textOf(QStringLiteral("chargerCarText"), driveway),
+        QTRY_COMPARE(textOf(QStringLiteral("chargerCarText"), carport),
                      QStringLiteral("Company car, plugged in, 31 %"));
-        QCOMPARE(textOf(QStringLiteral("chargerSessionText"), driveway), QStringLiteral("12.4 kWh this session"));
-        QVERIFY(find(QStringLiteral("stopChargingButton"), driveway)->property("visible").toBool());
+        QCOMPARE(textOf(QStringLiteral("chargerSessionText"), carport), QStringLiteral("12.4 kWh this session"));
+        QVERIFY(find(QStringLiteral("stopChargingButton"), carport)->property("visible").toBool());
 
         // The other cards name their car, or that none is there.
         QCOMPARE(textOf(QStringLiteral("chargerCarText"), card()), QStringLiteral("Family car, plugged in, 64 %"));
-        QCOMPARE(textOf(QStringLiteral("chargerCarText"), cardOf(QStringLiteral("Carport wallbox"))),
-                 QStringLiteral("No car assigned"));
-        bringIntoView(driveway);
+        bringIntoView(carport);
         shoot(QStringLiteral("charger-charging-normally"));
     }
 
@@ -382,23 +382,24 @@ private slots:
     // the answer shows under the button.
     void stoppingFromTheCard()
     {
-        QQuickItem *driveway = cardOf(QStringLiteral("Driveway wallbox"));
-        QVERIFY(driveway);
-        QObject *stop = find(QStringLiteral("stopChargingButton"), driveway);
+        QQuickItem *carport = cardOf(QStringLiteral("Carport wallbox"));
+        QVERIFY(carport);
+        QObject *stop = find(QStringLiteral("stopChargingButton"), carport);
         QTRY_VERIFY(stop && stop->property("visible").toBool());
         bringIntoView(qobject_cast<QQuickItem *>(stop));
         const int before = server().requestCount(QStringLiteral("Integrations.ExecuteAction"));
         tap(stop);
         QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), before + 1));
         const QVariantMap params = server().lastRequest(QStringLiteral("Integrations.ExecuteAction")).params;
-        QCOMPARE(QUuid(params.value(QStringLiteral("thingId")).toString()), DemoHome::drivewayWallboxId());
+        QCOMPARE(QUuid(params.value(QStringLiteral("thingId")).toString()), home().energy().carportWallboxId());
         const QVariantList values = params.value(QStringLiteral("params")).toList();
         QCOMPARE(values.count(), 1);
         QCOMPARE(values.first().toMap().value(QStringLiteral("value")).toBool(), false);
-        QTRY_VERIFY(textOf(QStringLiteral("bannerText"), find(QStringLiteral("stopChargingAnswer"), driveway))
+        QTRY_VERIFY(textOf(QStringLiteral("bannerText"), find(QStringLiteral("stopChargingAnswer"), carport))
                             .startsWith(QStringLiteral("Done")));
-        QTRY_COMPARE(textOf(QStringLiteral("chargerStatusText"), driveway), QStringLiteral("Charging switched off"));
+        QTRY_COMPARE(textOf(QStringLiteral("chargerStatusText"), carport), QStringLiteral("Charging switched off"));
         QVERIFY(!stop->property("visible").toBool());
+        bringIntoView(carport);
         shoot(QStringLiteral("charger-stopped"));
     }
 

@@ -1,7 +1,8 @@
-// The energy section against the demo home: the live balance and the root
-// meter with its pending change, the power-balance history with its charts
-// filled from the model, and the consumers' charts filled through one
-// loader; after a dropped link the history is filled again.
+// The energy section against the demo home: the live balance as flows in
+// words, the root meter with its pending change, the power-balance history
+// with its charts filled from the model (axes with units and round ticks),
+// and the consumers' charts filled through one loader; after a dropped link
+// the history is filled again.
 
 #include "interfacetest.h"
 
@@ -80,6 +81,9 @@ private slots:
         QCOMPARE(doing(QStringLiteral("flowSolar")), QStringLiteral("Producing 1.2 kW"));
         QCOMPARE(doing(QStringLiteral("flowBattery")), QStringLiteral("Charging 248 W"));
         QCOMPARE(doing(QStringLiteral("flowHome")), QStringLiteral("Using 727 W"));
+        // Arrows: out to the grid, down into the battery.
+        QCOMPARE(find(QStringLiteral("flowGrid"))->property("arrow").toString(), QStringLiteral("←"));
+        QCOMPARE(find(QStringLiteral("flowBattery"))->property("arrow").toString(), QStringLiteral("↓"));
         QCOMPARE(find(QStringLiteral("energyFlows"))->property("flowTexts").toStringList(),
                  (QStringList{QStringLiteral("Solar → Home: 727 W"), QStringLiteral("Solar → Battery: 248 W"),
                               QStringLiteral("Solar → Grid: 248 W")}));

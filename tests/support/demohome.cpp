@@ -60,8 +60,7 @@ DemoHome::DemoHome(TestServer &server)
     m_thingEditing.setRulesUsing(server.home().thingId(QStringLiteral("Living room light")),
                                  {eveningLightsRuleId().toString()});
     m_energy.install(QStringLiteral("1.1"));
-    showCarportWallboxWaiting();
-    showDrivewayWallboxCharging();
+    showCarportWallboxCharging();
     m_airConditioning.setVersion(QStringLiteral("1.1"));
     m_chargingSessions.setVersion(QStringLiteral("0.2"));
     m_rfid.chargers.append(m_energy.carportWallboxId());
@@ -164,77 +163,45 @@ void DemoHome::installLogs()
     m_logs.install(&m_server);
 }
 
-void DemoHome::showCarportWallboxWaiting()
+void DemoHome::showCarportWallboxCharging()
 {
-    // Reachable, and its state already waits for a car: its status panel
-    // says "Car not plugged in", while the garage's charges from surplus
-    // under a power lock.
+    // Reachable, charging the company car in the normal mode at 11 kW with a
+    // session running, and its mode lock has just run out: the energy
+    // manager has no message of its own about it, while the garage's charges
+    // from surplus under a power lock.
     SampleHome &home = m_server.home();
     const QString carport = QStringLiteral("Carport wallbox");
-    for (QVariant &entry : home.things) {
-        QVariantMap thing = entry.toMap();
-        if (thing.value(QStringLiteral("name")).toString() != carport)
-            continue;
-        thing.insert(QStringLiteral("states"),
-                     QVariantList{QVariantMap{{QStringLiteral("stateTypeId"), home.stateTypeId(QStringLiteral("sampleWallbox"), QStringLiteral("connected"))},
-                                              {QStringLiteral("value"), true}},
-                                  QVariantMap{{QStringLiteral("stateTypeId"), home.stateTypeId(QStringLiteral("sampleWallbox"), QStringLiteral("pluggedIn"))},
-                                              {QStringLiteral("value"), false}}});
-        entry = thing;
-    }
-}
-
-QUuid DemoHome::drivewayWallboxId()
-{
-    return QUuid(QStringLiteral("{7d2e4f60-8a1b-4c3d-9e5f-0a1b2c3d4e5f}"));
-}
-
-void DemoHome::showDrivewayWallboxCharging()
-{
-    // A third wallbox that charges the company car in the normal mode at
-    // 11 kW, with a session running; the energy manager has nothing of its
-    // own to say about it, and its mode lock has just run out.
-    SampleHome &home = m_server.home();
     const QString wallbox = QStringLiteral("sampleWallbox");
     const auto state = [&home, &wallbox](const QString &name, const QVariant &value) {
         return QVariantMap{{QStringLiteral("stateTypeId"), home.stateTypeId(wallbox, name)},
                            {QStringLiteral("value"), value}};
     };
-    const QVariantMap garage = home.thing(QStringLiteral("Garage wallbox"));
-    home.things.append(QVariantMap{
-            {QStringLiteral("id"), drivewayWallboxId().toString()},
-            {QStringLiteral("thingClassId"), garage.value(QStringLiteral("thingClassId"))},
-            {QStringLiteral("name"), QStringLiteral("Driveway wallbox")},
-            {QStringLiteral("setupStatus"), QStringLiteral("ThingSetupStatusComplete")},
-            {QStringLiteral("setupDisplayMessage"), QString()},
-            {QStringLiteral("params"), QVariantList()},
-            {QStringLiteral("settings"), QVariantList()},
-            {QStringLiteral("states"),
-             QVariantList{state(QStringLiteral("connected"), true), state(QStringLiteral("power"), true),
-                          state(QStringLiteral("pluggedIn"), true), state(QStringLiteral("charging"), true),
-                          state(QStringLiteral("currentPower"), 11000.0), state(QStringLiteral("phaseCount"), 3),
-                          state(QStringLiteral("maxChargingCurrent"), 16.0),
-                          state(QStringLiteral("sessionEnergy"), 12.4)}},
-    });
-    QVariantMap configuration = m_energy.chargingConfiguration(m_energy.carportWallboxId());
-    configuration.insert(QStringLiteral("evChargerId"), drivewayWallboxId().toString());
-    configuration.insert(QStringLiteral("assignedCarId"), m_energy.companyCarId().toString());
-    configuration.insert(QStringLiteral("chargingMode"), QStringLiteral("ChargingModeNormal"));
-    configuration.insert(QStringLiteral("targetPercentage"), 80);
-    m_energy.chargingConfigurations.append(configuration);
-    m_energy.chargingStates.append(QVariantMap{
-            {QStringLiteral("evChargerId"), drivewayWallboxId().toString()},
-            {QStringLiteral("mode"), QStringLiteral("ModeIdle")},
-            {QStringLiteral("overloadProtectionActive"), false},
-            {QStringLiteral("overloadProtectionThrottle"), QVariant()},
-            {QStringLiteral("targetTimeOvershot"), 0},
-            {QStringLiteral("targetPercentageReached"), false},
-            {QStringLiteral("powerLockDuration"), 300},
-            {QStringLiteral("powerLockSeconds"), 0},
-            {QStringLiteral("batteryLevelConsiderationActive"), false},
-            {QStringLiteral("surplusCoverage"), QVariant()},
-            {QStringLiteral("waitingReason"), QStringLiteral("WaitingReasonNone")},
-    });
+    for (QVariant &entry : home.things) {
+        QVariantMap thing = entry.toMap();
+        if (thing.value(QStringLiteral("name")).toString() != carport)
+            continue;
+        thing.insert(QStringLiteral("states"),
+                     QVariantList{state(QStringLiteral("connected"), true), state(QStringLiteral("power"), true),
+                                  state(QStringLiteral("pluggedIn"), true), state(QStringLiteral("charging"), true),
+                                  state(QStringLiteral("currentPower"), 11000.0),
+                                  state(QStringLiteral("sessionEnergy"), 12.4)});
+        entry = thing;
+    }
+    for (QVariant &entry : m_energy.chargingConfigurations) {
+        QVariantMap configuration = entry.toMap();
+        if (QUuid(configuration.value(QStringLiteral("evChargerId")).toString()) != m_energy.carportWallboxId())
+            continue;
+        configuration.insert(QStringLiteral("assignedCarId"), m_energy.companyCarId().toString());
+        entry = configuration;
+    }
+    for (QVariant &entry : m_energy.chargingStates) {
+        QVariantMap chargingState = entry.toMap();
+        if (QUuid(chargingState.value(QStringLiteral("evChargerId")).toString()) != m_energy.carportWallboxId())
+            continue;
+        chargingState.insert(QStringLiteral("waitingReason"), QStringLiteral("WaitingReasonNone"));
+        chargingState.insert(QStringLiteral("powerLockSeconds"), 0);
+        entry = chargingState;
+    }
 }
 
 void DemoHome::requireLogin(const QString &username, const QString &password)

@@ -99,8 +99,6 @@ public:
     RuleServer &rules() { return m_rules; }
     TestThingEditing &thingEditing() { return m_thingEditing; }
     TestPluginConfiguration &pluginConfiguration() { return m_pluginConfiguration; }
-    // A wallbox charging the company car normally, with a session running.
-    static QUuid drivewayWallboxId();
     static QUuid eveningLightsRuleId() { return QUuid(QStringLiteral("{6f1c4a52-0b7e-4d8e-9a51-3c2e7f0d1a11}")); }
     // The energy history up to the construction: the last day at 15
     // minutes, a week hourly, a month every three hours, a year daily, for
@@ -121,8 +119,7 @@ private:
     void installLogs();
     void installEnergyLogs();
     void installDashboard();
-    void showCarportWallboxWaiting();
-    void showDrivewayWallboxCharging();
+    void showCarportWallboxCharging();
 
     TestServer &m_server;
     EnergyHome m_energy;

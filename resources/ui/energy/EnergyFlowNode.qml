@@ -10,6 +10,8 @@ Rectangle {
 
     property string name: ""
     property string doing: ""
+    // Which way the power goes here, towards or away from the middle.
+    property string arrow: ""
     property bool active: false
     property color accent: Style.accentColor
 
@@ -29,7 +31,7 @@ Rectangle {
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: node.name
+            text: node.arrow ? node.name + "  " + node.arrow : node.name
             font.bold: true
         }
         Label {

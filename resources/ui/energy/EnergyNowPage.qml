@@ -92,6 +92,7 @@ Flickable {
                     objectName: "flowSolar"
                     name: qsTr("Solar")
                     doing: flows.solarText
+                    arrow: flows.solarArrow
                     active: flows.solarPower > 0
                     accent: "#fbc02d"
                 }
@@ -101,6 +102,7 @@ Flickable {
                     objectName: "flowGrid"
                     name: qsTr("Grid")
                     doing: flows.gridText
+                    arrow: flows.gridArrow
                     active: flows.gridDirection !== EnergyFlows.DirectionIdle
                     accent: "#e53935"
                 }
@@ -133,6 +135,7 @@ Flickable {
                     objectName: "flowHome"
                     name: qsTr("Home")
                     doing: flows.homeText
+                    arrow: flows.homeArrow
                     active: flows.homePower > 0
                     accent: "#1e88e5"
                 }
@@ -142,6 +145,7 @@ Flickable {
                     objectName: "flowBattery"
                     name: qsTr("Battery")
                     doing: flows.batteryText
+                    arrow: flows.batteryArrow
                     active: flows.batteryDirection !== EnergyFlows.DirectionIdle
                     accent: "#43a047"
                 }

@@ -68,17 +68,20 @@ private slots:
         QTest::addColumn<QString>("battery");
         QTest::addColumn<QString>("home");
         QTest::addColumn<QStringList>("flows");
+        QTest::addColumn<QStringList>("arrows"); // solar, grid, battery, home
 
         QTest::newRow("exporting and charging")
                 << -1221.9 << -247.7 << 247.7 << 726.5 << "Producing 1.2 kW" << "Exporting 248 W" << "Charging 248 W"
                 << "Using 727 W"
-                << QStringList{"Solar → Home: 727 W", "Solar → Battery: 248 W", "Solar → Grid: 248 W"};
+                << QStringList{"Solar → Home: 727 W", "Solar → Battery: 248 W", "Solar → Grid: 248 W"}
+                << QStringList{"↓", "←", "↓", "→"};
         QTest::newRow("importing and discharging")
                 << 0.0 << 11000.0 << -600.0 << 11600.0 << "Not producing" << "Importing 11.0 kW"
                 << "Discharging 600 W" << "Using 11.6 kW"
-                << QStringList{"Grid → Home: 11.0 kW", "Battery → Home: 600 W"};
+                << QStringList{"Grid → Home: 11.0 kW", "Battery → Home: 600 W"}
+                << QStringList{"", "→", "↑", "→"};
         QTest::newRow("all still") << 0.0 << 0.0 << 0.0 << 0.0 << "Not producing" << "No exchange" << "Idle"
-                                   << "Using 0 W" << QStringList{};
+                                   << "Using 0 W" << QStringList{} << QStringList{"", "", "", ""};
     }
 
     void theWordsSayTheDirectionWithPositiveNumbers()
@@ -99,6 +102,7 @@ private slots:
         QFETCH(QString, battery);
         QFETCH(QString, home);
         QTEST(flows.flowTexts(), "flows");
+        QTEST((QStringList{flows.solarArrow(), flows.gridArrow(), flows.batteryArrow(), flows.homeArrow()}), "arrows");
         QCOMPARE(flows.solarText(), solar);
         QCOMPARE(flows.gridText(), grid);
         QCOMPARE(flows.batteryText(), battery);
