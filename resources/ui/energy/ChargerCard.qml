@@ -241,8 +241,8 @@ Frame {
                 objectName: "chargerCarText"
                 Layout.fillWidth: true
                 text: statusWords.carText(card.car ? card.car.name : "",
-                                                card.carLevel && card.carLevel.value !== undefined ? Number(card.carLevel.value) : -1,
-                                                card.pluggedIn !== null && card.pluggedIn.value === true)
+                                          card.carLevel && card.carLevel.value !== undefined ? Number(card.carLevel.value) : -1,
+                                          card.pluggedIn !== null && card.pluggedIn.value === true)
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
             }
@@ -250,7 +250,7 @@ Frame {
                 objectName: "chargerSessionText"
                 visible: card.charging && card.sessionEnergy !== null
                 text: visible ? statusWords.sessionText(Number(card.sessionEnergy.value),
-                                                              card.sessionTime ? Number(card.sessionTime.value) : -1) : ""
+                                                        card.sessionTime ? Number(card.sessionTime.value) : -1) : ""
                 color: Style.secondaryColor
             }
         }
