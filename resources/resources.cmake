@@ -86,6 +86,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargingReportsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyView.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyNowPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyFlowNode.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyHistoryPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/EnergyConsumersPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ReportProfilePage.qml

@@ -2,7 +2,9 @@
 
 #include "energy/energylogentry.h"
 #include "energy/energylogs.h"
+#include "energy/energyflows.h"
 #include "energy/energymanager.h"
+#include "energy/niceticks.h"
 #include "energy/energystatistics.h"
 #include "energy/energytexts.h"
 #include "energy/powerbalancelogentry.h"
@@ -15,7 +17,9 @@
 
 void registerEnergyQmlTypes(const char *uri)
 {
+    qmlRegisterType<EnergyFlows>(uri, 1, 0, "EnergyFlows");
     qmlRegisterType<EnergyManager>(uri, 1, 0, "EnergyManager");
+    qmlRegisterType<NiceTicks>(uri, 1, 0, "NiceTicks");
     qmlRegisterType<EnergyStatistics>(uri, 1, 0, "EnergyStatistics");
     qmlRegisterType<EnergyTexts>(uri, 1, 0, "EnergyTexts");
     qmlRegisterType<PowerBalanceLogs>(uri, 1, 0, "PowerBalanceLogs");

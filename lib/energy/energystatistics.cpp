@@ -1,7 +1,9 @@
 #include "energy/energystatistics.h"
 
+#include "energy/energyflows.h"
 #include "energy/powerbalancelogentry.h"
 
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -200,6 +202,48 @@ QDateTime EnergyStatistics::windowStart() const
 QDateTime EnergyStatistics::windowEnd() const
 {
     return windowEndFor(m_span, m_offset, m_now);
+}
+
+QString EnergyStatistics::windowText() const
+{
+    return windowTextFor(windowStart(), windowEnd(), m_now.isValid() ? m_now : QDateTime::currentDateTime());
+}
+
+QString EnergyStatistics::windowTextFor(const QDateTime &start, const QDateTime &end, const QDateTime &now)
+{
+    const QLocale locale;
+    // The end itself belongs to the next window.
+    QDateTime last = end.addMSecs(-1);
+    if (now.isValid() && last > now)
+        last = now;
+    return tr("%1 – %2").arg(locale.toString(start.toLocalTime().date(), QLocale::ShortFormat),
+                             locale.toString(last.toLocalTime().date(), QLocale::ShortFormat));
+}
+
+QString EnergyStatistics::sampleText(const QDateTime &timestamp, double consumption, double production,
+                                     double acquisition, double storage)
+{
+    const QLocale locale;
+    const QDateTime local = timestamp.toLocalTime();
+    const QString when = locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+            + local.time().toString(QStringLiteral("HH:mm"));
+    EnergyFlows flows;
+    flows.setProduction(production);
+    flows.setAcquisition(acquisition);
+    flows.setStorage(storage);
+    flows.setConsumption(consumption);
+    const QString grid = flows.gridDirection() == EnergyFlows::DirectionImporting
+            ? tr("importing %1").arg(EnergyFlows::powerText(flows.gridPower()))
+            : flows.gridDirection() == EnergyFlows::DirectionExporting
+            ? tr("exporting %1").arg(EnergyFlows::powerText(flows.gridPower()))
+            : tr("no exchange");
+    const QString battery = flows.batteryDirection() == EnergyFlows::DirectionCharging
+            ? tr("charging %1").arg(EnergyFlows::powerText(flows.batteryPower()))
+            : flows.batteryDirection() == EnergyFlows::DirectionDischarging
+            ? tr("discharging %1").arg(EnergyFlows::powerText(flows.batteryPower()))
+            : tr("idle");
+    return tr("%1: home %2, solar %3, grid %4, battery %5")
+            .arg(when, EnergyFlows::powerText(consumption), EnergyFlows::powerText(flows.solarPower()), grid, battery);
 }
 
 int EnergyStatistics::periodHours() const

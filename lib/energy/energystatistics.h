@@ -32,6 +32,7 @@ class EnergyStatistics : public QObject
     Q_PROPERTY(QDateTime windowStart READ windowStart NOTIFY windowChanged)
     Q_PROPERTY(QDateTime windowEnd READ windowEnd NOTIFY windowChanged)
     Q_PROPERTY(int periodHours READ periodHours NOTIFY windowChanged)
+    Q_PROPERTY(QString windowText READ windowText NOTIFY windowChanged)
     Q_PROPERTY(QVariantList consumed READ consumed NOTIFY barsChanged)
     Q_PROPERTY(QVariantList produced READ produced NOTIFY barsChanged)
     Q_PROPERTY(QVariantList acquired READ acquired NOTIFY barsChanged)
@@ -71,6 +72,13 @@ public:
     static QList<Period> periods(const QList<EnergyLogEntry *> &entries, const QDateTime &start,
                                  const QDateTime &end, qint64 periodSeconds);
     static QString periodLabel(const QDateTime &start, int periodHours);
+    // The window's first and last day in local dates, short: the window
+    // ends on a whole sample, which for a year is the coming midnight, yet
+    // its last day is today (never a day still to come).
+    static QString windowTextFor(const QDateTime &start, const QDateTime &end, const QDateTime &now);
+    // One sample of the balance in words, its time without seconds.
+    Q_INVOKABLE static QString sampleText(const QDateTime &timestamp, double consumption, double production,
+                                          double acquisition, double storage);
 
     Span span() const;
     void setSpan(Span span);
@@ -85,6 +93,7 @@ public:
     QDateTime windowStart() const;
     QDateTime windowEnd() const;
     int periodHours() const;
+    QString windowText() const;
 
     QVariantList consumed() const;
     QVariantList produced() const;

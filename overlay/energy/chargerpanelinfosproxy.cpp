@@ -269,6 +269,8 @@ void ChargerPanelInfosProxy::countdownTick()
     fillPowerLockText();
     if (m_powerLockSeconds > 0)
         m_countdown.start();
+    else
+        invalidateFilter(); // a lock with nothing left is no lock to show
 }
 
 void ChargerPanelInfosProxy::setPowerLockSecondsValue(int seconds)
@@ -502,7 +504,7 @@ bool ChargerPanelInfosProxy::shouldShowSupplementalInfo(ChargerPanelInfo::Type t
         return m_chargingState->batteryLevelConsiderationActive()
                 || m_chargingState->waitingReason() == ChargingState::WaitingReasonHomeBattery;
     case ChargerPanelInfo::TypePowerLockActive:
-        return m_powerLockSeconds >= 0 && (isEcoChargingMode() || m_chargingState->overloadProtectionActive());
+        return m_powerLockSeconds > 0 && (isEcoChargingMode() || m_chargingState->overloadProtectionActive());
     case ChargerPanelInfo::TypeTargetPercentageReached:
         return isEcoChargingMode() && m_chargingConfiguration->stopOnTargetPercentage()
                 && m_chargingState->targetPercentageReached();

@@ -8,6 +8,7 @@
 #include "overlay/energy/chargingsessions.h"
 #include "overlay/energy/chargingstates.h"
 #include "overlay/energy/chargingtexts.h"
+#include "overlay/energy/chargerstatusline.h"
 #include "overlay/energy/imagepicker.h"
 #include "overlay/energy/reportprofileform.h"
 #include "overlay/energy/reportthingsproxy.h"
@@ -57,6 +58,7 @@ void registerOverlayTypes(const char *uri, int versionMajor, int versionMinor)
     qmlRegisterType<ImagePicker>(uri, versionMajor, versionMinor, "ImagePicker");
     qmlRegisterType<ChargingSessions>(uri, versionMajor, versionMinor, "ChargingSessions");
     qmlRegisterType<ChargingTexts>(uri, versionMajor, versionMinor, "ChargingTexts");
+    qmlRegisterType<ChargerStatusLine>(uri, versionMajor, versionMinor, "ChargerStatusLine");
     qmlRegisterType<ReportProfileForm>(uri, versionMajor, versionMinor, "ReportProfileForm");
     qmlRegisterUncreatableType<ChargingSessionsConfiguration>(uri, versionMajor, versionMinor,
                                                               "ChargingSessionsConfiguration",

@@ -1,7 +1,9 @@
 // The charger card against the demo home: what a person types into the
 // target and picks as the "Ready by" time is what the server gets, and
 // nothing else. The page lists the cards in the order of the chargers'
-// names, also when the server adds or removes one while it is open.
+// names, also when the server adds or removes one while it is open. Each
+// card says in words what its charger does, with the car and the session,
+// and stops charging with the answer under the button.
 
 #include "interfacetest.h"
 
@@ -78,6 +80,26 @@ private:
         QVERIFY(QMetaObject::invokeMethod(dialog, "showTime", Q_ARG(QVariant, when.time().hour()),
                                           Q_ARG(QVariant, when.time().minute())));
         QCOMPARE(find(QStringLiteral("pickerHour"), dialog)->property("currentIndex").toInt(), when.time().hour());
+    }
+
+    // Scrolls the chargers page so that the item shows, for real clicks.
+    void bringIntoView(QQuickItem *item)
+    {
+        QVERIFY(item);
+        QQuickItem *flickable = item->parentItem();
+        while (flickable && !flickable->inherits("QQuickFlickable"))
+            flickable = flickable->parentItem();
+        QVERIFY(flickable);
+        auto *content = flickable->property("contentItem").value<QQuickItem *>();
+        const qreal top = item->mapToItem(content, QPointF()).y();
+        const qreal most = qMax(0.0, flickable->property("contentHeight").toReal() - flickable->height());
+        flickable->setProperty("contentY", qBound(0.0, top - 8, most));
+    }
+
+    QString textOf(const QString &name, QObject *within)
+    {
+        QObject *object = find(name, within);
+        return object ? object->property("text").toString() : QString();
     }
 
     static QString dayName(const QDate &date)
@@ -290,6 +312,110 @@ private slots:
         const QRectF tabArea = tabs->mapRectToScene(tabs->boundingRect());
         QVERIFY2(answerArea.bottom() <= tabArea.top(), "the answer lies under the tab bar");
         shoot(QStringLiteral("charger-answer"));
+    }
+
+    // A car charging in the normal mode, where the energy manager has no
+    // message of its own and the mode lock has just run out: the card still
+    // says what happens, with the car, its level and the session.
+    void aCarChargingNormallyIsSaidInWords()
+    {
+        QTRY_VERIFY(cardOf(QStringLiteral("Carport wallbox")));
+        QQuickItem *carport = cardOf(QStringLiteral("Carport wallbox"));
+        QTRY_COMPARE(textOf(QStringLiteral("chargerStatusText"), carport), QStringLiteral("Charging at 11.0 kW"));
+        QVERIFY(find(QStringLiteral("chargerStatusText"), carport)->property("visible").toBool());
+        QObject *proxy = find(QStringLiteral("chargerPanelProxy"), carport);
+        QVERIFY(proxy);
+        QCOMPARE(proxy->property("powerLockSeconds").toInt(), 0);
+        QCOMPARE(proxy->property("count").toInt(), 0);
+        QTRY_COMPARE(textOf(QStringLiteral("chargerCarText"), carport),
+                     QStringLiteral("Company car, plugged in, 31 %"));
+        QCOMPARE(textOf(QStringLiteral("chargerSessionText"), carport), QStringLiteral("12.4 kWh this session"));
+        QVERIFY(find(QStringLiteral("stopChargingButton"), carport)->property("visible").toBool());
+
+        // The other cards name their car, or that none is there.
+        QCOMPARE(textOf(QStringLiteral("chargerCarText"), card()), QStringLiteral("Family car, plugged in, 64 %"));
+        bringIntoView(carport);
+        shoot(QStringLiteral("charger-charging-normally"));
+    }
+
+    // "+" held down steps by 5 % while held, and the server hears of the
+    // value once, when it is let go; the arrow keys do the same.
+    void aHeldStepSendsOnceWhenLetGo()
+    {
+        auto *target = qobject_cast<QQuickItem *>(find(QStringLiteral("targetPercentageBox"), card()));
+        QVERIFY(target);
+        bringIntoView(target);
+        QTRY_VERIFY(target->property("value").toInt() <= 80);
+        const int start = target->property("value").toInt();
+        auto *up = target->property("up").value<QObject *>();
+        QVERIFY(up);
+        auto *indicator = up->property("indicator").value<QQuickItem *>();
+        QVERIFY(indicator);
+        const QPoint at = indicator->mapToScene(QPointF(indicator->width() / 2, indicator->height() / 2)).toPoint();
+
+        int requests = configurationRequests();
+        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, at);
+        // The press steps once, holding repeats.
+        QTRY_VERIFY_WITH_TIMEOUT(target->property("value").toInt() >= start + 15, 10000);
+        QCOMPARE(configurationRequests(), requests);
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, at);
+        const int settled = target->property("value").toInt();
+        QCOMPARE((settled - start) % 5, 0);
+        waitForAnswer(requests);
+        QCOMPARE(configurationRequests(), requests + 1);
+        QCOMPARE(lastSentConfiguration().value(QStringLiteral("targetPercentage")).toInt(), settled);
+
+        requests = configurationRequests();
+        target->forceActiveFocus();
+        QTest::keyPress(window(), Qt::Key_Down);
+        QTest::keyPress(window(), Qt::Key_Down);
+        QTest::keyPress(window(), Qt::Key_Down);
+        QCOMPARE(target->property("value").toInt(), settled - 15);
+        QCOMPARE(configurationRequests(), requests);
+        QTest::keyRelease(window(), Qt::Key_Down);
+        waitForAnswer(requests);
+        QCOMPARE(configurationRequests(), requests + 1);
+        QCOMPARE(lastSentConfiguration().value(QStringLiteral("targetPercentage")).toInt(), settled - 15);
+    }
+
+    // Stopping asks the charger to stop (it cuts nothing that stays) and
+    // the answer shows under the button.
+    void stoppingFromTheCard()
+    {
+        QQuickItem *carport = cardOf(QStringLiteral("Carport wallbox"));
+        QVERIFY(carport);
+        QObject *stop = find(QStringLiteral("stopChargingButton"), carport);
+        QTRY_VERIFY(stop && stop->property("visible").toBool());
+        bringIntoView(qobject_cast<QQuickItem *>(stop));
+        const int before = server().requestCount(QStringLiteral("Integrations.ExecuteAction"));
+        tap(stop);
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), before + 1));
+        const QVariantMap params = server().lastRequest(QStringLiteral("Integrations.ExecuteAction")).params;
+        QCOMPARE(QUuid(params.value(QStringLiteral("thingId")).toString()), home().energy().carportWallboxId());
+        const QVariantList values = params.value(QStringLiteral("params")).toList();
+        QCOMPARE(values.count(), 1);
+        QCOMPARE(values.first().toMap().value(QStringLiteral("value")).toBool(), false);
+        QTRY_VERIFY(textOf(QStringLiteral("bannerText"), find(QStringLiteral("stopChargingAnswer"), carport))
+                            .startsWith(QStringLiteral("Done")));
+        QTRY_COMPARE(textOf(QStringLiteral("chargerStatusText"), carport), QStringLiteral("Charging switched off"));
+        QVERIFY(!stop->property("visible").toBool());
+        bringIntoView(carport);
+        shoot(QStringLiteral("charger-stopped"));
+    }
+
+    // On a wide screen the chargers stand in a centred column, as the
+    // things do.
+    void theColumnIsCentredOnAWideScreen()
+    {
+        const QSize before = window()->size();
+        resize(1920, 1080);
+        QQuickItem *garage = qobject_cast<QQuickItem *>(card());
+        QVERIFY(garage);
+        QTRY_VERIFY(garage->width() < 1920);
+        const qreal centre = garage->mapToScene(QPointF(garage->width() / 2, 0)).x();
+        QTRY_VERIFY2(qAbs(centre - window()->width() / 2.0) < 24, qPrintable(QString::number(centre)));
+        shoot(QStringLiteral("chargers-wide"));
+        resize(before.width(), before.height());
     }
 
     void theCardsFollowTheChargersByName()

@@ -117,26 +117,21 @@ private slots:
         QCOMPARE(shownLine(QStringLiteral("Garage wallbox")), QStringLiteral("Charging from surplus (75%)"));
         QObject *dots = find(QStringLiteral("chargerPanelDots"), card(QStringLiteral("Garage wallbox")));
         QVERIFY(dots && dots->property("visible").toBool());
-        QCOMPARE(shownLine(QStringLiteral("Carport wallbox")), QStringLiteral("Car not plugged in"));
-        QVERIFY(!find(QStringLiteral("chargerPanelDots"), card(QStringLiteral("Carport wallbox")))
-                         ->property("visible").toBool());
+        // The carport charges in the normal mode, where the energy manager
+        // has no message: the line says what it does, without dots.
+        const QString carport = QStringLiteral("Carport wallbox");
+        QCOMPARE(proxyOf(carport)->count(), 0);
+        QTRY_COMPARE(find(QStringLiteral("chargerStatusText"), card(carport))->property("text").toString(),
+                     QStringLiteral("Charging at 11.0 kW"));
+        QVERIFY(!find(QStringLiteral("chargerPanelDots"), card(carport))->property("visible").toBool());
         shoot(QStringLiteral("charger-panels"));
 
         // A tap on the line opens every shown message with its description.
-        const QString carport = QStringLiteral("Carport wallbox");
-        tap(find(QStringLiteral("chargerPanel"), card(carport)));
-        QObject *details = find(QStringLiteral("chargerPanelDetails"), card(carport));
+        tap(find(QStringLiteral("chargerPanel"), card(QStringLiteral("Garage wallbox"))));
+        QObject *details = find(QStringLiteral("chargerPanelDetails"), card(QStringLiteral("Garage wallbox")));
         QVERIFY(details);
         QTRY_VERIFY(details->property("opened").toBool());
         QObject *list = find(QStringLiteral("chargerPanelDetailsList"), details);
-        QTRY_COMPARE(list->property("count").toInt(), 1);
-        QVERIFY(QMetaObject::invokeMethod(details, "close"));
-        QTRY_VERIFY(!details->property("visible").toBool());
-
-        details = find(QStringLiteral("chargerPanelDetails"), card(QStringLiteral("Garage wallbox")));
-        QVERIFY(QMetaObject::invokeMethod(details, "open"));
-        QTRY_VERIFY(details->property("opened").toBool());
-        list = find(QStringLiteral("chargerPanelDetailsList"), details);
         QTRY_COMPARE(list->property("count").toInt(), 2);
         shoot(QStringLiteral("charger-panel-details"));
         QVERIFY(QMetaObject::invokeMethod(details, "close"));

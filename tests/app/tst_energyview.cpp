@@ -1,7 +1,8 @@
-// The energy section against the demo home: the live balance and the root
-// meter with its pending change, the power-balance history with its charts
-// filled from the model, and the consumers' charts filled through one
-// loader; after a dropped link the history is filled again.
+// The energy section against the demo home: the live balance as flows in
+// words, the root meter with its pending change, the power-balance history
+// with its charts filled from the model (axes with units and round ticks),
+// and the consumers' charts filled through one loader; after a dropped link
+// the history is filled again.
 
 #include "interfacetest.h"
 
@@ -13,6 +14,10 @@
 #include "things/things.h"
 
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QXYSeries>
+
+#include <cmath>
 #include <QtTest>
 
 class TestEnergyView : public InterfaceTest
@@ -56,6 +61,43 @@ private slots:
         QVERIFY(!find(QStringLiteral("energyValue_totalConsumption"))->property("text").toString().isEmpty());
         shoot(QStringLiteral("energy-now"));
 
+    }
+
+    // The balance is drawn as flows between solar, grid, battery and home,
+    // with positive numbers and words for the directions.
+    void theBalanceReadsAsFlows()
+    {
+        showEnergyPage(0);
+        QTRY_VERIFY(find(QStringLiteral("energyFlowPicture")));
+        home().energy().powerBalance.insert(QStringLiteral("currentPowerProduction"), -1221.9);
+        home().energy().powerBalance.insert(QStringLiteral("currentPowerAcquisition"), -247.7);
+        home().energy().powerBalance.insert(QStringLiteral("currentPowerStorage"), 247.7);
+        home().energy().powerBalance.insert(QStringLiteral("currentPowerConsumption"), 726.5);
+        home().energy().pushPowerBalance();
+        const auto doing = [this](const QString &node) {
+            return find(QStringLiteral("flowNodeState"), find(node))->property("text").toString();
+        };
+        QTRY_COMPARE(doing(QStringLiteral("flowGrid")), QStringLiteral("Exporting 248 W"));
+        QCOMPARE(doing(QStringLiteral("flowSolar")), QStringLiteral("Producing 1.2 kW"));
+        QCOMPARE(doing(QStringLiteral("flowBattery")), QStringLiteral("Charging 248 W"));
+        QCOMPARE(doing(QStringLiteral("flowHome")), QStringLiteral("Using 727 W"));
+        // Arrows: out to the grid, down into the battery.
+        QCOMPARE(find(QStringLiteral("flowGrid"))->property("arrow").toString(), QStringLiteral("←"));
+        QCOMPARE(find(QStringLiteral("flowBattery"))->property("arrow").toString(), QStringLiteral("↓"));
+        QCOMPARE(find(QStringLiteral("energyFlows"))->property("flowTexts").toStringList(),
+                 (QStringList{QStringLiteral("Solar → Home: 727 W"), QStringLiteral("Solar → Battery: 248 W"),
+                              QStringLiteral("Solar → Grid: 248 W")}));
+        shoot(QStringLiteral("energy-now-flows"));
+
+        // At night the grid feeds the home and the battery gives what it has.
+        home().energy().powerBalance.insert(QStringLiteral("currentPowerProduction"), 0.0);
+        home().energy().powerBalance.insert(QStringLiteral("currentPowerAcquisition"), 400.0);
+        home().energy().powerBalance.insert(QStringLiteral("currentPowerStorage"), -300.0);
+        home().energy().powerBalance.insert(QStringLiteral("currentPowerConsumption"), 700.0);
+        home().energy().pushPowerBalance();
+        QTRY_COMPARE(doing(QStringLiteral("flowGrid")), QStringLiteral("Importing 400 W"));
+        QCOMPARE(doing(QStringLiteral("flowBattery")), QStringLiteral("Discharging 300 W"));
+        QCOMPARE(doing(QStringLiteral("flowSolar")), QStringLiteral("Not producing"));
     }
 
     // A thing's name is the server's text: markup in it is shown as typed,
@@ -146,12 +188,63 @@ private slots:
         QVERIFY(statistics);
         QCOMPARE(statistics->property("labels").toStringList().size(), 8);
         QTRY_VERIFY(statistics->property("axisMaximum").toDouble() > 1);
+        // Axes in kilowatts and kilowatt hours on round ticks; production
+        // above the axis.
+        QObject *powerTicks = find(QStringLiteral("powerTicks"));
+        QCOMPARE(powerTicks->property("labelFormat").toString().endsWith(QStringLiteral(" kW")), true);
+        const double step = powerTicks->property("step").toDouble();
+        const double top = powerTicks->property("niceMaximum").toDouble();
+        QVERIFY(step > 0);
+        QCOMPARE(std::fmod(top / step + 1e-9, 1.0) < 1e-6, true);
+        QVERIFY(find(QStringLiteral("energyTicks"))->property("labelFormat").toString().endsWith(QStringLiteral(" kWh")));
+        auto *production = qobject_cast<EnergySeries *>(find(QStringLiteral("productionSeries")));
+        QVERIFY(production && production->series());
+        bool aboveTheAxis = false;
+        const QList<QPointF> points = production->series()->points();
+        for (const QPointF &point : points) {
+            QVERIFY(point.y() >= 0);
+            aboveTheAxis = aboveTheAxis || point.y() > 0.1;
+        }
+        QVERIFY(aboveTheAxis);
+        // On a desktop there is nothing to touch; a sample reads without
+        // seconds.
+        QObject *sample = find(QStringLiteral("energySampleLabel"));
+        QCOMPARE(sample->property("text").toString(), QStringLiteral("Select a point on the chart to see its values."));
+        tap(find(QStringLiteral("powerBalanceChart")));
+        QTRY_VERIFY(sample->property("text").toString().contains(QStringLiteral("home ")));
+        QVERIFY2(!QRegularExpression(QStringLiteral("\\d:\\d\\d:\\d\\d")).match(sample->property("text").toString()).hasMatch(),
+                 qPrintable(sample->property("text").toString()));
         shoot(QStringLiteral("energy-history"));
 
         set(QStringLiteral("energySpanChoice"), "currentIndex", 1);
         QMetaObject::invokeMethod(find(QStringLiteral("energySpanChoice")), "activated", Q_ARG(int, 1));
         QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("consumptionSeries")) > 160, 20000);
         shoot(QStringLiteral("energy-history-week"));
+        // The year ends today, not at the coming midnight.
+        QMetaObject::invokeMethod(find(QStringLiteral("energySpanChoice")), "activated", Q_ARG(int, 3));
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("consumptionSeries")) > 300, 20000);
+        QVERIFY2(find(QStringLiteral("energyWindowText"))->property("text").toString()
+                         .endsWith(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)),
+                 qPrintable(find(QStringLiteral("energyWindowText"))->property("text").toString()));
+        shoot(QStringLiteral("energy-history-year"));
+
+        // On a narrow screen the tabs and the window's dates fit.
+        const QSize wide = window()->size();
+        resize(400, 760);
+        QQuickItem *dates = qobject_cast<QQuickItem *>(find(QStringLiteral("energyWindowText")));
+        QTRY_VERIFY(dates->width() < 400);
+        QCOMPARE(dates->property("truncated").toBool(), false);
+        QVERIFY(dates->property("lineCount").toInt() <= 2);
+        for (const QString &tabName : {QStringLiteral("energyNowTab"), QStringLiteral("energyHistoryTab"),
+                                       QStringLiteral("energyConsumersTab")}) {
+            auto *tab = qobject_cast<QQuickItem *>(find(tabName));
+            QVERIFY2(tab, qPrintable(tabName));
+            QVERIFY2(tab->property("implicitContentWidth").toReal() <= tab->property("availableWidth").toReal(),
+                     qPrintable(tabName));
+        }
+        shoot(QStringLiteral("energy-history-narrow"));
+        resize(wide.width(), wide.height());
+
         QMetaObject::invokeMethod(find(QStringLiteral("energySpanChoice")), "activated", Q_ARG(int, 0));
         QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("consumptionSeries")) > 90
                                          && pointsOf(QStringLiteral("consumptionSeries")) < 100, 20000);

@@ -60,7 +60,7 @@ DemoHome::DemoHome(TestServer &server)
     m_thingEditing.setRulesUsing(server.home().thingId(QStringLiteral("Living room light")),
                                  {eveningLightsRuleId().toString()});
     m_energy.install(QStringLiteral("1.1"));
-    showCarportWallboxWaiting();
+    showCarportWallboxCharging();
     m_airConditioning.setVersion(QStringLiteral("1.1"));
     m_chargingSessions.setVersion(QStringLiteral("0.2"));
     m_rfid.chargers.append(m_energy.carportWallboxId());
@@ -163,23 +163,44 @@ void DemoHome::installLogs()
     m_logs.install(&m_server);
 }
 
-void DemoHome::showCarportWallboxWaiting()
+void DemoHome::showCarportWallboxCharging()
 {
-    // Reachable, and its state already waits for a car: its status panel
-    // says "Car not plugged in", while the garage's charges from surplus
-    // under a power lock.
+    // Reachable, charging the company car in the normal mode at 11 kW with a
+    // session running, and its mode lock has just run out: the energy
+    // manager has no message of its own about it, while the garage's charges
+    // from surplus under a power lock.
     SampleHome &home = m_server.home();
     const QString carport = QStringLiteral("Carport wallbox");
+    const QString wallbox = QStringLiteral("sampleWallbox");
+    const auto state = [&home, &wallbox](const QString &name, const QVariant &value) {
+        return QVariantMap{{QStringLiteral("stateTypeId"), home.stateTypeId(wallbox, name)},
+                           {QStringLiteral("value"), value}};
+    };
     for (QVariant &entry : home.things) {
         QVariantMap thing = entry.toMap();
         if (thing.value(QStringLiteral("name")).toString() != carport)
             continue;
         thing.insert(QStringLiteral("states"),
-                     QVariantList{QVariantMap{{QStringLiteral("stateTypeId"), home.stateTypeId(QStringLiteral("sampleWallbox"), QStringLiteral("connected"))},
-                                              {QStringLiteral("value"), true}},
-                                  QVariantMap{{QStringLiteral("stateTypeId"), home.stateTypeId(QStringLiteral("sampleWallbox"), QStringLiteral("pluggedIn"))},
-                                              {QStringLiteral("value"), false}}});
+                     QVariantList{state(QStringLiteral("connected"), true), state(QStringLiteral("power"), true),
+                                  state(QStringLiteral("pluggedIn"), true), state(QStringLiteral("charging"), true),
+                                  state(QStringLiteral("currentPower"), 11000.0),
+                                  state(QStringLiteral("sessionEnergy"), 12.4)});
         entry = thing;
+    }
+    for (QVariant &entry : m_energy.chargingConfigurations) {
+        QVariantMap configuration = entry.toMap();
+        if (QUuid(configuration.value(QStringLiteral("evChargerId")).toString()) != m_energy.carportWallboxId())
+            continue;
+        configuration.insert(QStringLiteral("assignedCarId"), m_energy.companyCarId().toString());
+        entry = configuration;
+    }
+    for (QVariant &entry : m_energy.chargingStates) {
+        QVariantMap chargingState = entry.toMap();
+        if (QUuid(chargingState.value(QStringLiteral("evChargerId")).toString()) != m_energy.carportWallboxId())
+            continue;
+        chargingState.insert(QStringLiteral("waitingReason"), QStringLiteral("WaitingReasonNone"));
+        chargingState.insert(QStringLiteral("powerLockSeconds"), 0);
+        entry = chargingState;
     }
 }
 

@@ -119,7 +119,7 @@ private:
     void installLogs();
     void installEnergyLogs();
     void installDashboard();
-    void showCarportWallboxWaiting();
+    void showCarportWallboxCharging();
 
     TestServer &m_server;
     EnergyHome m_energy;

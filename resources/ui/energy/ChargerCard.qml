@@ -71,6 +71,9 @@ Frame {
     EnergyTexts {
         id: energyTexts
     }
+    ChargerStatusLine {
+        id: statusWords
+    }
 
     function send(commandId, label) {
         replies.send(commandId, label)
@@ -129,6 +132,50 @@ Frame {
 
     readonly property int configuredMode: configuration ? configuration.chargingMode : -1
 
+    // The car the server assigned to this charger, with its charge level.
+    readonly property Things things: energy && energy.engine ? energy.engine.thingManager.things : null
+    readonly property Thing car: things && configuration && things.count >= 0
+                                 ? things.getThing(configuration.assignedCarId) : null
+    readonly property State carLevel: car ? car.stateByName("batteryLevel") : null
+    readonly property State pluggedIn: thing ? thing.stateByName("pluggedIn") : null
+    readonly property State chargingNow: thing ? thing.stateByName("charging") : null
+    readonly property State currentPower: thing ? thing.stateByName("currentPower") : null
+    readonly property State chargingEnabled: thing ? thing.stateByName("power") : null
+    readonly property bool charging: (chargingEnabled === null || chargingEnabled.value !== false)
+                                     && ((chargingNow !== null && chargingNow.value === true)
+                                         || (currentPower !== null && Number(currentPower.value) > 0))
+    // The session as the charger itself counts it, where its class has it.
+    readonly property State sessionEnergy: thing ? thing.stateByName("sessionEnergy") : null
+    readonly property State sessionTime: thing ? thing.stateByName("sessionTime") : null
+    // Stopping is switching the charger's charging off, where it can.
+    readonly property ActionType stopAction: thing && thing.thingClass
+                                             ? thing.thingClass.actionTypes.findByName("power") : null
+
+    function stopCharging() {
+        var param = stopAction.paramTypes.findByName("power")
+        stopReplies.send(energy.engine.thingManager.executeAction(thing.id, stopAction.id,
+                                                                  [{"paramTypeId": param.id, "value": false}]),
+                         qsTr("Stop charging"))
+    }
+
+    RequestTracker {
+        id: stopReplies
+        objectName: "stopChargingReplies"
+    }
+    Connections {
+        target: card.energy && card.energy.engine ? card.energy.engine.thingManager : null
+        function onExecuteActionReply(commandId, thingError, displayMessage) {
+            if (!stopReplies.isPending(commandId))
+                return
+            if (thingError === Thing.ThingErrorNoError)
+                stopReplies.done(commandId)
+            else if (thingError < 0)
+                stopReplies.lost(commandId)
+            else
+                stopReplies.refused(commandId, formatter.thingErrorText(thingError, displayMessage))
+        }
+    }
+
     Connections {
         target: card.energy
         function onSetChargingModeReply(commandId, energyError) { card.answer(commandId, energyError) }
@@ -183,6 +230,43 @@ Frame {
             energy: card.energy
             energyStorages: card.energyStorages
             complete: card.panelComplete
+        }
+
+        // What EV drivers look at first: the car and its level, and while
+        // charging what this session brought so far.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Style.spacing
+            Label {
+                objectName: "chargerCarText"
+                Layout.fillWidth: true
+                text: statusWords.carText(card.car ? card.car.name : "",
+                                          card.carLevel && card.carLevel.value !== undefined ? Number(card.carLevel.value) : -1,
+                                          card.pluggedIn !== null && card.pluggedIn.value === true)
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+            }
+            Label {
+                objectName: "chargerSessionText"
+                visible: card.charging && card.sessionEnergy !== null
+                text: visible ? statusWords.sessionText(Number(card.sessionEnergy.value),
+                                                        card.sessionTime ? Number(card.sessionTime.value) : -1) : ""
+                color: Style.secondaryColor
+            }
+        }
+        // Stopping cuts nothing that stays: the next plug-in, or switching
+        // the charger on, charges again. So it asks nothing first.
+        Button {
+            objectName: "stopChargingButton"
+            visible: card.charging && card.stopAction !== null
+            text: qsTr("Stop charging")
+            enabled: !stopReplies.busy
+            onClicked: card.stopCharging()
+        }
+        Banner {
+            objectName: "stopChargingAnswer"
+            Layout.fillWidth: true
+            tracker: stopReplies
         }
 
         Label {
@@ -245,8 +329,54 @@ Frame {
                     onActiveFocusChanged: if (!activeFocus) undoUnfinishedEntry()
                     Keys.onReturnPressed: function(event) { undoUnfinishedEntry(); event.accepted = false }
                     Keys.onEnterPressed: function(event) { undoUnfinishedEntry(); event.accepted = false }
-                    onValueModified: card.send(card.energy.setTargetPercentageSettings(card.thing.id, value),
-                                               qsTr("Target %1 %").arg(value))
+                    // Steps of 5 %; a held "+" or "−" (or arrow key) repeats,
+                    // and the value goes to the server once, when it is let go.
+                    stepSize: 5
+                    property int valueAtPress: value
+                    property bool keyMoving: false
+                    function sendTarget() {
+                        card.send(card.energy.setTargetPercentageSettings(card.thing.id, value),
+                                  qsTr("Target %1 %").arg(value))
+                    }
+                    function stepping() { return up.pressed || down.pressed || keyMoving }
+                    onValueModified: if (!stepping()) sendTarget()
+                    Connections {
+                        target: targetSpin.up
+                        function onPressedChanged() { targetSpin.settle(targetSpin.up.pressed) }
+                    }
+                    Connections {
+                        target: targetSpin.down
+                        function onPressedChanged() { targetSpin.settle(targetSpin.down.pressed) }
+                    }
+                    // An arrow key presses the indicator too; the key's own
+                    // handlers below settle it.
+                    function settle(pressed) {
+                        if (keyMoving)
+                            return
+                        if (pressed)
+                            valueAtPress = value
+                        else if (value !== valueAtPress)
+                            sendTarget()
+                    }
+                    function isStepKey(key) {
+                        return key === Qt.Key_Up || key === Qt.Key_Down || key === Qt.Key_PageUp || key === Qt.Key_PageDown
+                    }
+                    Keys.onPressed: function(event) {
+                        if (isStepKey(event.key) && !keyMoving) {
+                            keyMoving = true
+                            valueAtPress = value
+                        }
+                        event.accepted = false
+                    }
+                    Keys.onReleased: function(event) {
+                        if (event.isAutoRepeat || !keyMoving || !isStepKey(event.key))
+                            return
+                        keyMoving = false
+                        if (value !== valueAtPress)
+                            sendTarget()
+                        // The indicator is let go after this: nothing more to send.
+                        valueAtPress = value
+                    }
                 }
             }
 

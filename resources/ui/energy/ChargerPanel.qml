@@ -28,8 +28,28 @@ Item {
 
     readonly property ChargerPanelInfosProxy proxy: complete ? fullProxy : basicProxy
 
+    readonly property State chargingThingState: thing ? thing.stateByName("charging") : null
+    readonly property State powerState: thing ? thing.stateByName("currentPower") : null
+    readonly property State enabledState: thing ? thing.stateByName("power") : null
+
+    // What the charger does when no message of the energy manager applies:
+    // charging normally, or waiting, is said in words too.
+    readonly property ChargerStatusLine statusLine: ChargerStatusLine {
+        chargerConnected: panel.connectedState ? panel.connectedState.value === true : false
+        carConnected: panel.pluggedInState ? panel.pluggedInState.value === true : false
+        charging: panel.chargingThingState ? panel.chargingThingState.value === true : false
+        chargingEnabled: panel.enabledState ? panel.enabledState.value !== false : true
+        power: panel.powerState && panel.powerState.value !== undefined ? Number(panel.powerState.value) : -1
+        chargingMode: panel.chargingConfiguration ? panel.chargingConfiguration.chargingMode : -1
+        stateMode: panel.chargingState ? panel.chargingState.mode : -1
+        waitingReason: panel.chargingState ? panel.chargingState.waitingReason : -1
+        surplusCoverage: panel.chargingState ? panel.chargingState.surplusCoverage : -1
+        overloadProtectionActive: panel.chargingState ? panel.chargingState.overloadProtectionActive : false
+        targetPercentageReached: panel.chargingState ? panel.chargingState.targetPercentageReached : false
+        powerLockSeconds: panel.proxy.powerLockSeconds
+    }
+
     implicitHeight: line.implicitHeight
-    visible: proxy.count > 0
 
     function iconSource(iconType) {
         switch (iconType) {
@@ -166,6 +186,20 @@ Item {
             }
         }
 
+        TintedIcon {
+            visible: panel.proxy.count === 0
+            size: Style.iconSize
+            source: "qrc:/ui/icons/info.svg"
+            color: Style.secondaryColor
+        }
+        Label {
+            objectName: "chargerStatusText"
+            visible: panel.proxy.count === 0
+            Layout.fillWidth: true
+            text: panel.statusLine.text
+            elide: Text.ElideRight
+        }
+
         Row {
             objectName: "chargerPanelDots"
             visible: panel.proxy.count > 1
@@ -186,6 +220,7 @@ Item {
     Keys.onReturnPressed: details.open()
     MouseArea {
         anchors.fill: parent
+        enabled: panel.proxy.count > 0
         cursorShape: Qt.PointingHandCursor
         onClicked: details.open()
     }

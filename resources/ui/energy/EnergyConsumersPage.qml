@@ -27,6 +27,11 @@ Flickable {
     onWindowStartChanged: Qt.callLater(reload)
     Component.onCompleted: Qt.callLater(reload)
 
+    // Powers in watts or kilowatts, as on the other energy pages.
+    EnergyFlows {
+        id: powerWords
+    }
+
     ThingPowerLogsLoader {
         id: powerLoader
         objectName: "thingPowerLogsLoader"
@@ -111,7 +116,7 @@ Flickable {
                 Label {
                     id: currentPower
                     objectName: "consumerCurrentPower"
-                    text: liveEntry ? qsTr("%1 W now").arg(liveEntry.currentPower.toFixed(0)) : ""
+                    text: liveEntry ? qsTr("%1 now").arg(powerWords.powerText(liveEntry.currentPower)) : ""
                     color: Style.secondaryColor
                     property var liveEntry: thingLogs.liveEntry()
                     Connections {

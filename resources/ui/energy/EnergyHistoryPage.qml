@@ -48,10 +48,31 @@ Flickable {
         onSampleRateChanged: Qt.callLater(page.reload)
     }
 
-    EnergySeries { objectName: "consumptionSeries"; logs: balanceLogs; series: consumption; valueName: "consumption" }
-    EnergySeries { objectName: "productionSeries"; logs: balanceLogs; series: production; valueName: "production" }
-    EnergySeries { objectName: "acquisitionSeries"; logs: balanceLogs; series: acquisition; valueName: "acquisition" }
-    EnergySeries { objectName: "storageSeries"; logs: balanceLogs; series: storage; valueName: "storage" }
+    // Drawn in kilowatts; production, which the server counts negative, is
+    // drawn above the axis like the rest of the power.
+    EnergySeries { objectName: "consumptionSeries"; logs: balanceLogs; series: consumption; valueName: "consumption"; scale: 0.001 }
+    EnergySeries { objectName: "productionSeries"; logs: balanceLogs; series: production; valueName: "production"; scale: -0.001 }
+    EnergySeries { objectName: "acquisitionSeries"; logs: balanceLogs; series: acquisition; valueName: "acquisition"; scale: 0.001 }
+    EnergySeries { objectName: "storageSeries"; logs: balanceLogs; series: storage; valueName: "storage"; scale: 0.001 }
+
+    // Round ticks with units on both value axes.
+    NiceTicks {
+        id: powerTicks
+        objectName: "powerTicks"
+        unit: qsTr("kW")
+        // Production turns positive, so its size bounds the top.
+        minimum: Math.min(0, balanceLogs.minValue / 1000)
+        maximum: Math.max(balanceLogs.maxValue, -balanceLogs.minValue, 0) / 1000
+        maxTickCount: 6
+    }
+    NiceTicks {
+        id: energyTicks
+        objectName: "energyTicks"
+        unit: qsTr("kWh")
+        minimum: 0
+        maximum: statistics.axisMaximum
+        maxTickCount: 6
+    }
 
     ColumnLayout {
         id: column
@@ -79,10 +100,12 @@ Flickable {
                 onClicked: statistics.offset++
             }
             Label {
+                objectName: "energyWindowText"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: page.windowStart.toLocaleDateString(Qt.locale(), Locale.ShortFormat) + " – "
-                      + page.windowEnd.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+                text: statistics.windowText
+                wrapMode: Text.WordWrap
+                font.pixelSize: page.width < 480 ? Style.fontSizeSmall : Style.fontSizeBody
             }
             ToolButton {
                 objectName: "energyForwardButton"
@@ -118,26 +141,29 @@ Flickable {
                 id: timeAxis
                 min: page.windowStart
                 max: page.windowEnd
-                tickCount: 5
-                format: statistics.span === EnergyStatistics.SpanDay ? "hh:mm" : "dd.MM."
+                // Every four hours of a day, each day of a week.
+                tickCount: statistics.span === EnergyStatistics.SpanDay ? 7
+                         : statistics.span === EnergyStatistics.SpanWeek ? 8 : 5
+                format: statistics.span === EnergyStatistics.SpanDay ? "hh:mm"
+                      : statistics.span === EnergyStatistics.SpanWeek ? "ddd d." : "dd.MM."
                 labelsColor: Style.secondaryColor
                 gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
                 labelsFont.pixelSize: Style.fontSizeCaption
             }
             ValueAxis {
                 id: valueAxis
-                min: balanceLogs.minValue
-                max: balanceLogs.maxValue > balanceLogs.minValue ? balanceLogs.maxValue : balanceLogs.minValue + 1
-                tickCount: 5
-                labelFormat: "%.0f"
+                min: powerTicks.niceMinimum
+                max: powerTicks.niceMaximum
+                tickCount: powerTicks.tickCount
+                labelFormat: powerTicks.labelFormat
                 labelsColor: Style.secondaryColor
                 gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
                 labelsFont.pixelSize: Style.fontSizeCaption
             }
-            LineSeries { id: consumption; name: qsTr("Consumption"); axisX: timeAxis; axisY: valueAxis; color: "#1e88e5"; width: 2 }
-            LineSeries { id: production; name: qsTr("Production"); axisX: timeAxis; axisY: valueAxis; color: "#fbc02d"; width: 2 }
+            LineSeries { id: consumption; name: qsTr("Home"); axisX: timeAxis; axisY: valueAxis; color: "#1e88e5"; width: 2 }
+            LineSeries { id: production; name: qsTr("Solar"); axisX: timeAxis; axisY: valueAxis; color: "#fbc02d"; width: 2 }
             LineSeries { id: acquisition; name: qsTr("Grid"); axisX: timeAxis; axisY: valueAxis; color: "#e53935"; width: 2 }
-            LineSeries { id: storage; name: qsTr("Storage"); axisX: timeAxis; axisY: valueAxis; color: "#43a047"; width: 2 }
+            LineSeries { id: storage; name: qsTr("Battery"); axisX: timeAxis; axisY: valueAxis; color: "#43a047"; width: 2 }
 
             MouseArea {
                 anchors.fill: parent
@@ -158,11 +184,11 @@ Flickable {
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             color: Style.secondaryColor
-            text: entry ? entry.timestamp.toLocaleString(Qt.locale(), Locale.ShortFormat) + ": "
-                          + qsTr("consumption %1 W, production %2 W, grid %3 W, storage %4 W")
-                            .arg(entry.consumption.toFixed(0)).arg(entry.production.toFixed(0))
-                            .arg(entry.acquisition.toFixed(0)).arg(entry.storage.toFixed(0))
-                        : qsTr("Touch the chart to see a sample.")
+            readonly property bool touchScreen: Qt.platform.os === "android" || Qt.platform.os === "ios"
+            text: entry ? statistics.sampleText(entry.timestamp, entry.consumption, entry.production,
+                                                entry.acquisition, entry.storage)
+                        : touchScreen ? qsTr("Touch the chart to see a sample.")
+                                      : qsTr("Select a point on the chart to see its values.")
         }
 
         Label {
@@ -195,16 +221,17 @@ Flickable {
                     labelsFont.pixelSize: Style.fontSizeCaption
                 }
                 axisY: ValueAxis {
-                    min: 0
-                    max: statistics.axisMaximum
-                    labelFormat: "%.1f"
+                    min: energyTicks.niceMinimum
+                    max: energyTicks.niceMaximum
+                    tickCount: energyTicks.tickCount
+                    labelFormat: energyTicks.labelFormat
                     labelsColor: Style.secondaryColor
                     labelsFont.pixelSize: Style.fontSizeCaption
                 }
-                BarSet { label: qsTr("Consumed kWh"); color: "#1e88e5"; values: statistics.consumed }
-                BarSet { label: qsTr("Produced kWh"); color: "#fbc02d"; values: statistics.produced }
-                BarSet { label: qsTr("From grid kWh"); color: "#e53935"; values: statistics.acquired }
-                BarSet { label: qsTr("To grid kWh"); color: "#43a047"; values: statistics.returned }
+                BarSet { label: qsTr("Consumed"); color: "#1e88e5"; values: statistics.consumed }
+                BarSet { label: qsTr("Produced"); color: "#fbc02d"; values: statistics.produced }
+                BarSet { label: qsTr("From grid"); color: "#e53935"; values: statistics.acquired }
+                BarSet { label: qsTr("To grid"); color: "#43a047"; values: statistics.returned }
             }
         }
     }

@@ -70,6 +70,104 @@ Flickable {
             font.pixelSize: Style.fontSizeSubtitle
         }
 
+        // Where the power goes: solar above, grid left, home right, battery
+        // below; each arrow names its flow, each corner what it does.
+        Rectangle {
+            objectName: "energyFlowPicture"
+            Layout.fillWidth: true
+            implicitHeight: flowGrid.implicitHeight + 2 * Style.spacingMedium
+            radius: Style.radiusSmall
+            color: Style.tileColor
+
+            GridLayout {
+                id: flowGrid
+                anchors.fill: parent
+                anchors.margins: Style.spacingMedium
+                columns: 3
+                columnSpacing: Style.spacing
+                rowSpacing: Style.spacing
+
+                Item { Layout.fillWidth: true; implicitHeight: 1 }
+                EnergyFlowNode {
+                    objectName: "flowSolar"
+                    name: qsTr("Solar")
+                    doing: flows.solarText
+                    arrow: flows.solarArrow
+                    active: flows.solarPower > 0
+                    accent: "#fbc02d"
+                }
+                Item { Layout.fillWidth: true; implicitHeight: 1 }
+
+                EnergyFlowNode {
+                    objectName: "flowGrid"
+                    name: qsTr("Grid")
+                    doing: flows.gridText
+                    arrow: flows.gridArrow
+                    active: flows.gridDirection !== EnergyFlows.DirectionIdle
+                    accent: "#e53935"
+                }
+                ColumnLayout {
+                    objectName: "energyFlowLines"
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: Style.controlHeight * 3
+                    spacing: Style.spacingTiny
+                    Repeater {
+                        model: flows.flowTexts
+                        delegate: Label {
+                            objectName: "energyFlowLine"
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.WordWrap
+                            text: modelData
+                            font.pixelSize: Style.fontSizeSmall
+                        }
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        visible: flows.flowTexts.length === 0
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTr("No power flows")
+                        color: Style.secondaryColor
+                        font.pixelSize: Style.fontSizeSmall
+                    }
+                }
+                EnergyFlowNode {
+                    objectName: "flowHome"
+                    name: qsTr("Home")
+                    doing: flows.homeText
+                    arrow: flows.homeArrow
+                    active: flows.homePower > 0
+                    accent: "#1e88e5"
+                }
+
+                Item { Layout.fillWidth: true; implicitHeight: 1 }
+                EnergyFlowNode {
+                    objectName: "flowBattery"
+                    name: qsTr("Battery")
+                    doing: flows.batteryText
+                    arrow: flows.batteryArrow
+                    active: flows.batteryDirection !== EnergyFlows.DirectionIdle
+                    accent: "#43a047"
+                }
+                Item { Layout.fillWidth: true; implicitHeight: 1 }
+            }
+        }
+
+        EnergyFlows {
+            id: flows
+            objectName: "energyFlows"
+            production: manager.currentPowerProduction
+            acquisition: manager.currentPowerAcquisition
+            storage: manager.currentPowerStorage
+            consumption: manager.currentPowerConsumption
+        }
+
+        Label {
+            text: qsTr("Totals")
+            font.pixelSize: Style.fontSizeLarge
+            Layout.topMargin: Style.spacing
+        }
+
         GridLayout {
             Layout.fillWidth: true
             columns: page.width > 560 ? 4 : 2
@@ -78,10 +176,6 @@ Flickable {
 
             Repeater {
                 model: [
-                    { name: "currentPowerConsumption", label: qsTr("Consumption"), unit: "W" },
-                    { name: "currentPowerProduction", label: qsTr("Production"), unit: "W" },
-                    { name: "currentPowerAcquisition", label: qsTr("Grid"), unit: "W" },
-                    { name: "currentPowerStorage", label: qsTr("Storage"), unit: "W" },
                     { name: "totalConsumption", label: qsTr("Consumed in total"), unit: "kWh" },
                     { name: "totalProduction", label: qsTr("Produced in total"), unit: "kWh" },
                     { name: "totalAcquisition", label: qsTr("Taken from the grid"), unit: "kWh" },

@@ -307,7 +307,9 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable ZintuHost \"Get it from ZintuHosts\""),
             QStringLiteral("Zintu 1.0 uncreatable Connection \"Get it from ZintuHost\""),
             // The live power balance and the energy histories.
+            QStringLiteral("Zintu 1.0 creatable EnergyFlows"),
             QStringLiteral("Zintu 1.0 creatable EnergyManager"),
+            QStringLiteral("Zintu 1.0 creatable NiceTicks"),
             QStringLiteral("Zintu 1.0 creatable EnergyStatistics"),
             QStringLiteral("Zintu 1.0 creatable EnergyTexts"),
             QStringLiteral("Zintu 1.0 creatable PowerBalanceLogs"),

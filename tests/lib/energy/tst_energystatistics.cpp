@@ -6,6 +6,7 @@
 #include "energy/energystatistics.h"
 #include "energy/powerbalancelogentry.h"
 
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -55,6 +56,42 @@ class TestEnergyStatistics : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void theWindowNamesItsDaysUpToToday_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("text");
+
+        const QDateTime now(QDate(2026, 12, 13), QTime(17, 5), Qt::LocalTime);
+        QTest::newRow("a year ends today, not at the coming midnight")
+                << QDateTime(QDate(2025, 12, 14), QTime(0, 0), Qt::LocalTime)
+                << QDateTime(QDate(2026, 12, 14), QTime(0, 0), Qt::LocalTime) << now << "12/14/25 – 12/13/26";
+        QTest::newRow("a day within today")
+                << QDateTime(QDate(2026, 12, 12), QTime(17, 15), Qt::LocalTime)
+                << QDateTime(QDate(2026, 12, 13), QTime(17, 15), Qt::LocalTime) << now << "12/12/26 – 12/13/26";
+        QTest::newRow("a past week ends the day before its end")
+                << QDateTime(QDate(2026, 11, 30), QTime(0, 0), Qt::LocalTime)
+                << QDateTime(QDate(2026, 12, 7), QTime(0, 0), Qt::LocalTime) << now << "11/30/26 – 12/6/26";
+    }
+
+    void theWindowNamesItsDaysUpToToday()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, end);
+        QFETCH(QDateTime, now);
+        QTEST(EnergyStatistics::windowTextFor(start, end, now), "text");
+    }
+
+    void aSampleReadsWithoutSecondsAndWithDirections()
+    {
+        const QDateTime when(QDate(2026, 12, 13), QTime(12, 15, 42), Qt::LocalTime);
+        QCOMPARE(EnergyStatistics::sampleText(when, 726.5, -1221.9, -247.7, 247.7),
+                 QStringLiteral("12/13/26 12:15: home 727 W, solar 1.2 kW, grid exporting 248 W, battery charging 248 W"));
+    }
+
     void theWindowEndsOnTheNextWholeSample_data()
     {
         QTest::addColumn<EnergyStatistics::Span>("span");

@@ -301,8 +301,11 @@ void TestChargerPanelInfos::shownMessagesFollowTheSituation_data()
     QTest::newRow("the lock in normal mode needs the overload protection")
             << true << true << normal << true << int(S::ModeIdle) << 0 << false << false << false << 125 << ShownTypes{};
     QTest::newRow("the lock in normal mode with the overload protection")
-            << true << true << normal << true << int(S::ModeIdle) << 0 << true << false << false << 0
+            << true << true << normal << true << int(S::ModeIdle) << 0 << true << false << false << 60
             << ShownTypes{I::TypeOverloadProtectionActive, I::TypePowerLockActive};
+    QTest::newRow("a lock with nothing left is not shown")
+            << true << true << normal << true << int(S::ModeIdle) << 0 << true << false << false << 0
+            << ShownTypes{I::TypeOverloadProtectionActive};
     QTest::newRow("target reached and charging stops there")
             << true << true << target << true << int(S::ModeIdle) << 0 << false << true << true << -1
             << ShownTypes{I::TypeTargetPercentageReached};
@@ -549,7 +552,8 @@ void TestChargerPanelInfos::theLockCountsDown()
     QCOMPARE(lock->text(), QStringLiteral("Charging mode locked for %1").arg(atOnce));
     QCOMPARE(panel.proxy.powerLockSeconds(), seconds);
     QCOMPARE(lockSeconds.count(), 1);
-    QVERIFY(panel.shownTypes().contains(ChargerPanelInfo::TypePowerLockActive));
+    // A lock with nothing left is over: it is not shown.
+    QCOMPARE(panel.shownTypes().contains(ChargerPanelInfo::TypePowerLockActive), seconds > 0);
     QCOMPARE(panel.proxy.countdownRunning(), seconds > 0);
     if (afterOneTick.isEmpty())
         return;
@@ -566,10 +570,10 @@ void TestChargerPanelInfos::theLockCountsDown()
     QCOMPARE(texts.count(), ticksToTheEnd + 1);
     QCOMPARE(texts.last(), QStringLiteral("Charging mode locked for 00:00"));
     QCOMPARE(panel.proxy.powerLockSeconds(), 0);
-    // Ticks change no signal of the lock; the message stays while the state
-    // still reports a lock.
+    // Ticks change no signal of the lock; once nothing is left the message
+    // goes, although the state still reports its last value.
     QCOMPARE(lockSeconds.count(), 1);
-    QVERIFY(panel.shownTypes().contains(ChargerPanelInfo::TypePowerLockActive));
+    QVERIFY(!panel.shownTypes().contains(ChargerPanelInfo::TypePowerLockActive));
 }
 
 void TestChargerPanelInfos::theCountdownStopsWithTheLockOrTheState()
@@ -625,15 +629,18 @@ void TestChargerPanelInfos::onlyRealChangesReachTheViews()
     QCOMPARE(panel.proxy.data(panel.proxy.index(0, 0), ChargerPanelInfos::RoleText).toString(),
              QStringLiteral("Charging from surplus (61%)"));
 
-    // Each tick changes the lock's text alone, and neither filters nor sorts.
+    // Each tick changes the lock's text alone, and neither filters nor sorts;
+    // only the tick that leaves nothing takes the lock away.
     state.setPowerLockSeconds(2);
     const int shownBefore = panel.proxy.count();
     listChanges.clear();
+    QVERIFY(QTest::qWaitFor([&listChanges]() { return listChanges.count() >= 1; }, 10000));
+    QCOMPARE(panel.proxy.count(), shownBefore);
     QVERIFY(QTest::qWaitFor([&panel]() { return !panel.proxy.countdownRunning(); }, 10000));
     QCOMPARE(listChanges.count(), 2);
     for (const QList<QVariant> &change : qAsConst(listChanges))
         QCOMPARE(change.at(2).value<QList<int>>(), QList<int>{ChargerPanelInfos::RoleText});
-    QCOMPARE(panel.proxy.count(), shownBefore);
+    QCOMPARE(panel.proxy.count(), shownBefore - 1);
 }
 
 void TestChargerPanelInfos::textsFilledWhileAddingReachTheViews()
