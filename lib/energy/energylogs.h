@@ -100,7 +100,9 @@ public:
     // nearest one (the earlier of two equally near); -1 outside it.
     Q_INVOKABLE int indexOf(const QDateTime &timestamp) const;
     Q_INVOKABLE EnergyLogEntry *find(const QDateTime &timestamp) const;
-    QList<EnergyLogEntry *> entries() const;
+    // A copy of the rows, oldest first; a script walking a chart's points
+    // takes them in one call instead of one get() per row.
+    Q_INVOKABLE QList<EnergyLogEntry *> entries() const;
 
 public slots:
     void clear();

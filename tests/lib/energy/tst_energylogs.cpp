@@ -4,6 +4,9 @@
 
 #include "energylogsfixture.h"
 
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -544,6 +547,25 @@ private slots:
         QVERIFY(!countChanged.isEmpty());
         logs->clear();
         QCOMPARE(proxy.count(), 0);
+    }
+
+    void aDocumentReadsTheEntriesInOneCall()
+    {
+        EnergyLogsFixture fixture;
+        QVERIFY(fixture.connect());
+        auto logs = fixture.makeLogs<PowerBalanceLogs>();
+        QVERIFY(fixture.fetch(logs.get(), at(10), at(11)));
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("logs"), logs.get());
+        QQmlExpression expression(engine.rootContext(), nullptr,
+                                  QStringLiteral("logs.entries().map(e => e.timestamp.getTime() / 1000).join(',')"));
+        const QVariant result = expression.evaluate();
+        QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
+        QStringList expected;
+        for (const QDateTime &t : timestampsOf(*logs))
+            expected.append(QString::number(t.toSecsSinceEpoch()));
+        QCOMPARE(expected.size(), 5);
+        QCOMPARE(result.toString(), expected.join(QLatin1Char(',')));
     }
 
     void repliesTakeTheLastOfAMomentInOrder()
