@@ -176,6 +176,7 @@ public:
             result.firstRequests << m_firstRequestMs;
         }
         result.intakeMs = FetchBaseline::median(result.intakes);
+        settle();
         result.afterFetchMb = residentMb("VmRSS:", m_program->processId());
         // Only the started program's link: the root document loaded here
         // stays connected meanwhile.
@@ -184,6 +185,7 @@ public:
         m_requests.clear();
         server().closeConnections(programLink);
         waitForFetch();
+        settle();
         result.afterReconnectMb = residentMb("VmRSS:", m_program->processId());
         result.peakMb = residentMb("VmHWM:", m_program->processId());
         stopProgram();
@@ -276,6 +278,13 @@ private:
         };
         if (!runUntil(fetched, 600000))
             qFatal("The program did not fetch the things");
+    }
+
+    // The program's memory is read once it has handled the rest of the
+    // fetch and let go of what it keeps only until the list is shown.
+    void settle()
+    {
+        runUntil([]() { return false; }, 1000);
     }
 
     void stopProgram()
