@@ -15,10 +15,6 @@
 
 #include <limits>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 // Their replies wait until the work is done.
@@ -57,14 +53,7 @@ JsonRpcMessagePump::JsonRpcMessagePump(ZintuConnection *connection, QObject *par
     m_clock.start();
     m_retireTimer.setSingleShot(true);
     m_retireTimer.setInterval(RetiredReplyDelayMs);
-    connect(&m_retireTimer, &QTimer::timeout, this, [this]() {
-        m_retiredReplies.clear();
-#ifdef __GLIBC__
-        // The parsed reply leaves its pages scattered over the heap, where
-        // the allocator keeps them resident; they go back to the system.
-        malloc_trim(0);
-#endif
-    });
+    connect(&m_retireTimer, &QTimer::timeout, this, [this]() { m_retiredReplies.clear(); });
     m_timeoutTimer.setSingleShot(true);
     connect(&m_timeoutTimer, &QTimer::timeout, this, &JsonRpcMessagePump::expireRequests);
 }
