@@ -10,6 +10,7 @@
 #include <QList>
 
 #include <algorithm>
+#include <utility>
 
 namespace FetchBaseline {
 
@@ -22,6 +23,15 @@ inline QByteArray replyMessage(const QByteArray &params, int id)
     data += params;
     data += "}\n";
     return data;
+}
+
+// The smallest and the largest value.
+inline std::pair<double, double> spread(const QList<double> &values)
+{
+    if (values.isEmpty())
+        return {0, 0};
+    const auto [low, high] = std::minmax_element(values.cbegin(), values.cend());
+    return {*low, *high};
 }
 
 inline double median(QList<double> values)

@@ -4,8 +4,9 @@
 // of the GetThingClasses reply written to the GetThings request read, plus
 // from the last byte of the GetThings reply written to the GetIOConnections
 // request read (other managers' requests come in between on a first start).
-// Beside it, in the same run, QJsonDocument::fromJson of the same reply
-// bytes, as the median of 7 warm runs.
+// Beside it QJsonDocument::fromJson of the same reply bytes, as the median of
+// 7 warm runs in a process of its own that does nothing else (this one has
+// a loaded interface and a heap after a state flood, and parses slower).
 //
 // Each fetch is a first one, measured two ways:
 // - the built program (qj-energy, next to this benchmark) started anew for
@@ -23,10 +24,19 @@
 //
 //     bench_programfetch [runs] [--only THINGS] [--flood SECONDS]
 //
-// runs: fetches per size and way (default 3); --flood 0 leaves the state
+// Every row is printed as the median with its spread (smallest to largest)
+// over the runs; the intake also as a ratio to the baseline. The time from
+// starting the program to its first request on the wire (JSONRPC.Hello) is
+// noted for every started program, and the resident memory per thing from
+// the difference between the two sizes.
+//
+//     bench_programfetch --baseline FILE...   (used by the benchmark itself)
+//
+// runs: fetches per size and way (default 7); --flood 0 leaves the state
 // changes out. With ZINTU_BENCH_VERBOSE set, each fetch's two parts, the
 // program's own messages and every turn of the event loop longer than 50 ms
-// go to stderr.
+// go to stderr. ZINTU_BENCH_PROGRAM names another build of the program to
+// start instead of the one beside the benchmark.
 
 #include "interfacetest.h"
 
@@ -100,6 +110,9 @@ struct Result
 {
     int things = 0;
     qsizetype bytes = 0;
+    QList<double> intakes;
+    QList<double> inProcessIntakes;
+    QList<double> firstRequests;
     double intakeMs = 0;
     double inProcessIntakeMs = 0;
     double fromJsonMs = 0;
@@ -123,6 +136,8 @@ public:
         connect(&server(), &TestServer::clientConnected, this, [this]() { watchServerSockets(); });
         connect(&server(), &TestServer::requestReceived, this, [this](const TestServerRequest &request) {
             m_requests << std::make_pair(request.method, m_clock.nsecsElapsed());
+            if (m_programStarted >= 0 && m_firstRequest < 0 && request.method == QLatin1String("JSONRPC.Hello"))
+                m_firstRequest = m_clock.nsecsElapsed();
         });
         m_clock.start();
         if (!start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}))
@@ -156,10 +171,12 @@ public:
         result.bytes = classesParams.size() + thingsParams.size();
         // The started program: once to warm its QML cache, then measured.
         fetchInProgram();
-        QList<double> intakes;
-        for (int run = 0; run < runs; ++run)
-            intakes << fetchInProgram();
-        result.intakeMs = FetchBaseline::median(intakes);
+        for (int run = 0; run < runs; ++run) {
+            result.intakes << fetchInProgram();
+            result.firstRequests << m_firstRequestMs;
+        }
+        result.intakeMs = FetchBaseline::median(result.intakes);
+        settle();
         result.afterFetchMb = residentMb("VmRSS:", m_program->processId());
         // Only the started program's link: the root document loaded here
         // stays connected meanwhile.
@@ -168,28 +185,48 @@ public:
         m_requests.clear();
         server().closeConnections(programLink);
         waitForFetch();
+        settle();
         result.afterReconnectMb = residentMb("VmRSS:", m_program->processId());
         result.peakMb = residentMb("VmHWM:", m_program->processId());
         stopProgram();
 
-        QList<double> inProcessIntakes;
         for (int run = 0; run < runs; ++run)
-            inProcessIntakes << fetchInThisProcess(thingCount);
-        result.inProcessIntakeMs = FetchBaseline::median(inProcessIntakes);
+            result.inProcessIntakes << fetchInThisProcess(thingCount);
+        result.inProcessIntakeMs = FetchBaseline::median(result.inProcessIntakes);
         if (floodSeconds > 0)
             flood(floodSeconds, &result);
-        result.fromJsonMs = FetchBaseline::warmMedianMs(
-                {FetchBaseline::replyMessage(classesParams, 3), FetchBaseline::replyMessage(thingsParams, 4)},
-                [](const QByteArray &message) {
-                    if (!QJsonDocument::fromJson(message).isObject())
-                        qFatal("A reply does not parse");
-                });
+        result.fromJsonMs = cleanBaselineMs(
+                {FetchBaseline::replyMessage(classesParams, 3), FetchBaseline::replyMessage(thingsParams, 4)});
         return result;
     }
 
     ~ProgramFetch() override { stopProgram(); }
 
 private:
+    // fromJson of the messages in this benchmark started anew, which only
+    // parses them.
+    static double cleanBaselineMs(const QList<QByteArray> &messages)
+    {
+        QTemporaryDir folder;
+        QStringList files;
+        for (const QByteArray &message : messages) {
+            files << folder.filePath(QString::number(files.size()));
+            QFile file(files.constLast());
+            if (!file.open(QIODevice::WriteOnly) || file.write(message) != message.size())
+                qFatal("Cannot write the baseline's messages");
+        }
+        QProcess baseline;
+        baseline.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        baseline.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--baseline")} + files);
+        if (!baseline.waitForFinished(600000) || baseline.exitCode() != 0)
+            qFatal("The baseline process failed");
+        bool ok = false;
+        const double ms = baseline.readAllStandardOutput().trimmed().toDouble(&ok);
+        if (!ok || ms <= 0)
+            qFatal("The baseline process printed no time");
+        return ms;
+    }
+
     // The built program, started anew; the intake of its first fetch.
     double fetchInProgram()
     {
@@ -214,11 +251,19 @@ private:
         else
             m_program->setStandardErrorFile(QProcess::nullDevice());
         m_program->setStandardOutputFile(QProcess::nullDevice());
-        m_program->start(QCoreApplication::applicationDirPath() + QStringLiteral("/qj-energy"),
+        m_firstRequest = -1;
+        m_programStarted = m_clock.nsecsElapsed();
+        // Another build of the program may be measured against this one.
+        const QString program = qEnvironmentVariableIsSet("ZINTU_BENCH_PROGRAM")
+                ? qEnvironmentVariable("ZINTU_BENCH_PROGRAM")
+                : QCoreApplication::applicationDirPath() + QStringLiteral("/qj-energy");
+        m_program->start(program,
                          {QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()});
         if (!m_program->waitForStarted())
             qFatal("The program qj-energy did not start: %s", qPrintable(m_program->errorString()));
         waitForFetch();
+        m_firstRequestMs = m_firstRequest >= 0 ? (m_firstRequest - m_programStarted) / 1e6 : -1;
+        m_programStarted = -1;
         return intake(QStringLiteral("program"));
     }
 
@@ -233,6 +278,13 @@ private:
         };
         if (!runUntil(fetched, 600000))
             qFatal("The program did not fetch the things");
+    }
+
+    // The program's memory is read once it has handled the rest of the
+    // fetch and let go of what it keeps only until the list is shown.
+    void settle()
+    {
+        runUntil([]() { return false; }, 1000);
     }
 
     void stopProgram()
@@ -380,6 +432,9 @@ private:
     QTemporaryDir m_programHome;
     QPointer<QProcess> m_program;
     QElapsedTimer m_clock;
+    qint64 m_programStarted = -1;
+    qint64 m_firstRequest = -1;
+    double m_firstRequestMs = -1;
     QString m_pendingReply;
     QList<std::pair<QString, qint64>> m_written;
     QList<std::pair<QString, qint64>> m_requests;
@@ -390,8 +445,36 @@ private:
 
 } // namespace
 
+// Ratios to base as "median [smallest-largest]".
+QString ratios(const QList<double> &values, double base)
+{
+    const auto [low, high] = FetchBaseline::spread(values);
+    return QString::asprintf("%5.2f [%.2f-%.2f]", FetchBaseline::median(values) / base, low / base, high / base);
+}
+
+// The warm median of fromJson over the files' bytes, printed in ms.
+int printBaseline(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QList<QByteArray> messages;
+    for (const QString &path : app.arguments().mid(2)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return 1;
+        messages << file.readAll();
+    }
+    const double ms = FetchBaseline::warmMedianMs(messages, [](const QByteArray &message) {
+        if (!QJsonDocument::fromJson(message).isObject())
+            qFatal("A reply does not parse");
+    });
+    fprintf(stdout, "%.4f\n", ms);
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
+    if (argc > 1 && qstrcmp(argv[1], "--baseline") == 0)
+        return printBaseline(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
@@ -400,7 +483,7 @@ int main(int argc, char *argv[])
     // As the application runs by default: warnings and worse.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     const QStringList arguments = app.arguments();
-    const int runs = arguments.size() > 1 && !arguments.at(1).startsWith('-') ? arguments.at(1).toInt() : 3;
+    const int runs = arguments.size() > 1 && !arguments.at(1).startsWith('-') ? arguments.at(1).toInt() : 7;
     const auto option = [&arguments](const QString &name, int fallback) {
         const qsizetype at = arguments.indexOf(name);
         return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
@@ -415,15 +498,28 @@ int main(int argc, char *argv[])
         qFatal("The program did not start");
     QTextStream out(stdout);
     out << QString::asprintf("%d cores\n", QThread::idealThreadCount());
-    out << "things  reply MB  intake ms  fromJson ms (warm)  ratio  in-process intake ms (ratio)"
-           "  longest turn ms (changes)  peak RSS MB  RSS after fetch / reconnect MB\n";
+    out << "things  reply MB  fromJson ms (clean, warm)  intake ratio [spread]  in-process intake ratio [spread]"
+           "  start to first request ms [spread]  longest turn ms (changes)  peak RSS MB  RSS after fetch / reconnect MB\n";
+    QList<Result> results;
     for (const int things : sizes) {
         const Result r = program.measure(things, std::max(runs, 1), floodSeconds);
-        out << QString::asprintf("%6d  %8.1f  %9.1f  %18.1f  %5.2f  %20.1f (%5.2f)  %15.1f (%6d)  %11.0f  %8.0f / %.0f\n",
-                                 r.things, r.bytes / 1e6, r.intakeMs, r.fromJsonMs, r.intakeMs / r.fromJsonMs,
-                                 r.inProcessIntakeMs, r.inProcessIntakeMs / r.fromJsonMs, r.longestTurnMs,
+        results << r;
+        const auto [firstLow, firstHigh] = FetchBaseline::spread(r.firstRequests);
+        out << QString::asprintf("%6d  %8.1f  %24.1f  %22s  %32s  %17.0f [%.0f-%.0f]  %15.1f (%6d)  %11.0f  %8.0f / %.0f\n",
+                                 r.things, r.bytes / 1e6, r.fromJsonMs, qPrintable(ratios(r.intakes, r.fromJsonMs)),
+                                 qPrintable(ratios(r.inProcessIntakes, r.fromJsonMs)),
+                                 FetchBaseline::median(r.firstRequests), firstLow, firstHigh, r.longestTurnMs,
                                  r.stateChanges, r.peakMb, r.afterFetchMb, r.afterReconnectMb);
         out.flush();
+    }
+    if (results.size() == 2) {
+        const Result &small = results.at(0);
+        const Result &large = results.at(1);
+        out << QString::asprintf("growth %d -> %d things: intake %.2f, in-process intake %.2f; "
+                                 "resident memory %.1f KB per thing\n",
+                                 small.things, large.things, large.intakeMs / small.intakeMs,
+                                 large.inProcessIntakeMs / small.inProcessIntakeMs,
+                                 (large.afterFetchMb - small.afterFetchMb) * 1024 / (large.things - small.things));
     }
     return 0;
 }

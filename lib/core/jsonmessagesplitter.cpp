@@ -1,6 +1,7 @@
 #include "core/jsonmessagesplitter.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -53,7 +54,7 @@ QList<QByteArray> JsonMessageSplitter::append(const QByteArray &data)
 
         case Mode::InMessage: {
             // Bytes from the first one that would make the message too long.
-            const qsizetype limit = std::min(size, start + (m_maximumSize - m_buffer.size()));
+            const qsizetype limit = std::min(size, start + (m_maximumSize - m_bufferedSize));
             if (limit <= i) {
                 overflow();
                 return messages;
@@ -63,7 +64,7 @@ QList<QByteArray> JsonMessageSplitter::append(const QByteArray &data)
                 // Unfinished: once it fills the maximum, its end can only lie
                 // beyond it. Waiting for that end would wait for ever where
                 // the reader stops reading at the maximum.
-                if (limit < size || m_buffer.size() + (limit - start) >= m_maximumSize) {
+                if (limit < size || m_bufferedSize + (limit - start) >= m_maximumSize) {
                     overflow();
                     return messages;
                 }
@@ -74,9 +75,7 @@ QList<QByteArray> JsonMessageSplitter::append(const QByteArray &data)
             if (m_buffer.isEmpty()) {
                 messages.append(data.mid(start, end - start + 1));
             } else {
-                m_buffer.append(bytes + start, end - start + 1);
-                messages.append(m_buffer);
-                m_buffer.clear();
+                messages.append(joinedBuffer(bytes + start, end - start + 1));
             }
             m_mode = Mode::BetweenMessages;
             i = end;
@@ -88,8 +87,10 @@ QList<QByteArray> JsonMessageSplitter::append(const QByteArray &data)
         }
     }
 
-    if (m_mode == Mode::InMessage)
-        m_buffer.append(bytes + start, size - start);
+    if (m_mode == Mode::InMessage) {
+        m_buffer.append(start == 0 ? data : data.sliced(start));
+        m_bufferedSize += size - start;
+    }
     return messages;
 }
 
@@ -131,9 +132,25 @@ int JsonMessageSplitter::takeDroppedGarbageCount()
     return count;
 }
 
+QByteArray JsonMessageSplitter::joinedBuffer(const char *tail, qsizetype tailSize)
+{
+    QByteArray joined(m_bufferedSize + tailSize, Qt::Uninitialized);
+    char *to = joined.data();
+    for (const QByteArray &piece : qAsConst(m_buffer)) {
+        memcpy(to, piece.constData(), piece.size());
+        to += piece.size();
+    }
+    if (tailSize > 0)
+        memcpy(to, tail, tailSize);
+    m_buffer.clear();
+    m_bufferedSize = 0;
+    return joined;
+}
+
 void JsonMessageSplitter::clear()
 {
     m_buffer.clear();
+    m_bufferedSize = 0;
     m_mode = Mode::BetweenMessages;
     m_depth = 0;
     m_inString = false;
@@ -143,8 +160,7 @@ void JsonMessageSplitter::clear()
 
 QByteArray JsonMessageSplitter::takeBuffer()
 {
-    QByteArray buffer;
-    buffer.swap(m_buffer);
+    QByteArray buffer = joinedBuffer();
     clear();
     return buffer;
 }
@@ -152,7 +168,8 @@ QByteArray JsonMessageSplitter::takeBuffer()
 void JsonMessageSplitter::overflow()
 {
     // Release the memory, not only the contents.
-    m_buffer = QByteArray();
+    m_buffer = QList<QByteArray>();
+    m_bufferedSize = 0;
     m_mode = Mode::Overflowed;
     m_overflowed = true;
 }

@@ -53,7 +53,7 @@ public:
     QByteArray takeBuffer();
 
     // Bytes held for an unfinished message.
-    qsizetype bufferedSize() const { return m_buffer.size(); }
+    qsizetype bufferedSize() const { return m_bufferedSize; }
     qsizetype maximumSize() const { return m_maximumSize; }
     // Applies from the next byte on.
     void setMaximumSize(qsizetype maximumSize) { m_maximumSize = maximumSize; }
@@ -69,9 +69,16 @@ private:
     // to when it does not end there.
     qsizetype scanMessage(const char *bytes, qsizetype from, qsizetype to);
     void overflow();
+    // The buffered pieces and then tail, joined in one allocation.
+    QByteArray joinedBuffer(const char *tail = nullptr, qsizetype tailSize = 0);
 
     qsizetype m_maximumSize;
-    QByteArray m_buffer; // the unfinished message, from its first byte
+    // The unfinished message, from its first byte, as the pieces it came in:
+    // mostly whole received chunks, which are shared, not copied. A message
+    // of many megabytes is copied once, when it is complete, instead of
+    // again at every growth of one buffer.
+    QList<QByteArray> m_buffer;
+    qsizetype m_bufferedSize = 0;
     Mode m_mode = Mode::BetweenMessages;
     int m_depth = 0;
     bool m_inString = false;

@@ -7,91 +7,154 @@
 #include "types/plugin.h"
 #include "types/statetype.h"
 #include "types/vendor.h"
+#include "things/wirefields.h"
 
 namespace {
 
+using WireFields::JsonForm;
+using WireFields::VariantForm;
+
 // Keys are given as QStringLiteral: a key made from Latin-1 text would be a
 // new string for every lookup, and thing classes are read by the hundred.
+
+template<typename W>
+ParamType *readParamType(const typename W::Map &map, QObject *parent)
+{
+    auto *paramType = new ParamType(parent);
+    paramType->setId(W::uuid(map, QStringLiteral("id")));
+    paramType->setName(W::text(map, QStringLiteral("name")));
+    paramType->setDisplayName(W::text(map, QStringLiteral("displayName")));
+    paramType->setType(W::text(map, QStringLiteral("type")));
+    paramType->setIndex(W::value(map, QStringLiteral("index")).toInt());
+    paramType->setDefaultValue(W::value(map, QStringLiteral("defaultValue")));
+    paramType->setMinValue(W::value(map, QStringLiteral("minValue")));
+    paramType->setMaxValue(W::value(map, QStringLiteral("maxValue")));
+    paramType->setStepSize(W::value(map, QStringLiteral("stepSize")).toDouble());
+    paramType->setAllowedValues(W::variantList(map, QStringLiteral("allowedValues")));
+    paramType->setInputType(ThingClassReader::stringToInputType(W::text(map, QStringLiteral("inputType"))));
+    paramType->setReadOnly(W::value(map, QStringLiteral("readOnly")).toBool());
+    paramType->setUnit(ThingClassReader::stringToUnit(W::text(map, QStringLiteral("unit"))));
+    return paramType;
+}
+
+template<typename W>
+StateType *readStateType(const typename W::Map &map, QObject *parent)
+{
+    auto *stateType = new StateType(parent);
+    stateType->setId(W::uuid(map, QStringLiteral("id")));
+    stateType->setName(W::text(map, QStringLiteral("name")));
+    stateType->setDisplayName(W::text(map, QStringLiteral("displayName")));
+    stateType->setIndex(W::value(map, QStringLiteral("index")).toInt());
+    stateType->setDefaultValue(W::value(map, QStringLiteral("defaultValue")));
+
+    // One display name per possible value; the value's own text stands in
+    // for a missing one.
+    const QVariantList possibleValues = W::variantList(map, QStringLiteral("possibleValues"));
+    const QVariantList displayNameList = W::variantList(map, QStringLiteral("possibleValuesDisplayNames"));
+    QStringList displayNames;
+    displayNames.reserve(possibleValues.count());
+    for (int i = 0; i < possibleValues.count(); ++i)
+        displayNames.append(i < displayNameList.count() ? displayNameList.at(i).toString()
+                                                        : possibleValues.at(i).toString());
+    stateType->setPossibleValues(possibleValues, displayNames);
+
+    stateType->setType(W::text(map, QStringLiteral("type")));
+    stateType->setMinValue(W::value(map, QStringLiteral("minValue")));
+    stateType->setMaxValue(W::value(map, QStringLiteral("maxValue")));
+    stateType->setStepSize(W::value(map, QStringLiteral("stepSize")).toDouble());
+    stateType->setUnit(ThingClassReader::stringToUnit(W::text(map, QStringLiteral("unit"))));
+    stateType->setIOType(WireEnum::fromKey<Types::IOType>(W::text(map, QStringLiteral("ioType"))));
+    return stateType;
+}
+
+template<typename W>
+ParamTypes *readParamTypes(const typename W::List &maps, QObject *parent)
+{
+    auto *paramTypes = new ParamTypes(parent);
+    for (const typename W::Element &entry : maps)
+        paramTypes->addParamType(readParamType<W>(W::map(entry), paramTypes));
+    return paramTypes;
+}
+
+// Event and action types are read alike.
+template<typename T, typename W>
+T *readEventOrActionType(const typename W::Map &map, QObject *parent)
+{
+    auto *type = new T(parent);
+    type->setId(W::uuid(map, QStringLiteral("id")));
+    type->setName(W::text(map, QStringLiteral("name")));
+    type->setDisplayName(W::text(map, QStringLiteral("displayName")));
+    type->setIndex(W::value(map, QStringLiteral("index")).toInt());
+    type->setParamTypes(readParamTypes<W>(W::list(map, QStringLiteral("paramTypes")), type));
+    return type;
+}
+
+template<typename W>
+ActionTypes *readActionTypes(const typename W::List &maps, QObject *parent)
+{
+    auto *actionTypes = new ActionTypes(parent);
+    for (const typename W::Element &entry : maps)
+        actionTypes->addActionType(readEventOrActionType<ActionType, W>(W::map(entry), actionTypes));
+    return actionTypes;
+}
+
+template<typename W>
+ThingClass *readThingClass(const typename W::Map &map)
+{
+    auto *thingClass = new ThingClass();
+    thingClass->setName(W::text(map, QStringLiteral("name")));
+    thingClass->setDisplayName(W::text(map, QStringLiteral("displayName")));
+    thingClass->setId(W::uuid(map, QStringLiteral("id")));
+    thingClass->setVendorId(W::uuid(map, QStringLiteral("vendorId")));
+    thingClass->setBrowsable(W::value(map, QStringLiteral("browsable")).toBool());
+    thingClass->setCreateMethods(W::value(map, QStringLiteral("createMethods")).toStringList());
+    thingClass->setDiscoveryType(
+            WireEnum::fromKey<ThingClass::DiscoveryType>(W::text(map, QStringLiteral("discoveryType"))));
+    thingClass->setSetupMethod(ThingClassReader::stringToSetupMethod(W::text(map, QStringLiteral("setupMethod"))));
+    thingClass->setInterfaces(W::value(map, QStringLiteral("interfaces")).toStringList());
+    thingClass->setProvidedInterfaces(W::value(map, QStringLiteral("providedInterfaces")).toStringList());
+
+    thingClass->setParamTypes(readParamTypes<W>(W::list(map, QStringLiteral("paramTypes")), thingClass));
+    thingClass->setSettingsTypes(readParamTypes<W>(W::list(map, QStringLiteral("settingsTypes")), thingClass));
+    thingClass->setDiscoveryParamTypes(
+            readParamTypes<W>(W::list(map, QStringLiteral("discoveryParamTypes")), thingClass));
+
+    auto *stateTypes = new StateTypes(thingClass);
+    for (const typename W::Element &entry : W::list(map, QStringLiteral("stateTypes")))
+        stateTypes->addStateType(readStateType<W>(W::map(entry), stateTypes));
+    thingClass->setStateTypes(stateTypes);
+
+    auto *eventTypes = new EventTypes(thingClass);
+    for (const typename W::Element &entry : W::list(map, QStringLiteral("eventTypes")))
+        eventTypes->addEventType(readEventOrActionType<EventType, W>(W::map(entry), eventTypes));
+    thingClass->setEventTypes(eventTypes);
+
+    thingClass->setActionTypes(readActionTypes<W>(W::list(map, QStringLiteral("actionTypes")), thingClass));
+    thingClass->setBrowserItemActionTypes(
+            readActionTypes<W>(W::list(map, QStringLiteral("browserItemActionTypes")), thingClass));
+    return thingClass;
+}
+
 QString text(const QVariantMap &map, const QString &key)
 {
-    return map.value(key).toString();
+    return VariantForm::text(map, key);
 }
 
 QUuid uuid(const QVariantMap &map, const QString &key)
 {
-    return map.value(key).toUuid();
-}
-
-QVariantList list(const QVariantMap &map, const QString &key)
-{
-    return map.value(key).toList();
-}
-
-ParamTypes *readParamTypes(const QVariantList &maps, QObject *parent)
-{
-    auto *paramTypes = new ParamTypes(parent);
-    for (const QVariant &entry : maps)
-        paramTypes->addParamType(ThingClassReader::unpackParamType(entry.toMap(), paramTypes));
-    return paramTypes;
-}
-
-ActionTypes *readActionTypes(const QVariantList &maps, QObject *parent)
-{
-    auto *actionTypes = new ActionTypes(parent);
-    for (const QVariant &entry : maps)
-        actionTypes->addActionType(ThingClassReader::unpackActionType(entry.toMap(), actionTypes));
-    return actionTypes;
-}
-
-// Event and action types are read alike.
-template<typename T>
-T *readEventOrActionType(const QVariantMap &map, QObject *parent)
-{
-    auto *type = new T(parent);
-    type->setId(uuid(map, QStringLiteral("id")));
-    type->setName(text(map, QStringLiteral("name")));
-    type->setDisplayName(text(map, QStringLiteral("displayName")));
-    type->setIndex(map.value(QStringLiteral("index")).toInt());
-    type->setParamTypes(readParamTypes(list(map, QStringLiteral("paramTypes")), type));
-    return type;
+    return VariantForm::uuid(map, key);
 }
 
 } // namespace
 
 ThingClass *ThingClassReader::unpackThingClass(const QVariantMap &thingClassMap)
 {
-    const QVariantMap &map = thingClassMap;
-    auto *thingClass = new ThingClass();
-    thingClass->setName(text(map, QStringLiteral("name")));
-    thingClass->setDisplayName(text(map, QStringLiteral("displayName")));
-    thingClass->setId(uuid(map, QStringLiteral("id")));
-    thingClass->setVendorId(uuid(map, QStringLiteral("vendorId")));
-    thingClass->setBrowsable(map.value(QStringLiteral("browsable")).toBool());
-    thingClass->setCreateMethods(map.value(QStringLiteral("createMethods")).toStringList());
-    thingClass->setDiscoveryType(
-            WireEnum::fromKey<ThingClass::DiscoveryType>(text(map, QStringLiteral("discoveryType"))));
-    thingClass->setSetupMethod(stringToSetupMethod(text(map, QStringLiteral("setupMethod"))));
-    thingClass->setInterfaces(map.value(QStringLiteral("interfaces")).toStringList());
-    thingClass->setProvidedInterfaces(map.value(QStringLiteral("providedInterfaces")).toStringList());
+    return readThingClass<VariantForm>(thingClassMap);
+}
 
-    thingClass->setParamTypes(readParamTypes(list(map, QStringLiteral("paramTypes")), thingClass));
-    thingClass->setSettingsTypes(readParamTypes(list(map, QStringLiteral("settingsTypes")), thingClass));
-    thingClass->setDiscoveryParamTypes(readParamTypes(list(map, QStringLiteral("discoveryParamTypes")), thingClass));
-
-    auto *stateTypes = new StateTypes(thingClass);
-    for (const QVariant &entry : list(map, QStringLiteral("stateTypes")))
-        stateTypes->addStateType(unpackStateType(entry.toMap(), stateTypes));
-    thingClass->setStateTypes(stateTypes);
-
-    auto *eventTypes = new EventTypes(thingClass);
-    for (const QVariant &entry : list(map, QStringLiteral("eventTypes")))
-        eventTypes->addEventType(unpackEventType(entry.toMap(), eventTypes));
-    thingClass->setEventTypes(eventTypes);
-
-    thingClass->setActionTypes(readActionTypes(list(map, QStringLiteral("actionTypes")), thingClass));
-    thingClass->setBrowserItemActionTypes(
-            readActionTypes(list(map, QStringLiteral("browserItemActionTypes")), thingClass));
-    return thingClass;
+ThingClass *ThingClassReader::unpackThingClassObject(const QJsonObject &thingClassObject)
+{
+    return readThingClass<JsonForm>(thingClassObject);
 }
 
 Vendor *ThingClassReader::unpackVendor(const QVariantMap &vendorMap)
@@ -106,68 +169,28 @@ Plugin *ThingClassReader::unpackPlugin(const QVariantMap &pluginMap, QObject *pa
     auto *plugin = new Plugin(parent);
     plugin->setName(text(pluginMap, QStringLiteral("name")));
     plugin->setPluginId(uuid(pluginMap, QStringLiteral("id")));
-    plugin->setParamTypes(readParamTypes(list(pluginMap, QStringLiteral("paramTypes")), plugin));
+    plugin->setParamTypes(readParamTypes<VariantForm>(VariantForm::list(pluginMap, QStringLiteral("paramTypes")), plugin));
     return plugin;
 }
 
 ParamType *ThingClassReader::unpackParamType(const QVariantMap &paramTypeMap, QObject *parent)
 {
-    const QVariantMap &map = paramTypeMap;
-    auto *paramType = new ParamType(parent);
-    paramType->setId(uuid(map, QStringLiteral("id")));
-    paramType->setName(text(map, QStringLiteral("name")));
-    paramType->setDisplayName(text(map, QStringLiteral("displayName")));
-    paramType->setType(text(map, QStringLiteral("type")));
-    paramType->setIndex(map.value(QStringLiteral("index")).toInt());
-    paramType->setDefaultValue(map.value(QStringLiteral("defaultValue")));
-    paramType->setMinValue(map.value(QStringLiteral("minValue")));
-    paramType->setMaxValue(map.value(QStringLiteral("maxValue")));
-    paramType->setStepSize(map.value(QStringLiteral("stepSize")).toDouble());
-    paramType->setAllowedValues(list(map, QStringLiteral("allowedValues")));
-    paramType->setInputType(stringToInputType(text(map, QStringLiteral("inputType"))));
-    paramType->setReadOnly(map.value(QStringLiteral("readOnly")).toBool());
-    paramType->setUnit(stringToUnit(text(map, QStringLiteral("unit"))));
-    return paramType;
+    return readParamType<VariantForm>(paramTypeMap, parent);
 }
 
 StateType *ThingClassReader::unpackStateType(const QVariantMap &stateTypeMap, QObject *parent)
 {
-    const QVariantMap &map = stateTypeMap;
-    auto *stateType = new StateType(parent);
-    stateType->setId(uuid(map, QStringLiteral("id")));
-    stateType->setName(text(map, QStringLiteral("name")));
-    stateType->setDisplayName(text(map, QStringLiteral("displayName")));
-    stateType->setIndex(map.value(QStringLiteral("index")).toInt());
-    stateType->setDefaultValue(map.value(QStringLiteral("defaultValue")));
-
-    // One display name per possible value; the value's own text stands in
-    // for a missing one.
-    const QVariantList possibleValues = list(map, QStringLiteral("possibleValues"));
-    const QVariantList displayNameList = list(map, QStringLiteral("possibleValuesDisplayNames"));
-    QStringList displayNames;
-    displayNames.reserve(possibleValues.count());
-    for (int i = 0; i < possibleValues.count(); ++i)
-        displayNames.append(i < displayNameList.count() ? displayNameList.at(i).toString()
-                                                        : possibleValues.at(i).toString());
-    stateType->setPossibleValues(possibleValues, displayNames);
-
-    stateType->setType(text(map, QStringLiteral("type")));
-    stateType->setMinValue(map.value(QStringLiteral("minValue")));
-    stateType->setMaxValue(map.value(QStringLiteral("maxValue")));
-    stateType->setStepSize(map.value(QStringLiteral("stepSize")).toDouble());
-    stateType->setUnit(stringToUnit(text(map, QStringLiteral("unit"))));
-    stateType->setIOType(WireEnum::fromKey<Types::IOType>(text(map, QStringLiteral("ioType"))));
-    return stateType;
+    return readStateType<VariantForm>(stateTypeMap, parent);
 }
 
 EventType *ThingClassReader::unpackEventType(const QVariantMap &eventTypeMap, QObject *parent)
 {
-    return readEventOrActionType<EventType>(eventTypeMap, parent);
+    return readEventOrActionType<EventType, VariantForm>(eventTypeMap, parent);
 }
 
 ActionType *ThingClassReader::unpackActionType(const QVariantMap &actionTypeMap, QObject *parent)
 {
-    return readEventOrActionType<ActionType>(actionTypeMap, parent);
+    return readEventOrActionType<ActionType, VariantForm>(actionTypeMap, parent);
 }
 
 ThingClass::SetupMethod ThingClassReader::stringToSetupMethod(const QString &setupMethod)

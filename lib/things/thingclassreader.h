@@ -4,6 +4,7 @@
 #include "types/thingclass.h"
 #include "types/types.h"
 
+#include <QJsonObject>
 #include <QVariantMap>
 
 class ActionType;
@@ -21,6 +22,8 @@ class ThingClassReader
 public:
     // New, without parent; the caller takes ownership.
     static ThingClass *unpackThingClass(const QVariantMap &thingClassMap);
+    // The same from the parsed reply, read alike.
+    static ThingClass *unpackThingClassObject(const QJsonObject &thingClassObject);
     static Vendor *unpackVendor(const QVariantMap &vendorMap);
     static Plugin *unpackPlugin(const QVariantMap &pluginMap, QObject *parent);
 

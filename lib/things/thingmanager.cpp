@@ -11,6 +11,7 @@
 #include "things/thingreader.h"
 #include "things/things.h"
 #include "things/thingsloggingcategories.h"
+#include "things/wirefields.h"
 #include "types/browseritem.h"
 #include "types/browseritems.h"
 #include "types/interface.h"
@@ -68,6 +69,72 @@ void fillBrowserItem(BrowserItem *item, const QVariantMap &map)
     item->setMediaIcon(map.value(QStringLiteral("mediaIcon")).toString());
 }
 
+using WireFields::JsonForm;
+using WireFields::VariantForm;
+
+ThingClass *readThingClass(const QVariantMap &map)
+{
+    return ThingClassReader::unpackThingClass(map);
+}
+
+ThingClass *readThingClass(const QJsonObject &object)
+{
+    return ThingClassReader::unpackThingClassObject(object);
+}
+
+Thing *readThing(ThingManager *thingManager, const QVariantMap &map, Thing *known)
+{
+    return ThingReader::unpackThing(thingManager, map, thingManager->thingClasses(), known,
+                                    ThingReader::StateValues::Typed);
+}
+
+Thing *readThing(ThingManager *thingManager, const QJsonObject &object, Thing *known)
+{
+    return ThingReader::unpackThingObject(thingManager, object, thingManager->thingClasses(), known,
+                                          ThingReader::StateValues::Typed);
+}
+
+template<typename W>
+QList<ThingClass *> readThingClasses(const typename W::List &entries)
+{
+    QList<ThingClass *> thingClasses;
+    thingClasses.reserve(entries.size());
+    for (const typename W::Element &entry : entries)
+        thingClasses.append(readThingClass(W::map(entry)));
+    return thingClasses;
+}
+
+// The things that are new to the list, in reply order.
+template<typename W>
+QList<Thing *> readThings(ThingManager *thingManager, const typename W::List &entries)
+{
+    QList<Thing *> newThings;
+    newThings.reserve(entries.size());
+    // A thing may already be listed (a ThingAdded notification came
+    // first) or come twice; it is updated then, never listed twice.
+    QHash<QUuid, Thing *> newById;
+    newById.reserve(entries.size());
+    for (const typename W::Element &entry : entries) {
+        const typename W::Map thingMap = W::map(entry);
+        const QUuid thingId = W::uuid(thingMap, QStringLiteral("id"));
+        Thing *known = thingManager->things()->getThing(thingId);
+        if (!known)
+            known = newById.value(thingId);
+        // The first fetch stores state values with the type their state
+        // types name; notifications keep them as they came.
+        Thing *thing = readThing(thingManager, thingMap, known);
+        if (!thing) {
+            qWarning() << "Error unpacking thing" << W::text(thingMap, QStringLiteral("name"));
+            continue;
+        }
+        if (!known) {
+            newThings.append(thing);
+            newById.insert(thingId, thing);
+        }
+    }
+    return newThings;
+}
+
 } // namespace
 
 ThingManager::ThingManager(JsonRpcClient *jsonRpcClient, QObject *parent)
@@ -110,7 +177,8 @@ void ThingManager::init()
     // Announced also when it was true already; the engine starts nothing on it.
     m_fetchingData = true;
     emit fetchingDataChanged();
-    sendCommand(QStringLiteral("Integrations.GetThingClasses"), QVariantMap(), &ThingManager::getThingClassesResponse);
+    sendCommand(QStringLiteral("Integrations.GetThingClasses"), &ThingManager::getThingClassesResponse,
+                &ThingManager::getThingClassesObjectResponse);
 }
 
 int ThingManager::sendCommand(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
@@ -120,6 +188,15 @@ int ThingManager::sendCommand(const QString &method, const QVariantMap &params, 
         return -1;
     }
     return m_channel->send(method, params, replyMethod);
+}
+
+int ThingManager::sendCommand(const QString &method, ReplyMethod replyMethod, ObjectReplyMethod objectReplyMethod)
+{
+    if (!m_channel->client()) {
+        qCWarning(dcThingManager()) << "No JSON-RPC session to send" << method << "over";
+        return -1;
+    }
+    return m_channel->send(method, QVariantMap(), replyMethod, objectReplyMethod);
 }
 
 bool ThingManager::lostWithTheLink() const
@@ -188,14 +265,33 @@ void ThingManager::getThingClassesResponse(int commandId, const QVariantMap &par
     // the dump serialises the whole reply.
     qCDebug(dcThingManager()).noquote() << "GetThingClasses response:" << loggable(params);
     const auto thingClasses = params.constFind(QStringLiteral("thingClasses"));
-    if (thingClasses != params.constEnd()) {
-        for (const QVariant &entry : thingClasses->toList()) {
-            ThingClass *thingClass = ThingClassReader::unpackThingClass(entry.toMap());
-            collectSecretParamTypes(thingClass);
-            m_thingClasses->addThingClass(thingClass);
-        }
+    if (thingClasses != params.constEnd())
+        addFetchedThingClasses(readThingClasses<VariantForm>(thingClasses->toList()));
+    requestThings();
+}
+
+void ThingManager::getThingClassesObjectResponse(int commandId, const QJsonObject &params)
+{
+    Q_UNUSED(commandId)
+    qCDebug(dcThingManager()).noquote() << "GetThingClasses response:" << loggable(params.toVariantMap());
+    const auto thingClasses = params.constFind(QLatin1String("thingClasses"));
+    if (thingClasses != params.constEnd())
+        addFetchedThingClasses(readThingClasses<JsonForm>(thingClasses->toArray()));
+    requestThings();
+}
+
+void ThingManager::addFetchedThingClasses(const QList<ThingClass *> &thingClasses)
+{
+    for (ThingClass *thingClass : thingClasses) {
+        collectSecretParamTypes(thingClass);
+        m_thingClasses->addThingClass(thingClass);
     }
-    sendCommand(QStringLiteral("Integrations.GetThings"), QVariantMap(), &ThingManager::getThingsResponse);
+}
+
+void ThingManager::requestThings()
+{
+    sendCommand(QStringLiteral("Integrations.GetThings"), &ThingManager::getThingsResponse,
+                &ThingManager::getThingsObjectResponse);
 }
 
 void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
@@ -205,35 +301,27 @@ void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
     if (lostWithTheLink())
         return;
     const auto thingMaps = params.constFind(QStringLiteral("things"));
-    if (thingMaps != params.constEnd()) {
-        const QVariantList entries = thingMaps->toList();
-        QList<Thing *> newThings;
-        newThings.reserve(entries.count());
-        // A thing may already be listed (a ThingAdded notification came
-        // first) or come twice; it is updated then, never listed twice.
-        QHash<QUuid, Thing *> newById;
-        newById.reserve(entries.count());
-        for (const QVariant &entry : entries) {
-            const QVariantMap thingMap = entry.toMap();
-            const QUuid thingId = uuidOf(thingMap, "id");
-            Thing *known = m_things->getThing(thingId);
-            if (!known)
-                known = newById.value(thingId);
-            // The first fetch stores state values with the type their state
-            // types name; notifications keep them as they came.
-            Thing *thing = ThingReader::unpackThing(this, thingMap, m_thingClasses, known,
-                                                    ThingReader::StateValues::Typed);
-            if (!thing) {
-                qWarning() << "Error unpacking thing" << thingMap.value(QStringLiteral("name")).toString();
-                continue;
-            }
-            if (!known) {
-                newThings.append(thing);
-                newById.insert(thingId, thing);
-            }
-        }
-        m_things->addThings(newThings);
-    }
+    if (thingMaps != params.constEnd())
+        addFetchedThings(readThings<VariantForm>(this, thingMaps->toList()));
+    endThingFetch();
+}
+
+void ThingManager::getThingsObjectResponse(int commandId, const QJsonObject &params)
+{
+    Q_UNUSED(commandId)
+    const auto things = params.constFind(QLatin1String("things"));
+    if (things != params.constEnd())
+        addFetchedThings(readThings<JsonForm>(this, things->toArray()));
+    endThingFetch();
+}
+
+void ThingManager::addFetchedThings(const QList<Thing *> &things)
+{
+    m_things->addThings(things);
+}
+
+void ThingManager::endThingFetch()
+{
     qDebug() << "Initializing thing manager took" << m_fetchStart.elapsed() << "ms";
 
     // The engine starts the other managers on this, before the rest of the

@@ -7,6 +7,7 @@
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -211,6 +212,12 @@ private:
     // that receives the reply, and returns the command id; -1 when nothing
     // was sent.
     int sendCommand(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
+    using ObjectReplyMethod = void (ThingManager::*)(int commandId, const QJsonObject &params);
+    int sendCommand(const QString &method, ReplyMethod replyMethod, ObjectReplyMethod objectReplyMethod);
+    void addFetchedThingClasses(const QList<ThingClass *> &thingClasses);
+    void addFetchedThings(const QList<Thing *> &things);
+    void requestThings();
+    void endThingFetch();
 
 private slots:
     void notificationReceived(const QVariantMap &data);
@@ -219,6 +226,10 @@ private slots:
     // as a failure with empty params when the link drops first.
     void getThingClassesResponse(int commandId, const QVariantMap &params);
     void getThingsResponse(int commandId, const QVariantMap &params);
+    // The same replies taken as parsed when they succeed: they are the
+    // largest of all, and a variant map of them costs more than the parse.
+    void getThingClassesObjectResponse(int commandId, const QJsonObject &params);
+    void getThingsObjectResponse(int commandId, const QJsonObject &params);
     void getIOConnectionsResponse(int commandId, const QVariantMap &params);
     void getPluginsResponse(int commandId, const QVariantMap &params);
     void getVendorsResponse(int commandId, const QVariantMap &params);

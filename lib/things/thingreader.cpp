@@ -4,18 +4,23 @@
 #include "things/thingclasses.h"
 #include "things/thing.h"
 #include "core/wireenum.h"
+#include "things/wirefields.h"
 
 #include <QDebug>
 
 namespace {
 
-QList<QUuid> uuidList(const QVariant &value)
+using WireFields::JsonForm;
+using WireFields::VariantForm;
+
+template<typename W>
+QList<QUuid> uuidList(const typename W::Map &map, const QString &key)
 {
-    const QVariantList entries = value.toList();
+    const typename W::List entries = W::list(map, key);
     QList<QUuid> result;
     result.reserve(entries.count());
-    for (const QVariant &entry : entries)
-        result.append(entry.toUuid());
+    for (const typename W::Element &entry : entries)
+        result.append(W::uuid(entry));
     return result;
 }
 
@@ -37,18 +42,21 @@ T *listedOrPending(const List *list, T *(List::*get)(const QUuid &) const, const
 // Merges the maps into the list: a param of a known type id is updated, any
 // other is appended. The new ones arrive as one insertion of rows: a new
 // thing's list would otherwise announce every param on its own.
-void mergeParams(Params *params, const QVariantList &maps)
+template<typename W>
+void mergeParams(Params *params, const typename W::List &maps)
 {
     QList<Param *> added;
-    for (const QVariant &entry : maps) {
-        const QVariantMap map = entry.toMap();
-        Param *param = listedOrPending(params, &Params::getParam, added,
-                                       map.value(QStringLiteral("paramTypeId")).toUuid(), &Param::paramTypeId);
+    for (const typename W::Element &entry : maps) {
+        const typename W::Map map = W::map(entry);
+        const QUuid paramTypeId = W::uuid(map, QStringLiteral("paramTypeId"));
+        Param *param = listedOrPending(params, &Params::getParam, added, paramTypeId, &Param::paramTypeId);
         if (!param) {
             param = new Param(params);
             added.append(param);
         }
-        ParamWireForm::unpackParam(map, param);
+        // As ParamWireForm::unpackParam does it.
+        param->setParamTypeId(paramTypeId);
+        param->setValue(W::value(map, QStringLiteral("value")));
     }
     params->addParams(added);
 }
@@ -78,19 +86,20 @@ QVariant stateValue(const StateType *valueType, const QVariant &value)
 
 // With typedValues, values take the type their state types name; without,
 // they are kept as they came.
-void mergeStates(Thing *thing, States *states, const QVariantList &maps, bool typedValues)
+template<typename W>
+void mergeStates(Thing *thing, States *states, const typename W::List &maps, bool typedValues)
 {
     const StateTypes *stateTypes = thing->thingClass() ? thing->thingClass()->stateTypes() : nullptr;
     // As with params: the new states arrive as one insertion of rows.
     QList<State *> added;
     added.reserve(maps.count());
-    for (const QVariant &entry : maps) {
-        const QVariantMap map = entry.toMap();
-        const QUuid stateTypeId = map.value(QStringLiteral("stateTypeId")).toUuid();
+    for (const typename W::Element &entry : maps) {
+        const typename W::Map map = W::map(entry);
+        const QUuid stateTypeId = W::uuid(map, QStringLiteral("stateTypeId"));
         const StateType *stateType = stateTypes ? stateTypes->getStateType(stateTypeId) : nullptr;
         if (typedValues && !stateType)
             qWarning() << "Can't find a statetype for this state";
-        const QVariant value = stateValue(typedValues ? stateType : nullptr, map.value(QStringLiteral("value")));
+        const QVariant value = stateValue(typedValues ? stateType : nullptr, W::value(map, QStringLiteral("value")));
         State *state = listedOrPending(states, &States::getState, added, stateTypeId, &State::stateTypeId);
         if (state) {
             state->setValue(value);
@@ -101,23 +110,64 @@ void mergeStates(Thing *thing, States *states, const QVariantList &maps, bool ty
 
         // The map's own limits win; the class's state type fills the gaps. A
         // state that the class does not describe keeps only what the map says.
-        const auto minValue = map.constFind(QStringLiteral("minValue"));
-        if (minValue != map.constEnd())
-            state->setMinValue(*minValue);
+        if (W::contains(map, QStringLiteral("minValue")))
+            state->setMinValue(W::value(map, QStringLiteral("minValue")));
         else if (stateType)
             state->setMinValue(stateType->minValue());
-        const auto maxValue = map.constFind(QStringLiteral("maxValue"));
-        if (maxValue != map.constEnd())
-            state->setMaxValue(*maxValue);
+        if (W::contains(map, QStringLiteral("maxValue")))
+            state->setMaxValue(W::value(map, QStringLiteral("maxValue")));
         else if (stateType)
             state->setMaxValue(stateType->maxValue());
-        const auto possibleValues = map.constFind(QStringLiteral("possibleValues"));
-        if (possibleValues != map.constEnd())
-            state->setPossibleValues(possibleValues->toList());
+        if (W::contains(map, QStringLiteral("possibleValues")))
+            state->setPossibleValues(W::variantList(map, QStringLiteral("possibleValues")));
         else if (stateType)
             state->setPossibleValues(stateType->possibleValues());
     }
     states->addStates(added);
+}
+
+
+template<typename W>
+Thing *readThing(ThingManager *thingManager, const typename W::Map &thingMap, ThingClasses *thingClasses,
+                 Thing *thing, ThingReader::StateValues stateValues)
+{
+    ThingClass *thingClass = thingClasses->getThingClass(W::uuid(thingMap, QStringLiteral("thingClassId")));
+    if (!thingClass) {
+        qWarning() << "Cannot find a thing class for this thing";
+        return nullptr;
+    }
+    if (!thing)
+        thing = new Thing(thingManager, thingClass, W::uuid(thingMap, QStringLiteral("parentId")), nullptr);
+
+    thing->setName(W::text(thingMap, QStringLiteral("name")));
+    thing->setId(W::uuid(thingMap, QStringLiteral("id")));
+
+    if (W::contains(thingMap, QStringLiteral("setupStatus"))) {
+        const auto status = WireEnum::fromKey<Thing::ThingSetupStatus>(W::text(thingMap, QStringLiteral("setupStatus")));
+        if (int(status) != -1)
+            thing->setSetupStatus(status, W::text(thingMap, QStringLiteral("setupDisplayMessage")));
+    } else {
+        const bool complete = W::value(thingMap, QStringLiteral("setupComplete")).toBool();
+        thing->setSetupStatus(complete ? Thing::ThingSetupStatusComplete : Thing::ThingSetupStatusNone, QString());
+    }
+
+    Params *params = thing->params() ? thing->params() : new Params(thing);
+    mergeParams<W>(params, W::list(thingMap, QStringLiteral("params")));
+    thing->setParams(params);
+
+    Params *settings = thing->settings() ? thing->settings() : new Params(thing);
+    mergeParams<W>(settings, W::list(thingMap, QStringLiteral("settings")));
+    thing->setSettings(settings);
+
+    States *states = thing->states() ? thing->states() : new States(thing);
+    mergeStates<W>(thing, states, W::list(thingMap, QStringLiteral("states")),
+                   stateValues == ThingReader::StateValues::Typed);
+    thing->setStates(states);
+
+    thing->setLoggedStateTypeIds(uuidList<W>(thingMap, QStringLiteral("loggedStateTypeIds")));
+    thing->setLoggedEventTypeIds(uuidList<W>(thingMap, QStringLiteral("loggedEventTypeIds")));
+    thing->setLoggedActionTypeIds(uuidList<W>(thingMap, QStringLiteral("loggedActionTypeIds")));
+    return thing;
 }
 
 } // namespace
@@ -125,42 +175,11 @@ void mergeStates(Thing *thing, States *states, const QVariantList &maps, bool ty
 Thing *ThingReader::unpackThing(ThingManager *thingManager, const QVariantMap &thingMap,
                                 ThingClasses *thingClasses, Thing *thing, StateValues stateValues)
 {
-    ThingClass *thingClass = thingClasses->getThingClass(thingMap.value(QStringLiteral("thingClassId")).toUuid());
-    if (!thingClass) {
-        qWarning() << "Cannot find a thing class for this thing";
-        return nullptr;
-    }
-    if (!thing)
-        thing = new Thing(thingManager, thingClass, thingMap.value(QStringLiteral("parentId")).toUuid(), nullptr);
+    return readThing<VariantForm>(thingManager, thingMap, thingClasses, thing, stateValues);
+}
 
-    thing->setName(thingMap.value(QStringLiteral("name")).toString());
-    thing->setId(thingMap.value(QStringLiteral("id")).toUuid());
-
-    const auto setupStatus = thingMap.constFind(QStringLiteral("setupStatus"));
-    if (setupStatus != thingMap.constEnd()) {
-        const auto status = WireEnum::fromKey<Thing::ThingSetupStatus>(setupStatus->toString());
-        if (int(status) != -1)
-            thing->setSetupStatus(status, thingMap.value(QStringLiteral("setupDisplayMessage")).toString());
-    } else {
-        const bool complete = thingMap.value(QStringLiteral("setupComplete")).toBool();
-        thing->setSetupStatus(complete ? Thing::ThingSetupStatusComplete : Thing::ThingSetupStatusNone, QString());
-    }
-
-    Params *params = thing->params() ? thing->params() : new Params(thing);
-    mergeParams(params, thingMap.value(QStringLiteral("params")).toList());
-    thing->setParams(params);
-
-    Params *settings = thing->settings() ? thing->settings() : new Params(thing);
-    mergeParams(settings, thingMap.value(QStringLiteral("settings")).toList());
-    thing->setSettings(settings);
-
-    States *states = thing->states() ? thing->states() : new States(thing);
-    mergeStates(thing, states, thingMap.value(QStringLiteral("states")).toList(),
-                stateValues == StateValues::Typed);
-    thing->setStates(states);
-
-    thing->setLoggedStateTypeIds(uuidList(thingMap.value(QStringLiteral("loggedStateTypeIds"))));
-    thing->setLoggedEventTypeIds(uuidList(thingMap.value(QStringLiteral("loggedEventTypeIds"))));
-    thing->setLoggedActionTypeIds(uuidList(thingMap.value(QStringLiteral("loggedActionTypeIds"))));
-    return thing;
+Thing *ThingReader::unpackThingObject(ThingManager *thingManager, const QJsonObject &thingObject,
+                                      ThingClasses *thingClasses, Thing *thing, StateValues stateValues)
+{
+    return readThing<JsonForm>(thingManager, thingObject, thingClasses, thing, stateValues);
 }

@@ -1,6 +1,7 @@
 #ifndef THINGREADER_H
 #define THINGREADER_H
 
+#include <QJsonObject>
 #include <QVariantMap>
 
 class Thing;
@@ -26,6 +27,10 @@ public:
     static Thing *unpackThing(ThingManager *thingManager, const QVariantMap &thingMap,
                               ThingClasses *thingClasses, Thing *thing,
                               StateValues stateValues = StateValues::AsParsed);
+    // The same from the parsed reply, read alike.
+    static Thing *unpackThingObject(ThingManager *thingManager, const QJsonObject &thingObject,
+                                    ThingClasses *thingClasses, Thing *thing,
+                                    StateValues stateValues = StateValues::AsParsed);
 };
 
 #endif // THINGREADER_H

@@ -32,14 +32,19 @@ int CommandChannel::send(const QString &method, const QVariantMap &params, const
     });
 }
 
-int CommandChannel::send(const QString &method, const QVariantMap &params, ReplyFunction replyFunction)
+int CommandChannel::send(const QString &method, const QVariantMap &params, ReplyFunction replyFunction,
+                         ObjectReplyFunction objectReplyFunction)
 {
     if (!m_client || !m_receiver)
         return -1;
-    const int commandId = m_client->sendCommand(method, params, this, QStringLiteral("replyReceived"));
+    const int commandId = objectReplyFunction
+            ? m_client->sendCommand(method, params, this, QStringLiteral("replyReceived"),
+                                    QStringLiteral("objectReplyReceived"))
+            : m_client->sendCommand(method, params, this, QStringLiteral("replyReceived"));
     // A reply from the cache comes queued, so it cannot overtake this entry.
     if (commandId >= 0)
-        m_pending.insert(commandId, {std::move(replyFunction), false, false, QString()});
+        m_pending.insert(commandId,
+                         {std::move(replyFunction), std::move(objectReplyFunction), false, false, QString()});
     return commandId;
 }
 
@@ -81,6 +86,20 @@ void CommandChannel::replyReceived(int commandId, const QVariantMap &params)
                    {QStringLiteral("error"), it->error}};
     }
     deliver(commandId, params, ReplyOutcome::fromReply(message));
+}
+
+void CommandChannel::objectReplyReceived(int commandId, const QJsonObject &params)
+{
+    const auto it = m_pending.constFind(commandId);
+    if (it == m_pending.constEnd())
+        return;
+    // The client leaves the params out of the current reply here: they are
+    // what is being handed over.
+    const ReplyOutcome outcome = ReplyOutcome::fromReply(m_client ? m_client->currentReply() : QVariantMap());
+    if (it->objectReply)
+        deliverObject(commandId, params, outcome);
+    else
+        deliver(commandId, params.toVariantMap(), outcome);
 }
 
 void CommandChannel::onCommandFailed(int commandId, const QString &error)
@@ -131,5 +150,20 @@ void CommandChannel::deliver(int commandId, const QVariantMap &params, const Rep
     const ReplyOutcome outer = m_reply;
     m_reply = outcome;
     pending.reply(m_receiver, commandId, params);
+    m_reply = outer;
+}
+
+void CommandChannel::deliverObject(int commandId, const QJsonObject &params, const ReplyOutcome &outcome)
+{
+    const auto it = m_pending.constFind(commandId);
+    if (it == m_pending.constEnd())
+        return;
+    const Pending pending = *it;
+    m_pending.erase(it);
+    if (!m_receiver)
+        return;
+    const ReplyOutcome outer = m_reply;
+    m_reply = outcome;
+    pending.objectReply(m_receiver, commandId, params);
     m_reply = outer;
 }

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
@@ -64,6 +65,26 @@ public:
         });
     }
 
+    // The same, and a successful reply comes as parsed to objectReplyMethod
+    // instead (see JsonRpcClient::sendCommand); replyMethod still receives
+    // every other outcome.
+    template<typename Receiver>
+    int send(const QString &method, const QVariantMap &params,
+             void (Receiver::*replyMethod)(int, const QVariantMap &),
+             void (Receiver::*objectReplyMethod)(int, const QJsonObject &))
+    {
+        static_assert(std::is_base_of_v<QObject, Receiver>, "the receiver is a QObject");
+        Q_ASSERT(qobject_cast<Receiver *>(m_receiver.data()));
+        return send(
+                method, params,
+                [replyMethod](QObject *receiver, int commandId, const QVariantMap &params) {
+                    (static_cast<Receiver *>(receiver)->*replyMethod)(commandId, params);
+                },
+                [objectReplyMethod](QObject *receiver, int commandId, const QJsonObject &params) {
+                    (static_cast<Receiver *>(receiver)->*objectReplyMethod)(commandId, params);
+                });
+    }
+
     // What became of the request whose reply is being handled; an empty
     // success outside a reply method.
     const ReplyOutcome &reply() const;
@@ -81,17 +102,22 @@ public:
 
 private slots:
     void replyReceived(int commandId, const QVariantMap &params);
+    void objectReplyReceived(int commandId, const QJsonObject &params);
     void onCommandFailed(int commandId, const QString &error);
     void onReplyUnreadable(int commandId);
 
 private:
     using ReplyFunction = std::function<void(QObject *receiver, int commandId, const QVariantMap &params)>;
-    int send(const QString &method, const QVariantMap &params, ReplyFunction replyFunction);
+    using ObjectReplyFunction = std::function<void(QObject *receiver, int commandId, const QJsonObject &params)>;
+    int send(const QString &method, const QVariantMap &params, ReplyFunction replyFunction,
+             ObjectReplyFunction objectReplyFunction = ObjectReplyFunction());
     void deliver(int commandId, const QVariantMap &params, const ReplyOutcome &outcome);
+    void deliverObject(int commandId, const QJsonObject &params, const ReplyOutcome &outcome);
 
     struct Pending
     {
         ReplyFunction reply;
+        ObjectReplyFunction objectReply;
         bool failed = false;
         bool unreadable = false;
         QString error;

@@ -7,6 +7,8 @@
 #include "connection/transport/tunnelproxytransportfactory.h"
 #include "connection/transport/websockettransportfactory.h"
 
+#include <QMetaMethod>
+
 JsonRpcClient::JsonRpcClient(QObject *parent)
     : QObject(parent)
     , m_connection(new ZintuConnection(this))
@@ -49,6 +51,9 @@ void JsonRpcClient::initialize()
     connect(&m_pump, &JsonRpcMessagePump::commandFailed, this, &JsonRpcClient::commandFailed);
     connect(&m_pump, &JsonRpcMessagePump::replyUnreadable, this, &JsonRpcClient::replyUnreadable);
     connect(&m_pump, &JsonRpcMessagePump::responseReceived, this, &JsonRpcClient::responseReceived);
+    m_pump.setResponsesWatched([this]() {
+        return isSignalConnected(QMetaMethod::fromSignal(&JsonRpcClient::responseReceived));
+    });
     connect(&m_pump, &JsonRpcMessagePump::requestTimedOut, this, &JsonRpcClient::requestTimedOut);
     // The link is closed, the server kept: the interface shows why.
     const auto tooLarge = [this]() {
@@ -97,6 +102,12 @@ int JsonRpcClient::sendCommand(const QString &method, const QVariantMap &params,
                                const QString &callbackMethod)
 {
     return m_pump.sendCommand(method, params, caller, callbackMethod, m_handshake.token());
+}
+
+int JsonRpcClient::sendCommand(const QString &method, const QVariantMap &params, QObject *caller,
+                               const QString &callbackMethod, const QString &objectCallbackMethod)
+{
+    return m_pump.sendCommand(method, params, caller, callbackMethod, objectCallbackMethod, m_handshake.token());
 }
 
 int JsonRpcClient::sendCommand(const QString &method, QObject *caller, const QString &callbackMethod)

@@ -51,6 +51,9 @@ JsonRpcMessagePump::JsonRpcMessagePump(ZintuConnection *connection, QObject *par
     });
     connect(&m_received, &JsonMessageQueue::limitExceeded, this, &JsonRpcMessagePump::receiveLimitReached);
     m_clock.start();
+    m_retireTimer.setSingleShot(true);
+    m_retireTimer.setInterval(RetiredReplyDelayMs);
+    connect(&m_retireTimer, &QTimer::timeout, this, [this]() { m_retiredReplies.clear(); });
     m_timeoutTimer.setSingleShot(true);
     connect(&m_timeoutTimer, &QTimer::timeout, this, &JsonRpcMessagePump::expireRequests);
 }
@@ -72,6 +75,21 @@ int JsonRpcMessagePump::sendCommand(const QString &method, const QVariantMap &pa
         return -1;
     if (m_replyCache.isCacheable(method) && answerFromCache(reply))
         return reply->commandId();
+    return sendPending(reply, Framing::Compact, token);
+}
+
+int JsonRpcMessagePump::sendCommand(const QString &method, const QVariantMap &params, QObject *caller,
+                                    const QString &callback, const QString &objectCallback, const QByteArray &token)
+{
+    JsonRpcReply *reply = createReply(method, params, caller, callback);
+    if (!reply)
+        return -1;
+    if (m_replyCache.isCacheable(method) && answerFromCache(reply))
+        return reply->commandId();
+    if (!objectCallback.isEmpty()) {
+        reply->setObjectCallback(objectCallback);
+        ++m_pendingObjectReplies;
+    }
     return sendPending(reply, Framing::Compact, token);
 }
 
@@ -171,7 +189,10 @@ void JsonRpcMessagePump::write(JsonRpcReply *reply, Framing framing, const QByte
 JsonRpcReply *JsonRpcMessagePump::takePendingRequest(int commandId)
 {
     m_deadlines.remove(commandId);
-    return m_pendingRequests.take(commandId);
+    JsonRpcReply *reply = m_pendingRequests.take(commandId);
+    if (reply && !reply->objectCallback().isEmpty())
+        --m_pendingObjectReplies;
+    return reply;
 }
 
 void JsonRpcMessagePump::setRequestTimeouts(int normalMs, int longRunningMs)
@@ -252,6 +273,11 @@ void JsonRpcMessagePump::failAllPendingRequests(const QString &error)
 void JsonRpcMessagePump::setErrorReplyHandler(const ErrorReplyHandler &handler)
 {
     m_errorReplyHandler = handler;
+}
+
+void JsonRpcMessagePump::setResponsesWatched(const std::function<bool()> &watched)
+{
+    m_responsesWatched = watched;
 }
 
 QVariantMap JsonRpcMessagePump::currentReply() const
@@ -386,16 +412,70 @@ qint64 JsonRpcMessagePump::parsedMessageCount() const
 
 void JsonRpcMessagePump::handleMessage(QByteArray message)
 {
-    const std::optional<QVariantMap> map = parseMessage(std::move(message));
-    if (!map)
+    std::optional<QJsonObject> object = parseMessage(std::move(message));
+    if (!object)
         return;
-    if (map->contains(QStringLiteral("notification")))
-        handleNotification(*map);
+    if (m_pendingObjectReplies > 0 && handleObjectReply(*object)) {
+        // Freeing a parsed reply of many megabytes (a container per object
+        // in it) is work the interface would wait for: it showing what the
+        // reply brought comes first.
+        m_retiredReplies.append(std::move(*object));
+        if (!m_retireTimer.isActive())
+            m_retireTimer.start();
+        return;
+    }
+    // The document is taken apart while the map is built, so that a large
+    // message is never held as text, document and map at once
+    // (bench_largemessage measures it).
+    const QVariantMap map = JsonVariant::takeMap(std::move(*object));
+    object.reset();
+    if (map.contains(QStringLiteral("notification")))
+        handleNotification(map);
     else
-        handleReply(*map);
+        handleReply(map);
 }
 
-std::optional<QVariantMap> JsonRpcMessagePump::parseMessage(QByteArray message)
+bool JsonRpcMessagePump::handleObjectReply(const QJsonObject &message)
+{
+    if (message.contains(QLatin1String("notification")))
+        return false;
+    // Errors are never data: they, and anything unusual, take the map path
+    // that every other reply takes.
+    const QJsonValue status = message.value(QLatin1String("status"));
+    if (!status.isString() || status.toString() != QLatin1String("success"))
+        return false;
+    const QJsonValue params = message.value(QLatin1String("params"));
+    if (!params.isObject())
+        return false;
+    const std::optional<int> id = JsonRpcId::fromValue(message.value(QLatin1String("id")).toVariant());
+    if (!id)
+        return false;
+    JsonRpcReply *pending = m_pendingRequests.value(*id);
+    if (!pending || pending->objectCallback().isEmpty() || !pending->caller())
+        return false;
+
+    const int commandId = *id;
+    JsonRpcReply *reply = takePendingRequest(commandId);
+    reply->deleteLater();
+    QVariantMap header;
+    for (auto it = message.constBegin(); it != message.constEnd(); ++it) {
+        if (it.key() != QLatin1String("params"))
+            header.insert(it.key(), it.value().toVariant());
+    }
+    const QJsonObject paramsObject = params.toObject();
+    const QVariantMap outer = m_currentReply;
+    m_currentReply = header;
+    QMetaObject::invokeMethod(reply->caller(), reply->objectCallback().toLatin1().constData(), Qt::DirectConnection,
+                              Q_ARG(int, commandId), Q_ARG(QJsonObject, paramsObject));
+    m_currentReply = outer;
+
+    if (m_responsesWatched && m_responsesWatched())
+        emit responseReceived(commandId, paramsObject.toVariantMap());
+    m_replyCache.write(reply->fullMethod(), reply->params(), QLocale::system().name(), paramsObject);
+    return true;
+}
+
+std::optional<QJsonObject> JsonRpcMessagePump::parseMessage(QByteArray message)
 {
     QJsonParseError error;
     QJsonDocument document = QJsonDocument::fromJson(message, &error);
@@ -415,13 +495,11 @@ std::optional<QVariantMap> JsonRpcMessagePump::parseMessage(QByteArray message)
         }
         return std::nullopt;
     }
-    // The text goes first, and the document is taken apart while the map is
-    // built, so that a large message is never held as text, document and
-    // map at once (bench_largemessage measures it).
+    // The text goes first; the object is the document's only owner after.
     message = QByteArray();
     QJsonObject object = document.object();
     document = QJsonDocument();
-    return JsonVariant::takeMap(std::move(object));
+    return object;
 }
 
 void JsonRpcMessagePump::handleNotification(const QVariantMap &message)

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QHash>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -52,6 +53,14 @@ public:
     // "Namespace.Method".
     int sendCommand(const QString &method, const QVariantMap &params, QObject *caller, const QString &callback,
                     const QByteArray &token);
+    // As sendCommand(), and a successful reply whose params are an object
+    // reaches objectCallback (int commandId, QJsonObject params) as parsed,
+    // for replies too large to take apart into variant maps at no cost. All
+    // other outcomes (errors, a reply from the cache, a lost request) still
+    // reach callback. During objectCallback the current reply holds every
+    // key of the message but "params".
+    int sendCommand(const QString &method, const QVariantMap &params, QObject *caller, const QString &callback,
+                    const QString &objectCallback, const QByteArray &token);
     // As sendCommand(), but always sent to the server.
     int sendUncached(const QString &method, const QVariantMap &params, QObject *caller, const QString &callback,
                      const QByteArray &token);
@@ -71,6 +80,10 @@ public:
     // the reply then reaches neither its callback nor responseReceived.
     using ErrorReplyHandler = std::function<bool(const JsonRpcReply &request)>;
     void setErrorReplyHandler(const ErrorReplyHandler &handler);
+
+    // Whether responseReceived is heard by anyone; a reply taken as an
+    // object is only turned into a map for it when it is.
+    void setResponsesWatched(const std::function<bool()> &watched);
 
     // The whole reply message whose callback is running ("status" is
     // "success" for one answered from the cache); empty outside one.
@@ -152,7 +165,10 @@ private:
     void receiveLimitReached();
     void handleMessage(QByteArray message);
     // The message as a map; nothing, with a warning, when it is no JSON object.
-    std::optional<QVariantMap> parseMessage(QByteArray message);
+    std::optional<QJsonObject> parseMessage(QByteArray message);
+    // Hands a successful reply to its request's object callback; false, with
+    // nothing done, when it is no such reply.
+    bool handleObjectReply(const QJsonObject &message);
     void handleNotification(const QVariantMap &message);
     void handleReply(const QVariantMap &message);
     // Calls back with the message's id and params, the message being the
@@ -173,9 +189,17 @@ private:
     QHash<int, qint64> m_deadlines;
     QElapsedTimer m_clock;
     QTimer m_timeoutTimer;
+    // Replies handed over as objects, freed once the interface has had a
+    // few frames to show them.
+    static constexpr int RetiredReplyDelayMs = 250;
+    QList<QJsonObject> m_retiredReplies;
+    QTimer m_retireTimer;
     int m_requestTimeoutMs = DefaultRequestTimeoutMs;
     int m_longRunningRequestTimeoutMs = LongRunningRequestTimeoutMs;
     ErrorReplyHandler m_errorReplyHandler;
+    std::function<bool()> m_responsesWatched;
+    // Pending requests with an object callback.
+    int m_pendingObjectReplies = 0;
     QVariantMap m_currentReply;
 
     // In registration order; a handler may be listed under several

@@ -65,3 +65,13 @@ QVariantMap JsonRpcReply::requestMap() const
         request.insert(QStringLiteral("params"), m_params);
     return request;
 }
+
+QString JsonRpcReply::objectCallback() const
+{
+    return m_objectCallback;
+}
+
+void JsonRpcReply::setObjectCallback(const QString &objectCallback)
+{
+    m_objectCallback = objectCallback;
+}

@@ -23,6 +23,11 @@ public:
     QVariantMap params() const;
     QObject *caller() const;
     QString callback() const;
+    // The caller's slot (int commandId, QJsonObject params) that takes a
+    // successful reply as parsed, without a detour through a variant map;
+    // empty for none. Every other reply goes to callback().
+    QString objectCallback() const;
+    void setObjectCallback(const QString &objectCallback);
 
     // Whether the request went out with a non-empty token. A rejection of a
     // request that carried no token says nothing about the stored token.
@@ -39,6 +44,7 @@ private:
     QVariantMap m_params;
     QPointer<QObject> m_caller;
     QString m_callback;
+    QString m_objectCallback;
     bool m_carriedToken = false;
 };
 

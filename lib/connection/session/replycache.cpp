@@ -135,6 +135,19 @@ std::optional<QVariantMap> ReplyCache::read(const QString &method, const QVarian
 void ReplyCache::write(const QString &method, const QVariantMap &params, const QString &locale,
                        const QVariantMap &replyParams) const
 {
+    writeDocument(method, params, locale, [&replyParams]() { return QJsonDocument::fromVariant(replyParams); });
+}
+
+void ReplyCache::write(const QString &method, const QVariantMap &params, const QString &locale,
+                       const QJsonObject &replyParams) const
+{
+    writeDocument(method, params, locale, [&replyParams]() { return QJsonDocument(replyParams); });
+}
+
+// The document is built only when a file is written.
+void ReplyCache::writeDocument(const QString &method, const QVariantMap &params, const QString &locale,
+                               const std::function<QJsonDocument()> &document) const
+{
     if (!isCacheable(method))
         return;
     const QString path = filePath(method, params, locale);
@@ -153,7 +166,7 @@ void ReplyCache::write(const QString &method, const QVariantMap &params, const Q
         file.cancelWriting();
         return;
     }
-    file.write(QJsonDocument::fromVariant(replyParams).toJson(QJsonDocument::Indented));
+    file.write(document().toJson(QJsonDocument::Indented));
     if (!file.commit())
         return;
 

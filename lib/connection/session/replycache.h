@@ -2,10 +2,13 @@
 #define REPLYCACHE_H
 
 #include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 #include <QUuid>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 
 // Replies that the server declared cacheable in its handshake, kept as files
@@ -50,6 +53,8 @@ public:
     // Only successful replies are given here; an existing file is kept.
     void write(const QString &method, const QVariantMap &params, const QString &locale,
                const QVariantMap &replyParams) const;
+    void write(const QString &method, const QVariantMap &params, const QString &locale,
+               const QJsonObject &replyParams) const;
 
     static QString defaultFolder();
     static QString serverFolder(const QString &root, const QUuid &serverUuid);
@@ -61,6 +66,8 @@ private:
     // "<method>-<md5 of method, params and locale>-": the files of one
     // request, whatever the hash.
     QString requestPrefix(const QString &method, const QVariantMap &params, const QString &locale) const;
+    void writeDocument(const QString &method, const QVariantMap &params, const QString &locale,
+                       const std::function<QJsonDocument()> &document) const;
     void removeOtherVersions(const QString &prefix, const QString &keep) const;
     void enforceTotalSize() const;
 

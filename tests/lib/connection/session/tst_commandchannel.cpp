@@ -29,6 +29,7 @@ public:
         bool failed;
         bool lost;
         ReplyOutcome outcome;
+        bool asObject = false;
     };
     QList<Reply> replies;
     QPointer<CommandChannel> channel;
@@ -37,6 +38,12 @@ public:
     {
         replies.append({commandId, params, channel && channel->replyFailed(), channel && channel->replyLost(),
                         channel ? channel->reply() : ReplyOutcome()});
+    }
+
+    void onObjectReply(int commandId, const QJsonObject &params)
+    {
+        replies.append({commandId, params.toVariantMap(), channel && channel->replyFailed(),
+                        channel && channel->replyLost(), channel ? channel->reply() : ReplyOutcome(), true});
     }
 };
 
@@ -206,6 +213,91 @@ private slots:
         QVERIFY(receiver.channel->reply().succeeded());
         QVERIFY(runQueuedCalls());
         QCOMPARE(receiver.replies.count(), 1);
+    }
+
+    // Large replies are taken as parsed when they succeed; errors are never
+    // data and, with every odd reply, go where all replies go.
+    void onlyASuccessWithAnObjectReachesTheObjectMethod_data()
+    {
+        QTest::addColumn<ReplyFor>("replyFor");
+        QTest::addColumn<bool>("asObject");
+        QTest::addColumn<ReplyOutcome::Kind>("kind");
+        QTest::addColumn<QVariantMap>("params");
+
+        using Kind = ReplyOutcome::Kind;
+        const QVariantMap params{{"value", 42}, {"list", QVariantList{1, "two", QVariantMap{{"three", 3.5}}}}};
+        const auto fixed = [](const TestServerReply &reply) {
+            return ReplyFor([reply](const TestServerRequest &) { return reply; });
+        };
+        const auto rawReply = [](const QByteArray &rest) {
+            return ReplyFor([rest](const TestServerRequest &request) {
+                return TestServerReply::raw("{\"id\": " + QByteArray::number(request.commandId()) + rest + "}\n");
+            });
+        };
+        QTest::newRow("success") << fixed(TestServerReply::success(params)) << true << Kind::Succeeded << params;
+        QTest::newRow("error") << fixed(TestServerReply::error("Invalid params", params)) << false << Kind::Refused
+                               << QVariantMap();
+        QTest::newRow("unauthorized") << fixed(TestServerReply::unauthorized()) << false << Kind::Refused
+                                      << QVariantMap();
+        QTest::newRow("params that are no object")
+                << rawReply(", \"status\": \"success\", \"params\": [1, 2]") << false << Kind::Malformed
+                << QVariantMap();
+        QTest::newRow("no params") << rawReply(", \"status\": \"success\"") << false << Kind::Succeeded
+                                   << QVariantMap();
+        QTest::newRow("a status that is no text")
+                << rawReply(", \"status\": 1, \"params\": {\"value\": 1}") << false << Kind::Malformed
+                << QVariantMap();
+    }
+
+    void onlyASuccessWithAnObjectReachesTheObjectMethod()
+    {
+        QFETCH(ReplyFor, replyFor);
+        QFETCH(bool, asObject);
+        QFETCH(ReplyOutcome::Kind, kind);
+        QFETCH(QVariantMap, params);
+        QVERIFY(connectClient());
+        m_server->setHandler("Test.Echo", replyFor);
+        Receiver receiver;
+        receiver.channel = new CommandChannel(m_client, &receiver);
+        QSignalSpy responses(m_client, &JsonRpcClient::responseReceived);
+
+        const int commandId =
+                receiver.channel->send("Test.Echo", {}, &Receiver::onReply, &Receiver::onObjectReply);
+        QTRY_COMPARE(receiver.replies.count(), 1);
+        const Receiver::Reply &reply = receiver.replies.first();
+        QCOMPARE(reply.commandId, commandId);
+        QCOMPARE(reply.asObject, asObject);
+        QCOMPARE(reply.outcome.kind(), kind);
+        QCOMPARE(reply.failed, kind != ReplyOutcome::Kind::Succeeded);
+        if (asObject) {
+            QCOMPARE(reply.params, params);
+            // Heard by whoever listens, with the same params.
+            QTRY_COMPARE(responses.count(), 1);
+            QCOMPARE(responses.first().at(1).toMap(), reply.params);
+        }
+        QVERIFY(runQueuedCalls());
+        QCOMPARE(receiver.replies.count(), 1);
+    }
+
+    void aCachedReplyOfAnObjectRequestReachesTheMapMethodAlike()
+    {
+        const QString method = QStringLiteral("Integrations.GetThingClasses");
+        m_server->setHelloValue(QStringLiteral("cacheHashes"),
+                                QVariantList{QVariantMap{{"method", method}, {"hash", "abc123"}}});
+        m_server->setReply(method, TestServerReply::success(
+                                           {{"thingClasses", QVariantList{QVariantMap{{"id", "x"}, {"n", 1.5}}}}}));
+        QVERIFY(connectClient());
+        Receiver receiver;
+        receiver.channel = new CommandChannel(m_client, &receiver);
+        receiver.channel->send(method, {}, &Receiver::onReply, &Receiver::onObjectReply);
+        QTRY_COMPARE(receiver.replies.count(), 1);
+        QVERIFY(receiver.replies.at(0).asObject);
+        receiver.channel->send(method, {}, &Receiver::onReply, &Receiver::onObjectReply);
+        QTRY_COMPARE(receiver.replies.count(), 2);
+        QCOMPARE(m_server->requestCount(method), 1);
+        QVERIFY(!receiver.replies.at(1).asObject);
+        QVERIFY(receiver.replies.at(1).outcome.succeeded());
+        QCOMPARE(receiver.replies.at(1).params, receiver.replies.at(0).params);
     }
 
     void aReplyFromTheCacheIsASuccess()
