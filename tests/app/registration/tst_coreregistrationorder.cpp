@@ -91,6 +91,7 @@ private slots:
             // The engine.
             QStringLiteral("Zintu 1.0 creatable Engine"),
             QStringLiteral("Zintu 1.0 uncreatable JsonRpcClient \"Can't create this in QML. Get it from the Engine.\""),
+            QStringLiteral("Zintu 1.0 creatable ConnectionRetry"),
             QStringLiteral("Zintu 1.0 uncreatable ZintuConnection \"Can't create this in QML. Get it from the Engine.\""),
             // Things.
             QStringLiteral("Zintu 1.0 uncreatable ThingManager \"Can't create this in QML. Get it from the Engine.\""),
@@ -168,6 +169,7 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable RuleFiller"),
             QStringLiteral("Zintu 1.0 creatable RulePartTexts"),
             QStringLiteral("Zintu 1.0 creatable RulePartDraft"),
+            QStringLiteral("Zintu 1.0 creatable RuleCompleteness"),
             QStringLiteral("Zintu 1.0 creatable RuleTemplatesFilterModel"),
             QStringLiteral("Zintu 1.0 uncreatable EventDescriptorTemplates \"Get it from RuleTemplate\""),
             QStringLiteral("Zintu 1.0 uncreatable TimeDescriptorTemplate \"Get it from RuleTemplate\""),
