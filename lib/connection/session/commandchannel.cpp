@@ -138,6 +138,17 @@ void CommandChannel::onReplyUnreadable(int commandId)
 
 void CommandChannel::deliver(int commandId, const QVariantMap &params, const ReplyOutcome &outcome)
 {
+    deliverWith(commandId, outcome, [&](const Pending &pending) { pending.reply(m_receiver, commandId, params); });
+}
+
+void CommandChannel::deliverObject(int commandId, const QJsonObject &params, const ReplyOutcome &outcome)
+{
+    deliverWith(commandId, outcome, [&](const Pending &pending) { pending.objectReply(m_receiver, commandId, params); });
+}
+
+void CommandChannel::deliverWith(int commandId, const ReplyOutcome &outcome,
+                                 const std::function<void(const Pending &)> &call)
+{
     const auto it = m_pending.constFind(commandId);
     if (it == m_pending.constEnd())
         return;
@@ -149,21 +160,6 @@ void CommandChannel::deliver(int commandId, const QVariantMap &params, const Rep
     // was.
     const ReplyOutcome outer = m_reply;
     m_reply = outcome;
-    pending.reply(m_receiver, commandId, params);
-    m_reply = outer;
-}
-
-void CommandChannel::deliverObject(int commandId, const QJsonObject &params, const ReplyOutcome &outcome)
-{
-    const auto it = m_pending.constFind(commandId);
-    if (it == m_pending.constEnd())
-        return;
-    const Pending pending = *it;
-    m_pending.erase(it);
-    if (!m_receiver)
-        return;
-    const ReplyOutcome outer = m_reply;
-    m_reply = outcome;
-    pending.objectReply(m_receiver, commandId, params);
+    call(pending);
     m_reply = outer;
 }

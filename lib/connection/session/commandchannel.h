@@ -122,6 +122,7 @@ private:
         bool unreadable = false;
         QString error;
     };
+    void deliverWith(int commandId, const ReplyOutcome &outcome, const std::function<void(const Pending &)> &call);
 
     QPointer<JsonRpcClient> m_client;
     QPointer<QObject> m_receiver;
