@@ -30,11 +30,13 @@ QString NetworkTexts::linkStateText(const QString &state) const
             {QStringLiteral("up"), QT_TR_NOOP("Up")},
             {QStringLiteral("down"), QT_TR_NOOP("Down")},
             {QStringLiteral("off"), QT_TR_NOOP("Off")},
-            {QStringLiteral("no-carrier"), QT_TR_NOOP("No carrier")},
-            {QStringLiteral("dormant"), QT_TR_NOOP("Dormant")},
-            {QStringLiteral("carrier"), QT_TR_NOOP("Carrier")},
-            {QStringLiteral("degraded"), QT_TR_NOOP("Degraded")},
-            {QStringLiteral("routable"), QT_TR_NOOP("Routable")},
+            {QStringLiteral("no-carrier"), QT_TR_NOOP("No link")},
+            {QStringLiteral("dormant"), QT_TR_NOOP("Waiting for the link")},
+            {QStringLiteral("degraded-carrier"), QT_TR_NOOP("Link partly up")},
+            {QStringLiteral("carrier"), QT_TR_NOOP("Link up, no address")},
+            {QStringLiteral("enslaved"), QT_TR_NOOP("Part of a bridge or bond")},
+            {QStringLiteral("degraded"), QT_TR_NOOP("Local address only")},
+            {QStringLiteral("routable"), QT_TR_NOOP("Connected")},
             {QStringLiteral("unknown"), QT_TR_NOOP("Unknown")}};
     const char *word = words.value(state);
     return word ? tr(word) : state;

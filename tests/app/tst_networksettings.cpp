@@ -135,7 +135,7 @@ private slots:
     {
         click(find(QStringLiteral("interfaceRow_eth0")));
         QTRY_VERIFY(find(QStringLiteral("networkInterfacePage")));
-        QTRY_COMPARE(text(QStringLiteral("interfaceField_operationalState")), QStringLiteral("Routable"));
+        QTRY_COMPARE(text(QStringLiteral("interfaceField_operationalState")), QStringLiteral("Connected"));
         QCOMPARE(text(QStringLiteral("interfaceField_kind")), QStringLiteral("Ethernet"));
         QCOMPARE(text(QStringLiteral("interfaceField_managementStatus")), QStringLiteral("Set up"));
         QCOMPARE(text(QStringLiteral("interfaceField_ipv6Addresses")),
@@ -150,13 +150,13 @@ private slots:
         interfaces.prepend(TestNetworkInfo::interfaceMap(0, QStringLiteral("usb0"), QStringLiteral("ethernet"),
                                                          QStringLiteral("routable"), {}, {}));
         home().networkInfo().changeInterfaces(interfaces);
-        QTRY_COMPARE(text(QStringLiteral("interfaceField_operationalState")), QStringLiteral("No carrier"));
+        QTRY_COMPARE(text(QStringLiteral("interfaceField_operationalState")), QStringLiteral("No link"));
 
         home().networkInfo().changeInterfaces({interfaces.at(0)});
         QTRY_VERIFY(find(QStringLiteral("interfaceGoneLabel"))->property("visible").toBool());
         QCOMPARE(text(QStringLiteral("interfaceField_operationalState")), QString());
         home().networkInfo().changeInterfaces(TestNetworkInfo::fixtureInterfaces());
-        QTRY_COMPARE(text(QStringLiteral("interfaceField_operationalState")), QStringLiteral("Routable"));
+        QTRY_COMPARE(text(QStringLiteral("interfaceField_operationalState")), QStringLiteral("Connected"));
         backToThings();
     }
 

@@ -21,14 +21,15 @@ private slots:
 
         QTest::newRow("Wi-Fi interface") << "kind" << QVariant("wifi") << "Wi-Fi";
         QTest::newRow("kind of a newer server, as it came") << "kind" << QVariant("wireguard") << "wireguard";
-        QTest::newRow("no carrier") << "link" << QVariant("no-carrier") << "No carrier";
+        QTest::newRow("no carrier") << "link" << QVariant("no-carrier") << "No link";
         QTest::newRow("not managed") << "management" << QVariant("unmanaged") << "Not managed";
         QTest::newRow("set up") << "management" << QVariant("configured") << "Set up";
         QTest::newRow("being set up") << "management" << QVariant("configuring") << "Being set up";
         QTest::newRow("management of a newer server, as it came") << "management" << QVariant("adopted") << "adopted";
         QTest::newRow("no management status") << "management" << QVariant("") << "Unknown";
-        QTest::newRow("carrier") << "link" << QVariant("carrier") << "Carrier";
-        QTest::newRow("routable") << "link" << QVariant("routable") << "Routable";
+        QTest::newRow("carrier") << "link" << QVariant("carrier") << "Link up, no address";
+        QTest::newRow("routable") << "link" << QVariant("routable") << "Connected";
+        QTest::newRow("degraded") << "link" << QVariant("degraded") << "Local address only";
         QTest::newRow("networkd") << "backend" << QVariant("networkd") << "systemd-networkd";
         QTest::newRow("no back-end") << "backend" << QVariant("") << "No network back-end";
         QTest::newRow("connected to the internet")
