@@ -336,6 +336,12 @@ private slots:
         QTRY_VERIFY(stackTopIs(QStringLiteral("folderPage")));
         QTRY_COMPARE(itemsNamed(qobject_cast<QQuickItem *>(stackTop()), QStringLiteral("thingTileContent")).count(), 1);
         shoot(QStringLiteral("dashboard-folder"));
+        // A folder opened before a drop is still open once the link is back.
+        reconnect();
+        QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
+        QVERIFY(sync());
+        QVERIFY(stackTopIs(QStringLiteral("folderPage")));
+        QTRY_COMPARE(itemsNamed(qobject_cast<QQuickItem *>(stackTop()), QStringLiteral("thingTileContent")).count(), 1);
         click(find(QStringLiteral("backButton")));
         QTRY_VERIFY(stackTopIs(QStringLiteral("dashboardPage")));
     }

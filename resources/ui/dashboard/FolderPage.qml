@@ -12,6 +12,10 @@ FocusScope {
     property Engine engine: null
     property StackView stack: null
     readonly property string title: folder ? folder.name : ""
+    // The dashboard reloads after a reconnect only when the stored one
+    // changed meanwhile, so the folder usually outlives the drop; a folder
+    // that went with such a change closes its page.
+    readonly property bool keptAcrossReconnect: folder !== null
 
     // A folder's save reaches the dashboard's model, which stores the whole.
     DashboardView {
