@@ -270,6 +270,11 @@ private slots:
                          ->property("visible")
                          .toBool());
         password->setProperty("text", TestNetworkManager::fixturePassword());
+        // The dialog says before the click that the server leaves its network.
+        QVERIFY(find(QStringLiteral("wifiCutWarning"), find(QStringLiteral("joinWifiDialog")))
+                        ->property("text")
+                        .toString()
+                        .contains(QStringLiteral("may lose the server")));
         shoot(QStringLiteral("network-join"));
         const int before = server().requestCount(QStringLiteral("NetworkManager.ConnectWifiNetwork"));
 

@@ -114,6 +114,18 @@ ModalDialog {
             selectByMouse: true
             onAccepted: dialog.submit()
         }
+        // The server leaves the network it is on for the new one: a session
+        // over that Wi-Fi drops, and a wrong password can leave the server
+        // off every network until someone is at the device.
+        Label {
+            objectName: "wifiCutWarning"
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: Style.secondaryColor
+            text: dialog.openingAccessPoint
+                  ? qsTr("The server leaves its current Wi-Fi network to open the access point. If this app reaches the server over that network, it loses the server until you join the access point.")
+                  : qsTr("The server leaves its current Wi-Fi network to join this one. If this app reaches the server over Wi-Fi, it may lose the server; if the new network cannot be joined, someone may need to be at the device.")
+        }
         Banner {
             objectName: "wifiJoinAnswer"
             Layout.fillWidth: true
