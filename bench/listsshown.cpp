@@ -157,10 +157,11 @@ public:
             if (!ruleManager || !waitUntil([ruleManager]() { return !ruleManager->property("fetchingData").toBool(); }, 600000))
                 qFatal("The rules did not come");
             QObject *tab = find(QStringLiteral("rulesTab"));
-            const auto [wall, cpu] = toTheFrame([this, tab]() {
-                tap(tab);
-                waitUntil([this]() { return listCount("rulesList") == m_ruleCount; }, 60000);
-            });
+            // The section is made while the press is handled; a search
+            // through all objects for the list would count with it.
+            const auto [wall, cpu] = toTheFrame([this, tab]() { tap(tab); });
+            if (listCount("rulesList") != m_ruleCount)
+                qFatal("The rules list does not show %d rules", m_ruleCount);
             shown.wall << wall;
             shown.cpu << cpu;
         }
