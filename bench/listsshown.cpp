@@ -217,10 +217,9 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     const QStringList arguments = app.arguments();
-    const int runs = arguments.size() > 1 && !arguments.at(1).startsWith('-') ? arguments.at(1).toInt() : 7;
+    const int runs = FetchBaseline::runsAsked(arguments);
     const auto option = [&arguments](const QString &name, int fallback) {
-        const qsizetype at = arguments.indexOf(name);
-        return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
+        return FetchBaseline::optionAsked(arguments, name, fallback);
     };
     ListsShown lists;
     if (!lists.startWith(option(QStringLiteral("--things"), 10000), option(QStringLiteral("--rules"), 1000)))
