@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QStringList>
 
 #include <algorithm>
 #include <utility>
@@ -60,6 +61,20 @@ double warmMedianMs(const QList<QByteArray> &messages, Work work)
         runs << clock.nsecsElapsed() / 1e6;
     }
     return median(runs);
+}
+
+// The runs a benchmark is asked for: its first argument, when that is no
+// option; 7 by default.
+inline int runsAsked(const QStringList &arguments)
+{
+    return arguments.size() > 1 && !arguments.at(1).startsWith('-') ? arguments.at(1).toInt() : 7;
+}
+
+// The number after the option of that name, or fallback.
+inline int optionAsked(const QStringList &arguments, const QString &name, int fallback)
+{
+    const qsizetype at = arguments.indexOf(name);
+    return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
 }
 
 } // namespace FetchBaseline

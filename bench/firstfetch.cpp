@@ -9,6 +9,11 @@
 //
 // With --only, just that many things with whole writes are measured (for a
 // profiler, e.g. `valgrind --tool=callgrind bench_firstfetch 1 --only 1000`).
+//
+// Also the heap that the fetched home keeps (bytes in use by the allocator
+// once the fetch has ended, against before connecting), per thing from the
+// growth between the two sizes: what the things hold, without what the
+// allocator keeps of freed memory.
 
 #include "engine/engine.h"
 #include "connection/session/jsonrpcclient.h"
@@ -28,6 +33,8 @@
 #include <QTextStream>
 
 #include <algorithm>
+
+#include <malloc.h>
 
 namespace {
 
@@ -51,7 +58,13 @@ struct Result
     double fetchMs = 0;
     double parseMs = 0;
     double parseAndMapMs = 0;
+    double heapKeptMb = 0;
 };
+
+double heapInUseMb()
+{
+    return double(mallinfo2().uordblks) / (1024 * 1024);
+}
 
 Result measure(int classCount, int thingCount, int runs, bool inPieces)
 {
@@ -82,8 +95,10 @@ Result measure(int classCount, int thingCount, int runs, bool inPieces)
     result.bytes = classesReply.params.size() + thingsReply.params.size();
 
     QList<double> fetches;
+    QList<double> heapKept;
     ZintuHosts hosts;
     for (int run = 0; run < runs; ++run) {
+        const double heapBefore = heapInUseMb();
         Engine engine;
         ZintuHost *host = hosts.createLanHost(QStringLiteral("bench"), server.url(QStringLiteral("zintu")));
         host->setUuid(server.serverUuid());
@@ -99,10 +114,14 @@ Result measure(int classCount, int thingCount, int runs, bool inPieces)
         if (engine.thingManager()->things()->rowCount() != thingCount)
             qFatal("Fetched %d things, expected %d", engine.thingManager()->things()->rowCount(), thingCount);
         fetches << elapsed;
+        // The reply's document goes once its handling returns.
+        QCoreApplication::processEvents();
+        heapKept << heapInUseMb() - heapBefore;
         engine.jsonRpcClient()->disconnectFromHost();
         server.waitForNoConnections();
     }
     result.fetchMs = FetchBaseline::median(fetches);
+    result.heapKeptMb = FetchBaseline::median(heapKept);
 
     const QList<QByteArray> messages{classesReply.message(3), thingsReply.message(4)};
     result.parseMs = FetchBaseline::warmMedianMs(messages, [](const QByteArray &message) {
@@ -133,20 +152,23 @@ int main(int argc, char *argv[])
         configurations = {{arguments.at(only + 1).toInt(), false}};
 
     QTextStream out(stdout);
-    out << "things  pieces  reply MB  first fetch ms  fromJson ms  +toMap ms  fetch/fromJson  fetch/(+toMap)\n";
+    out << "things  pieces  reply MB  first fetch ms  fromJson ms  +toMap ms  fetch/fromJson  fetch/(+toMap)"
+           "  heap kept MB\n";
     QList<Result> results;
     for (const auto &[things, pieces] : configurations) {
         const Result r = measure(150, things, runs, pieces);
         results << r;
-        out << QString::asprintf("%6d  %6s  %8.1f  %14.1f  %11.1f  %9.1f  %14.2f  %14.2f\n", r.things,
+        out << QString::asprintf("%6d  %6s  %8.1f  %14.1f  %11.1f  %9.1f  %14.2f  %14.2f  %12.1f\n", r.things,
                                  pieces ? "64KiB" : "whole", r.bytes / 1e6, r.fetchMs, r.parseMs, r.parseAndMapMs,
-                                 r.fetchMs / r.parseMs, r.fetchMs / r.parseAndMapMs);
+                                 r.fetchMs / r.parseMs, r.fetchMs / r.parseAndMapMs, r.heapKeptMb);
         out.flush();
     }
     if (results.size() < 4)
         return 0;
-    out << QString::asprintf("growth 1000 -> 10000 things: %.2f (whole), %.2f (64 KiB pieces)\n",
+    out << QString::asprintf("growth 1000 -> 10000 things: %.2f (whole), %.2f (64 KiB pieces); "
+                             "heap kept %.2f KB per thing\n",
                              results.at(1).fetchMs / results.at(0).fetchMs,
-                             results.at(3).fetchMs / results.at(2).fetchMs);
+                             results.at(3).fetchMs / results.at(2).fetchMs,
+                             (results.at(1).heapKeptMb - results.at(0).heapKeptMb) * 1024 / 9000);
     return 0;
 }

@@ -483,10 +483,9 @@ int main(int argc, char *argv[])
     // As the application runs by default: warnings and worse.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
     const QStringList arguments = app.arguments();
-    const int runs = arguments.size() > 1 && !arguments.at(1).startsWith('-') ? arguments.at(1).toInt() : 7;
+    const int runs = FetchBaseline::runsAsked(arguments);
     const auto option = [&arguments](const QString &name, int fallback) {
-        const qsizetype at = arguments.indexOf(name);
-        return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
+        return FetchBaseline::optionAsked(arguments, name, fallback);
     };
     const int floodSeconds = option(QStringLiteral("--flood"), 10);
     QList<int> sizes{1000, 10000};

@@ -1,7 +1,8 @@
 // Measures the things page's proxy (grouped by interface, sorted by name) over
 // a generated home fetched from the test server: a search typed character by
 // character, then cleared, as the time each change takes in the proxy, the
-// median with its spread over the runs.
+// median with its spread over the runs. First, the time a new proxy takes to
+// show all things in order (a page makes a dozen of them when it opens).
 //
 //     bench_thingssearch [runs] [--only THINGS]
 
@@ -56,6 +57,16 @@ int main(int argc, char *argv[])
     engine.jsonRpcClient()->connectToHost(host);
     server.waitFor([&]() { return engine.thingManager()->things()->rowCount() == thingCount; }, 600000);
 
+    QList<double> made;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        ThingsProxy fresh;
+        fresh.setGroupByInterface(true);
+        fresh.setEngine(&engine);
+        made << clock.nsecsElapsed() / 1e6;
+    }
+
     ThingsProxy proxy;
     proxy.setGroupByInterface(true);
     proxy.setEngine(&engine);
@@ -75,6 +86,9 @@ int main(int argc, char *argv[])
         }
     }
     QTextStream out(stdout);
+    const auto [madeLow, madeHigh] = FetchBaseline::spread(made);
+    out << QString::asprintf("%6d things, a new proxy sorted: %.1f ms [%.1f-%.1f]\n", thingCount,
+                             FetchBaseline::median(made), madeLow, madeHigh);
     out << "things  search  shown  ms [spread]\n";
     for (int step = 0; step <= typed.size(); ++step) {
         const auto [low, high] = FetchBaseline::spread(times.at(step));

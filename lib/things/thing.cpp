@@ -14,8 +14,8 @@ Thing::Thing(ThingManager *thingManager, ThingClass *thingClass, const QUuid &pa
     , m_thingClass(thingClass)
     , m_parentId(parentId)
 {
-    if (thingManager)
-        connect(thingManager, &ThingManager::executeActionReply, this, &Thing::relayExecuteActionReply);
+    // The relay of action replies is connected with the first action: a
+    // home has thousands of things, and few of them ever run one.
 }
 
 QUuid Thing::id() const { return m_id; }
@@ -184,6 +184,10 @@ int Thing::executeAction(const QString &actionName, const QVariantList &params)
     if (!m_thingManager) {
         qCWarning(dcThingManager()) << "Thing" << m_name << "has no thing manager to run" << actionName;
         return -1;
+    }
+    if (!m_relaysReplies) {
+        m_relaysReplies = true;
+        connect(m_thingManager, &ThingManager::executeActionReply, this, &Thing::relayExecuteActionReply);
     }
     const int commandId = m_thingManager->executeAction(m_id, actionType->id(), outgoing);
     if (commandId >= 0)

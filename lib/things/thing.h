@@ -170,6 +170,7 @@ private:
     QList<QUuid> m_loggedEventTypeIds;
     QList<QUuid> m_loggedActionTypeIds;
     QList<int> m_pendingActions;
+    bool m_relaysReplies = false;
 };
 
 // Name, id and class, then every param, setting and state with its value.

@@ -105,6 +105,7 @@ void mergeStates(Thing *thing, States *states, const typename W::List &maps, boo
             state->setValue(value);
         } else {
             state = new State(thing->id(), stateTypeId, value, states);
+            state->setStateType(stateType);
             added.append(state);
         }
 

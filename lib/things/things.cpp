@@ -69,12 +69,10 @@ void Things::addThings(const QList<Thing *> &things)
     for (Thing *thing : things) {
         rows.append(thing);
         m_byId.insert(thing->id(), thing);
-        connect(thing, &Thing::nameChanged, this, [this, thing]() { announceItemChange(thing, {RoleName}); });
-        connect(thing, &Thing::setupStatusChanged, this, [this, thing]() {
-            announceItemChange(thing, {RoleSetupStatus, RoleSetupDisplayMessage});
-        });
+        connect(thing, &Thing::nameChanged, this, &Things::announceNameChange);
+        connect(thing, &Thing::setupStatusChanged, this, &Things::announceSetupStatusChange);
         if (thing->states())
-            connect(thing->states(), &States::dataChanged, thing, [this, thing]() { announceItemChange(thing, {RoleStates}); });
+            connect(thing->states(), &States::dataChanged, this, &Things::announceStatesChange);
     }
     appendItems(rows);
     // Only now: a receiver that looks the thing up finds its row.
@@ -92,6 +90,8 @@ void Things::removeThing(Thing *thing)
     if (it != m_byId.constEnd() && it.value() == thing)
         m_byId.erase(it);
     disconnect(thing, nullptr, this, nullptr);
+    if (thing->states())
+        disconnect(thing->states(), nullptr, this, nullptr);
     removeItemAt(row);
     emit thingRemoved(thing);
 }
@@ -99,7 +99,27 @@ void Things::removeThing(Thing *thing)
 void Things::clearModel()
 {
     m_byId.clear();
-    for (Thing *thing : items())
+    for (Thing *thing : items()) {
         disconnect(thing, nullptr, this, nullptr);
+        if (thing->states())
+            disconnect(thing->states(), nullptr, this, nullptr);
+    }
     clearItems(Disposal::DeleteLater);
+}
+
+void Things::announceNameChange()
+{
+    announceItemChange(sender(), {RoleName});
+}
+
+void Things::announceSetupStatusChange()
+{
+    announceItemChange(sender(), {RoleSetupStatus, RoleSetupDisplayMessage});
+}
+
+void Things::announceStatesChange()
+{
+    // The states list is the thing's child.
+    if (QObject *states = sender())
+        announceItemChange(states->parent(), {RoleStates});
 }

@@ -53,6 +53,12 @@ signals:
     void thingRemoved(Thing *thing);
 
 private:
+    // One slot per change for all things, told apart by the sender: a
+    // connection of its own per thing would hold a copy of the handler.
+    void announceNameChange();
+    void announceSetupStatusChange();
+    void announceStatesChange();
+
     // Lookups by id happen for every notification and every thing of a fetch.
     QHash<QUuid, Thing *> m_byId;
 };

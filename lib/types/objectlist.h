@@ -3,7 +3,11 @@
 
 #include "types/objectlistmodel.h"
 
+#include <QMutex>
+
+#include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 // Typed access to a list of T over the contract of ObjectListModelBase. A list
 // derives from ObjectList<T> (or ObjectList<T, ObjectListModelBase> when it
@@ -85,8 +89,17 @@ protected:
     }
 
 private:
+    // Lists are made by the thousand (every thing has its params and
+    // states): all lists of one role table share one copy of it.
     static QList<ObjectListModelBase::Role> untyped(std::initializer_list<TypedRole> roles)
     {
+        static QMutex mutex;
+        static QList<std::pair<QList<TypedRole>, QList<ObjectListModelBase::Role>>> tables;
+        const QMutexLocker locker(&mutex);
+        for (const auto &[typed, table] : std::as_const(tables)) {
+            if (std::equal(typed.cbegin(), typed.cend(), roles.begin(), roles.end(), sameRole))
+                return table;
+        }
         QList<ObjectListModelBase::Role> result;
         result.reserve(qsizetype(roles.size()));
         for (const TypedRole &role : roles) {
@@ -95,7 +108,13 @@ private:
                                return value(static_cast<const T *>(item));
                            }});
         }
+        tables.append({QList<TypedRole>(roles.begin(), roles.end()), result});
         return result;
+    }
+
+    static bool sameRole(const TypedRole &left, const TypedRole &right)
+    {
+        return left.role == right.role && qstrcmp(left.name, right.name) == 0 && left.value == right.value;
     }
 };
 

@@ -1,7 +1,36 @@
 #include "types/state.h"
 
-#include "core/assignchanged.h"
 #include "types/states.h"
+#include "types/statetype.h"
+
+#include <optional>
+
+struct State::OwnValues
+{
+    std::optional<QVariant> minValue;
+    std::optional<QVariant> maxValue;
+    std::optional<QVariantList> possibleValues;
+};
+
+namespace {
+
+// Makes next the value that reads: kept as the state's own (make() gives
+// room for it), or, when it is what the type says anyway, the own one is
+// forgotten. False when next reads already.
+template<typename T, typename Own, typename Make>
+bool assignOwn(Own *own, Make make, std::optional<T> Own::*slot, const T &current, const T &next,
+               const std::optional<T> &typed)
+{
+    if (current == next)
+        return false;
+    if (!typed || *typed != next)
+        make().*slot = next;
+    else if (own)
+        (own->*slot).reset();
+    return true;
+}
+
+} // namespace
 
 State::State(const QUuid &thingId, const QUuid &stateTypeId, const QVariant &value, QObject *parent)
     : QObject(parent)
@@ -11,36 +40,75 @@ State::State(const QUuid &thingId, const QUuid &stateTypeId, const QVariant &val
 {
 }
 
+State::~State() = default;
+
+void State::setStateType(const StateType *stateType)
+{
+    m_stateType = stateType;
+}
+
+State::OwnValues &State::ownValues()
+{
+    if (!m_own)
+        m_own = std::make_unique<OwnValues>();
+    return *m_own;
+}
+
 QUuid State::thingId() const { return m_thingId; }
 QUuid State::stateTypeId() const { return m_stateTypeId; }
 
 QVariant State::value() const { return m_value; }
 void State::setValue(const QVariant &value)
 {
-    if (!assignChanged(m_value, value))
+    if (m_value == value)
         return;
+    m_value = value;
     emit valueChanged();
     if (auto *list = qobject_cast<States *>(parent()))
         list->announceValueChange(this);
 }
 
-QVariant State::minValue() const { return m_minValue; }
+QVariant State::minValue() const
+{
+    if (m_own && m_own->minValue)
+        return *m_own->minValue;
+    return m_stateType ? m_stateType->minValue() : QVariant();
+}
+
 void State::setMinValue(const QVariant &minValue)
 {
-    if (assignChanged(m_minValue, minValue))
+    const auto typed = m_stateType ? std::optional(m_stateType->minValue()) : std::nullopt;
+    if (assignOwn(m_own.get(), [this]() -> OwnValues & { return ownValues(); }, &OwnValues::minValue, this->minValue(),
+                  minValue, typed))
         emit minValueChanged();
 }
 
-QVariant State::maxValue() const { return m_maxValue; }
+QVariant State::maxValue() const
+{
+    if (m_own && m_own->maxValue)
+        return *m_own->maxValue;
+    return m_stateType ? m_stateType->maxValue() : QVariant();
+}
+
 void State::setMaxValue(const QVariant &maxValue)
 {
-    if (assignChanged(m_maxValue, maxValue))
+    const auto typed = m_stateType ? std::optional(m_stateType->maxValue()) : std::nullopt;
+    if (assignOwn(m_own.get(), [this]() -> OwnValues & { return ownValues(); }, &OwnValues::maxValue, this->maxValue(),
+                  maxValue, typed))
         emit maxValueChanged();
 }
 
-QVariantList State::possibleValues() const { return m_possibleValues; }
+QVariantList State::possibleValues() const
+{
+    if (m_own && m_own->possibleValues)
+        return *m_own->possibleValues;
+    return m_stateType ? m_stateType->possibleValues() : QVariantList();
+}
+
 void State::setPossibleValues(const QVariantList &possibleValues)
 {
-    if (assignChanged(m_possibleValues, possibleValues))
+    const auto typed = m_stateType ? std::optional(m_stateType->possibleValues()) : std::nullopt;
+    if (assignOwn(m_own.get(), [this]() -> OwnValues & { return ownValues(); }, &OwnValues::possibleValues, this->possibleValues(),
+                  possibleValues, typed))
         emit possibleValuesChanged();
 }

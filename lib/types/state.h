@@ -2,11 +2,18 @@
 #define STATE_H
 
 #include <QObject>
+#include <QPointer>
 #include <QUuid>
 #include <QVariant>
 
+#include <memory>
+
+class StateType;
+
 // The current value of one state of one thing, with the range and possible
-// values that the server may change at run time.
+// values that the server may change at run time. A home holds tens of
+// thousands of states: the range and possible values are read from the
+// state type until the server gives the thing values of its own.
 class State : public QObject
 {
     Q_OBJECT
@@ -19,6 +26,11 @@ class State : public QObject
 
 public:
     State(const QUuid &thingId, const QUuid &stateTypeId, const QVariant &value, QObject *parent = nullptr);
+    ~State() override;
+
+    // The type whose range and possible values the state has until its own
+    // are set; not owned. Without one they are invalid and empty.
+    void setStateType(const StateType *stateType);
 
     QUuid thingId() const;
     QUuid stateTypeId() const;
@@ -42,12 +54,15 @@ signals:
     void possibleValuesChanged();
 
 private:
+    struct OwnValues;
+    OwnValues &ownValues();
+
     QUuid m_thingId;
     QUuid m_stateTypeId;
     QVariant m_value;
-    QVariant m_minValue;
-    QVariant m_maxValue;
-    QVariantList m_possibleValues;
+    QPointer<const StateType> m_stateType;
+    // Only those that differ from the type's.
+    std::unique_ptr<OwnValues> m_own;
 };
 
 #endif // STATE_H

@@ -212,6 +212,9 @@ FocusScope {
             Layout.fillHeight: true
             clip: true
             model: shownThings
+            // A search that changes the rows shown takes the rows that left
+            // for those that came, instead of making them anew.
+            reuseItems: true
             // One stop for Tab; the arrow keys move through the things and
             // Enter opens one.
             activeFocusOnTab: true

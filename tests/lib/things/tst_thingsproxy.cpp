@@ -412,6 +412,51 @@ private slots:
         QVERIFY(proxy->get(0)->id().toString() < proxy->get(1)->id().toString());
     }
 
+    // Each step of a search shows the things that match, in the order of
+    // the whole list; cleared, the whole list is back in its order.
+    void aSearchTypedThenClearedKeepsTheOrder_data()
+    {
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("by name") << false;
+        QTest::newRow("grouped by base interface") << true;
+    }
+
+    void aSearchTypedThenClearedKeepsTheOrder()
+    {
+        QFETCH(bool, grouped);
+        std::unique_ptr<ThingsProxy> proxy = newProxy();
+        proxy->setGroupByInterface(grouped);
+        proxy->setEngine(engine());
+        QVERIFY(connectAndFetch());
+        const QStringList all = namesOf(proxy.get());
+        QVERIFY(all.size() > 4);
+        for (const char *text : {"l", "li", "lig", "light", "LIGHT ", "h", ""}) {
+            proxy->setNameFilter(text);
+            QStringList expected;
+            for (const QString &name : all) {
+                if (name.toLower().contains(QString(text).toLower().trimmed()))
+                    expected << name;
+            }
+            QCOMPARE(namesOf(proxy.get()), expected);
+            QCOMPARE(proxy->count(), expected.size());
+        }
+        QCOMPARE(namesOf(proxy.get()), all);
+    }
+
+    void aRenamedThingMovesToItsPlaceByName()
+    {
+        std::unique_ptr<ThingsProxy> proxy = newProxy();
+        proxy->setShownInterfaces({"dimmablelight"});
+        proxy->setEngine(engine());
+        QVERIFY(connectAndFetch());
+        QCOMPARE(namesOf(proxy.get()), (QStringList{"Desk lamp", "Desk lamp", "Living room light", "Porch light"}));
+        QVariantMap porch = home().thing(QStringLiteral("Porch light"));
+        porch.insert(QStringLiteral("name"), QStringLiteral("Attic light"));
+        m_fixture->server.sendNotification(QStringLiteral("Integrations.ThingChanged"), {{"thing", porch}});
+        QVERIFY(m_fixture->sync());
+        QCOMPARE(namesOf(proxy.get()), (QStringList{"Attic light", "Desk lamp", "Desk lamp", "Living room light"}));
+    }
+
     void aStateChangeResortsByThatState()
     {
         std::unique_ptr<ThingsProxy> proxy = newProxy();

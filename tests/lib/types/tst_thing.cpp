@@ -1,5 +1,6 @@
 #include "things/thingmanager.h"
 #include "things/thing.h"
+#include "types/statetype.h"
 #include "types/thingclass.h"
 
 #include "enginefixture.h"
@@ -298,6 +299,62 @@ private slots:
         QSignalSpy valueChanged(&param, &Param::valueChanged);
         param.setValue(QVariant());
         QCOMPARE(valueChanged.count(), 1);
+    }
+
+    // Limits and possible values of the type hold until the server gives
+    // the thing its own; each real change of what reads is announced once.
+    void aStateReadsItsTypeUntilItHasItsOwnValues_data()
+    {
+        QTest::addColumn<QVariantList>("minimums");
+        QTest::addColumn<QVariantList>("readBack");
+        QTest::addColumn<int>("announced");
+        QTest::newRow("none set") << QVariantList{} << QVariantList{} << 0;
+        QTest::newRow("the type's again") << QVariantList{0} << QVariantList{0} << 0;
+        QTest::newRow("its own") << QVariantList{5} << QVariantList{5} << 1;
+        QTest::newRow("its own twice") << QVariantList{5, 5} << QVariantList{5, 5} << 1;
+        QTest::newRow("its own, then the type's") << QVariantList{5, 0} << QVariantList{5, 0} << 2;
+        QTest::newRow("a null minimum counts") << QVariantList{QVariant()} << QVariantList{QVariant()} << 1;
+    }
+
+    void aStateReadsItsTypeUntilItHasItsOwnValues()
+    {
+        QFETCH(QVariantList, minimums);
+        QFETCH(QVariantList, readBack);
+        QFETCH(int, announced);
+        StateType stateType;
+        stateType.setMinValue(0);
+        stateType.setMaxValue(100);
+        stateType.setPossibleValues({0, 50, 100}, {});
+        State state(QUuid(), powerId, 20);
+        state.setStateType(&stateType);
+        QCOMPARE(state.minValue(), QVariant(0));
+        QCOMPARE(state.maxValue(), QVariant(100));
+        QCOMPARE(state.possibleValues(), (QVariantList{0, 50, 100}));
+
+        QSignalSpy minChanged(&state, &State::minValueChanged);
+        for (qsizetype i = 0; i < minimums.size(); ++i) {
+            state.setMinValue(minimums.at(i));
+            QCOMPARE(state.minValue(), readBack.at(i));
+        }
+        QCOMPARE(minChanged.count(), announced);
+        // The others still read the type's.
+        QCOMPARE(state.maxValue(), QVariant(100));
+        QCOMPARE(state.possibleValues(), (QVariantList{0, 50, 100}));
+    }
+
+    void aStateWithoutATypeStartsInvalidAndEmpty()
+    {
+        State state(QUuid(), powerId, 1);
+        QVERIFY(!state.minValue().isValid());
+        QVERIFY(!state.maxValue().isValid());
+        QVERIFY(state.possibleValues().isEmpty());
+        QSignalSpy possibleChanged(&state, &State::possibleValuesChanged);
+        state.setPossibleValues({});
+        QCOMPARE(possibleChanged.count(), 0);
+        state.setPossibleValues({1, 2});
+        state.setPossibleValues({1, 2});
+        QCOMPARE(possibleChanged.count(), 1);
+        QCOMPARE(state.possibleValues(), (QVariantList{1, 2}));
     }
 
     void aReplacedHolderIsDeletedLater()
