@@ -74,8 +74,8 @@ private slots:
         QFETCH(QStringList, locations);
         QFETCH(QStringList, labels);
         m_ports.addSerialPort(port(QStringLiteral("/dev/ttyUSB0"), QStringLiteral("USB RS485")));
-        // A description that only repeats the location says nothing more.
-        m_ports.addSerialPort(port(QStringLiteral("/dev/ttyAMA0"), QStringLiteral("/dev/ttyAMA0")));
+        // A description that only repeats the device's name says nothing more.
+        m_ports.addSerialPort(port(QStringLiteral("/dev/ttyAMA0"), QStringLiteral("ttyAMA0")));
         m_choices->setOwnPort(ownPort);
         m_choices->setSerialPorts(&m_ports);
 
