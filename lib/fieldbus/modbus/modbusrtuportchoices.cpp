@@ -122,10 +122,11 @@ void ModbusRtuPortChoices::rebuild()
         if (!port || port->systemLocation() == m_ownPort)
             continue;
         const QString description = port->description();
+        // A description that only repeats the device's name says nothing more.
+        const bool saysMore = !description.isEmpty() && !port->systemLocation().endsWith(description);
         choices.append({port->systemLocation(),
-                        description.isEmpty() || description == port->systemLocation()
-                                ? port->systemLocation()
-                                : description + QStringLiteral(" (") + port->systemLocation() + QLatin1Char(')')});
+                        saysMore ? description + QStringLiteral(" (") + port->systemLocation() + QLatin1Char(')')
+                                 : port->systemLocation()});
     }
 
     const int before = count();
