@@ -14,6 +14,28 @@ QVariantMap option(int value, const QString &text)
     return {{QStringLiteral("value"), value}, {QStringLiteral("text"), text}};
 }
 
+// Each parity as a form offers it and as a master's line names it, in the
+// order a form offers them.
+struct ParityWords
+{
+    int parity;
+    const char *choice;
+    const char *phrase;
+};
+
+const ParityWords parityWords[] = {
+        {SerialPort::SerialPortParityNoParity, QT_TRANSLATE_NOOP("ModbusRtuTexts", "None"),
+         QT_TRANSLATE_NOOP("ModbusRtuTexts", "no parity")},
+        {SerialPort::SerialPortParityEvenParity, QT_TRANSLATE_NOOP("ModbusRtuTexts", "Even"),
+         QT_TRANSLATE_NOOP("ModbusRtuTexts", "even parity")},
+        {SerialPort::SerialPortParityOddParity, QT_TRANSLATE_NOOP("ModbusRtuTexts", "Odd"),
+         QT_TRANSLATE_NOOP("ModbusRtuTexts", "odd parity")},
+        {SerialPort::SerialPortParitySpaceParity, QT_TRANSLATE_NOOP("ModbusRtuTexts", "Space"),
+         QT_TRANSLATE_NOOP("ModbusRtuTexts", "space parity")},
+        {SerialPort::SerialPortParityMarkParity, QT_TRANSLATE_NOOP("ModbusRtuTexts", "Mark"),
+         QT_TRANSLATE_NOOP("ModbusRtuTexts", "mark parity")},
+};
+
 } // namespace
 
 ModbusRtuTexts::ModbusRtuTexts(QObject *parent)
@@ -44,17 +66,9 @@ QString ModbusRtuTexts::errorText(const QString &error) const
 
 QString ModbusRtuTexts::parityText(int parity) const
 {
-    switch (parity) {
-    case SerialPort::SerialPortParityNoParity:
-        return tr("None");
-    case SerialPort::SerialPortParityEvenParity:
-        return tr("Even");
-    case SerialPort::SerialPortParityOddParity:
-        return tr("Odd");
-    case SerialPort::SerialPortParitySpaceParity:
-        return tr("Space");
-    case SerialPort::SerialPortParityMarkParity:
-        return tr("Mark");
+    for (const ParityWords &words : parityWords) {
+        if (words.parity == parity)
+            return tr(words.choice);
     }
     return tr("Unknown");
 }
@@ -91,31 +105,16 @@ QString ModbusRtuTexts::connectedText(bool connected) const
 
 QString ModbusRtuTexts::lineSettingsText(int baudrate, int parity, int dataBits, int stopBits) const
 {
-    QString parityWords;
-    switch (parity) {
-    case SerialPort::SerialPortParityNoParity:
-        parityWords = tr("no parity");
-        break;
-    case SerialPort::SerialPortParityEvenParity:
-        parityWords = tr("even parity");
-        break;
-    case SerialPort::SerialPortParityOddParity:
-        parityWords = tr("odd parity");
-        break;
-    case SerialPort::SerialPortParitySpaceParity:
-        parityWords = tr("space parity");
-        break;
-    case SerialPort::SerialPortParityMarkParity:
-        parityWords = tr("mark parity");
-        break;
-    default:
-        parityWords = tr("unknown parity");
+    QString parityPhrase = tr("unknown parity");
+    for (const ParityWords &words : parityWords) {
+        if (words.parity == parity)
+            parityPhrase = tr(words.phrase);
     }
     const QString dataBitsWords = dataBits > 0 ? tr("%1 data bits").arg(dataBits) : tr("unknown data bits");
     const QString stopBitsWords = stopBits == SerialPort::SerialPortStopBitsOneStop ? tr("1 stop bit")
             : stopBits > 0 ? tr("%1 stop bits").arg(stopBitsText(stopBits))
                            : tr("unknown stop bits");
-    return tr("%1 baud, %2, %3, %4").arg(baudrate).arg(dataBitsWords, parityWords, stopBitsWords);
+    return tr("%1 baud, %2, %3, %4").arg(baudrate).arg(dataBitsWords, parityPhrase, stopBitsWords);
 }
 
 QString ModbusRtuTexts::requestSettingsText(int timeout, int numberOfRetries) const
@@ -142,10 +141,8 @@ QVariantList ModbusRtuTexts::baudrateOptions(int current) const
 QVariantList ModbusRtuTexts::parityOptions() const
 {
     QVariantList options;
-    for (int parity : {SerialPort::SerialPortParityNoParity, SerialPort::SerialPortParityEvenParity,
-                       SerialPort::SerialPortParityOddParity, SerialPort::SerialPortParitySpaceParity,
-                       SerialPort::SerialPortParityMarkParity})
-        options.append(option(parity, parityText(parity)));
+    for (const ParityWords &words : parityWords)
+        options.append(option(words.parity, tr(words.choice)));
     return options;
 }
 
