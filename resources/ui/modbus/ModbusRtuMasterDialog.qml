@@ -15,11 +15,9 @@ ModalDialog {
     property ModbusRtuManager manager: null
     property ModbusRtuTexts texts: null
 
-    // The master being changed; null while adding one.
-    property ModbusRtuMaster master: null
-    readonly property bool adding: master === null
-    // The uuid of the master being changed, kept apart from the object,
-    // which may go while the dialog is open.
+    // Whether a new master is added, or which one is changed: by its uuid,
+    // as the master's object may go while the dialog is open.
+    property bool adding: true
     property var modbusUuid: null
 
     readonly property RequestTracker replies: RequestTracker {
@@ -40,7 +38,7 @@ ModalDialog {
     property var baudrates: []
 
     function openFor(modbusRtuMaster) {
-        master = modbusRtuMaster
+        adding = modbusRtuMaster === null
         modbusUuid = modbusRtuMaster ? modbusRtuMaster.modbusUuid : null
         portChoices.ownPort = modbusRtuMaster ? modbusRtuMaster.serialPort : ""
         portChoices.chosen = modbusRtuMaster ? modbusRtuMaster.serialPort : portChoices.locationAt(0)
