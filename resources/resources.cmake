@@ -132,6 +132,8 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveNodePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/zwave/ZWaveWaitingDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/modbus/ModbusRtuMasterDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/modbus/ModbusRtuSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerConfigurationPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerSection.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ListenerDialog.qml
@@ -208,6 +210,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/icons/thermostat.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/backup.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/zwave.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/modbus.svg
         ${ZINTU_RESOURCES_DIR}/ui/dashboard/DashboardPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/dashboard/DashboardView.qml
         ${ZINTU_RESOURCES_DIR}/ui/dashboard/DashboardGrid.qml

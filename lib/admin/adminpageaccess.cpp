@@ -15,10 +15,11 @@ struct Entry
 // Plugins are part of setting things up; the server's log tells of every
 // thing; a user's own account (name, password, signed-in devices) is open
 // to everyone signed in.
-const std::array<Entry, 20> table{{
+const std::array<Entry, 21> table{{
         {"network", UserInfo::PermissionScopeAdmin},
         {"zigbee", UserInfo::PermissionScopeAdmin},
         {"zwave", UserInfo::PermissionScopeAdmin},
+        {"modbus", UserInfo::PermissionScopeAdmin},
         {"configuration", UserInfo::PermissionScopeAdmin},
         {"mqtt", UserInfo::PermissionScopeAdmin},
         {"logging", UserInfo::PermissionScopeAdmin},

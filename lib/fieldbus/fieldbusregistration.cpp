@@ -3,6 +3,8 @@
 #include "fieldbus/modbus/modbusrtumanager.h"
 #include "fieldbus/modbus/modbusrtumaster.h"
 #include "fieldbus/modbus/modbusrtumasters.h"
+#include "fieldbus/modbus/modbusrtuportchoices.h"
+#include "fieldbus/modbus/modbusrtutexts.h"
 #include "fieldbus/serialport.h"
 #include "fieldbus/serialports.h"
 #include "fieldbus/serialportsproxy.h"
@@ -68,6 +70,8 @@ void registerFieldbusQmlTypes(const char *uri)
                                                 QStringLiteral("Get it from the ModbusRtuMasters"));
     qmlRegisterUncreatableType<ModbusRtuMasters>(uri, 1, 0, "ModbusRtuMasters",
                                                  QStringLiteral("Get it from the ModbusRtuManager"));
+    qmlRegisterType<ModbusRtuPortChoices>(uri, 1, 0, "ModbusRtuPortChoices");
+    qmlRegisterType<ModbusRtuTexts>(uri, 1, 0, "ModbusRtuTexts");
     qmlRegisterType<SerialPortsProxy>(uri, 1, 0, "SerialPortsProxy");
     qmlRegisterUncreatableType<SerialPort>(uri, 1, 0, "SerialPort", QStringLiteral("Get it from the SerialPorts"));
     qmlRegisterUncreatableType<SerialPorts>(uri, 1, 0, "SerialPorts",

@@ -188,6 +188,7 @@ private slots:
     void everyServerSettingsPageShowsServerTextAsWritten()
     {
         const QStringList entries{QStringLiteral("network"),  QStringLiteral("zigbee"),  QStringLiteral("zwave"),
+                                  QStringLiteral("modbus"),
                                   QStringLiteral("configuration"), QStringLiteral("mqtt"), QStringLiteral("logging"),
                                   QStringLiteral("plugins"), QStringLiteral("backups"), QStringLiteral("scripts"),
                                   QStringLiteral("system"),   QStringLiteral("updates"), QStringLiteral("users")};

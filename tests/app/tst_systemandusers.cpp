@@ -528,7 +528,7 @@ private slots:
         QTRY_VERIFY(logItem->property("visible").toBool());
         trigger(find(QStringLiteral("serverSettingsItem")));
         QTRY_VERIFY(find(QStringLiteral("serverSettingsEntry_users")));
-        for (const char *name : {"network", "zigbee", "zwave", "configuration", "mqtt", "logging", "plugins",
+        for (const char *name : {"network", "zigbee", "zwave", "modbus", "configuration", "mqtt", "logging", "plugins",
                                  "backups", "scripts", "system", "updates"})
             QVERIFY2(!find(QStringLiteral("serverSettingsEntry_") + QLatin1String(name)), name);
         shoot(QStringLiteral("server-settings-no-admin"));

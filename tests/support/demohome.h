@@ -12,6 +12,7 @@
 #include "testrfid.h"
 #include "testzigbee.h"
 #include "testzwave.h"
+#include "testmodbusrtu.h"
 #include "testconfiguration.h"
 #include "testserverdebug.h"
 #include "testscripts.h"
@@ -33,7 +34,8 @@ class TestServer;
 
 // The sample home as a running server shows it to the interface: the energy
 // side with its chargers, the air-conditioning zones, the charging-session
-// reports and their profiles, the Zigbee networks, the Z-Wave network,
+// reports and their profiles, the Zigbee networks, the Z-Wave network, a
+// connected Modbus RTU master with free serial ports for more,
 // actions that change the states they set, the server's network settings,
 // the server's configuration with its MQTT broker, its debug logging
 // categories, the scripts of TestScripts, the host system with its updates
@@ -77,6 +79,8 @@ public:
     TestZigbee &zigbee() { return m_zigbee; }
     // The server's serial ports for Z-Wave and its network with its devices.
     TestZWave &zwave() { return m_zwave; }
+    // The server's Modbus RTU master on a serial port, and the free ports.
+    TestModbusRtu &modbus() { return m_modbus; }
     TestConfiguration &configuration() { return m_configuration; }
     TestServerDebug &serverDebug() { return m_serverDebug; }
     TestScripts &scripts() { return m_scripts; }
@@ -129,6 +133,7 @@ private:
     TestChargingSessions m_chargingSessions;
     TestZigbee m_zigbee;
     TestZWave m_zwave;
+    TestModbusRtu m_modbus;
     TestConfiguration m_configuration;
     TestServerDebug m_serverDebug;
     TestScripts m_scripts;

@@ -125,7 +125,7 @@ TestServerReply TestModbusRtu::getSerialPorts() const
 
 TestServerReply TestModbusRtu::addModbusRtuMaster(const TestServerRequest &request)
 {
-    const QString error = checkSettings(request.params, QString());
+    const QString error = errors.value(request.method, checkSettings(request.params, QString()));
     if (!error.isEmpty())
         return modbusReply(error);
 
@@ -147,6 +147,8 @@ TestServerReply TestModbusRtu::reconfigureModbusRtuMaster(const TestServerReques
 {
     const QUuid modbusUuid = request.params.value(QStringLiteral("modbusUuid")).toUuid();
     const int row = masterRow(modbusUuid);
+    if (errors.contains(request.method))
+        return modbusReply(errors.value(request.method));
     if (!supported)
         return modbusReply(QStringLiteral("ModbusRtuErrorNotSupported"));
     if (row < 0)
@@ -176,6 +178,8 @@ TestServerReply TestModbusRtu::removeModbusRtuMaster(const TestServerRequest &re
 {
     const QUuid modbusUuid = request.params.value(QStringLiteral("modbusUuid")).toUuid();
     const int row = masterRow(modbusUuid);
+    if (errors.contains(request.method))
+        return modbusReply(errors.value(request.method));
     if (!supported)
         return modbusReply(QStringLiteral("ModbusRtuErrorNotSupported"));
     if (row < 0)

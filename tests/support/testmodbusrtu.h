@@ -1,6 +1,7 @@
 #ifndef TESTMODBUSRTU_H
 #define TESTMODBUSRTU_H
 
+#include <QHash>
 #include <QString>
 #include <QUuid>
 #include <QVariantList>
@@ -43,6 +44,8 @@ public:
     QVariantList serialPorts;
     QVariantList modbusRtuMasters;
     bool supported = true;
+    // "ModbusRtu.Method" -> the "modbusError" it is answered with instead.
+    QHash<QString, QString> errors;
 
     static QUuid fixtureMasterUuid();
     // The fixture's master in the wire form.

@@ -61,6 +61,8 @@ void ModbusRtuManager::setEngine(Engine *engine)
         return;
     // What the previous server supported says nothing about the next one.
     setSupported(false);
+    // The old server's listing is dropped with it.
+    setFetchingData(false);
     emit engineChanged();
     if (engine)
         init();
@@ -79,6 +81,11 @@ ModbusRtuMasters *ModbusRtuManager::modbusRtuMasters() const
 bool ModbusRtuManager::supported() const
 {
     return m_supported;
+}
+
+bool ModbusRtuManager::fetchingData() const
+{
+    return m_fetchingData;
 }
 
 int ModbusRtuManager::addModbusRtuMaster(const QString &serialPort, int baudrate, SerialPort::SerialPortParity parity,
@@ -152,6 +159,7 @@ void ModbusRtuManager::notificationReceived(const QVariantMap &notification)
 void ModbusRtuManager::getModbusRtuMastersResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(modbusLog()).noquote() << "Get modbus RTU masters response" << commandId << loggableJson(params);
+    setFetchingData(false);
     const ReplyOutcome &reply = m_binding.reply();
     if (reply.failed() || reply.errorKeyName(params, u"modbusError") != noError) {
         qCWarning(modbusLog()) << "Modbus is not supported on this platform";
@@ -209,14 +217,16 @@ void ModbusRtuManager::init()
     m_serialPorts->clear();
     m_modbusRtuMasters->clear();
     m_binding.registerNotifications();
-    sendRequest(QStringLiteral("ModbusRtu.GetModbusRtuMasters"), QVariantMap(),
-                &ModbusRtuManager::getModbusRtuMastersResponse);
+    setFetchingData(sendRequest(QStringLiteral("ModbusRtu.GetModbusRtuMasters"), QVariantMap(),
+                                &ModbusRtuManager::getModbusRtuMastersResponse)
+                    >= 0);
 }
 
 void ModbusRtuManager::onEngineDestroyed()
 {
     // The lists stay as they were, as with an engine set to null.
     setSupported(false);
+    setFetchingData(false);
     emit engineChanged();
 }
 
@@ -226,6 +236,14 @@ void ModbusRtuManager::setSupported(bool supported)
         return;
     m_supported = supported;
     emit supportedChanged(supported);
+}
+
+void ModbusRtuManager::setFetchingData(bool fetchingData)
+{
+    if (m_fetchingData == fetchingData)
+        return;
+    m_fetchingData = fetchingData;
+    emit fetchingDataChanged();
 }
 
 int ModbusRtuManager::sendRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)

@@ -30,6 +30,8 @@ class ModbusRtuManager : public QObject
     Q_PROPERTY(SerialPorts *serialPorts READ serialPorts CONSTANT)
     Q_PROPERTY(ModbusRtuMasters *modbusRtuMasters READ modbusRtuMasters CONSTANT)
     Q_PROPERTY(bool supported READ supported NOTIFY supportedChanged)
+    // True from the listing's request until its answer, or until it is lost.
+    Q_PROPERTY(bool fetchingData READ fetchingData NOTIFY fetchingDataChanged)
 
 public:
     explicit ModbusRtuManager(QObject *parent = nullptr);
@@ -45,6 +47,7 @@ public:
     // Whether the server drives Modbus RTU; false until the server says so
     // and again after every change of engine.
     bool supported() const;
+    bool fetchingData() const;
 
     // Each request returns its command id, which the matching reply signal
     // carries; -1, with nothing sent, without an engine.
@@ -64,6 +67,7 @@ public:
 signals:
     void engineChanged();
     void supportedChanged(bool supported);
+    void fetchingDataChanged();
     // error is the server's "modbusError" key, "ModbusRtuErrorNoError" on success.
     void addModbusRtuMasterReply(int commandId, const QString &error, const QUuid &modbusUuid);
     void removeModbusRtuMasterReply(int commandId, const QString &error);
@@ -82,6 +86,7 @@ private:
     void init();
     void onEngineDestroyed();
     void setSupported(bool supported);
+    void setFetchingData(bool fetchingData);
     int sendRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
     // The reply's "modbusError"; never the no-error key for a failed request.
     QString replyError(const QVariantMap &params) const;
@@ -96,6 +101,7 @@ private:
     SerialPorts *m_serialPorts = nullptr;
     ModbusRtuMasters *m_modbusRtuMasters = nullptr;
     bool m_supported = false;
+    bool m_fetchingData = false;
 };
 
 #endif // MODBUSRTUMANAGER_H

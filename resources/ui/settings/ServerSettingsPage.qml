@@ -29,6 +29,8 @@ FocusScope {
           "page": "../zigbee/ZigbeeSettingsPage.qml" },
         {"name": "zwave", "title": qsTr("Z-Wave"), "icon": "qrc:/ui/icons/zwave.svg",
          "page": "../zwave/ZWaveSettingsPage.qml"},
+        {"name": "modbus", "title": qsTr("Modbus RTU"), "icon": "qrc:/ui/icons/modbus.svg",
+         "page": "../modbus/ModbusRtuSettingsPage.qml"},
         {"name": "configuration", "title": qsTr("Server configuration"), "icon": "qrc:/ui/icons/tune.svg",
          "page": "ServerConfigurationPage.qml"},
         {"name": "mqtt", "title": qsTr("MQTT broker"), "icon": "qrc:/ui/icons/hub.svg", "page": "MqttPage.qml"},

@@ -252,6 +252,8 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable ModbusRtuManager"),
             QStringLiteral("Zintu 1.0 uncreatable ModbusRtuMaster \"Get it from the ModbusRtuMasters\""),
             QStringLiteral("Zintu 1.0 uncreatable ModbusRtuMasters \"Get it from the ModbusRtuManager\""),
+            QStringLiteral("Zintu 1.0 creatable ModbusRtuPortChoices"),
+            QStringLiteral("Zintu 1.0 creatable ModbusRtuTexts"),
             QStringLiteral("Zintu 1.0 creatable SerialPortsProxy"),
             QStringLiteral("Zintu 1.0 uncreatable SerialPort \"Get it from the SerialPorts\""),
             QStringLiteral("Zintu 1.0 uncreatable SerialPorts \"Get it from the apropriate manager object.\""),

@@ -54,6 +54,8 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::newRow("ModbusRtuManager") << "ModbusRtuManager";
         QTest::newRow("SerialPortsProxy") << "SerialPortsProxy";
+        QTest::newRow("ModbusRtuPortChoices") << "ModbusRtuPortChoices";
+        QTest::newRow("ModbusRtuTexts") << "ModbusRtuTexts";
     }
 
     void creatableTypesAreMade()

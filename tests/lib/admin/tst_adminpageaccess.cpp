@@ -23,8 +23,9 @@ private slots:
         const int allThings = UserInfo::PermissionScopeAccessAllThings;
         const int rules = UserInfo::PermissionScopeConfigureRules;
 
-        const QStringList adminOnly{"network", "zigbee", "zwave", "configuration", "mqtt", "logging", "backups",
-                                    "scripts", "system", "updates", "userAccounts", "evDash", "rfid", "ngw"};
+        const QStringList adminOnly{"network", "zigbee", "zwave", "modbus", "configuration", "mqtt", "logging",
+                                    "backups", "scripts", "system", "updates", "userAccounts", "evDash", "rfid",
+                                    "ngw"};
         for (const QString &page : adminOnly) {
             QTest::addRow("%s admin", qPrintable(page)) << page << admin << true;
             QTest::addRow("%s every lesser scope", qPrintable(page))

@@ -163,6 +163,51 @@ private slots:
         QCOMPARE(master->connected(), true);
     }
 
+    void theFetchLastsUntilTheListingIsAnswered_data()
+    {
+        QTest::addColumn<bool>("supported");
+        QTest::addColumn<bool>("failed");
+        QTest::newRow("listed") << true << false;
+        QTest::newRow("not supported") << false << false;
+        QTest::newRow("request failed") << true << true;
+    }
+
+    void theFetchLastsUntilTheListingIsAnswered()
+    {
+        QFETCH(bool, supported);
+        QFETCH(bool, failed);
+        Session session;
+        session.modbus.supported = supported;
+        if (failed)
+            session.server.setReply("ModbusRtu.GetModbusRtuMasters", TestServerReply::error("Internal error"));
+        QVERIFY(session.start());
+        ModbusRtuManager manager;
+        QSignalSpy fetching(&manager, &ModbusRtuManager::fetchingDataChanged);
+        QVERIFY(!manager.fetchingData());
+
+        if (!supported || failed)
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(notSupportedWarning));
+        manager.setEngine(session.engine());
+        QVERIFY(manager.fetchingData());
+        QVERIFY(fetching.wait());
+        QVERIFY(!manager.fetchingData());
+        QCOMPARE(fetching.count(), 2);
+        QCOMPARE(manager.supported(), supported && !failed);
+    }
+
+    void aLetGoEngineEndsTheFetch()
+    {
+        Session session;
+        session.server.setReply("ModbusRtu.GetModbusRtuMasters", TestServerReply::none());
+        QVERIFY(session.start());
+        ModbusRtuManager manager;
+        manager.setEngine(session.engine());
+        QVERIFY(session.server.waitForRequest("ModbusRtu.GetModbusRtuMasters"));
+        QVERIFY(manager.fetchingData());
+        manager.setEngine(nullptr);
+        QVERIFY(!manager.fetchingData());
+    }
+
     void aServerWithoutModbusGetsNoPortRequest()
     {
         Session session;

@@ -43,6 +43,8 @@ TestCase {
             { tag: "ZWaveManager", module: "Zintu 1.0", name: "ZWaveManager" },
             { tag: "ZWaveNodesProxy", module: "Zintu 1.0", name: "ZWaveNodesProxy" },
             { tag: "ModbusRtuManager", module: "Zintu 1.0", name: "ModbusRtuManager" },
+            { tag: "ModbusRtuPortChoices", module: "Zintu 1.0", name: "ModbusRtuPortChoices" },
+            { tag: "ModbusRtuTexts", module: "Zintu 1.0", name: "ModbusRtuTexts" },
             { tag: "SerialPortsProxy", module: "Zintu 1.0", name: "SerialPortsProxy" },
             { tag: "RulesFilterModel", module: "Zintu 1.0", name: "RulesFilterModel" },
             { tag: "RuleTemplates", module: "Zintu 1.0", name: "RuleTemplates" },
