@@ -11,17 +11,19 @@ struct Entry
 };
 
 // The server serves its configuration, system, users, networks, field
-// buses, scripts and the experiences' settings to administrators only.
+// buses, scripts, debug interface and the experiences' settings to
+// administrators only.
 // Plugins are part of setting things up; the server's log tells of every
 // thing; a user's own account (name, password, signed-in devices) is open
 // to everyone signed in.
-const std::array<Entry, 20> table{{
+const std::array<Entry, 21> table{{
         {"network", UserInfo::PermissionScopeAdmin},
         {"zigbee", UserInfo::PermissionScopeAdmin},
         {"zwave", UserInfo::PermissionScopeAdmin},
         {"configuration", UserInfo::PermissionScopeAdmin},
         {"mqtt", UserInfo::PermissionScopeAdmin},
         {"logging", UserInfo::PermissionScopeAdmin},
+        {"developerTools", UserInfo::PermissionScopeAdmin},
         {"plugins", UserInfo::PermissionScopeConfigureThings},
         {"backups", UserInfo::PermissionScopeAdmin},
         {"scripts", UserInfo::PermissionScopeAdmin},

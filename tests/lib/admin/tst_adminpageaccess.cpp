@@ -24,7 +24,8 @@ private slots:
         const int rules = UserInfo::PermissionScopeConfigureRules;
 
         const QStringList adminOnly{"network", "zigbee", "zwave", "configuration", "mqtt", "logging", "backups",
-                                    "scripts", "system", "updates", "userAccounts", "evDash", "rfid", "ngw"};
+                                    "scripts", "system", "updates", "userAccounts", "evDash", "rfid", "ngw",
+                                    "developerTools"};
         for (const QString &page : adminOnly) {
             QTest::addRow("%s admin", qPrintable(page)) << page << admin << true;
             QTest::addRow("%s every lesser scope", qPrintable(page))
