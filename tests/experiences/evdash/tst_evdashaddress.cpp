@@ -5,43 +5,12 @@
 
 #include "experiences/evdash/evdashaddress.h"
 
-#include "network/networkinfo.h"
-#include "network/networkmanager.h"
-
-#include "enginefixture.h"
-#include "testnetworkinfo.h"
-#include "testnetworkmanager.h"
+#include "addresslookupsession.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
-
-// A server with both namespaces, and the three objects of the settings page.
-struct Session
-{
-    Session() : networkInfo(&fixture.server), networkManager(&fixture.server) {}
-
-    bool bind()
-    {
-        if (!fixture.connect())
-            return false;
-        info.setEngine(fixture.engine);
-        manager.setEngine(fixture.engine);
-        address.setNetworkInfo(&info);
-        address.setNetworkManager(&manager);
-        return QTest::qWaitFor([this]() { return !info.loading() && !manager.loading(); }, 5000) && fixture.sync();
-    }
-
-    EngineFixture fixture;
-    TestNetworkInfo networkInfo;
-    TestNetworkManager networkManager;
-    NetworkInfo info;
-    NetworkManager manager;
-    EvDashAddress address;
-};
-
-} // namespace
+using Session = AddressLookupSession<EvDashAddress>;
 
 class TestEvDashAddress : public QObject
 {
@@ -54,7 +23,7 @@ private slots:
         // The devices would give another address.
         session.networkManager.wiredNetworkDevices.clear();
         QVERIFY(session.bind());
-        QCOMPARE(session.address.address(), QStringLiteral("192.168.1.20"));
+        QCOMPARE(session.lookup.address(), QStringLiteral("192.168.1.20"));
     }
 
     void withoutNetworkInformationTheDevicesTell()
@@ -62,12 +31,12 @@ private slots:
         Session session;
         session.networkInfo.supported = false;
         QVERIFY(session.bind());
-        QCOMPARE(session.address.address(), QStringLiteral("192.168.1.20"));
-        QSignalSpy addressChanged(&session.address, &EvDashAddress::addressChanged);
+        QCOMPARE(session.lookup.address(), QStringLiteral("192.168.1.20"));
+        QSignalSpy addressChanged(&session.lookup, &EvDashAddress::addressChanged);
 
         QVERIFY(session.networkManager.changeDevice(QStringLiteral("eth0"), QStringLiteral("state"),
                                                     QStringLiteral("NetworkDeviceStateDisconnected")));
-        QTRY_COMPARE(session.address.address(), QStringLiteral("192.168.1.30"));
+        QTRY_COMPARE(session.lookup.address(), QStringLiteral("192.168.1.30"));
         QCOMPARE(addressChanged.count(), 1);
     }
 };

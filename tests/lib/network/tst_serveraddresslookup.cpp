@@ -3,12 +3,10 @@
 // server; and the links built on them.
 
 #include "network/networkinfo.h"
-#include "network/networkmanager.h"
 #include "network/serveraddresslookup.h"
 
-#include "enginefixture.h"
+#include "addresslookupsession.h"
 #include "testnetworkinfo.h"
-#include "testnetworkmanager.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -17,23 +15,10 @@
 
 namespace {
 
-// A server with both namespaces, and the three objects of a page.
-struct Session
+// The session with the lookup, and the addresses it found in order as
+// "interfaceName address".
+struct Session : AddressLookupSession<ServerAddressLookup>
 {
-    Session() : networkInfo(&fixture.server), networkManager(&fixture.server) {}
-
-    bool bind()
-    {
-        if (!fixture.connect())
-            return false;
-        info.setEngine(fixture.engine);
-        manager.setEngine(fixture.engine);
-        lookup.setNetworkInfo(&info);
-        lookup.setNetworkManager(&manager);
-        return QTest::qWaitFor([this]() { return !info.loading() && !manager.loading(); }, 5000) && fixture.sync();
-    }
-
-    // "interfaceName address" for each address found, in order.
     QStringList found() const
     {
         QStringList list;
@@ -45,13 +30,6 @@ struct Session
         }
         return list;
     }
-
-    EngineFixture fixture;
-    TestNetworkInfo networkInfo;
-    TestNetworkManager networkManager;
-    NetworkInfo info;
-    NetworkManager manager;
-    ServerAddressLookup lookup;
 };
 
 QVariantMap ipv4(const QString &address)
