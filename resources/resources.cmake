@@ -142,6 +142,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/MqttPolicyPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/TopicFilterList.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerLoggingPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/DeveloperToolsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/PluginsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/PluginSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptsPage.qml
@@ -172,6 +173,8 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/components/TagUidScanEntry.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TintedIcon.qml
         ${ZINTU_RESOURCES_DIR}/ui/icons/add.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/copy.svg
+        ${ZINTU_RESOURCES_DIR}/ui/icons/developer.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/back.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/charger.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/delete.svg

@@ -11,7 +11,8 @@ struct Entry
 };
 
 // The server serves its configuration, system, users, networks, field
-// buses, scripts and the experiences' settings to administrators only.
+// buses, scripts, debug interface and the experiences' settings to
+// administrators only.
 // Plugins are part of setting things up; the server's log tells of every
 // thing; a user's own account (name, password, signed-in devices) is open
 // to everyone signed in.
@@ -23,6 +24,7 @@ const std::array<Entry, 21> table{{
         {"configuration", UserInfo::PermissionScopeAdmin},
         {"mqtt", UserInfo::PermissionScopeAdmin},
         {"logging", UserInfo::PermissionScopeAdmin},
+        {"developerTools", UserInfo::PermissionScopeAdmin},
         {"plugins", UserInfo::PermissionScopeConfigureThings},
         {"backups", UserInfo::PermissionScopeAdmin},
         {"scripts", UserInfo::PermissionScopeAdmin},

@@ -12,6 +12,7 @@
 #include "network/networkinterfacesproxy.h"
 #include "network/networkmanager.h"
 #include "network/networktexts.h"
+#include "network/serveraddresslookup.h"
 #include "network/wirednetworkdevice.h"
 #include "network/wirednetworkdevices.h"
 #include "network/wirelessnetworkdevice.h"
@@ -40,6 +41,7 @@ void registerNetworkQmlTypes(const char *uri)
     qmlRegisterType<NetworkManager>(uri, 1, 0, "NetworkManager");
     qmlRegisterType<NetworkInfo>(uri, 1, 0, "NetworkInfo");
     qmlRegisterType<NetworkTexts>(uri, 1, 0, "NetworkTexts");
+    qmlRegisterType<ServerAddressLookup>(uri, 1, 0, "ServerAddressLookup");
     qmlRegisterType<NetworkInterfacesProxy>(uri, 1, 0, "NetworkInterfacesProxy");
     qmlRegisterUncreatableType<NetworkInterfaces>(uri, 1, 0, "NetworkInterfaces", "Get it from NetworkInfo");
     qmlRegisterUncreatableType<NetworkDevices>(uri, 1, 0, "NetworkDevices", "Get it from NetworkManager");

@@ -72,6 +72,19 @@ private:
         return found;
     }
 
+    // Scrolls the page so that the item stands in its upper part.
+    static void scrollTo(QObject *flickable, QObject *item)
+    {
+        auto *view = qobject_cast<QQuickItem *>(flickable);
+        auto *target = qobject_cast<QQuickItem *>(item);
+        QVERIFY(view && target);
+        auto *content = view->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        const qreal bottom = qMax(0.0, view->property("contentHeight").toReal() - view->height());
+        const qreal y = target->mapToItem(content, QPointF(0, 0)).y() - view->height() / 3;
+        view->setProperty("contentY", qBound(0.0, y, bottom));
+    }
+
     QUuid m_addedNetwork;
 
 private slots:
@@ -255,8 +268,9 @@ private slots:
         QTRY_VERIFY((endpoint = find(QStringLiteral("zigbeeEndpoint_2"))));
         for (const QQuickItem *label : itemsNamed(QStringLiteral("zigbeeInputCluster"), endpoint))
             clusters.append(label->property("text").toString());
-        QVERIFY2(clusters.contains(QStringLiteral("Manufacturer Specific Philips")), qPrintable(clusters.join(", ")));
-        QVERIFY(clusters.contains(QStringLiteral("Power Configuration")));
+        // In words, not the library's key names.
+        QVERIFY2(clusters.contains(QStringLiteral("Maker-specific")), qPrintable(clusters.join(", ")));
+        QVERIFY(clusters.contains(QStringLiteral("Power configuration")));
         shoot(QStringLiteral("zigbee-node"));
     }
 
@@ -298,6 +312,100 @@ private slots:
         QVERIFY(server().waitForRequest(QStringLiteral("Zigbee.RemoveBinding")));
         QCOMPARE(server().lastRequest(QStringLiteral("Zigbee.RemoveBinding")).params.value(QStringLiteral("destinationGroupAddress")).toInt(), 5);
         QTRY_COMPARE(bindings(), 2);
+    }
+
+    // The target's endpoints are offered with the clusters they serve; the
+    // one chosen is the one the server is asked to bind to.
+    void aBindingToADeviceReachesTheEndpointChosenByItsClusters()
+    {
+        QObject *nodePage = find(QStringLiteral("zigbeeNodePage"));
+        QVERIFY(nodePage);
+        // The removal's question takes the pointer until it has faded out.
+        QTRY_VERIFY(!find(QStringLiteral("confirmDialog"))->property("visible").toBool());
+        const QString relay = QStringLiteral("00:12:4b:00:00:00:00:21");
+        const QString newcomer = QStringLiteral("00:12:4b:00:00:00:00:22");
+        QVariantMap relayNode = TestZigbee::nodeMap(TestZigbee::homeNetworkUuid(), relay, 0x2121,
+                                                    QStringLiteral("Router"), QStringLiteral("innr"),
+                                                    QStringLiteral("SP 242 <b>double</b>"), true, 200);
+        relayNode.insert(QStringLiteral("endpoints"),
+                         QVariantList{TestZigbee::endpointMap(1, {0x0000, 0x0003, 0x0006}, {0x0019}),
+                                      TestZigbee::endpointMap(2, {0x0006, 0x0008}, {})});
+        zigbee().announceNode(relayNode);
+        // Joined, but not yet asked what it offers.
+        zigbee().announceNode(TestZigbee::nodeMap(TestZigbee::homeNetworkUuid(), newcomer, 0x2222,
+                                                  QStringLiteral("EndDevice"), QStringLiteral("Sonoff"),
+                                                  QStringLiteral("SNZB-01"), true, 120));
+
+        set(QStringLiteral("zigbeeBindToDevice"), "checked", true);
+        QObject *clusterBox = find(QStringLiteral("zigbeeBindingCluster"));
+        // The switch's first endpoint switches lights on and off.
+        QTRY_VERIFY(clusterBox->property("count").toInt() > 3);
+        clusterBox->setProperty("currentIndex", 3);
+        QCOMPARE(clusterBox->property("displayText").toString(), QStringLiteral("On/Off"));
+
+        QObject *targetBox = find(QStringLiteral("zigbeeBindingTarget"));
+        const auto chooseTarget = [&](const QString &ieeeAddress) {
+            return QTest::qWaitFor([&]() {
+                for (int row = 0; row < targetBox->property("count").toInt(); ++row) {
+                    targetBox->setProperty("currentIndex", row);
+                    QObject *target = targetBox->property("target").value<QObject *>();
+                    if (target && target->property("ieeeAddress").toString() == ieeeAddress)
+                        return true;
+                }
+                return false;
+            });
+        };
+        QVERIFY(chooseTarget(relay));
+        // The device's name as the server wrote it.
+        QCOMPARE(targetBox->property("displayText").toString(), QStringLiteral("innr SP 242 <b>double</b>"));
+        QObject *endpoints = find(QStringLiteral("zigbeeBindingTargetEndpoint"));
+        QTRY_COMPARE(endpoints->property("count").toInt(), 2);
+        QVERIFY(endpoints->property("visible").toBool());
+        QCOMPARE(endpoints->property("displayText").toString(),
+                 QStringLiteral("Endpoint 1 — Basic, Identify, On/Off"));
+        QObject *flickable = find(QStringLiteral("zigbeeNodeFlickable"), nodePage);
+        QObject *popup = endpoints->property("popup").value<QObject *>();
+        scrollTo(flickable, endpoints);
+        tap(endpoints);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        shoot(QStringLiteral("zigbee-binding-target-endpoints"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        endpoints->setProperty("currentIndex", 1);
+        QCOMPARE(endpoints->property("displayText").toString(), QStringLiteral("Endpoint 2 — On/Off, Level control"));
+
+        QObject *bind = find(QStringLiteral("zigbeeBindButton"));
+        QVERIFY(bind->property("enabled").toBool());
+        const int created = server().requestCount(QStringLiteral("Zigbee.CreateBinding"));
+        click(bind);
+        QVERIFY(server().waitForRequests(QStringLiteral("Zigbee.CreateBinding"), created + 1));
+        const QVariantMap params = server().lastRequest(QStringLiteral("Zigbee.CreateBinding")).params;
+        QCOMPARE(params.value(QStringLiteral("destinationAddress")).toString(), relay);
+        QCOMPARE(params.value(QStringLiteral("destinationEndpointId")).toInt(), 2);
+        QCOMPARE(params.value(QStringLiteral("sourceEndpointId")).toInt(), 1);
+        QCOMPARE(params.value(QStringLiteral("clusterId")).toInt(), 0x0006);
+        QVERIFY(!params.contains(QStringLiteral("destinationGroupAddress")));
+        QTRY_VERIFY(text(QStringLiteral("zigbeeNodeAnswer")).startsWith(QStringLiteral("Done: “Bind to innr SP 242")));
+        QList<QQuickItem *> rows;
+        QTRY_COMPARE((rows = itemsNamed(QStringLiteral("zigbeeBinding"), nodePage)).count(), 3);
+
+        // A device without endpoints cannot be bound to, and says why.
+        QVERIFY(chooseTarget(newcomer));
+        QObject *none = find(QStringLiteral("zigbeeBindingNoEndpoints"));
+        QTRY_VERIFY(none->property("visible").toBool());
+        QVERIFY(!endpoints->property("visible").toBool());
+        QVERIFY(!bind->property("enabled").toBool());
+        scrollTo(flickable, none);
+        shoot(QStringLiteral("zigbee-binding-no-endpoints"));
+        // A group needs no endpoint.
+        set(QStringLiteral("zigbeeBindToGroup"), "checked", true);
+        QTRY_VERIFY(bind->property("enabled").toBool());
+        QVERIFY(!none->property("visible").toBool());
+
+        QVERIFY(zigbee().leaveNode(TestZigbee::homeNetworkUuid(), relay));
+        QVERIFY(zigbee().leaveNode(TestZigbee::homeNetworkUuid(), newcomer));
+        QTRY_VERIFY(!targetBox->property("target").value<QObject *>()
+                    || targetBox->property("target").value<QObject *>()->property("ieeeAddress").toString() != newcomer);
         click(find(QStringLiteral("backButton")));
         QTRY_VERIFY(!find(QStringLiteral("zigbeeNodePage")));
     }
@@ -324,10 +432,7 @@ private slots:
                                                   QStringLiteral("SNZB-02"), true, 90));
         QTRY_COMPARE(nodes->property("count").toInt(), 4);
         QVERIFY(find(QStringLiteral("zigbeeTopologyNode_00:12:4b:00:00:00:00:07")));
-        server().sendNotification(QStringLiteral("Zigbee.NodeRemoved"),
-                                  {{QStringLiteral("zigbeeNode"),
-                                    QVariantMap{{QStringLiteral("networkUuid"), TestZigbee::homeNetworkUuid()},
-                                                {QStringLiteral("ieeeAddress"), QStringLiteral("00:12:4b:00:00:00:00:07")}}}});
+        QVERIFY(zigbee().leaveNode(TestZigbee::homeNetworkUuid(), QStringLiteral("00:12:4b:00:00:00:00:07")));
         QTRY_COMPARE(nodes->property("count").toInt(), 3);
         backToThings();
     }

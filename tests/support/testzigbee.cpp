@@ -224,10 +224,26 @@ void TestZigbee::unplugAdapter(const QString &serialPort)
                                {{QStringLiteral("adapter"), QVariantMap{{QStringLiteral("serialPort"), serialPort}}}});
 }
 
+QVariantMap TestZigbee::endpointMap(int endpointId, const QList<int> &inputClusters,
+                                    const QList<int> &outputClusters)
+{
+    return endpoint(endpointId, inputClusters, outputClusters);
+}
+
 void TestZigbee::announceNode(const QVariantMap &node)
 {
     nodes[node.value(networkUuidKey).toUuid()].append(node);
     m_server->sendNotification(QStringLiteral("Zigbee.NodeAdded"), {{nodeKey, node}});
+}
+
+bool TestZigbee::leaveNode(const QUuid &networkUuid, const QString &ieeeAddress)
+{
+    const int row = nodeRow(networkUuid, ieeeAddress);
+    if (row < 0)
+        return false;
+    const QVariantMap node = nodes[networkUuid].takeAt(row).toMap();
+    m_server->sendNotification(QStringLiteral("Zigbee.NodeRemoved"), {{nodeKey, node}});
+    return true;
 }
 
 bool TestZigbee::changeNode(const QUuid &networkUuid, const QString &ieeeAddress, const QString &key,

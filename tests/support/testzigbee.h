@@ -75,6 +75,10 @@ public:
                                const QString &type, const QString &manufacturer, const QString &model,
                                bool reachable, int lqi);
 
+    // An endpoint record serving the input clusters and using the output
+    // ones, for a node's "endpoints".
+    static QVariantMap endpointMap(int endpointId, const QList<int> &inputClusters, const QList<int> &outputClusters);
+
     // The listed network or node; empty when there is none.
     QVariantMap network(const QUuid &networkUuid) const;
     QVariantMap node(const QUuid &networkUuid, const QString &ieeeAddress) const;
@@ -84,6 +88,9 @@ public:
     void unplugAdapter(const QString &serialPort);
     // Lists the node and sends "Zigbee.NodeAdded".
     void announceNode(const QVariantMap &node);
+    // Unlists the node and sends "Zigbee.NodeRemoved"; false when there is
+    // none.
+    bool leaveNode(const QUuid &networkUuid, const QString &ieeeAddress);
     // Sets one value of a listed node or network and sends its changed
     // notification; false when there is none.
     bool changeNode(const QUuid &networkUuid, const QString &ieeeAddress, const QString &key, const QVariant &value);

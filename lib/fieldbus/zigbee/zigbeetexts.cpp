@@ -3,7 +3,9 @@
 #include "core/zonedtime.h"
 #include "fieldbus/zigbee/zigbeemanager.h"
 #include "fieldbus/zigbee/zigbeenetwork.h"
+#include "fieldbus/zigbee/zigbeecluster.h"
 #include "fieldbus/zigbee/zigbeenode.h"
+#include "fieldbus/zigbee/zigbeenodeendpoint.h"
 
 #include <QLocale>
 #include <QVariantMap>
@@ -121,6 +123,147 @@ QString ZigbeeTexts::routeStatusText(int status) const
         return tr("Being checked");
     }
     return tr("Unknown");
+}
+
+QString ZigbeeTexts::clusterText(int clusterId) const
+{
+    switch (clusterId) {
+    case ZigbeeCluster::ZigbeeClusterIdUnknown:
+        return tr("Unknown");
+    case ZigbeeCluster::ZigbeeClusterIdBasic:
+        return tr("Basic");
+    case ZigbeeCluster::ZigbeeClusterIdPowerConfiguration:
+        return tr("Power configuration");
+    case ZigbeeCluster::ZigbeeClusterIdDeviceTemperature:
+        return tr("Device temperature");
+    case ZigbeeCluster::ZigbeeClusterIdIdentify:
+        return tr("Identify");
+    case ZigbeeCluster::ZigbeeClusterIdGroups:
+        return tr("Groups");
+    case ZigbeeCluster::ZigbeeClusterIdScenes:
+        return tr("Scenes");
+    case ZigbeeCluster::ZigbeeClusterIdOnOff:
+        return tr("On/Off");
+    case ZigbeeCluster::ZigbeeClusterIdOnOffCOnfiguration:
+        return tr("On/Off switch configuration");
+    case ZigbeeCluster::ZigbeeClusterIdLevelControl:
+        return tr("Level control");
+    case ZigbeeCluster::ZigbeeClusterIdAlarms:
+        return tr("Alarms");
+    case ZigbeeCluster::ZigbeeClusterIdTime:
+        return tr("Time");
+    case ZigbeeCluster::ZigbeeClusterIdRssiLocation:
+        return tr("Signal strength location");
+    case ZigbeeCluster::ZigbeeClusterIdAnalogInput:
+        return tr("Analog input");
+    case ZigbeeCluster::ZigbeeClusterIdAnalogOutput:
+        return tr("Analog output");
+    case ZigbeeCluster::ZigbeeClusterIdAnalogValue:
+        return tr("Analog value");
+    case ZigbeeCluster::ZigbeeClusterIdBinaryInput:
+        return tr("Binary input");
+    case ZigbeeCluster::ZigbeeClusterIdBinaryOutput:
+        return tr("Binary output");
+    case ZigbeeCluster::ZigbeeClusterIdBinaryValue:
+        return tr("Binary value");
+    case ZigbeeCluster::ZigbeeClusterIdMultistateInput:
+        return tr("Multistate input");
+    case ZigbeeCluster::ZigbeeClusterIdMultistateOutput:
+        return tr("Multistate output");
+    case ZigbeeCluster::ZigbeeClusterIdMultistateValue:
+        return tr("Multistate value");
+    case ZigbeeCluster::ZigbeeClusterIdCommissoning:
+        return tr("Commissioning");
+    case ZigbeeCluster::ZigbeeClusterIdOtaUpgrade:
+        return tr("Firmware update");
+    case ZigbeeCluster::ZigbeeClusterIdPollControl:
+        return tr("Poll control");
+    case ZigbeeCluster::ZigbeeClusterIdShadeConfiguration:
+        return tr("Shade configuration");
+    case ZigbeeCluster::ZigbeeClusterIdDoorLock:
+        return tr("Door lock");
+    case ZigbeeCluster::ZigbeeClusterWindowCovering:
+        return tr("Window covering");
+    case ZigbeeCluster::ZigbeeClusterIdPumpConfigurationControl:
+        return tr("Pump configuration and control");
+    case ZigbeeCluster::ZigbeeClusterIdThermostat:
+        return tr("Thermostat");
+    case ZigbeeCluster::ZigbeeClusterIdFanControll:
+        return tr("Fan control");
+    case ZigbeeCluster::ZigbeeClusterIdDehumiditationControl:
+        return tr("Dehumidification control");
+    case ZigbeeCluster::ZigbeeClusterIdThermostatUserControl:
+        return tr("Thermostat user interface");
+    case ZigbeeCluster::ZigbeeClusterIdColorControl:
+        return tr("Color control");
+    case ZigbeeCluster::ZigbeeClusterIdBallastConfiguration:
+        return tr("Ballast configuration");
+    case ZigbeeCluster::ZigbeeClusterIdIlluminanceMeasurement:
+        return tr("Illuminance measurement");
+    case ZigbeeCluster::ZigbeeClusterIdIlluminanceLevelSensing:
+        return tr("Illuminance level sensing");
+    case ZigbeeCluster::ZigbeeClusterIdTemperatureMeasurement:
+        return tr("Temperature measurement");
+    case ZigbeeCluster::ZigbeeClusterIdPressureMeasurement:
+        return tr("Pressure measurement");
+    case ZigbeeCluster::ZigbeeClusterIdFlowMeasurement:
+        return tr("Flow measurement");
+    case ZigbeeCluster::ZigbeeClusterIdRelativeHumidityMeasurement:
+        return tr("Humidity measurement");
+    case ZigbeeCluster::ZigbeeClusterIdOccupancySensing:
+        return tr("Occupancy sensing");
+    case ZigbeeCluster::ZigbeeClusterIdIasZone:
+        return tr("Security zone");
+    case ZigbeeCluster::ZigbeeClusterIdIasAce:
+        return tr("Security control panel");
+    case ZigbeeCluster::ZigbeeClusterIdIasWd:
+        return tr("Warning device");
+    case ZigbeeCluster::ZigbeeClusterIdPrice:
+        return tr("Price");
+    case ZigbeeCluster::ZigbeeClusterIdDemandResponseAndLoadControl:
+        return tr("Demand response and load control");
+    case ZigbeeCluster::ZigbeeClusterIdMetering:
+        return tr("Metering");
+    case ZigbeeCluster::ZigbeeClusterIdMessaging:
+        return tr("Messaging");
+    case ZigbeeCluster::ZigbeeClusterIdTunneling:
+        return tr("Tunneling");
+    case ZigbeeCluster::ZigbeeClusterIdKeyEstablishment:
+        return tr("Key establishment");
+    case ZigbeeCluster::ZigbeeClusterIdTouchlinkCommissioning:
+        return tr("Touchlink commissioning");
+    case ZigbeeCluster::ZigbeeClusterIdApplianceControl:
+        return tr("Appliance control");
+    case ZigbeeCluster::ZigbeeClusterIdApplianceIdentification:
+        return tr("Appliance identification");
+    case ZigbeeCluster::ZigbeeClusterIdApplianceEventsAlerts:
+        return tr("Appliance events and alerts");
+    case ZigbeeCluster::ZigbeeClusterIdApplianceStatistics:
+        return tr("Appliance statistics");
+    case ZigbeeCluster::ZigbeeClusterIdElectricalMeasurement:
+        return tr("Electrical measurement");
+    case ZigbeeCluster::ZigbeeClusterIdDiagnostics:
+        return tr("Diagnostics");
+    case ZigbeeCluster::ZigbeeClusterIdGreenPower:
+        return tr("Green Power");
+    case ZigbeeCluster::ZigbeeClusterIdManufacturerSpecificPhilips:
+        return tr("Maker-specific");
+    }
+    return tr("Cluster %1").arg(hex16(clusterId));
+}
+
+QString ZigbeeTexts::endpointText(const ZigbeeNodeEndpoint *endpoint) const
+{
+    if (!endpoint)
+        return QString();
+    const QString name = tr("Endpoint %1").arg(endpoint->endpointId());
+    const QList<ZigbeeCluster *> clusters = endpoint->inputClusters();
+    if (clusters.isEmpty())
+        return name;
+    QStringList words;
+    for (const ZigbeeCluster *cluster : clusters)
+        words << clusterText(cluster->clusterId());
+    return tr("%1 — %2").arg(name, words.join(tr(", ")));
 }
 
 QString ZigbeeTexts::hex16(int value) const

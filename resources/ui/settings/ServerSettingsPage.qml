@@ -36,6 +36,8 @@ FocusScope {
         {"name": "mqtt", "title": qsTr("MQTT broker"), "icon": "qrc:/ui/icons/hub.svg", "page": "MqttPage.qml"},
         {"name": "logging", "title": qsTr("Server logging"), "icon": "qrc:/ui/icons/log.svg",
          "page": "ServerLoggingPage.qml"},
+        {"name": "developerTools", "title": qsTr("Developer tools"), "icon": "qrc:/ui/icons/developer.svg",
+         "page": "DeveloperToolsPage.qml"},
         {"name": "plugins", "title": qsTr("Plugins"), "icon": "qrc:/ui/icons/tune.svg",
          "page": "PluginsPage.qml"},
         {"name": "backups", "title": qsTr("Backups"), "icon": "qrc:/ui/icons/backup.svg",

@@ -47,12 +47,6 @@ Item {
         return texts.hex16(networkAddress) + " · " + name
     }
 
-    function bindingClusterName(binding) {
-        var endpoint = page.node ? page.node.getEndpoint(binding.sourceEndpointId) : null
-        var cluster = endpoint ? (endpoint.getOutputCluster(binding.clusterId) || endpoint.getInputCluster(binding.clusterId)) : null
-        return cluster ? cluster.clusterName() : texts.hex16(binding.clusterId)
-    }
-
     function sent(commandId, label) {
         bindingReplies.clear()
         bindingReplies.send(commandId, label, texts.errorText(-1))
@@ -156,7 +150,7 @@ Item {
                                 model: endpointFrame.endpoint.inputClusters
                                 delegate: Label {
                                     objectName: "zigbeeInputCluster"
-                                    text: modelData.clusterName()
+                                    text: texts.clusterText(modelData.clusterId)
                                     textFormat: Text.PlainText
                                     leftPadding: Style.spacingSmall
                                     rightPadding: Style.spacingSmall
@@ -176,7 +170,7 @@ Item {
                                 model: endpointFrame.endpoint.outputClusters
                                 delegate: Label {
                                     objectName: "zigbeeOutputCluster"
-                                    text: modelData.clusterName()
+                                    text: texts.clusterText(modelData.clusterId)
                                     textFormat: Text.PlainText
                                     leftPadding: Style.spacingSmall
                                     rightPadding: Style.spacingSmall
@@ -209,9 +203,9 @@ Item {
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
                         text: modelData.type === ZigbeeNode.ZigbeeNodeBindingTypeGroup
-                              ? qsTr("%1 of endpoint %2 to group %3").arg(page.bindingClusterName(modelData))
+                              ? qsTr("%1 of endpoint %2 to group %3").arg(texts.clusterText(modelData.clusterId))
                                     .arg(modelData.sourceEndpointId).arg(texts.hex16(modelData.groupAddress))
-                              : qsTr("%1 of endpoint %2 to %3, endpoint %4").arg(page.bindingClusterName(modelData))
+                              : qsTr("%1 of endpoint %2 to %3, endpoint %4").arg(texts.clusterText(modelData.clusterId))
                                     .arg(modelData.sourceEndpointId).arg(page.nodeName(modelData.destinationAddress))
                                     .arg(modelData.destinationEndpointId)
                     }
@@ -263,10 +257,10 @@ Item {
                         Layout.fillWidth: true
                         readonly property ZigbeeNodeEndpoint endpoint: sourceEndpointBox.currentIndex >= 0 ? sourceEndpointBox.model[sourceEndpointBox.currentIndex] || null : null
                         model: endpoint ? endpoint.outputClusters.concat(endpoint.inputClusters) : []
-                        displayText: currentIndex >= 0 && model[currentIndex] ? model[currentIndex].clusterName() : ""
+                        displayText: currentIndex >= 0 && model[currentIndex] ? texts.clusterText(model[currentIndex].clusterId) : ""
                         delegate: ItemDelegate {
                             width: clusterBox.width
-                            text: modelData.clusterName()
+                            text: texts.clusterText(modelData.clusterId)
                         }
                     }
                     Label { text: qsTr("Bind to") }
@@ -299,15 +293,32 @@ Item {
                             text: page.nodeName(targetNodes.get(index) ? targetNodes.get(index).ieeeAddress : "")
                         }
                     }
-                    Label { text: qsTr("Its endpoint"); visible: toDevice.checked }
-                    SpinBox {
-                        id: targetEndpoint
+                    Label { text: qsTr("Its endpoint"); visible: targetEndpointBox.visible }
+                    // The target's endpoints with the clusters they serve,
+                    // so that the one the binding reaches can be told.
+                    PlainComboBox {
+                        id: targetEndpointBox
                         objectName: "zigbeeBindingTargetEndpoint"
-                        visible: toDevice.checked
-                        from: 1
-                        to: 240
-                        value: 1
-                        editable: true
+                        Layout.fillWidth: true
+                        visible: toDevice.checked && count > 0
+                        model: targetBox.target ? targetBox.target.endpoints : []
+                        readonly property ZigbeeNodeEndpoint endpoint: currentIndex >= 0 && currentIndex < count
+                                                                        ? model[currentIndex] || null : null
+                        displayText: endpoint ? texts.endpointText(endpoint) : ""
+                        delegate: PlainItemDelegate {
+                            width: targetEndpointBox.width
+                            highlighted: targetEndpointBox.highlightedIndex === index
+                            text: texts.endpointText(modelData)
+                        }
+                    }
+                    Label {
+                        objectName: "zigbeeBindingNoEndpoints"
+                        Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                        visible: toDevice.checked && targetBox.target !== null && targetEndpointBox.count === 0
+                        wrapMode: Text.WordWrap
+                        color: Style.secondaryColor
+                        text: qsTr("This device reports no endpoints yet, so nothing can be bound to it.")
                     }
                     Label { text: qsTr("Group"); visible: toGroup.checked }
                     SpinBox {
@@ -325,7 +336,7 @@ Item {
                         text: qsTr("Bind")
                         highlighted: true
                         enabled: !bindingReplies.busy && clusterBox.currentIndex >= 0
-                                 && (toGroup.checked || targetBox.target !== null)
+                                 && (toGroup.checked || (targetBox.target !== null && targetEndpointBox.endpoint !== null))
                         onClicked: {
                             var endpoint = clusterBox.endpoint
                             var cluster = clusterBox.model[clusterBox.currentIndex]
@@ -336,7 +347,8 @@ Item {
                             else
                                 page.sent(page.manager.createBinding(page.network.networkUuid, page.node.ieeeAddress,
                                                                      endpoint.endpointId, cluster.clusterId,
-                                                                     targetBox.target.ieeeAddress, targetEndpoint.value),
+                                                                     targetBox.target.ieeeAddress,
+                                                                     targetEndpointBox.endpoint.endpointId),
                                           qsTr("Bind to %1").arg(page.nodeName(targetBox.target.ieeeAddress)))
                         }
                     }

@@ -296,6 +296,7 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable NetworkManager"),
             QStringLiteral("Zintu 1.0 creatable NetworkInfo"),
             QStringLiteral("Zintu 1.0 creatable NetworkTexts"),
+            QStringLiteral("Zintu 1.0 creatable ServerAddressLookup"),
             QStringLiteral("Zintu 1.0 creatable NetworkInterfacesProxy"),
             QStringLiteral("Zintu 1.0 uncreatable NetworkInterfaces \"Get it from NetworkInfo\""),
             QStringLiteral("Zintu 1.0 uncreatable NetworkDevices \"Get it from NetworkManager\""),

@@ -25,7 +25,7 @@ private slots:
 
         const QStringList adminOnly{"network", "zigbee", "zwave", "modbus", "configuration", "mqtt", "logging",
                                     "backups", "scripts", "system", "updates", "userAccounts", "evDash", "rfid",
-                                    "ngw"};
+                                    "ngw", "developerTools"};
         for (const QString &page : adminOnly) {
             QTest::addRow("%s admin", qPrintable(page)) << page << admin << true;
             QTest::addRow("%s every lesser scope", qPrintable(page))

@@ -80,6 +80,16 @@ int main(int argc, char *argv[])
         TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
         TestTags::thingTag(things.thingId(QStringLiteral("Bathroom thermostat")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
     };
+    // The debug interface is linked from the developer tools.
+    home.configuration().debugServerEnabled = true;
+    // A plug with two sockets, so that a binding has an endpoint to choose.
+    QVariantMap plug = TestZigbee::nodeMap(TestZigbee::homeNetworkUuid(), QStringLiteral("00:12:4b:00:1c:2d:3e:4f"),
+                                           0x5a5a, QStringLiteral("Router"), QStringLiteral("innr"),
+                                           QStringLiteral("SP 242 double plug"), true, 190);
+    plug.insert(QStringLiteral("endpoints"),
+                QVariantList{TestZigbee::endpointMap(1, {0x0000, 0x0003, 0x0004, 0x0005, 0x0006}, {0x0019}),
+                             TestZigbee::endpointMap(2, {0x0004, 0x0005, 0x0006, 0x0702}, {})});
+    home.zigbee().nodes[TestZigbee::homeNetworkUuid()].append(plug);
     // Nobody presents a tag at the demo's charger: it reads one by itself.
     home.rfid().finishEnrollmentsAfter = 8000;
     if (!server.listen()) {

@@ -65,6 +65,7 @@ TestCase {
             { tag: "WirelessAccessPointsProxy", module: "Zintu 1.0", name: "WirelessAccessPointsProxy" },
             { tag: "NetworkManager", module: "Zintu 1.0", name: "NetworkManager" },
             { tag: "NetworkInfo", module: "Zintu 1.0", name: "NetworkInfo" },
+            { tag: "ServerAddressLookup", module: "Zintu 1.0", name: "ServerAddressLookup" },
             { tag: "NetworkInterfacesProxy", module: "Zintu 1.0", name: "NetworkInterfacesProxy" },
             { tag: "ZintuEnergy", module: "Zintu 1.0", name: "ZintuEnergy" },
             { tag: "ChargingSchedulesProxy", module: "Zintu 1.0", name: "ChargingSchedulesProxy" },

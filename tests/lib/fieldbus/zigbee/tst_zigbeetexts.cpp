@@ -1,9 +1,11 @@
 // The words the Zigbee pages show for what the manager reports: no enum key
 // and no bare number reaches the screen.
 
+#include "fieldbus/zigbee/zigbeecluster.h"
 #include "fieldbus/zigbee/zigbeemanager.h"
 #include "fieldbus/zigbee/zigbeenetwork.h"
 #include "fieldbus/zigbee/zigbeenode.h"
+#include "fieldbus/zigbee/zigbeenodeendpoint.h"
 #include "fieldbus/zigbee/zigbeetexts.h"
 
 #include <QtTest>
@@ -70,6 +72,73 @@ private slots:
         QVERIFY(seen.contains(QStringLiteral("8:30")));
         // Whose clock: the zone is named.
         QVERIFY2(seen.endsWith(QLatin1Char(')')), qPrintable(seen));
+    }
+
+    void clustersAreNamedInWords_data()
+    {
+        QTest::addColumn<int>("clusterId");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("on/off") << 0x0006 << "On/Off";
+        QTest::newRow("level control") << 0x0008 << "Level control";
+        QTest::newRow("a key spelt oddly") << 0x0202 << "Fan control";
+        QTest::newRow("the key without Id") << 0x0102 << "Window covering";
+        QTest::newRow("firmware") << 0x0019 << "Firmware update";
+        QTest::newRow("maker's own") << 0xFC00 << "Maker-specific";
+        QTest::newRow("unknown") << 0xFFFF << "Unknown";
+        QTest::newRow("not in the library") << 0xFC01 << "Cluster 0xFC01";
+        QTest::newRow("a small id not in the library") << 0x0B01 << "Cluster 0x0B01";
+    }
+
+    void clustersAreNamedInWords()
+    {
+        QFETCH(int, clusterId);
+        QFETCH(QString, expected);
+        QCOMPARE(ZigbeeTexts().clusterText(clusterId), expected);
+    }
+
+    void everyClusterOfTheLibraryHasWords()
+    {
+        const ZigbeeTexts texts;
+        const QMetaEnum ids = QMetaEnum::fromType<ZigbeeCluster::ZigbeeClusterId>();
+        for (int i = 0; i < ids.keyCount(); ++i) {
+            const QString text = texts.clusterText(ids.value(i));
+            QVERIFY2(!text.startsWith(QStringLiteral("Cluster 0x")), ids.key(i));
+            QVERIFY2(!text.contains(QStringLiteral("Zigbee")), ids.key(i));
+        }
+    }
+
+    void anEndpointIsNamedWithTheClustersItServes_data()
+    {
+        QTest::addColumn<QList<int>>("inputs");
+        QTest::addColumn<QList<int>>("outputs");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("a light") << QList<int>{0x0006, 0x0008} << QList<int>{0x0019}
+                                 << "Endpoint 3 — On/Off, Level control";
+        QTest::newRow("one cluster") << QList<int>{0x0402} << QList<int>{}
+                                     << "Endpoint 3 — Temperature measurement";
+        // A remote serves nothing a binding could reach.
+        QTest::newRow("only clusters it uses") << QList<int>{} << QList<int>{0x0006} << "Endpoint 3";
+        QTest::newRow("nothing") << QList<int>{} << QList<int>{} << "Endpoint 3";
+    }
+
+    void anEndpointIsNamedWithTheClustersItServes()
+    {
+        QFETCH(QList<int>, inputs);
+        QFETCH(QList<int>, outputs);
+        QFETCH(QString, expected);
+
+        const auto clusters = [](const QList<int> &ids, ZigbeeCluster::ZigbeeClusterDirection direction) {
+            QList<ZigbeeCluster *> list;
+            for (int id : ids)
+                list << new ZigbeeCluster(ushort(id), direction);
+            return list;
+        };
+        const ZigbeeNodeEndpoint endpoint(3, clusters(inputs, ZigbeeCluster::ZigbeeClusterDirectionServer),
+                                          clusters(outputs, ZigbeeCluster::ZigbeeClusterDirectionClient));
+        QCOMPARE(ZigbeeTexts().endpointText(&endpoint), expected);
+        QCOMPARE(ZigbeeTexts().endpointText(nullptr), QString());
     }
 
     void everyChannelCanBeChosen()
