@@ -115,6 +115,7 @@ public:
     void showServerListeners();
 
 private:
+    void showScheduleToMidnight();
     void installActions();
     void installLogs();
     void installEnergyLogs();

@@ -352,6 +352,8 @@ private slots:
         QVERIFY(zone);
         click(find(QStringLiteral("editScheduleButton")));
         QTRY_VERIFY(find(QStringLiteral("weekScheduleEditor")));
+        // The editor is in its place before its bars are tapped.
+        QTRY_VERIFY(!stack()->property("busy").toBool());
 
         // Sunday's evening, 16:00 to 22:30, is to run to the end of the day.
         tap(find(QStringLiteral("period_6_0")));
