@@ -86,6 +86,11 @@ private slots:
         QTRY_VERIFY(!visibilitySwitch(carport)->property("checked").toBool());
         scrollTo(visibilitySwitch(carport));
         shoot(QStringLiteral("energy-consumers-hidden"));
+        const QSize wide = window()->size();
+        resize(400, 760);
+        scrollTo(visibilitySwitch(carport));
+        shoot(QStringLiteral("energy-consumers-hidden-narrow"));
+        resize(wide.width(), wide.height());
 
         // On again: the tag goes, and the card is back.
         const int removed = server().requestCount(QStringLiteral("Tags.RemoveTag"));

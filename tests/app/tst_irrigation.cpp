@@ -81,6 +81,10 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("oneShotWateringText"), row)->property("text").toString().endsWith(end));
         QTRY_VERIFY(!find(QStringLiteral("noOneShotWaterings"))->property("visible").toBool());
         shoot(QStringLiteral("irrigation-one-shot"));
+        const QSize wide = window()->size();
+        resize(400, 760);
+        shoot(QStringLiteral("irrigation-one-shot-narrow"));
+        resize(wide.width(), wide.height());
 
         // Cancelling asks; the rule goes, and with it the listing.
         click(find(QStringLiteral("cancelWateringButton"), row));
