@@ -69,6 +69,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/rules/TemplateRoadPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingTagsMenu.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/IrrigationOneShot.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/FavoritesPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/GroupsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/GroupPage.qml

@@ -29,7 +29,9 @@ TemperatureSchedule *TemperatureDaySchedule::createSchedule(const QTime &startTi
         qWarning() << "Invalid time. Not creating schedule";
         return nullptr;
     }
-    if (!(startTime < endTime)) {
+    const int start = TemperatureSchedule::startOfDayMsecs(startTime);
+    const int end = TemperatureSchedule::endOfDayMsecs(endTime);
+    if (!(start < end)) {
         qWarning() << "Starttime is greater endTime. Not creating schedule";
         return nullptr;
     }
@@ -37,13 +39,14 @@ TemperatureSchedule *TemperatureDaySchedule::createSchedule(const QTime &startTi
     int index = count();
     for (int row = 0; row < count(); ++row) {
         const TemperatureSchedule *period = get(row);
-        const bool collides = startTime < period->startTime() ? endTime > period->startTime()
-                                                               : startTime < period->endTime();
+        const int periodStart = TemperatureSchedule::startOfDayMsecs(period->startTime());
+        const bool collides = start < periodStart ? end > periodStart
+                                                  : start < TemperatureSchedule::endOfDayMsecs(period->endTime());
         if (collides) {
             qWarning() << "Collision detected. Not creating schedule";
             return nullptr;
         }
-        if (startTime < period->startTime()) {
+        if (start < periodStart) {
             index = row;
             break;
         }
@@ -56,6 +59,13 @@ TemperatureSchedule *TemperatureDaySchedule::createSchedule(const QTime &startTi
     follow(schedule);
     insertItem(index, schedule);
     return schedule;
+}
+
+TemperatureSchedule *TemperatureDaySchedule::createPeriod(int startMinute, int endMinute, double temperature)
+{
+    // Midnight as a start is the day's first minute.
+    return createSchedule(TemperatureSchedule::timeOfMinute(startMinute % TemperatureSchedule::MinutesPerDay),
+                          TemperatureSchedule::timeOfMinute(endMinute), temperature);
 }
 
 void TemperatureDaySchedule::removeSchedule(TemperatureSchedule *schedule)

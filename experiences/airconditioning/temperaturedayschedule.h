@@ -26,7 +26,12 @@ public:
     // Makes the period and puts it in its place; null, with a warning and
     // the day unchanged, when a time is invalid, when the start is not
     // before the end, or when it would share a moment with another period.
+    // An end of 00:00 is midnight at the end of the day (see
+    // TemperatureSchedule).
     Q_INVOKABLE TemperatureSchedule *createSchedule(const QTime &startTime, const QTime &endTime, double temperature);
+    // The same with minutes of the day, as the editor holds them: 1440 ends
+    // at midnight.
+    Q_INVOKABLE TemperatureSchedule *createPeriod(int startMinute, int endMinute, double temperature);
     // Removes that very period; one of another day changes nothing.
     Q_INVOKABLE void removeSchedule(TemperatureSchedule *schedule);
     Q_INVOKABLE void clear();

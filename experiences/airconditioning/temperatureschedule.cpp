@@ -40,6 +40,46 @@ void TemperatureSchedule::setTemperature(double temperature)
         emit temperatureChanged();
 }
 
+int TemperatureSchedule::startOfDayMsecs(const QTime &startTime)
+{
+    return startTime.isValid() ? startTime.msecsSinceStartOfDay() : -1;
+}
+
+int TemperatureSchedule::endOfDayMsecs(const QTime &endTime)
+{
+    if (!endTime.isValid())
+        return -1;
+    return endTime == QTime(0, 0) ? MinutesPerDay * 60 * 1000 : endTime.msecsSinceStartOfDay();
+}
+
+QTime TemperatureSchedule::timeOfMinute(int minute)
+{
+    if (minute < 0 || minute > MinutesPerDay)
+        return QTime();
+    return QTime(0, 0).addSecs((minute % MinutesPerDay) * 60);
+}
+
+int TemperatureSchedule::startMinute() const
+{
+    return m_startTime.isValid() ? startOfDayMsecs(m_startTime) / 60000 : 0;
+}
+
+void TemperatureSchedule::setStartMinute(int minute)
+{
+    // A start at midnight is the day's first minute, not its end.
+    setStartTime(timeOfMinute(minute % MinutesPerDay));
+}
+
+int TemperatureSchedule::endMinute() const
+{
+    return m_endTime.isValid() ? endOfDayMsecs(m_endTime) / 60000 : 0;
+}
+
+void TemperatureSchedule::setEndMinute(int minute)
+{
+    setEndTime(timeOfMinute(minute));
+}
+
 TemperatureSchedule *TemperatureSchedule::clone() const
 {
     auto *copy = new TemperatureSchedule();

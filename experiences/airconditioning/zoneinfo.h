@@ -39,7 +39,7 @@ class ZoneInfo : public QObject
     Q_PROPERTY(double pm25 READ pm25 NOTIFY pm25Changed)
     // The days (0 to 6) whose server entries were not all readable: entries
     // that overlap, that do not start before they end (a period up to
-    // midnight, "00:00"), or whose time is no time. Such a day shows only
+    // midnight, "00:00", does), or whose time is no time. Such a day shows only
     // what could be read, and is sent back as the server gave it.
     Q_PROPERTY(QList<int> incompleteDays READ incompleteDays NOTIFY incompleteDaysChanged)
 

@@ -7,6 +7,7 @@
 #include "things/tagsmanager.h"
 #include "things/tagsproxymodel.h"
 #include "things/tagwatcher.h"
+#include "things/oneshotwatering.h"
 #include "things/interfacesmodel.h"
 #include "things/interfacesproxy.h"
 #include "things/pluginconfigmanager.h"
@@ -121,6 +122,7 @@ void registerThingsQmlTypes(const char *uri)
     qmlRegisterType<TagListModel>(uri, 1, 0, "TagListModel");
     qmlRegisterType<TagListProxyModel>(uri, 1, 0, "TagListProxyModel");
     qmlRegisterType<TagWatcher>(uri, 1, 0, "TagWatcher");
+    qmlRegisterType<OneShotWatering>(uri, 1, 0, "OneShotWatering");
     qmlRegisterUncreatableType<ThingGroup>(uri, 1, 0, "ThingGroup", QStringLiteral("Uncreatable"));
 
     qmlRegisterType<VendorsProxy>(uri, 1, 0, "VendorsProxy");

@@ -63,6 +63,7 @@ DemoHome::DemoHome(TestServer &server)
     m_energy.install(QStringLiteral("1.1"));
     showCarportWallboxCharging();
     m_airConditioning.setVersion(QStringLiteral("1.1"));
+    showScheduleToMidnight();
     m_chargingSessions.setVersion(QStringLiteral("0.2"));
     m_rfid.chargers.append(m_energy.carportWallboxId());
     // The server's clock runs with this one.
@@ -77,6 +78,19 @@ DemoHome::DemoHome(TestServer &server)
     installLogs();
     installEnergyLogs();
     installDashboard();
+}
+
+void DemoHome::showScheduleToMidnight()
+{
+    // The bathroom warms into the weekend nights until midnight, "00:00".
+    const QVariantList weekend = {
+            TestAirConditioning::entry(QStringLiteral("07:30"), QStringLiteral("12:00"), 22.0),
+            TestAirConditioning::entry(QStringLiteral("18:00"), QStringLiteral("00:00"), 21.5)};
+    QVariantMap bathroom = m_airConditioning.zone(TestAirConditioning::bathroomZoneId());
+    QVariantList week = bathroom.value(QStringLiteral("weekSchedule")).toList();
+    week[5] = weekend;
+    week[6] = weekend;
+    m_airConditioning.changeZone(TestAirConditioning::bathroomZoneId(), QStringLiteral("weekSchedule"), week);
 }
 
 void DemoHome::showServerListeners()

@@ -119,6 +119,7 @@ public:
     void showServerListeners();
 
 private:
+    void showScheduleToMidnight();
     void installActions();
     void installLogs();
     void installEnergyLogs();

@@ -50,8 +50,8 @@ Item {
             id: period
             objectName: "period_" + bar.dayIndex + "_" + index
             readonly property TemperatureSchedule schedule: bar.daySchedule ? bar.daySchedule.get(index) : null
-            readonly property int startMinutes: schedule ? texts.minutesOf(schedule.startTime) : 0
-            readonly property int endMinutes: schedule ? texts.minutesOf(schedule.endTime) : 0
+            readonly property int startMinutes: schedule ? schedule.startMinute : 0
+            readonly property int endMinutes: schedule ? schedule.endMinute : 0
             readonly property bool selected: schedule !== null && schedule === bar.selectedSchedule
 
             x: bar.width * startMinutes / 1440

@@ -29,7 +29,7 @@ ModalDialog {
         daySchedule = day
         dayIndex = index
         var last = day.count > 0 ? day.get(day.count - 1) : null
-        var start = last ? texts.minutesOf(last.endTime) : 6 * 60
+        var start = last ? last.endMinute : 6 * 60
         if (start > 22 * 60)
             start = 0
         startBox.value = start
@@ -39,8 +39,7 @@ ModalDialog {
     }
 
     function tryAdd() {
-        var created = daySchedule.createSchedule(texts.timeText(startBox.value), texts.timeText(endBox.value),
-                                                 temperatureBox.temperature)
+        var created = daySchedule.createPeriod(startBox.value, endBox.value, temperatureBox.temperature)
         if (!created) {
             error = startBox.value >= endBox.value ? qsTr("The period must end after it starts.")
                                                    : qsTr("The period overlaps another period of this day.")
@@ -68,6 +67,7 @@ ModalDialog {
             id: endBox
             objectName: "periodEnd"
             Layout.fillWidth: true
+            to: 24 * 60
             onValueChanged: dialog.error = ""
         }
         Label { text: qsTr("Temperature") }

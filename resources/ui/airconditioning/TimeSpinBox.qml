@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 
 // A time of day in steps of a quarter of an hour, as minutes since midnight;
-// typed times may fall between the steps.
+// typed times may fall between the steps. A box for an end goes up to 24:00
+// (to: 1440), the midnight that ends the day.
 SpinBox {
     id: box
 
@@ -22,6 +23,6 @@ SpinBox {
         return isNaN(minutes) ? box.value : Math.max(box.from, Math.min(box.to, minutes))
     }
     validator: RegularExpressionValidator {
-        regularExpression: /([01]?[0-9]|2[0-3])(:[0-5]?[0-9])?/
+        regularExpression: /([01]?[0-9]|2[0-3])(:[0-5]?[0-9])?|24(:0?0?)?/
     }
 }

@@ -111,11 +111,11 @@ Item {
     readonly property TemperatureDaySchedule selectedDaySchedule: week && selectedDay >= 0 ? week.get(selectedDay) : null
     readonly property int lowerBound: {
         var before = selectedDaySchedule && selectedRow > 0 ? selectedDaySchedule.get(selectedRow - 1) : null
-        return before ? texts.minutesOf(before.endTime) : 0
+        return before ? before.endMinute : 0
     }
     readonly property int upperBound: {
         var after = selectedDaySchedule ? selectedDaySchedule.get(selectedRow + 1) : null
-        return after ? texts.minutesOf(after.startTime) : 23 * 60 + 59
+        return after ? after.startMinute : 24 * 60
     }
 
     function save() {
@@ -240,9 +240,9 @@ Item {
                                 objectName: "selectedStart"
                                 Layout.preferredWidth: Style.dialogWidth / 2
                                 from: editor.lowerBound
-                                to: editor.selected ? texts.minutesOf(editor.selected.endTime) - 1 : 0
-                                value: editor.selected ? texts.minutesOf(editor.selected.startTime) : 0
-                                onValueModified: editor.selected.startTime = texts.timeText(value)
+                                to: editor.selected ? editor.selected.endMinute - 1 : 0
+                                value: editor.selected ? editor.selected.startMinute : 0
+                                onValueModified: editor.selected.startMinute = value
                             }
                         }
                         RowLayout {
@@ -250,10 +250,10 @@ Item {
                             TimeSpinBox {
                                 objectName: "selectedEnd"
                                 Layout.preferredWidth: Style.dialogWidth / 2
-                                from: editor.selected ? texts.minutesOf(editor.selected.startTime) + 1 : 0
+                                from: editor.selected ? editor.selected.startMinute + 1 : 0
                                 to: editor.upperBound
-                                value: editor.selected ? texts.minutesOf(editor.selected.endTime) : 0
-                                onValueModified: editor.selected.endTime = texts.timeText(value)
+                                value: editor.selected ? editor.selected.endMinute : 0
+                                onValueModified: editor.selected.endMinute = value
                             }
                         }
                         RowLayout {

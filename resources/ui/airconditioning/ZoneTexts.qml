@@ -16,11 +16,8 @@ QtObject {
     }
 
 
-    // Times of day as minutes, for the schedule's bars and boxes.
-    function minutesOf(time) {
-        return time ? time.getHours() * 60 + time.getMinutes() : 0
-    }
-
+    // Minutes of the day as the schedule's boxes show them; 1440 is the
+    // midnight that ends the day, 24:00.
     function timeText(minutes) {
         var hours = Math.floor(minutes / 60)
         var rest = minutes % 60

@@ -4,9 +4,12 @@ import QtQuick.Layouts
 import QtCharts
 import Zintu 1.0
 import ZintuApp.Charts 1.0
+import "../components"
 
 // The power of each consumer over the day, all fetched in one request
-// through one loader, with each consumer's current power.
+// through one loader, with each consumer's current power. Below the charts,
+// a switch per consumer shows it in the energy view or hides it there; a
+// hidden consumer carries the tag "hiddenInEnergyView" on the server.
 Flickable {
     id: page
     objectName: "energyConsumersPage"
@@ -46,14 +49,18 @@ Flickable {
 
     ThingsProxy {
         id: consumers
+        objectName: "shownConsumers"
         engine: page.engine
         shownInterfaces: ["smartmeterconsumer"]
+        hideTagId: "hiddenInEnergyView"
     }
 
-    Label {
-        anchors.centerIn: parent
-        visible: consumerCards.count === 0
-        text: qsTr("No consumers measure their power.")
+    // Every consumer, hidden ones too, for the switches.
+    ThingsProxy {
+        id: allConsumers
+        objectName: "allConsumers"
+        engine: page.engine
+        shownInterfaces: ["smartmeterconsumer"]
     }
 
     // A repeater makes every card, and with it every model, at once: their
@@ -64,10 +71,103 @@ Flickable {
         y: Style.spacingLarge
         width: page.width - 2 * Style.spacingLarge
         spacing: Style.spacingMedium
+
+        Label {
+            objectName: "noConsumersNote"
+            width: cards.width
+            visible: consumerCards.count === 0
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            text: allConsumers.count > 0 ? qsTr("Every consumer is hidden from the energy view.")
+                                         : qsTr("No consumers measure their power.")
+        }
+
         Repeater {
             id: consumerCards
             model: consumers
             delegate: consumerCard
+        }
+
+        Label {
+            visible: allConsumers.count > 0
+            topPadding: Style.spacingMedium
+            font.bold: true
+            color: Style.accentColor
+            text: qsTr("Consumers in the energy view")
+        }
+
+        Repeater {
+            id: visibilityRows
+            model: allConsumers
+            delegate: ColumnLayout {
+                id: visibilityRow
+                objectName: "consumerVisibility_" + model.name
+                width: cards.width
+                spacing: Style.spacingTiny
+
+                readonly property Thing thing: allConsumers.get(index)
+
+                TagWatcher {
+                    id: hiddenWatcher
+                    tags: page.engine ? page.engine.tagsManager.tags : null
+                    thingId: visibilityRow.thing ? visibilityRow.thing.id : "{00000000-0000-0000-0000-000000000000}"
+                    tagId: "hiddenInEnergyView"
+                }
+
+                // The answer to the switch shows in its row.
+                RequestTracker {
+                    id: rowReplies
+                    quietSuccess: true
+                }
+
+                function settle(commandId, error) {
+                    if (!rowReplies.isPending(commandId))
+                        return
+                    if (error === TagsManager.TagErrorNoError)
+                        rowReplies.done(commandId)
+                    else if (error < 0)
+                        rowReplies.lost(commandId)
+                    else
+                        rowReplies.refused(commandId, qsTr("The server did not take the change."))
+                }
+
+                Connections {
+                    target: page.engine ? page.engine.tagsManager : null
+                    function onAddTagReply(commandId, error) { visibilityRow.settle(commandId, error) }
+                    function onRemoveTagReply(commandId, error) { visibilityRow.settle(commandId, error) }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: visibilityRow.thing ? visibilityRow.thing.name : ""
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                    }
+                    Switch {
+                        objectName: "showInEnergyViewSwitch"
+                        text: qsTr("Show in the energy view")
+                        checked: hiddenWatcher.tag === null
+                        enabled: page.engine !== null && visibilityRow.thing !== null && !rowReplies.busy
+                        onToggled: {
+                            var id = visibilityRow.thing.id.toString()
+                            var manager = page.engine.tagsManager
+                            if (checked)
+                                rowReplies.send(manager.untagThing(id, "hiddenInEnergyView"), qsTr("Show in the energy view"))
+                            else
+                                rowReplies.send(manager.tagThing(id, "hiddenInEnergyView", "1"), qsTr("Hide from the energy view"))
+                            // The server's tag says what is shown.
+                            checked = Qt.binding(function() { return hiddenWatcher.tag === null })
+                        }
+                    }
+                }
+                Banner {
+                    objectName: "consumerVisibilityAnswer"
+                    Layout.fillWidth: true
+                    tracker: rowReplies
+                }
+            }
         }
     }
 

@@ -120,6 +120,20 @@ FocusScope {
             }
         }
 
+        // An irrigation thing can be watered once.
+        Loader {
+            objectName: "irrigationOneShotLoader"
+            Layout.fillWidth: true
+            Layout.leftMargin: Style.spacingLarge
+            Layout.rightMargin: Style.spacingLarge
+            active: page.thing !== null && page.thing.thingClass.interfaces.indexOf("irrigation") >= 0
+            visible: active
+            sourceComponent: IrrigationOneShot {
+                engine: page.engine
+                thing: page.thing
+            }
+        }
+
         ListView {
             id: rows
             objectName: "thingModelList"

@@ -135,6 +135,7 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable TagListModel"),
             QStringLiteral("Zintu 1.0 creatable TagListProxyModel"),
             QStringLiteral("Zintu 1.0 creatable TagWatcher"),
+            QStringLiteral("Zintu 1.0 creatable OneShotWatering"),
             QStringLiteral("Zintu 1.0 uncreatable ThingGroup \"Uncreatable\""),
             QStringLiteral("Zintu 1.0 creatable VendorsProxy"),
             QStringLiteral("Zintu 1.0 creatable ThingClassesProxy"),

@@ -910,9 +910,9 @@ private slots:
         QTest::addColumn<QVariantList>("friday");
         QTest::addColumn<QList<QTime>>("shown");
 
-        QTest::newRow("a period up to midnight")
+        QTest::newRow("a period that ends before it starts")
                 << QVariantList{entry(QStringLiteral("17:00"), QStringLiteral("22:00"), 21),
-                                entry(QStringLiteral("22:00"), QStringLiteral("00:00"), 19)}
+                                entry(QStringLiteral("23:00"), QStringLiteral("22:30"), 19)}
                 << QList<QTime>{QTime(17, 0)};
         QTest::newRow("overlapping periods")
                 << QVariantList{entry(QStringLiteral("06:00"), QStringLiteral("09:00"), 21),

@@ -1,7 +1,8 @@
 // The air-conditioning pages against the demo home's zones: the zones from
 // the server menu, a setpoint override, a thermostat assigned to a zone, a
 // period added to a day and saved, a refused period, a day that cannot be
-// shown in full, and a zone created, renamed and removed.
+// shown in full, a period made to run to midnight, and a zone created,
+// renamed and removed.
 //
 // With ZINTU_SCREENSHOT_DIR set, every page is saved there; see
 // tests/app/interfacetest.h.
@@ -18,6 +19,7 @@
 #include "things/things.h"
 #include "types/thingclass.h"
 
+#include <QQuickItem>
 #include <QtTest>
 
 namespace {
@@ -310,7 +312,7 @@ private slots:
     {
         QVariantList week = zones().zone(bathroom()).value(QStringLiteral("weekSchedule")).toList();
         week[4] = QVariantList{TestAirConditioning::entry(QStringLiteral("17:00"), QStringLiteral("22:00"), 21),
-                               TestAirConditioning::entry(QStringLiteral("22:00"), QStringLiteral("00:00"), 19)};
+                               TestAirConditioning::entry(QStringLiteral("21:00"), QStringLiteral("23:00"), 19)};
         QVERIFY(zones().changeZone(bathroom(), QStringLiteral("weekSchedule"), week));
         QTRY_COMPARE(zoneInfo(bathroom())->incompleteDays(), QList<int>{4});
 
@@ -338,7 +340,46 @@ private slots:
         const QVariantList friday =
                 server().lastRequest(method).params.value(QStringLiteral("weekSchedule")).toList().at(4).toList();
         QCOMPARE(friday.count(), 2);
-        QCOMPARE(friday.last().toMap().value(QStringLiteral("endTime")).toString(), QStringLiteral("00:00"));
+        QCOMPARE(friday.last().toMap().value(QStringLiteral("startTime")).toString(), QStringLiteral("21:00"));
+        back();
+        back();
+    }
+
+    void aPeriodIsMadeToRunToMidnightWithTheKeyboard()
+    {
+        openZone(QStringLiteral("Living room"));
+        ZoneInfo *zone = zoneInfo(livingRoom());
+        QVERIFY(zone);
+        click(find(QStringLiteral("editScheduleButton")));
+        QTRY_VERIFY(find(QStringLiteral("weekScheduleEditor")));
+        // The editor is in its place before its bars are tapped.
+        QTRY_VERIFY(!stack()->property("busy").toBool());
+
+        // Sunday's evening, 16:00 to 22:30, is to run to the end of the day.
+        tap(find(QStringLiteral("period_6_0")));
+        QTRY_VERIFY(find(QStringLiteral("selectedPeriod"))->property("visible").toBool());
+        QObject *endBox = find(QStringLiteral("selectedEnd"));
+        QCOMPARE(endBox->property("to").toInt(), 24 * 60);
+        tap(endBox->property("contentItem").value<QQuickItem *>());
+        QTRY_VERIFY(focusIsIn(QStringLiteral("selectedEnd")));
+        key(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("24:00"));
+        key(Qt::Key_Return);
+        QTRY_COMPARE(endBox->property("value").toInt(), 24 * 60);
+        QCOMPARE(endBox->property("displayText").toString(), QStringLiteral("24:00"));
+        shoot(QStringLiteral("ac-week-schedule-midnight"));
+
+        // The server writes the end of the day as 00:00, and takes it so.
+        const QString method = QStringLiteral("AirConditioning.SetZoneWeekSchedule");
+        const int saves = server().requestCount(method);
+        click(find(QStringLiteral("saveScheduleButton")));
+        QVERIFY(server().waitForRequests(method, saves + 1));
+        const QVariantList sunday =
+                server().lastRequest(method).params.value(QStringLiteral("weekSchedule")).toList().at(6).toList();
+        QCOMPARE(sunday, (QVariantList{TestAirConditioning::entry(QStringLiteral("16:00"), QStringLiteral("00:00"), 21.5)}));
+        QTRY_COMPARE(zone->weekSchedule()->get(6)->get(0)->endMinute(), 24 * 60);
+        QVERIFY(zone->incompleteDays().isEmpty());
+        QTRY_VERIFY(find(QStringLiteral("scheduleAnswer"))->property("text").toString().startsWith(QStringLiteral("Done")));
         back();
         back();
     }

@@ -138,6 +138,17 @@ private slots:
                                             << "12:00" << 1 << QString();
         QTest::newRow("over the second of two") << QList<Period>{{"06:00", "09:00"}, {"12:00", "15:00"}}
                                                 << "10:00" << "13:00" << -1 << collision;
+        // An end of 00:00 is midnight at the end of the day.
+        QTest::newRow("up to midnight") << morning << "22:00" << "00:00" << 1 << QString();
+        QTest::newRow("the whole day") << QList<Period>() << "00:00" << "00:00" << 0 << QString();
+        QTest::newRow("the last half hour") << morning << "23:30" << "00:00" << 1 << QString();
+        QTest::newRow("up to midnight over a period") << morning << "08:00" << "00:00" << -1 << collision;
+        QTest::newRow("before a period up to midnight") << QList<Period>{{"18:00", "00:00"}} << "06:00" << "09:00"
+                                                        << 0 << QString();
+        QTest::newRow("inside a period up to midnight") << QList<Period>{{"18:00", "00:00"}} << "20:00" << "21:00"
+                                                        << -1 << collision;
+        QTest::newRow("a whole day leaves no room") << QList<Period>{{"00:00", "00:00"}} << "06:00" << "09:00" << -1
+                                                    << collision;
         QTest::newRow("no start time") << morning << "" << "12:00" << -1
                                        << QStringLiteral("Invalid time. Not creating schedule");
     }
@@ -177,6 +188,41 @@ private slots:
         QCOMPARE(inserted.first().at(2).toInt(), index);
         QCOMPARE(countChanged.count(), 1);
         QCOMPARE(day.data(day.index(index), TemperatureDaySchedule::RoleStartTime).toTime(), at(start));
+    }
+
+    void theEditorsMinutesReadMidnightAsTheEndOfTheDay_data()
+    {
+        QTest::addColumn<int>("startMinute");
+        QTest::addColumn<int>("endMinute");
+        QTest::addColumn<QTime>("startTime");
+        QTest::addColumn<QTime>("endTime");
+
+        QTest::newRow("within the day") << 6 * 60 << 8 * 60 + 30 << QTime(6, 0) << QTime(8, 30);
+        QTest::newRow("up to midnight") << 23 * 60 + 30 << 24 * 60 << QTime(23, 30) << QTime(0, 0);
+        QTest::newRow("the whole day") << 0 << 24 * 60 << QTime(0, 0) << QTime(0, 0);
+    }
+
+    void theEditorsMinutesReadMidnightAsTheEndOfTheDay()
+    {
+        QFETCH(int, startMinute);
+        QFETCH(int, endMinute);
+        QFETCH(QTime, startTime);
+        QFETCH(QTime, endTime);
+
+        TemperatureDaySchedule day;
+        TemperatureSchedule *period = day.createPeriod(startMinute, endMinute, 20);
+        QVERIFY(period);
+        QCOMPARE(period->startTime(), startTime);
+        QCOMPARE(period->endTime(), endTime);
+        QCOMPARE(period->startMinute(), startMinute);
+        QCOMPARE(period->endMinute(), endMinute);
+
+        // Written back through the minutes, the times stay as they are.
+        QSignalSpy ended(period, &TemperatureSchedule::endTimeChanged);
+        period->setEndMinute(endMinute);
+        period->setStartMinute(startMinute);
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(period->endTime(), endTime);
     }
 
     void clearingAnnouncesTheCountOnlyWhenPeriodsWent_data()

@@ -44,6 +44,38 @@ private slots:
         QCOMPARE(*packed, week);
     }
 
+    void aPeriodUpToMidnightComesBackAsItWas_data()
+    {
+        QTest::addColumn<QVariantList>("day");
+        QTest::addColumn<int>("lastEndMinute");
+
+        QTest::newRow("a period to midnight")
+                << QVariantList{entry("06:00", "08:00", 21), entry("18:00", "00:00", 19.5)} << 24 * 60;
+        QTest::newRow("the whole day, 00:00 to 24:00") << QVariantList{entry("00:00", "00:00", 18)} << 24 * 60;
+        QTest::newRow("a start at 23:30") << QVariantList{entry("23:30", "00:00", 17)} << 24 * 60;
+        QTest::newRow("up to a minute before midnight") << QVariantList{entry("22:00", "23:59", 20)} << 23 * 60 + 59;
+    }
+
+    // The server writes the end of the day as 00:00; the day holds it as
+    // the end of the day and sends it back the same.
+    void aPeriodUpToMidnightComesBackAsItWas()
+    {
+        QFETCH(QVariantList, day);
+        QFETCH(int, lastEndMinute);
+
+        std::unique_ptr<ZoneInfo> zone(ZoneWireForm::unpackZone({{QStringLiteral("weekSchedule"), QVariantList{day}}}));
+        QVERIFY(zone->incompleteDays().isEmpty());
+        const TemperatureDaySchedule *monday = zone->weekSchedule()->get(0);
+        QCOMPARE(monday->count(), day.count());
+        QCOMPARE(monday->get(monday->count() - 1)->endMinute(), lastEndMinute);
+
+        QString reason;
+        const std::optional<QVariantList> packed = ZoneWireForm::packWeekSchedule(zone->weekSchedule(), zone.get(),
+                                                                                  &reason);
+        QVERIFY2(packed, qPrintable(reason));
+        QCOMPARE(packed->first().toList(), day);
+    }
+
     void secondsAreReadAndDroppedOnTheWayBack()
     {
         const QVariantList day = {entry("06:00:30", "07:15:59", 20)};

@@ -7,6 +7,7 @@
 #include "avahipublisher.h"
 #include "demohome.h"
 #include "filterhome.h"
+#include "irrigationhome.h"
 #include "rulehome.h"
 #include "serverannouncer.h"
 #include "testserver.h"
@@ -72,13 +73,22 @@ int main(int argc, char *argv[])
     // section, its scenes and the rules of a thing.
     // The demo home's own rule store answers for them all.
     RuleHome::addTo(server.home());
-    home.rules().setRules(home.rules().rules() + RuleHome::rules(server.home()));
+    // A garden sprinkler, hidden from the energy view, to be watered once
+    // tomorrow morning.
+    IrrigationHome::addTo(server.home());
+    const QUuid wateringRuleId(QStringLiteral("{3f7d2c41-8a5e-4b9c-a1d6-7e0f2b9c4d58}"));
+    const QDateTime tomorrowMorning(QDate::currentDate().addDays(1), QTime(6, 30));
+    home.rules().setRules(home.rules().rules() + RuleHome::rules(server.home())
+                          + QList<QVariantMap>{IrrigationHome::oneShotRule(server.home(), wateringRuleId,
+                                                                           tomorrowMorning, 25)});
     const SampleHome &things = server.home();
     home.tags().tags = {
         TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("favorites"), QStringLiteral("0")),
         TestTags::thingTag(things.thingId(QStringLiteral("Bathroom thermostat")), QStringLiteral("favorites"), QStringLiteral("1")),
         TestTags::thingTag(things.thingId(QStringLiteral("Living room light")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
         TestTags::thingTag(things.thingId(QStringLiteral("Bathroom thermostat")), QStringLiteral("group-Downstairs"), QStringLiteral("1000")),
+        TestTags::thingTag(IrrigationHome::sprinklerId(), QStringLiteral("hiddenInEnergyView"), QStringLiteral("1")),
+        TestTags::ruleTag(wateringRuleId, QStringLiteral("oneshot-watering"), IrrigationHome::sprinklerId().toString()),
     };
     // The debug interface is linked from the developer tools.
     home.configuration().debugServerEnabled = true;

@@ -28,6 +28,7 @@ TestCase {
             { tag: "TagListModel", module: "Zintu 1.0", name: "TagListModel" },
             { tag: "TagListProxyModel", module: "Zintu 1.0", name: "TagListProxyModel" },
             { tag: "TagWatcher", module: "Zintu 1.0", name: "TagWatcher" },
+            { tag: "OneShotWatering", module: "Zintu 1.0", name: "OneShotWatering" },
             { tag: "VendorsProxy", module: "Zintu 1.0", name: "VendorsProxy" },
             { tag: "ThingClassesProxy", module: "Zintu 1.0", name: "ThingClassesProxy" },
             { tag: "ThingDiscovery", module: "Zintu 1.0", name: "ThingDiscovery" },

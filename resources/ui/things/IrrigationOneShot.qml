@@ -1,0 +1,226 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zintu 1.0
+import "../components"
+
+// Watering an irrigation thing once: a rule that switches it on at the
+// chosen moment and off after the chosen minutes, tagged "oneshot-watering"
+// with the thing's id. The thing's one-shots are listed with when they
+// water; cancelling one removes its rule after asking.
+ColumnLayout {
+    id: oneShot
+    objectName: "irrigationOneShot"
+
+    property Engine engine: null
+    property Thing thing: null
+    readonly property string thingId: thing ? thing.id.toString() : ""
+    // The rule of each cancel on its way, by command id.
+    property var cancelling: ({})
+
+    spacing: Style.spacingSmall
+
+    OneShotWatering {
+        id: watering
+    }
+
+    // The answers show under the list, beside the buttons that asked.
+    RequestTracker {
+        id: replies
+    }
+
+    RulePartTexts {
+        id: ruleTexts
+    }
+
+    ConfirmationDialog {
+        id: cancelDialog
+        objectName: "cancelWateringDialog"
+    }
+
+    // The rules of this thing's one-shots, by their tags.
+    TagsProxyModel {
+        id: oneShots
+        objectName: "oneShotWaterings"
+        tags: oneShot.engine ? oneShot.engine.tagsManager.tags : null
+        filterTagId: "^" + watering.tagId + "$"
+        filterValue: oneShot.thingId.length > 0 ? oneShot.thingId : "-"
+    }
+
+    function start(dateTime, minutes) {
+        var rule = watering.createRule(thing, dateTime, minutes)
+        replies.send(rule && engine ? engine.ruleManager.addRule(rule) : -1, qsTr("Water once"))
+    }
+
+    function askToCancel(ruleId, description) {
+        cancelDialog.ask(qsTr("Cancel the watering"),
+                         qsTr("The watering %1 is removed from the server and does not take place.").arg(description),
+                         qsTr("Cancel the watering"),
+                         function() {
+                             var commandId = oneShot.engine ? oneShot.engine.ruleManager.removeRule(ruleId) : -1
+                             if (replies.send(commandId, qsTr("Cancel the watering")))
+                                 oneShot.cancelling[commandId] = ruleId.toString()
+                         })
+    }
+
+    function settle(commandId, ruleError) {
+        if (ruleError === RuleManager.RuleErrorNoError)
+            replies.done(commandId)
+        else if (ruleError === -1)
+            replies.lost(commandId)
+        else
+            replies.refused(commandId, ruleTexts.errorText(ruleError))
+    }
+
+    Connections {
+        target: oneShot.engine ? oneShot.engine.ruleManager : null
+        // A new rule is a one-shot once it carries the thing's tag.
+        function onAddRuleReply(commandId, ruleError, ruleId) {
+            if (!replies.isPending(commandId))
+                return
+            oneShot.settle(commandId, ruleError)
+            if (ruleError === RuleManager.RuleErrorNoError)
+                replies.send(oneShot.engine.tagsManager.tagRule(ruleId.toString(), watering.tagId, oneShot.thingId),
+                             qsTr("Water once"))
+        }
+        // The tag of a removed rule goes with it.
+        function onRemoveRuleReply(commandId, ruleError) {
+            if (!replies.isPending(commandId))
+                return
+            var ruleId = oneShot.cancelling[commandId]
+            delete oneShot.cancelling[commandId]
+            oneShot.settle(commandId, ruleError)
+            if (ruleError === RuleManager.RuleErrorNoError && ruleId)
+                oneShot.engine.tagsManager.untagRule(ruleId, watering.tagId)
+        }
+    }
+
+    Connections {
+        target: oneShot.engine ? oneShot.engine.tagsManager : null
+        function onAddTagReply(commandId, error) {
+            if (!replies.isPending(commandId))
+                return
+            if (error === TagsManager.TagErrorNoError)
+                replies.done(commandId)
+            else if (error < 0)
+                replies.lost(commandId)
+            else
+                replies.refused(commandId, qsTr("The server did not keep the watering with this thing."))
+        }
+    }
+
+    Label {
+        Layout.fillWidth: true
+        font.bold: true
+        color: Style.accentColor
+        text: qsTr("Water once")
+    }
+
+    Label {
+        objectName: "noOneShotWaterings"
+        Layout.fillWidth: true
+        visible: oneShots.count === 0
+        wrapMode: Text.WordWrap
+        color: Style.secondaryColor
+        text: qsTr("No watering is planned.")
+    }
+
+    Repeater {
+        model: oneShots
+        delegate: RowLayout {
+            id: oneShotRow
+            objectName: "oneShotWatering_" + index
+            Layout.fillWidth: true
+            readonly property Tag tag: oneShots.get(index)
+            readonly property Rule rule: tag && oneShot.engine ? oneShot.engine.ruleManager.rules.getRule(tag.ruleId) : null
+            readonly property string description: rule ? watering.describe(rule) : ""
+
+            Label {
+                objectName: "oneShotWateringText"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: oneShotRow.description.length > 0 ? oneShotRow.description
+                                                        : qsTr("A watering whose time is not known here")
+            }
+            Button {
+                objectName: "cancelWateringButton"
+                flat: true
+                enabled: oneShotRow.rule !== null
+                text: qsTr("Cancel")
+                onClicked: oneShot.askToCancel(oneShotRow.tag.ruleId, oneShotRow.description)
+            }
+        }
+    }
+
+    Button {
+        objectName: "waterOnceButton"
+        enabled: oneShot.engine !== null && watering.canWater(oneShot.thing)
+        icon.source: "qrc:/ui/icons/add.svg"
+        text: qsTr("Plan a watering…")
+        onClicked: {
+            waterDialog.startAt = watering.proposedStart(new Date())
+            waterDialog.open()
+        }
+    }
+
+    Banner {
+        objectName: "oneShotAnswer"
+        Layout.fillWidth: true
+        tracker: replies
+    }
+
+    ModalDialog {
+        id: waterDialog
+        objectName: "waterOnceDialog"
+        parent: Overlay.overlay
+        title: qsTr("Water once")
+
+        property var startAt: new Date()
+
+        GridLayout {
+            width: parent.width
+            columns: 2
+            columnSpacing: Style.spacingMedium
+            rowSpacing: Style.spacing
+
+            Label { text: qsTr("Starts") }
+            Button {
+                objectName: "wateringStartButton"
+                Layout.fillWidth: true
+                flat: true
+                text: waterDialog.startAt.toLocaleString(Qt.locale(), Locale.ShortFormat)
+                onClicked: startPicker.openAt(waterDialog.startAt)
+            }
+            Label { text: qsTr("Minutes") }
+            SpinBox {
+                id: minutesBox
+                objectName: "wateringMinutes"
+                Layout.fillWidth: true
+                from: 1
+                to: 240
+                value: 20
+                editable: true
+            }
+        }
+
+        footer: DialogButtonBox {
+            Button {
+                objectName: "wateringStartConfirm"
+                text: qsTr("Water once")
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+            Button {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+        }
+        onAccepted: oneShot.start(startAt, minutesBox.value)
+    }
+
+    DateTimePicker {
+        id: startPicker
+        parent: Overlay.overlay
+        onPicked: function(dateTime) { waterDialog.startAt = dateTime }
+    }
+}

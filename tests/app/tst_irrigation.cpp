@@ -1,0 +1,105 @@
+// Watering an irrigation thing once, from its page against the demo home
+// with a garden sprinkler: the one-shot rule goes to the server with the
+// sprinkler's on and off actions and comes back tagged with the sprinkler,
+// listed with when it waters; cancelling it asks first and removes the rule.
+//
+// With ZINTU_SCREENSHOT_DIR set, the page is saved there; see
+// tests/app/interfacetest.h.
+
+#include "interfacetest.h"
+
+#include "irrigationhome.h"
+#include "testtags.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString sprinkler = QStringLiteral("Garden sprinkler");
+
+} // namespace
+
+class TestIrrigation : public InterfaceTest
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        IrrigationHome::addTo(server().home());
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY(find(QStringLiteral("thingsList"))->property("count").toInt() > 0);
+    }
+
+    void theSprinklerIsWateredOnceAndTheWateringCancelled()
+    {
+        openThing(sprinkler);
+        QTRY_VERIFY(find(QStringLiteral("irrigationOneShot")));
+        QVERIFY(find(QStringLiteral("noOneShotWaterings"))->property("visible").toBool());
+
+        click(find(QStringLiteral("waterOnceButton")));
+        QObject *dialog = find(QStringLiteral("waterOnceDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        set(QStringLiteral("wateringMinutes"), "value", 25);
+        const QDateTime start = dialog->property("startAt").toDateTime();
+        QVERIFY(start > QDateTime::currentDateTime());
+        shoot(QStringLiteral("irrigation-water-once"));
+        click(find(QStringLiteral("wateringStartConfirm")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        // The rule switches the sprinkler on at the start, off after it.
+        QVERIFY(server().waitForRequest(QStringLiteral("Rules.AddRule")));
+        const QVariantMap rule = server().lastRequest(QStringLiteral("Rules.AddRule")).params;
+        const QVariantList calendar = rule.value(QStringLiteral("timeDescriptor")).toMap()
+                                              .value(QStringLiteral("calendarItems")).toList();
+        QCOMPARE(calendar.count(), 1);
+        QCOMPARE(calendar.first().toMap().value(QStringLiteral("datetime")).toLongLong(), start.toSecsSinceEpoch());
+        QCOMPARE(calendar.first().toMap().value(QStringLiteral("duration")).toInt(), 25);
+        QCOMPARE(calendar.first().toMap().value(QStringLiteral("repeating")).toMap()
+                         .value(QStringLiteral("mode")).toString(), QStringLiteral("RepeatingModeNone"));
+        const QVariantMap on = rule.value(QStringLiteral("actions")).toList().value(0).toMap();
+        const QVariantMap off = rule.value(QStringLiteral("exitActions")).toList().value(0).toMap();
+        QCOMPARE(QUuid(on.value(QStringLiteral("thingId")).toString()), IrrigationHome::sprinklerId());
+        QCOMPARE(on.value(QStringLiteral("ruleActionParams")).toList().value(0).toMap()
+                         .value(QStringLiteral("value")).toBool(), true);
+        QCOMPARE(off.value(QStringLiteral("ruleActionParams")).toList().value(0).toMap()
+                         .value(QStringLiteral("value")).toBool(), false);
+
+        // Tagged with the sprinkler, it is listed with its time.
+        QVERIFY(server().waitForRequest(QStringLiteral("Tags.AddTag")));
+        const QVariantMap tag =
+                server().lastRequest(QStringLiteral("Tags.AddTag")).params.value(QStringLiteral("tag")).toMap();
+        QCOMPARE(tag.value(QStringLiteral("tagId")).toString(), QStringLiteral("oneshot-watering"));
+        QCOMPARE(QUuid(tag.value(QStringLiteral("value")).toString()), IrrigationHome::sprinklerId());
+        const QUuid ruleId(tag.value(QStringLiteral("ruleId")).toString());
+        QVERIFY(!ruleId.isNull());
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("oneShotWatering_0"))));
+        const QString end = QLocale().toString(start.addSecs(25 * 60).toLocalTime().time(), QLocale::ShortFormat);
+        QTRY_VERIFY(find(QStringLiteral("oneShotWateringText"), row)->property("text").toString().endsWith(end));
+        QTRY_VERIFY(!find(QStringLiteral("noOneShotWaterings"))->property("visible").toBool());
+        shoot(QStringLiteral("irrigation-one-shot"));
+        const QSize wide = window()->size();
+        resize(400, 760);
+        shoot(QStringLiteral("irrigation-one-shot-narrow"));
+        resize(wide.width(), wide.height());
+
+        // Cancelling asks; the rule goes, and with it the listing.
+        click(find(QStringLiteral("cancelWateringButton"), row));
+        QObject *confirm = find(QStringLiteral("cancelWateringDialog"));
+        QTRY_VERIFY(confirm->property("opened").toBool());
+        QCOMPARE(server().requestCount(QStringLiteral("Rules.RemoveRule")), 0);
+        click(find(QStringLiteral("confirmButton"), confirm));
+        QVERIFY(server().waitForRequest(QStringLiteral("Rules.RemoveRule")));
+        QTRY_VERIFY(find(QStringLiteral("noOneShotWaterings"))->property("visible").toBool());
+        QCOMPARE(QUuid(server().lastRequest(QStringLiteral("Rules.RemoveRule")).params.value(QStringLiteral("ruleId")).toString()),
+                 ruleId);
+        for (const QVariantMap &kept : home().rules().rules())
+            QVERIFY(kept.value(QStringLiteral("id")).toUuid() != ruleId);
+    }
+};
+
+QTEST_MAIN(TestIrrigation)
+#include "tst_irrigation.moc"
