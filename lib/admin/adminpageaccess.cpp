@@ -16,7 +16,7 @@ struct Entry
 // Plugins are part of setting things up; the server's log tells of every
 // thing; a user's own account (name, password, signed-in devices) is open
 // to everyone signed in.
-const std::array<Entry, 21> table{{
+const std::array<Entry, 22> table{{
         {"network", UserInfo::PermissionScopeAdmin},
         {"zigbee", UserInfo::PermissionScopeAdmin},
         {"zwave", UserInfo::PermissionScopeAdmin},
