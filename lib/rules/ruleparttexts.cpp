@@ -232,10 +232,14 @@ QVariantList RulePartTexts::eventParamChoices(Rule *rule) const
                 ? thing->thingClass()->eventTypes()->getEventType(descriptor->eventTypeId()) : nullptr;
         if (!type || !type->paramTypes())
             continue;
+        // The event names its only parameter: a state's change carries the
+        // state's new value.
+        const bool several = type->paramTypes()->rowCount() > 1;
         for (const ParamType *paramType : type->paramTypes()->items()) {
+            const QString event = tr("%1: %2").arg(thing->name(), type->displayName());
             choices.append(QVariantMap{
-                    {QStringLiteral("text"), tr("%1: %2, %3").arg(thing->name(), type->displayName(),
-                                                                  paramType->displayName())},
+                    {QStringLiteral("text"), several ? tr("%1, %2").arg(event, paramType->displayName()) : event},
+                    {QStringLiteral("paramName"), paramType->displayName()},
                     {QStringLiteral("eventTypeId"), type->id()},
                     {QStringLiteral("paramTypeId"), paramType->id()}});
         }

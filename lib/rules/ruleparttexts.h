@@ -60,8 +60,9 @@ public:
     Q_INVOKABLE QString evaluatorText(StateEvaluator *evaluator) const;
     Q_INVOKABLE QString actionText(RuleAction *action) const;
     // The parameters of the rule's thing events that an action parameter
-    // can take its value from, one row each: {text, eventTypeId,
-    // paramTypeId}, in the order of the events.
+    // can take its value from, one row each: {text, paramName, eventTypeId,
+    // paramTypeId}, in the order of the events. The text names the thing
+    // and the event, and the parameter where the event has several.
     Q_INVOKABLE QVariantList eventParamChoices(Rule *rule) const;
 
     Q_INVOKABLE QString repeatingText(RepeatingOption *option) const;

@@ -392,6 +392,10 @@ private slots:
         QVERIFY(!find(QStringLiteral("rulePartAccept"))->property("enabled").toBool());
         QCOMPARE(find(QStringLiteral("rulePartParamEvent"))->property("count").toInt(), 1);
         pick(QStringLiteral("rulePartParamEvent"), 0);
+        QTRY_COMPARE(find(QStringLiteral("rulePartParamEvent"))->property("displayText").toString(),
+                     QStringLiteral("currentPower"));
+        QCOMPARE(find(QStringLiteral("rulePartParamEventText"))->property("text").toString(),
+                 QStringLiteral("Roof producer: currentPower changed"));
         shootWide(QStringLiteral("rule-action-from-event"));
         accept(dialog);
         QTRY_COMPARE(find(QStringLiteral("actionRows"))->property("count").toInt(), 1);

@@ -249,6 +249,10 @@ Item {
         required property var modelData
         readonly property string path: modelData.path
         readonly property string name: path === "" ? "top" : path
+        signal addCondition()
+        signal addGroup()
+        signal joinWithAny(bool any)
+        signal remove()
         Layout.fillWidth: true
         Layout.leftMargin: modelData.depth * Style.spacingLarge
         spacing: Style.spacingSmall
@@ -256,16 +260,12 @@ Item {
         ComboBox {
             objectName: "conditionOperator_" + conditionRow.name
             visible: conditionRow.modelData.group
-            Layout.fillWidth: true
-            Layout.maximumWidth: implicitWidth
+            implicitContentWidthPolicy: ComboBox.WidestText
             model: [qsTr("All of these"), qsTr("Any of these")]
             currentIndex: conditionRow.modelData.any ? 1 : 0
             Accessible.name: qsTr("How the conditions of this group join")
             // The rows are built anew: change the tree once the pick is done.
-            onActivated: index => {
-                const path = conditionRow.path
-                Qt.callLater(() => conditions.setAny(path, index === 1))
-            }
+            onActivated: index => conditionRow.joinWithAny(index === 1)
         }
         Label {
             Layout.fillWidth: true
@@ -286,7 +286,7 @@ Item {
             Accessible.name: qsTr("Add a condition to this group")
             ToolTip.visible: hovered
             ToolTip.text: Accessible.name
-            onClicked: page.openConditionDialog(conditionRow.path)
+            onClicked: conditionRow.addCondition()
         }
         ToolButton {
             objectName: "addGroupIn_" + conditionRow.name
@@ -295,14 +295,13 @@ Item {
             Accessible.name: qsTr("Add a group to this group")
             ToolTip.visible: hovered
             ToolTip.text: Accessible.name
-            onClicked: conditions.addGroup(conditionRow.path)
+            onClicked: conditionRow.addGroup()
         }
         ToolButton {
             objectName: "removeCondition_" + conditionRow.name + (conditionRow.modelData.own ? "_own" : "")
             icon.source: "qrc:/ui/icons/delete.svg"
             Accessible.name: conditionRow.modelData.group ? qsTr("Remove this group") : qsTr("Remove this condition")
-            // The row that asks goes with the part: nothing of it runs afterwards.
-            onClicked: conditions.remove(conditionRow.path, conditionRow.modelData.own)
+            onClicked: conditionRow.remove()
         }
     }
 
@@ -397,7 +396,17 @@ Item {
             Repeater {
                 objectName: "conditionRows"
                 model: conditions.rows
-                delegate: ConditionRow {}
+                // The rows are built anew on every change: nothing of a row
+                // runs after the change it asks for.
+                delegate: ConditionRow {
+                    onAddCondition: page.openConditionDialog(path)
+                    onAddGroup: conditions.addGroup(path)
+                    onJoinWithAny: any => {
+                        const group = path
+                        Qt.callLater(() => conditions.setAny(group, any))
+                    }
+                    onRemove: conditions.remove(path, modelData.own)
+                }
             }
             RowLayout {
                 Layout.fillWidth: true

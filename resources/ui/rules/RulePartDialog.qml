@@ -191,6 +191,7 @@ ModalDialog {
                     id: compareKindBox
                     objectName: "rulePartCompareWith"
                     Layout.fillWidth: true
+                    implicitContentWidthPolicy: ComboBox.WidestText
                     model: [qsTr("a value"), qsTr("another thing's state")]
                     Accessible.name: qsTr("Compared with")
                 }
@@ -301,6 +302,7 @@ ModalDialog {
                         ComboBox {
                             id: sourceBox
                             objectName: "rulePartParamSource"
+                            implicitContentWidthPolicy: ComboBox.WidestText
                             textRole: "text"
                             valueRole: "source"
                             model: {
@@ -321,9 +323,23 @@ ModalDialog {
                         model: dialog.eventParams
                         textRole: "text"
                         currentIndex: -1
-                        displayText: paramRow.eventParamChosen ? currentText : qsTr("Choose the event's value")
+                        // The rows name thing and event in full; the box, narrow
+                        // beside them, names the value, and the event is said
+                        // in full below it.
+                        displayText: paramRow.eventParam ? paramRow.eventParam.paramName
+                                                         : qsTr("Choose the event's value")
                         Accessible.name: qsTr("Event value")
                         onActivated: paramRow.eventParamChosen = true
+                    }
+                    Label {
+                        objectName: "rulePartParamEventText"
+                        Layout.fillWidth: true
+                        visible: paramRow.eventParam !== null
+                        text: paramRow.eventParam ? paramRow.eventParam.text : ""
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        color: Style.secondaryColor
+                        font.pixelSize: Style.fontSizeSmall
                     }
                     PlainComboBox {
                         id: stateThingBox

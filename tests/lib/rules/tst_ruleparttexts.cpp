@@ -207,7 +207,8 @@ private slots:
         QCOMPARE(choices.size(), 1);
         const QVariantMap choice = choices.at(0).toMap();
         QCOMPARE(choice.value(QStringLiteral("text")).toString(),
-                 QStringLiteral("Desk light: %1, %2").arg(changed->displayName(), changedLevel->displayName()));
+                 QStringLiteral("Desk light: %1").arg(changed->displayName()));
+        QCOMPARE(choice.value(QStringLiteral("paramName")).toString(), changedLevel->displayName());
         QCOMPARE(choice.value(QStringLiteral("eventTypeId")).toUuid(), changed->id());
         QCOMPARE(choice.value(QStringLiteral("paramTypeId")).toUuid(), changedLevel->id());
 
