@@ -49,9 +49,9 @@ QVariantMap DemoHome::warmBathRule() const
                             {QStringLiteral("operator"), QStringLiteral("ValueOperatorEquals")},
                             {QStringLiteral("valueThingId"), QUuid()},
                             {QStringLiteral("valueStateTypeId"), QUuid()}};
-    QVariantMap lightOn = state(home.thingId(QStringLiteral("Living room light")), QStringLiteral("sampleDimmableLight"),
-                                QStringLiteral("power"), QStringLiteral("ValueOperatorEquals"));
-    lightOn.insert(QStringLiteral("value"), true);
+    QVariantMap surplus = state(home.thingId(QStringLiteral("Grid meter")), QStringLiteral("sampleEnergyMeter"),
+                                QStringLiteral("currentPower"), QStringLiteral("ValueOperatorLess"));
+    surplus.insert(QStringLiteral("value"), 0);
     QVariantMap colder = state(thermostat, QStringLiteral("sampleThermostat"), QStringLiteral("temperature"),
                                QStringLiteral("ValueOperatorLess"));
     colder.insert(QStringLiteral("valueThingId"), thermostat);
@@ -61,13 +61,13 @@ QVariantMap DemoHome::warmBathRule() const
                                    QStringLiteral("ValueOperatorEquals"));
     windowShut.insert(QStringLiteral("value"), false);
     const QVariantMap tree = node(QStringLiteral("StateOperatorAnd"), blank,
-                                  {node(QStringLiteral("StateOperatorAnd"), lightOn, {}),
+                                  {node(QStringLiteral("StateOperatorAnd"), surplus, {}),
                                    node(QStringLiteral("StateOperatorOr"), blank,
                                         {node(QStringLiteral("StateOperatorAnd"), colder, {}),
                                          node(QStringLiteral("StateOperatorAnd"), windowShut, {})})});
     const QUuid target = home.actionTypeId(QStringLiteral("sampleThermostat"), QStringLiteral("targetTemperature"));
     return {{QStringLiteral("id"), warmBathRuleId()},
-            {QStringLiteral("name"), QStringLiteral("Warm bath in the evening")},
+            {QStringLiteral("name"), QStringLiteral("Warm bath on surplus")},
             {QStringLiteral("enabled"), true},
             {QStringLiteral("active"), false},
             {QStringLiteral("executable"), false},
