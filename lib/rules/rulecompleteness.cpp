@@ -1,9 +1,14 @@
 #include "rulecompleteness.h"
 
+#include "rules/ruleconditiontree.h"
+
 #include "types/calendaritems.h"
 #include "types/eventdescriptors.h"
 #include "types/rule.h"
 #include "types/ruleactions.h"
+#include "types/statedescriptor.h"
+#include "types/stateevaluator.h"
+#include "types/stateevaluators.h"
 #include "types/timedescriptor.h"
 #include "types/timeeventitems.h"
 
@@ -47,7 +52,7 @@ RuleCompleteness::Parts RuleCompleteness::missingParts(const Rule *rule)
     if (rule->name().trimmed().isEmpty())
         missing |= PartName;
     const bool started = rule->executable() || rule->eventDescriptors()->count() > 0
-            || rule->stateEvaluator() != nullptr || rule->timeDescriptor()->calendarItems()->count() > 0
+            || RuleConditionTree::holdsCondition(rule->stateEvaluator()) || rule->timeDescriptor()->calendarItems()->count() > 0
             || rule->timeDescriptor()->timeEventItems()->count() > 0;
     if (!started)
         missing |= PartTrigger;
@@ -82,7 +87,10 @@ void RuleCompleteness::follow()
     Rule *rule = m_rule;
     m_watches << connect(rule, &Rule::nameChanged, this, &RuleCompleteness::update)
               << connect(rule, &Rule::executableChanged, this, &RuleCompleteness::update)
-              << connect(rule, &Rule::stateEvaluatorChanged, this, &RuleCompleteness::update)
+              << connect(rule, &Rule::stateEvaluatorChanged, this, [this]() {
+                     follow();
+                     update();
+                 })
               << connect(rule, &QObject::destroyed, this, [this]() {
                      m_watches.clear();
                      update();
@@ -91,6 +99,27 @@ void RuleCompleteness::follow()
                  rule->eventDescriptors(), rule->actions(), rule->timeDescriptor()->calendarItems(),
                  rule->timeDescriptor()->timeEventItems()})
         m_watches << connect(list, &ObjectListModel::countChanged, this, &RuleCompleteness::update);
+    followConditions(rule->stateEvaluator());
+}
+
+void RuleCompleteness::followConditions(StateEvaluator *evaluator)
+{
+    if (!evaluator)
+        return;
+    // A change of the tree's shape or of what a node names can make the tree
+    // hold a condition or none: follow the tree anew.
+    const auto retrace = [this]() {
+        follow();
+        update();
+    };
+    StateDescriptor *descriptor = evaluator->stateDescriptor();
+    m_watches << connect(evaluator->childEvaluators(), &ObjectListModel::countChanged, this, retrace)
+              << connect(descriptor, &StateDescriptor::thingIdChanged, this, retrace)
+              << connect(descriptor, &StateDescriptor::stateTypeIdChanged, this, retrace)
+              << connect(descriptor, &StateDescriptor::interfaceNameChanged, this, retrace)
+              << connect(descriptor, &StateDescriptor::interfaceStateChanged, this, retrace);
+    for (StateEvaluator *child : evaluator->childEvaluators()->items())
+        followConditions(child);
 }
 
 void RuleCompleteness::update()

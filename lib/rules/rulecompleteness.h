@@ -8,13 +8,15 @@
 #include <QString>
 
 class Rule;
+class StateEvaluator;
 
 // Whether a rule is worth saving, and what it still lacks in words for the
 // rule editor to show beside Save. A rule needs a name, something that
 // starts it (an event, a point in time, a time span or a condition; a rule
 // run by hand needs none) and at least one action: the server stores a rule
 // without them, and it then sits in the list as a blank row that never does
-// anything. Follows the rule's edits by itself.
+// anything. A condition tree starts it only when it holds a condition, not
+// when it is no more than empty groups. Follows the rule's edits by itself.
 class RuleCompleteness : public QObject
 {
     Q_OBJECT
@@ -50,6 +52,7 @@ signals:
 
 private:
     void follow();
+    void followConditions(StateEvaluator *evaluator);
     void update();
 
     QPointer<Rule> m_rule;

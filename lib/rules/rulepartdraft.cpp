@@ -18,24 +18,76 @@ RulePartDraft::RulePartDraft(QObject *parent)
 {
 }
 
+int RulePartDraft::revision() const
+{
+    return m_revision;
+}
+
+RulePartDraft::Entry &RulePartDraft::entryFor(ParamType *paramType)
+{
+    for (Entry &entry : m_entries) {
+        if (entry.paramType == paramType)
+            return entry;
+    }
+    Entry entry;
+    entry.paramType = paramType;
+    m_entries.append(entry);
+    return m_entries.last();
+}
+
 void RulePartDraft::setParam(ParamType *paramType, const QVariant &value, int valueOperator, bool used)
 {
     if (!paramType)
         return;
-    for (Entry &entry : m_entries) {
-        if (entry.paramType == paramType) {
-            entry.value = value;
-            entry.valueOperator = valueOperator;
-            entry.used = used;
-            return;
-        }
-    }
-    m_entries.append(Entry{paramType, value, valueOperator, used});
+    Entry &entry = entryFor(paramType);
+    entry.value = value;
+    entry.valueOperator = valueOperator;
+    entry.used = used;
+    entry.source = SourceValue;
+    ++m_revision;
+    emit changed();
+}
+
+void RulePartDraft::setSource(ParamType *paramType, Source source, const QVariant &id, const QVariant &memberId)
+{
+    if (!paramType)
+        return;
+    Entry &entry = entryFor(paramType);
+    entry.used = true;
+    entry.source = source;
+    entry.sourceId = id.toUuid();
+    entry.sourceMemberId = memberId.toUuid();
+    ++m_revision;
+    emit changed();
+}
+
+void RulePartDraft::setParamFromEvent(ParamType *paramType, const QVariant &eventTypeId,
+                                      const QVariant &eventParamTypeId)
+{
+    setSource(paramType, SourceEvent, eventTypeId, eventParamTypeId);
+}
+
+void RulePartDraft::setParamFromState(ParamType *paramType, const QVariant &thingId, const QVariant &stateTypeId)
+{
+    setSource(paramType, SourceState, thingId, stateTypeId);
 }
 
 void RulePartDraft::clear()
 {
     m_entries.clear();
+    ++m_revision;
+    emit changed();
+}
+
+bool RulePartDraft::sourcesChosen(ActionType *actionType) const
+{
+    if (!actionType || !actionType->paramTypes())
+        return true;
+    for (const Entry &entry : entriesOf(actionType->paramTypes()->items(), false)) {
+        if (entry.source != SourceValue && (entry.sourceId.isNull() || entry.sourceMemberId.isNull()))
+            return false;
+    }
+    return true;
 }
 
 QList<RulePartDraft::Entry> RulePartDraft::entriesOf(const QList<ParamType *> &paramTypes, bool usedOnly) const
@@ -83,11 +135,31 @@ bool RulePartDraft::addAction(RuleActions *actions, Thing *thing, ActionType *ac
     }
     const QList<ParamType *> paramTypes = actionType->paramTypes() ? actionType->paramTypes()->items()
                                                                    : QList<ParamType *>();
+    RuleActionParams *params = action->ruleActionParams();
     for (const Entry &entry : entriesOf(paramTypes, false)) {
-        if (thing)
-            action->ruleActionParams()->setRuleActionParam(entry.paramType->id(), entry.value);
-        else
-            action->ruleActionParams()->setRuleActionParamByName(entry.paramType->name(), entry.value);
+        // The server names the sources of a parameter as text.
+        const QString sourceId = entry.sourceId.toString();
+        const QString memberId = entry.sourceMemberId.toString();
+        switch (entry.source) {
+        case SourceValue:
+            if (thing)
+                params->setRuleActionParam(entry.paramType->id(), entry.value);
+            else
+                params->setRuleActionParamByName(entry.paramType->name(), entry.value);
+            break;
+        case SourceEvent:
+            if (thing)
+                params->setRuleActionParamEvent(entry.paramType->id(), sourceId, memberId);
+            else
+                params->setRuleActionParamEventByName(entry.paramType->name(), sourceId, memberId);
+            break;
+        case SourceState:
+            if (thing)
+                params->setRuleActionParamState(entry.paramType->id(), sourceId, memberId);
+            else
+                params->setRuleActionParamStateByName(entry.paramType->name(), sourceId, memberId);
+            break;
+        }
     }
     actions->addRuleAction(action);
     return true;

@@ -7,6 +7,7 @@
 #include "types/actiontypes.h"
 #include "types/calendaritem.h"
 #include "types/eventdescriptor.h"
+#include "types/eventdescriptors.h"
 #include "types/eventtype.h"
 #include "types/eventtypes.h"
 #include "types/interface.h"
@@ -143,15 +144,36 @@ QString RulePartTexts::stateText(StateDescriptor *descriptor) const
     if (!descriptor->interfaceName().isEmpty()) {
         left = tr("Any %1: %2").arg(interfaceName(descriptor->interfaceName()), descriptor->interfaceState());
     } else {
-        const Thing *thing = thingOf(descriptor->thingId());
-        const StateType *type = thing && thing->thingClass()
-                ? thing->thingClass()->stateTypes()->getStateType(descriptor->stateTypeId()) : nullptr;
-        left = thingName(descriptor->thingId()) + QStringLiteral(": ")
-                + (type ? type->displayName() : tr("unknown state"));
+        left = thingStateName(descriptor->thingId(), descriptor->stateTypeId());
     }
-    const QString right = descriptor->valueThingId().isNull() ? valueText(descriptor->value())
-                                                              : thingName(descriptor->valueThingId());
+    // Without a value the right side is another thing's state.
+    const QString right = !descriptor->value().isNull() || descriptor->valueThingId().isNull()
+            ? valueText(descriptor->value())
+            : thingStateName(descriptor->valueThingId(), descriptor->valueStateTypeId());
     return left + QLatin1Char(' ') + operatorText(descriptor->valueOperator()) + QLatin1Char(' ') + right;
+}
+
+QString RulePartTexts::thingStateName(const QUuid &thingId, const QUuid &stateTypeId) const
+{
+    const Thing *thing = thingOf(thingId);
+    const StateType *type = thing && thing->thingClass() ? thing->thingClass()->stateTypes()->getStateType(stateTypeId)
+                                                         : nullptr;
+    return thingName(thingId) + QStringLiteral(": ") + (type ? type->displayName() : tr("unknown state"));
+}
+
+QString RulePartTexts::eventParamName(const QUuid &eventTypeId, const QUuid &paramTypeId) const
+{
+    if (!m_things)
+        return QString();
+    for (const Thing *thing : m_things->items()) {
+        const EventType *type = thing->thingClass() ? thing->thingClass()->eventTypes()->getEventType(eventTypeId)
+                                                    : nullptr;
+        const ParamType *paramType = type && type->paramTypes() ? type->paramTypes()->getParamType(paramTypeId)
+                                                                : nullptr;
+        if (paramType)
+            return paramType->displayName();
+    }
+    return QString();
 }
 
 QString RulePartTexts::evaluatorText(StateEvaluator *evaluator) const
@@ -183,24 +205,46 @@ QString RulePartTexts::actionText(RuleAction *action) const
     for (const RuleActionParam *p : action->ruleActionParams()->items()) {
         const ParamType *paramType = type && type->paramTypes() ? type->paramTypes()->getParamType(p->paramTypeId())
                                                                 : nullptr;
-        const QString value = p->isEventParamBased() ? tr("the event's value") : valueText(p->value());
+        QString value;
+        if (p->isValueBased()) {
+            value = valueText(p->value());
+        } else if (p->isEventParamBased()) {
+            const QString name = eventParamName(QUuid(p->eventTypeId()), QUuid(p->eventParamTypeId()));
+            value = name.isEmpty() ? tr("from the event") : tr("from the event's %1").arg(name);
+        } else {
+            value = tr("from %1").arg(thingStateName(QUuid(p->stateThingId()), QUuid(p->stateTypeId())));
+        }
         text += QStringLiteral(", ") + (paramType ? paramType->displayName() : p->paramName()) + QLatin1Char(' ') + value;
     }
     return text;
 }
 
-QVariantList RulePartTexts::conditionRows(Rule *rule) const
+QVariantList RulePartTexts::eventParamChoices(Rule *rule) const
 {
-    QVariantList rows;
-    StateEvaluator *evaluator = rule ? rule->stateEvaluator() : nullptr;
-    if (!evaluator)
-        return rows;
-    rows.append(QVariantMap{{QStringLiteral("text"), stateText(evaluator->stateDescriptor())},
-                            {QStringLiteral("child"), -1}});
-    const QList<StateEvaluator *> children = evaluator->childEvaluators()->items();
-    for (int i = 0; i < children.size(); ++i)
-        rows.append(QVariantMap{{QStringLiteral("text"), evaluatorText(children.at(i))}, {QStringLiteral("child"), i}});
-    return rows;
+    QVariantList choices;
+    if (!rule)
+        return choices;
+    const EventDescriptors *descriptors = rule->eventDescriptors();
+    for (int row = 0; row < descriptors->rowCount(); ++row) {
+        const EventDescriptor *descriptor = descriptors->get(row);
+        const Thing *thing = thingOf(descriptor->thingId());
+        const EventType *type = thing && thing->thingClass()
+                ? thing->thingClass()->eventTypes()->getEventType(descriptor->eventTypeId()) : nullptr;
+        if (!type || !type->paramTypes())
+            continue;
+        // The event names its only parameter: a state's change carries the
+        // state's new value.
+        const bool several = type->paramTypes()->rowCount() > 1;
+        for (const ParamType *paramType : type->paramTypes()->items()) {
+            const QString event = tr("%1: %2").arg(thing->name(), type->displayName());
+            choices.append(QVariantMap{
+                    {QStringLiteral("text"), several ? tr("%1, %2").arg(event, paramType->displayName()) : event},
+                    {QStringLiteral("paramName"), paramType->displayName()},
+                    {QStringLiteral("eventTypeId"), type->id()},
+                    {QStringLiteral("paramTypeId"), paramType->id()}});
+        }
+    }
+    return choices;
 }
 
 QString RulePartTexts::repeatingText(RepeatingOption *option) const

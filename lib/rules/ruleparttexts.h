@@ -59,9 +59,11 @@ public:
     // A whole condition tree on one line, nested children in brackets.
     Q_INVOKABLE QString evaluatorText(StateEvaluator *evaluator) const;
     Q_INVOKABLE QString actionText(RuleAction *action) const;
-    // The rule's own comparison, then each direct child with its subtree,
-    // one row each: {text, child} with child -1 for the rule's own.
-    Q_INVOKABLE QVariantList conditionRows(Rule *rule) const;
+    // The parameters of the rule's thing events that an action parameter
+    // can take its value from, one row each: {text, paramName, eventTypeId,
+    // paramTypeId}, in the order of the events. The text names the thing
+    // and the event, and the parameter where the event has several.
+    Q_INVOKABLE QVariantList eventParamChoices(Rule *rule) const;
 
     Q_INVOKABLE QString repeatingText(RepeatingOption *option) const;
     Q_INVOKABLE QString timeText(const QTime &time) const;
@@ -85,6 +87,11 @@ private:
     Thing *thingOf(const QUuid &thingId) const;
     QString thingName(const QUuid &thingId) const;
     QString interfaceName(const QString &name) const;
+    // "Thing: state", also for a state that the thing's class lacks.
+    QString thingStateName(const QUuid &thingId, const QUuid &stateTypeId) const;
+    // The name of an event's parameter among the things' classes; empty
+    // when none knows it.
+    QString eventParamName(const QUuid &eventTypeId, const QUuid &paramTypeId) const;
 
     QPointer<Things> m_things;
     QPointer<Interfaces> m_interfaces;

@@ -11,6 +11,7 @@
 #include "rules/rulefiller.h"
 #include "rules/rulemanager.h"
 #include "rules/rulecompleteness.h"
+#include "rules/ruleconditiontree.h"
 #include "rules/rulepartdraft.h"
 #include "rules/ruleparttexts.h"
 #include "rules/rulesfiltermodel.h"
@@ -79,6 +80,7 @@ void registerRulesQmlTypes(const char *uri)
     qmlRegisterType<RulePartTexts>(uri, 1, 0, "RulePartTexts");
     qmlRegisterType<RulePartDraft>(uri, 1, 0, "RulePartDraft");
     qmlRegisterType<RuleCompleteness>(uri, 1, 0, "RuleCompleteness");
+    qmlRegisterType<RuleConditionTree>(uri, 1, 0, "RuleConditionTree");
     qmlRegisterType<RuleTemplatesFilterModel>(uri, 1, 0, "RuleTemplatesFilterModel");
     const QString fromRuleTemplate = QStringLiteral("Get it from RuleTemplate");
     qmlRegisterUncreatableType<EventDescriptorTemplates>(uri, 1, 0, "EventDescriptorTemplates", fromRuleTemplate);

@@ -8,6 +8,7 @@
 #include "interfacetest.h"
 
 #include "rulehome.h"
+#include "samplehome.h"
 #include "ruleserver.h"
 
 #include <QQmlApplicationEngine>
@@ -15,6 +16,7 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QAbstractItemModel>
+#include <QJsonValue>
 #include <QtTest>
 
 #include <memory>
@@ -136,6 +138,49 @@ private:
     }
 
     void save() { click(find(QStringLiteral("saveRuleButton"))); }
+
+    // Picks a row of a drop-down by its index, as a pick from its open list
+    // does.
+    void pick(const QString &boxName, int row)
+    {
+        QObject *box = find(boxName);
+        QVERIFY(box);
+        QVERIFY(row < box->property("count").toInt());
+        box->setProperty("currentIndex", row);
+        QVERIFY(QMetaObject::invokeMethod(box, "activated", Q_ARG(int, row)));
+    }
+
+    QObject *openPartDialog(const QString &button)
+    {
+        QObject *opener = find(button);
+        if (!opener)
+            return nullptr;
+        click(opener);
+        QObject *dialog = find(QStringLiteral("rulePartDialog"));
+        if (dialog && !QTest::qWaitFor([dialog]() { return dialog->property("opened").toBool(); }))
+            return nullptr;
+        return dialog;
+    }
+
+    void accept(QObject *dialog)
+    {
+        QObject *add = find(QStringLiteral("rulePartAccept"));
+        QTRY_VERIFY(add->property("enabled").toBool());
+        click(add);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    // Both widths that the pictures show.
+    void shootWide(const QString &name)
+    {
+        if (qEnvironmentVariableIsEmpty("ZINTU_SCREENSHOT_DIR"))
+            return;
+        resize(1280, 800);
+        shoot(name + QStringLiteral("-1280"));
+        resize(400, 800);
+        shoot(name + QStringLiteral("-400"));
+        resize(960, 680);
+    }
 
 private slots:
     void initTestCase()
@@ -287,13 +332,126 @@ private slots:
         closedEditor();
     }
 
+    // A condition tree with a group inside, a state compared with another
+    // thing's state, and an action that takes the event's value, built by
+    // hand and sent as exactly that tree.
+    void aNestedConditionAndValuesFromTheEventAndAnotherStateAreSent()
+    {
+        server().clearRequests();
+        const SampleHome &home = server().home();
+        openEditor();
+        set(QStringLiteral("ruleNameField"), "text", QStringLiteral("Follow the sun"));
+        addPart(QStringLiteral("addEventButton"), QStringLiteral("Roof producer"), QStringLiteral("currentPower"));
+
+        // Someone is in the hall ...
+        addPart(QStringLiteral("addConditionButton"), QStringLiteral("Hall presence"), QStringLiteral("isPresent"));
+        QTRY_COMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 1);
+        // ... and any of these: the desk light is not as the kitchen light, or
+        // the roof gives more than nothing.
+        click(find(QStringLiteral("addConditionGroupButton")));
+        QTRY_COMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 3);
+        QVERIFY(find(QStringLiteral("conditionOperator_0")));
+        pick(QStringLiteral("conditionOperator_0"), 1);
+        QTRY_COMPARE(find(QStringLiteral("conditionOperator_0"))->property("currentIndex").toInt(), 1);
+
+        QObject *dialog = openPartDialog(QStringLiteral("addConditionIn_0"));
+        QVERIFY(dialog);
+        choose(QStringLiteral("rulePartThing"), "name", QStringLiteral("Desk light"));
+        choose(QStringLiteral("rulePartMember"), "name", QStringLiteral("power"));
+        pick(QStringLiteral("rulePartOperator"), 1);
+        pick(QStringLiteral("rulePartCompareWith"), 1);
+        QTRY_VERIFY(find(QStringLiteral("rulePartValueThing"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("rulePartValue"))->property("visible").toBool());
+        // Not before the other state is chosen.
+        QVERIFY(!find(QStringLiteral("rulePartAccept"))->property("enabled").toBool());
+        choose(QStringLiteral("rulePartValueThing"), "name", QStringLiteral("Kitchen light"));
+        QVERIFY(!find(QStringLiteral("rulePartAccept"))->property("enabled").toBool());
+        choose(QStringLiteral("rulePartValueState"), "name", QStringLiteral("power"));
+        shootWide(QStringLiteral("rule-condition-other-state"));
+        accept(dialog);
+
+        dialog = openPartDialog(QStringLiteral("addConditionIn_0"));
+        QVERIFY(dialog);
+        // Opened again, the other side is a value again.
+        QCOMPARE(find(QStringLiteral("rulePartCompareWith"))->property("currentIndex").toInt(), 0);
+        choose(QStringLiteral("rulePartThing"), "name", QStringLiteral("Roof producer"));
+        choose(QStringLiteral("rulePartMember"), "name", QStringLiteral("currentPower"));
+        pick(QStringLiteral("rulePartOperator"), 3);
+        accept(dialog);
+        QTRY_COMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 5);
+
+        dialog = openPartDialog(QStringLiteral("addActionButton"));
+        QVERIFY(dialog);
+        choose(QStringLiteral("rulePartThing"), "name", QStringLiteral("Desk light"));
+        choose(QStringLiteral("rulePartMember"), "name", QStringLiteral("brightness"));
+        QTRY_VERIFY(find(QStringLiteral("rulePartParamSource")));
+        // A fixed value, the event's value or a thing's state.
+        QCOMPARE(find(QStringLiteral("rulePartParamSource"))->property("count").toInt(), 3);
+        pick(QStringLiteral("rulePartParamSource"), 1);
+        QTRY_VERIFY(find(QStringLiteral("rulePartParamEvent"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("rulePartAccept"))->property("enabled").toBool());
+        QCOMPARE(find(QStringLiteral("rulePartParamEvent"))->property("count").toInt(), 1);
+        pick(QStringLiteral("rulePartParamEvent"), 0);
+        QTRY_COMPARE(find(QStringLiteral("rulePartParamEvent"))->property("displayText").toString(),
+                     QStringLiteral("currentPower"));
+        QCOMPARE(find(QStringLiteral("rulePartParamEventText"))->property("text").toString(),
+                 QStringLiteral("Roof producer: currentPower changed"));
+        shootWide(QStringLiteral("rule-action-from-event"));
+        accept(dialog);
+        QTRY_COMPARE(find(QStringLiteral("actionRows"))->property("count").toInt(), 1);
+        shootWide(QStringLiteral("rule-editor-nested"));
+
+        save();
+        QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
+        const QVariantMap sent = server().lastRequest(QStringLiteral("Rules.AddRule")).params;
+
+        const auto state = [&home](const char *thing, const char *thingClass, const char *state, const char *op) {
+            return QVariantMap{{"thingId", home.thingId(thing)}, {"stateTypeId", home.stateTypeId(thingClass, state)},
+                               {"operator", op}};
+        };
+        QVariantMap present = state("Hall presence", "rulePresenceSensor", "isPresent", "ValueOperatorEquals");
+        present.insert("value", false);
+        QVariantMap dimmer = state("Desk light", "ruleDimmableLight", "power", "ValueOperatorNotEquals");
+        dimmer.insert("valueThingId", home.thingId("Kitchen light"));
+        dimmer.insert("valueStateTypeId", home.stateTypeId("ruleLight", "power"));
+        QVariantMap sun = state("Roof producer", "ruleProducer", "currentPower", "ValueOperatorGreater");
+        sun.insert("value", 0);
+        const QVariantMap blank{{"interface", ""}, {"interfaceState", ""}, {"operator", "ValueOperatorEquals"},
+                                {"valueThingId", QUuid()}, {"valueStateTypeId", QUuid()}};
+        const auto node = [](const char *op, const QVariantMap &descriptor, const QVariantList &children) {
+            return QVariantMap{{"operator", op}, {"stateDescriptor", descriptor}, {"childEvaluators", children}};
+        };
+        const QVariantMap tree = node("StateOperatorAnd", present,
+                                      {node("StateOperatorOr", blank,
+                                            {node("StateOperatorAnd", dimmer, {}),
+                                             node("StateOperatorAnd", sun, {})})});
+        const QUuid powerChanged = home.eventTypeId("ruleProducer", "currentPower");
+        const QUuid brightness = home.actionTypeId("ruleDimmableLight", "brightness");
+        const QVariantList actions{QVariantMap{
+                {"thingId", home.thingId("Desk light")},
+                {"actionTypeId", brightness},
+                {"ruleActionParams",
+                 QVariantList{QVariantMap{{"paramTypeId", brightness},
+                                          {"eventTypeId", powerChanged.toString()},
+                                          // A state's change event has one parameter, named as the state.
+                                          {"eventParamTypeId", home.stateTypeId("ruleProducer", "currentPower").toString()}}}}}};
+        // As the wire carries them.
+        const auto wire = [](const QVariant &value) { return QJsonValue::fromVariant(value).toVariant(); };
+        QCOMPARE(wire(sent.value("stateEvaluator")), wire(tree));
+        QCOMPARE(wire(sent.value("actions")), wire(actions));
+        QCOMPARE(sent.value("eventDescriptors").toList().size(), 1);
+        closedEditor();
+    }
+
     void aListedRuleIsEditedWithItsId()
     {
         const QUuid ruleId = RuleHome::ruleId(QStringLiteral("Presence nested"));
         openEditor(QStringLiteral("Presence nested"));
         QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Presence nested"));
-        // The condition and its child, which the editor keeps as they are.
-        QCOMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 2);
+        // The group of the condition and its child, which the editor keeps
+        // as they are.
+        QCOMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 3);
+        QCOMPARE(find(QStringLiteral("conditionOperator_top"))->property("currentIndex").toInt(), 1);
         shoot(QStringLiteral("rule-editor-listed"));
         click(find(QStringLiteral("removeAction")));
         // Without an action the rule would do nothing: Save waits for one.
@@ -405,8 +563,13 @@ private slots:
         addPart(QStringLiteral("addConditionButton"), QStringLiteral("Hall presence"), QStringLiteral("isPresent"));
         addPart(QStringLiteral("addConditionButton"), QStringLiteral("Roof producer"), QStringLiteral("currentPower"));
         addPart(QStringLiteral("addConditionButton"), QStringLiteral("Desk light"), QStringLiteral("power"));
-        QTRY_COMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 3);
-        click(find(QStringLiteral("removeCondition")));
+        // The group of the first, which it then holds as its own, and the other two.
+        QTRY_COMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 4);
+        click(find(QStringLiteral("addGroupIn_top")));
+        QTRY_COMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 5);
+        click(find(QStringLiteral("removeCondition_top_own")));
+        QTRY_COMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 4);
+        click(find(QStringLiteral("removeCondition_top")));
         QTRY_COMPARE(find(QStringLiteral("conditionRows"))->property("count").toInt(), 0);
         addPart(QStringLiteral("addConditionButton"), QStringLiteral("Hall presence"), QStringLiteral("isPresent"));
         addPart(QStringLiteral("addActionButton"), QStringLiteral("Kitchen light"), QStringLiteral("power"));

@@ -133,7 +133,10 @@ private slots:
         QTRY_VERIFY(server().home().thing(QStringLiteral("Living room light")).isEmpty());
         QCOMPARE(server().lastRequest(QStringLiteral("Integrations.RemoveThing")).params.value("removePolicy").toString(),
                  QStringLiteral("RemovePolicyCascade"));
-        QVERIFY(home().rules().rules().isEmpty());
+        // The rule that used the light went with it; the one that did not stays.
+        const QList<QVariantMap> rulesLeft = home().rules().rules();
+        QCOMPARE(rulesLeft.size(), 1);
+        QCOMPARE(rulesLeft.at(0).value(QStringLiteral("id")).toUuid(), DemoHome::warmBathRuleId());
         QTRY_VERIFY(!topPageIs(QStringLiteral("thingSettingsPage")) && !topPageIs(QStringLiteral("thingPage")));
     }
 

@@ -29,6 +29,57 @@ QVariantMap thingError(const QString &error)
 
 } // namespace
 
+QVariantMap DemoHome::warmBathRule() const
+{
+    const SampleHome &home = m_server.home();
+    const QUuid thermostat = home.thingId(QStringLiteral("Bathroom thermostat"));
+    const auto state = [&home](const QUuid &thing, const QString &thingClass, const QString &state, const QString &op) {
+        return QVariantMap{{QStringLiteral("thingId"), thing},
+                           {QStringLiteral("stateTypeId"), home.stateTypeId(thingClass, state)},
+                           {QStringLiteral("operator"), op}};
+    };
+    const auto node = [](const QString &op, const QVariantMap &descriptor, const QVariantList &children) {
+        return QVariantMap{{QStringLiteral("operator"), op},
+                           {QStringLiteral("stateDescriptor"), descriptor},
+                           {QStringLiteral("childEvaluators"), children}};
+    };
+    // A group compares nothing itself.
+    const QVariantMap blank{{QStringLiteral("interface"), QString()},
+                            {QStringLiteral("interfaceState"), QString()},
+                            {QStringLiteral("operator"), QStringLiteral("ValueOperatorEquals")},
+                            {QStringLiteral("valueThingId"), QUuid()},
+                            {QStringLiteral("valueStateTypeId"), QUuid()}};
+    QVariantMap surplus = state(home.thingId(QStringLiteral("Grid meter")), QStringLiteral("sampleEnergyMeter"),
+                                QStringLiteral("currentPower"), QStringLiteral("ValueOperatorLess"));
+    surplus.insert(QStringLiteral("value"), 0);
+    QVariantMap colder = state(thermostat, QStringLiteral("sampleThermostat"), QStringLiteral("temperature"),
+                               QStringLiteral("ValueOperatorLess"));
+    colder.insert(QStringLiteral("valueThingId"), thermostat);
+    colder.insert(QStringLiteral("valueStateTypeId"),
+                  home.stateTypeId(QStringLiteral("sampleThermostat"), QStringLiteral("targetTemperature")));
+    QVariantMap windowShut = state(thermostat, QStringLiteral("sampleThermostat"), QStringLiteral("windowOpen"),
+                                   QStringLiteral("ValueOperatorEquals"));
+    windowShut.insert(QStringLiteral("value"), false);
+    const QVariantMap tree = node(QStringLiteral("StateOperatorAnd"), blank,
+                                  {node(QStringLiteral("StateOperatorAnd"), surplus, {}),
+                                   node(QStringLiteral("StateOperatorOr"), blank,
+                                        {node(QStringLiteral("StateOperatorAnd"), colder, {}),
+                                         node(QStringLiteral("StateOperatorAnd"), windowShut, {})})});
+    const QUuid target = home.actionTypeId(QStringLiteral("sampleThermostat"), QStringLiteral("targetTemperature"));
+    return {{QStringLiteral("id"), warmBathRuleId()},
+            {QStringLiteral("name"), QStringLiteral("Warm bath on surplus")},
+            {QStringLiteral("enabled"), true},
+            {QStringLiteral("active"), false},
+            {QStringLiteral("executable"), false},
+            {QStringLiteral("stateEvaluator"), tree},
+            {QStringLiteral("actions"),
+             QVariantList{QVariantMap{{QStringLiteral("thingId"), thermostat},
+                                      {QStringLiteral("actionTypeId"), target},
+                                      {QStringLiteral("ruleActionParams"),
+                                       QVariantList{QVariantMap{{QStringLiteral("paramTypeId"), target},
+                                                                {QStringLiteral("value"), 23}}}}}}}};
+}
+
 DemoHome::DemoHome(TestServer &server)
     : m_server(server)
     , m_energy(server)
@@ -56,7 +107,7 @@ DemoHome::DemoHome(TestServer &server)
     , m_pluginConfiguration(&server)
 {
     TestThingSetup::addSetupHome(server.home());
-    m_rules.setRules({RuleServer::rule(eveningLightsRuleId(), QStringLiteral("Evening lights"))});
+    m_rules.setRules({RuleServer::rule(eveningLightsRuleId(), QStringLiteral("Evening lights")), warmBathRule()});
     m_thingEditing.setRuleServer(&m_rules);
     m_thingEditing.setRulesUsing(server.home().thingId(QStringLiteral("Living room light")),
                                  {eveningLightsRuleId().toString()});

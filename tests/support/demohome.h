@@ -104,6 +104,10 @@ public:
     TestThingEditing &thingEditing() { return m_thingEditing; }
     TestPluginConfiguration &pluginConfiguration() { return m_pluginConfiguration; }
     static QUuid eveningLightsRuleId() { return QUuid(QStringLiteral("{6f1c4a52-0b7e-4d8e-9a51-3c2e7f0d1a11}")); }
+    static QUuid warmBathRuleId() { return QUuid(QStringLiteral("{0c7d3e95-5f2a-4b8e-8d1c-7a4e6b2f9c30}")); }
+    // A rule whose condition holds a group in a group and compares a state
+    // with another state, as the rule editor shows and edits them.
+    QVariantMap warmBathRule() const;
     // The energy history up to the construction: the last day at 15
     // minutes, a week hourly, a month every three hours, a year daily, for
     // the household and the two wallboxes.

@@ -51,6 +51,12 @@ Item {
         interfaces: page.engine ? page.engine.interfaces : null
     }
 
+    RuleConditionTree {
+        id: conditions
+        rule: page.rule
+        texts: texts
+    }
+
     Component.onCompleted: original = rule ? rule.clone() : null
     Component.onDestruction: {
         if (isNew && rule)
@@ -115,35 +121,9 @@ Item {
         function onEditRuleReply(commandId, ruleError) { page.settle(commandId, ruleError) }
     }
 
-    function addCondition(thing, stateType, valueOperator, value) {
-        var evaluator = rule.stateEvaluator
-        var target
-        if (evaluator) {
-            target = evaluator.addChildEvaluator()
-        } else {
-            target = rule.createStateEvaluator()
-        }
-        target.stateDescriptor.thingId = thing.id
-        target.stateDescriptor.stateTypeId = stateType.id
-        target.stateDescriptor.valueOperator = valueOperator
-        target.stateDescriptor.value = value
-        if (!evaluator)
-            rule.setStateEvaluator(target)
-        revision++
-    }
-
     // The row that asks goes with the part: nothing of it runs afterwards.
     function removePart(list, method, index) {
         list[method](index)
-        revision++
-    }
-
-    function removeCondition(child) {
-        var evaluator = rule.stateEvaluator
-        if (child < 0)
-            rule.setStateEvaluator(null)
-        else
-            evaluator.childEvaluators.remove(child)
         revision++
     }
 
@@ -151,7 +131,12 @@ Item {
         if (dialog.kind === "event") {
             dialog.draft.addEvent(rule, dialog.chosenThing, dialog.chosenType)
         } else if (dialog.kind === "state") {
-            addCondition(dialog.chosenThing, dialog.chosenType, dialog.valueOperator, dialog.compareValue)
+            if (dialog.compareWithState)
+                conditions.addComparison(conditionPath, dialog.chosenThing.id, dialog.chosenType.id,
+                                         dialog.valueOperator, dialog.valueThing.id, dialog.valueStateType.id)
+            else
+                conditions.addCondition(conditionPath, dialog.chosenThing.id, dialog.chosenType.id,
+                                        dialog.valueOperator, dialog.compareValue)
         } else {
             var actions = partTarget === "exitAction" ? rule.exitActions : rule.actions
             if (dialog.byInterface)
@@ -163,6 +148,13 @@ Item {
     }
 
     property string partTarget: ""
+    // The group of the condition tree that a new condition joins.
+    property string conditionPath: ""
+
+    function openConditionDialog(groupPath) {
+        conditionPath = groupPath
+        openPartDialog("state", "state")
+    }
 
     function openPartDialog(kind, target) {
         partTarget = target
@@ -184,6 +176,10 @@ Item {
     RulePartDialog {
         id: partDialog
         engine: page.engine
+        // An action takes values from the event that starts the rule; an exit
+        // action runs without one.
+        eventParams: page.partTarget === "action" && page.rule && page.revision >= 0
+                     ? texts.eventParamChoices(page.rule) : []
         onAccepted: if (complete) page.addPart(partDialog)
     }
 
@@ -243,6 +239,69 @@ Item {
             objectName: partRow.removeName
             icon.source: "qrc:/ui/icons/delete.svg"
             onClicked: partRow.remove()
+        }
+    }
+
+    // One row of the condition tree: a group with its operator and its
+    // buttons, or one condition; indented by its depth in the tree.
+    component ConditionRow: RowLayout {
+        id: conditionRow
+        required property var modelData
+        readonly property string path: modelData.path
+        readonly property string name: path === "" ? "top" : path
+        signal addCondition()
+        signal addGroup()
+        signal joinWithAny(bool any)
+        signal remove()
+        Layout.fillWidth: true
+        Layout.leftMargin: modelData.depth * Style.spacingLarge
+        spacing: Style.spacingSmall
+
+        ComboBox {
+            objectName: "conditionOperator_" + conditionRow.name
+            visible: conditionRow.modelData.group
+            implicitContentWidthPolicy: ComboBox.WidestText
+            model: [qsTr("All of these"), qsTr("Any of these")]
+            currentIndex: conditionRow.modelData.any ? 1 : 0
+            Accessible.name: qsTr("How the conditions of this group join")
+            // The rows are built anew: change the tree once the pick is done.
+            onActivated: index => conditionRow.joinWithAny(index === 1)
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: !conditionRow.modelData.group || conditionRow.modelData.empty
+            text: conditionRow.modelData.group ? qsTr("No condition yet") : conditionRow.modelData.text
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: conditionRow.modelData.group ? Style.secondaryColor : Style.foregroundColor
+        }
+        Item {
+            Layout.fillWidth: true
+            visible: conditionRow.modelData.group && !conditionRow.modelData.empty
+        }
+        ToolButton {
+            objectName: "addConditionIn_" + conditionRow.name
+            visible: conditionRow.modelData.group
+            icon.source: "qrc:/ui/icons/add.svg"
+            Accessible.name: qsTr("Add a condition to this group")
+            ToolTip.visible: hovered
+            ToolTip.text: Accessible.name
+            onClicked: conditionRow.addCondition()
+        }
+        ToolButton {
+            objectName: "addGroupIn_" + conditionRow.name
+            visible: conditionRow.modelData.group
+            icon.source: "qrc:/ui/icons/group.svg"
+            Accessible.name: qsTr("Add a group to this group")
+            ToolTip.visible: hovered
+            ToolTip.text: Accessible.name
+            onClicked: conditionRow.addGroup()
+        }
+        ToolButton {
+            objectName: "removeCondition_" + conditionRow.name + (conditionRow.modelData.own ? "_own" : "")
+            icon.source: "qrc:/ui/icons/delete.svg"
+            Accessible.name: conditionRow.modelData.group ? qsTr("Remove this group") : qsTr("Remove this condition")
+            onClicked: conditionRow.remove()
         }
     }
 
@@ -332,35 +391,35 @@ Item {
                 text: qsTr("Only if")
                 active: page.rule !== null
                 buttonName: "addConditionButton"
-                onAdd: page.openPartDialog("state", "state")
-            }
-            RowLayout {
-                visible: page.rule !== null && page.rule.stateEvaluator !== null
-                         && page.rule.stateEvaluator.childEvaluators.count > 0
-                Label { text: qsTr("All of these, or any of them:") }
-                ComboBox {
-                    objectName: "conditionOperator"
-                    model: [qsTr("all (and)"), qsTr("any (or)")]
-                    currentIndex: page.rule && page.rule.stateEvaluator
-                                  ? (page.rule.stateEvaluator.stateOperator === StateEvaluator.StateOperatorOr ? 1 : 0) : 0
-                    onActivated: index => {
-                        page.rule.stateEvaluator.stateOperator = index === 1 ? StateEvaluator.StateOperatorOr
-                                                                             : StateEvaluator.StateOperatorAnd
-                        page.revision++
-                    }
-                }
+                onAdd: page.openConditionDialog("")
             }
             Repeater {
                 objectName: "conditionRows"
-                model: page.revision >= 0 && page.rule ? texts.conditionRows(page.rule) : []
-                delegate: PartRow {
-                    text: modelData.text
-                    removeName: "removeCondition"
-                    // The tree's own condition goes only with its children.
-                    onRemove: page.removeCondition(modelData.child)
+                model: conditions.rows
+                // The rows are built anew on every change: nothing of a row
+                // runs after the change it asks for.
+                delegate: ConditionRow {
+                    onAddCondition: page.openConditionDialog(path)
+                    onAddGroup: conditions.addGroup(path)
+                    onJoinWithAny: any => {
+                        const group = path
+                        Qt.callLater(() => conditions.setAny(group, any))
+                    }
+                    onRemove: conditions.remove(path, modelData.own)
                 }
             }
-            EmptyNote { visible: page.rule !== null && page.rule.stateEvaluator === null }
+            RowLayout {
+                Layout.fillWidth: true
+                EmptyNote { visible: page.rule !== null && page.rule.stateEvaluator === null }
+                Button {
+                    objectName: "addConditionGroupButton"
+                    flat: true
+                    enabled: page.rule !== null
+                    icon.source: "qrc:/ui/icons/group.svg"
+                    text: qsTr("Add a group")
+                    onClicked: conditions.addGroup("")
+                }
+            }
 
             SectionHeader {
                 text: qsTr("Do")

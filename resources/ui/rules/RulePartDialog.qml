@@ -6,9 +6,10 @@ import Zintu 1.0
 import "../components"
 
 // Picks one part of a rule: a thing's event with optional parameter
-// comparisons, a thing's state compared with a value, or an action of a
-// thing or of every thing of an interface, with its parameters. The page
-// reads the choice when the dialog is accepted.
+// comparisons, a thing's state compared with a value or with another thing's
+// state, or an action of a thing or of every thing of an interface, with its
+// parameters (each a fixed value, the starting event's value or a thing's
+// state). The page reads the choice when the dialog is accepted.
 ModalDialog {
     id: dialog
     objectName: "rulePartDialog"
@@ -33,6 +34,19 @@ ModalDialog {
     readonly property int valueOperator: operatorBox.currentIndex
     readonly property var operatorSigns: ["=", "≠", "<", ">", "≤", "≥"]
     readonly property var compareValue: stateValueEditor.currentValue
+    // The other side of a condition: a value, or another thing's state.
+    readonly property bool compareWithState: kind === "state" && compareKindBox.currentIndex === 1
+    readonly property Thing valueThing: compareWithState && valueThingChosen && valueThingBox.currentIndex >= 0
+                                        ? things.get(valueThingBox.currentIndex) : null
+    readonly property var valueStateType: valueThing && valueThing.thingClass && valueStateChosen
+                                          && valueStateBox.currentIndex >= 0
+                                          ? valueThing.thingClass.stateTypes.get(valueStateBox.currentIndex) : null
+    property bool valueThingChosen: false
+    property bool valueStateChosen: false
+    // The parameters of the rule's events that an action's parameter can take
+    // its value from ({text, eventTypeId, paramTypeId} rows); none for an
+    // action that runs without an event.
+    property var eventParams: []
 
     // What the person has picked themselves; the dialog adds nothing until
     // the thing (or kind of thing) and its member are chosen.
@@ -42,6 +56,8 @@ ModalDialog {
     readonly property bool complete: chosenType !== null && memberChosen
                                      && (byInterface ? interfaceChosen && chosenInterface !== null
                                                      : thingChosen && chosenThing !== null)
+                                     && (!compareWithState || valueStateType !== null)
+                                     && (kind !== "action" || (draft.revision >= 0 && draft.sourcesChosen(chosenType)))
     readonly property string memberLabel: kind === "event" ? qsTr("Event") : kind === "state" ? qsTr("State")
                                                                                               : qsTr("Action")
 
@@ -64,6 +80,12 @@ ModalDialog {
         thingBox.currentIndex = -1
         interfaceChoice.currentIndex = -1
         memberBox.currentIndex = -1
+        compareKindBox.currentIndex = 0
+        valueThingChosen = false
+        valueStateChosen = false
+        valueThingBox.currentIndex = -1
+        valueStateBox.currentIndex = -1
+        draft.clear()
     }
 
     onOpened: {
@@ -162,15 +184,52 @@ ModalDialog {
                     id: operatorBox
                     objectName: "rulePartOperator"
                     model: dialog.operatorSigns
-                    implicitWidth: 80
+                    implicitWidth: Style.iconSize * 3 + Style.spacingSmall
+                    Accessible.name: qsTr("Comparison")
                 }
-                ParamEditor {
-                    id: stateValueEditor
-                    objectName: "rulePartValue"
+                ComboBox {
+                    id: compareKindBox
+                    objectName: "rulePartCompareWith"
                     Layout.fillWidth: true
-                    paramType: dialog.kind === "state" ? dialog.chosenType : null
-                    value: paramType ? paramType.defaultValue : undefined
+                    implicitContentWidthPolicy: ComboBox.WidestText
+                    model: [qsTr("a value"), qsTr("another thing's state")]
+                    Accessible.name: qsTr("Compared with")
                 }
+            }
+            ParamEditor {
+                id: stateValueEditor
+                objectName: "rulePartValue"
+                Layout.fillWidth: true
+                visible: dialog.kind === "state" && !dialog.compareWithState
+                paramType: dialog.kind === "state" ? dialog.chosenType : null
+                value: paramType ? paramType.defaultValue : undefined
+            }
+            PlainComboBox {
+                id: valueThingBox
+                objectName: "rulePartValueThing"
+                Layout.fillWidth: true
+                visible: dialog.compareWithState
+                model: things
+                textRole: "name"
+                displayText: dialog.valueThingChosen ? currentText : qsTr("Choose the other thing")
+                Accessible.name: qsTr("Other thing")
+                onActivated: {
+                    dialog.valueThingChosen = true
+                    dialog.valueStateChosen = false
+                    valueStateBox.currentIndex = -1
+                }
+            }
+            PlainComboBox {
+                id: valueStateBox
+                objectName: "rulePartValueState"
+                Layout.fillWidth: true
+                visible: dialog.compareWithState
+                enabled: dialog.valueThing !== null
+                model: dialog.valueThing && dialog.valueThing.thingClass ? dialog.valueThing.thingClass.stateTypes : null
+                textRole: "displayName"
+                displayText: dialog.valueStateChosen ? currentText : qsTr("Choose its state")
+                Accessible.name: qsTr("Other thing's state")
+                onActivated: dialog.valueStateChosen = true
             }
             Repeater {
                 id: paramRepeater
@@ -182,13 +241,35 @@ ModalDialog {
                     readonly property bool used: dialog.kind === "action" || useBox.checked
                     readonly property var value: paramEditor.currentValue
                     readonly property int operator: paramOperator.currentIndex
+                    // 0: a fixed value, 1: the starting event's value, 2: a thing's state.
+                    readonly property int source: dialog.kind === "action" ? sourceBox.currentValue || 0 : 0
+                    readonly property var eventParam: source === 1 && eventParamChosen && eventParamBox.currentIndex >= 0
+                                                      ? dialog.eventParams[eventParamBox.currentIndex] : null
+                    readonly property Thing stateThing: source === 2 && stateThingChosen && stateThingBox.currentIndex >= 0
+                                                        ? things.get(stateThingBox.currentIndex) : null
+                    readonly property var stateType: stateThing && stateThing.thingClass && stateChosen
+                                                     && stateBox.currentIndex >= 0
+                                                     ? stateThing.thingClass.stateTypes.get(stateBox.currentIndex) : null
+                    property bool eventParamChosen: false
+                    property bool stateThingChosen: false
+                    property bool stateChosen: false
                     function report() {
-                        dialog.draft.setParam(paramType, value, operator, used)
+                        if (source === 1)
+                            dialog.draft.setParamFromEvent(paramType, eventParam ? eventParam.eventTypeId : undefined,
+                                                           eventParam ? eventParam.paramTypeId : undefined)
+                        else if (source === 2)
+                            dialog.draft.setParamFromState(paramType, stateThing ? stateThing.id : undefined,
+                                                           stateType ? stateType.id : undefined)
+                        else
+                            dialog.draft.setParam(paramType, value, operator, used)
                     }
                     onUsedChanged: report()
                     onValueChanged: report()
                     onOperatorChanged: report()
                     onParamTypeChanged: report()
+                    onSourceChanged: report()
+                    onEventParamChanged: report()
+                    onStateTypeChanged: report()
                     Component.onCompleted: report()
                     // The parameter's name is the server's: a plain label
                     // beside the box rather than the box's own text.
@@ -209,19 +290,96 @@ ModalDialog {
                             TapHandler { onTapped: useBox.toggle() }
                         }
                     }
-                    Label {
+                    RowLayout {
                         visible: dialog.kind === "action"
-                        text: paramRow.paramType ? paramRow.paramType.displayName : ""
+                        Layout.fillWidth: true
+                        Label {
+                            Layout.fillWidth: true
+                            text: paramRow.paramType ? paramRow.paramType.displayName : ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                        }
+                        ComboBox {
+                            id: sourceBox
+                            objectName: "rulePartParamSource"
+                            implicitContentWidthPolicy: ComboBox.WidestText
+                            textRole: "text"
+                            valueRole: "source"
+                            model: {
+                                var sources = [{ text: qsTr("a fixed value"), source: 0 }]
+                                if (dialog.eventParams.length > 0)
+                                    sources.push({ text: qsTr("the event's value"), source: 1 })
+                                sources.push({ text: qsTr("a thing's state"), source: 2 })
+                                return sources
+                            }
+                            Accessible.name: qsTr("Where %1 comes from").arg(paramRow.paramType ? paramRow.paramType.displayName : "")
+                        }
+                    }
+                    PlainComboBox {
+                        id: eventParamBox
+                        objectName: "rulePartParamEvent"
+                        Layout.fillWidth: true
+                        visible: paramRow.source === 1
+                        model: dialog.eventParams
+                        textRole: "text"
+                        currentIndex: -1
+                        // The rows name thing and event in full; the box, narrow
+                        // beside them, names the value, and the event is said
+                        // in full below it.
+                        displayText: paramRow.eventParam ? paramRow.eventParam.paramName
+                                                         : qsTr("Choose the event's value")
+                        Accessible.name: qsTr("Event value")
+                        onActivated: paramRow.eventParamChosen = true
+                    }
+                    Label {
+                        objectName: "rulePartParamEventText"
+                        Layout.fillWidth: true
+                        visible: paramRow.eventParam !== null
+                        text: paramRow.eventParam ? paramRow.eventParam.text : ""
                         textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        color: Style.secondaryColor
+                        font.pixelSize: Style.fontSizeSmall
+                    }
+                    PlainComboBox {
+                        id: stateThingBox
+                        objectName: "rulePartParamThing"
+                        Layout.fillWidth: true
+                        visible: paramRow.source === 2
+                        model: things
+                        textRole: "name"
+                        currentIndex: -1
+                        displayText: paramRow.stateThingChosen ? currentText : qsTr("Choose a thing")
+                        Accessible.name: qsTr("Thing")
+                        onActivated: {
+                            paramRow.stateThingChosen = true
+                            paramRow.stateChosen = false
+                            stateBox.currentIndex = -1
+                        }
+                    }
+                    PlainComboBox {
+                        id: stateBox
+                        objectName: "rulePartParamState"
+                        Layout.fillWidth: true
+                        visible: paramRow.source === 2
+                        enabled: paramRow.stateThing !== null
+                        model: paramRow.stateThing && paramRow.stateThing.thingClass
+                               ? paramRow.stateThing.thingClass.stateTypes : null
+                        textRole: "displayName"
+                        currentIndex: -1
+                        displayText: paramRow.stateChosen ? currentText : qsTr("Choose a state")
+                        Accessible.name: qsTr("State")
+                        onActivated: paramRow.stateChosen = true
                     }
                     RowLayout {
                         Layout.fillWidth: true
+                        visible: paramRow.source === 0
                         enabled: dialog.kind === "action" || useBox.checked
                         ComboBox {
                             id: paramOperator
                             visible: dialog.kind === "event"
                             model: dialog.operatorSigns
-                            implicitWidth: 80
+                            implicitWidth: Style.iconSize * 3 + Style.spacingSmall
                         }
                         ParamEditor {
                             id: paramEditor

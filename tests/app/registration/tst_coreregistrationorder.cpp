@@ -171,6 +171,7 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable RulePartTexts"),
             QStringLiteral("Zintu 1.0 creatable RulePartDraft"),
             QStringLiteral("Zintu 1.0 creatable RuleCompleteness"),
+            QStringLiteral("Zintu 1.0 creatable RuleConditionTree"),
             QStringLiteral("Zintu 1.0 creatable RuleTemplatesFilterModel"),
             QStringLiteral("Zintu 1.0 uncreatable EventDescriptorTemplates \"Get it from RuleTemplate\""),
             QStringLiteral("Zintu 1.0 uncreatable TimeDescriptorTemplate \"Get it from RuleTemplate\""),

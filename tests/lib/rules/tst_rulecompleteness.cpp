@@ -7,6 +7,9 @@
 #include "types/eventdescriptors.h"
 #include "types/rule.h"
 #include "types/ruleactions.h"
+#include "types/statedescriptor.h"
+#include "types/stateevaluator.h"
+#include "types/stateevaluators.h"
 #include "types/timedescriptor.h"
 #include "types/timeeventitems.h"
 
@@ -19,15 +22,18 @@ class TestRuleCompleteness : public QObject
 
 private:
     // Builds a rule from the letters of parts: n name, e event, c condition,
-    // t point in time, s time span, x run by hand, a action, o exit action.
+    // g a group without conditions, t point in time, s time span, x run by
+    // hand, a action, o exit action.
     static void fill(Rule *rule, const QString &parts)
     {
         if (parts.contains('n'))
             rule->setName(QStringLiteral("Evening"));
         if (parts.contains('e'))
             rule->eventDescriptors()->addEventDescriptor(rule->eventDescriptors()->createNewEventDescriptor());
-        if (parts.contains('c'))
+        if (parts.contains('c') || parts.contains('g'))
             rule->setStateEvaluator(rule->createStateEvaluator());
+        if (parts.contains('c'))
+            nameState(rule->stateEvaluator()->stateDescriptor());
         if (parts.contains('t')) {
             TimeEventItems *items = rule->timeDescriptor()->timeEventItems();
             items->addTimeEventItem(items->createNewTimeEventItem());
@@ -42,6 +48,12 @@ private:
             rule->actions()->addRuleAction(rule->actions()->createNewRuleAction());
         if (parts.contains('o'))
             rule->exitActions()->addRuleAction(rule->exitActions()->createNewRuleAction());
+    }
+
+    static void nameState(StateDescriptor *descriptor)
+    {
+        descriptor->setThingId(QUuid::createUuid());
+        descriptor->setStateTypeId(QUuid::createUuid());
     }
 
 private slots:
@@ -61,6 +73,8 @@ private slots:
             << "Still missing: what starts it (an event, a time or a condition) or “Can be run by hand”.";
         QTest::newRow("started by an event") << "nea" << "";
         QTest::newRow("started by a condition") << "nca" << "";
+        QTest::newRow("a group without conditions starts nothing") << "nga"
+                << "Still missing: what starts it (an event, a time or a condition) or “Can be run by hand”.";
         QTest::newRow("started at a point in time") << "nta" << "";
         QTest::newRow("active in a time span") << "nsa" << "";
         QTest::newRow("run by hand") << "nxa" << "";
@@ -115,6 +129,30 @@ private slots:
         QVERIFY(completeness.complete());
         rule.actions()->removeRuleAction(0);
         QCOMPARE(completeness.missingText(), QStringLiteral("Still missing: an action."));
+    }
+
+    // Conditions added, named or removed deep in the tree are followed.
+    void conditionsInsideGroupsAreFollowed()
+    {
+        Rule rule;
+        fill(&rule, QStringLiteral("nga"));
+        RuleCompleteness completeness;
+        completeness.setRule(&rule);
+        QVERIFY(!completeness.complete());
+        StateEvaluator *group = rule.stateEvaluator()->addChildEvaluator();
+        QVERIFY(!completeness.complete());
+        StateEvaluator *inner = group->addChildEvaluator();
+        QVERIFY(!completeness.complete());
+        nameState(inner->stateDescriptor());
+        QVERIFY(completeness.complete());
+        group->childEvaluators()->remove(0);
+        QVERIFY(!completeness.complete());
+        StateEvaluator *other = group->addChildEvaluator();
+        other->stateDescriptor()->setInterfaceName(QStringLiteral("light"));
+        other->stateDescriptor()->setInterfaceState(QStringLiteral("power"));
+        QVERIFY(completeness.complete());
+        rule.setStateEvaluator(nullptr);
+        QVERIFY(!completeness.complete());
     }
 
     void aRuleThatGoesLeavesNothingComplete()

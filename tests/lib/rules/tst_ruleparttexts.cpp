@@ -170,6 +170,7 @@ private slots:
         child->stateDescriptor()->setThingId(presence->id());
         child->stateDescriptor()->setStateTypeId(present->id());
         child->stateDescriptor()->setValueThingId(light->id());
+        child->stateDescriptor()->setValueStateTypeId(power->id());
         StateEvaluator *grandchild = child->addChildEvaluator();
         grandchild->stateDescriptor()->setInterfaceName(QStringLiteral("light"));
         grandchild->stateDescriptor()->setInterfaceState(QStringLiteral("power"));
@@ -178,15 +179,78 @@ private slots:
         rule.setStateEvaluator(root);
 
         const QString first = QStringLiteral("Kitchen light: %1 = on").arg(power->displayName());
-        const QString nested = QStringLiteral("(Hall presence: %1 = Kitchen light and Any %2: power ≠ off)")
-                .arg(present->displayName(), m_texts->interfaceList({QStringLiteral("light")}));
+        // Another thing's state on the right names the thing and its state.
+        const QString nested = QStringLiteral("(Hall presence: %1 = Kitchen light: %2 and Any %3: power ≠ off)")
+                .arg(present->displayName(), power->displayName(), m_texts->interfaceList({QStringLiteral("light")}));
         QCOMPARE(m_texts->evaluatorText(root), first + QStringLiteral(" or ") + nested);
-        const QVariantList rows = m_texts->conditionRows(&rule);
-        QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows.at(0).toMap().value(QStringLiteral("text")).toString(), first);
-        QCOMPARE(rows.at(0).toMap().value(QStringLiteral("child")).toInt(), -1);
-        QCOMPARE(rows.at(1).toMap().value(QStringLiteral("child")).toInt(), 0);
-        QVERIFY(m_texts->conditionRows(nullptr).isEmpty());
+    }
+
+    // An action's parameter from the starting event or from a thing's state:
+    // the choices the rule's events offer, what the draft adds, and its words.
+    void actionParametersFromTheEventOrAState()
+    {
+        Thing *light = thing(QStringLiteral("Desk light"));
+        Thing *kitchen = thing(QStringLiteral("Kitchen light"));
+        EventType *changed = light->thingClass()->eventTypes()->findByName(QStringLiteral("brightness"));
+        ParamType *changedLevel = changed->paramTypes()->get(0);
+        ActionType *brightness = light->thingClass()->actionTypes()->findByName(QStringLiteral("brightness"));
+        ParamType *level = brightness->paramTypes()->get(0);
+        StateType *power = kitchen->thingClass()->stateTypes()->findByName(QStringLiteral("power"));
+        Rule rule;
+        RulePartDraft draft;
+        QVERIFY(m_texts->eventParamChoices(&rule).isEmpty());
+        // An event without parameters offers nothing.
+        Thing *button = thing(QStringLiteral("Hall button"));
+        QVERIFY(draft.addEvent(&rule, button, button->thingClass()->eventTypes()->findByName(QStringLiteral("pressed"))));
+        QVERIFY(draft.addEvent(&rule, light, changed));
+        const QVariantList choices = m_texts->eventParamChoices(&rule);
+        QCOMPARE(choices.size(), 1);
+        const QVariantMap choice = choices.at(0).toMap();
+        QCOMPARE(choice.value(QStringLiteral("text")).toString(),
+                 QStringLiteral("Desk light: %1").arg(changed->displayName()));
+        QCOMPARE(choice.value(QStringLiteral("paramName")).toString(), changedLevel->displayName());
+        QCOMPARE(choice.value(QStringLiteral("eventTypeId")).toUuid(), changed->id());
+        QCOMPARE(choice.value(QStringLiteral("paramTypeId")).toUuid(), changedLevel->id());
+
+        // Until the source is picked the action waits.
+        draft.setParamFromEvent(level, QVariant(), QVariant());
+        QVERIFY(!draft.sourcesChosen(brightness));
+        draft.setParamFromEvent(level, choice.value(QStringLiteral("eventTypeId")),
+                                choice.value(QStringLiteral("paramTypeId")));
+        QVERIFY(draft.sourcesChosen(brightness));
+        QVERIFY(draft.addAction(rule.actions(), light, brightness));
+        const RuleActionParam *fromEvent = rule.actions()->get(0)->ruleActionParams()->get(0);
+        QVERIFY(fromEvent->isEventParamBased());
+        QVERIFY(!fromEvent->isValueBased());
+        QCOMPARE(QUuid(fromEvent->eventTypeId()), changed->id());
+        QCOMPARE(QUuid(fromEvent->eventParamTypeId()), changedLevel->id());
+        QCOMPARE(m_texts->actionText(rule.actions()->get(0)),
+                 QStringLiteral("Desk light: %1, %2 from the event's %3")
+                         .arg(brightness->displayName(), level->displayName(), changedLevel->displayName()));
+
+        draft.setParamFromState(level, kitchen->id(), QVariant());
+        QVERIFY(!draft.sourcesChosen(brightness));
+        draft.setParamFromState(level, kitchen->id(), power->id());
+        QVERIFY(draft.sourcesChosen(brightness));
+        QVERIFY(draft.addAction(rule.actions(), light, brightness));
+        const RuleActionParam *fromState = rule.actions()->get(1)->ruleActionParams()->get(0);
+        QVERIFY(fromState->isStateValueBased());
+        QCOMPARE(QUuid(fromState->stateThingId()), kitchen->id());
+        QCOMPARE(QUuid(fromState->stateTypeId()), power->id());
+        QCOMPARE(m_texts->actionText(rule.actions()->get(1)),
+                 QStringLiteral("Desk light: %1, %2 from Kitchen light: %3")
+                         .arg(brightness->displayName(), level->displayName(), power->displayName()));
+
+        // By name for every thing of a kind.
+        QVERIFY(draft.addAction(rule.actions(), nullptr, brightness, QStringLiteral("dimmablelight")));
+        const RuleActionParam *byName = rule.actions()->get(2)->ruleActionParams()->get(0);
+        QCOMPARE(byName->paramName(), level->name());
+        QVERIFY(byName->isStateValueBased());
+
+        // A fixed value again.
+        draft.setParam(level, 10, 0, true);
+        QVERIFY(draft.addAction(rule.actions(), light, brightness));
+        QCOMPARE(rule.actions()->get(3)->ruleActionParams()->get(0)->value(), QVariant(10));
     }
 
     // Template captions name kinds of things in words, also where the

@@ -520,6 +520,97 @@ private slots:
         QVERIFY2(wireDifference.isEmpty(), qPrintable(wireDifference));
     }
 
+    // Each form that the rule editor writes, read from the server and
+    // written back key for key.
+    void eachConditionAndSourceFormRoundTrips_data()
+    {
+        QTest::addColumn<QVariantMap>("parts");
+
+        const auto condition = [](int thing, int state, const char *op, const QVariant &value) {
+            return QVariantMap{{"operator", "StateOperatorAnd"},
+                               {"stateDescriptor", QVariantMap{{"thingId", uuid(thing)}, {"stateTypeId", uuid(state)},
+                                                               {"operator", op}, {"value", value}}},
+                               {"childEvaluators", QVariantList()}};
+        };
+        // A group names no state of its own: its comparison is blank.
+        const auto group = [](const char *op, const QVariantList &children) {
+            return QVariantMap{{"operator", op},
+                               {"stateDescriptor", QVariantMap{{"interface", ""}, {"interfaceState", ""},
+                                                               {"operator", "ValueOperatorEquals"},
+                                                               {"valueThingId", QUuid()},
+                                                               {"valueStateTypeId", QUuid()}}},
+                               {"childEvaluators", children}};
+        };
+        const QVariantMap action{{"thingId", uuid(30)}, {"actionTypeId", uuid(31)}};
+        const auto withParam = [&action](const QVariantMap &param) {
+            QVariantMap map = action;
+            map.insert("ruleActionParams", QVariantList{param});
+            return map;
+        };
+
+        QTest::newRow("groups nested three deep")
+                << QVariantMap{{"stateEvaluator",
+                                group("StateOperatorAnd",
+                                      {condition(20, 21, "ValueOperatorEquals", true),
+                                       group("StateOperatorOr",
+                                             {condition(22, 23, "ValueOperatorGreater", 100),
+                                              group("StateOperatorAnd",
+                                                    {condition(24, 25, "ValueOperatorLess", 5),
+                                                     condition(26, 27, "ValueOperatorNotEquals", "off")})}),
+                                       group("StateOperatorOr", {})})}};
+        QTest::newRow("a group with its own comparison")
+                << QVariantMap{{"stateEvaluator",
+                                QVariantMap{{"operator", "StateOperatorOr"},
+                                            {"stateDescriptor", condition(20, 21, "ValueOperatorEquals", true)
+                                                                        .value("stateDescriptor")},
+                                            {"childEvaluators",
+                                             QVariantList{group("StateOperatorAnd",
+                                                                {condition(22, 23, "ValueOperatorGreaterOrEqual", 3)})}}}}};
+        QTest::newRow("a state compared with another thing's state")
+                << QVariantMap{{"stateEvaluator",
+                                QVariantMap{{"operator", "StateOperatorAnd"},
+                                            {"stateDescriptor",
+                                             QVariantMap{{"thingId", uuid(20)}, {"stateTypeId", uuid(21)},
+                                                         {"operator", "ValueOperatorGreaterOrEqual"},
+                                                         {"valueThingId", uuid(22)}, {"valueStateTypeId", uuid(23)}}},
+                                            {"childEvaluators", QVariantList()}}}};
+        QTest::newRow("an action parameter from the event")
+                << QVariantMap{{"eventDescriptors", QVariantList{QVariantMap{{"thingId", uuid(10)}, {"eventTypeId", uuid(11)}}}},
+                               {"actions", QVariantList{withParam({{"paramTypeId", uuid(32)},
+                                                                   {"eventTypeId", idText(11)},
+                                                                   {"eventParamTypeId", idText(12)}})}}};
+        QTest::newRow("an action parameter from a thing's state")
+                << QVariantMap{{"actions", QVariantList{withParam({{"paramTypeId", uuid(32)},
+                                                                   {"stateThingId", idText(20)},
+                                                                   {"stateTypeId", idText(21)}})}}};
+        QTest::newRow("an interface action's parameter from the event, by name")
+                << QVariantMap{{"eventDescriptors", QVariantList{QVariantMap{{"thingId", uuid(10)}, {"eventTypeId", uuid(11)}}}},
+                               {"actions", QVariantList{QVariantMap{{"interface", "notifications"},
+                                                                    {"interfaceAction", "notify"},
+                                                                    {"ruleActionParams",
+                                                                     QVariantList{QVariantMap{
+                                                                             {"paramName", "body"},
+                                                                             {"eventTypeId", idText(11)},
+                                                                             {"eventParamTypeId", idText(12)}}}}}}}};
+    }
+
+    void eachConditionAndSourceFormRoundTrips()
+    {
+        QFETCH(QVariantMap, parts);
+        QVariantMap server = baseMap(parts);
+        server.insert("id", uuid(1));
+        std::unique_ptr<Rule> rule(RuleParser::parseRule(server));
+        QVariantMap written = baseMap(parts);
+        written.insert("ruleId", uuid(1));
+        const QString wireDifference = difference(*pack(rule.get()), written);
+        QVERIFY2(wireDifference.isEmpty(), qPrintable(wireDifference));
+        // And what was written reads back as the same rule.
+        QVariantMap answered = *pack(rule.get());
+        answered.insert("id", answered.take("ruleId"));
+        std::unique_ptr<Rule> readBack(RuleParser::parseRule(answered));
+        QVERIFY(*readBack == rule.get());
+    }
+
     void anItemReadWithoutRepeatingIsWrittenWithoutIt()
     {
         const QVariantMap timeDescriptor{
