@@ -157,6 +157,9 @@ private slots:
         set(QStringLiteral("pairingPin"), "text", TestThingSetup::pin);
         click(find(QStringLiteral("pairingConfirm")));
         QTRY_VERIFY(!homeThing(QStringLiteral("Wrong socket")).isEmpty());
+        // The wizard makes way for the thing's page before the next test
+        // goes back to the list.
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 10000);
     }
 
     void aDeviceFoundByTheServerIsAdded()

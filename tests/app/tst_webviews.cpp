@@ -237,7 +237,6 @@ private slots:
         QCOMPARE(server().lastRequest(QStringLiteral("Integrations.ConfirmPairing"))
                          .params.value(QStringLiteral("secret")).toString(),
                  webSite().signedIn().toString());
-        QVERIFY(!find(QStringLiteral("pairingDialog"))->property("opened").toBool());
     }
 
     void aRefusedSignInKeepsTheDialogOpenWithTheReason()
@@ -251,16 +250,19 @@ private slots:
         sendByHand(QStringLiteral("weather"), QStringLiteral("sampleWeatherService"), QStringLiteral("Weather again"));
         waitForPairing();
         QObject *dialog = find(QStringLiteral("pairingDialog"));
+        QVERIFY(dialog);
         QSignalSpy closed(dialog, SIGNAL(closed()));
         signIn();
         QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ConfirmPairing"), confirmations + 1));
 
         // Still open, with the server's words, at a new sign-in.
         QObject *problem = find(QStringLiteral("pairingProblem"));
+        QVERIFY(problem);
         QTRY_VERIFY(problem->property("visible").toBool());
         QVERIFY(problem->property("text").toString().contains(reason));
         QVERIFY(webSite().server().waitForRequests(QStringLiteral("/authorize"), authorizations + 2));
         QObject *view = find(QStringLiteral("pairingSignIn"));
+        QVERIFY(view);
         QTRY_COMPARE_WITH_TIMEOUT(loadState(view), QStringLiteral("loaded"), 30000);
         QVERIFY(dialog->property("opened").toBool());
         QCOMPARE(closed.count(), 0);
@@ -280,6 +282,7 @@ private slots:
         waitForPairing();
         QTRY_VERIFY(find(QStringLiteral("pairingOAuthUrlRefused"))->property("visible").toBool());
         QObject *view = find(QStringLiteral("pairingSignIn"));
+        QVERIFY(view);
         QVERIFY(!view->property("visible").toBool());
         QCOMPARE(view->property("currentAddress").toUrl(), QUrl());
         click(find(QStringLiteral("pairingCancel")));

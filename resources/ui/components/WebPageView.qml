@@ -55,13 +55,22 @@ Item {
         if (!web || reached.toString().length === 0 || loadState === "stopped" || loadState === "refused")
             return
         if (stopsAt && stopsAt(reached.toString())) {
-            web.stop()
             loadState = "stopped"
+            halt()
             stopped(reached)
         } else if (!WebAddresses.isWebPage(reached)) {
-            web.stop()
             loadState = "refused"
+            halt()
         }
+    }
+
+    // Stops the web view once it is back from the news it is telling: a
+    // web engine stopped from within its own navigation can fall over.
+    function halt() {
+        Qt.callLater(function() {
+            if (loader.item)
+                loader.item.stop()
+        })
     }
 
     onAddressChanged: open()

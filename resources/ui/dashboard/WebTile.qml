@@ -56,9 +56,11 @@ TileContent {
     RoundButton {
         objectName: "webTileBrowserButton"
         z: 2
-        visible: content.inTile
+        // Not while the dashboard is edited: the tile's corner is then its
+        // remove button's.
+        visible: content.inTile && content.enabled
         anchors.right: parent.right
-        anchors.bottom: parent.bottom
+        anchors.top: parent.top
         anchors.margins: Style.spacingSmall
         width: Style.smallControlHeight
         height: Style.smallControlHeight

@@ -92,6 +92,8 @@ ModalDialog {
             objectName: "pairingConfirm"
             text: qsTr("Continue")
             flat: true
+            // A sign-in in the dialog goes on by itself.
+            visible: !dialog.signInHere
             enabled: dialog.ready
             DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
             onClicked: dialog.confirm()
