@@ -191,7 +191,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(loadState(view), QStringLiteral("refused"), 30000);
         QCOMPARE(webSite().server().requestCount(leavingPath), 1);
         QVERIFY(!view->property("visible").toBool());
-        QCOMPARE(detailOf(tile), QStringLiteral("The page went on to an address that is no web page; it was not opened."));
+        QCOMPARE(detailOf(tile), QStringLiteral("Not opened: the page went on to an address that is no web page."));
         QVERIFY(m_handedOn.isEmpty());
     }
 

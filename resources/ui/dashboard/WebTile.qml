@@ -24,7 +24,7 @@ TileContent {
     heading: tile ? tile.url.toString() : ""
     detail: !openable ? qsTr("Not a web address; this tile does not open it.")
           : failed ? qsTr("The page could not be loaded. Tap to try again.")
-          : refused ? qsTr("The page went on to an address that is no web page; it was not opened.")
+          : refused ? qsTr("Not opened: the page went on to an address that is no web page.")
           : inTile ? "" : qsTr("Opens in the browser")
     onClicked: {
         if (!openable)
