@@ -1,3 +1,4 @@
+#include "platform/webviewpreparation.h"
 #include "startup/program.h"
 #include "startup/startup.h"
 
@@ -5,5 +6,6 @@
 
 int main(int argc, char *argv[])
 {
+    prepareWebView();
     return runProgram(argc, argv, Startup::rootDocumentUrl());
 }

@@ -173,6 +173,8 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/components/SettlingSlider.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TagUidScanEntry.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TintedIcon.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/WebPageView.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/PlatformWebView.qml
         ${ZINTU_RESOURCES_DIR}/ui/icons/add.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/copy.svg
         ${ZINTU_RESOURCES_DIR}/ui/icons/developer.svg

@@ -1,5 +1,7 @@
 #include "dashboard/dashboardwebviewitem.h"
 
+#include "utils/webaddresses.h"
+
 DashboardWebViewItem::DashboardWebViewItem(const QUrl &url, bool interactive, QObject *parent)
     : DashboardItem(QStringLiteral("webview"), parent),
       m_url(url),
@@ -37,7 +39,5 @@ void DashboardWebViewItem::setInteractive(bool interactive)
 
 bool DashboardWebViewItem::openable() const
 {
-    const QString scheme = m_url.scheme();
-    return m_url.isValid() && !m_url.host().isEmpty()
-            && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    return WebAddresses::isWebPage(m_url);
 }

@@ -23,6 +23,7 @@
 #include "utils/mouseobserver.h"
 #include "utils/privacypolicyhelper.h"
 #include "utils/qhashqml.h"
+#include "utils/webaddresses.h"
 
 #include <QtQml>
 
@@ -90,4 +91,8 @@ void registerApplicationTypes()
                                                  [](QQmlEngine *, QJSEngine *) -> QObject * {
                                                      return new HostAddressMatcher();
                                                  });
+    // What the web views load, and what the browser is asked to open.
+    qmlRegisterSingletonType<WebAddresses>(uri, 1, 0, "WebAddresses", [](QQmlEngine *, QJSEngine *) -> QObject * {
+        return new WebAddresses();
+    });
 }

@@ -267,6 +267,15 @@ QObject *InterfaceTest::openServerSettingsEntry(const QString &entry, const QStr
     return topPage();
 }
 
+void InterfaceTest::showDashboard()
+{
+    QObject *tab = find(QStringLiteral("dashboardTab"));
+    QVERIFY(tab);
+    tap(tab);
+    QTRY_VERIFY(find(QStringLiteral("dashboardPage")));
+    QTRY_VERIFY(find(QStringLiteral("dashboardPage"))->property("visible").toBool());
+}
+
 void InterfaceTest::key(int key, Qt::KeyboardModifiers modifiers)
 {
     QVERIFY(m_window);

@@ -98,6 +98,9 @@ protected:
     // Opens the server settings' entry of that name from the server menu and
     // waits for the page it opens; that page, or null when it did not come.
     QObject *openServerSettingsEntry(const QString &entry, const QString &pageName);
+    // Shows the dashboard through its tab and waits until its page is in
+    // view.
+    void showDashboard();
 
     // The shown object of that name (else a hidden one), searched through
     // objects and items, popups included; null when there is none.

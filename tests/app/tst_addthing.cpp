@@ -1,89 +1,45 @@
 // Setting up a new thing through the wizard of the things page: by hand, with
 // a PIN, from a device the server found, and a pairing that the lost link
-// ends, driven through the interface against the demo home.
+// ends, driven through the interface against the demo home. The program runs
+// here as where the system has no web view: a sign-in opens in the browser
+// and its end address is pasted back (tst_webviews signs in inside).
 
-#include "interfacetest.h"
+#include "thingwizardtest.h"
 #include "testthingsetup.h"
 
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QtTest>
 
-class TestAddThing : public InterfaceTest
+class TestAddThing : public ThingWizardTest
 {
     Q_OBJECT
 
-private:
-    // The thing of that name in the server's home; empty when there is none.
-    QVariantMap homeThing(const QString &name) { return server().home().thing(name); }
-
-    void openWizard()
+    // The document of the system's web view does not load, as where its
+    // module is missing.
+    class WithoutWebView : public QQmlAbstractUrlInterceptor
     {
-        backToThings();
-        QObject *button = nullptr;
-        QTRY_VERIFY((button = find(QStringLiteral("addThingButton"))));
-        QTRY_VERIFY(button->property("enabled").toBool());
-        click(button);
-        QTRY_VERIFY(topPageIs(QStringLiteral("addThingWizard")));
-        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
-    }
-
-    // Picks the type of that class name after searching for the text.
-    void chooseType(const QString &search, const QString &className)
-    {
-        set(QStringLiteral("thingClassSearch"), "text", search);
-        QObject *row = nullptr;
-        QTRY_VERIFY((row = find(QStringLiteral("thingClassRow_") + className)));
-        click(row);
-    }
-
-    QString step() const { return topPage()->property("step").toString(); }
-
-    void typeInto(const QString &editorName, const QString &text)
-    {
-        QObject *editor = find(editorName);
-        QVERIFY(editor);
-        QObject *field = find(QStringLiteral("textEditor"), editor);
-        QVERIFY(field);
-        tap(field);
-        QTRY_VERIFY(field->property("activeFocus").toBool());
-        type(text);
-    }
-
-    // A new thing of that class entered by hand, named and sent.
-    void sendByHand(const QString &search, const QString &className, const QString &name)
-    {
-        openWizard();
-        chooseType(search, className);
-        QTRY_VERIFY(step() == QStringLiteral("discovery") || step() == QStringLiteral("params"));
-        // The search's own param names its unit.
-        if (className == QStringLiteral("samplePinSocket")) {
-            QObject *searchTime = find(QStringLiteral("paramEditor_timeout"));
-            QVERIFY(searchTime);
-            QCOMPARE(find(QStringLiteral("editorValue"), searchTime)->property("text").toString(), QStringLiteral("5 s"));
+    public:
+        QUrl intercept(const QUrl &url, DataType) override
+        {
+            return url.fileName() == QLatin1String("PlatformWebView.qml")
+                    ? QUrl(QStringLiteral("qrc:/missing/PlatformWebView.qml"))
+                    : url;
         }
-        if (step() == QStringLiteral("discovery"))
-            click(find(QStringLiteral("enterByHandButton")));
-        QTRY_COMPARE(step(), QStringLiteral("params"));
-        set(QStringLiteral("thingNameField"), "text", name);
-        click(find(QStringLiteral("sendThingButton")));
-    }
-
-    // Waits for the pairing dialog.
-    void waitForPairing()
-    {
-        QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = find(QStringLiteral("pairingDialog"))));
-        QTRY_VERIFY(dialog->property("opened").toBool());
-    }
+    } m_withoutWebView;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(server().listen());
-        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()},
+                      [this](QQmlApplicationEngine *engine) { engine->addUrlInterceptor(&m_withoutWebView); }));
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QTRY_VERIFY(find(QStringLiteral("thingsList"))->property("count").toInt() > 0);
     }
+
+    void cleanupTestCase() { engine()->removeUrlInterceptor(&m_withoutWebView); }
 
     void aThingIsAddedByHand()
     {
@@ -152,7 +108,8 @@ private slots:
     {
         sendByHand(QStringLiteral("weather"), QStringLiteral("sampleWeatherService"), QStringLiteral("Weather"));
         waitForPairing();
-        QCOMPARE(find(QStringLiteral("pairingOAuthUrl"))->property("text").toString(), TestThingSetup::oAuthUrl);
+        QCOMPARE(find(QStringLiteral("pairingOAuthUrl"))->property("text").toString(), home().thingSetup().signInUrl());
+        QVERIFY(!find(QStringLiteral("pairingSignIn"))->property("available").toBool());
         QObject *confirm = find(QStringLiteral("pairingConfirm"));
         set(QStringLiteral("pairingOAuthAddress"), "text", QStringLiteral("https://127.0.0.1.example.org/?code=1"));
         QTRY_VERIFY(find(QStringLiteral("pairingOAuthRefused"))->property("visible").toBool());
@@ -169,14 +126,7 @@ private slots:
 
     void aSignInAddressThatIsNoWebPageIsNotOpened()
     {
-        // For the next pairing only: the later tests pair as the home does.
-        const int nextPairing = server().requestCount(QStringLiteral("Integrations.PairThing")) + 1;
-        server().setReply(QStringLiteral("Integrations.PairThing"), nextPairing,
-                          TestServerReply::success({{"thingError", "ThingErrorNoError"},
-                                                    {"pairingTransactionId", QUuid::createUuid().toString()},
-                                                    {"setupMethod", "SetupMethodOAuth"},
-                                                    {"displayMessage", "Sign in"},
-                                                    {"oAuthUrl", "file:///etc/passwd"}}));
+        signInNextAt(QStringLiteral("file:///etc/passwd"));
         sendByHand(QStringLiteral("weather"), QStringLiteral("sampleWeatherService"), QStringLiteral("Weather"));
         waitForPairing();
         QTRY_VERIFY(find(QStringLiteral("pairingOAuthUrlRefused"))->property("visible").toBool());
@@ -207,6 +157,9 @@ private slots:
         set(QStringLiteral("pairingPin"), "text", TestThingSetup::pin);
         click(find(QStringLiteral("pairingConfirm")));
         QTRY_VERIFY(!homeThing(QStringLiteral("Wrong socket")).isEmpty());
+        // The wizard makes way for the thing's page before the next test
+        // goes back to the list.
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 10000);
     }
 
     void aDeviceFoundByTheServerIsAdded()

@@ -67,15 +67,6 @@ private:
     QObject *dashboardModel() { return find(QStringLiteral("dashboardModel")); }
     int tileCount() { return dashboardModel() ? dashboardModel()->property("count").toInt() : -1; }
 
-    void showDashboard()
-    {
-        QObject *tab = find(QStringLiteral("dashboardTab"));
-        QVERIFY(tab);
-        tap(tab);
-        QTRY_VERIFY(find(QStringLiteral("dashboardPage")));
-        QTRY_VERIFY(find(QStringLiteral("dashboardPage"))->property("visible").toBool());
-    }
-
     // One tile through the wizard: its kind, then what fill() sets.
     void addTile(const QString &kind, const std::function<void()> &fill)
     {
@@ -269,7 +260,9 @@ private slots:
         shoot(QStringLiteral("dashboard-blocked-web-tile"));
 
         tap(fileTile);
-        tap(webTile);
+        // The page shows in its tile; the browser opens it from the tile's
+        // button.
+        click(find(QStringLiteral("webTileBrowserButton"), webTile));
         QTRY_COMPARE(m_opened.count(), 1);
         QCOMPARE(m_opened.constFirst(), QUrl(QStringLiteral("https://example.com/weather")));
         // The dashboard as loaded is what would be stored again.

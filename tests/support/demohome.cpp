@@ -107,6 +107,7 @@ DemoHome::DemoHome(TestServer &server)
     , m_pluginConfiguration(&server)
 {
     TestThingSetup::addSetupHome(server.home());
+    m_thingSetup.setSignInUrl(m_webSite.signInPage().toString());
     m_rules.setRules({RuleServer::rule(eveningLightsRuleId(), QStringLiteral("Evening lights")), warmBathRule()});
     m_thingEditing.setRuleServer(&m_rules);
     m_thingEditing.setRulesUsing(server.home().thingId(QStringLiteral("Living room light")),
@@ -204,7 +205,7 @@ void DemoHome::installDashboard()
             QJsonObject{{"type", "graph"}, {"thingId", thermostat}, {"stateTypeId", temperature}, {"columnSpan", 2}},
             QJsonObject{{"type", "folder"}, {"name", "Energy"}, {"icon", "folder"},
                         {"model", QJsonArray{QJsonObject{{"type", "thing"}, {"thingId", meter}}}}},
-            QJsonObject{{"type", "webview"}, {"url", "https://example.com/weather"}, {"columnSpan", 2}},
+            QJsonObject{{"type", "webview"}, {"url", m_webSite.weatherPage().toString()}, {"columnSpan", 2}, {"rowSpan", 2}},
     };
     m_appData.setValue(QStringLiteral("dashboard-1"), QStringLiteral("dashboardConfig"),
                        QString::fromUtf8(QJsonDocument(tiles).toJson(QJsonDocument::Compact)));

@@ -27,6 +27,7 @@
 #include "ruleserver.h"
 #include "testpluginconfiguration.h"
 #include "testthingediting.h"
+#include "demowebsite.h"
 
 #include <QString>
 
@@ -46,8 +47,8 @@ class TestServer;
 // (the bathroom thermostat's last day and the server's own entries), things
 // to add, pair and discover, things to rename, set, reconfigure and remove
 // with a rule that uses one, plugins' configuration, the energy history, a
-// stored dashboard, and optionally a login. Used by the demo server and the
-// interface's tests.
+// stored dashboard with a web page of its own, and optionally a login. Used
+// by the demo server and the interface's tests.
 //
 // Executing an action whose id is that of a state type (a writable state's
 // set action) stores the value of its param of the same id and announces it
@@ -115,6 +116,9 @@ public:
     // What the program keeps on the server: the dashboard, filled with tiles
     // of the home at construction.
     TestAppDataStore &appData() { return m_appData; }
+    // The web pages of the dashboard's web tile and of the weather
+    // service's sign-in, which the OAuth pairings name.
+    DemoWebSite &webSite() { return m_webSite; }
 
     static QString demoToken() { return QStringLiteral("demo-session-token"); }
     // Lists the TCP and WebSocket listeners as the server's plain ports,
@@ -157,6 +161,7 @@ private:
     TestPluginConfiguration m_pluginConfiguration;
     TestEnergyLogStore m_energyLogs;
     TestAppDataStore m_appData;
+    DemoWebSite m_webSite;
 };
 
 #endif // DEMOHOME_H

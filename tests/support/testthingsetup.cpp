@@ -229,7 +229,7 @@ void TestThingSetup::installPairing()
         reply.insert(QStringLiteral("setupMethod"), setupMethod);
         reply.insert(QStringLiteral("displayMessage"), displayMessageOf(setupMethod));
         if (setupMethod == QLatin1String("SetupMethodOAuth"))
-            reply.insert(QStringLiteral("oAuthUrl"), oAuthUrl);
+            reply.insert(QStringLiteral("oAuthUrl"), m_signInUrl);
         return TestServerReply::success(reply);
     });
 

@@ -32,6 +32,7 @@ public:
     static const QString pin;
     static const QString username;
     static const QString password;
+    // The sign-in page that an OAuth pairing names, unless set otherwise.
     static const QString oAuthUrl;
     // The address the sign-in ends on, which completes an OAuth pairing.
     static const QString oAuthDoneUrl;
@@ -49,6 +50,9 @@ public:
     // params, "Sample cloud".
     static void addSetupHome(SampleHome &home);
 
+    // The sign-in page that the OAuth pairings name from now on.
+    void setSignInUrl(const QString &url) { m_signInUrl = url; }
+    QString signInUrl() const { return m_signInUrl; }
     void setThingInAddReply(bool thingInAddReply) { m_thingInAddReply = thingInAddReply; }
     void setNotifyBeforeReply(bool notifyBeforeReply) { m_notifyBeforeReply = notifyBeforeReply; }
     // The descriptors that a discovery for the class finds, in the wire form.
@@ -75,6 +79,7 @@ private:
     QVariantMap descriptorById(const QVariant &descriptorId) const;
 
     TestServer *m_server;
+    QString m_signInUrl = oAuthUrl;
     bool m_thingInAddReply = false;
     bool m_notifyBeforeReply = false;
     QHash<QUuid, QVariantList> m_descriptors;

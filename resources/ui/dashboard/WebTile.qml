@@ -4,21 +4,75 @@ import QtQuick.Layouts
 import Zintu 1.0
 import "../components"
 
-// A web page. This build has no web view, so the tile shows the address
-// and opens it in the system's browser; addresses that are no web pages
-// (a stored "file:" one, say) are never opened.
+// A web page, shown in the tile. Addresses that are no web pages (a stored
+// "file:" one, say) are never opened; a page that cannot be loaded says so,
+// and a tap tries again. The browser opens the page too, from the tile's
+// button; where the system has no web view, the whole tile opens it there.
 TileContent {
     id: content
     objectName: "webTileContent"
 
     readonly property bool openable: tile ? tile.openable : false
+    readonly property bool inTile: openable && page.available
+    // The page is in view while it loads or once it has.
+    readonly property bool pageShown: inTile && (page.loadState === "loading" || page.loadState === "loaded")
+    readonly property bool failed: inTile && page.loadState === "failed"
+    readonly property bool refused: inTile && page.loadState === "refused"
 
-    iconSource: openable ? "qrc:/ui/icons/web.svg" : "qrc:/ui/icons/warning.svg"
-    iconColor: openable ? Style.accentColor : Style.errorColor
+    iconSource: openable && !failed && !refused ? "qrc:/ui/icons/web.svg" : "qrc:/ui/icons/warning.svg"
+    iconColor: openable && !failed && !refused ? Style.accentColor : Style.errorColor
     heading: tile ? tile.url.toString() : ""
-    detail: openable ? qsTr("Opens in the browser") : qsTr("Not a web address; this tile does not open it.")
+    detail: !openable ? qsTr("Not a web address; this tile does not open it.")
+          : failed ? qsTr("The page could not be loaded. Tap to try again.")
+          : refused ? qsTr("Not opened: the page went on to an address that is no web page.")
+          : inTile ? "" : qsTr("Opens in the browser")
     onClicked: {
-        if (openable)
+        if (!openable)
+            return
+        if (!inTile)
             Qt.openUrlExternally(tile.url)
+        else if (failed || refused)
+            page.open()
+    }
+
+    // The page takes the place of the address and its words.
+    Binding {
+        target: content.contentItem
+        property: "visible"
+        value: !content.pageShown
+    }
+
+    WebPageView {
+        id: page
+        objectName: "webTilePage"
+        z: 1
+        anchors.fill: parent
+        visible: content.pageShown
+        active: content.inTile
+        address: content.openable ? content.tile.url : ""
+        interactive: content.tile ? content.tile.interactive : false
+    }
+
+    RoundButton {
+        objectName: "webTileBrowserButton"
+        z: 2
+        // Not while the dashboard is edited: the tile's corner is then its
+        // remove button's.
+        visible: content.inTile && content.enabled
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Style.spacingSmall
+        width: Style.smallControlHeight
+        height: Style.smallControlHeight
+        padding: Style.spacingSmall
+        icon.source: "qrc:/ui/icons/web.svg"
+        icon.color: Style.accentColor
+        Accessible.name: qsTr("Open in browser")
+        ToolTip.visible: hovered
+        ToolTip.text: qsTr("Open in browser")
+        onClicked: {
+            if (content.openable)
+                Qt.openUrlExternally(content.tile.url)
+        }
     }
 }

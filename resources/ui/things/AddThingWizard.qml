@@ -188,10 +188,12 @@ FocusScope {
         function onConfirmPairingReply(commandId, thingError, thingId, displayMessage) {
             if (!wizard.settle(commandId, thingError, displayMessage))
                 return
-            // Refused credentials are asked for again: the server has
-            // ended that pairing, so a new one starts, and the pairing
-            // dialog says why it asks again.
-            if (thingError === Thing.ThingErrorAuthenticationFailure && wizard.connected) {
+            // Refused credentials are asked for again, and so is a refused
+            // sign-in, whose dialog stays open: the server has ended that
+            // pairing, so a new one starts, and the pairing dialog says why
+            // it asks again.
+            if (thingError !== Thing.ThingErrorNoError && wizard.connected
+                    && (thingError === Thing.ThingErrorAuthenticationFailure || pairingDialog.oAuth)) {
                 pairingDialog.problem = formatter.thingErrorText(thingError, displayMessage)
                 wizard.send()
                 return

@@ -6,8 +6,12 @@ import "../components"
 
 // The person's part of a pairing, as the server's set-up method asks for
 // it: a PIN, a press on the device's button, a user name and password, or a
-// sign-in in the browser. No web view can be made here, so the sign-in page
-// opens in the system's browser and the person pastes the address it ends on.
+// sign-in on the web. The sign-in page opens in the dialog and the pairing
+// goes on by itself once the page reaches the address the sign-in ends on;
+// the dialog stays open until the server answers, and asks again with its
+// reason when it refuses. Where the system has no web view, or the page
+// cannot be loaded, the page opens in the system's browser and the person
+// pastes the address it ends on.
 ModalDialog {
     id: dialog
     objectName: "pairingDialog"
@@ -23,9 +27,16 @@ ModalDialog {
     readonly property bool pin: setupMethod === "SetupMethodDisplayPin" || setupMethod === "SetupMethodEnterPin"
     readonly property bool userAndPassword: setupMethod === "SetupMethodUserAndPassword"
     readonly property bool oAuth: setupMethod === "SetupMethodOAuth"
+    // The sign-in in the dialog's own web view; else in the browser.
+    readonly property bool signInHere: oAuth && signIn.available && opensOAuth(oAuthUrl)
+                                       && signIn.loadState !== "failed"
+    // Where the sign-in ended: reached in the web view, or pasted.
+    readonly property string signInEnd: signIn.loadState === "stopped" ? signIn.endAddress : oAuthAddressField.text.trim()
+    // A sign-in that went through waits for the server's answer.
+    property bool waiting: false
     readonly property bool ready: pin ? pinField.text.length > 0
                                 : userAndPassword ? usernameField.text.length > 0 && passwordField.text.length > 0
-                                : oAuth ? completesOAuth(oAuthAddressField.text.trim())
+                                : oAuth ? !waiting && completesOAuth(signInEnd)
                                 : true
 
     signal confirmed(string secret, string username)
@@ -33,7 +44,7 @@ ModalDialog {
 
     title: qsTr("Pairing")
     closePolicy: Popup.NoAutoClose
-    preferredWidth: Style.dialogWidth + Style.spacingHuge + Style.spacingLarge
+    preferredWidth: signInHere ? Style.contentWidth : Style.dialogWidth + Style.spacingHuge + Style.spacingLarge
 
     function handles(method) {
         return ["SetupMethodDisplayPin", "SetupMethodEnterPin", "SetupMethodPushButton",
@@ -52,7 +63,11 @@ ModalDialog {
         usernameField.text = ""
         passwordField.text = ""
         oAuthAddressField.text = ""
+        waiting = false
         open()
+        // A pairing asked for again signs in anew, also at the same page.
+        if (oAuth)
+            signIn.open()
         if (pin)
             pinField.forceActiveFocus()
         else if (userAndPassword)
@@ -62,9 +77,13 @@ ModalDialog {
     function confirm() {
         if (!ready)
             return
-        var secret = pin ? pinField.text : userAndPassword ? passwordField.text : oAuth ? oAuthAddressField.text.trim() : ""
+        var secret = pin ? pinField.text : userAndPassword ? passwordField.text : oAuth ? signInEnd : ""
         var username = userAndPassword ? usernameField.text : ""
-        close()
+        // The sign-in stays in view until the server has taken it.
+        if (oAuth)
+            waiting = true
+        else
+            close()
         confirmed(secret, username)
     }
 
@@ -73,6 +92,8 @@ ModalDialog {
             objectName: "pairingConfirm"
             text: qsTr("Continue")
             flat: true
+            // A sign-in in the dialog goes on by itself.
+            visible: !dialog.signInHere
             enabled: dialog.ready
             DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
             onClicked: dialog.confirm()
@@ -143,15 +164,61 @@ ModalDialog {
             onAccepted: dialog.confirm()
         }
 
+        WebPageView {
+            id: signIn
+            objectName: "pairingSignIn"
+
+            // The address the sign-in ended on, with the code it carries.
+            property string endAddress: ""
+
+            visible: dialog.signInHere
+            active: dialog.oAuth && dialog.opened && dialog.opensOAuth(dialog.oAuthUrl)
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.max(Style.rowHeight * 4,
+                                             Math.min(Style.contentWidth,
+                                                      (dialog.parent ? dialog.parent.height : 0) - Style.rowHeight * 5))
+            address: dialog.opensOAuth(dialog.oAuthUrl) ? dialog.oAuthUrl : ""
+            stopsAt: dialog.completesOAuth
+            onStopped: function(address) {
+                endAddress = address.toString()
+                dialog.confirm()
+            }
+        }
         Label {
-            visible: dialog.oAuth
+            objectName: "pairingSignInState"
+            visible: dialog.signInHere && text.length > 0
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: signIn.loadState === "refused" ? Style.errorColor : Style.secondaryColor
+            text: dialog.waiting ? qsTr("Signed in. Finishing the pairing…")
+                : signIn.loadState === "loading" ? qsTr("Loading the sign-in page…")
+                : signIn.loadState === "refused" ? qsTr("The sign-in page went on to an address that is no web page; it was not opened.")
+                : ""
+        }
+        BusyIndicator {
+            visible: dialog.waiting
+            running: visible
+            Layout.alignment: Qt.AlignHCenter
+        }
+
+        // Without a web view: the browser, and the address pasted back.
+        Label {
+            objectName: "pairingSignInFailed"
+            visible: dialog.oAuth && signIn.available && signIn.loadState === "failed"
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            color: Style.errorColor
+            text: qsTr("The sign-in page could not be loaded here. Sign in in your browser instead.")
+        }
+        Label {
+            visible: dialog.oAuth && !dialog.signInHere
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             text: qsTr("Sign in on this page in your browser:")
         }
         Label {
             objectName: "pairingOAuthUrl"
-            visible: dialog.oAuth
+            visible: dialog.oAuth && !dialog.signInHere
             Layout.fillWidth: true
             wrapMode: Text.WrapAnywhere
             textFormat: Text.PlainText
@@ -160,7 +227,7 @@ ModalDialog {
         }
         Button {
             objectName: "pairingOpenBrowser"
-            visible: dialog.oAuth
+            visible: dialog.oAuth && !dialog.signInHere
             enabled: dialog.opensOAuth(dialog.oAuthUrl)
             text: qsTr("Open in browser")
             onClicked: {
@@ -177,7 +244,7 @@ ModalDialog {
             text: qsTr("The server gave no web page to sign in at, so nothing is opened.")
         }
         Label {
-            visible: dialog.oAuth
+            visible: dialog.oAuth && !dialog.signInHere
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             text: qsTr("When the browser says the sign-in is done, paste the address it shows here:")
@@ -185,7 +252,7 @@ ModalDialog {
         TextField {
             id: oAuthAddressField
             objectName: "pairingOAuthAddress"
-            visible: dialog.oAuth
+            visible: dialog.oAuth && !dialog.signInHere
             Layout.fillWidth: true
             placeholderText: "https://…"
             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText
@@ -194,7 +261,7 @@ ModalDialog {
         }
         Label {
             objectName: "pairingOAuthRefused"
-            visible: dialog.oAuth && oAuthAddressField.text.trim().length > 0 && !dialog.ready
+            visible: dialog.oAuth && !dialog.signInHere && oAuthAddressField.text.trim().length > 0 && !dialog.ready
             Layout.fillWidth: true
             wrapMode: Text.WordWrap
             color: Style.errorColor

@@ -332,6 +332,7 @@ TestCase {
             { tag: "ZintuUtils", module: "ZintuApp.Utils 1.0", name: "ZintuUtils" },
             { tag: "AirQualityIndex", module: "ZintuApp.Utils 1.0", name: "AirQualityIndex" },
             { tag: "HostAddressMatcher", module: "Zintu 1.0", name: "HostAddressMatcher" },
+            { tag: "WebAddresses", module: "Zintu 1.0", name: "WebAddresses" },
             { tag: "PrivacyPolicyHelper", module: "ZintuApp.Utils 1.0", name: "PrivacyPolicyHelper" },
         ]
     }

@@ -1,0 +1,11 @@
+#ifndef WEBVIEWPREPARATION_H
+#define WEBVIEWPREPARATION_H
+
+// Makes the web view ready for the pages that show one (a sign-in, a
+// dashboard tile). Call before the application object exists: the web
+// view's engine draws with the windows' graphics context, which it can share
+// only when that is settled first. Without the web view module it does
+// nothing, and the pages do without.
+void prepareWebView();
+
+#endif // WEBVIEWPREPARATION_H

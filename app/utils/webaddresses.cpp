@@ -1,0 +1,8 @@
+#include "utils/webaddresses.h"
+
+bool WebAddresses::isWebPage(const QUrl &address)
+{
+    const QString scheme = address.scheme();
+    return address.isValid() && !address.host().isEmpty()
+            && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}

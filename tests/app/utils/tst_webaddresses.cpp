@@ -1,0 +1,42 @@
+// The addresses that the web views load and the browser is asked to open:
+// web pages only.
+
+#include "utils/webaddresses.h"
+
+#include <QtTest>
+
+class TestWebAddresses : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyWebPagesAreOpened_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("webPage");
+        QTest::newRow("https") << "https://example.com/weather?city=Graz" << true;
+        QTest::newRow("http on a port") << "http://127.0.0.1:8080/" << true;
+        QTest::newRow("scheme in capitals") << "HTTPS://example.com/" << true;
+        QTest::newRow("no host") << "https:///weather" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("data") << "data:text/html,<b>hi</b>" << false;
+        QTest::newRow("about") << "about:blank" << false;
+        QTest::newRow("mail") << "mailto:home@example.org" << false;
+        QTest::newRow("another program's scheme") << "zintu://notification?x=1" << false;
+        QTest::newRow("ftp") << "ftp://example.com/file" << false;
+        QTest::newRow("resource") << "qrc:/ui/Zintu.qml" << false;
+        QTest::newRow("no scheme") << "example.com/weather" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void onlyWebPagesAreOpened()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, webPage);
+        QCOMPARE(WebAddresses::isWebPage(QUrl(address)), webPage);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWebAddresses)
+#include "tst_webaddresses.moc"
