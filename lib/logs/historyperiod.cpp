@@ -1,6 +1,7 @@
 #include "logs/historyperiod.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace {
 
@@ -162,8 +163,10 @@ QString HistoryPeriod::text() const
     const QLocale locale;
     const QDateTime from = start().toLocalTime();
     const QDateTime to = m_end.toLocalTime();
-    const QString fromTime = locale.toString(from.time(), QLocale::ShortFormat);
-    const QString toTime = locale.toString(to.time(), QLocale::ShortFormat);
+    // To the minute: the periods are chosen so.
+    const QString timeFormat = locale.timeFormat(QLocale::ShortFormat).remove(QRegularExpression(QStringLiteral("[:.]ss")));
+    const QString fromTime = locale.toString(from.time(), timeFormat);
+    const QString toTime = locale.toString(to.time(), timeFormat);
     if (from.date() == to.date())
         return tr("%1, %2 – %3").arg(locale.toString(from.date(), QLocale::ShortFormat), fromTime, toTime);
     return tr("%1, %2 – %3, %4")

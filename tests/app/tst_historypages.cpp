@@ -100,6 +100,20 @@ private:
         charts->setProperty("contentY", qBound(0.0, top - 8, most));
     }
 
+    // Pictures at 1280 and at 400 pixels wide, the item scrolled to the
+    // top where one is given; the window's size is kept.
+    void shootWideAndNarrow(const QString &name, QQuickItem *item = nullptr)
+    {
+        const QSize before = window()->size();
+        for (const int width : {1280, 400}) {
+            resize(width, width == 400 ? 760 : 800);
+            if (item)
+                scrollTo(item);
+            shoot(picture(name + (width == 400 ? QStringLiteral("-narrow") : QString())));
+        }
+        resize(before.width(), before.height());
+    }
+
     QObject *period() { return find(QStringLiteral("historyPeriod")); }
     QDateTime periodStart() { return period()->property("start").toDateTime(); }
     QDateTime periodEnd() { return period()->property("end").toDateTime(); }
@@ -234,12 +248,7 @@ private slots:
         tap(shown.first());
         QTRY_VERIFY(told->property("text").toString().startsWith(labelAt(0) + QStringLiteral(": ")));
 
-        shoot(picture(QStringLiteral("history-text-timeline")));
-        const QSize wide = window()->size();
-        resize(400, 760);
-        scrollTo(chart);
-        shoot(picture(QStringLiteral("history-text-timeline-narrow")));
-        resize(wide.width(), wide.height());
+        shootWideAndNarrow(QStringLiteral("history-text-timeline"), chart);
         set(QStringLiteral("historyCharts"), "contentY", 0);
     }
 
@@ -262,7 +271,7 @@ private slots:
         const QDateTime to = pickDay(today);
         QVERIFY(to.isValid());
         QVERIFY(dialog->property("visible").toBool());
-        shoot(picture(QStringLiteral("history-period-dialog")));
+        shootWideAndNarrow(QStringLiteral("history-period-dialog"));
 
         // A period that ends before it begins is not taken; the dialog
         // says so and keeps it.
@@ -285,7 +294,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(askedFor(from, to), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > 20, 20000);
         QVERIFY(sync());
-        shoot(picture(QStringLiteral("history-chosen-period")));
+        shootWideAndNarrow(QStringLiteral("history-chosen-period"));
 
         // Back by the period's length: whole days of the calendar when it
         // runs from a time of day to the same time, else its hours.
@@ -298,13 +307,19 @@ private slots:
         QObject *timeline = find(QStringLiteral("textTimeline_mode"));
         QTRY_VERIFY_WITH_TIMEOUT(timeline->property("count").toInt() >= 2, 20000);
         QVERIFY(sync());
-        shoot(picture(QStringLiteral("history-paged-back")));
+        shootWideAndNarrow(QStringLiteral("history-paged-back"));
+        shootWideAndNarrow(QStringLiteral("history-paged-back-timeline"),
+                           qobject_cast<QQuickItem *>(timeline->parent()));
+        set(QStringLiteral("historyCharts"), "contentY", 0);
+        // On a narrow screen the period's words fit in two lines, and the
+        // choice of span is not cut.
         const QSize wide = window()->size();
         resize(400, 760);
         auto *text = qobject_cast<QQuickItem *>(find(QStringLiteral("historyPeriodText")));
         QTRY_VERIFY(text->width() < 400);
         QVERIFY(text->property("lineCount").toInt() <= 2);
-        shoot(picture(QStringLiteral("history-paged-back-narrow")));
+        auto *spanBox = qobject_cast<QQuickItem *>(find(QStringLiteral("historySpanBox")));
+        QVERIFY(spanBox->width() >= spanBox->implicitWidth());
         resize(wide.width(), wide.height());
 
         // Forward twice ends now: the second step stops there.

@@ -45,13 +45,14 @@ Item {
     // The bounds arrive one by one; the axis waits for both.
     readonly property bool bounded: isFinite(lowest) && isFinite(highest)
 
-    // Round ticks in the state's unit.
+    // Round ticks. The unit stays in the heading: the chart prints the
+    // labels through a format that takes only plain ASCII ("°C" would not
+    // survive it).
     NiceTicks {
         id: valueTicks
         minimum: root.bounded ? root.lowest : 0
         maximum: root.bounded ? root.highest : 1
         maxTickCount: 5
-        unit: root.unitText
     }
 
     HistoryChartView {

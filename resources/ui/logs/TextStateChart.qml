@@ -27,11 +27,13 @@ Item {
 
     implicitHeight: column.implicitHeight
 
-    // Tints that keep the label readable in both styles.
-    readonly property var shades: [Style.accentColor, "#1e88e5", "#f9a825", "#8e24aa", "#00897b", "#e64a19"]
+    // Light tints of distinct hues, which keep the label readable in both
+    // styles.
+    readonly property var shades: [Qt.rgba(0.18, 0.49, 0.2, 0.35), Qt.rgba(0.12, 0.53, 0.9, 0.35),
+                                   Qt.rgba(0.98, 0.66, 0.15, 0.35), Qt.rgba(0.56, 0.14, 0.67, 0.35),
+                                   Qt.rgba(0.0, 0.54, 0.48, 0.35), Qt.rgba(0.9, 0.29, 0.1, 0.35)]
     function shadeColor(shade) {
-        var base = shades[shade % shades.length]
-        return Qt.rgba(base.r, base.g, base.b, 0.35)
+        return shades[shade % shades.length]
     }
 
     StateTimeline {
@@ -45,8 +47,11 @@ Item {
         onModelReset: root.chosenSpan = -1
     }
 
+    // Inset as a chart's own background is, so that the cards line up.
     Rectangle {
         anchors.fill: parent
+        anchors.leftMargin: Style.spacing
+        anchors.rightMargin: Style.spacing
         color: Style.tileColor
         radius: Style.radiusSmall
     }
@@ -73,8 +78,8 @@ Item {
             id: band
             objectName: "textTimelineBand"
             Layout.fillWidth: true
-            Layout.leftMargin: Style.spacingLarge
-            Layout.rightMargin: Style.spacingLarge
+            Layout.leftMargin: Style.spacingHuge
+            Layout.rightMargin: Style.spacingHuge
             Layout.preferredHeight: Style.controlHeight
 
             Repeater {

@@ -117,6 +117,9 @@ FocusScope {
                     ComboBox {
                         id: spanBox
                         objectName: "historySpanBox"
+                        // The note beside it wraps rather than the choice.
+                        implicitContentWidthPolicy: ComboBox.WidestText
+                        Layout.minimumWidth: implicitWidth
                         model: [qsTr("6 hours"), qsTr("24 hours"), qsTr("7 days"), qsTr("Chosen period")]
                         currentIndex: period.span
                         onActivated: function(index) {
@@ -130,6 +133,7 @@ FocusScope {
                     }
                     Button {
                         objectName: "historyRangeButton"
+                        Layout.minimumWidth: implicitWidth
                         text: qsTr("Choose…")
                         flat: true
                         onClicked: rangeDialog.openFor(period)
