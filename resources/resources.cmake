@@ -57,6 +57,9 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/logs/HistoryChartView.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/NumericStateChart.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/BoolStateChart.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/TextStateChart.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/TimeTicks.qml
+        ${ZINTU_RESOURCES_DIR}/ui/logs/HistoryRangeDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/StateBarsChart.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/NewerStateFeed.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/ThingEventList.qml

@@ -3,6 +3,7 @@
 #include "logs/barseriesadapter.h"
 #include "logs/barslots.h"
 #include "logs/boolseriesadapter.h"
+#include "logs/historyperiod.h"
 #include "logs/logentry.h"
 #include "logs/logsmodel.h"
 #include "logs/logtexts.h"
@@ -11,6 +12,7 @@
 #include "logs/newlogentry.h"
 #include "logs/newlogsmodel.h"
 #include "logs/sparkline.h"
+#include "logs/statetimeline.h"
 #include "logs/xyseriesadapter.h"
 
 #include <QtQml>
@@ -27,6 +29,8 @@ void registerLogsQmlTypes(const char *uri)
     qmlRegisterType<LogValueFeed>(uri, 1, 0, "LogValueFeed");
     qmlRegisterType<BarSlots>(uri, 1, 0, "BarSlots");
     qmlRegisterType<Sparkline>(uri, 1, 0, "Sparkline");
+    qmlRegisterType<HistoryPeriod>(uri, 1, 0, "HistoryPeriod");
+    qmlRegisterType<StateTimeline>(uri, 1, 0, "StateTimeline");
     qmlRegisterUncreatableType<LogEntry>(uri, 1, 0, "LogEntry", QStringLiteral("Get them from LogsModel"));
     qmlRegisterUncreatableType<NewLogEntry>(uri, 1, 0, "NewLogEntry", QStringLiteral("Get them from NewLogsModel"));
 }

@@ -4,6 +4,9 @@
 // below protocol 8.0 (the older log format) and once for one from 8.0 on
 // (the newer format): HISTORY_PROTOCOL names the version.
 //
+// A chosen period and paging back ask the server for those times, and the
+// thermostat's mode shows as a timeline of labelled spans.
+//
 // With ZINTU_SCREENSHOT_DIR set, the pages are saved there; see
 // interfacetest.h.
 
@@ -86,6 +89,67 @@ private:
         QTRY_VERIFY(button->property("checked").toBool());
     }
 
+    // Scrolls the charts so that the item is at their top.
+    void scrollTo(QQuickItem *item)
+    {
+        auto *charts = qobject_cast<QQuickItem *>(find(QStringLiteral("historyCharts")));
+        QVERIFY(charts && item);
+        auto *content = charts->property("contentItem").value<QQuickItem *>();
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        const qreal most = qMax(0.0, charts->property("contentHeight").toReal() - charts->height());
+        charts->setProperty("contentY", qBound(0.0, top - 8, most));
+    }
+
+    // Pictures at 1280 and at 400 pixels wide, the item scrolled to the
+    // top where one is given; the window's size is kept.
+    void shootWideAndNarrow(const QString &name, QQuickItem *item = nullptr)
+    {
+        const QSize before = window()->size();
+        for (const int width : {1280, 400}) {
+            resize(width, width == 400 ? 760 : 800);
+            if (item)
+                scrollTo(item);
+            shoot(picture(name + (width == 400 ? QStringLiteral("-narrow") : QString())));
+        }
+        resize(before.width(), before.height());
+    }
+
+    QObject *period() { return find(QStringLiteral("historyPeriod")); }
+    QDateTime periodStart() { return period()->property("start").toDateTime(); }
+    QDateTime periodEnd() { return period()->property("end").toDateTime(); }
+
+    // Whether the server was asked for the samples of that period: the newer
+    // log's charts ask for each period whole. The older log's models page
+    // back from now without times, until they reach the period's start.
+    bool askedFor(const QDateTime &from, const QDateTime &to)
+    {
+        const QList<TestServerRequest> requests = server().requests(QStringLiteral("Logging.GetLogEntries"));
+        return std::any_of(requests.cbegin(), requests.cend(), [&](const TestServerRequest &request) {
+            return request.params.value(QStringLiteral("startTime")).toLongLong() == from.toMSecsSinceEpoch()
+                    && request.params.value(QStringLiteral("endTime")).toLongLong() == to.toMSecsSinceEpoch();
+        });
+    }
+
+    // Picks a day in the open picker with a tap, and takes it with Return;
+    // the picked moment.
+    QDateTime pickDay(const QDate &day)
+    {
+        QObject *picker = find(QStringLiteral("historyRangePicker"));
+        if (!picker || !QTest::qWaitFor([picker]() { return picker->property("opened").toBool(); }, 5000))
+            return {};
+        QObject *dayButton = find(QStringLiteral("pickerDay_") + day.toString(QStringLiteral("yyyy-MM-dd")), picker);
+        if (!dayButton)
+            return {};
+        tap(dayButton);
+        const QDateTime chosen = picker->property("chosen").toDateTime();
+        if (chosen.date() != day)
+            return {};
+        key(Qt::Key_Return);
+        if (!QTest::qWaitFor([picker]() { return !picker->property("visible").toBool(); }, 5000))
+            return {};
+        return chosen;
+    }
+
     TestOlderLogStore m_olderLog;
 
 private slots:
@@ -96,6 +160,7 @@ private slots:
             // The thermostat's day up to a minute ago, in the older format.
             const qint64 end = QDateTime::currentMSecsSinceEpoch() - 60 * 1000;
             m_olderLog.addEntries(TestOlderLogStore::thermostatDay(thermostat(), end));
+            m_olderLog.addEntries(TestOlderLogStore::thermostatModes(thermostat(), end));
             m_olderLog.install(&server());
         }
         QVERIFY(server().listen());
@@ -140,6 +205,133 @@ private slots:
         const int before = pointsOf(QStringLiteral("numericChart_temperature"));
         logTemperature(24.5);
         QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > before, 10000);
+    }
+
+    void aTextStateShowsItsValuesAsLabelledSpans()
+    {
+        QObject *timeline = find(QStringLiteral("textTimeline_mode"));
+        QVERIFY(timeline);
+        // Today's automatic morning (or last night's manual), the boost and
+        // automatic again ten minutes ago, up to now.
+        QTRY_VERIFY_WITH_TIMEOUT(timeline->property("count").toInt() >= 3, 20000);
+        const int spans = timeline->property("count").toInt();
+        const auto labelAt = [timeline](int row) {
+            QString label;
+            QMetaObject::invokeMethod(timeline, "labelAt", Q_RETURN_ARG(QString, label), Q_ARG(int, row));
+            return label;
+        };
+        // The class's words for its values, never the value itself.
+        QCOMPARE(labelAt(spans - 1), QStringLiteral("Automatic"));
+        QCOMPARE(labelAt(spans - 2), QStringLiteral("Boost"));
+        const auto *model = qobject_cast<QAbstractItemModel *>(timeline);
+        QVERIFY(model);
+        // The first span starts with the period, the last ends with it.
+        QCOMPARE(model->index(0, 0).data(0).toDateTime(), periodStart());
+        QCOMPARE(model->index(spans - 1, 0).data(1).toDateTime(), periodEnd());
+
+        auto *chart = qobject_cast<QQuickItem *>(timeline->parent());
+        QVERIFY(chart);
+        QObject *told = find(QStringLiteral("timelineSpanText"), chart);
+        QVERIFY(told);
+        QVERIFY2(told->property("text").toString().startsWith(QStringLiteral("Automatic: ")),
+                 qPrintable(told->property("text").toString()));
+        // A tap on a span tells it.
+        QList<QQuickItem *> shown;
+        auto *band = qobject_cast<QQuickItem *>(find(QStringLiteral("textTimelineBand"), chart));
+        QVERIFY(band);
+        for (QQuickItem *item : band->childItems()) {
+            if (item->objectName() == QLatin1String("timelineSpan") && item->width() > 4)
+                shown.append(item);
+        }
+        QVERIFY(!shown.isEmpty());
+        scrollTo(chart);
+        tap(shown.first());
+        QTRY_VERIFY(told->property("text").toString().startsWith(labelAt(0) + QStringLiteral(": ")));
+
+        shootWideAndNarrow(QStringLiteral("history-text-timeline"), chart);
+        set(QStringLiteral("historyCharts"), "contentY", 0);
+    }
+
+    void aChosenPeriodAndPagingBackAskTheServerForThoseTimes()
+    {
+        QObject *rangeButton = find(QStringLiteral("historyRangeButton"));
+        QVERIFY(rangeButton);
+        tap(rangeButton);
+        QObject *dialog = find(QStringLiteral("historyRangeDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+
+        // From yesterday to today, at the times shown: a minute of the last
+        // 24 hours, which the period opens the pickers at.
+        const QDate today = QDate::currentDate();
+        tap(find(QStringLiteral("historyRangeFrom"), dialog));
+        const QDateTime from = pickDay(today.addDays(-1));
+        QVERIFY(from.isValid());
+        tap(find(QStringLiteral("historyRangeTo"), dialog));
+        const QDateTime to = pickDay(today);
+        QVERIFY(to.isValid());
+        QVERIFY(dialog->property("visible").toBool());
+        shootWideAndNarrow(QStringLiteral("history-period-dialog"));
+
+        // A period that ends before it begins is not taken; the dialog
+        // says so and keeps it.
+        tap(find(QStringLiteral("historyRangeTo"), dialog));
+        QVERIFY(pickDay(today.addDays(-2)).isValid());
+        QObject *accept = find(QStringLiteral("historyRangeAccept"));
+        QVERIFY(accept);
+        QTRY_VERIFY(!accept->property("enabled").toBool());
+        QVERIFY(find(QStringLiteral("historyRangeProblem"), dialog)->property("visible").toBool());
+        tap(find(QStringLiteral("historyRangeTo"), dialog));
+        QCOMPARE(pickDay(today), to);
+        QTRY_VERIFY(accept->property("enabled").toBool());
+
+        tap(accept);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(periodStart(), from);
+        QCOMPARE(periodEnd(), to);
+        QVERIFY(find(QStringLiteral("historyForwardButton"))->property("enabled").toBool());
+        if (!olderFormat())
+            QTRY_VERIFY_WITH_TIMEOUT(askedFor(from, to), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > 20, 20000);
+        QVERIFY(sync());
+        shootWideAndNarrow(QStringLiteral("history-chosen-period"));
+
+        // Back by the period's length: whole days of the calendar when it
+        // runs from a time of day to the same time, else its hours.
+        tap(find(QStringLiteral("historyBackButton")));
+        QTRY_COMPARE(periodEnd(), from);
+        QCOMPARE(periodStart(), from.time() == to.time() ? from.addDays(-from.date().daysTo(to.date()))
+                                                         : from.addMSecs(-from.msecsTo(to)));
+        if (!olderFormat())
+            QTRY_VERIFY_WITH_TIMEOUT(askedFor(periodStart(), from), 10000);
+        QObject *timeline = find(QStringLiteral("textTimeline_mode"));
+        QTRY_VERIFY_WITH_TIMEOUT(timeline->property("count").toInt() >= 2, 20000);
+        QVERIFY(sync());
+        shootWideAndNarrow(QStringLiteral("history-paged-back"));
+        shootWideAndNarrow(QStringLiteral("history-paged-back-timeline"),
+                           qobject_cast<QQuickItem *>(timeline->parent()));
+        set(QStringLiteral("historyCharts"), "contentY", 0);
+        // On a narrow screen the period's words fit in two lines, and the
+        // choice of span is not cut.
+        const QSize wide = window()->size();
+        resize(400, 760);
+        auto *text = qobject_cast<QQuickItem *>(find(QStringLiteral("historyPeriodText")));
+        QTRY_VERIFY(text->width() < 400);
+        QVERIFY(text->property("lineCount").toInt() <= 2);
+        auto *spanBox = qobject_cast<QQuickItem *>(find(QStringLiteral("historySpanBox")));
+        QVERIFY(spanBox->width() >= spanBox->implicitWidth());
+        resize(wide.width(), wide.height());
+
+        // Forward twice ends now: the second step stops there.
+        tap(find(QStringLiteral("historyForwardButton")));
+        QTRY_COMPARE(periodEnd(), to);
+        tap(find(QStringLiteral("historyForwardButton")));
+        QTRY_VERIFY(period()->property("atPresent").toBool());
+        QVERIFY(!find(QStringLiteral("historyForwardButton"))->property("enabled").toBool());
+
+        // Back to the last 24 hours for the bars.
+        QMetaObject::invokeMethod(find(QStringLiteral("historySpanBox")), "activated", Q_ARG(int, 1));
+        QTRY_COMPARE(period()->property("span").toInt(), 1);
     }
 
     void theBarsShowTheMeanOfEachHour()

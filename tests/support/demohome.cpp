@@ -216,7 +216,9 @@ void DemoHome::installLogs()
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const qint64 hour = 3600 * 1000;
-    m_logs.addEntries(TestLogStore::thermostatDay(m_server.home().thingId(QStringLiteral("Bathroom thermostat")), now));
+    const QUuid thermostat = m_server.home().thingId(QStringLiteral("Bathroom thermostat"));
+    m_logs.addEntries(TestLogStore::thermostatDay(thermostat, now));
+    m_logs.addEntries(TestLogStore::thermostatModes(thermostat, now));
     const QString core = QStringLiteral("core");
     const QString message = QStringLiteral("message");
     m_logs.addEntries({

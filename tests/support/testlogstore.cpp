@@ -33,6 +33,15 @@ QString TestLogStore::actionSource(const QUuid &thingId, const QString &actionNa
     return QStringLiteral("action-%1-%2").arg(thingId.toString(QUuid::WithoutBraces), actionName);
 }
 
+QList<TestLogStore::Entry> TestLogStore::thermostatModes(const QUuid &thingId, qint64 end)
+{
+    QList<Entry> entries;
+    const QString mode = QStringLiteral("mode");
+    for (const ThermostatModeEntry &entry : ::thermostatModes(end))
+        entries.append(Entry{stateSource(thingId, mode), entry.timestamp, {{mode, entry.mode}}});
+    return entries;
+}
+
 QList<TestLogStore::Entry> TestLogStore::thermostatDay(const QUuid &thingId, qint64 end)
 {
     auto state = [&thingId](const QString &name, qint64 timestamp, const QVariant &value) {

@@ -58,6 +58,8 @@ public:
     // state's value under the state's name, the result of each action under
     // "status".
     static QList<Entry> thermostatDay(const QUuid &thingId, qint64 end);
+    // The thermostat's modes up to end, under "mode".
+    static QList<Entry> thermostatModes(const QUuid &thingId, qint64 end);
 
     // Adds entries without announcing them.
     void addEntry(const Entry &entry);

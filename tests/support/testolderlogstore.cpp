@@ -104,6 +104,7 @@ TestOlderLogStore::Thermostat::Thermostat(const SampleHome &home)
     temperature = home.stateTypeId(thingClass, QStringLiteral("temperature"));
     heatingOn = home.stateTypeId(thingClass, QStringLiteral("heatingOn"));
     connected = home.stateTypeId(thingClass, QStringLiteral("connected"));
+    mode = home.stateTypeId(thingClass, QStringLiteral("mode"));
     buttonPressed = home.eventTypeId(thingClass, QStringLiteral("buttonPressed"));
     boost = home.actionTypeId(thingClass, QStringLiteral("boost"));
 }
@@ -181,6 +182,14 @@ QList<TestOlderLogStore::Entry> TestOlderLogStore::thermostatHistory(const Therm
             break;
         }
     }
+    return entries;
+}
+
+QList<TestOlderLogStore::Entry> TestOlderLogStore::thermostatModes(const Thermostat &thermostat, qint64 end)
+{
+    QList<Entry> entries;
+    for (const ThermostatModeEntry &entry : ::thermostatModes(end))
+        entries.append(stateChange(thermostat.thingId, thermostat.mode, entry.timestamp, entry.mode));
     return entries;
 }
 

@@ -61,12 +61,15 @@ public:
         QUuid temperature;
         QUuid heatingOn;
         QUuid connected;
+        QUuid mode;
         QUuid buttonPressed;
         QUuid boost;
 
         explicit Thermostat(const SampleHome &home);
     };
 
+    // The thermostat's modes up to end (thermostatday.h).
+    static QList<Entry> thermostatModes(const Thermostat &thermostat, qint64 end);
     static Entry stateChange(const QUuid &thingId, const QUuid &stateTypeId, qint64 timestamp, const QVariant &value);
     static Entry event(const QUuid &thingId, const QUuid &eventTypeId, qint64 timestamp);
     static Entry action(const QUuid &thingId, const QUuid &actionTypeId, qint64 timestamp,

@@ -41,3 +41,23 @@ QList<ThermostatDayEntry> thermostatDay(qint64 end)
         entries.append({ThermostatDayEntry::Boost, end - ago, QVariant()});
     return entries;
 }
+
+QList<ThermostatModeEntry> thermostatModes(qint64 end)
+{
+    QList<ThermostatModeEntry> entries;
+    const QDate today = QDateTime::fromMSecsSinceEpoch(end).date();
+    const qint64 boostStart = end - 40 * minute;
+    for (QDate day = today.addDays(-3); day <= today; day = day.addDays(1)) {
+        const qint64 morning = QDateTime(day, QTime(6, 30)).toMSecsSinceEpoch();
+        const qint64 evening = QDateTime(day, QTime(21, 45)).toMSecsSinceEpoch();
+        if (morning < boostStart)
+            entries.append({morning, QStringLiteral("auto")});
+        if (day == today.addDays(-2))
+            entries.append({QDateTime(day, QTime(13, 0)).toMSecsSinceEpoch(), QStringLiteral("away")});
+        if (evening < boostStart)
+            entries.append({evening, QStringLiteral("manual")});
+    }
+    entries.append({boostStart, QStringLiteral("boost")});
+    entries.append({end - 10 * minute, QStringLiteral("auto")});
+    return entries;
+}

@@ -2,6 +2,7 @@
 #define THERMOSTATDAY_H
 
 #include <QList>
+#include <QString>
 #include <QVariant>
 
 // A day of the sample home's bathroom thermostat, the 24 hours up to a given
@@ -20,5 +21,17 @@ struct ThermostatDayEntry
 };
 
 QList<ThermostatDayEntry> thermostatDay(qint64 end);
+
+// The thermostat's "mode" over the three days up to end, oldest first:
+// automatic by day and manual by night on the local clock, a stretch in a
+// mode its class does not list ("away"), and a boost forty minutes ago
+// that ended ten minutes ago.
+struct ThermostatModeEntry
+{
+    qint64 timestamp;
+    QString mode;
+};
+
+QList<ThermostatModeEntry> thermostatModes(qint64 end);
 
 #endif // THERMOSTATDAY_H

@@ -6,7 +6,8 @@ import Zintu 1.0
 
 // Asks for a day and a time of day in local time, to the minute: a month of
 // days (arrow keys move the day, Page Up/Down the month) and two tumblers.
-// openAt() shows a date-time; picked() hands the chosen one back.
+// openAt() shows a date-time; picked() hands the chosen one back. It asks for
+// a time to come, or, with forPast, for one that has come.
 ModalDialog {
     id: picker
 
@@ -19,6 +20,9 @@ ModalDialog {
     // Read again when the picker opens, so that "past" is judged then.
     property var now: new Date()
     readonly property bool past: chosen.getTime() <= now.getTime()
+    property bool forPast: false
+    // A time on the wrong side of now cannot be taken.
+    readonly property bool refused: forPast ? !past : past
 
     signal picked(var dateTime)
 
@@ -123,9 +127,9 @@ ModalDialog {
 
     preferredWidth: 380
     standardButtons: Dialog.Ok | Dialog.Cancel
-    // A time that has passed is shown as such and cannot be taken.
-    Component.onCompleted: standardButton(Dialog.Ok).enabled = Qt.binding(function() { return !picker.past })
-    onAccepted: if (!past) picked(chosen)
+    // A time on the wrong side of now is shown as such and cannot be taken.
+    Component.onCompleted: standardButton(Dialog.Ok).enabled = Qt.binding(function() { return !picker.refused })
+    onAccepted: if (!refused) picked(chosen)
 
     ColumnLayout {
         width: parent.width
@@ -133,8 +137,8 @@ ModalDialog {
 
         // Enter takes the shown date-time, wherever the focus is in the
         // picker.
-        Keys.onReturnPressed: if (!picker.past) picker.accept()
-        Keys.onEnterPressed: if (!picker.past) picker.accept()
+        Keys.onReturnPressed: if (!picker.refused) picker.accept()
+        Keys.onEnterPressed: if (!picker.refused) picker.accept()
 
         RowLayout {
             Layout.fillWidth: true
@@ -204,9 +208,13 @@ ModalDialog {
                 delegate: AbstractButton {
                     id: dayButton
                     readonly property bool inMonth: modelData.getMonth() === picker.shownMonth
-                    // A day that has ended cannot hold a time to come.
-                    readonly property bool pastDay: new Date(modelData.getFullYear(), modelData.getMonth(),
-                                                             modelData.getDate() + 1).getTime() <= picker.now.getTime()
+                    // A day that has ended cannot hold a time to come, nor
+                    // one still to start a time that has come.
+                    readonly property bool closedDay: picker.forPast
+                                                    ? new Date(modelData.getFullYear(), modelData.getMonth(),
+                                                               modelData.getDate()).getTime() > picker.now.getTime()
+                                                    : new Date(modelData.getFullYear(), modelData.getMonth(),
+                                                               modelData.getDate() + 1).getTime() <= picker.now.getTime()
                     readonly property bool selected: modelData.getFullYear() === picker.day.getFullYear()
                                                      && modelData.getMonth() === picker.day.getMonth()
                                                      && modelData.getDate() === picker.day.getDate()
@@ -215,14 +223,14 @@ ModalDialog {
                     Layout.fillWidth: true
                     implicitHeight: Style.smallControlHeight
                     focusPolicy: Qt.NoFocus
-                    enabled: !pastDay
+                    enabled: !closedDay
                     text: modelData.getDate()
                     contentItem: Label {
                         text: dayButton.text
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
-                        opacity: dayButton.pastDay ? 0.3 : dayButton.inMonth ? 1 : 0.6
-                        color: dayButton.selected ? "#ffffff" : dayButton.pastDay ? Style.secondaryColor : Style.foregroundColor
+                        opacity: dayButton.closedDay ? 0.3 : dayButton.inMonth ? 1 : 0.6
+                        color: dayButton.selected ? "#ffffff" : dayButton.closedDay ? Style.secondaryColor : Style.foregroundColor
                         font.bold: dayButton.selected
                     }
                     background: Rectangle {
@@ -268,9 +276,10 @@ ModalDialog {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: picker.past ? qsTr("%1 — in the past").arg(picker.dateTimeText(picker.chosen))
-                              : picker.dateTimeText(picker.chosen)
-            color: picker.past ? Style.errorColor : Style.secondaryColor
+            text: !picker.refused ? picker.dateTimeText(picker.chosen)
+                                  : picker.forPast ? qsTr("%1 — still to come").arg(picker.dateTimeText(picker.chosen))
+                                                   : qsTr("%1 — in the past").arg(picker.dateTimeText(picker.chosen))
+            color: picker.refused ? Style.errorColor : Style.secondaryColor
         }
     }
 }

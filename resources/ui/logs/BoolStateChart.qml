@@ -16,6 +16,7 @@ Item {
     property bool newerLog: false
     property date windowStart
     property date windowEnd
+    property var ticks: []
     property int sampleRate: NewLogsModel.SampleRate15Mins
     // The adapter writes whole point lists, which the count of a QML line
     // series does not follow.
@@ -69,6 +70,12 @@ Item {
 
     ChartNoData {
         chart: chart
+    }
+
+    TimeTicks {
+        anchors.fill: chart
+        ticks: root.ticks
+        area: chart.plotArea
     }
 
     Loader {

@@ -3,8 +3,9 @@ import QtCharts
 import Zintu 1.0
 
 // A chart of the history pages in the colours of the style: a time axis
-// over the page's window and a value axis; the series are declared by the
-// document that uses it.
+// over the page's window, whose labels a TimeTicks beside it draws at round
+// times, and a value axis; the series are declared by the document that
+// uses it.
 ChartView {
     id: chart
 
@@ -47,10 +48,12 @@ ChartView {
         id: timeAxis
         min: chart.windowStart
         max: chart.windowEnd
-        tickCount: 5
-        format: chart.windowEnd.getTime() - chart.windowStart.getTime() > 2 * 24 * 3600 * 1000 ? "dd.MM." : "hh:mm"
-        labelsColor: Style.secondaryColor
-        gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
+        tickCount: 2
+        // The axis's own labels fall on even divisions of the window, not
+        // on round times: they only keep their room for TimeTicks.
+        format: "dd.MM."
+        labelsColor: "transparent"
+        gridVisible: false
         color: Style.secondaryColor
         labelsFont.pixelSize: Style.fontSizeCaption
     }

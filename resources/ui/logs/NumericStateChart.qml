@@ -16,6 +16,7 @@ Item {
     property bool newerLog: false
     property date windowStart
     property date windowEnd
+    property var ticks: []
     property int sampleRate: NewLogsModel.SampleRate15Mins
     // The thing's "connected" state, when it has one.
     readonly property StateType connectedType: thing ? thing.thingClass.stateTypes.findByName("connected") : null
@@ -43,7 +44,16 @@ Item {
 
     // The bounds arrive one by one; the axis waits for both.
     readonly property bool bounded: isFinite(lowest) && isFinite(highest)
-    readonly property real margin: bounded ? Math.max(0.5, (highest - lowest) * 0.1) : 0
+
+    // Round ticks. The unit stays in the heading: the chart prints the
+    // labels through a format that takes only plain ASCII ("°C" would not
+    // survive it).
+    NiceTicks {
+        id: valueTicks
+        minimum: root.bounded ? root.lowest : 0
+        maximum: root.bounded ? root.highest : 1
+        maxTickCount: 5
+    }
 
     HistoryChartView {
         id: chart
@@ -55,8 +65,10 @@ Item {
         loading: (olderFeed.item !== null && olderFeed.item.busy) || (newerFeed.item !== null && newerFeed.item.busy)
         heading: root.stateType ? (root.unitText.length > 0 ? root.stateType.displayName + " (" + root.unitText + ")"
                                                           : root.stateType.displayName) : ""
-        valueAxis.min: root.bounded ? Math.floor(root.lowest - root.margin) : 0
-        valueAxis.max: root.bounded ? Math.ceil(root.highest + root.margin) : 1
+        valueAxis.min: valueTicks.niceMinimum
+        valueAxis.max: valueTicks.niceMaximum
+        valueAxis.tickCount: valueTicks.tickCount
+        valueAxis.labelFormat: valueTicks.labelFormat
 
         // The upper edge lies on 1 across the whole chart, the lower one
         // follows the connected state: the area between them is the time
@@ -106,6 +118,12 @@ Item {
 
     ChartNoData {
         chart: chart
+    }
+
+    TimeTicks {
+        anchors.fill: chart
+        ticks: root.ticks
+        area: chart.plotArea
     }
 
     Loader {

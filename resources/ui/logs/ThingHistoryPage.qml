@@ -5,10 +5,12 @@ import QtQuick.Layouts
 import Zintu 1.0
 import "../components"
 
-// A thing's history: its numeric states as lines and its bool states as
-// steps over a chosen window, one numeric state as bars per minute, hour or
-// day, and its events and actions; all of it live. Servers below protocol
-// 8.0 keep the older log format, later ones the newer one.
+// A thing's history: its numeric states as lines, its bool states as steps
+// and its text states as timelines of their values over the last 6 hours,
+// 24 hours or 7 days or a chosen period, paged back and forth; one numeric
+// state as bars per minute, hour or day; and its events and actions; all of
+// it live. Servers below protocol 8.0 keep the older log format, later ones
+// the newer one.
 FocusScope {
     id: page
     objectName: "thingHistoryPage"
@@ -26,22 +28,29 @@ FocusScope {
 
     readonly property bool newerLog: engine !== null && engine.jsonRpcClient.ensureServerVersion("8.0")
 
-    // The window of the charts ends now; the clock moves it on each minute.
+    // The period of the charts; while it ends now, the clock moves it on
+    // each minute. The bars keep their own window, which ends now.
+    HistoryPeriod {
+        id: period
+        objectName: "historyPeriod"
+    }
     property date now: new Date()
-    readonly property var windows: [
-        {"text": qsTr("6 hours"), "hours": 6, "sampleRate": NewLogsModel.SampleRate1Min},
-        {"text": qsTr("24 hours"), "hours": 24, "sampleRate": NewLogsModel.SampleRate15Mins},
-        {"text": qsTr("7 days"), "hours": 7 * 24, "sampleRate": NewLogsModel.SampleRate1Hour}
-    ]
-    property int windowIndex: 1
-    readonly property date windowStart: new Date(now.getTime() - windows[windowIndex].hours * 3600 * 1000)
-    readonly property int sampleRate: windows[windowIndex].sampleRate
+    readonly property date windowStart: period.start
+    readonly property date windowEnd: period.end
+    readonly property int sampleRate: period.sampleRate
 
     Timer {
         interval: 60 * 1000
         running: true
         repeat: true
-        onTriggered: page.now = new Date()
+        onTriggered: {
+            page.now = new Date()
+            period.refresh()
+        }
+    }
+
+    HistoryRangeDialog {
+        id: rangeDialog
     }
 
     function isNumeric(stateType) {
@@ -49,6 +58,15 @@ FocusScope {
     }
     function isBool(stateType) {
         return stateType !== null && String(stateType.type).toLowerCase() === "bool"
+    }
+    // Words, and numbers that stand for one of a few values.
+    function isText(stateType) {
+        return stateType !== null && !isBool(stateType)
+                && (String(stateType.type).toLowerCase() === "qstring" || String(stateType.type).toLowerCase() === "string"
+                    || stateType.possibleValues.length > 0)
+    }
+    function chartOf(stateType) {
+        return isText(stateType) ? textChart : isBool(stateType) ? boolChart : numericChart
     }
 
     ColumnLayout {
@@ -85,20 +103,68 @@ FocusScope {
                 spacing: 0
                 RowLayout {
                     Layout.fillWidth: true
-                    Layout.margins: Style.spacing
+                    Layout.leftMargin: Style.spacing
+                    Layout.rightMargin: Style.spacing
+                    Layout.topMargin: Style.spacing
                     Label {
                         Layout.fillWidth: true
                         text: qsTr("Shaded: not connected")
+                        wrapMode: Text.WordWrap
                         color: Style.secondaryColor
                         font.pixelSize: Style.fontSizeSmall
-                        visible: page.thing !== null && page.thing.thingClass.stateTypes.findByName("connected") !== null
+                        opacity: page.thing !== null && page.thing.thingClass.stateTypes.findByName("connected") !== null ? 1 : 0
                     }
                     ComboBox {
-                        objectName: "historyWindowBox"
-                        model: page.windows
-                        textRole: "text"
-                        currentIndex: page.windowIndex
-                        onActivated: function(index) { page.windowIndex = index }
+                        id: spanBox
+                        objectName: "historySpanBox"
+                        // The note beside it wraps rather than the choice.
+                        implicitContentWidthPolicy: ComboBox.WidestText
+                        Layout.minimumWidth: implicitWidth
+                        model: [qsTr("6 hours"), qsTr("24 hours"), qsTr("7 days"), qsTr("Chosen period")]
+                        currentIndex: period.span
+                        onActivated: function(index) {
+                            if (index === HistoryPeriod.SpanChosen) {
+                                currentIndex = Qt.binding(function() { return period.span })
+                                rangeDialog.openFor(period)
+                            } else {
+                                period.span = index
+                            }
+                        }
+                    }
+                    Button {
+                        objectName: "historyRangeButton"
+                        Layout.minimumWidth: implicitWidth
+                        text: qsTr("Choose…")
+                        flat: true
+                        onClicked: rangeDialog.openFor(period)
+                    }
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Style.spacing
+                    Layout.rightMargin: Style.spacing
+                    ToolButton {
+                        objectName: "historyBackButton"
+                        text: "‹"
+                        font.pixelSize: Style.fontSizeHeadline
+                        Accessible.name: qsTr("Earlier")
+                        onClicked: period.back()
+                    }
+                    Label {
+                        objectName: "historyPeriodText"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        text: period.text
+                        font.pixelSize: page.width < 480 ? Style.fontSizeSmall : Style.fontSizeBody
+                    }
+                    ToolButton {
+                        objectName: "historyForwardButton"
+                        text: "›"
+                        font.pixelSize: Style.fontSizeHeadline
+                        Accessible.name: qsTr("Later")
+                        enabled: !period.atPresent
+                        onClicked: period.forward()
                     }
                 }
                 Flickable {
@@ -122,8 +188,8 @@ FocusScope {
                                 Layout.rightMargin: Style.spacing
                                 Layout.preferredHeight: item ? item.implicitHeight : 0
                                 readonly property StateType stateType: page.thing ? page.thing.thingClass.stateTypes.get(index) : null
-                                active: page.isNumeric(stateType) || page.isBool(stateType)
-                                sourceComponent: page.isBool(stateType) ? boolChart : numericChart
+                                active: page.isNumeric(stateType) || page.isBool(stateType) || page.isText(stateType)
+                                sourceComponent: page.chartOf(stateType)
                             }
                         }
                     }
@@ -146,7 +212,7 @@ FocusScope {
                             // never the button's own text.
                             readonly property string label: stateType ? stateType.displayName : ""
                             objectName: "barsState_" + (stateType ? stateType.name : "")
-                            visible: page.isNumeric(stateType)
+                            visible: page.isNumeric(stateType) && !page.isText(stateType)
                             width: visible ? implicitWidth : 0
                             Accessible.name: label
                             // A fixed word of the button's own, never drawn
@@ -255,7 +321,8 @@ FocusScope {
             stateType: parent ? parent.stateType : null
             newerLog: page.newerLog
             windowStart: page.windowStart
-            windowEnd: page.now
+            windowEnd: page.windowEnd
+            ticks: period.ticks
             sampleRate: page.sampleRate
         }
     }
@@ -268,8 +335,22 @@ FocusScope {
             stateType: parent ? parent.stateType : null
             newerLog: page.newerLog
             windowStart: page.windowStart
-            windowEnd: page.now
+            windowEnd: page.windowEnd
+            ticks: period.ticks
             sampleRate: page.sampleRate
+        }
+    }
+
+    Component {
+        id: textChart
+        TextStateChart {
+            engine: page.engine
+            thing: page.thing
+            stateType: parent ? parent.stateType : null
+            newerLog: page.newerLog
+            windowStart: page.windowStart
+            windowEnd: page.windowEnd
+            ticks: period.ticks
         }
     }
 }

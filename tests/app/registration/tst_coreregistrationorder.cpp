@@ -270,6 +270,8 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable LogValueFeed"),
             QStringLiteral("Zintu 1.0 creatable BarSlots"),
             QStringLiteral("Zintu 1.0 creatable Sparkline"),
+            QStringLiteral("Zintu 1.0 creatable HistoryPeriod"),
+            QStringLiteral("Zintu 1.0 creatable StateTimeline"),
             QStringLiteral("Zintu 1.0 uncreatable LogEntry \"Get them from LogsModel\""),
             QStringLiteral("Zintu 1.0 uncreatable NewLogEntry \"Get them from NewLogsModel\""),
             // Scripts and the script editor.

@@ -56,6 +56,8 @@ TestCase {
             { tag: "XYSeriesAdapter", module: "Zintu 1.0", name: "XYSeriesAdapter" },
             { tag: "BoolSeriesAdapter", module: "Zintu 1.0", name: "BoolSeriesAdapter" },
             { tag: "NewLogsModel", module: "Zintu 1.0", name: "NewLogsModel" },
+            { tag: "HistoryPeriod", module: "Zintu 1.0", name: "HistoryPeriod" },
+            { tag: "StateTimeline", module: "Zintu 1.0", name: "StateTimeline" },
             { tag: "ScriptsProxyModel", module: "Zintu 1.0", name: "ScriptsProxyModel" },
             { tag: "ScriptAutoSaver", module: "Zintu 1.0", name: "ScriptAutoSaver" },
             { tag: "ScriptSyntaxHighlighter", module: "Zintu 1.0", name: "ScriptSyntaxHighlighter" },
