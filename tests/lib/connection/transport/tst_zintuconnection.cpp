@@ -108,6 +108,13 @@ public:
     QList<QPointer<QTcpSocket>> sockets;
 };
 
+// The plain TCP connection of a server on this machine's loopback port.
+void addLoopbackConnection(ZintuHost &host, quint16 port)
+{
+    host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(port)),
+                                      Connection::BearerTypeLan, false, "lan", true);
+}
+
 } // namespace
 
 class TestZintuConnection : public QObject
@@ -587,8 +594,7 @@ private slots:
         QFETCH(Medium, medium);
         LoopbackServer server;
         ZintuHost host;
-        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(server.server->serverPort())),
-                                          Connection::BearerTypeLan, false, "lan", true);
+        addLoopbackConnection(host, server.server->serverPort());
         auto *source = new FakeNetworkInformationSource(reachability, medium);
         source->networks = {{QNetworkInterface::Ethernet, QHostAddress("192.168.1.20"), 24}};
         source->watchLocalNetworks(60000);
@@ -607,8 +613,7 @@ private slots:
     {
         LoopbackServer server;
         ZintuHost host;
-        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(server.server->serverPort())),
-                                          Connection::BearerTypeLan, false, "lan", true);
+        addLoopbackConnection(host, server.server->serverPort());
         auto *source = new FakeNetworkInformationSource(Reachability::Disconnected, Medium::Unknown);
         source->watchLocalNetworks(20);
         ZintuConnection manager(source);
@@ -699,8 +704,7 @@ private slots:
         });
 
         ZintuHost host;
-        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(tcp.server->serverPort())),
-                                          Connection::BearerTypeLan, false, "lan", true);
+        addLoopbackConnection(host, tcp.server->serverPort());
         host.connections()->addConnection(webSocketServer.serverUrl(), Connection::BearerTypeCloud, false, "cloud", true);
         ZintuConnection manager(new FakeNetworkInformationSource(Reachability::Online, Medium::Ethernet));
         manager.registerTransport(new TcpSocketTransportFactory());
@@ -726,8 +730,7 @@ private slots:
     {
         LoopbackServer server;
         ZintuHost host;
-        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(server.server->serverPort())),
-                                          Connection::BearerTypeLan, false, "lan", true);
+        addLoopbackConnection(host, server.server->serverPort());
         ZintuConnection manager(new FakeNetworkInformationSource(Reachability::Online, Medium::WiFi));
         manager.registerTransport(new TcpSocketTransportFactory());
         QSignalSpy connected(&manager, &ZintuConnection::connectedChanged);
@@ -763,8 +766,7 @@ private slots:
         LoopbackServer server;
         const quint16 port = server.server->serverPort();
         ZintuHost host;
-        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(port)),
-                                          Connection::BearerTypeLan, false, "lan", true);
+        addLoopbackConnection(host, port);
         ZintuConnection manager(new FakeNetworkInformationSource(Reachability::Online, Medium::WiFi));
         manager.registerTransport(new TcpSocketTransportFactory());
         manager.setReconnectDelays(10, 320, 40);
@@ -795,8 +797,7 @@ private slots:
         const quint16 port = server.server->serverPort();
         server.server->close();
         ZintuHost host;
-        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(port)),
-                                          Connection::BearerTypeLan, false, "lan", true);
+        addLoopbackConnection(host, port);
         ZintuConnection manager(new FakeNetworkInformationSource(Reachability::Online, Medium::WiFi));
         manager.registerTransport(new TcpSocketTransportFactory());
         manager.setReconnectDelays(60000, 60000, 50);
@@ -825,8 +826,7 @@ private slots:
         const quint16 port = server.server->serverPort();
         server.server->close();
         ZintuHost host;
-        host.connections()->addConnection(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(port)),
-                                          Connection::BearerTypeLan, false, "lan", true);
+        addLoopbackConnection(host, port);
         ZintuConnection manager(new FakeNetworkInformationSource(Reachability::Online, Medium::WiFi));
         manager.registerTransport(new TcpSocketTransportFactory());
         manager.setReconnectDelays(60000, 60000);
