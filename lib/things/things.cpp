@@ -1,6 +1,10 @@
 #include "things/things.h"
 
+#include <QCollator>
 #include <QDebug>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -74,6 +78,7 @@ void Things::addThings(const QList<Thing *> &things)
         if (thing->states())
             connect(thing->states(), &States::dataChanged, this, &Things::announceStatesChange);
     }
+    forgetPlaces();
     appendItems(rows);
     // Only now: a receiver that looks the thing up finds its row.
     for (Thing *thing : things)
@@ -92,6 +97,7 @@ void Things::removeThing(Thing *thing)
     disconnect(thing, nullptr, this, nullptr);
     if (thing->states())
         disconnect(thing->states(), nullptr, this, nullptr);
+    forgetPlaces();
     removeItemAt(row);
     emit thingRemoved(thing);
 }
@@ -104,11 +110,13 @@ void Things::clearModel()
         if (thing->states())
             disconnect(thing->states(), nullptr, this, nullptr);
     }
+    forgetPlaces();
     clearItems(Disposal::DeleteLater);
 }
 
 void Things::announceNameChange()
 {
+    forgetPlaces();
     announceItemChange(sender(), {RoleName});
 }
 
@@ -122,4 +130,61 @@ void Things::announceStatesChange()
     // The states list is the thing's child.
     if (QObject *states = sender())
         announceItemChange(states->parent(), {RoleStates});
+}
+
+int Things::placeByName(const Thing *thing) const
+{
+    return placesOf(thing).byName;
+}
+
+int Things::placeByGroup(const Thing *thing) const
+{
+    return placesOf(thing).byGroup;
+}
+
+void Things::forgetPlaces()
+{
+    m_places.clear();
+}
+
+Things::Places Things::placesOf(const Thing *thing) const
+{
+    if (!m_places.isEmpty() && QLocale() == m_placesLocale)
+        return m_places.value(thing);
+
+    // Texts are ordered as QString::localeAwareCompare orders them.
+    m_places.clear();
+    m_placesLocale = QLocale();
+    const QCollator collator(m_placesLocale);
+    struct Entry
+    {
+        const Thing *thing;
+        QCollatorSortKey group;
+        QCollatorSortKey name;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(count()));
+    QHash<QString, QCollatorSortKey> groupKeys;
+    for (const Thing *listed : items()) {
+        const QString group = listed->thingClass() ? listed->thingClass()->baseInterface() : QString();
+        auto groupKey = groupKeys.constFind(group);
+        if (groupKey == groupKeys.cend())
+            groupKey = groupKeys.insert(group, collator.sortKey(group));
+        entries.push_back({listed, *groupKey, collator.sortKey(listed->name())});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &left, const Entry &right) {
+        const int byName = left.name.compare(right.name);
+        if (byName != 0)
+            return byName < 0;
+        return QString::localeAwareCompare(left.thing->id().toString(), right.thing->id().toString()) < 0;
+    });
+    m_places.reserve(qsizetype(entries.size()));
+    for (size_t at = 0; at < entries.size(); ++at)
+        m_places.insert(entries[at].thing, {int(at), -1});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &left, const Entry &right) {
+        return left.group.compare(right.group) < 0;
+    });
+    for (size_t at = 0; at < entries.size(); ++at)
+        m_places[entries[at].thing].byGroup = int(at);
+    return m_places.value(thing);
 }

@@ -5,6 +5,7 @@
 #include "things/thing.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QUuid>
 
 // Every thing of the connected server, in the order added. The list owns its
@@ -48,6 +49,15 @@ public:
     void removeThing(Thing *thing);
     void clearModel();
 
+    // The thing's place among the listed things by name, then id, and by
+    // base interface, then name; -1 when it is not listed. The places are
+    // worked out once for every proxy of the list, and again after a thing
+    // came, went or was renamed: a page holds a dozen proxies of thousands of
+    // things, and comparing two names in the locale's order costs many times
+    // more than comparing two places.
+    int placeByName(const Thing *thing) const;
+    int placeByGroup(const Thing *thing) const;
+
 signals:
     void thingAdded(Thing *thing);
     void thingRemoved(Thing *thing);
@@ -59,8 +69,19 @@ private:
     void announceSetupStatusChange();
     void announceStatesChange();
 
+    struct Places
+    {
+        int byName = -1;
+        int byGroup = -1;
+    };
+    Places placesOf(const Thing *thing) const;
+    void forgetPlaces();
+
     // Lookups by id happen for every notification and every thing of a fetch.
     QHash<QUuid, Thing *> m_byId;
+    // Empty until asked for; m_placesLocale is the locale they were made in.
+    mutable QHash<const Thing *, Places> m_places;
+    mutable QLocale m_placesLocale;
 };
 
 #endif // THINGS_H

@@ -13,13 +13,9 @@
 #include "types/interfaces.h"
 #include "types/statetypes.h"
 
-#include <QCollator>
-#include <QHash>
-#include <QLocale>
 #include <QtMath>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
@@ -67,85 +63,6 @@ const State *promisedState(const Thing *thing, const QString &interfaceName, con
         return nullptr;
     return thing->stateByName(stateName);
 }
-
-// The place of every thing of a list in the two orders that pages show, by
-// name (then id) and by base interface, then name: shared by all proxies. A
-// page holds a dozen proxies of thousands of things, each sorting them, and
-// comparing two names in the locale's order costs many times more than
-// comparing two places. The places are made again for the whole list when a
-// thing is asked for that is not placed, or whose name changed since; texts
-// are ordered as QString::localeAwareCompare orders them.
-class ThingPlaces
-{
-public:
-    struct Place
-    {
-        QString name;
-        QUuid id;
-        int byName = 0;
-        int byGroup = 0;
-    };
-
-    // The thing's place, or null when it is not in the list.
-    static const Place *of(const Thing *thing, const Things *list)
-    {
-        auto it = s_places.constFind(thing);
-        if (it == s_places.cend() || it->name != thing->name() || it->id != thing->id()) {
-            place(list->devices());
-            it = s_places.constFind(thing);
-            if (it == s_places.cend())
-                return nullptr;
-        }
-        return &*it;
-    }
-
-private:
-    static void place(const QList<Thing *> &all)
-    {
-        if (QLocale() != s_locale) {
-            s_locale = QLocale();
-            s_collator = QCollator(s_locale);
-        }
-        // Places of things gone are dropped now and then, all at once.
-        if (s_places.size() > 2 * all.size() + 1000)
-            s_places.clear();
-        struct Entry
-        {
-            const Thing *thing;
-            QCollatorSortKey group;
-            QCollatorSortKey name;
-        };
-        std::vector<Entry> entries;
-        entries.reserve(size_t(all.size()));
-        QHash<QString, QCollatorSortKey> groupKeys;
-        for (const Thing *thing : all) {
-            const QString group = thing->thingClass() ? thing->thingClass()->baseInterface() : QString();
-            auto groupKey = groupKeys.constFind(group);
-            if (groupKey == groupKeys.cend())
-                groupKey = groupKeys.insert(group, s_collator.sortKey(group));
-            entries.push_back({thing, *groupKey, s_collator.sortKey(thing->name())});
-        }
-        std::sort(entries.begin(), entries.end(), [](const Entry &left, const Entry &right) {
-            const int byName = left.name.compare(right.name);
-            if (byName != 0)
-                return byName < 0;
-            return QString::localeAwareCompare(left.thing->id().toString(), right.thing->id().toString()) < 0;
-        });
-        for (size_t at = 0; at < entries.size(); ++at) {
-            const Thing *thing = entries[at].thing;
-            s_places.insert(thing, {thing->name(), thing->id(), int(at), 0});
-        }
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry &left, const Entry &right) {
-            return left.group.compare(right.group) < 0;
-        });
-        for (size_t at = 0; at < entries.size(); ++at)
-            s_places[entries[at].thing].byGroup = int(at);
-    }
-
-    static inline QLocale s_locale;
-    static inline QCollator s_collator{s_locale};
-    static inline QHash<const Thing *, Place> s_places;
-};
 
 bool hasIOStateType(const ThingClass *thingClass, Types::IOType ioType)
 {
@@ -604,18 +521,17 @@ bool ThingsProxy::passesValueFilters(const Thing *thing) const
 
 bool ThingsProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    // By name, the common order, the things' places are compared.
+    // By name, the common order, the things' places in the list are compared.
     const Thing *leftThing = sortRole() == Things::RoleName && m_sortStateName.isEmpty() && m_engine
             ? thingAt(left.row()) : nullptr;
     const Thing *rightThing = leftThing ? thingAt(right.row()) : nullptr;
     if (leftThing && rightThing) {
         const Things *all = m_engine->thingManager()->things();
-        const ThingPlaces::Place *leftPlace = ThingPlaces::of(leftThing, all);
-        const ThingPlaces::Place *rightPlace = leftPlace ? ThingPlaces::of(rightThing, all) : nullptr;
-        if (leftPlace && rightPlace) {
-            return m_groupByInterface ? leftPlace->byGroup < rightPlace->byGroup
-                                      : leftPlace->byName < rightPlace->byName;
-        }
+        const int leftPlace = m_groupByInterface ? all->placeByGroup(leftThing) : all->placeByName(leftThing);
+        const int rightPlace = leftPlace < 0 ? -1
+                : m_groupByInterface ? all->placeByGroup(rightThing) : all->placeByName(rightThing);
+        if (leftPlace >= 0 && rightPlace >= 0)
+            return leftPlace < rightPlace;
     }
 
     if (m_groupByInterface) {
