@@ -34,10 +34,15 @@ class TestRulePages : public InterfaceTest
         return top && top->objectName() == name && !rulesStack()->property("busy").toBool();
     }
 
+    // The server's change to a rule replaces its object, and the list makes
+    // the row anew: for a moment there may be the old row or none. So the
+    // wait for a row is no check of its own, which would fail on that moment;
+    // callers check what they get.
     QObject *ruleRow(const QString &name)
     {
         QObject *row = nullptr;
-        [&]() { QTRY_VERIFY((row = find(QStringLiteral("ruleRow_") + name))); }();
+        if (!QTest::qWaitFor([&]() { return (row = find(QStringLiteral("ruleRow_") + name)) != nullptr; }))
+            qWarning() << "No row shows the rule" << name;
         return row;
     }
 
@@ -45,6 +50,12 @@ class TestRulePages : public InterfaceTest
     {
         QObject *row = ruleRow(name);
         return row ? find(QStringLiteral("ruleEnabledSwitch"), row) : nullptr;
+    }
+
+    bool switchIs(const QString &name, bool checked)
+    {
+        QObject *toggle = switchOf(name);
+        return toggle && toggle->property("checked").toBool() == checked;
     }
 
     QString feedbackText(const QString &name)
@@ -84,7 +95,8 @@ class TestRulePages : public InterfaceTest
 
     void dismissAnswer()
     {
-        click(find(QStringLiteral("dismissFeedbackButton")));
+        // Its own button: other pages have answers of their own.
+        click(find(QStringLiteral("dismissFeedbackButton"), find(QStringLiteral("rulesAnswer"))));
         QTRY_VERIFY(feedbackText(QStringLiteral("rulesAnswer")).isEmpty());
     }
 
@@ -124,19 +136,19 @@ private slots:
         QCOMPARE(sent.params.value(QStringLiteral("ruleId")).toUuid(), RuleHome::ruleId(QStringLiteral("Bell rings light")));
         QCOMPARE(sent.params.value(QStringLiteral("name")).toString(), QStringLiteral("Bell rings light"));
         // The server's change comes back and the switch follows it.
-        QTRY_VERIFY(!switchOf(QStringLiteral("Bell rings light"))->property("checked").toBool());
+        QTRY_VERIFY(switchIs(QStringLiteral("Bell rings light"), false));
         flip(switchOf(QStringLiteral("Bell rings light")));
-        QTRY_VERIFY(switchOf(QStringLiteral("Bell rings light"))->property("checked").toBool());
+        QTRY_VERIFY(switchIs(QStringLiteral("Bell rings light"), true));
     }
 
     void aRuleThatCannotBeWrittenSendsNothing()
     {
         const int before = server().requests(QStringLiteral("Rules.EditRule")).size();
         QObject *toggle = switchOf(QStringLiteral("Odd operator"));
-        QVERIFY(toggle->property("checked").toBool());
+        QVERIFY(toggle && toggle->property("checked").toBool());
         flip(toggle);
         QTRY_VERIFY(feedbackText(QStringLiteral("rulesAnswer")).contains(QStringLiteral("cannot be changed here")));
-        QVERIFY(switchOf(QStringLiteral("Odd operator"))->property("checked").toBool());
+        QVERIFY(switchIs(QStringLiteral("Odd operator"), true));
         QVERIFY(sync());
         QCOMPARE(server().requests(QStringLiteral("Rules.EditRule")).size(), before);
         shoot(QStringLiteral("rules-refused"));
@@ -151,7 +163,7 @@ private slots:
         const QString text = feedbackText(QStringLiteral("rulesAnswer"));
         QVERIFY2(text.contains(QStringLiteral("Desk off at night")) && text.contains(QStringLiteral("not built correctly")),
                  qPrintable(text));
-        QVERIFY(switchOf(QStringLiteral("Desk off at night"))->property("checked").toBool());
+        QVERIFY(switchIs(QStringLiteral("Desk off at night"), true));
         shoot(QStringLiteral("rules-error"));
         dismissAnswer();
     }
