@@ -311,15 +311,76 @@ endif()
 
 # Translation catalogues under ":/translations": "zintu-app" for the
 # application, "overlay" for the energy overlay, each as base.locale.qm,
-# next to their .ts sources. The .ts files are refreshed with lupdate, for
-# example: lupdate app resources/ui -ts resources/translations/zintu-app.*.ts
+# next to their .ts sources. The .ts files are made from the sources by the
+# target update_translations (cmake --build build --target
+# update_translations); the test "translationcatalogues" fails when one of
+# them is behind the sources or holds an unfinished message.
+#
+# The overlay's own texts are in both bases: "overlay" comes in fewer
+# languages, and the application's catalogue carries them for the others.
+# The sources are written in English, so the English catalogues hold only
+# the plural forms.
+set(ZINTU_CATALOGUE_DIR ${ZINTU_RESOURCES_DIR}/translations)
+set(ZINTU_SOURCE_LANGUAGE_LOCALES en en_US)
+set(ZINTU_LUPDATE_OPTIONS -locations none -no-obsolete -silent)
+file(GLOB_RECURSE ZINTU_OVERLAY_TEXT_SOURCES CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/overlay/*.cpp ${PROJECT_SOURCE_DIR}/overlay/*.h)
+file(GLOB_RECURSE ZINTU_APP_TEXT_SOURCES CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h
+    ${PROJECT_SOURCE_DIR}/lib/*.cpp ${PROJECT_SOURCE_DIR}/lib/*.h
+    ${PROJECT_SOURCE_DIR}/experiences/*.cpp ${PROJECT_SOURCE_DIR}/experiences/*.h
+    ${ZINTU_RESOURCES_DIR}/ui/*.qml ${ZINTU_RESOURCES_DIR}/ui/*.js
+    ${ZINTU_RESOURCES_DIR}/styles/*.qml)
+list(APPEND ZINTU_APP_TEXT_SOURCES ${ZINTU_OVERLAY_TEXT_SOURCES})
+# Where lupdate finds the headers, so that a text's class names its context.
+set(ZINTU_TEXT_INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/lib
+    ${PROJECT_SOURCE_DIR}/app ${PROJECT_SOURCE_DIR}/experiences)
+
+# The catalogue groups as the freshness test reads them: per group its
+# catalogues, a list file of its sources and lupdate's options.
+set(ZINTU_CATALOGUE_GROUPS_FILE ${CMAKE_BINARY_DIR}/translations/cataloguegroups.cmake)
+file(WRITE ${ZINTU_CATALOGUE_GROUPS_FILE} "set(ZINTU_CATALOGUE_GROUPS \"\")\n")
+
 set(ZINTU_TRANSLATION_SOURCES "")
-foreach(locale cs de en en_US it ko nl tr vi)
-    list(APPEND ZINTU_TRANSLATION_SOURCES ${ZINTU_RESOURCES_DIR}/translations/zintu-app.${locale}.ts)
-endforeach()
-foreach(locale cs de en en_US)
-    list(APPEND ZINTU_TRANSLATION_SOURCES ${ZINTU_RESOURCES_DIR}/translations/overlay.${locale}.ts)
-endforeach()
+function(zintu_add_catalogues base sources)
+    set(translated "")
+    set(english "")
+    foreach(locale IN LISTS ARGN)
+        set(file ${ZINTU_CATALOGUE_DIR}/${base}.${locale}.ts)
+        if(locale IN_LIST ZINTU_SOURCE_LANGUAGE_LOCALES)
+            list(APPEND english ${file})
+        else()
+            list(APPEND translated ${file})
+        endif()
+    endforeach()
+    set(include_options "")
+    foreach(directory IN LISTS ZINTU_TEXT_INCLUDE_DIRECTORIES)
+        list(APPEND include_options -I ${directory})
+    endforeach()
+    set(list_file ${CMAKE_BINARY_DIR}/translations/${base}-sources.lst)
+    string(REPLACE ";" "\n" lines "${${sources}}")
+    file(WRITE ${list_file} "${lines}\n")
+    foreach(group translated english)
+        set(options ${ZINTU_LUPDATE_OPTIONS})
+        if(group STREQUAL "english")
+            list(APPEND options -pluralonly)
+        endif()
+        qt_add_lupdate(${base}-${group}
+            TS_FILES ${${group}}
+            SOURCES ${${sources}}
+            INCLUDE_DIRECTORIES ${ZINTU_TEXT_INCLUDE_DIRECTORIES}
+            OPTIONS ${options})
+        file(APPEND ${ZINTU_CATALOGUE_GROUPS_FILE}
+            "list(APPEND ZINTU_CATALOGUE_GROUPS ${base}-${group})\n"
+            "set(${base}-${group}_CATALOGUES \"${${group}}\")\n"
+            "set(${base}-${group}_SOURCES \"${list_file}\")\n"
+            "set(${base}-${group}_OPTIONS \"${include_options};${options}\")\n")
+    endforeach()
+    set(ZINTU_TRANSLATION_SOURCES ${ZINTU_TRANSLATION_SOURCES} ${translated} ${english} PARENT_SCOPE)
+endfunction()
+zintu_add_catalogues(zintu-app ZINTU_APP_TEXT_SOURCES cs de en en_US it ko nl tr vi)
+zintu_add_catalogues(overlay ZINTU_OVERLAY_TEXT_SOURCES cs de en en_US)
+
 set_source_files_properties(${ZINTU_TRANSLATION_SOURCES} PROPERTIES
     OUTPUT_LOCATION ${CMAKE_CURRENT_BINARY_DIR}/translations)
 qt_add_lrelease(zintuapp

@@ -31,7 +31,10 @@ QStringList installApplicationTranslations(QCoreApplication *application, const 
         return file.section(QLatin1Char('.'), 0, 0) == applicationBase;
     });
 
-    const QString localeName = QLocale().name();
+    // The texts are written in English: without a language (the C locale of
+    // a service or a bare system) they show as English, with the English
+    // catalogue's plural forms, instead of trying every file in vain.
+    const QString localeName = QLocale().language() == QLocale::C ? QStringLiteral("en") : QLocale().name();
     QStringList loaded;
     for (const QString &file : qAsConst(files)) {
         const QString base = file.section(QLatin1Char('.'), 0, 0);

@@ -8,6 +8,7 @@
 #include "startup/startup.h"
 #include "startup/startupoptions.h"
 #include "startup/stylecontroller.h"
+#include "startup/translationloader.h"
 #include "hosts/hostcache.h"
 #include "utils/privacypolicyhelper.h"
 
@@ -92,7 +93,9 @@ bool InterfaceTest::start(const QStringList &arguments, const Registration &regi
         return false;
 
     // As main() does it, without the experience modules unless the test
-    // registers them.
+    // registers them. The catalogues follow the process's locale, which the
+    // test runner pins.
+    installApplicationTranslations(QCoreApplication::instance());
     Zintu::Core::registerQmlTypes();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_styleController = std::make_unique<StyleController>(style());

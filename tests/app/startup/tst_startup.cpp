@@ -263,6 +263,7 @@ private slots:
         QTest::newRow("the language of a country's locale") << "de_AT" << QStringList({"zintu-app", "overlay"});
         QTest::newRow("a language only the application has") << "ko_KR" << QStringList({"zintu-app"});
         QTest::newRow("a language nothing has") << "fr_FR" << QStringList();
+        QTest::newRow("no language: the texts' own English") << "C" << QStringList({"zintu-app", "overlay"});
     }
 
     void catalogueLoadingFollowsTheLocale()
