@@ -5,284 +5,284 @@
     <name>ChargerPanelInfosProxy</name>
     <message>
         <source>Overload protection is active (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrana proti přetížení je aktivní (%1%)</translation>
     </message>
     <message>
         <source>Throttle level is %1%. 100% means charging is reduced to minimum or switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň omezení je %1%. 100% znamená, že nabíjení je sníženo na minimum nebo vypnuto.</translation>
     </message>
     <message>
         <source>Vehicle charging will continue when enough surplus energy is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení vozidla bude pokračovat, jakmile bude k dispozici dostatek přebytečné energie.</translation>
     </message>
     <message>
         <source>Vehicle charging is scheduled for a cheaper spot market time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení vozidla je naplánováno na levnější časové okno spotového trhu.</translation>
     </message>
     <message>
         <source>Vehicle charging is scheduled to meet the configured target time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení vozidla je naplánováno tak, aby byl dodržen nastavený cílový čas.</translation>
     </message>
     <message>
         <source>Charging from surplus (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení z přebytku (%1%)</translation>
     </message>
     <message>
         <source>%1% of the current charging power is covered by surplus energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% aktuálního nabíjecího výkonu pokrývá přebytečná energie.</translation>
     </message>
 </context>
 <context>
     <name>ChargerStatusLine</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Charging at %1, held back by overload protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení výkonem %1, omezeno ochranou proti přetížení</translation>
     </message>
     <message>
         <source>Charging, held back by overload protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení, omezeno ochranou proti přetížení</translation>
     </message>
     <message>
         <source>Charging from surplus (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení z přebytku (%1)</translation>
     </message>
     <message>
         <source>Charging from surplus at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení z přebytku výkonem %1</translation>
     </message>
     <message>
         <source>Charging from surplus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení z přebytku</translation>
     </message>
     <message>
         <source>Charging on cheap energy at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení levnou energií výkonem %1</translation>
     </message>
     <message>
         <source>Charging on cheap energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení levnou energií</translation>
     </message>
     <message>
         <source>Charging to be ready in time, at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení pro včasné dokončení, výkonem %1</translation>
     </message>
     <message>
         <source>Charging to be ready in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení pro včasné dokončení</translation>
     </message>
     <message>
         <source>Charging at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení výkonem %1</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjí se</translation>
     </message>
     <message>
         <source>Waiting for surplus energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na přebytek energie</translation>
     </message>
     <message>
         <source>Waiting while the home storage charges first</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání, než se nabije domácí baterie</translation>
     </message>
     <message>
         <source>Waiting for cheap energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na levnou energii</translation>
     </message>
     <message>
         <source>Waiting for the planned start</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na plánovaný začátek</translation>
     </message>
     <message>
         <source>Charger unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíječka nedostupná</translation>
     </message>
     <message>
         <source>Waiting for the car to answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na odpověď auta</translation>
     </message>
     <message>
         <source>Waiting for the phase power limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na limit výkonu fáze</translation>
     </message>
     <message>
         <source>Giving energy to the home</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodávání energie do domu</translation>
     </message>
     <message>
         <source>Waiting for the car</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na auto</translation>
     </message>
     <message>
         <source>Charging target reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Cíl nabíjení dosažen</translation>
     </message>
     <message>
         <source>Charging switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení vypnuto</translation>
     </message>
     <message>
         <source>Charging mode locked for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim nabíjení uzamčen na %1</translation>
     </message>
     <message>
         <source>Car plugged in, not charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto připojeno, nenabíjí se</translation>
     </message>
     <message>
         <source>Car plugged in, waiting for a good time to charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto připojeno, čeká na vhodnou dobu k nabíjení</translation>
     </message>
     <message>
         <source>Car plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto připojeno</translation>
     </message>
     <message>
         <source>No car assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Není přiřazeno žádné auto</translation>
     </message>
     <message>
         <source>A car is plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Je připojeno auto</translation>
     </message>
     <message>
         <source>A car is plugged in, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Je připojeno auto, %1</translation>
     </message>
     <message>
         <source>%1, plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, připojeno</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 kWh</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kWh</translation>
     </message>
     <message>
         <source>%1 this session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 při tomto nabíjení</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 za %2</translation>
     </message>
 </context>
 <context>
     <name>ChargingTexts</name>
     <message>
         <source>Normal: charge at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální: nabíjet ihned</translation>
     </message>
     <message>
         <source>Eco: charge with surplus power</source>
-        <translation type="unfinished"></translation>
+        <translation>Eko: nabíjet z přebytku</translation>
     </message>
     <message>
         <source>Eco with a target time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eko s cílovým časem</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Týdně</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíčně</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtletně</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý den</translation>
     </message>
     <message>
         <source>Every %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých %1 dní</translation>
     </message>
     <message>
         <source>Unknown period</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé období</translation>
     </message>
     <message>
         <source>an e-mail address is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>e-mailová adresa není platná.</translation>
     </message>
     <message>
         <source>a chosen car is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>vybrané auto je neznámé.</translation>
     </message>
     <message>
         <source>the sender or the recipients are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí odesílatel nebo příjemci.</translation>
     </message>
     <message>
         <source>the e-mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>e-mail se nepodařilo odeslat.</translation>
     </message>
     <message>
         <source>the report profile is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>profil zpráv není platný.</translation>
     </message>
     <message>
         <source>the report profile does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>profil zpráv neexistuje.</translation>
     </message>
     <message>
         <source>a chosen car or charger is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>vybrané auto nebo nabíječka je neznámá.</translation>
     </message>
     <message>
         <source>your account lacks the permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>váš účet nemá oprávnění.</translation>
     </message>
     <message>
         <source>an internal error.</source>
-        <translation type="unfinished"></translation>
+        <translation>vnitřní chyba.</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nikdy</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ImagePicker</name>
     <message>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat obrázek</translation>
     </message>
     <message>
         <source>Image files</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory</translation>
     </message>
 </context>
 </TS>

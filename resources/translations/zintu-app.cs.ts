@@ -5,10686 +5,10688 @@
     <name>ActionDialog</name>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit</translation>
     </message>
 </context>
 <context>
     <name>AddThingWizard</name>
     <message>
         <source>Set up again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit znovu</translation>
     </message>
     <message>
         <source>Add thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat zařízení</translation>
     </message>
     <message>
         <source>The thing is set up again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení je znovu nastaveno.</translation>
     </message>
     <message>
         <source>The thing has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení bylo přidáno.</translation>
     </message>
     <message>
         <source>The connection to the server was lost. The set-up did not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení se serverem bylo přerušeno. Nastavení nebylo dokončeno.</translation>
     </message>
     <message>
         <source>The server did not take the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server požadavek nepřijal.</translation>
     </message>
     <message>
         <source>This kind of pairing is not supported by this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento druh párování tato aplikace nepodporuje.</translation>
     </message>
     <message>
         <source>Search by type or maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat podle typu nebo výrobce</translation>
     </message>
     <message>
         <source>No type of thing matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný typ zařízení neodpovídá.</translation>
     </message>
     <message>
         <source>Search again</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat znovu</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat</translation>
     </message>
     <message>
         <source>Enter by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadat ručně</translation>
     </message>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání…</translation>
     </message>
     <message>
         <source>No new device was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebylo nalezeno žádné nové zařízení.</translation>
     </message>
     <message>
         <source>%1, found by the server</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, nalezeno serverem</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Spárovat</translation>
     </message>
     <message>
         <source>Pairing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Párování…</translation>
     </message>
     <message>
         <source>Waiting for the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na server…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <source>The set-up failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení se nezdařilo</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkusit znovu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>The pairing was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Párování bylo zrušeno.</translation>
     </message>
 </context>
 <context>
     <name>AirConditioningTexts</name>
     <message>
         <source>%1 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
     <message>
         <source>No override</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez přepsání</translation>
     </message>
     <message>
         <source>For a number of minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Na určitý počet minut</translation>
     </message>
     <message>
         <source>Until changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Do změny</translation>
     </message>
     <message>
         <source>Until the next event</source>
-        <translation type="unfinished"></translation>
+        <translation>Do další události</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>No override: the schedule and the standby setpoint apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez přepsání: platí rozvrh a pohotovostní teplota.</translation>
     </message>
     <message>
         <source>%1 until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 do %2</translation>
     </message>
     <message>
         <source>%1 until changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 do změny</translation>
     </message>
     <message>
         <source>%1 until the next event</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 do další události</translation>
     </message>
     <message>
         <source>An override the program does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepsání, které program nezná</translation>
     </message>
     <message>
         <source>Schedule active</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozvrh aktivní</translation>
     </message>
     <message>
         <source>Override active</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepsání aktivní</translation>
     </message>
     <message>
         <source>Window open</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno otevřené</translation>
     </message>
     <message>
         <source>Bad air</source>
-        <translation type="unfinished"></translation>
+        <translation>Špatný vzduch</translation>
     </message>
     <message>
         <source>High humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vysoká vlhkost</translation>
     </message>
     <message>
         <source>the server does not know this zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>server tuto zónu nezná.</translation>
     </message>
     <message>
         <source>a time of the schedule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>jeden z časů rozvrhu není platný.</translation>
     </message>
     <message>
         <source>the server does not know one of the things.</source>
-        <translation type="unfinished"></translation>
+        <translation>server nezná jedno ze zařízení.</translation>
     </message>
     <message>
         <source>a thing cannot take this role.</source>
-        <translation type="unfinished"></translation>
+        <translation>zařízení nemůže převzít tuto roli.</translation>
     </message>
     <message>
         <source>the server gave an error the program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>server vrátil chybu, kterou program nezná.</translation>
     </message>
 </context>
 <context>
     <name>BackupFilePage</name>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor</translation>
     </message>
     <message>
         <source>Server version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze serveru</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořeno</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Velikost</translation>
     </message>
     <message>
         <source>A restore replaces the server&apos;s configuration with this backup; the server reboots once it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovení nahradí konfiguraci serveru touto zálohou; po dokončení se server restartuje.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Restore the server from %1? The server reboots once the restore has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit server ze zálohy %1? Po dokončení obnovení se server restartuje.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
 </context>
 <context>
     <name>BackupTexts</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>one of the values is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>jedna z hodnot není platná.</translation>
     </message>
     <message>
         <source>the server has no such backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>server takovou zálohu nemá.</translation>
     </message>
     <message>
         <source>the settings are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>nastavení není platné.</translation>
     </message>
     <message>
         <source>the server gave a reason this program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>server uvedl důvod, který tento program nezná.</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bajtů</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GiB</translation>
     </message>
 </context>
 <context>
     <name>BackupUploadCheck</name>
     <message>
         <source>Choose the backup file on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte soubor zálohy v tomto zařízení.</translation>
     </message>
     <message>
         <source>There is no such file on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takový soubor v tomto zařízení není.</translation>
     </message>
     <message>
         <source>This is a folder, not a backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto je složka, ne soubor zálohy.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze přečíst.</translation>
     </message>
     <message>
         <source>The file is empty: it is no backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je prázdný: nejde o zálohu.</translation>
     </message>
     <message>
         <source>The file is too small to be a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je příliš malý na to, aby byl zálohou.</translation>
     </message>
     <message>
         <source>The file is larger than any backup of a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je větší než jakákoli záloha serveru.</translation>
     </message>
     <message>
         <source>The file is no backup of a server: a backup is a compressed archive (.tar.gz).</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor není záloha serveru: záloha je komprimovaný archiv (.tar.gz).</translation>
     </message>
 </context>
 <context>
     <name>BackupsPage</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohy</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý den</translation>
     </message>
     <message>
         <source>Every two days</source>
-        <translation type="unfinished"></translation>
+        <translation>Každé dva dny</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý týden</translation>
     </message>
     <message>
         <source>Every 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých 30 dní</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastní</translation>
     </message>
     <message>
         <source>Save the backup settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit nastavení záloh</translation>
     </message>
     <message>
         <source>Create a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit zálohu</translation>
     </message>
     <message>
         <source>Create and download a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit a stáhnout zálohu</translation>
     </message>
     <message>
         <source>Download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout %1</translation>
     </message>
     <message>
         <source>Restore %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit %1</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat %1</translation>
     </message>
     <message>
         <source>The server offered no download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nenabídl žádné stažení.</translation>
     </message>
     <message>
         <source>Restore the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit server?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Delete the backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat zálohu?</translation>
     </message>
     <message>
         <source>Delete %1 from the server? It cannot be restored afterwards, and unless a copy is kept elsewhere, this state of the home is gone for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat %1 ze serveru? Poté ji nepůjde vrátit zpět, a pokud nemáte kopii jinde, tento stav domácnosti bude nenávratně ztracen.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>The backup was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha byla uložena jako %1.</translation>
     </message>
     <message>
         <source>%1 was uploaded. The server will reboot once the restore has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor %1 byl nahrán. Po dokončení obnovení se server restartuje.</translation>
     </message>
     <message>
         <source>%2 is %1 large. Download it to this device all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha %2 má velikost %1. Přesto ji stáhnout do tohoto zařízení?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Backups on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohy na serveru</translation>
     </message>
     <message>
         <source>Create backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit zálohu</translation>
     </message>
     <message>
         <source>Create and download</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit a stáhnout</translation>
     </message>
     <message>
         <source>Downloads are saved in this folder of this device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stažené soubory se ukládají do této složky v tomto zařízení:</translation>
     </message>
     <message>
         <source>Folder for downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka pro stažené soubory</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat…</translation>
     </message>
     <message>
         <source>Filter by name or server version</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrovat podle názvu nebo verze serveru</translation>
     </message>
     <message>
         <source>No backup matches the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru neodpovídá žádná záloha.</translation>
     </message>
     <message>
         <source>The server keeps no backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neuchovává žádné zálohy.</translation>
     </message>
     <message>
         <source>Restore from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit ze souboru</translation>
     </message>
     <message>
         <source>Backup file on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor zálohy v tomto zařízení</translation>
     </message>
     <message>
         <source>Upload and restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrát a obnovit</translation>
     </message>
     <message>
         <source>Restore the server from %1? The server reboots once the restore has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit server ze zálohy %1? Po dokončení obnovení se server restartuje.</translation>
     </message>
     <message>
         <source>Automatic backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické zálohy</translation>
     </message>
     <message>
         <source>Make backups automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohovat automaticky</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>Hours between backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodin mezi zálohami</translation>
     </message>
     <message>
         <source>Backups to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet uchovávaných záloh</translation>
     </message>
     <message>
         <source>Folder on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka na serveru</translation>
     </message>
     <message>
         <source>For example /var/lib/backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Například /var/lib/backups</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrátit změny</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit nastavení</translation>
     </message>
     <message>
         <source>Download a large backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout velkou zálohu?</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout</translation>
     </message>
     <message>
         <source>Backup file to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor zálohy k obnovení</translation>
     </message>
 </context>
 <context>
     <name>CertificateDialog</name>
     <message>
         <source>Trust this server&apos;s certificate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Důvěřovat certifikátu tohoto serveru?</translation>
     </message>
     <message>
         <source>The server&apos;s certificate has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát serveru se změnil</translation>
     </message>
     <message>
         <source>Don&apos;t connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřipojovat</translation>
     </message>
     <message>
         <source>Trust and connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Důvěřovat a připojit</translation>
     </message>
     <message>
         <source>This device cannot vouch for this certificate. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení nemůže za tento certifikát ručit. %1</translation>
     </message>
     <message>
         <source>Compare the fingerprint with the one shown on the server before you trust it. Trusting it remembers this certificate for this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Než certifikátu budete důvěřovat, porovnejte otisk s tím, který ukazuje server. Důvěřováním si tento certifikát pro tento server zapamatujete.</translation>
     </message>
     <message>
         <source>This program has signed in to this server before, but has not yet seen its certificate. Compare the fingerprint with the one shown on the server before you trust it: only then is your sign-in sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento program se k tomuto serveru již přihlásil, ale jeho certifikát ještě neviděl. Než mu budete důvěřovat, porovnejte otisk s tím, který ukazuje server: teprve poté se odešlou vaše přihlašovací údaje.</translation>
     </message>
     <message>
         <source>This can happen after the server was reinstalled. It can also mean that someone is listening in. Compare the fingerprint with the one shown on the server before you trust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>To se může stát po přeinstalaci serveru. Může to ale také znamenat, že někdo odposlouchává. Než certifikátu budete důvěřovat, porovnejte otisk s tím, který ukazuje server.</translation>
     </message>
     <message>
         <source>SHA-256 fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>Otisk SHA-256</translation>
     </message>
 </context>
 <context>
     <name>CertificateTrust</name>
     <message>
         <source>It expired on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platnost vypršela %1.</translation>
     </message>
     <message>
         <source>It is not valid before %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není platný před %1.</translation>
     </message>
     <message>
         <source>It was issued by a certificate authority this device does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vydala ho certifikační autorita, kterou toto zařízení nezná.</translation>
     </message>
     <message>
         <source>This device&apos;s clock says it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle hodin tohoto zařízení je %1.</translation>
     </message>
 </context>
 <context>
     <name>ChargerCard</name>
     <message>
         <source>Normal charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální nabíjení</translation>
     </message>
     <message>
         <source>Eco charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Eko nabíjení</translation>
     </message>
     <message>
         <source>Eco charging, ready by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eko nabíjení, hotovo do %1</translation>
     </message>
     <message>
         <source>Stop charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit nabíjení</translation>
     </message>
     <message>
         <source>Ready by</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo do</translation>
     </message>
     <message>
         <source>The server keeps no charging configuration for this charger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server pro tuto nabíječku neuchovává žádnou konfiguraci nabíjení.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cíl</translation>
     </message>
     <message>
         <source>Target %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Cíl %1 %</translation>
     </message>
     <message>
         <source>Choose a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat čas</translation>
     </message>
     <message>
         <source>%1 — in the past</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — v minulosti</translation>
     </message>
     <message>
         <source>Used in “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Použito v „%1“</translation>
     </message>
     <message>
         <source>Spot market</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotový trh</translation>
     </message>
     <message>
         <source>Spot-market share %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Podíl spotového trhu %1 %</translation>
     </message>
 </context>
 <context>
     <name>ChargerPanel</name>
     <message>
         <source>The charger is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíječka není dostupná</translation>
     </message>
     <message>
         <source>Please make sure the charger is connected and reachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte, zda je nabíječka připojená a dosažitelná.</translation>
     </message>
     <message>
         <source>No car assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Není přiřazeno žádné auto</translation>
     </message>
     <message>
         <source>The eco mode is only available if there is a car assigned to the charger. Assign an existing car to the charger or add a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eko režim je k dispozici, jen pokud je k nabíječce přiřazeno auto. Přiřaďte k nabíječce existující auto, nebo přidejte nové.</translation>
     </message>
     <message>
         <source>Overload protection is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrana proti přetížení je aktivní</translation>
     </message>
     <message>
         <source>One or more phases have reached the limit and charging has been throttled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna nebo více fází dosáhly limitu a nabíjení bylo omezeno.</translation>
     </message>
     <message>
         <source>Car not plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto není připojeno</translation>
     </message>
     <message>
         <source>The car is currently not plugged into the charger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto momentálně není připojeno k nabíječce.</translation>
     </message>
     <message>
         <source>Charging target reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Cíl nabíjení dosažen</translation>
     </message>
     <message>
         <source>Continue charging has been disabled in the charger settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračování v nabíjení je v nastavení nabíječky vypnuto.</translation>
     </message>
     <message>
         <source>Charging mode locked for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim nabíjení uzamčen na %1</translation>
     </message>
     <message>
         <source>To avoid frequent charging interruptions, the current charging mode is fixed.
 
 Background: Some vehicles classify the energy source as unreliable in the event of frequent interruptions and block the charging process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby se nabíjení příliš často nepřerušovalo, je aktuální režim nabíjení pevně nastaven.
+
+Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energie jako nespolehlivý a nabíjení zablokují.</translation>
     </message>
     <message>
         <source>Unreachable charging target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cíle nabíjení nelze dosáhnout</translation>
     </message>
     <message>
         <source>It is not possible to reach the desired target in time. It would take additional %1 to reach the desired target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Požadovaného cíle nelze včas dosáhnout. K jeho dosažení by bylo potřeba dalších %1.</translation>
     </message>
     <message>
         <source>Prioritizing home storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Přednost má domácí baterie</translation>
     </message>
     <message>
         <source>Home storage is at %1%. %2% remain until the configured storage priority limit of %3% is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Domácí baterie je na %1%. Do nastaveného limitu přednosti baterie %3% zbývá %2%.</translation>
     </message>
     <message>
         <source>Waiting for surplus energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na přebytek energie</translation>
     </message>
     <message>
         <source>Vehicle charging will start when enough surplus energy is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení vozidla začne, jakmile bude k dispozici dostatek přebytečné energie.</translation>
     </message>
     <message>
         <source>Waiting for cheap energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na levnou energii</translation>
     </message>
     <message>
         <source>Vehicle charging is scheduled for the next cheaper spot market window from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení vozidla je naplánováno na nejbližší levnější okno spotového trhu od %1 do %2.</translation>
     </message>
     <message>
         <source>Waiting for target time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na cílový čas</translation>
     </message>
     <message>
         <source>Vehicle charging will start at %1, the latest planned time to meet the configured target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení vozidla začne v %1, v nejpozdější plánovaný čas pro dosažení nastaveného cíle.</translation>
     </message>
     <message>
         <source>Vehicle status unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav vozidla není k dispozici</translation>
     </message>
     <message>
         <source>The energy manager cannot determine the current vehicle charging status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energetický manažer nemůže zjistit aktuální stav nabíjení vozidla.</translation>
     </message>
     <message>
         <source>Waiting for phase limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na limit fáze</translation>
     </message>
     <message>
         <source>Charging is paused because the configured phase power limit does not allow the minimum charging current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení je pozastaveno, protože nastavený limit výkonu fáze neumožňuje minimální nabíjecí proud.</translation>
     </message>
     <message>
         <source>Charging from surplus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení z přebytku</translation>
     </message>
     <message>
         <source>The car is currently charging using surplus energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto se právě nabíjí z přebytečné energie.</translation>
     </message>
     <message>
         <source>Charging from spot market</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení ze spotového trhu</translation>
     </message>
     <message>
         <source>The car is currently charging from cheap spot market energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto se právě nabíjí levnou energií ze spotového trhu.</translation>
     </message>
     <message>
         <source>Forced charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynucené nabíjení</translation>
     </message>
     <message>
         <source>Charging as fast as possible in order to meet the charging target in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení co nejrychleji, aby byl cíl nabíjení dosažen včas.</translation>
     </message>
     <message>
         <source>Surplus available</source>
-        <translation type="unfinished"></translation>
+        <translation>Přebytek k dispozici</translation>
     </message>
     <message>
         <source>Charging is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doporučujeme nabíjet.</translation>
     </message>
     <message>
         <source>Cheap energy price</source>
-        <translation type="unfinished"></translation>
+        <translation>Nízká cena energie</translation>
     </message>
 </context>
 <context>
     <name>ChargerPanelInfosProxy</name>
     <message>
         <source>Overload protection is active (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrana proti přetížení je aktivní (%1%)</translation>
     </message>
     <message>
         <source>Throttle level is %1%. 100% means charging is reduced to minimum or switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň omezení je %1%. 100% znamená, že nabíjení je sníženo na minimum nebo vypnuto.</translation>
     </message>
     <message>
         <source>Vehicle charging will continue when enough surplus energy is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení vozidla bude pokračovat, jakmile bude k dispozici dostatek přebytečné energie.</translation>
     </message>
     <message>
         <source>Vehicle charging is scheduled for a cheaper spot market time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení vozidla je naplánováno na levnější časové okno spotového trhu.</translation>
     </message>
     <message>
         <source>Vehicle charging is scheduled to meet the configured target time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení vozidla je naplánováno tak, aby byl dodržen nastavený cílový čas.</translation>
     </message>
     <message>
         <source>Charging from surplus (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení z přebytku (%1%)</translation>
     </message>
     <message>
         <source>%1% of the current charging power is covered by surplus energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% aktuálního nabíjecího výkonu pokrývá přebytečná energie.</translation>
     </message>
 </context>
 <context>
     <name>ChargerStatusLine</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Charging at %1, held back by overload protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení výkonem %1, omezeno ochranou proti přetížení</translation>
     </message>
     <message>
         <source>Charging, held back by overload protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení, omezeno ochranou proti přetížení</translation>
     </message>
     <message>
         <source>Charging from surplus (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení z přebytku (%1)</translation>
     </message>
     <message>
         <source>Charging from surplus at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení z přebytku výkonem %1</translation>
     </message>
     <message>
         <source>Charging from surplus</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení z přebytku</translation>
     </message>
     <message>
         <source>Charging on cheap energy at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení levnou energií výkonem %1</translation>
     </message>
     <message>
         <source>Charging on cheap energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení levnou energií</translation>
     </message>
     <message>
         <source>Charging to be ready in time, at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení pro včasné dokončení, výkonem %1</translation>
     </message>
     <message>
         <source>Charging to be ready in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení pro včasné dokončení</translation>
     </message>
     <message>
         <source>Charging at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení výkonem %1</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjí se</translation>
     </message>
     <message>
         <source>Waiting for surplus energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na přebytek energie</translation>
     </message>
     <message>
         <source>Waiting while the home storage charges first</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání, než se nabije domácí baterie</translation>
     </message>
     <message>
         <source>Waiting for cheap energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na levnou energii</translation>
     </message>
     <message>
         <source>Waiting for the planned start</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na plánovaný začátek</translation>
     </message>
     <message>
         <source>Charger unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíječka nedostupná</translation>
     </message>
     <message>
         <source>Waiting for the car to answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na odpověď auta</translation>
     </message>
     <message>
         <source>Waiting for the phase power limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na limit výkonu fáze</translation>
     </message>
     <message>
         <source>Giving energy to the home</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodávání energie do domu</translation>
     </message>
     <message>
         <source>Waiting for the car</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na auto</translation>
     </message>
     <message>
         <source>Charging target reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Cíl nabíjení dosažen</translation>
     </message>
     <message>
         <source>Charging switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení vypnuto</translation>
     </message>
     <message>
         <source>Charging mode locked for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim nabíjení uzamčen na %1</translation>
     </message>
     <message>
         <source>Car plugged in, not charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto připojeno, nenabíjí se</translation>
     </message>
     <message>
         <source>Car plugged in, waiting for a good time to charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto připojeno, čeká na vhodnou dobu k nabíjení</translation>
     </message>
     <message>
         <source>Car plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto připojeno</translation>
     </message>
     <message>
         <source>No car assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Není přiřazeno žádné auto</translation>
     </message>
     <message>
         <source>A car is plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Je připojeno auto</translation>
     </message>
     <message>
         <source>A car is plugged in, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Je připojeno auto, %1</translation>
     </message>
     <message>
         <source>%1, plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, připojeno</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 kWh</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kWh</translation>
     </message>
     <message>
         <source>%1 this session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 při tomto nabíjení</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 za %2</translation>
     </message>
 </context>
 <context>
     <name>ChargersPage</name>
     <message>
         <source>This server does not manage EV charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server nespravuje nabíjení elektromobilů.</translation>
     </message>
     <message>
         <source>Loading chargers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání nabíječek…</translation>
     </message>
     <message>
         <source>This server has no EV chargers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server nemá žádné nabíječky elektromobilů.</translation>
     </message>
 </context>
 <context>
     <name>ChargingReportsPage</name>
     <message>
         <source>Charging reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Zprávy o nabíjení</translation>
     </message>
     <message>
         <source>“%1” was not sent: the server is not reachable or not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nebylo odesláno: server není dosažitelný nebo připravený.</translation>
     </message>
     <message>
         <source>Charging-session reports are not available on this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zprávy o nabíjení nejsou na tomto serveru k dispozici.</translation>
     </message>
     <message>
         <source>Waiting for the connection to the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na spojení se serverem…</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílatel</translation>
     </message>
     <message>
         <source>Sender&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno odesílatele</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Save the sender&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit jméno odesílatele</translation>
     </message>
     <message>
         <source>Sender&apos;s e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailová adresa odesílatele</translation>
     </message>
     <message>
         <source>Save the sender&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit adresu odesílatele</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjemci</translation>
     </message>
     <message>
         <source>No recipients yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím žádní příjemci.</translation>
     </message>
     <message>
         <source>Remove the recipient?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat příjemce?</translation>
     </message>
     <message>
         <source>%1 will no longer receive the charging reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 už nebude dostávat zprávy o nabíjení.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Add a recipient&apos;s e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat e-mailovou adresu příjemce</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Your account lacks the permission to see the report profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš účet nemá oprávnění zobrazit profily zpráv.</translation>
     </message>
     <message>
         <source>One report profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeden profil zpráv</translation>
     </message>
     <message>
         <source>%1 report profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profily zpráv: %1</translation>
     </message>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový profil</translation>
     </message>
     <message>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout %1</translation>
     </message>
     <message>
         <source>Disable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout %1</translation>
     </message>
     <message>
         <source>at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>v %1</translation>
     </message>
     <message>
         <source>Last sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naposledy odesláno: %1</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Příště: %1</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Send now</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat hned</translation>
     </message>
     <message>
         <source>Send the report now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat zprávu hned?</translation>
     </message>
     <message>
         <source>The report of “%1” goes out to its recipients now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpráva „%1“ se nyní odešle jejím příjemcům.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
     <message>
         <source>Send %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat %1</translation>
     </message>
     <message>
         <source>Remove the report profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat profil zpráv?</translation>
     </message>
     <message>
         <source>“%1” is removed from the server; its reports no longer go out.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ bude ze serveru odebrán; jeho zprávy se už nebudou odesílat.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat %1</translation>
     </message>
     <message>
         <source>Report now</source>
-        <translation type="unfinished"></translation>
+        <translation>Okamžitá zpráva</translation>
     </message>
     <message>
         <source>Choose cars, or none for all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte auta, nebo žádné pro všechna.</translation>
     </message>
     <message>
         <source>Send report</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat zprávu</translation>
     </message>
     <message>
         <source>Send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat zprávu</translation>
     </message>
 </context>
 <context>
     <name>ChargingTexts</name>
     <message>
         <source>Normal: charge at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Normální: nabíjet ihned</translation>
     </message>
     <message>
         <source>Eco: charge with surplus power</source>
-        <translation type="unfinished"></translation>
+        <translation>Eko: nabíjet z přebytku</translation>
     </message>
     <message>
         <source>Eco with a target time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eko s cílovým časem</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Týdně</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíčně</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtletně</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý den</translation>
     </message>
     <message>
         <source>Every %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých %1 dní</translation>
     </message>
     <message>
         <source>Unknown period</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé období</translation>
     </message>
     <message>
         <source>an e-mail address is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>e-mailová adresa není platná.</translation>
     </message>
     <message>
         <source>a chosen car is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>vybrané auto je neznámé.</translation>
     </message>
     <message>
         <source>the sender or the recipients are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí odesílatel nebo příjemci.</translation>
     </message>
     <message>
         <source>the e-mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>e-mail se nepodařilo odeslat.</translation>
     </message>
     <message>
         <source>the report profile is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>profil zpráv není platný.</translation>
     </message>
     <message>
         <source>the report profile does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>profil zpráv neexistuje.</translation>
     </message>
     <message>
         <source>a chosen car or charger is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>vybrané auto nebo nabíječka je neznámá.</translation>
     </message>
     <message>
         <source>your account lacks the permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>váš účet nemá oprávnění.</translation>
     </message>
     <message>
         <source>an internal error.</source>
-        <translation type="unfinished"></translation>
+        <translation>vnitřní chyba.</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nikdy</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ChartNoData</name>
     <message>
         <source>No data for this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro toto období nejsou data</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>ConnectingPage</name>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server je nedostupný</translation>
     </message>
     <message>
         <source>Trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový pokus…</translation>
     </message>
     <message>
         <source>Try now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkusit hned</translation>
     </message>
     <message>
         <source>Edit address</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit adresu</translation>
     </message>
     <message>
         <source>Back to the servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět na servery</translation>
     </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
     <message>
         <source>Something answers at this address, but not as a home server. Is the address or the port that of another service?</source>
-        <translation type="unfinished"></translation>
+        <translation>Na této adrese něco odpovídá, ale ne jako domácí server. Nepatří adresa nebo port jiné službě?</translation>
     </message>
     <message>
         <source>The proxy %1 that this system&apos;s settings name for the connection could not be used. Trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy %1, kterou pro připojení uvádí nastavení tohoto systému, nelze použít. Nový pokus…</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování…</translation>
     </message>
     <message>
         <source>This device has no network through which the server can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení nemá žádnou síť, přes kterou by byl server dosažitelný.</translation>
     </message>
     <message>
         <source>The network connection failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síťové připojení selhalo.</translation>
     </message>
     <message>
         <source>The server&apos;s address could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresu serveru se nepodařilo najít.</translation>
     </message>
     <message>
         <source>The server refused the connection. Is the server running, and is the port right?</source>
-        <translation type="unfinished"></translation>
+        <translation>Server připojení odmítl. Běží server a je port správný?</translation>
     </message>
     <message>
         <source>The server closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server ukončil spojení.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neodpověděl včas.</translation>
     </message>
     <message>
         <source>The encrypted connection could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šifrované spojení se nepodařilo navázat.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát serveru není důvěryhodný.</translation>
     </message>
     <message>
         <source>Connected. Waiting for the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno. Čekání na server…</translation>
     </message>
     <message>
         <source>The connection failed for an unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení selhalo z neznámého důvodu.</translation>
     </message>
     <message>
         <source>Next try in 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Další pokus za 1 sekundu</translation>
     </message>
     <message>
         <source>Next try in %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Další pokus za %1 s</translation>
     </message>
     <message>
         <source>The connection to the server was lost. Reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení se serverem bylo přerušeno. Připojování znovu…</translation>
     </message>
     <message>
         <source>This device has no network at the moment. Trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení momentálně nemá síť. Nový pokus…</translation>
     </message>
     <message>
         <source>The server is not answering at the moment. Trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Server momentálně neodpovídá. Nový pokus…</translation>
     </message>
 </context>
 <context>
     <name>DashboardGrid</name>
     <message>
         <source>Remove tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat dlaždici</translation>
     </message>
     <message>
         <source>The tile goes from this dashboard; what it shows stays on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaždice zmizí z této nástěnky; to, co zobrazuje, na serveru zůstane.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
 </context>
 <context>
     <name>DashboardView</name>
     <message>
         <source>Drag tiles to move them; add or remove tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaždice přesunete přetažením; dlaždice můžete přidávat nebo odebírat.</translation>
     </message>
     <message>
         <source>No tiles yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím žádné dlaždice.</translation>
     </message>
     <message>
         <source>Add tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat dlaždici</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
 </context>
 <context>
     <name>DateTimePicker</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí měsíc</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Další měsíc</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>%1 — still to come</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — teprve nastane</translation>
     </message>
     <message>
         <source>%1 — in the past</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — v minulosti</translation>
     </message>
 </context>
 <context>
     <name>DeveloperToolsPage</name>
     <message>
         <source>Developer tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Vývojářské nástroje</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkopírováno</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat</translation>
     </message>
     <message>
         <source>Server addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresy serveru</translation>
     </message>
     <message>
         <source>The server reports no address on its local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neuvádí žádnou adresu v místní síti.</translation>
     </message>
     <message>
         <source>Debug interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladicí rozhraní</translation>
     </message>
     <message>
         <source>The debug server is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladicí server je zapnutý.</translation>
     </message>
     <message>
         <source>The debug server is off. Switch it on in the server configuration to reach the debug interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladicí server je vypnutý. Pro přístup k ladicímu rozhraní ho zapněte v konfiguraci serveru.</translation>
     </message>
     <message>
         <source>The server&apos;s address is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru zatím není známa.</translation>
     </message>
     <message>
         <source>The server has no web server to offer it on. Add one in the server configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nemá webový server, na kterém by ho nabídl. Přidejte ho v konfiguraci serveru.</translation>
     </message>
     <message>
         <source>Open in a browser on the server&apos;s network:</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřete v prohlížeči v síti serveru:</translation>
     </message>
     <message>
         <source>Open the debug interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít ladicí rozhraní</translation>
     </message>
     <message>
         <source>Server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace serveru</translation>
     </message>
 </context>
 <context>
     <name>EnergyConsumersPage</name>
     <message>
         <source>Every consumer is hidden from the energy view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny spotřebiče jsou v energetickém přehledu skryté.</translation>
     </message>
     <message>
         <source>No consumers measure their power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný spotřebič neměří svůj výkon.</translation>
     </message>
     <message>
         <source>Consumers in the energy view</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřebiče v energetickém přehledu</translation>
     </message>
     <message>
         <source>The server did not take the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server změnu nepřijal.</translation>
     </message>
     <message>
         <source>Show in the energy view</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit v energetickém přehledu</translation>
     </message>
     <message>
         <source>Hide from the energy view</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrýt z energetického přehledu</translation>
     </message>
     <message>
         <source>%1 now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyní %1</translation>
     </message>
 </context>
 <context>
     <name>EnergyFlows</name>
     <message>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <source>%1 kW</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kW</translation>
     </message>
     <message>
         <source>Producing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrábí %1</translation>
     </message>
     <message>
         <source>Not producing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nevyrábí</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odběr %1</translation>
     </message>
     <message>
         <source>Exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodávka %1</translation>
     </message>
     <message>
         <source>No exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná výměna</translation>
     </message>
     <message>
         <source>Charging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjí %1</translation>
     </message>
     <message>
         <source>Discharging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybíjí %1</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nečinná</translation>
     </message>
     <message>
         <source>Using %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřeba %1</translation>
     </message>
     <message>
         <source>Solar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotovoltaika</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterie</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Dům</translation>
     </message>
     <message>
         <source>%1 → %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2: %3</translation>
     </message>
 </context>
 <context>
     <name>EnergyHistoryPage</name>
     <message>
         <source>kW</source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished"></translation>
+        <translation>kWh</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Den</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Týden</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíc</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Dům</translation>
     </message>
     <message>
         <source>Solar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotovoltaika</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterie</translation>
     </message>
     <message>
         <source>Touch the chart to see a sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klepnutím na graf zobrazíte hodnoty.</translation>
     </message>
     <message>
         <source>Select a point on the chart to see its values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte bod v grafu, abyste viděli jeho hodnoty.</translation>
     </message>
     <message>
         <source>Energy per period</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie za období</translation>
     </message>
     <message>
         <source>Consumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřebováno</translation>
     </message>
     <message>
         <source>Produced</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyrobeno</translation>
     </message>
     <message>
         <source>From grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze sítě</translation>
     </message>
     <message>
         <source>To grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Do sítě</translation>
     </message>
 </context>
 <context>
     <name>EnergyNowPage</name>
     <message>
         <source>Power now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální výkon</translation>
     </message>
     <message>
         <source>Solar</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotovoltaika</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť</translation>
     </message>
     <message>
         <source>No power flows</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné toky energie</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Dům</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterie</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem</translation>
     </message>
     <message>
         <source>Consumed in total</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem spotřebováno</translation>
     </message>
     <message>
         <source>Produced in total</source>
-        <translation type="unfinished"></translation>
+        <translation>Celkem vyrobeno</translation>
     </message>
     <message>
         <source>Taken from the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebráno ze sítě</translation>
     </message>
     <message>
         <source>Returned to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodáno do sítě</translation>
     </message>
     <message>
         <source>Root meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní elektroměr</translation>
     </message>
     <message>
         <source>None chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nevybráno</translation>
     </message>
     <message>
         <source>Choose another meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat jiný elektroměr</translation>
     </message>
     <message>
         <source>Make %1 the root meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit %1 jako hlavní elektroměr</translation>
     </message>
 </context>
 <context>
     <name>EnergyStatistics</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>odběr %1</translation>
     </message>
     <message>
         <source>exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dodávka %1</translation>
     </message>
     <message>
         <source>no exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>žádná výměna</translation>
     </message>
     <message>
         <source>charging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nabíjení %1</translation>
     </message>
     <message>
         <source>discharging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>vybíjení %1</translation>
     </message>
     <message>
         <source>idle</source>
-        <translation type="unfinished"></translation>
+        <translation>nečinná</translation>
     </message>
     <message>
         <source>%1: home %2, solar %3, grid %4, battery %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: dům %2, fotovoltaika %3, síť %4, baterie %5</translation>
     </message>
 </context>
 <context>
     <name>EnergyTexts</name>
     <message>
         <source>a value is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>chybí hodnota.</translation>
     </message>
     <message>
         <source>a value is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>hodnota není platná.</translation>
     </message>
     <message>
         <source>the server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>odpověď serveru nelze přečíst.</translation>
     </message>
 </context>
 <context>
     <name>EnergyView</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyní</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie</translation>
     </message>
     <message>
         <source>Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotřebiče</translation>
     </message>
     <message>
         <source>This server keeps no energy history, so history is not available here. The live values stay in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server neuchovává historii energie, proto zde historie není k dispozici. Aktuální hodnoty zůstávají zobrazené.</translation>
     </message>
 </context>
 <context>
     <name>EvDashSettingsPage</name>
     <message>
         <source>EV dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástěnka pro elektromobily</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástěnka</translation>
     </message>
     <message>
         <source>Offer the EV dashboard on the local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabízet nástěnku pro elektromobily v místní síti</translation>
     </message>
     <message>
         <source>Switch the dashboard on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout nástěnku</translation>
     </message>
     <message>
         <source>Switch the dashboard off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout nástěnku</translation>
     </message>
     <message>
         <source>Reached in a browser on the local network at the server&apos;s address %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupný v prohlížeči v místní síti na adrese serveru %1.</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Účty</translation>
     </message>
     <message>
         <source>No account may log in to the dashboard yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do nástěnky se zatím nemůže přihlásit žádný účet.</translation>
     </message>
     <message>
         <source>Remove account</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat účet</translation>
     </message>
     <message>
         <source>Remove the account “%1”? It can no longer log in to the dashboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat účet „%1“? Už se nebude moci přihlásit do nástěnky.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat %1</translation>
     </message>
     <message>
         <source>Add account</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat účet</translation>
     </message>
     <message>
         <source>New dashboard account</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový účet nástěnky</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat %1</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
 </context>
 <context>
     <name>EvDashTexts</name>
     <message>
         <source>There is an account of that name already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Účet s tímto jménem již existuje.</translation>
     </message>
     <message>
         <source>There is no such account on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Takový účet na serveru neexistuje.</translation>
     </message>
     <message>
         <source>The server does not accept this password. Choose a longer or stronger one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server toto heslo nepřijímá. Zvolte delší nebo silnější.</translation>
     </message>
     <message>
         <source>The server could not do “%1”. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nemohl provést „%1“. Zkuste to později.</translation>
     </message>
     <message>
         <source>The server refused “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server odmítl „%1“.</translation>
     </message>
 </context>
 <context>
     <name>FavoritesPage</name>
     <message>
         <source>Loading favourites…</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání oblíbených…</translation>
     </message>
     <message>
         <source>No favourites yet. A thing&apos;s menu in the list of things (a long press or a right click) makes it one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím žádné oblíbené. Zařízení mezi ně přidáte z jeho nabídky v seznamu zařízení (dlouhým stiskem nebo pravým kliknutím).</translation>
     </message>
 </context>
 <context>
     <name>Feedback</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>FolderTile</name>
     <message>
         <source>1 tile</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dlaždice</translation>
     </message>
     <message>
         <source>%1 tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaždice: %1</translation>
     </message>
 </context>
 <context>
     <name>GraphTile</name>
     <message>
         <source>State not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav nenalezen</translation>
     </message>
 </context>
 <context>
     <name>GroupPage</name>
     <message>
         <source>This group has no things any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato skupina už nemá žádná zařízení.</translation>
     </message>
 </context>
 <context>
     <name>GroupsPage</name>
     <message>
         <source>No groups yet. Make one with the button below, or from a thing&apos;s menu in the list of things.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím žádné skupiny. Vytvořte ji tlačítkem níže nebo z nabídky zařízení v seznamu zařízení.</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová skupina</translation>
     </message>
 </context>
 <context>
     <name>HistoryPeriod</name>
     <message>
         <source>%1, %2 – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 – %3</translation>
     </message>
     <message>
         <source>%1, %2 – %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 – %3, %4</translation>
     </message>
 </context>
 <context>
     <name>HistoryRangeDialog</name>
     <message>
         <source>Choose a period</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat období</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>The period must end after it begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Období musí skončit až po svém začátku.</translation>
     </message>
 </context>
 <context>
     <name>HostView</name>
     <message>
         <source>The address given on the command line, %1, is no server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa zadaná na příkazovém řádku, %1, není adresou serveru.</translation>
     </message>
     <message>
         <source>The server at %1 is not the one saved here: it answered as %2. That address was removed from the saved server; the server may have moved or been replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server na adrese %1 není ten, který je zde uložen: ohlásil se jako %2. Adresa byla z uloženého serveru odebrána; server se mohl přesunout nebo být nahrazen.</translation>
     </message>
     <message>
         <source>This server speaks protocol version %1, but this program needs at least version %2. Please update the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server používá protokol verze %1, ale tento program potřebuje alespoň verzi %2. Aktualizujte prosím server.</translation>
     </message>
     <message>
         <source>This server speaks protocol version %1, which is newer than this program supports (up to %2). Please update this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server používá protokol verze %1, která je novější, než tento program podporuje (až %2). Aktualizujte prosím tento program.</translation>
     </message>
 </context>
 <context>
     <name>IOLinkDialog</name>
     <message>
         <source>Link “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Propojit „%1“</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Propojit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Follows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleduje</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídí</translation>
     </message>
     <message>
         <source>Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Obráceně</translation>
     </message>
     <message>
         <source>No other thing has a matching state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné jiné zařízení nemá odpovídající stav.</translation>
     </message>
 </context>
 <context>
     <name>ImagePicker</name>
     <message>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat obrázek</translation>
     </message>
     <message>
         <source>Image files</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny soubory</translation>
     </message>
 </context>
 <context>
     <name>InterfacePage</name>
     <message>
         <source>None of these things can do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic z těchto zařízení to neumí.</translation>
     </message>
     <message>
         <source>Some on</source>
-        <translation type="unfinished"></translation>
+        <translation>Některá zapnutá</translation>
     </message>
     <message>
         <source>None on</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné zapnuté</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas</translation>
     </message>
     <message>
         <source>There are no things of this kind any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení tohoto druhu už nejsou.</translation>
     </message>
 </context>
 <context>
     <name>Interfaces</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatel</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Prst</translation>
     </message>
     <message>
         <source>Access control systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Systémy řízení přístupu</translation>
     </message>
     <message>
         <source>Access granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup povolen</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup odepřen</translation>
     </message>
     <message>
         <source>Connectable things</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojitelná zařízení</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno</translation>
     </message>
     <message>
         <source>Connected changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení změněno</translation>
     </message>
     <message>
         <source>Gateways</source>
-        <translation type="unfinished"></translation>
+        <translation>Brány</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Účty</translation>
     </message>
     <message>
         <source>User is logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatel je přihlášen</translation>
     </message>
     <message>
         <source>User login changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášení uživatele změněno</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstraha</translation>
     </message>
     <message>
         <source>Simple closables</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednoduché otvíratelné prvky</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Closables</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvíratelné prvky</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit</translation>
     </message>
     <message>
         <source>Awnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Markýzy</translation>
     </message>
     <message>
         <source>Barcode scanners</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtečky čárových kódů</translation>
     </message>
     <message>
         <source>Code scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód naskenován</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsah</translation>
     </message>
     <message>
         <source>Battery powered devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení napájená baterií</translation>
     </message>
     <message>
         <source>Battery level is critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav baterie je kritický</translation>
     </message>
     <message>
         <source>Battery level entered critical state</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav baterie klesl na kritickou úroveň</translation>
     </message>
     <message>
         <source>Battery level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav baterie</translation>
     </message>
     <message>
         <source>Battery level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav baterie změněn</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení</translation>
     </message>
     <message>
         <source>Charging started or stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení spuštěno nebo zastaveno</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybíjení</translation>
     </message>
     <message>
         <source>Discharging started or stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybíjení spuštěno nebo zastaveno</translation>
     </message>
     <message>
         <source>Plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno</translation>
     </message>
     <message>
         <source>Plugged in or out</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno nebo odpojeno</translation>
     </message>
     <message>
         <source>Blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Žaluzie</translation>
     </message>
     <message>
         <source>Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Spínače</translation>
     </message>
     <message>
         <source>Button pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítko stisknuto</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory</translation>
     </message>
     <message>
         <source>Cleaning robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Úklidové roboty</translation>
     </message>
     <message>
         <source>Robot state</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav robota</translation>
     </message>
     <message>
         <source>Robot state changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav robota změněn</translation>
     </message>
     <message>
         <source>Start cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit úklid</translation>
     </message>
     <message>
         <source>Stop cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit úklid</translation>
     </message>
     <message>
         <source>Pause cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit úklid</translation>
     </message>
     <message>
         <source>Return to base</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrátit na základnu</translation>
     </message>
     <message>
         <source>Closable sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory otevření</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřeno</translation>
     </message>
     <message>
         <source>Opened or closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřeno nebo zavřeno</translation>
     </message>
     <message>
         <source>CO sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor CO</translation>
     </message>
     <message>
         <source>CO level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň CO</translation>
     </message>
     <message>
         <source>CO level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň CO změněna</translation>
     </message>
     <message>
         <source>CO2 sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor CO2</translation>
     </message>
     <message>
         <source>CO2 level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň CO2</translation>
     </message>
     <message>
         <source>CO2 level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň CO2 změněna</translation>
     </message>
     <message>
         <source>Flammable gas sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor hořlavých plynů</translation>
     </message>
     <message>
         <source>Flammable gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň hořlavých plynů</translation>
     </message>
     <message>
         <source>Flammable gas level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň hořlavých plynů změněna</translation>
     </message>
     <message>
         <source>Powered things</source>
-        <translation type="unfinished"></translation>
+        <translation>Napájená zařízení</translation>
     </message>
     <message>
         <source>Thing is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení je zapnuto</translation>
     </message>
     <message>
         <source>A thing is turned on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení zapnuto nebo vypnuto</translation>
     </message>
     <message>
         <source>Turn things on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout nebo vypnout zařízení</translation>
     </message>
     <message>
         <source>Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Světla</translation>
     </message>
     <message>
         <source>Light is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Světlo je zapnuto</translation>
     </message>
     <message>
         <source>A light is turned on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Světlo zapnuto nebo vypnuto</translation>
     </message>
     <message>
         <source>Turn lights on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout nebo vypnout světla</translation>
     </message>
     <message>
         <source>Dimmable lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Stmívatelná světla</translation>
     </message>
     <message>
         <source>Light&apos;s brightness is</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas světla je</translation>
     </message>
     <message>
         <source>A light&apos;s brightness has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Jas světla se změnil</translation>
     </message>
     <message>
         <source>Set lights brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit jas světel</translation>
     </message>
     <message>
         <source>Color temperature light</source>
-        <translation type="unfinished"></translation>
+        <translation>Světlo s teplotou barvy</translation>
     </message>
     <message>
         <source>Lights color temperature is</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota barvy světla je</translation>
     </message>
     <message>
         <source>A lights color temperature has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota barvy světla se změnila</translation>
     </message>
     <message>
         <source>Set lights color temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit teplotu barvy světel</translation>
     </message>
     <message>
         <source>Color lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Barevná světla</translation>
     </message>
     <message>
         <source>Light&apos;s color is</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva světla je</translation>
     </message>
     <message>
         <source>A light&apos;s color has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva světla se změnila</translation>
     </message>
     <message>
         <source>Set lights color</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit barvu světel</translation>
     </message>
     <message>
         <source>Conductivity sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory vodivosti</translation>
     </message>
     <message>
         <source>Conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodivost</translation>
     </message>
     <message>
         <source>Conductivity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vodivost změněna</translation>
     </message>
     <message>
         <source>Daylight sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory denního světla</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní světlo</translation>
     </message>
     <message>
         <source>Daylight changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Denní světlo změněno</translation>
     </message>
     <message>
         <source>Doorbells</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvonky</translation>
     </message>
     <message>
         <source>Doorbell pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvonek stisknut</translation>
     </message>
     <message>
         <source>EV chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíječky elektromobilů</translation>
     </message>
     <message>
         <source>EV charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíječka elektromobilů</translation>
     </message>
     <message>
         <source>Charging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení změněno</translation>
     </message>
     <message>
         <source>Enable charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit nabíjení</translation>
     </message>
     <message>
         <source>Current power</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální výkon</translation>
     </message>
     <message>
         <source>Current power changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální výkon změněn</translation>
     </message>
     <message>
         <source>Electric cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektromobily</translation>
     </message>
     <message>
         <source>Closable things</source>
-        <translation type="unfinished"></translation>
+        <translation>Otvíratelná zařízení</translation>
     </message>
     <message>
         <source>Moving</source>
-        <translation type="unfinished"></translation>
+        <translation>V pohybu</translation>
     </message>
     <message>
         <source>Moving changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohyb změněn</translation>
     </message>
     <message>
         <source>Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Topení</translation>
     </message>
     <message>
         <source>Heating enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Topení zapnuto</translation>
     </message>
     <message>
         <source>Heating enabled changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnutí topení změněno</translation>
     </message>
     <message>
         <source>Enable heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout topení</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Procento</translation>
     </message>
     <message>
         <source>Percentage changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Procento změněno</translation>
     </message>
     <message>
         <source>Set percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit procento</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Chlazení</translation>
     </message>
     <message>
         <source>Cooling enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Chlazení zapnuto</translation>
     </message>
     <message>
         <source>Cooling enabled changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnutí chlazení změněno</translation>
     </message>
     <message>
         <source>Enable cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout chlazení</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Media controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladače médií</translation>
     </message>
     <message>
         <source>Start playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit přehrávání</translation>
     </message>
     <message>
         <source>Stop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit přehrávání</translation>
     </message>
     <message>
         <source>Pause playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit přehrávání</translation>
     </message>
     <message>
         <source>Skip back</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí</translation>
     </message>
     <message>
         <source>Skip next</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychle vpřed</translation>
     </message>
     <message>
         <source>Fast rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychle vzad</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhodně</translation>
     </message>
     <message>
         <source>Shuffle changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Náhodné přehrávání změněno</translation>
     </message>
     <message>
         <source>Set shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit náhodné přehrávání</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat</translation>
     </message>
     <message>
         <source>Repeat changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakování změněno</translation>
     </message>
     <message>
         <source>Set repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit opakování</translation>
     </message>
     <message>
         <source>Navigation pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigační ovladač</translation>
     </message>
     <message>
         <source>Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigovat</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Směr</translation>
     </message>
     <message>
         <source>Navigation pad with menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigační ovladač s nabídkou</translation>
     </message>
     <message>
         <source>Shutters</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolety</translation>
     </message>
     <message>
         <source>Smart meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Chytrý elektroměr</translation>
     </message>
     <message>
         <source>Smart meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Chytré elektroměry</translation>
     </message>
     <message>
         <source>Total energy consumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Celková spotřebovaná energie</translation>
     </message>
     <message>
         <source>Total consumed energy changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Celková spotřebovaná energie změněna</translation>
     </message>
     <message>
         <source>Total energy produced</source>
-        <translation type="unfinished"></translation>
+        <translation>Celková vyrobená energie</translation>
     </message>
     <message>
         <source>Total produced energy changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Celková vyrobená energie změněna</translation>
     </message>
     <message>
         <source>User access control systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Systémy řízení přístupu uživatelů</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelé</translation>
     </message>
     <message>
         <source>Users changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelé změněni</translation>
     </message>
     <message>
         <source>Add user</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat uživatele</translation>
     </message>
     <message>
         <source>Remove user</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat uživatele</translation>
     </message>
     <message>
         <source>Fingerprint readers</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtečky otisků prstů</translation>
     </message>
     <message>
         <source>Garage doors</source>
-        <translation type="unfinished"></translation>
+        <translation>Garážová vrata</translation>
     </message>
     <message>
         <source>Operate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládat</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>State changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav změněn</translation>
     </message>
     <message>
         <source>Intermediate position</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezipoloha</translation>
     </message>
     <message>
         <source>Intermediate position changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezipoloha změněna</translation>
     </message>
     <message>
         <source>Humidity sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory vlhkosti</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost</translation>
     </message>
     <message>
         <source>Humidity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost změněna</translation>
     </message>
     <message>
         <source>Incoming events</source>
-        <translation type="unfinished"></translation>
+        <translation>Příchozí události</translation>
     </message>
     <message>
         <source>Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuštěno</translation>
     </message>
     <message>
         <source>Irrigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavlažování</translation>
     </message>
     <message>
         <source>Light sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory světla</translation>
     </message>
     <message>
         <source>Light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzita světla</translation>
     </message>
     <message>
         <source>Light intensity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenzita světla změněna</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítka</translation>
     </message>
     <message>
         <source>Long pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlouze stisknuto</translation>
     </message>
     <message>
         <source>Media sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroje médií</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Title changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Název změněn</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret</translation>
     </message>
     <message>
         <source>Artist changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret změněn</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolekce</translation>
     </message>
     <message>
         <source>Collection changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolekce změněna</translation>
     </message>
     <message>
         <source>Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Obal</translation>
     </message>
     <message>
         <source>Artwork changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Obal změněn</translation>
     </message>
     <message>
         <source>Media players</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávače médií</translation>
     </message>
     <message>
         <source>Playback status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav přehrávání</translation>
     </message>
     <message>
         <source>Playback status changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav přehrávání změněn</translation>
     </message>
     <message>
         <source>Set playback status</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit stav přehrávání</translation>
     </message>
     <message>
         <source>Moisture sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory vlhkosti půdy</translation>
     </message>
     <message>
         <source>Moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost půdy</translation>
     </message>
     <message>
         <source>Moisture changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost půdy změněna</translation>
     </message>
     <message>
         <source>Pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stisknuto</translation>
     </message>
     <message>
         <source>Button name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název tlačítka</translation>
     </message>
     <message>
         <source>Noise sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory hluku</translation>
     </message>
     <message>
         <source>Noise level</source>
-        <translation type="unfinished"></translation>
+        <translation>Hladina hluku</translation>
     </message>
     <message>
         <source>Noise level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hladina hluku změněna</translation>
     </message>
     <message>
         <source>Notification services</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifikační služby</translation>
     </message>
     <message>
         <source>Message body</source>
-        <translation type="unfinished"></translation>
+        <translation>Text zprávy</translation>
     </message>
     <message>
         <source>Send notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat oznámení</translation>
     </message>
     <message>
         <source>Outgoing events</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchozí události</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit</translation>
     </message>
     <message>
         <source>Power sockets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásuvky</translation>
     </message>
     <message>
         <source>Powered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnuto</translation>
     </message>
     <message>
         <source>Turned on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnuto/vypnuto</translation>
     </message>
     <message>
         <source>Turn on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout/vypnout</translation>
     </message>
     <message>
         <source>Power switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypínače napájení</translation>
     </message>
     <message>
         <source>Presence sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory přítomnosti</translation>
     </message>
     <message>
         <source>Is present</source>
-        <translation type="unfinished"></translation>
+        <translation>Je přítomen</translation>
     </message>
     <message>
         <source>Presence changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Přítomnost změněna</translation>
     </message>
     <message>
         <source>Vibration sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory vibrací</translation>
     </message>
     <message>
         <source>Vibration detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištěny vibrace</translation>
     </message>
     <message>
         <source>Pressure sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory tlaku</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak</translation>
     </message>
     <message>
         <source>Pressure changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak změněn</translation>
     </message>
     <message>
         <source>Smart locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Chytré zámky</translation>
     </message>
     <message>
         <source>Unlatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Odjistit západku</translation>
     </message>
     <message>
         <source>Temperature sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplotní senzory</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Temperature has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota se změnila</translation>
     </message>
     <message>
         <source>Thermostats</source>
-        <translation type="unfinished"></translation>
+        <translation>Termostaty</translation>
     </message>
     <message>
         <source>Target temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Cílová teplota</translation>
     </message>
     <message>
         <source>Target temperature changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cílová teplota změněna</translation>
     </message>
     <message>
         <source>Set target temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit cílovou teplotu</translation>
     </message>
     <message>
         <source>Ventilation</source>
-        <translation type="unfinished"></translation>
+        <translation>Větrání</translation>
     </message>
     <message>
         <source>Air flow rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Průtok vzduchu</translation>
     </message>
     <message>
         <source>Air flow rate changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Průtok vzduchu změněn</translation>
     </message>
     <message>
         <source>Set air flow rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit průtok vzduchu</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduktory</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztlumit</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztlumeno</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost</translation>
     </message>
     <message>
         <source>Volume changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlasitost změněna</translation>
     </message>
     <message>
         <source>Set volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit hlasitost</translation>
     </message>
     <message>
         <source>Increase volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvýšit hlasitost</translation>
     </message>
     <message>
         <source>Decrease volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Snížit hlasitost</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Počasí</translation>
     </message>
     <message>
         <source>Weather condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav počasí</translation>
     </message>
     <message>
         <source>Weather condition changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav počasí změněn</translation>
     </message>
     <message>
         <source>Weather description</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis počasí</translation>
     </message>
     <message>
         <source>Weather description changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Popis počasí změněn</translation>
     </message>
     <message>
         <source>Temperature changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota změněna</translation>
     </message>
     <message>
         <source>Wind speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost větru</translation>
     </message>
     <message>
         <source>Wind speed changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost větru změněna</translation>
     </message>
     <message>
         <source>Wind direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Směr větru</translation>
     </message>
     <message>
         <source>Wind direction changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Směr větru změněn</translation>
     </message>
     <message>
         <source>Wind speed sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory rychlosti větru</translation>
     </message>
     <message>
         <source>Wireless devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezdrátová zařízení</translation>
     </message>
     <message>
         <source>Signal strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla signálu</translation>
     </message>
     <message>
         <source>Signal strength changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla signálu změněna</translation>
     </message>
     <message>
         <source>Water sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory vody</translation>
     </message>
     <message>
         <source>Water detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištěna voda</translation>
     </message>
     <message>
         <source>Water detected changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištění vody změněno</translation>
     </message>
     <message>
         <source>Fire sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory požáru</translation>
     </message>
     <message>
         <source>Fire detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištěn požár</translation>
     </message>
     <message>
         <source>Fire detected changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištění požáru změněno</translation>
     </message>
 </context>
 <context>
     <name>IrrigationOneShot</name>
     <message>
         <source>Water once</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalít jednorázově</translation>
     </message>
     <message>
         <source>Cancel the watering</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit zalévání</translation>
     </message>
     <message>
         <source>The watering %1 is removed from the server and does not take place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalévání %1 bude ze serveru odebráno a neproběhne.</translation>
     </message>
     <message>
         <source>The server did not keep the watering with this thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server zalévání s tímto zařízením neuložil.</translation>
     </message>
     <message>
         <source>No watering is planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není naplánováno žádné zalévání.</translation>
     </message>
     <message>
         <source>A watering whose time is not known here</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalévání, jehož čas zde není znám</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Plan a watering…</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplánovat zalévání…</translation>
     </message>
     <message>
         <source>Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Začátek</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuty</translation>
     </message>
 </context>
 <context>
     <name>JsonRpcClient</name>
     <message>
         <source>Something answers at this address, but not as a home server. Check the address and the port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na této adrese něco odpovídá, ale ne jako domácí server. Zkontrolujte adresu a port.</translation>
     </message>
     <message>
         <source>The server sent more data at once than this program accepts. The connection was closed; it is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server poslal najednou víc dat, než tento program přijímá. Spojení bylo ukončeno; později se zkusí znovu.</translation>
     </message>
     <message>
         <source>The server refused to start a session. It is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server odmítl zahájit relaci. Později se to zkusí znovu.</translation>
     </message>
     <message>
         <source>The server did not say which server it is, so it cannot be trusted. It is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neuvedl, o jaký server jde, proto mu nelze důvěřovat. Později se to zkusí znovu.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate has changed. Connect again only once you have checked and trusted the new certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifikát serveru se změnil. Připojte se znovu, až když nový certifikát zkontrolujete a budete mu důvěřovat.</translation>
     </message>
     <message>
         <source>This encrypted connection shows a certificate never seen for this server before. Its sign-in is sent only once you have checked and trusted the certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto šifrované spojení ukazuje certifikát, který u tohoto serveru ještě nikdy nebyl. Přihlašovací údaje se odešlou, až když certifikát zkontrolujete a budete mu důvěřovat.</translation>
     </message>
     <message>
         <source>The server did not answer in time. The connection was closed; it is tried again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neodpověděl včas. Spojení bylo ukončeno; zkusí se znovu.</translation>
     </message>
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení nemůže za certifikát serveru ručit. %1 Nic se nepřipojí, dokud certifikát nezkontrolujete a nebudete mu důvěřovat.</translation>
     </message>
 </context>
 <context>
     <name>LinkSecurity</name>
     <message>
         <source>Encrypted. The server&apos;s certificate is the one remembered for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šifrováno. Certifikát serveru je ten, který si pro něj program pamatuje.</translation>
     </message>
     <message>
         <source>Encrypted. The server&apos;s certificate was remembered at this first connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šifrováno. Certifikát serveru byl zapamatován při tomto prvním připojení.</translation>
     </message>
     <message>
         <source>Not encrypted. Others on the network can read and change what is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nešifrováno. Ostatní v síti mohou číst a měnit, co se odesílá.</translation>
     </message>
     <message>
         <source>Through a remote proxy: encrypted only as far as the proxy, which sees the whole session. The server&apos;s certificate is not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přes vzdálenou proxy: šifrováno jen k proxy, která vidí celou relaci. Certifikát serveru se nekontroluje.</translation>
     </message>
     <message>
         <source>Through a remote proxy, not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přes vzdálenou proxy, nešifrováno.</translation>
     </message>
 </context>
 <context>
     <name>ListenerDialog</name>
     <message>
         <source>Save listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit naslouchací adresu</translation>
     </message>
     <message>
         <source>New listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová naslouchací adresa</translation>
     </message>
     <message>
         <source>Edit listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit naslouchací adresu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>Login required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyžadováno přihlášení</translation>
     </message>
     <message>
         <source>Encrypted (TLS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Šifrováno (TLS)</translation>
     </message>
     <message>
         <source>Clients connected through this listener lose their connection when it is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klienti připojení přes tuto naslouchací adresu po uložení ztratí spojení.</translation>
     </message>
 </context>
 <context>
     <name>ListenerSection</name>
     <message>
         <source>Delete %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat %1:%2</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Login required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyžadováno přihlášení</translation>
     </message>
     <message>
         <source>No login</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez přihlášení</translation>
     </message>
     <message>
         <source>encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>šifrováno</translation>
     </message>
     <message>
         <source>not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>nešifrováno</translation>
     </message>
     <message>
         <source>Serves %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Obsluhuje %1</translation>
     </message>
     <message>
         <source>This app is connected through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato aplikace je připojena přes ni.</translation>
     </message>
     <message>
         <source>Behind a proxy on port %1, %2, path “%3”</source>
-        <translation type="unfinished"></translation>
+        <translation>Za proxy na portu %1, %2, cesta „%3“</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Delete listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat naslouchací adresu</translation>
     </message>
     <message>
         <source>Delete the listener on %1:%2? Clients connected through it lose their connection, and nothing can reach the server there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat naslouchací adresu %1:%2? Klienti připojení přes ni ztratí spojení a server tam už nebude dosažitelný.</translation>
     </message>
 </context>
 <context>
     <name>ListenerTexts</name>
     <message>
         <source>the server does not have it (any more).</source>
-        <translation type="unfinished"></translation>
+        <translation>server ji (už) nemá.</translation>
     </message>
     <message>
         <source>the port cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>port nelze použít.</translation>
     </message>
     <message>
         <source>the address is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>adresa není platná.</translation>
     </message>
     <message>
         <source>one of the values is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>jedna z hodnot není platná.</translation>
     </message>
     <message>
         <source>the settings are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>nastavení není platné.</translation>
     </message>
     <message>
         <source>the server has no certificate for encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>server nemá certifikát pro šifrování.</translation>
     </message>
     <message>
         <source>the server gave a reason this app does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>server uvedl důvod, který tato aplikace nezná.</translation>
     </message>
     <message>
         <source>This app reaches the server through the remote proxy, so the remote connection stays on. Connect to the server in its own network first, then switch it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato aplikace se k serveru připojuje přes vzdálenou proxy, proto vzdálené připojení zůstává zapnuté. Nejprve se k serveru připojte v jeho vlastní síti a pak ho vypněte.</translation>
     </message>
     <message>
         <source>This app is connected to the server through this listener, so it cannot be deleted or cut off from here. Connect through another listener first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato aplikace je k serveru připojena přes tuto naslouchací adresu, proto ji odsud nelze smazat ani odpojit. Nejprve se připojte přes jinou naslouchací adresu.</translation>
     </message>
     <message>
         <source>Open to every network the server is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřeno pro všechny sítě, ve kterých je server.</translation>
     </message>
     <message>
         <source>Open to the network of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřeno pro síť %1.</translation>
     </message>
     <message>
         <source>Anyone there can use the server without a login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kdokoli tam může server používat bez přihlášení.</translation>
     </message>
     <message>
         <source>What passes is not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenášená data nejsou šifrovaná.</translation>
     </message>
 </context>
 <context>
     <name>LogTexts</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Událost</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidlo</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selhalo: %1</translation>
     </message>
     <message>
         <source>The server reported an error this app does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server ohlásil chybu, kterou tato aplikace nezná.</translation>
     </message>
     <message>
         <source>Times in %1, this device&apos;s time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Časy v %1, časovém pásmu tohoto zařízení.</translation>
     </message>
 </context>
 <context>
     <name>LoginPage</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlásit se</translation>
     </message>
     <message>
         <source>Wrong user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávné uživatelské jméno nebo heslo.</translation>
     </message>
     <message>
         <source>%1 asks you to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vás žádá o přihlášení.</translation>
     </message>
     <message>
         <source>The server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Use the button on the server instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo toho použít tlačítko na serveru</translation>
     </message>
     <message>
         <source>Back to the servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět na servery</translation>
     </message>
 </context>
 <context>
     <name>MainViews</name>
     <message>
         <source>Things</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení</translation>
     </message>
     <message>
         <source>Chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíječky</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupiny</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástěnka</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidla</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie</translation>
     </message>
 </context>
 <context>
     <name>MainViewsPage</name>
     <message>
         <source>Main views</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní zobrazení</translation>
     </message>
     <message>
         <source>The views shown as tabs of every server. At least one stays shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení, která se ukazují jako karty každého serveru. Alespoň jedno zůstane zobrazené.</translation>
     </message>
 </context>
 <context>
     <name>ManualConnectionDialog</name>
     <message>
         <source>Manual address for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční adresa pro %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Prefix length</source>
-        <translation type="unfinished"></translation>
+        <translation>Délka prefixu</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Brána</translation>
     </message>
     <message>
         <source>Name server</source>
-        <translation type="unfinished"></translation>
+        <translation>Jmenný server</translation>
     </message>
     <message>
         <source>%1 takes this address on %2 at once. If this app reaches the server through %2 and the address is wrong for its network, this app loses the server, and someone may have to be at the device to set it right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tuto adresu na %2 převezme okamžitě. Pokud se tato aplikace připojuje k serveru přes %2 a adresa není pro jeho síť správná, aplikace ztratí spojení se serverem a může být nutné, aby ho někdo opravil přímo u zařízení.</translation>
     </message>
     <message>
         <source>The server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
 </context>
 <context>
     <name>ModbusRtuMasterDialog</name>
     <message>
         <source>Add the master on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat master na %1</translation>
     </message>
     <message>
         <source>Change the master on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit master na %1</translation>
     </message>
     <message>
         <source>Add a Modbus RTU master</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat Modbus RTU master</translation>
     </message>
     <message>
         <source>Modbus RTU master settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení Modbus RTU master</translation>
     </message>
     <message>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériový port</translation>
     </message>
     <message>
         <source>Choose a port</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat port</translation>
     </message>
     <message>
         <source>The server has no free serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nemá volný sériový port.</translation>
     </message>
     <message>
         <source>Baud rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenosová rychlost</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parita</translation>
     </message>
     <message>
         <source>Data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Datové bity</translation>
     </message>
     <message>
         <source>Stop bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop bity</translation>
     </message>
     <message>
         <source>Timeout (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový limit (ms)</translation>
     </message>
     <message>
         <source>Retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakování</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílání…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
 </context>
 <context>
     <name>ModbusRtuSettingsPage</name>
     <message>
         <source>Modbus RTU</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>This server offers no Modbus RTU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server nenabízí Modbus RTU.</translation>
     </message>
     <message>
         <source>There is no Modbus RTU master yet. Add one on the serial port of an RS-485 adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím neexistuje žádný Modbus RTU master. Přidejte ho na sériovém portu adaptéru RS-485.</translation>
     </message>
     <message>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit nastavení</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Remove Modbus master</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat Modbus master</translation>
     </message>
     <message>
         <source>Remove the Modbus RTU master on %1? The things that use it lose their connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat Modbus RTU master na %1? Zařízení, která ho používají, ztratí spojení.</translation>
     </message>
     <message>
         <source>Remove the master on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat master na %1</translation>
     </message>
     <message>
         <source>Add a master</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat master</translation>
     </message>
 </context>
 <context>
     <name>ModbusRtuTexts</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná</translation>
     </message>
     <message>
         <source>no parity</source>
-        <translation type="unfinished"></translation>
+        <translation>bez parity</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Sudá</translation>
     </message>
     <message>
         <source>even parity</source>
-        <translation type="unfinished"></translation>
+        <translation>sudá parita</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichá</translation>
     </message>
     <message>
         <source>odd parity</source>
-        <translation type="unfinished"></translation>
+        <translation>lichá parita</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>space parity</source>
-        <translation type="unfinished"></translation>
+        <translation>parita space</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark</translation>
     </message>
     <message>
         <source>mark parity</source>
-        <translation type="unfinished"></translation>
+        <translation>parita mark</translation>
     </message>
     <message>
         <source>The server gave no answer. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neodpověděl. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>Modbus RTU is not available on the server right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU teď na serveru není k dispozici.</translation>
     </message>
     <message>
         <source>This server does not support Modbus RTU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server Modbus RTU nepodporuje.</translation>
     </message>
     <message>
         <source>The server does not find this serial port. Is the adapter plugged in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tento sériový port nenašel. Je adaptér připojený?</translation>
     </message>
     <message>
         <source>The server does not know this Modbus master any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tento Modbus master už nezná.</translation>
     </message>
     <message>
         <source>The server could not open the serial port with these settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nemohl s tímto nastavením otevřít sériový port.</translation>
     </message>
     <message>
         <source>The server does not accept this timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tento časový limit nepřijímá.</translation>
     </message>
     <message>
         <source>The server refused the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server požadavek odmítl.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřipojeno</translation>
     </message>
     <message>
         <source>unknown parity</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámá parita</translation>
     </message>
     <message>
         <source>%1 data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 datových bitů</translation>
     </message>
     <message>
         <source>unknown data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámé datové bity</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 stop bit</translation>
     </message>
     <message>
         <source>%1 stop bits</source>
-        <translation type="unfinished"></translation>
+        <translation>stop bity: %1</translation>
     </message>
     <message>
         <source>unknown stop bits</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámé stop bity</translation>
     </message>
     <message>
         <source>%1 baud, %2, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bd, %2, %3, %4</translation>
     </message>
     <message>
         <source>no retries</source>
-        <translation type="unfinished"></translation>
+        <translation>bez opakování</translation>
     </message>
     <message>
         <source>1 retry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 opakování</translation>
     </message>
     <message>
         <source>%1 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>opakování: %1</translation>
     </message>
     <message>
         <source>Timeout %1 ms, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový limit %1 ms, %2</translation>
     </message>
     <message>
         <source>%1 baud</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bd</translation>
     </message>
 </context>
 <context>
     <name>MqttPage</name>
     <message>
         <source>MQTT broker</source>
-        <translation type="unfinished"></translation>
+        <translation>MQTT broker</translation>
     </message>
     <message>
         <source>Broker interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhraní brokeru</translation>
     </message>
     <message>
         <source>The broker listens nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker nikde nenaslouchá.</translation>
     </message>
     <message>
         <source>Client policies</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásady klientů</translation>
     </message>
     <message>
         <source>Add a client policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat zásadu klienta</translation>
     </message>
     <message>
         <source>Search by client, user or topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat podle klienta, uživatele nebo tématu</translation>
     </message>
     <message>
         <source>No client policy matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání neodpovídá žádná zásada klienta.</translation>
     </message>
     <message>
         <source>No client may log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný klient se nemůže přihlásit.</translation>
     </message>
     <message>
         <source>User %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatel %1</translation>
     </message>
     <message>
         <source>Publishes to %1 · subscribes to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Publikuje do %1 · odebírá %2</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nic</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Delete client policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat zásadu klienta</translation>
     </message>
     <message>
         <source>Delete the policy of “%1”? That client can no longer sign in to the broker, and loses its connection if it is connected now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat zásadu klienta „%1“? Tento klient se už nebude moci přihlásit k brokeru a ztratí spojení, pokud je právě připojen.</translation>
     </message>
     <message>
         <source>Delete the policy of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat zásadu klienta %1</translation>
     </message>
 </context>
 <context>
     <name>MqttPolicyPage</name>
     <message>
         <source>New client policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová zásada klienta</translation>
     </message>
     <message>
         <source>Client policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásada klienta</translation>
     </message>
     <message>
         <source>Save the policy of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit zásadu klienta %1</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient</translation>
     </message>
     <message>
         <source>Client id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID klienta</translation>
     </message>
     <message>
         <source>Another policy has this client id already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto ID klienta už má jiná zásada.</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>May publish to</source>
-        <translation type="unfinished"></translation>
+        <translation>Smí publikovat do</translation>
     </message>
     <message>
         <source>May subscribe to</source>
-        <translation type="unfinished"></translation>
+        <translation>Smí odebírat</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfacePage</name>
     <message>
         <source>The server no longer lists this interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server toto rozhraní už neuvádí.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Druh</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC adresa</translation>
     </message>
     <message>
         <source>Administrative state</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrativní stav</translation>
     </message>
     <message>
         <source>Link state</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav linky</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa</translation>
     </message>
     <message>
         <source>IPv4 addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresy IPv4</translation>
     </message>
     <message>
         <source>IPv6 addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresy IPv6</translation>
     </message>
 </context>
 <context>
     <name>NetworkManagerPage</name>
     <message>
         <source>“%1” could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nelze odeslat: server není připojen.</translation>
     </message>
     <message>
         <source>The server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Switch networking on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout síť</translation>
     </message>
     <message>
         <source>Switch networking off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout síť?</translation>
     </message>
     <message>
         <source>%1 drops all its network connections, wired and Wi-Fi. This app loses the server, and someone may have to be at the device to switch networking on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ukončí všechna svá síťová připojení, kabelová i Wi-Fi. Tato aplikace ztratí spojení se serverem a může být nutné, aby síť znovu zapnul někdo přímo u zařízení.</translation>
     </message>
     <message>
         <source>Switch off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout</translation>
     </message>
     <message>
         <source>Switch networking off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout síť</translation>
     </message>
     <message>
         <source>Switch Wi-Fi on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout Wi-Fi</translation>
     </message>
     <message>
         <source>Switch Wi-Fi off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout Wi-Fi?</translation>
     </message>
     <message>
         <source>%1 leaves its Wi-Fi networks. If this app reaches the server over Wi-Fi, it loses the server, and someone may have to be at the device to switch Wi-Fi on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opustí své sítě Wi-Fi. Pokud se tato aplikace připojuje k serveru přes Wi-Fi, ztratí s ním spojení a může být nutné, aby Wi-Fi znovu zapnul někdo přímo u zařízení.</translation>
     </message>
     <message>
         <source>Switch Wi-Fi off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout Wi-Fi</translation>
     </message>
     <message>
         <source>The network manager of this server is not available, so its network settings cannot be shown or changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce sítě tohoto serveru není k dispozici, proto zde nelze jeho nastavení sítě zobrazit ani změnit.</translation>
     </message>
     <message>
         <source>Networking</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Wired</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabelové</translation>
     </message>
     <message>
         <source>Manual connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruční připojení</translation>
     </message>
 </context>
 <context>
     <name>NetworkSettingsPage</name>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť</translation>
     </message>
     <message>
         <source>Network back-end: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Síťový backend: %1</translation>
     </message>
     <message>
         <source>Network back-end: %1 (not running)</source>
-        <translation type="unfinished"></translation>
+        <translation>Síťový backend: %1 (neběží)</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit vše</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No network interface to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné síťové rozhraní k zobrazení.</translation>
     </message>
 </context>
 <context>
     <name>NetworkTexts</name>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Loopback</source>
-        <translation type="unfinished"></translation>
+        <translation>Loopback</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Most</translation>
     </message>
     <message>
         <source>VLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>VLAN</translation>
     </message>
     <message>
         <source>Tunnel (TUN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunel (TUN)</translation>
     </message>
     <message>
         <source>Tunnel (TAP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunel (TAP)</translation>
     </message>
     <message>
         <source>Unknown kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý druh</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivní</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Neaktivní</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnuto</translation>
     </message>
     <message>
         <source>No link</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez linky</translation>
     </message>
     <message>
         <source>Waiting for the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na linku</translation>
     </message>
     <message>
         <source>Link partly up</source>
-        <translation type="unfinished"></translation>
+        <translation>Linka částečně aktivní</translation>
     </message>
     <message>
         <source>Link up, no address</source>
-        <translation type="unfinished"></translation>
+        <translation>Linka aktivní, bez adresy</translation>
     </message>
     <message>
         <source>Part of a bridge or bond</source>
-        <translation type="unfinished"></translation>
+        <translation>Součást mostu nebo svazku</translation>
     </message>
     <message>
         <source>Local address only</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen místní adresa</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Waiting to be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeká na nastavení</translation>
     </message>
     <message>
         <source>Waiting for its settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeká na svá nastavení</translation>
     </message>
     <message>
         <source>Being set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavuje se</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>Not managed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nespravováno</translation>
     </message>
     <message>
         <source>Setting up failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení selhalo</translation>
     </message>
     <message>
         <source>Going away</source>
-        <translation type="unfinished"></translation>
+        <translation>Odchází</translation>
     </message>
     <message>
         <source>NetworkManager</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkManager</translation>
     </message>
     <message>
         <source>systemd-networkd</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-networkd</translation>
     </message>
     <message>
         <source>No network back-end</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný síťový backend</translation>
     </message>
     <message>
         <source>Asleep: networking is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Spánek: síť je vypnutá</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojeno</translation>
     </message>
     <message>
         <source>Disconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojování</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování</translation>
     </message>
     <message>
         <source>Connected to the local network only</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno jen k místní síti</translation>
     </message>
     <message>
         <source>Connected to the site, without internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno k lokalitě, bez internetu</translation>
     </message>
     <message>
         <source>Connected to the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno k internetu</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupné</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava</translation>
     </message>
     <message>
         <source>Configuring</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace</translation>
     </message>
     <message>
         <source>Waiting for a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na heslo</translation>
     </message>
     <message>
         <source>Getting an address</source>
-        <translation type="unfinished"></translation>
+        <translation>Získávání adresy</translation>
     </message>
     <message>
         <source>Checking the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola připojení</translation>
     </message>
     <message>
         <source>Waiting for further connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na další připojení</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Selhalo</translation>
     </message>
     <message>
         <source>Ad hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad hoc</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient</translation>
     </message>
     <message>
         <source>Access point</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístupový bod</translation>
     </message>
     <message>
         <source>Unknown mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý režim</translation>
     </message>
     <message>
         <source>An unknown error happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Došlo k neznámé chybě.</translation>
     </message>
     <message>
         <source>The server has no Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nemá Wi-Fi.</translation>
     </message>
     <message>
         <source>The Wi-Fi network was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť Wi-Fi nebyla nalezena.</translation>
     </message>
     <message>
         <source>The network interface was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síťové rozhraní nebylo nalezeno.</translation>
     </message>
     <message>
         <source>This interface cannot do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto rozhraní to neumí.</translation>
     </message>
     <message>
         <source>Wi-Fi is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi je vypnutá.</translation>
     </message>
     <message>
         <source>Joining the Wi-Fi network failed. Check the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení k síti Wi-Fi selhalo. Zkontrolujte heslo.</translation>
     </message>
     <message>
         <source>Networking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť je vypnutá.</translation>
     </message>
     <message>
         <source>The server&apos;s network manager is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce sítě serveru není k dispozici.</translation>
     </message>
     <message>
         <source>The settings are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení není platné.</translation>
     </message>
     <message>
         <source>The server does not support this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server toto nepodporuje.</translation>
     </message>
     <message>
         <source>The request failed: the server gave no answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Požadavek selhal: server neodpověděl.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné</translation>
     </message>
     <message>
         <source>Joining the network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování k síti…</translation>
     </message>
     <message>
         <source>Checking the password…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola hesla…</translation>
     </message>
     <message>
         <source>Getting an address…</source>
-        <translation type="unfinished"></translation>
+        <translation>Získávání adresy…</translation>
     </message>
     <message>
         <source>Joined; asking the device for its address…</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno; zjišťování adresy zařízení…</translation>
     </message>
     <message>
         <source>Sending the network to the device…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílání sítě do zařízení…</translation>
     </message>
     <message>
         <source>2.4 GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>2,4 GHz</translation>
     </message>
     <message>
         <source>5 GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>5 GHz</translation>
     </message>
     <message>
         <source>6 GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>6 GHz</translation>
     </message>
 </context>
 <context>
     <name>NewGroupDialog</name>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová skupina</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>There is a group of this name already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina s tímto názvem již existuje.</translation>
     </message>
     <message>
         <source>Name of the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Název skupiny</translation>
     </message>
     <message>
         <source>First thing in it</source>
-        <translation type="unfinished"></translation>
+        <translation>První zařízení ve skupině</translation>
     </message>
     <message>
         <source>Choose a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat zařízení</translation>
     </message>
 </context>
 <context>
     <name>NewRulePage</name>
     <message>
         <source>New rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové pravidlo</translation>
     </message>
     <message>
         <source>No template fits this thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro toto zařízení se nehodí žádná šablona.</translation>
     </message>
     <message>
         <source>No template fits the things of this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro zařízení tohoto serveru se nehodí žádná šablona.</translation>
     </message>
     <message>
         <source>Create a rule by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit pravidlo ručně</translation>
     </message>
 </context>
 <context>
     <name>NewZoneDialog</name>
     <message>
         <source>New zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová zóna</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Name of the zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Název zóny</translation>
     </message>
     <message>
         <source>Thermostats</source>
-        <translation type="unfinished"></translation>
+        <translation>Termostaty</translation>
     </message>
     <message>
         <source>Valves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventily</translation>
     </message>
     <message>
         <source>Window sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Okenní senzory</translation>
     </message>
     <message>
         <source>Indoor sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnitřní senzory</translation>
     </message>
     <message>
         <source>Outdoor sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Venkovní senzory</translation>
     </message>
 </context>
 <context>
     <name>NfcHelper</name>
     <message>
         <source>NFC tag scanning is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenování NFC štítků není k dispozici.</translation>
     </message>
     <message>
         <source>Proprietary tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietární štítek</translation>
     </message>
     <message>
         <source>NFC tag type 1</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC štítek typu 1</translation>
     </message>
     <message>
         <source>NFC tag type 2</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC štítek typu 2</translation>
     </message>
     <message>
         <source>NFC tag type 3</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC štítek typu 3</translation>
     </message>
     <message>
         <source>NFC tag type 4</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC štítek typu 4</translation>
     </message>
     <message>
         <source>NFC tag type 4A</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC štítek typu 4A</translation>
     </message>
     <message>
         <source>NFC tag type 4B</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC štítek typu 4B</translation>
     </message>
     <message>
         <source>MIFARE tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítek MIFARE</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>NDEF</source>
-        <translation type="unfinished"></translation>
+        <translation>NDEF</translation>
     </message>
     <message>
         <source>Tag-specific</source>
-        <translation type="unfinished"></translation>
+        <translation>Specifický pro štítek</translation>
     </message>
     <message>
         <source>The RFID tag UID could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>UID štítku RFID nelze přečíst.</translation>
     </message>
 </context>
 <context>
     <name>NfcWritePage</name>
     <message>
         <source>Write NFC tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsat NFC štítek</translation>
     </message>
     <message>
         <source>Writing the tag… Keep it close to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisování štítku… Držte ho blízko zařízení.</translation>
     </message>
     <message>
         <source>The tag has been written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítek byl zapsán.</translation>
     </message>
     <message>
         <source>The tag could not be written. Check that it is writable and large enough, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítek nelze zapsat. Zkontrolujte, zda je zapisovatelný a dostatečně velký, a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Waiting for a tag: hold it close to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na štítek: přiložte ho k zařízení.</translation>
     </message>
     <message>
         <source>Add the actions, then press “Write tag” and hold a tag close to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidejte akce, pak stiskněte „Zapsat štítek“ a přiložte štítek k zařízení.</translation>
     </message>
     <message>
         <source>This thing is no longer on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení už na serveru není.</translation>
     </message>
     <message>
         <source>Thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení</translation>
     </message>
     <message>
         <source>Actions on the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce na štítku</translation>
     </message>
     <message>
         <source>No actions yet. Add the ones the tag should run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím žádné akce. Přidejte ty, které má štítek spustit.</translation>
     </message>
     <message>
         <source>Remove this action</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat tuto akci</translation>
     </message>
     <message>
         <source>Add action</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat akci</translation>
     </message>
     <message>
         <source>Required tag size: %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Potřebná velikost štítku: %1 bajtů</translation>
     </message>
     <message>
         <source>One of the values is a password. Anyone who holds a phone to the tag can read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna z hodnot je heslo. Kdokoli přiloží telefon ke štítku, může ho přečíst.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Write tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsat štítek</translation>
     </message>
     <message>
         <source>This device has no NFC adapter switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení nemá zapnutý NFC adaptér.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
 </context>
 <context>
     <name>NgwLanPage</name>
     <message>
         <source>Gateway LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN brány</translation>
     </message>
     <message>
         <source>the LAN interface</source>
-        <translation type="unfinished"></translation>
+        <translation>rozhraní LAN</translation>
     </message>
     <message>
         <source>The server could not change the gateway LAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nemohl změnit LAN brány.</translation>
     </message>
     <message>
         <source>Run a local network of its own on the LAN interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Provozovat vlastní místní síť na rozhraní LAN</translation>
     </message>
     <message>
         <source>Switch the LAN on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout LAN</translation>
     </message>
     <message>
         <source>Switch the gateway LAN off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout LAN brány?</translation>
     </message>
     <message>
         <source>The devices on %1 lose their network. If this app reaches the server through it, it loses the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení na %1 ztratí síť. Pokud se přes něj tato aplikace připojuje k serveru, ztratí s ním spojení.</translation>
     </message>
     <message>
         <source>Switch off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout</translation>
     </message>
     <message>
         <source>Switch the LAN off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout LAN</translation>
     </message>
     <message>
         <source>From the LAN, devices reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení v LAN mají přístup k</translation>
     </message>
     <message>
         <source>Nothing of the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ničemu ze serveru</translation>
     </message>
     <message>
         <source>The server&apos;s own services</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlastním službám serveru</translation>
     </message>
     <message>
         <source>All ports of the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Všem portům serveru</translation>
     </message>
     <message>
         <source>Access: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup: %1</translation>
     </message>
     <message>
         <source>Open all ports?</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít všechny porty?</translation>
     </message>
     <message>
         <source>Every device on %1 can then reach every service of the server, also those meant only for the home&apos;s own network and those without a login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každé zařízení na %1 pak bude mít přístup ke všem službám serveru, i k těm, které jsou určené jen pro vlastní síť domácnosti, a k těm bez přihlášení.</translation>
     </message>
     <message>
         <source>Open all ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít všechny porty</translation>
     </message>
     <message>
         <source>Share the server&apos;s internet connection with the LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet internetové připojení serveru s LAN</translation>
     </message>
     <message>
         <source>Stop sharing the internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Přestat sdílet internetové připojení</translation>
     </message>
     <message>
         <source>Share the internet connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet internetové připojení?</translation>
     </message>
     <message>
         <source>Every device on %1 can then reach the internet through the server, and the internet traffic of the home&apos;s connection carries theirs too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Každé zařízení na %1 pak bude mít přístup k internetu přes server a internetové připojení domácnosti ponese i jejich provoz.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet</translation>
     </message>
     <message>
         <source>Share the internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet internetové připojení</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspořádání</translation>
     </message>
     <message>
         <source>LAN interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhraní LAN</translation>
     </message>
     <message>
         <source>Internet through</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet přes</translation>
     </message>
     <message>
         <source>Subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Podsíť</translation>
     </message>
     <message>
         <source>Server&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru</translation>
     </message>
     <message>
         <source>Addresses handed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidělované adresy</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 až %2</translation>
     </message>
     <message>
         <source>Ports of the server&apos;s services</source>
-        <translation type="unfinished"></translation>
+        <translation>Porty služeb serveru</translation>
     </message>
 </context>
 <context>
     <name>OneShotWatering</name>
     <message>
         <source>Water %1 once</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalít %1 jednorázově</translation>
     </message>
     <message>
         <source>%1, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 až %3</translation>
     </message>
 </context>
 <context>
     <name>PackagePage</name>
     <message>
         <source>The server did not start the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server instalaci nespustil.</translation>
     </message>
     <message>
         <source>Install version %1 of “%2” on %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalovat verzi %1 balíčku „%2“ na %3?</translation>
     </message>
     <message>
         <source>the server</source>
-        <translation type="unfinished"></translation>
+        <translation>server</translation>
     </message>
     <message>
         <source>The server may restart while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server se může během instalace restartovat: tato aplikace na chvíli ztratí spojení a nabíjení se může pozastavit, dokud server znovu nepoběží.</translation>
     </message>
     <message>
         <source>Has the server no recent backup? Cancel and make one first with “Make a backup” on the updates page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemá server aktuální zálohu? Zrušte akci a nejprve ji vytvořte pomocí „Vytvořit zálohu“ na stránce aktualizací.</translation>
     </message>
     <message>
         <source>%1 “%2”?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“?</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>The installation could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalaci nelze odeslat: server není připojen.</translation>
     </message>
     <message>
         <source>The server no longer lists this package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tento balíček už neuvádí.</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalováno</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenainstalováno</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>K dispozici</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalovat</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Remove “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat „%1“?</translation>
     </message>
     <message>
         <source>Remove “%1” from the server? What it does for the home stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat „%1“ ze serveru? To, co pro domácnost dělá, přestane fungovat.</translation>
     </message>
     <message>
         <source>The server removes the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server odebere balíček.</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny</translation>
     </message>
 </context>
 <context>
     <name>PairingDialog</name>
     <message>
         <source>Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Párování</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>%1 Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Signed in. Finishing the pairing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášeno. Dokončování párování…</translation>
     </message>
     <message>
         <source>Loading the sign-in page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání přihlašovací stránky…</translation>
     </message>
     <message>
         <source>The sign-in page went on to an address that is no web page; it was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlašovací stránka přešla na adresu, která není webovou stránkou; nebyla otevřena.</translation>
     </message>
     <message>
         <source>The sign-in page could not be loaded here. Sign in in your browser instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlašovací stránku zde nelze načíst. Přihlaste se místo toho v prohlížeči.</translation>
     </message>
     <message>
         <source>Sign in on this page in your browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlaste se v prohlížeči na této stránce:</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít v prohlížeči</translation>
     </message>
     <message>
         <source>The server gave no web page to sign in at, so nothing is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neuvedl žádnou webovou stránku pro přihlášení, proto se nic neotevře.</translation>
     </message>
     <message>
         <source>When the browser says the sign-in is done, paste the address it shows here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Až prohlížeč ohlásí dokončení přihlášení, vložte sem adresu, kterou zobrazí:</translation>
     </message>
     <message>
         <source>This is not the address a finished sign-in ends on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na této adrese dokončené přihlášení nekončí.</translation>
     </message>
 </context>
 <context>
     <name>ParamEditor</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnuto</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnuto</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Méně</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Více</translation>
     </message>
 </context>
 <context>
     <name>PeriodDialog</name>
     <message>
         <source>New period on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové období – %1</translation>
     </message>
     <message>
         <source>The period must end after it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Období musí skončit až po svém začátku.</translation>
     </message>
     <message>
         <source>The period overlaps another period of this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Období se překrývá s jiným obdobím tohoto dne.</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>PluginSettingsPage</name>
     <message>
         <source>The connection to the server was lost. This page closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení se serverem bylo přerušeno. Tato stránka se zavře.</translation>
     </message>
     <message>
         <source>The plugin is no longer there. This page closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plugin už neexistuje. Tato stránka se zavře.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Nothing was saved: the plugin&apos;s settings could not be loaded from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nebylo uloženo: nastavení pluginu se nepodařilo načíst ze serveru.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení nebylo uloženo: %1</translation>
     </message>
     <message>
         <source>No settings to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné nastavení k zobrazení.</translation>
     </message>
 </context>
 <context>
     <name>PluginsPage</name>
     <message>
         <source>Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluginy</translation>
     </message>
     <message>
         <source>Search plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat pluginy</translation>
     </message>
     <message>
         <source>No plugin matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání neodpovídá žádný plugin.</translation>
     </message>
     <message>
         <source>No plugin of this server has settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný plugin tohoto serveru nemá nastavení.</translation>
     </message>
 </context>
 <context>
     <name>PrivacyPolicyDialog</name>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijmout</translation>
     </message>
 </context>
 <context>
     <name>ProblemPage</name>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřipojeno</translation>
     </message>
     <message>
         <source>Can&apos;t use this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server nelze použít</translation>
     </message>
     <message>
         <source>Back to the servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět na servery</translation>
     </message>
 </context>
 <context>
     <name>PushButtonPage</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlásit se</translation>
     </message>
     <message>
         <source>That did not work</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepovedlo se</translation>
     </message>
     <message>
         <source>Press the button on your server</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiskněte tlačítko na serveru</translation>
     </message>
     <message>
         <source>The server did not confirm the button press.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server stisknutí tlačítka nepotvrdil.</translation>
     </message>
     <message>
         <source>The server lets this device in once its button is pressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server toto zařízení přijme, jakmile stisknete jeho tlačítko.</translation>
     </message>
     <message>
         <source>Press the button over Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Stisknout tlačítko přes Bluetooth</translation>
     </message>
     <message>
         <source>The button press was sent to the new server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stisknutí tlačítka bylo odesláno novému serveru.</translation>
     </message>
     <message>
         <source>The new server is still linked to this device over Bluetooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový server je s tímto zařízením stále propojen přes Bluetooth.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkusit znovu</translation>
     </message>
     <message>
         <source>Sign in with a password instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlásit se raději heslem</translation>
     </message>
 </context>
 <context>
     <name>RemoveThingDialog</name>
     <message>
         <source>Rules use this thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení používají pravidla</translation>
     </message>
     <message>
         <source>A rule this app does not list</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidlo, které tato aplikace nezobrazuje</translation>
     </message>
     <message>
         <source>“%1” is used by these rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ používají tato pravidla:</translation>
     </message>
     <message>
         <source>Remove the rules together with the thing, or update them so that they no longer use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeberte pravidla spolu se zařízením, nebo je upravte, aby ho už nepoužívala.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Update rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit pravidla</translation>
     </message>
     <message>
         <source>Remove with rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat i s pravidly</translation>
     </message>
 </context>
 <context>
     <name>ReportProfilePage</name>
     <message>
         <source>Edit report profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit profil zpráv</translation>
     </message>
     <message>
         <source>New report profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový profil zpráv</translation>
     </message>
     <message>
         <source>Save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit %1</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat %1</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Reporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílatel zprávy</translation>
     </message>
     <message>
         <source>The name the report is sent under</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno, pod kterým se zpráva odesílá</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Příjemci</translation>
     </message>
     <message>
         <source>E-mail addresses, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailové adresy oddělené čárkami</translation>
     </message>
     <message>
         <source>Covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahrnuje</translation>
     </message>
     <message>
         <source>All cars and chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna auta a nabíječky</translation>
     </message>
     <message>
         <source>Chosen chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrané nabíječky</translation>
     </message>
     <message>
         <source>Chosen cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraná auta</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Období</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Týdně</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíčně</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtletně</translation>
     </message>
     <message>
         <source>Every few days</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých několik dní</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Každých</translation>
     </message>
     <message>
         <source>days, counted from</source>
-        <translation type="unfinished"></translation>
+        <translation>dní, počítáno od</translation>
     </message>
     <message>
         <source>Send time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas odeslání</translation>
     </message>
     <message>
         <source>Nothing was sent: the server is not reachable or keeps no report profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nebylo odesláno: server není dosažitelný nebo neuchovává profily zpráv.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
 </context>
 <context>
     <name>RequestTracker</name>
     <message>
         <source>“%1” could not be sent: there is no connection to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nelze odeslat: není spojení se serverem.</translation>
     </message>
     <message>
         <source>Sending “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesílání „%1“…</translation>
     </message>
     <message>
         <source>Done: “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo: „%1“.</translation>
     </message>
     <message>
         <source>“%1” was refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ bylo odmítnuto: %2</translation>
     </message>
     <message>
         <source>“%1” was refused; the server gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ bylo odmítnuto; server neuvedl důvod.</translation>
     </message>
     <message>
         <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení bylo přerušeno dříve, než server na „%1“ odpověděl. Možná se to neprovedlo.</translation>
     </message>
 </context>
 <context>
     <name>RfidEnrollmentPage</name>
     <message>
         <source>Present a new tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiložit nový štítek</translation>
     </message>
     <message>
         <source>The enrollment could not be started: there is no connection to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registraci nelze spustit: není spojení se serverem.</translation>
     </message>
     <message>
         <source>The tag “%1” of %2 is registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítek „%1“ účtu %2 je zaregistrován.</translation>
     </message>
     <message>
         <source>The enrollment was cancelled; no tag was registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrace byla zrušena; žádný štítek nebyl zaregistrován.</translation>
     </message>
     <message>
         <source>No tag was presented in time; no tag was registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítek nebyl přiložen včas; žádný štítek nebyl zaregistrován.</translation>
     </message>
     <message>
         <source>Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíječka</translation>
     </message>
     <message>
         <source>This server has no charger to present a tag at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server nemá nabíječku, u které by šlo štítek přiložit.</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit</translation>
     </message>
     <message>
         <source>Hold the new tag to the reader of “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiložte nový štítek ke čtečce nabíječky „%1“.</translation>
     </message>
     <message>
         <source>The charger waits without a time limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíječka čeká bez časového limitu.</translation>
     </message>
     <message>
         <source>The time is up; waiting for the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas vypršel; čekání na server…</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbývá %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Another tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Další štítek</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo</translation>
     </message>
 </context>
 <context>
     <name>RfidSettingsPage</name>
     <message>
         <source>RFID time limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové limity RFID</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez limitu</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Time limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové limity</translation>
     </message>
     <message>
         <source>In seconds, from 1 to 86400; “No limit” (0) lets the server wait as long as it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>V sekundách, od 1 do 86400; „Bez limitu“ (0) nechá server čekat, jak dlouho bude potřeba.</translation>
     </message>
     <message>
         <source>Plugging in</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení vozidla</translation>
     </message>
     <message>
         <source>An accepted tag&apos;s authorisation expires when no vehicle is plugged in within this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizace přijatého štítku vyprší, pokud se během této doby nepřipojí žádné vozidlo.</translation>
     </message>
     <message>
         <source>Presenting a tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiložení štítku</translation>
     </message>
     <message>
         <source>A plugged-in vehicle&apos;s authorisation expires when no valid tag is presented within this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorizace připojeného vozidla vyprší, pokud během této doby není přiložen platný štítek.</translation>
     </message>
     <message>
         <source>Enrolling a new tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrace nového štítku</translation>
     </message>
     <message>
         <source>A charger waits this long for a new tag to be presented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak dlouho nabíječka čeká na přiložení nového štítku.</translation>
     </message>
     <message>
         <source>Undo changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrátit změny</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Save the time limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit časové limity</translation>
     </message>
 </context>
 <context>
     <name>RfidTagFields</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Účet</translation>
     </message>
     <message>
         <source>Name of the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Název štítku</translation>
     </message>
     <message>
         <source>For example: Blue card</source>
-        <translation type="unfinished"></translation>
+        <translation>Například: Modrá karta</translation>
     </message>
     <message>
         <source>May authorise charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Smí autorizovat nabíjení</translation>
     </message>
     <message>
         <source>Charging with this tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjení s tímto štítkem</translation>
     </message>
     <message>
         <source>Eco: when energy is cheap or the sun shines</source>
-        <translation type="unfinished"></translation>
+        <translation>Eko: když je energie levná nebo svítí slunce</translation>
     </message>
     <message>
         <source>Quick: at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlé: ihned</translation>
     </message>
     <message>
         <source>At most</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejvýše</translation>
     </message>
     <message>
         <source>Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Fáze</translation>
     </message>
 </context>
 <context>
     <name>RfidTagPage</name>
     <message>
         <source>New RFID tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový štítek RFID</translation>
     </message>
     <message>
         <source>RFID tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítek RFID</translation>
     </message>
     <message>
         <source>Add tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat štítek</translation>
     </message>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit %1</translation>
     </message>
     <message>
         <source>Code of the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód štítku</translation>
     </message>
     <message>
         <source>As printed on the tag or card</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak je vytištěn na štítku nebo kartě</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
 </context>
 <context>
     <name>RfidTagsPage</name>
     <message>
         <source>RFID tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítky RFID</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Účet</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše</translation>
     </message>
     <message>
         <source>Add by code</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat podle kódu</translation>
     </message>
     <message>
         <source>Present at a charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiložit u nabíječky</translation>
     </message>
     <message>
         <source>Time limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové limity</translation>
     </message>
     <message>
         <source>No RFID tag is registered on this server yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tomto serveru zatím není zaregistrován žádný štítek RFID.</translation>
     </message>
     <message>
         <source>This account has no RFID tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento účet nemá žádný štítek RFID.</translation>
     </message>
     <message>
         <source>Unnamed tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítek bez názvu</translation>
     </message>
     <message>
         <source>authorises charging</source>
-        <translation type="unfinished"></translation>
+        <translation>autorizuje nabíjení</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>vypnuto</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítek %1</translation>
     </message>
     <message>
         <source>Remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat štítek</translation>
     </message>
     <message>
         <source>Remove the tag “%1”? It no longer authorises charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat štítek „%1“? Už nebude autorizovat nabíjení.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat %1</translation>
     </message>
 </context>
 <context>
     <name>RfidTexts</name>
     <message>
         <source>The server finds something wrong with “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server našel problém s „%1“.</translation>
     </message>
     <message>
         <source>The server has no account of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nemá účet s tímto jménem.</translation>
     </message>
     <message>
         <source>The server does not know this tag (any more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tento štítek (už) nezná.</translation>
     </message>
     <message>
         <source>This tag is registered already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento štítek je již zaregistrován.</translation>
     </message>
     <message>
         <source>The server does not accept this charging profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tento profil nabíjení nepřijímá.</translation>
     </message>
     <message>
         <source>The charger is waiting for a tag already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíječka už na štítek čeká.</translation>
     </message>
     <message>
         <source>The server knows no such enrollment (any more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Server takovou registraci (už) nezná.</translation>
     </message>
     <message>
         <source>The server could not do “%1”. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nemohl provést „%1“. Zkuste to později.</translation>
     </message>
     <message>
         <source>Eco charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Eko nabíjení</translation>
     </message>
     <message>
         <source>up to %1 A</source>
-        <translation type="unfinished"></translation>
+        <translation>až %1 A</translation>
     </message>
     <message>
         <source>on one phase</source>
-        <translation type="unfinished"></translation>
+        <translation>na jedné fázi</translation>
     </message>
     <message>
         <source>on %1 phases</source>
-        <translation type="unfinished"></translation>
+        <translation>na %1 fázích</translation>
     </message>
     <message>
         <source>Quick charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlé nabíjení</translation>
     </message>
     <message>
         <source>Quick charging, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlé nabíjení, %1</translation>
     </message>
 </context>
 <context>
     <name>RuleCompleteness</name>
     <message>
         <source>a name</source>
-        <translation type="unfinished"></translation>
+        <translation>název</translation>
     </message>
     <message>
         <source>what starts it (an event, a time or a condition) or “Can be run by hand”</source>
-        <translation type="unfinished"></translation>
+        <translation>co ho spouští (událost, čas nebo podmínka), nebo „Lze spustit ručně“</translation>
     </message>
     <message>
         <source>an action</source>
-        <translation type="unfinished"></translation>
+        <translation>akce</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Still missing: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ještě chybí: %1.</translation>
     </message>
 </context>
 <context>
     <name>RuleEditorPage</name>
     <message>
         <source>New rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové pravidlo</translation>
     </message>
     <message>
         <source>Edit rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit pravidlo</translation>
     </message>
     <message>
         <source>This rule holds a comparison that this program cannot send, so it cannot be saved here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto pravidlo obsahuje porovnání, které tento program neumí odeslat, proto ho zde nelze uložit.</translation>
     </message>
     <message>
         <source>Not connected to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřipojeno k serveru.</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered: the rule may not have been saved. Save again once connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení bylo přerušeno dříve, než server odpověděl: pravidlo možná nebylo uloženo. Po připojení ho uložte znovu.</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit</translation>
     </message>
     <message>
         <source>Discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit změny?</translation>
     </message>
     <message>
         <source>The changes to this rule are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Změny tohoto pravidla nejsou uloženy.</translation>
     </message>
     <message>
         <source>All of these</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny tyto</translation>
     </message>
     <message>
         <source>Any of these</source>
-        <translation type="unfinished"></translation>
+        <translation>Kterákoli z těchto</translation>
     </message>
     <message>
         <source>How the conditions of this group join</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak se podmínky této skupiny spojují</translation>
     </message>
     <message>
         <source>No condition yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím žádná podmínka</translation>
     </message>
     <message>
         <source>Add a condition to this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat podmínku do této skupiny</translation>
     </message>
     <message>
         <source>Add a group to this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat skupinu do této skupiny</translation>
     </message>
     <message>
         <source>Remove this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat tuto skupinu</translation>
     </message>
     <message>
         <source>Remove this condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat tuto podmínku</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné</translation>
     </message>
     <message>
         <source>Name of the rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Název pravidla</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládání…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnuto</translation>
     </message>
     <message>
         <source>Can be run by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Lze spustit ručně</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Když</translation>
     </message>
     <message>
         <source>Only if</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen pokud</translation>
     </message>
     <message>
         <source>Add a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat skupinu</translation>
     </message>
     <message>
         <source>Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Provést</translation>
     </message>
     <message>
         <source>Afterwards do</source>
-        <translation type="unfinished"></translation>
+        <translation>Poté provést</translation>
     </message>
     <message>
         <source>Time spans</source>
-        <translation type="unfinished"></translation>
+        <translation>Časová rozmezí</translation>
     </message>
     <message>
         <source>Points in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové okamžiky</translation>
     </message>
 </context>
 <context>
     <name>RuleFiller</name>
     <message>
         <source>Which ones start the rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Která zařízení spouštějí pravidlo?</translation>
     </message>
     <message>
         <source>Which one starts the rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Které zařízení spouští pravidlo?</translation>
     </message>
     <message>
         <source>Which ones does the rule look at?</source>
-        <translation type="unfinished"></translation>
+        <translation>Která zařízení pravidlo sleduje?</translation>
     </message>
     <message>
         <source>Which one does the rule look at?</source>
-        <translation type="unfinished"></translation>
+        <translation>Které zařízení pravidlo sleduje?</translation>
     </message>
     <message>
         <source>Which ones should act?</source>
-        <translation type="unfinished"></translation>
+        <translation>Která zařízení mají jednat?</translation>
     </message>
     <message>
         <source>Which one should act?</source>
-        <translation type="unfinished"></translation>
+        <translation>Které zařízení má jednat?</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2 (%3)</translation>
     </message>
     <message>
         <source>any %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kterékoli zařízení (%1)</translation>
     </message>
     <message>
         <source>A thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení</translation>
     </message>
 </context>
 <context>
     <name>RulePartDialog</name>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Událost</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce</translation>
     </message>
     <message>
         <source>Add an event</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat událost</translation>
     </message>
     <message>
         <source>Add a condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat podmínku</translation>
     </message>
     <message>
         <source>Add an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat akci</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Every thing of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna zařízení jednoho druhu</translation>
     </message>
     <message>
         <source>Kind of thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Druh zařízení</translation>
     </message>
     <message>
         <source>Choose a kind of thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat druh zařízení</translation>
     </message>
     <message>
         <source>Thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení</translation>
     </message>
     <message>
         <source>Choose a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat zařízení</translation>
     </message>
     <message>
         <source>Choose an event</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat událost</translation>
     </message>
     <message>
         <source>Choose a state</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat stav</translation>
     </message>
     <message>
         <source>Choose an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat akci</translation>
     </message>
     <message>
         <source>Compared with</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnáno s</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnání</translation>
     </message>
     <message>
         <source>a value</source>
-        <translation type="unfinished"></translation>
+        <translation>hodnotou</translation>
     </message>
     <message>
         <source>another thing&apos;s state</source>
-        <translation type="unfinished"></translation>
+        <translation>stavem jiného zařízení</translation>
     </message>
     <message>
         <source>Choose the other thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat jiné zařízení</translation>
     </message>
     <message>
         <source>Other thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiné zařízení</translation>
     </message>
     <message>
         <source>Choose its state</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat jeho stav</translation>
     </message>
     <message>
         <source>Other thing&apos;s state</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav jiného zařízení</translation>
     </message>
     <message>
         <source>Only when %1 is</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen když je %1</translation>
     </message>
     <message>
         <source>a fixed value</source>
-        <translation type="unfinished"></translation>
+        <translation>pevná hodnota</translation>
     </message>
     <message>
         <source>the event&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>hodnota události</translation>
     </message>
     <message>
         <source>a thing&apos;s state</source>
-        <translation type="unfinished"></translation>
+        <translation>stav zařízení</translation>
     </message>
     <message>
         <source>Where %1 comes from</source>
-        <translation type="unfinished"></translation>
+        <translation>Odkud pochází %1</translation>
     </message>
     <message>
         <source>Choose the event&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat hodnotu události</translation>
     </message>
     <message>
         <source>Event value</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota události</translation>
     </message>
 </context>
 <context>
     <name>RulePartTexts</name>
     <message>
         <source>Unknown thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé zařízení</translation>
     </message>
     <message>
         <source>Things of another kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení jiného druhu</translation>
     </message>
     <message>
         <source>EV chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíječky elektromobilů</translation>
     </message>
     <message>
         <source>Smart meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Chytré elektroměry</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>zapnuto</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>vypnuto</translation>
     </message>
     <message>
         <source>Any %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kterékoli zařízení (%1): %2</translation>
     </message>
     <message>
         <source>unknown event</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámá událost</translation>
     </message>
     <message>
         <source>unknown state</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý stav</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> nebo </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> a </translation>
     </message>
     <message>
         <source>Every %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna zařízení (%1): %2</translation>
     </message>
     <message>
         <source>unknown action</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámá akce</translation>
     </message>
     <message>
         <source>from the event</source>
-        <translation type="unfinished"></translation>
+        <translation>z události</translation>
     </message>
     <message>
         <source>from the event&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>z hodnoty „%1“ události</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>z %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>unknown repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámé opakování</translation>
     </message>
     <message>
         <source>once</source>
-        <translation type="unfinished"></translation>
+        <translation>jednou</translation>
     </message>
     <message>
         <source>every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>každou hodinu</translation>
     </message>
     <message>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>každý den</translation>
     </message>
     <message>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>každý týden</translation>
     </message>
     <message>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>každý měsíc</translation>
     </message>
     <message>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>každý rok</translation>
     </message>
     <message>
         <source>From %1 for %2 min, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Od %1 po dobu %2 min, %3</translation>
     </message>
     <message>
         <source>At %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>V %1, %2</translation>
     </message>
     <message>
         <source>The rule&apos;s id is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>ID pravidla není platné.</translation>
     </message>
     <message>
         <source>The server does not know this rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server toto pravidlo nezná.</translation>
     </message>
     <message>
         <source>A thing of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení pravidla neexistuje.</translation>
     </message>
     <message>
         <source>An event of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Událost pravidla neexistuje.</translation>
     </message>
     <message>
         <source>A state of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav pravidla neexistuje.</translation>
     </message>
     <message>
         <source>An action of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce pravidla neexistuje.</translation>
     </message>
     <message>
         <source>A parameter of the rule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr pravidla není platný.</translation>
     </message>
     <message>
         <source>The rule is not built correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidlo není správně sestavené.</translation>
     </message>
     <message>
         <source>A parameter of the rule is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí parametr pravidla.</translation>
     </message>
     <message>
         <source>An action parameter is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr akce není platný.</translation>
     </message>
     <message>
         <source>A value of the condition is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota podmínky není platná.</translation>
     </message>
     <message>
         <source>The types of the rule do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typy v pravidle si neodpovídají.</translation>
     </message>
     <message>
         <source>The rule cannot be run by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidlo nelze spustit ručně.</translation>
     </message>
     <message>
         <source>The times of the rule are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Časy pravidla nejsou platné.</translation>
     </message>
     <message>
         <source>The repetition of the rule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakování pravidla není platné.</translation>
     </message>
     <message>
         <source>A period of the rule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Období pravidla není platné.</translation>
     </message>
     <message>
         <source>A time of the rule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas pravidla není platný.</translation>
     </message>
     <message>
         <source>An action takes a value from an event, which this rule cannot give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce přebírá hodnotu z události, kterou toto pravidlo nemůže poskytnout.</translation>
     </message>
     <message>
         <source>The rule has no exit actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidlo nemá žádné akce při ukončení.</translation>
     </message>
     <message>
         <source>An interface of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhraní pravidla neexistuje.</translation>
     </message>
     <message>
         <source>The server gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neuvedl důvod.</translation>
     </message>
 </context>
 <context>
     <name>RuleRequests</name>
     <message>
         <source>“%1” cannot be changed here: it uses a condition this app does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ zde nelze změnit: používá podmínku, kterou tato aplikace nezná.</translation>
     </message>
     <message>
         <source>Remove rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat pravidlo</translation>
     </message>
     <message>
         <source>Remove “%1” from the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat „%1“ ze serveru?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
 </context>
 <context>
     <name>RuleRow</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnuto</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
 </context>
 <context>
     <name>RulesView</name>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidla</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scény</translation>
     </message>
     <message>
         <source>New rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové pravidlo</translation>
     </message>
     <message>
         <source>This server has no rules yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server zatím nemá žádná pravidla.</translation>
     </message>
 </context>
 <context>
     <name>SceneTile</name>
     <message>
         <source>Scene not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Scéna nenalezena</translation>
     </message>
 </context>
 <context>
     <name>ScenesPage</name>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scény</translation>
     </message>
     <message>
         <source>Not connected to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřipojeno k serveru.</translation>
     </message>
     <message>
         <source>“%1” was sent to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ bylo odesláno na server.</translation>
     </message>
     <message>
         <source>No rule of this server can be run by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné pravidlo tohoto serveru nelze spustit ručně.</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit</translation>
     </message>
 </context>
 <context>
     <name>ScriptEditorPage</name>
     <message>
         <source>New script</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový skript</translation>
     </message>
     <message>
         <source>The server does not know this script any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tento skript už nezná.</translation>
     </message>
     <message>
         <source>The server did not take the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server skript nepřijal.</translation>
     </message>
     <message>
         <source>The server failed to store the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveru se nepodařilo skript uložit.</translation>
     </message>
     <message>
         <source>The connection was lost before the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení bylo přerušeno dříve, než server odpověděl.</translation>
     </message>
     <message>
         <source>The server has this version already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server už tuto verzi má.</translation>
     </message>
     <message>
         <source>Not connected to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřipojeno k serveru.</translation>
     </message>
     <message>
         <source>Deploying…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasazování…</translation>
     </message>
     <message>
         <source>Deployed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasazeno.</translation>
     </message>
     <message>
         <source>The script could not be loaded. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript se nepodařilo načíst. %1</translation>
     </message>
     <message>
         <source>Name of the script</source>
-        <translation type="unfinished"></translation>
+        <translation>Název skriptu</translation>
     </message>
     <message>
         <source>Deploy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasadit</translation>
     </message>
     <message>
         <source>This is your autosaved version, which is not deployed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto je vaše automaticky uložená verze, která ještě není nasazená.</translation>
     </message>
     <message>
         <source>Load the deployed version</source>
-        <translation type="unfinished"></translation>
+        <translation>Načíst nasazenou verzi</translation>
     </message>
     <message>
         <source>Replace your autosaved edits with the version deployed on the server? Your edits are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit vaše automaticky uložené úpravy verzí nasazenou na serveru? Vaše úpravy budou ztraceny.</translation>
     </message>
     <message>
         <source>Discard edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit úpravy</translation>
     </message>
     <message>
         <source>Loading the script…</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání skriptu…</translation>
     </message>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Konzole</translation>
     </message>
     <message>
         <source>The script&apos;s output shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zde se zobrazuje výstup skriptu.</translation>
     </message>
 </context>
 <context>
     <name>ScriptsPage</name>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripty</translation>
     </message>
     <message>
         <source>The server does not know this script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tento skript nezná.</translation>
     </message>
     <message>
         <source>The script is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript není platný.</translation>
     </message>
     <message>
         <source>The server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na serveru došlo k chybě.</translation>
     </message>
     <message>
         <source>Search scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat skripty</translation>
     </message>
     <message>
         <source>New script</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový skript</translation>
     </message>
     <message>
         <source>Loading scripts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání skriptů…</translation>
     </message>
     <message>
         <source>No script matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání neodpovídá žádný skript.</translation>
     </message>
     <message>
         <source>This server has no scripts yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server zatím nemá žádné skripty.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Remove script</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat skript</translation>
     </message>
     <message>
         <source>Remove “%1” from the server? It stops running there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat „%1“ ze serveru? Přestane tam běžet.</translation>
     </message>
     <message>
         <source>Rename script</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat skript</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
 </context>
 <context>
     <name>SensorTile</name>
     <message>
         <source>Sensor not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor nenalezen</translation>
     </message>
 </context>
 <context>
     <name>ServerConfigurationPage</name>
     <message>
         <source>Server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace serveru</translation>
     </message>
     <message>
         <source>End the remote connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukončit vzdálené připojení</translation>
     </message>
     <message>
         <source>Stop reaching this server through the remote proxy? Apps that connect from elsewhere lose the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přestat tento server zpřístupňovat přes vzdálenou proxy? Aplikace, které se připojují odjinud, ztratí spojení.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojit</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název serveru</translation>
     </message>
     <message>
         <source>Debug server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladicí server</translation>
     </message>
     <message>
         <source>Remote connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené připojení</translation>
     </message>
     <message>
         <source>Reachable through the remote proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosažitelný přes vzdálenou proxy</translation>
     </message>
     <message>
         <source>Through %1, port %2, encrypted and with a login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přes %1, port %2, šifrovaně a s přihlášením.</translation>
     </message>
     <message>
         <source>This edition names no remote proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato edice neuvádí žádnou vzdálenou proxy.</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>No TCP listener.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná naslouchací adresa TCP.</translation>
     </message>
     <message>
         <source>WebSocket</source>
-        <translation type="unfinished"></translation>
+        <translation>WebSocket</translation>
     </message>
     <message>
         <source>No WebSocket listener.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná naslouchací adresa WebSocket.</translation>
     </message>
     <message>
         <source>Web servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Webové servery</translation>
     </message>
     <message>
         <source>No web server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný webový server.</translation>
     </message>
 </context>
 <context>
     <name>ServerLogPage</name>
     <message>
         <source>Server log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol serveru</translation>
     </message>
     <message>
         <source>Search the entries loaded so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat v dosud načtených záznamech</translation>
     </message>
     <message>
         <source>No entry loaded so far matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání neodpovídá žádný dosud načtený záznam.</translation>
     </message>
     <message>
         <source>The server has logged nothing yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server zatím nic nezaznamenal.</translation>
     </message>
 </context>
 <context>
     <name>ServerLoggingPage</name>
     <message>
         <source>Server logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolování serveru</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritické</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladění</translation>
     </message>
     <message>
         <source>Filter categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrovat kategorie</translation>
     </message>
     <message>
         <source>No category matches the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtru neodpovídá žádná kategorie.</translation>
     </message>
     <message>
         <source>The server lists no logging categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neuvádí žádné kategorie protokolování.</translation>
     </message>
 </context>
 <context>
     <name>ServerMainView</name>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení serveru</translation>
     </message>
     <message>
         <source>Server log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol serveru</translation>
     </message>
     <message>
         <source>Air conditioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimatizace</translation>
     </message>
     <message>
         <source>Charging reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Zprávy o nabíjení</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora</translation>
     </message>
     <message>
         <source>EV dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástěnka pro elektromobily</translation>
     </message>
     <message>
         <source>RFID tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Štítky RFID</translation>
     </message>
     <message>
         <source>Gateway LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN brány</translation>
     </message>
     <message>
         <source>Main views…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní zobrazení…</translation>
     </message>
     <message>
         <source>Theme…</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiv…</translation>
     </message>
     <message>
         <source>Leave this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Opustit tento server</translation>
     </message>
     <message>
         <source>Connected again. Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu připojeno. Načítání…</translation>
     </message>
     <message>
         <source>Try now</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkusit hned</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Opustit</translation>
     </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení serveru</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť</translation>
     </message>
     <message>
         <source>Zigbee</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigbee</translation>
     </message>
     <message>
         <source>Z-Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave</translation>
     </message>
     <message>
         <source>Modbus RTU</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>Server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace serveru</translation>
     </message>
     <message>
         <source>MQTT broker</source>
-        <translation type="unfinished"></translation>
+        <translation>MQTT broker</translation>
     </message>
     <message>
         <source>Server logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolování serveru</translation>
     </message>
     <message>
         <source>Developer tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Vývojářské nástroje</translation>
     </message>
     <message>
         <source>Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Pluginy</translation>
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohy</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripty</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelé</translation>
     </message>
     <message>
         <source>There is nothing to set up on this server yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tomto serveru zatím není co nastavovat.</translation>
     </message>
 </context>
 <context>
     <name>ServersDrawer</name>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servery</translation>
     </message>
     <message>
         <source>New connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové připojení</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno</translation>
     </message>
     <message>
         <source>Remove this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat tento server</translation>
     </message>
     <message>
         <source>this connection</source>
-        <translation type="unfinished"></translation>
+        <translation>toto připojení</translation>
     </message>
     <message>
         <source>Add a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat server</translation>
     </message>
 </context>
 <context>
     <name>ServersPage</name>
     <message>
         <source>Connect to a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit k serveru</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Více</translation>
     </message>
     <message>
         <source>Theme…</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiv…</translation>
     </message>
     <message>
         <source>Enter an address like zintus://192.168.0.10:2222, ws://server:4444, host:port or tunnels://proxy:port?uuid=server-uuid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte adresu jako zintus://192.168.0.10:2222, ws://server:4444, host:port nebo tunnels://proxy:port?uuid=server-uuid.</translation>
     </message>
     <message>
         <source>The server&apos;s uuid looks like 5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42.</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID serveru vypadá jako 5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42.</translation>
     </message>
     <message>
         <source>Enter the proxy&apos;s host name or IP address and its port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadejte název hostitele nebo IP adresu proxy a její port.</translation>
     </message>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servery</translation>
     </message>
     <message>
         <source>Searching this network for servers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání serverů v této síti…</translation>
     </message>
     <message>
         <source>Already open under Servers in the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Už otevřeno v nabídce pod Servery</translation>
     </message>
     <message>
         <source>Found on this network</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezeno v této síti</translation>
     </message>
     <message>
         <source>Not found on this network yet</source>
-        <translation type="unfinished"></translation>
+        <translation>V této síti zatím nenalezeno</translation>
     </message>
     <message>
         <source>Known</source>
-        <translation type="unfinished"></translation>
+        <translation>Známé</translation>
     </message>
     <message>
         <source>Unnamed server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server bez názvu</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze %1</translation>
     </message>
     <message>
         <source>An encrypted connection to this server exists</source>
-        <translation type="unfinished"></translation>
+        <translation>K tomuto serveru existuje šifrované připojení</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru</translation>
     </message>
     <message>
         <source>zintus://192.168.0.10:2222</source>
-        <translation type="unfinished"></translation>
+        <translation>zintus://192.168.0.10:2222</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit</translation>
     </message>
     <message>
         <source>A zintu://, zintus://, ws:// or wss:// address, or a tunnel through a remote proxy as tunnels://proxy:port?uuid=server-uuid. A host alone connects encrypted (zintus://); without a port the server&apos;s usual one is taken (2222, or 4444 for ws:// and wss://).</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa zintu://, zintus://, ws:// nebo wss://, nebo tunel přes vzdálenou proxy jako tunnels://proxy:port?uuid=server-uuid. Samotný název hostitele se připojí šifrovaně (zintus://); bez portu se použije obvyklý port serveru (2222, nebo 4444 pro ws:// a wss://).</translation>
     </message>
     <message>
         <source>Set up a new server&apos;s Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit Wi-Fi nového serveru</translation>
     </message>
     <message>
         <source>Through a remote proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Přes vzdálenou proxy</translation>
     </message>
     <message>
         <source>A remote proxy joins this device to a server that it cannot reach directly. The proxy sees the whole session: only the link to the proxy can be encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálená proxy propojí toto zařízení se serverem, na který se nedostane přímo. Proxy vidí celou relaci: šifrovat lze jen spojení k proxy.</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa proxy</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>proxy.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>proxy.example.com</translation>
     </message>
     <message>
         <source>2213</source>
-        <translation type="unfinished"></translation>
+        <translation>2213</translation>
     </message>
     <message>
         <source>The server&apos;s uuid</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID serveru</translation>
     </message>
     <message>
         <source>5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42</source>
-        <translation type="unfinished"></translation>
+        <translation>5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42</translation>
     </message>
     <message>
         <source>Encrypted link to the proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Šifrované spojení k proxy</translation>
     </message>
     <message>
         <source>Connect through the proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit přes proxy</translation>
     </message>
 </context>
 <context>
     <name>SetupPage</name>
     <message>
         <source>Set up the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit server</translation>
     </message>
     <message>
         <source>The server did not create the user (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Server uživatele nevytvořil (%1).</translation>
     </message>
     <message>
         <source>The user was created, but signing in failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatel byl vytvořen, ale přihlášení selhalo.</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Vítejte</translation>
     </message>
     <message>
         <source>This server has no users yet. Create the first one; it can manage the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server zatím nemá žádné uživatele. Vytvořte prvního; bude moci server spravovat.</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo znovu</translation>
     </message>
     <message>
         <source>The passwords differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesla se liší.</translation>
     </message>
     <message>
         <source>Create user</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit uživatele</translation>
     </message>
     <message>
         <source>Use the button on the server instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Místo toho použít tlačítko na serveru</translation>
     </message>
 </context>
 <context>
     <name>StateTile</name>
     <message>
         <source>State not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav nenalezen</translation>
     </message>
 </context>
 <context>
     <name>StateTimeline</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
     <name>SupportPage</name>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora</translation>
     </message>
     <message>
         <source>No mail service is set up in this program, so support requests cannot be sent from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tomto programu není nastavena žádná e-mailová služba, proto odsud nelze posílat žádosti o podporu.</translation>
     </message>
     <message>
         <source>Your request went out. Support will answer by e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše žádost byla odeslána. Podpora odpoví e-mailem.</translation>
     </message>
     <message>
         <source>Your request could not be sent. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaši žádost se nepodařilo odeslat. Zkuste to prosím později.</translation>
     </message>
     <message>
         <source>%1 support request</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádost o podporu %1</translation>
     </message>
     <message>
         <source>Describe what happened. The app adds its version and the server&apos;s name, version and id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Popište, co se stalo. Aplikace připojí svou verzi a název, verzi a ID serveru.</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše jméno</translation>
     </message>
     <message>
         <source>Your e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš e-mail</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše zpráva</translation>
     </message>
     <message>
         <source>Attach picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiložit obrázek</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
 </context>
 <context>
     <name>SystemPage</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém</translation>
     </message>
     <message>
         <source>the server could not do it.</source>
-        <translation type="unfinished"></translation>
+        <translation>server to nedokázal provést.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Napájení</translation>
     </message>
     <message>
         <source>This server cannot be restarted or switched off from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server nelze odsud restartovat ani vypnout.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartovat software</translation>
     </message>
     <message>
         <source>Restart the server software? The server is away for a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartovat software serveru? Server bude na chvíli nedostupný.</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartovat zařízení</translation>
     </message>
     <message>
         <source>Reboot the server&apos;s device? It is away until it has started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restartovat zařízení serveru? Bude nedostupné, dokud znovu nenaběhne.</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout</translation>
     </message>
     <message>
         <source>Shut the server&apos;s device down? It stays off until someone switches it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout zařízení serveru? Zůstane vypnuté, dokud ho někdo nezapne.</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit tovární nastavení</translation>
     </message>
     <message>
         <source>Reset the server to its factory settings? Every thing, rule, user and setting on it is erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit tovární nastavení serveru? Všechna zařízení, pravidla, uživatelé a nastavení na něm budou vymazány.</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum a čas</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové pásmo</translation>
     </message>
     <message>
         <source>Search by city or offset, such as UTC+1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat podle města nebo posunu, např. UTC+1</translation>
     </message>
     <message>
         <source>Set automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit automaticky</translation>
     </message>
     <message>
         <source>The server does not let its clock be set from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nedovoluje nastavit své hodiny odsud.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo</translation>
     </message>
     <message>
         <source>Not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuvedeno</translation>
     </message>
     <message>
         <source>Set the server&apos;s clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit hodiny serveru</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Set clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit hodiny</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Rok</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Měsíc</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Den</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodina</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuta</translation>
     </message>
 </context>
 <context>
     <name>TagUidScanEntry</name>
     <message>
         <source>Cancel scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit skenování</translation>
     </message>
     <message>
         <source>Scan tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Skenovat štítek</translation>
     </message>
 </context>
 <context>
     <name>TemplateRoadPage</name>
     <message>
         <source>A few more details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ještě několik podrobností</translation>
     </message>
     <message>
         <source>Any of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Kterékoli z nich</translation>
     </message>
     <message>
         <source>No thing can fill this part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto část nemůže vyplnit žádné zařízení.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Další</translation>
     </message>
     <message>
         <source>Review the rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat pravidlo</translation>
     </message>
 </context>
 <context>
     <name>TextStateChart</name>
     <message>
         <source>No data for this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro toto období nejsou data</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>ThemeDialog</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiv</translation>
     </message>
     <message>
         <source>The theme is set by the program&apos;s command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiv je nastaven příkazovým řádkem programu.</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Světlý</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmavý</translation>
     </message>
     <message>
         <source>Follow the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle systému</translation>
     </message>
 </context>
 <context>
     <name>ThingEventList</name>
     <message>
         <source>Nothing logged yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím nic nezaznamenáno.</translation>
     </message>
 </context>
 <context>
     <name>ThingHistoryPage</name>
     <message>
         <source>History of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie – %1</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafy</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloupce</translation>
     </message>
     <message>
         <source>Events and actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Události a akce</translation>
     </message>
     <message>
         <source>Shaded: not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Šedě: nepřipojeno</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 hodin</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 hodin</translation>
     </message>
     <message>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dní</translation>
     </message>
     <message>
         <source>Chosen period</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrané období</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat…</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dříve</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Později</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>Per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Po minutách</translation>
     </message>
     <message>
         <source>Per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Po hodinách</translation>
     </message>
     <message>
         <source>Per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Po dnech</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Událost</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce</translation>
     </message>
 </context>
 <context>
     <name>ThingPage</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat z oblíbených</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat do oblíbených</translation>
     </message>
     <message>
         <source>States</source>
-        <translation type="unfinished"></translation>
+        <translation>Stavy</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Události</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie</translation>
     </message>
     <message>
         <source>Write NFC tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsat NFC štítek</translation>
     </message>
     <message>
         <source>Set…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit…</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit</translation>
     </message>
     <message>
         <source>last at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>naposledy %1</translation>
     </message>
     <message>
         <source>not seen yet</source>
-        <translation type="unfinished"></translation>
+        <translation>zatím nezaznamenáno</translation>
     </message>
     <message>
         <source>Logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznamenáno</translation>
     </message>
     <message>
         <source>IO links</source>
-        <translation type="unfinished"></translation>
+        <translation>Propojení vstupů/výstupů</translation>
     </message>
     <message>
         <source>Not linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepropojeno</translation>
     </message>
     <message>
         <source>unknown thing</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámé zařízení</translation>
     </message>
     <message>
         <source>(inverted)</source>
-        <translation type="unfinished"></translation>
+        <translation>(obráceně)</translation>
     </message>
     <message>
         <source>Remove link</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat propojení</translation>
     </message>
     <message>
         <source>Link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Propojit…</translation>
     </message>
     <message>
         <source>“%1” will no longer follow or drive the linked thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ už nebude sledovat ani řídit propojené zařízení.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravidla</translation>
     </message>
     <message>
         <source>No rule involves this thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení nepoužívá žádné pravidlo.</translation>
     </message>
     <message>
         <source>New rule for this thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové pravidlo pro toto zařízení</translation>
     </message>
     <message>
         <source>Logged by the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznamenáno serverem</translation>
     </message>
     <message>
         <source>State: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav: %1</translation>
     </message>
     <message>
         <source>Event: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Událost: %1</translation>
     </message>
     <message>
         <source>Action: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce: %1</translation>
     </message>
 </context>
 <context>
     <name>ThingRoleEditor</name>
     <message>
         <source>A thing this server does not list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení, které tento server neuvádí</translation>
     </message>
     <message>
         <source>Remove from the zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat ze zóny</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné</translation>
     </message>
     <message>
         <source>No other thing fits</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné jiné zařízení se nehodí</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
 </context>
 <context>
     <name>ThingSettingsPage</name>
     <message>
         <source>Thing settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení zařízení</translation>
     </message>
     <message>
         <source>The connection to the server was lost. This page closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení se serverem bylo přerušeno. Tato stránka se zavře.</translation>
     </message>
     <message>
         <source>The thing is no longer there. This page closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení už neexistuje. Tato stránka se zavře.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>Apply settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít nastavení</translation>
     </message>
     <message>
         <source>Sent. The fields show the values the server stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odesláno. Pole ukazují hodnoty, které server uložil.</translation>
     </message>
     <message>
         <source>Set up again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit znovu</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Set the thing up again with new parameters, or remove it from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavte zařízení znovu s novými parametry, nebo ho odeberte ze serveru.</translation>
     </message>
     <message>
         <source>Remove thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat zařízení</translation>
     </message>
     <message>
         <source>Remove “%1” from the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat „%1“ ze serveru?</translation>
     </message>
 </context>
 <context>
     <name>ThingTagsMenu</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat z oblíbených</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat do oblíbených</translation>
     </message>
     <message>
         <source>Remove from “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat z „%1“</translation>
     </message>
     <message>
         <source>Add to “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat do „%1“</translation>
     </message>
     <message>
         <source>New group…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová skupina…</translation>
     </message>
 </context>
 <context>
     <name>ThingTile</name>
     <message>
         <source>Thing not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení nenalezeno</translation>
     </message>
 </context>
 <context>
     <name>ThingsPage</name>
     <message>
         <source>Search things</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat zařízení</translation>
     </message>
     <message>
         <source>Low battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabá baterie</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení selhalo</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace</translation>
     </message>
     <message>
         <source>1 thing</source>
-        <translation type="unfinished"></translation>
+        <translation>1 zařízení</translation>
     </message>
     <message>
         <source>%1 things</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení: %1</translation>
     </message>
     <message>
         <source>Loading things…</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání zařízení…</translation>
     </message>
     <message>
         <source>No thing matches the search and the filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání a filtrům neodpovídá žádné zařízení.</translation>
     </message>
     <message>
         <source>This server has no things yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server zatím nemá žádná zařízení.</translation>
     </message>
     <message>
         <source>Add thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat zařízení</translation>
     </message>
 </context>
 <context>
     <name>TileWizardPage</name>
     <message>
         <source>Add tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat dlaždici</translation>
     </message>
     <message>
         <source>Thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení</translation>
     </message>
     <message>
         <source>Opens a thing&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevře stránku zařízení</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Složka</translation>
     </message>
     <message>
         <source>A grid of further tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mřížka dalších dlaždic</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graf</translation>
     </message>
     <message>
         <source>A state&apos;s values over the last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnoty stavu za poslední den</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scéna</translation>
     </message>
     <message>
         <source>Runs a rule&apos;s actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustí akce pravidla</translation>
     </message>
     <message>
         <source>Web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Webová stránka</translation>
     </message>
     <message>
         <source>A web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Webová adresa</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>One value of a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna hodnota zařízení</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor</translation>
     </message>
     <message>
         <source>A sensor&apos;s values</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnoty senzoru</translation>
     </message>
     <message>
         <source>Other kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiný druh</translation>
     </message>
     <message>
         <source>Choose a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat zařízení</translation>
     </message>
     <message>
         <source>Choose a state</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat stav</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název složky</translation>
     </message>
     <message>
         <source>Choose a scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat scénu</translation>
     </message>
     <message>
         <source>No rule can be run by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné pravidlo nelze spustit ručně</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelená</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Modrá</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranžová</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Červená</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Fialová</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Sloupce</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Řádky</translation>
     </message>
     <message>
         <source>Interactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Interaktivní</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
 </context>
 <context>
     <name>TimeItemDialog</name>
     <message>
         <source>Time span</source>
-        <translation type="unfinished"></translation>
+        <translation>Časové rozmezí</translation>
     </message>
     <message>
         <source>Point in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový okamžik</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít</translation>
     </message>
     <message>
         <source>Starts at</source>
-        <translation type="unfinished"></translation>
+        <translation>Začíná v</translation>
     </message>
     <message>
         <source>At</source>
-        <translation type="unfinished"></translation>
+        <translation>V</translation>
     </message>
     <message>
         <source>Choose a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat čas</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuty</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakování</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nikdy</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Každou hodinu</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý den</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý týden</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý měsíc</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Každý rok</translation>
     </message>
 </context>
 <context>
     <name>TimeZonesModel</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>TopicFilterList</name>
     <message>
         <source>None: no topic until one is added here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné: žádné téma, dokud ho zde nepřidáte.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Topic filter, for example home/#</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr témat, například home/#</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
 </context>
 <context>
     <name>TransfersManager</name>
     <message>
         <source>The server stopped answering the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server přestal na přenos odpovídat.</translation>
     </message>
     <message>
         <source>Invalid download target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný cíl stahování.</translation>
     </message>
     <message>
         <source>Could not create the selected download directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybranou složku pro stahování nelze vytvořit.</translation>
     </message>
     <message>
         <source>Preparing download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava stahování…</translation>
     </message>
     <message>
         <source>Invalid upload source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný zdroj nahrávání.</translation>
     </message>
     <message>
         <source>The selected upload file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný soubor k nahrání nelze otevřít.</translation>
     </message>
     <message>
         <source>Preparing upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava nahrávání…</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos byl zrušen.</translation>
     </message>
     <message>
         <source>The server rejected the download request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server požadavek na stažení odmítl.</translation>
     </message>
     <message>
         <source>The server did not tell the size of the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neuvedl velikost stahovaného souboru.</translation>
     </message>
     <message>
         <source>There is not enough free space for the download: it needs %1, and %2 are free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro stažení není dost volného místa: je potřeba %1 a volných je %2.</translation>
     </message>
     <message>
         <source>The server rejected the upload request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server požadavek na nahrání odmítl.</translation>
     </message>
     <message>
         <source>Failed to prepare the backup restore upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Příprava nahrání zálohy k obnovení selhala: %1</translation>
     </message>
     <message>
         <source>Could not open the selected upload file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný soubor k nahrání nelze otevřít.</translation>
     </message>
     <message>
         <source>The server connection was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení se serverem bylo přerušeno.</translation>
     </message>
     <message>
         <source>Another transfer is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Již probíhá jiný přenos.</translation>
     </message>
     <message>
         <source>Not connected to a zintu server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřipojeno k serveru zintu.</translation>
     </message>
     <message>
         <source>The current connection does not support file transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální připojení nepodporuje přenos souborů.</translation>
     </message>
     <message>
         <source>Could not open the transfer connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení pro přenos nelze otevřít.</translation>
     </message>
     <message>
         <source>Connecting transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování přenosu…</translation>
     </message>
     <message>
         <source>The transfer connection was closed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení pro přenos bylo neočekávaně ukončeno.</translation>
     </message>
     <message>
         <source>The transfer connection reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení pro přenos ohlásilo chybu.</translation>
     </message>
     <message>
         <source>The transfer connection could not be secured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení pro přenos nelze zabezpečit.</translation>
     </message>
     <message>
         <source>The transfer failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenos selhal.</translation>
     </message>
     <message>
         <source>The server sent a reply that no transfer command waits for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server poslal odpověď, na kterou nečeká žádný příkaz přenosu.</translation>
     </message>
     <message>
         <source>Transfer connection is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení pro přenos není k dispozici.</translation>
     </message>
     <message>
         <source>The server returned an unexpected transfer direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server vrátil neočekávaný směr přenosu.</translation>
     </message>
     <message>
         <source>Upload source is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdroj nahrávání není k dispozici.</translation>
     </message>
     <message>
         <source>Could not resume the upload file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání souboru nelze obnovit.</translation>
     </message>
     <message>
         <source>Resuming downloads is not supported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračování přerušeného stahování zatím není podporováno.</translation>
     </message>
     <message>
         <source>The download does not match the announced size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stažená data neodpovídají ohlášené velikosti.</translation>
     </message>
     <message>
         <source>Could not open the selected download target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraný cíl stahování nelze otevřít.</translation>
     </message>
     <message>
         <source>Download target is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cíl stahování není k dispozici.</translation>
     </message>
     <message>
         <source>The server returned invalid download data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server vrátil neplatná data ke stažení.</translation>
     </message>
     <message>
         <source>Could not write the downloaded data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stažená data nelze zapsat.</translation>
     </message>
     <message>
         <source>The server returned an empty download chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server vrátil prázdnou část stahovaných dat.</translation>
     </message>
     <message>
         <source>The server did not confirm the uploaded data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nepotvrdil nahraná data.</translation>
     </message>
     <message>
         <source>Failed to read the upload file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor k nahrání se nepodařilo přečíst.</translation>
     </message>
     <message>
         <source>Uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání %1</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování %1</translation>
     </message>
     <message>
         <source>Uploading %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání %1 (%2%)</translation>
     </message>
     <message>
         <source>Downloading %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování %1 (%2%)</translation>
     </message>
 </context>
 <context>
     <name>UpdateTexts</name>
     <message>
         <source>%1 %2 (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (nové)</translation>
     </message>
     <message>
         <source>%1 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 → %3</translation>
     </message>
 </context>
 <context>
     <name>UpdatesPage</name>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace</translation>
     </message>
     <message>
         <source>the server</source>
-        <translation type="unfinished"></translation>
+        <translation>server</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat aktualizace</translation>
     </message>
     <message>
         <source>The check could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolu nelze odeslat: server není připojen.</translation>
     </message>
     <message>
         <source>Install this update on %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalovat tuto aktualizaci na %1?</translation>
     </message>
     <message>
         <source>Install these %1 updates on %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalovat tyto aktualizace (%1) na %2?</translation>
     </message>
     <message>
         <source>The server restarts while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server se během instalace restartuje: tato aplikace na chvíli ztratí spojení a nabíjení se může pozastavit, dokud server znovu nepoběží.</translation>
     </message>
     <message>
         <source>Has the server no recent backup? Cancel and make one first with “Make a backup”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nemá server aktuální zálohu? Zrušte akci a nejprve ji vytvořte pomocí „Vytvořit zálohu“.</translation>
     </message>
     <message>
         <source>Install the update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalovat aktualizaci?</translation>
     </message>
     <message>
         <source>Install %1 updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalovat aktualizace (%1)?</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalovat</translation>
     </message>
     <message>
         <source>Install updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalovat aktualizace</translation>
     </message>
     <message>
         <source>The installation could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalaci nelze odeslat: server není připojen.</translation>
     </message>
     <message>
         <source>Make a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit zálohu</translation>
     </message>
     <message>
         <source>The backup could not be asked for: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>O zálohu nelze požádat: server není připojen.</translation>
     </message>
     <message>
         <source>The server could not look for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nemohl vyhledat aktualizace.</translation>
     </message>
     <message>
         <source>The server did not start the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server instalaci nespustil.</translation>
     </message>
     <message>
         <source>The backup was not made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha nebyla vytvořena: %1</translation>
     </message>
     <message>
         <source>Failure adding repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidání repozitáře selhalo.</translation>
     </message>
     <message>
         <source>This server does not manage its updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server nespravuje své aktualizace.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Installing updates… %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalace aktualizací… %1 %</translation>
     </message>
     <message>
         <source>Installing updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalace aktualizací…</translation>
     </message>
     <message>
         <source>Looking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání aktualizací…</translation>
     </message>
     <message>
         <source>The server is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server je aktuální.</translation>
     </message>
     <message>
         <source>1 update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>K dispozici je 1 aktualizace.</translation>
     </message>
     <message>
         <source>%1 updates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupné aktualizace: %1.</translation>
     </message>
     <message>
         <source>Update all</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat vše</translation>
     </message>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola aktualizací…</translation>
     </message>
     <message>
         <source>Everything is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše je aktuální.</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém</translation>
     </message>
     <message>
         <source>The server has not told its version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server zatím neuvedl svou verzi.</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalováno</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>K dispozici</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti</translation>
     </message>
     <message>
         <source>Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Balíčky</translation>
     </message>
     <message>
         <source>Search packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat balíčky</translation>
     </message>
     <message>
         <source>Updates only</source>
-        <translation type="unfinished"></translation>
+        <translation>Jen aktualizace</translation>
     </message>
     <message>
         <source>1 update</source>
-        <translation type="unfinished"></translation>
+        <translation>1 aktualizace</translation>
     </message>
     <message>
         <source>%1 updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace: %1</translation>
     </message>
     <message>
         <source>No package matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání neodpovídá žádný balíček.</translation>
     </message>
     <message>
         <source>No package has an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný balíček nemá aktualizaci.</translation>
     </message>
     <message>
         <source>The server lists no packages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neuvádí žádné balíčky.</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenainstalováno</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizovat</translation>
     </message>
     <message>
         <source>Repositories</source>
-        <translation type="unfinished"></translation>
+        <translation>Repozitáře</translation>
     </message>
     <message>
         <source>The server lists no repositories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neuvádí žádné repozitáře.</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Používat %1</translation>
     </message>
     <message>
         <source>Stop using %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přestat používat %1</translation>
     </message>
 </context>
 <context>
     <name>UserDialog</name>
     <message>
         <source>New account</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový účet</translation>
     </message>
     <message>
         <source>Account %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Účet %1</translation>
     </message>
     <message>
         <source>Create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit %1</translation>
     </message>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit %1</translation>
     </message>
     <message>
         <source>Permissions of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprávnění účtu %1</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazované jméno</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Smí</translation>
     </message>
     <message>
         <source>Administer the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Spravovat server</translation>
     </message>
     <message>
         <source>Control things</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládat zařízení</translation>
     </message>
     <message>
         <source>Set up things</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavovat zařízení</translation>
     </message>
     <message>
         <source>Reach all things</source>
-        <translation type="unfinished"></translation>
+        <translation>Přistupovat ke všem zařízením</translation>
     </message>
     <message>
         <source>Run rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštět pravidla</translation>
     </message>
     <message>
         <source>Set up rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavovat pravidla</translation>
     </message>
     <message>
         <source>Things this account reaches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení, ke kterým má tento účet přístup</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořit</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
 </context>
 <context>
     <name>UserTexts</name>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Správce</translation>
     </message>
     <message>
         <source>configures things</source>
-        <translation type="unfinished"></translation>
+        <translation>nastavuje zařízení</translation>
     </message>
     <message>
         <source>controls things</source>
-        <translation type="unfinished"></translation>
+        <translation>ovládá zařízení</translation>
     </message>
     <message>
         <source>all things</source>
-        <translation type="unfinished"></translation>
+        <translation>všechna zařízení</translation>
     </message>
     <message>
         <source>reaches 1 thing</source>
-        <translation type="unfinished"></translation>
+        <translation>přístup k 1 zařízení</translation>
     </message>
     <message>
         <source>reaches %1 things</source>
-        <translation type="unfinished"></translation>
+        <translation>přístup k zařízením: %1</translation>
     </message>
     <message>
         <source>configures rules</source>
-        <translation type="unfinished"></translation>
+        <translation>nastavuje pravidla</translation>
     </message>
     <message>
         <source>runs rules</source>
-        <translation type="unfinished"></translation>
+        <translation>spouští pravidla</translation>
     </message>
     <message>
         <source>No permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná oprávnění</translation>
     </message>
     <message>
         <source>The server could not store “%1”. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nemohl uložit „%1“. Zkuste to později.</translation>
     </message>
     <message>
         <source>The server does not accept this user name: “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server toto uživatelské jméno nepřijímá: „%1“.</translation>
     </message>
     <message>
         <source>“%1” failed: an account with this name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ selhalo: účet s tímto jménem již existuje.</translation>
     </message>
     <message>
         <source>The server does not accept this password. Choose a longer or stronger one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server toto heslo nepřijímá. Zvolte delší nebo silnější.</translation>
     </message>
     <message>
         <source>“%1” failed: the server no longer knows this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ selhalo: server toto zařízení už nezná.</translation>
     </message>
     <message>
         <source>You are not allowed to do this: “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto nemáte oprávnění provést: „%1“.</translation>
     </message>
     <message>
         <source>“%1” failed: the server does not accept this combination of permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ selhalo: server tuto kombinaci oprávnění nepřijímá.</translation>
     </message>
     <message>
         <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení bylo přerušeno dříve, než server na „%1“ odpověděl. Možná se to neprovedlo.</translation>
     </message>
     <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server odmítl „%1“ z důvodu, který tento program nezná.</translation>
     </message>
 </context>
 <context>
     <name>UsersPage</name>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelé</translation>
     </message>
     <message>
         <source>Your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš účet</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit heslo</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Účty</translation>
     </message>
     <message>
         <source>Search by name, user name or e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat podle jména, uživatelského jména nebo e-mailu</translation>
     </message>
     <message>
         <source>No account matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání neodpovídá žádný účet.</translation>
     </message>
     <message>
         <source>Remove account</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat účet</translation>
     </message>
     <message>
         <source>Remove the account “%1”? Its devices are signed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat účet „%1“? Jeho zařízení budou odhlášena.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat %1</translation>
     </message>
     <message>
         <source>Add account</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat účet</translation>
     </message>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášená zařízení</translation>
     </message>
     <message>
         <source>No device is signed in with a token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné zařízení není přihlášeno tokenem.</translation>
     </message>
     <message>
         <source>%1 · since %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · od %2</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhlásit</translation>
     </message>
     <message>
         <source>Sign “%1” out? It has to sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhlásit „%1“? Bude se muset znovu přihlásit.</translation>
     </message>
     <message>
         <source>Sign out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odhlásit %1</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové heslo</translation>
     </message>
     <message>
         <source>New password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové heslo znovu</translation>
     </message>
     <message>
         <source>The two passwords differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hesla se liší.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit</translation>
     </message>
 </context>
 <context>
     <name>ValueFormatter</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnuto</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnuto</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>%1 d %2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d %2 h</translation>
     </message>
     <message>
         <source>%1 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíječky</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroměry</translation>
     </message>
     <message>
         <source>Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Světla</translation>
     </message>
     <message>
         <source>Thermostats</source>
-        <translation type="unfinished"></translation>
+        <translation>Termostaty</translation>
     </message>
     <message>
         <source>Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Topení</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzory</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Počasí</translation>
     </message>
     <message>
         <source>Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vozidla</translation>
     </message>
     <message>
         <source>Sockets</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásuvky</translation>
     </message>
     <message>
         <source>Covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolety a vrata</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítka</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Gateways</source>
-        <translation type="unfinished"></translation>
+        <translation>Brány</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostatní</translation>
     </message>
     <message>
         <source>The thing no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení už neexistuje.</translation>
     </message>
     <message>
         <source>The thing does not know this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení tuto akci nezná.</translation>
     </message>
     <message>
         <source>A value is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chybí hodnota.</translation>
     </message>
     <message>
         <source>A value is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota není platná.</translation>
     </message>
     <message>
         <source>The device is not reachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení není dosažitelné.</translation>
     </message>
     <message>
         <source>The device reported a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení ohlásilo chybu.</translation>
     </message>
     <message>
         <source>The device refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení odmítlo přihlášení.</translation>
     </message>
     <message>
         <source>The device did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení neodpovědělo včas.</translation>
     </message>
     <message>
         <source>The action failed (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce selhala (chyba %1).</translation>
     </message>
 </context>
 <context>
     <name>WebTile</name>
     <message>
         <source>Not a web address; this tile does not open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejde o webovou adresu; tato dlaždice ji neotevře.</translation>
     </message>
     <message>
         <source>The page could not be loaded. Tap to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stránku nelze načíst. Klepnutím to zkusíte znovu.</translation>
     </message>
     <message>
         <source>Not opened: the page went on to an address that is no web page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neotevřeno: stránka přešla na adresu, která není webovou stránkou.</translation>
     </message>
     <message>
         <source>Opens in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevře se v prohlížeči</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít v prohlížeči</translation>
     </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>
     <message>
         <source>Schedule of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozvrh – %1</translation>
     </message>
     <message>
         <source>Save the schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit rozvrh</translation>
     </message>
     <message>
         <source>The schedule was not sent: there is no connection, or a day with periods this program cannot show was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozvrh nebyl odeslán: není spojení, nebo byl změněn den s obdobími, která tento program neumí zobrazit.</translation>
     </message>
     <message>
         <source>Add a period</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat období</translation>
     </message>
     <message>
         <source>This day holds periods this program cannot show; they are kept as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento den obsahuje období, která tento program neumí zobrazit; zůstanou zachována beze změny.</translation>
     </message>
     <message>
         <source>Period on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Období – %1</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Od</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Do</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit</translation>
     </message>
     <message>
         <source>Save the schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložit rozvrh?</translation>
     </message>
     <message>
         <source>The schedule has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozvrh obsahuje neuložené změny.</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahodit změny</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Zůstat</translation>
     </message>
 </context>
 <context>
     <name>WifiPasswordDialog</name>
     <message>
         <source>Open the access point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít přístupový bod %1</translation>
     </message>
     <message>
         <source>Join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit k %1</translation>
     </message>
     <message>
         <source>The request could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Požadavek nelze odeslat: server není připojen.</translation>
     </message>
     <message>
         <source>Open an access point</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít přístupový bod</translation>
     </message>
     <message>
         <source>Join “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit k „%1“</translation>
     </message>
     <message>
         <source>Join a hidden network</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit ke skryté síti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit</translation>
     </message>
     <message>
         <source>Network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název sítě</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>The server leaves its current Wi-Fi network to open the access point. If this app reaches the server over that network, it loses the server until you join the access point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server opustí svou současnou síť Wi-Fi, aby otevřel přístupový bod. Pokud se tato aplikace připojuje k serveru přes tuto síť, ztratí s ním spojení, dokud se nepřipojíte k přístupovému bodu.</translation>
     </message>
     <message>
         <source>The server leaves its current Wi-Fi network to join this one. If this app reaches the server over Wi-Fi, it may lose the server; if the new network cannot be joined, someone may need to be at the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server opustí svou současnou síť Wi-Fi, aby se připojil k této. Pokud se tato aplikace připojuje k serveru přes Wi-Fi, může s ním ztratit spojení; pokud se k nové síti nepodaří připojit, může být nutné, aby někdo zasáhl přímo u zařízení.</translation>
     </message>
 </context>
 <context>
     <name>WiredDeviceCard</name>
     <message>
         <source>“%1” could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nelze odeslat: server není připojen.</translation>
     </message>
     <message>
         <source>Disconnect %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojit %1?</translation>
     </message>
     <message>
         <source>The server loses its connection on %1. If this app reaches the server through it, it loses the server, and someone may have to be at the device to connect it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server ztratí spojení na %1. Pokud se přes něj tato aplikace připojuje k serveru, ztratí s ním spojení a může být nutné, aby ho někdo znovu připojil přímo u zařízení.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojit</translation>
     </message>
     <message>
         <source>If this app reaches the server through %1, it may lose the server, and someone may have to be at the device to set it right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud se tato aplikace připojuje k serveru přes %1, může s ním ztratit spojení a může být nutné, aby to někdo opravil přímo u zařízení.</translation>
     </message>
     <message>
         <source>Cable plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel připojen</translation>
     </message>
     <message>
         <source>No cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez kabelu</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky</translation>
     </message>
     <message>
         <source>Connect %1 automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojovat %1 automaticky?</translation>
     </message>
     <message>
         <source>Connect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojovat automaticky</translation>
     </message>
     <message>
         <source>%1 takes the address its network hands out, which may differ from the one it has now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 převezme adresu, kterou přidělí jeho síť; ta se může lišit od současné.</translation>
     </message>
     <message>
         <source>Manual…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ručně…</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet</translation>
     </message>
     <message>
         <source>Share %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet %1?</translation>
     </message>
     <message>
         <source>%1 stops being a client of its network and hands out addresses of the server&apos;s own to the devices on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 přestane být klientem své sítě a začne zařízením v ní přidělovat vlastní adresy serveru.</translation>
     </message>
 </context>
 <context>
     <name>WirelessConnectedPage</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno</translation>
     </message>
     <message>
         <source>The server is on the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Server je v síti</translation>
     </message>
     <message>
         <source>It joined “%1” and has the address %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojil se k „%1“ a má adresu %2.</translation>
     </message>
     <message>
         <source>Looking for the server at %1 on this network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání serveru na adrese %1 v této síti…</translation>
     </message>
 </context>
 <context>
     <name>WirelessDeviceCard</name>
     <message>
         <source>“%1” could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nelze odeslat: server není připojen.</translation>
     </message>
     <message>
         <source>Disconnect %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojit %1?</translation>
     </message>
     <message>
         <source>The server loses its connection on %1. If this app reaches the server through it, it loses the server, and someone may have to be at the device to connect it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server ztratí spojení na %1. Pokud se přes něj tato aplikace připojuje k serveru, ztratí s ním spojení a může být nutné, aby ho někdo znovu připojil přímo u zařízení.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojit</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Search networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat sítě</translation>
     </message>
     <message>
         <source>Open an access point…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít přístupový bod…</translation>
     </message>
     <message>
         <source>No networks found yet. Search to see the networks around the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím nebyly nalezeny žádné sítě. Spusťte hledání, abyste viděli sítě v okolí serveru.</translation>
     </message>
     <message>
         <source>Hidden network</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytá síť</translation>
     </message>
 </context>
 <context>
     <name>WirelessDevicesPage</name>
     <message>
         <source>Wireless setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezdrátové nastavení</translation>
     </message>
     <message>
         <source>Set up a new server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit nový server</translation>
     </message>
     <message>
         <source>A new server has no network yet. Switch it on near this device: it is found over Bluetooth, then it joins your Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový server zatím nemá síť. Zapněte ho v blízkosti tohoto zařízení: najde se přes Bluetooth a pak se připojí k vaší Wi-Fi.</translation>
     </message>
     <message>
         <source>This device has no Bluetooth adapter that can be used. Setting up a new server&apos;s Wi-Fi needs Bluetooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení nemá použitelný adaptér Bluetooth. Nastavení Wi-Fi nového serveru vyžaduje Bluetooth.</translation>
     </message>
     <message>
         <source>Bluetooth is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth je vypnutý.</translation>
     </message>
     <message>
         <source>Switch Bluetooth on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout Bluetooth</translation>
     </message>
     <message>
         <source>Location services are off. This system searches for Bluetooth devices only while they are on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Služby určování polohy jsou vypnuté. Tento systém hledá zařízení Bluetooth, jen když jsou zapnuté.</translation>
     </message>
     <message>
         <source>Searching for devices in set-up mode…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání zařízení v režimu nastavení…</translation>
     </message>
     <message>
         <source>Devices in set-up mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení v režimu nastavení</translation>
     </message>
     <message>
         <source>Unnamed device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení bez názvu</translation>
     </message>
 </context>
 <context>
     <name>WirelessErrorPage</name>
     <message>
         <source>Bluetooth error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba Bluetooth</translation>
     </message>
     <message>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Něco se pokazilo</translation>
     </message>
     <message>
         <source>An error happened in the Bluetooth connection. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Při spojení přes Bluetooth došlo k chybě. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>Back to the devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět na zařízení</translation>
     </message>
 </context>
 <context>
     <name>WirelessLinkPage</name>
     <message>
         <source>Connecting to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování k zařízení</translation>
     </message>
     <message>
         <source>Connecting over Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování přes Bluetooth</translation>
     </message>
     <message>
         <source>Connecting to the device…</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování k zařízení…</translation>
     </message>
     <message>
         <source>Reading the device and the networks it sees…</source>
-        <translation type="unfinished"></translation>
+        <translation>Načítání údajů o zařízení a sítí, které vidí…</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Připraveno</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřipojeno</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>WirelessNetworksPage</name>
     <message>
         <source>Choose a Wi-Fi network</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte síť Wi-Fi</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>The device is on “%1” at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení je v síti „%1“ s adresou %2.</translation>
     </message>
     <message>
         <source>Connect to this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit k tomuto serveru</translation>
     </message>
     <message>
         <source>Wi-Fi networks the device sees</source>
-        <translation type="unfinished"></translation>
+        <translation>Sítě Wi-Fi, které zařízení vidí</translation>
     </message>
     <message>
         <source>Searching for networks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání sítí…</translation>
     </message>
     <message>
         <source>Hidden WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytá Wi-Fi</translation>
     </message>
     <message>
         <source>Search again</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat znovu</translation>
     </message>
 </context>
 <context>
     <name>WirelessPasswordPage</name>
     <message>
         <source>Hidden WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrytá Wi-Fi</translation>
     </message>
     <message>
         <source>Join “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit k „%1“</translation>
     </message>
     <message>
         <source>Network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název sítě</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>The password goes to the device over Bluetooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo se do zařízení odešle přes Bluetooth.</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit</translation>
     </message>
 </context>
 <context>
     <name>WirelessSetupView</name>
     <message>
         <source>The device reported that this Wi-Fi step failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení ohlásilo, že tento krok nastavení Wi-Fi selhal. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>The device could not join “%1”. Check the password and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení se nemohlo připojit k „%1“. Zkontrolujte heslo a zkuste to znovu.</translation>
     </message>
     <message>
         <source>The device could not join the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení se nemohlo připojit k síti.</translation>
     </message>
 </context>
 <context>
     <name>ZWaveAddNetworkPage</name>
     <message>
         <source>Add a Z-Wave network</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat síť Z-Wave</translation>
     </message>
     <message>
         <source>Add the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat síť</translation>
     </message>
     <message>
         <source>Serial port of the controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériový port ovladače</translation>
     </message>
     <message>
         <source>The server offers no serial port for a Z-Wave controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nenabízí žádný sériový port pro ovladač Z-Wave.</translation>
     </message>
     <message>
         <source>Adding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidávání…</translation>
     </message>
 </context>
 <context>
     <name>ZWaveNetworkPage</name>
     <message>
         <source>Z-Wave network</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť Z-Wave</translation>
     </message>
     <message>
         <source>Stop waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Přestat čekat</translation>
     </message>
     <message>
         <source>This network is no longer on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato síť už na serveru není.</translation>
     </message>
     <message>
         <source>%1 · home ID %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · ID domácnosti %2 · %3</translation>
     </message>
     <message>
         <source>Include a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Začlenit zařízení</translation>
     </message>
     <message>
         <source>Start including a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahájit začlenění zařízení</translation>
     </message>
     <message>
         <source>Exclude a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyřadit zařízení</translation>
     </message>
     <message>
         <source>Start excluding a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahájit vyřazení zařízení</translation>
     </message>
     <message>
         <source>All devices are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna zařízení jsou připojena.</translation>
     </message>
     <message>
         <source>1 device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>1 zařízení odpojeno</translation>
     </message>
     <message>
         <source>%1 devices disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojená zařízení: %1</translation>
     </message>
     <message>
         <source>Search by name, product or maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat podle názvu, produktu nebo výrobce</translation>
     </message>
     <message>
         <source>No device has been included in this network yet. Include one with the button above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do této sítě zatím nebylo začleněno žádné zařízení. Začleňte ho tlačítkem výše.</translation>
     </message>
     <message>
         <source>No device matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání neodpovídá žádné zařízení.</translation>
     </message>
     <message>
         <source>Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení %1</translation>
     </message>
     <message>
         <source>Remove %1 from the network? The device has failed and does not answer any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat %1 ze sítě? Zařízení selhalo a už neodpovídá.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Remove failed device</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat selhané zařízení</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat %1</translation>
     </message>
     <message>
         <source>The network waits for a new device. Start the inclusion on the device, usually by pressing its button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť čeká na nové zařízení. Zahajte začlenění na zařízení, obvykle stisknutím jeho tlačítka.</translation>
     </message>
     <message>
         <source>The network waits for a device to leave. Start the exclusion on the device, usually by pressing its button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť čeká, až ji zařízení opustí. Zahajte vyřazení na zařízení, obvykle stisknutím jeho tlačítka.</translation>
     </message>
 </context>
 <context>
     <name>ZWaveNodePage</name>
     <message>
         <source>Z-Wave device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení Z-Wave</translation>
     </message>
     <message>
         <source>Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení %1</translation>
     </message>
     <message>
         <source>This device is no longer in the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení už v síti není.</translation>
     </message>
     <message>
         <source>The controller is still setting up this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač toto zařízení stále nastavuje.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt</translation>
     </message>
     <message>
         <source>%1 (type %2, id %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (typ %2, ID %3)</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message>
         <source>Node ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID uzlu</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Role</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ zařízení</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení</translation>
     </message>
     <message>
         <source>Link quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita spojení</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosažitelné</translation>
     </message>
     <message>
         <source>Sleeping</source>
-        <translation type="unfinished"></translation>
+        <translation>Spí</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Selhalo</translation>
     </message>
     <message>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Schopnosti</translation>
     </message>
     <message>
         <source>Z-Wave Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave Plus</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabezpečení</translation>
     </message>
     <message>
         <source>Security mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim zabezpečení</translation>
     </message>
     <message>
         <source>Beaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Beaming</translation>
     </message>
 </context>
 <context>
     <name>ZWaveSettingsPage</name>
     <message>
         <source>Z-Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave</translation>
     </message>
     <message>
         <source>This server offers no Z-Wave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server nenabízí Z-Wave.</translation>
     </message>
     <message>
         <source>There is no Z-Wave network yet. Add one on the serial port of a Z-Wave controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím neexistuje žádná síť Z-Wave. Přidejte ji na sériovém portu ovladače Z-Wave.</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit tovární nastavení</translation>
     </message>
     <message>
         <source>Remove network</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat síť</translation>
     </message>
     <message>
         <source>Home ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID domácnosti</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač</translation>
     </message>
     <message>
         <source>Z-Wave Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave Plus</translation>
     </message>
     <message>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériový port</translation>
     </message>
     <message>
         <source>Add a network</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat síť</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat</translation>
     </message>
     <message>
         <source>Reset the controller of this network to factory settings? All devices leave the network and must be included again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit tovární nastavení ovladače této sítě? Všechna zařízení opustí síť a bude nutné je znovu začlenit.</translation>
     </message>
     <message>
         <source>Reset the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat síť</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Remove this network from the server? Its devices must be included in a new network again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat tuto síť ze serveru? Její zařízení bude nutné znovu začlenit do nové sítě.</translation>
     </message>
     <message>
         <source>Remove the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat síť</translation>
     </message>
 </context>
 <context>
     <name>ZWaveTexts</name>
     <message>
         <source>The controller is busy, or its serial port is in use already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač je zaneprázdněný, nebo je jeho sériový port již používán.</translation>
     </message>
     <message>
         <source>The server does not know this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tuto síť nezná.</translation>
     </message>
     <message>
         <source>The device is not in this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení není v této síti.</translation>
     </message>
     <message>
         <source>The controller did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač neodpověděl včas.</translation>
     </message>
     <message>
         <source>The Z-Wave controller reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač Z-Wave ohlásil chybu.</translation>
     </message>
     <message>
         <source>The server gave no answer. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neodpověděl. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštění</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač</translation>
     </message>
     <message>
         <source>Static controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Statický ovladač</translation>
     </message>
     <message>
         <source>End device</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncové zařízení</translation>
     </message>
     <message>
         <source>Routing end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Směrující koncové zařízení</translation>
     </message>
     <message>
         <source>Central controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrální ovladač</translation>
     </message>
     <message>
         <source>Sub-controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Podřízený ovladač</translation>
     </message>
     <message>
         <source>Portable controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenosný ovladač</translation>
     </message>
     <message>
         <source>Portable reporting controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenosný hlásicí ovladač</translation>
     </message>
     <message>
         <source>Portable end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenosné koncové zařízení</translation>
     </message>
     <message>
         <source>Always-on end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Stále zapnuté koncové zařízení</translation>
     </message>
     <message>
         <source>Reporting sleeping end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásicí spící koncové zařízení</translation>
     </message>
     <message>
         <source>Listening sleeping end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslouchající spící koncové zařízení</translation>
     </message>
     <message>
         <source>Unknown device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý typ zařízení</translation>
     </message>
     <message>
         <source>Simple display</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednoduchý displej</translation>
     </message>
     <message>
         <source>Door lock keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Klávesnice dveřního zámku</translation>
     </message>
     <message>
         <source>Fan switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Spínač ventilátoru</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Brána</translation>
     </message>
     <message>
         <source>Light dimmer switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Stmívač světla</translation>
     </message>
     <message>
         <source>On/off power switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Spínač zapnutí/vypnutí</translation>
     </message>
     <message>
         <source>Power strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodlužovací lišta</translation>
     </message>
     <message>
         <source>Audio/video remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dálkový ovladač audio/video</translation>
     </message>
     <message>
         <source>Multi-purpose remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Víceúčelový dálkový ovladač</translation>
     </message>
     <message>
         <source>Simple remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Jednoduchý dálkový ovladač</translation>
     </message>
     <message>
         <source>Key fob</source>
-        <translation type="unfinished"></translation>
+        <translation>Klíčenka</translation>
     </message>
     <message>
         <source>Notification sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor upozornění</translation>
     </message>
     <message>
         <source>Smoke alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásič kouře</translation>
     </message>
     <message>
         <source>Carbon monoxide alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásič oxidu uhelnatého</translation>
     </message>
     <message>
         <source>Carbon dioxide alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásič oxidu uhličitého</translation>
     </message>
     <message>
         <source>Heat alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásič tepla</translation>
     </message>
     <message>
         <source>Water alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlásič vody</translation>
     </message>
     <message>
         <source>Access control sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor řízení přístupu</translation>
     </message>
     <message>
         <source>Home security sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabezpečovací senzor</translation>
     </message>
     <message>
         <source>Power management sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor správy napájení</translation>
     </message>
     <message>
         <source>System sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Systémový senzor</translation>
     </message>
     <message>
         <source>Emergency alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouzový alarm</translation>
     </message>
     <message>
         <source>Clock sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor hodin</translation>
     </message>
     <message>
         <source>Multi-device alarm sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Poplachový senzor pro více zařízení</translation>
     </message>
     <message>
         <source>Multilevel sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Víceúrovňový senzor</translation>
     </message>
     <message>
         <source>Air temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor teploty vzduchu</translation>
     </message>
     <message>
         <source>General purpose sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Univerzální senzor</translation>
     </message>
     <message>
         <source>Luminance sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor osvětlení</translation>
     </message>
     <message>
         <source>Power sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor výkonu</translation>
     </message>
     <message>
         <source>Humidity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor vlhkosti</translation>
     </message>
     <message>
         <source>Velocity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor rychlosti</translation>
     </message>
     <message>
         <source>Direction sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor směru</translation>
     </message>
     <message>
         <source>Atmospheric pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor atmosférického tlaku</translation>
     </message>
     <message>
         <source>Barometric pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor barometrického tlaku</translation>
     </message>
     <message>
         <source>Solar radiation sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor slunečního záření</translation>
     </message>
     <message>
         <source>Dew point sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor rosného bodu</translation>
     </message>
     <message>
         <source>Rain rate sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor intenzity srážek</translation>
     </message>
     <message>
         <source>Tide level sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor výšky hladiny</translation>
     </message>
     <message>
         <source>Weight sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor hmotnosti</translation>
     </message>
     <message>
         <source>Voltage sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor napětí</translation>
     </message>
     <message>
         <source>Current sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor proudu</translation>
     </message>
     <message>
         <source>Carbon dioxide level sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor úrovně oxidu uhličitého</translation>
     </message>
     <message>
         <source>Air flow sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor průtoku vzduchu</translation>
     </message>
     <message>
         <source>Tank capacity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor obsahu nádrže</translation>
     </message>
     <message>
         <source>Distance sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor vzdálenosti</translation>
     </message>
     <message>
         <source>Angle position sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor úhlové polohy</translation>
     </message>
     <message>
         <source>Rotation sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor otáčení</translation>
     </message>
     <message>
         <source>Water temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor teploty vody</translation>
     </message>
     <message>
         <source>Soil temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor teploty půdy</translation>
     </message>
     <message>
         <source>Seismic intensity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor seismické intenzity</translation>
     </message>
     <message>
         <source>Seismic magnitude sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor seismické magnitudy</translation>
     </message>
     <message>
         <source>Ultraviolet sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor UV záření</translation>
     </message>
     <message>
         <source>Electrical resistivity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor elektrického měrného odporu</translation>
     </message>
     <message>
         <source>Electrical conductivity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor elektrické vodivosti</translation>
     </message>
     <message>
         <source>Loudness sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor hlasitosti</translation>
     </message>
     <message>
         <source>Moisture sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor vlhkosti půdy</translation>
     </message>
     <message>
         <source>Frequency sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor frekvence</translation>
     </message>
     <message>
         <source>Time sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor času</translation>
     </message>
     <message>
         <source>Target temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor cílové teploty</translation>
     </message>
     <message>
         <source>Multi-device sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Senzor pro více zařízení</translation>
     </message>
     <message>
         <source>Set-top box</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-top box</translation>
     </message>
     <message>
         <source>Siren</source>
-        <translation type="unfinished"></translation>
+        <translation>Siréna</translation>
     </message>
     <message>
         <source>Sub-energy meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Podružný elektroměr</translation>
     </message>
     <message>
         <source>Sub-system controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovladač podsystému</translation>
     </message>
     <message>
         <source>HVAC thermostat</source>
-        <translation type="unfinished"></translation>
+        <translation>Termostat HVAC</translation>
     </message>
     <message>
         <source>Setback thermostat</source>
-        <translation type="unfinished"></translation>
+        <translation>Termostat s útlumem</translation>
     </message>
     <message>
         <source>Television</source>
-        <translation type="unfinished"></translation>
+        <translation>Televize</translation>
     </message>
     <message>
         <source>Open/close valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzavírací ventil</translation>
     </message>
     <message>
         <source>Wall controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Nástěnný ovladač</translation>
     </message>
     <message>
         <source>Whole-home meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroměr celé domácnosti</translation>
     </message>
     <message>
         <source>Window covering without position</source>
-        <translation type="unfinished"></translation>
+        <translation>Stínění bez polohy</translation>
     </message>
     <message>
         <source>Window covering, endpoint aware</source>
-        <translation type="unfinished"></translation>
+        <translation>Stínění, podpora koncových bodů</translation>
     </message>
     <message>
         <source>Window covering with position, endpoint aware</source>
-        <translation type="unfinished"></translation>
+        <translation>Stínění s polohou, podpora koncových bodů</translation>
     </message>
     <message>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Primární</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundární</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Most</translation>
     </message>
     <message>
         <source>static update controller</source>
-        <translation type="unfinished"></translation>
+        <translation>statický aktualizační ovladač</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>selhalo</translation>
     </message>
     <message>
         <source>reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>dosažitelné</translation>
     </message>
     <message>
         <source>unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>nedosažitelné</translation>
     </message>
     <message>
         <source>asleep</source>
-        <translation type="unfinished"></translation>
+        <translation>spí</translation>
     </message>
     <message>
         <source>link %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>spojení %1 %</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Not secured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezabezpečeno</translation>
     </message>
     <message>
         <source>S2 Access Control</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 Access Control</translation>
     </message>
     <message>
         <source>S2 Authenticated</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 Authenticated</translation>
     </message>
     <message>
         <source>S2 Unauthenticated</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 Unauthenticated</translation>
     </message>
     <message>
         <source>S0 (older security)</source>
-        <translation type="unfinished"></translation>
+        <translation>S0 (starší zabezpečení)</translation>
     </message>
     <message>
         <source>a security class this app does not know (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>bezpečnostní třída, kterou tato aplikace nezná (%1)</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeAddNetworkPage</name>
     <message>
         <source>Add a Zigbee network</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat síť Zigbee</translation>
     </message>
     <message>
         <source>Add the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat síť</translation>
     </message>
     <message>
         <source>Zigbee adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptéry Zigbee</translation>
     </message>
     <message>
         <source>No free Zigbee adapter was recognised on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na serveru nebyl rozpoznán žádný volný adaptér Zigbee.</translation>
     </message>
     <message>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové porty</translation>
     </message>
     <message>
         <source>No other free serial port on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na serveru není žádný další volný sériový port.</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend</translation>
     </message>
     <message>
         <source>Baud rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenosová rychlost</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál</translation>
     </message>
     <message>
         <source>Adding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidávání…</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeNetworkPage</name>
     <message>
         <source>Zigbee network</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť Zigbee</translation>
     </message>
     <message>
         <source>This network is no longer on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato síť už na serveru není.</translation>
     </message>
     <message>
         <source>%1 · channel %2 · PAN ID %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · kanál %2 · PAN ID %3</translation>
     </message>
     <message>
         <source>Topology</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open for %0 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Topologie</translation>
     </message>
     <message>
         <source>New devices cannot join now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová zařízení se nyní nemohou připojit.</translation>
     </message>
     <message>
         <source>Open for new devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít pro nová zařízení</translation>
     </message>
     <message>
         <source>Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>Prodloužit</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
     <message>
         <source>Search by maker, model or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat podle výrobce, modelu nebo adresy</translation>
     </message>
     <message>
         <source>No device matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání neodpovídá žádné zařízení.</translation>
     </message>
     <message>
         <source>No device has joined this network yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>K této síti se zatím nepřipojilo žádné zařízení.</translation>
     </message>
     <message>
         <source>%1 · %2 · link %3 % · last seen %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · spojení %3 % · naposledy %4</translation>
     </message>
     <message>
         <source>reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>dosažitelné</translation>
     </message>
     <message>
         <source>unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>nedosažitelné</translation>
     </message>
     <message>
         <source>Remove %1 from the network?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat %1 ze sítě?</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit tovární nastavení</translation>
     </message>
     <message>
         <source>Remove network</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat síť</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat zařízení</translation>
     </message>
     <message>
         <source>Remove the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat zařízení</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat</translation>
     </message>
     <message>
         <source>Reset this network to factory settings? All devices leave it and must join again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit tovární nastavení této sítě? Všechna zařízení ji opustí a budou se muset znovu připojit.</translation>
     </message>
     <message>
         <source>Reset the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat síť</translation>
     </message>
     <message>
         <source>Remove this network from the server? Its devices must join a new network again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat tuto síť ze serveru? Její zařízení se budou muset znovu připojit k nové síti.</translation>
     </message>
     <message>
         <source>Remove the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat síť</translation>
+    </message>
+    <message>
+        <source>Open for %1 s</source>
+        <translation>Otevřeno na %1 s</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeNodePage</name>
     <message>
         <source>Zigbee device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení Zigbee</translation>
     </message>
     <message>
         <source>unknown device</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámé zařízení</translation>
     </message>
     <message>
         <source>This device is no longer in the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení už v síti není.</translation>
     </message>
     <message>
         <source>IEEE address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa IEEE</translation>
     </message>
     <message>
         <source>Network address</source>
-        <translation type="unfinished"></translation>
+        <translation>Síťová adresa</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
     <message>
         <source>Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosažitelné</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ano</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne</translation>
     </message>
     <message>
         <source>Receiver on when idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijímač zapnutý v nečinnosti</translation>
     </message>
     <message>
         <source>Link quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kvalita spojení</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Last seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Naposledy viděno</translation>
     </message>
     <message>
         <source>Endpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncové body</translation>
     </message>
     <message>
         <source>Endpoint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncový bod %1</translation>
     </message>
     <message>
         <source>Input clusters</source>
-        <translation type="unfinished"></translation>
+        <translation>Vstupní clustery</translation>
     </message>
     <message>
         <source>Output clusters</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstupní clustery</translation>
     </message>
     <message>
         <source>Bindings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazby</translation>
     </message>
     <message>
         <source>This device is bound to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení nemá žádné vazby.</translation>
     </message>
     <message>
         <source>%1 of endpoint %2 to group %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 koncového bodu %2 ke skupině %3</translation>
     </message>
     <message>
         <source>%1 of endpoint %2 to %3, endpoint %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 koncového bodu %2 k %3, koncový bod %4</translation>
     </message>
     <message>
         <source>Remove binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat vazbu</translation>
     </message>
     <message>
         <source>Remove this binding? The device no longer controls its target directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat tuto vazbu? Zařízení už nebude svůj cíl ovládat přímo.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Remove the binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat vazbu</translation>
     </message>
     <message>
         <source>Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncový bod</translation>
     </message>
     <message>
         <source>Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Cluster</translation>
     </message>
     <message>
         <source>Bind to</source>
-        <translation type="unfinished"></translation>
+        <translation>Svázat s</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>zařízením</translation>
     </message>
     <message>
         <source>a group</source>
-        <translation type="unfinished"></translation>
+        <translation>skupinou</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení</translation>
     </message>
     <message>
         <source>Its endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeho koncový bod</translation>
     </message>
     <message>
         <source>This device reports no endpoints yet, so nothing can be bound to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto zařízení zatím neuvádí žádné koncové body, proto s ním nelze nic svázat.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupina</translation>
     </message>
     <message>
         <source>Bind</source>
-        <translation type="unfinished"></translation>
+        <translation>Svázat</translation>
     </message>
     <message>
         <source>Bind to group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Svázat se skupinou %1</translation>
     </message>
     <message>
         <source>Bind to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Svázat s %1</translation>
     </message>
     <message>
         <source>Neighbors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sousedé</translation>
     </message>
     <message>
         <source>No neighbors reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyli ohlášeni žádní sousedé.</translation>
     </message>
     <message>
         <source>%1 · %2 · link %3 % · depth %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · spojení %3 % · hloubka %4</translation>
     </message>
     <message>
         <source>Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasy</translation>
     </message>
     <message>
         <source>No routes reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyly ohlášeny žádné trasy.</translation>
     </message>
     <message>
         <source>To %1 via %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Do %1 přes %2 · %3</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeSettingsPage</name>
     <message>
         <source>Zigbee</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigbee</translation>
     </message>
     <message>
         <source>This server offers no Zigbee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server nenabízí Zigbee.</translation>
     </message>
     <message>
         <source>There is no Zigbee network yet. Add one on a free adapter of the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím neexistuje žádná síť Zigbee. Přidejte ji na volném adaptéru serveru.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál</translation>
     </message>
     <message>
         <source>PAN ID</source>
-        <translation type="unfinished"></translation>
+        <translation>PAN ID</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC adresa</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend</translation>
     </message>
     <message>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériový port</translation>
     </message>
     <message>
         <source>All devices are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna zařízení jsou připojena.</translation>
     </message>
     <message>
         <source>1 device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>1 zařízení odpojeno</translation>
     </message>
     <message>
         <source>%1 devices disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojená zařízení: %1</translation>
     </message>
     <message>
         <source>Add a network</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat síť</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeTexts</name>
     <message>
         <source>The adapter is not available on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptér není na serveru k dispozici.</translation>
     </message>
     <message>
         <source>Another network already uses this adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento adaptér již používá jiná síť.</translation>
     </message>
     <message>
         <source>The server does not know this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tuto síť nezná.</translation>
     </message>
     <message>
         <source>The network cannot be opened for that long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť nelze otevřít na tak dlouho.</translation>
     </message>
     <message>
         <source>The network is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť je offline.</translation>
     </message>
     <message>
         <source>The server does not know this backend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tento backend nezná.</translation>
     </message>
     <message>
         <source>The device is not in this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení není v této síti.</translation>
     </message>
     <message>
         <source>The server does not allow this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server toto nedovoluje.</translation>
     </message>
     <message>
         <source>The adapter cannot use this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adaptér nemůže použít tento kanál.</translation>
     </message>
     <message>
         <source>The Zigbee network reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síť Zigbee ohlásila chybu.</translation>
     </message>
     <message>
         <source>The device did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení neodpovědělo včas.</translation>
     </message>
     <message>
         <source>The server gave no answer. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neodpověděl. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Spouštění</translation>
     </message>
     <message>
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Coordinator</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinátor</translation>
     </message>
     <message>
         <source>Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Směrovač</translation>
     </message>
     <message>
         <source>End device</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncové zařízení</translation>
     </message>
     <message>
         <source>Not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenastaveno</translation>
     </message>
     <message>
         <source>Setting up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavování</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>Používá se</translation>
     </message>
     <message>
         <source>Parent</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodič</translation>
     </message>
     <message>
         <source>Child</source>
-        <translation type="unfinished"></translation>
+        <translation>Potomek</translation>
     </message>
     <message>
         <source>Sibling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sourozenec</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné</translation>
     </message>
     <message>
         <source>Former child</source>
-        <translation type="unfinished"></translation>
+        <translation>Bývalý potomek</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivní</translation>
     </message>
     <message>
         <source>Being discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjišťuje se</translation>
     </message>
     <message>
         <source>Discovery failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjišťování selhalo</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Neaktivní</translation>
     </message>
     <message>
         <source>Being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontroluje se</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Základní</translation>
     </message>
     <message>
         <source>Power configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace napájení</translation>
     </message>
     <message>
         <source>Device temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota zařízení</translation>
     </message>
     <message>
         <source>Identify</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikace</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupiny</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scény</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Zap/Vyp</translation>
     </message>
     <message>
         <source>On/Off switch configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace spínače zap/vyp</translation>
     </message>
     <message>
         <source>Level control</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízení úrovně</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmy</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Čas</translation>
     </message>
     <message>
         <source>Signal strength location</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha podle síly signálu</translation>
     </message>
     <message>
         <source>Analog input</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogový vstup</translation>
     </message>
     <message>
         <source>Analog output</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogový výstup</translation>
     </message>
     <message>
         <source>Analog value</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogová hodnota</translation>
     </message>
     <message>
         <source>Binary input</source>
-        <translation type="unfinished"></translation>
+        <translation>Binární vstup</translation>
     </message>
     <message>
         <source>Binary output</source>
-        <translation type="unfinished"></translation>
+        <translation>Binární výstup</translation>
     </message>
     <message>
         <source>Binary value</source>
-        <translation type="unfinished"></translation>
+        <translation>Binární hodnota</translation>
     </message>
     <message>
         <source>Multistate input</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícestavový vstup</translation>
     </message>
     <message>
         <source>Multistate output</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícestavový výstup</translation>
     </message>
     <message>
         <source>Multistate value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícestavová hodnota</translation>
     </message>
     <message>
         <source>Commissioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvádění do provozu</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru</translation>
     </message>
     <message>
         <source>Poll control</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízení dotazování</translation>
     </message>
     <message>
         <source>Shade configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace stínění</translation>
     </message>
     <message>
         <source>Door lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Dveřní zámek</translation>
     </message>
     <message>
         <source>Window covering</source>
-        <translation type="unfinished"></translation>
+        <translation>Stínění oken</translation>
     </message>
     <message>
         <source>Pump configuration and control</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace a řízení čerpadla</translation>
     </message>
     <message>
         <source>Thermostat</source>
-        <translation type="unfinished"></translation>
+        <translation>Termostat</translation>
     </message>
     <message>
         <source>Fan control</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízení ventilátoru</translation>
     </message>
     <message>
         <source>Dehumidification control</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízení odvlhčování</translation>
     </message>
     <message>
         <source>Thermostat user interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské rozhraní termostatu</translation>
     </message>
     <message>
         <source>Color control</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízení barvy</translation>
     </message>
     <message>
         <source>Ballast configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurace předřadníku</translation>
     </message>
     <message>
         <source>Illuminance measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření osvětlení</translation>
     </message>
     <message>
         <source>Illuminance level sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímání úrovně osvětlení</translation>
     </message>
     <message>
         <source>Temperature measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření teploty</translation>
     </message>
     <message>
         <source>Pressure measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření tlaku</translation>
     </message>
     <message>
         <source>Flow measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření průtoku</translation>
     </message>
     <message>
         <source>Humidity measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření vlhkosti</translation>
     </message>
     <message>
         <source>Occupancy sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímání obsazenosti</translation>
     </message>
     <message>
         <source>Security zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní zóna</translation>
     </message>
     <message>
         <source>Security control panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní ovládací panel</translation>
     </message>
     <message>
         <source>Warning device</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstražné zařízení</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena</translation>
     </message>
     <message>
         <source>Demand response and load control</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízení odběru a zátěže</translation>
     </message>
     <message>
         <source>Metering</source>
-        <translation type="unfinished"></translation>
+        <translation>Měření spotřeby</translation>
     </message>
     <message>
         <source>Messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Zprávy</translation>
     </message>
     <message>
         <source>Tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunelování</translation>
     </message>
     <message>
         <source>Key establishment</source>
-        <translation type="unfinished"></translation>
+        <translation>Výměna klíčů</translation>
     </message>
     <message>
         <source>Touchlink commissioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Uvádění do provozu Touchlink</translation>
     </message>
     <message>
         <source>Appliance control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládání spotřebičů</translation>
     </message>
     <message>
         <source>Appliance identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikace spotřebičů</translation>
     </message>
     <message>
         <source>Appliance events and alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Události a výstrahy spotřebičů</translation>
     </message>
     <message>
         <source>Appliance statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiky spotřebičů</translation>
     </message>
     <message>
         <source>Electrical measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrická měření</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostika</translation>
     </message>
     <message>
         <source>Green Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Green Power</translation>
     </message>
     <message>
         <source>Maker-specific</source>
-        <translation type="unfinished"></translation>
+        <translation>Specifické pro výrobce</translation>
     </message>
     <message>
         <source>Cluster %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cluster %1</translation>
     </message>
     <message>
         <source>Endpoint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Koncový bod %1</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nikdy</translation>
     </message>
     <message>
         <source>Any channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Libovolný kanál</translation>
     </message>
     <message>
         <source>Light-link channels (11, 15, 20, 25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanály Light Link (11, 15, 20, 25)</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanál %1</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeTopologyPage</name>
     <message>
         <source>Network topology</source>
-        <translation type="unfinished"></translation>
+        <translation>Topologie sítě</translation>
     </message>
     <message>
         <source>This network is no longer on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato síť už na serveru není.</translation>
     </message>
     <message>
         <source>The stronger the line between two devices, the better their link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čím silnější je čára mezi dvěma zařízeními, tím lepší je jejich spojení.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
 </context>
 <context>
     <name>Zintu</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Remove server</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat server</translation>
     </message>
     <message>
         <source>Remove %1? Its login, pinned certificate and settings on this device are forgotten.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat %1? Jeho přihlašovací údaje, připnutý certifikát a nastavení v tomto zařízení budou zapomenuty.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
 </context>
 <context>
     <name>ZoneCard</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
 </context>
 <context>
     <name>ZonePage</name>
     <message>
         <source>Removed zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebraná zóna</translation>
     </message>
     <message>
         <source>a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>zařízení</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat %1</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat %1</translation>
     </message>
     <message>
         <source>The server removed this zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server tuto zónu odebral.</translation>
     </message>
     <message>
         <source>Setpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Požadované teploty</translation>
     </message>
     <message>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohotovost</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit</translation>
     </message>
     <message>
         <source>Standby %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohotovost %1</translation>
     </message>
     <message>
         <source>Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepsání</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim</translation>
     </message>
     <message>
         <source>Setpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Požadovaná teplota</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuty</translation>
     </message>
     <message>
         <source>Remove the override</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit přepsání</translation>
     </message>
     <message>
         <source>Override the setpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepsat požadovanou teplotu</translation>
     </message>
     <message>
         <source>Override to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepsat na %1</translation>
     </message>
     <message>
         <source>Week schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Týdenní rozvrh</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravit</translation>
     </message>
     <message>
         <source>Things</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení</translation>
     </message>
     <message>
         <source>Thermostats</source>
-        <translation type="unfinished"></translation>
+        <translation>Termostaty</translation>
     </message>
     <message>
         <source>Valves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventily</translation>
     </message>
     <message>
         <source>Window sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Okenní senzory</translation>
     </message>
     <message>
         <source>Indoor sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnitřní senzory</translation>
     </message>
     <message>
         <source>Outdoor sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Venkovní senzory</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznámení</translation>
     </message>
 </context>
 <context>
     <name>ZoneSummary</name>
     <message>
         <source>Setpoint now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální požadovaná teplota</translation>
     </message>
     <message>
         <source>Humidity %1 % · VOC %2 · PM2.5 %3 µg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlhkost %1 % · VOC %2 · PM2,5 %3 µg/m³</translation>
     </message>
 </context>
 <context>
     <name>ZoneTexts</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondělí</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Úterý</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Středa</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtvrtek</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Pátek</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobota</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Neděle</translation>
     </message>
     <message>
         <source>%1 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
 </context>
 <context>
     <name>ZonedTime</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ZonesPage</name>
     <message>
         <source>Air conditioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimatizace</translation>
     </message>
     <message>
         <source>One zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedna zóna</translation>
     </message>
     <message>
         <source>%1 zones</source>
-        <translation type="unfinished"></translation>
+        <translation>Zóny: %1</translation>
     </message>
     <message>
         <source>New zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová zóna</translation>
     </message>
     <message>
         <source>This server has no air-conditioning zones yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento server zatím nemá žádné klimatizační zóny.</translation>
     </message>
     <message>
         <source>Remove zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat zónu</translation>
     </message>
     <message>
         <source>Remove the zone “%1”? Its schedule and its assignments go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat zónu „%1“? Spolu s ní zmizí i její rozvrh a přiřazení.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat %1</translation>
     </message>
     <message>
         <source>New zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová zóna %1</translation>
     </message>
     <message>
         <source>Rename zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat zónu</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>Rename to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat na %1</translation>
     </message>
 </context>
 <context>
     <name>description for accesscontroltemplates</name>
     <message>
         <source>Alert me on denied access attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornit mě na odepřené pokusy o přístup</translation>
     </message>
     <message>
         <source>Notify my about access</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornit mě na přístup</translation>
     </message>
     <message>
         <source>Notify my about user access</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornit mě na přístup uživatelů</translation>
     </message>
 </context>
 <context>
     <name>description for buttontemplates</name>
     <message>
         <source>Turn on lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout světla</translation>
     </message>
     <message>
         <source>Turn off lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout světla</translation>
     </message>
     <message>
         <source>Switch a light</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepnout světlo</translation>
     </message>
     <message>
         <source>Turn off all lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout všechna světla</translation>
     </message>
 </context>
 <context>
     <name>description for daylightsensor</name>
     <message>
         <source>Turn on a light while it&apos;s dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout světlo, dokud je venku tma</translation>
     </message>
     <message>
         <source>Turn on a light when it gets dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout světlo, když se venku setmí</translation>
     </message>
     <message>
         <source>Turn on all lights when it gets dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout všechna světla, když se venku setmí</translation>
     </message>
 </context>
 <context>
     <name>description for doorbellruletemplates</name>
     <message>
         <source>Alert on doorbell ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornit na zazvonění zvonku</translation>
     </message>
 </context>
 <context>
     <name>description for irrigationtemplates</name>
     <message>
         <source>Schedule an irrigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Naplánovat zalévání</translation>
     </message>
 </context>
 <context>
     <name>description for lighttemplates</name>
     <message>
         <source>Wake up with light</source>
-        <translation type="unfinished"></translation>
+        <translation>Probuzení se světlem</translation>
     </message>
 </context>
 <context>
     <name>description for mediatemplates</name>
     <message>
         <source>Dim light while watching TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Ztlumit světlo při sledování televize</translation>
     </message>
     <message>
         <source>Automatic night mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický noční režim</translation>
     </message>
     <message>
         <source>Play/pause music by button press</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrávat/pozastavit hudbu stisknutím tlačítka</translation>
     </message>
     <message>
         <source>Toggle mute by button press</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepínat ztlumení zvuku stisknutím tlačítka</translation>
     </message>
     <message>
         <source>Increase volume by button press</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvýšit hlasitost stisknutím tlačítka</translation>
     </message>
     <message>
         <source>Decrease volume by button press</source>
-        <translation type="unfinished"></translation>
+        <translation>Snížit hlasitost stisknutím tlačítka</translation>
     </message>
 </context>
 <context>
     <name>description for notificationtemplates</name>
     <message>
         <source>Notify me when a device runs out of battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornit mě, když se v zařízení vybije baterie</translation>
     </message>
     <message>
         <source>Notify me when something dries out</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornit mě, když něco vyschne</translation>
     </message>
     <message>
         <source>Notify me when a thing gets disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornit mě, když se zařízení odpojí</translation>
     </message>
     <message>
         <source>Notify me when a thing connects</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornit mě, když se zařízení připojí</translation>
     </message>
 </context>
 <context>
     <name>description for presencesensortemplates</name>
     <message>
         <source>Turn on something while being present</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout něco během přítomnosti</translation>
     </message>
     <message>
         <source>Turn off something when leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout něco při odchodu</translation>
     </message>
     <message>
         <source>Turn off everything when leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout vše při odchodu</translation>
     </message>
     <message>
         <source>Turn off all lights when leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout všechna světla při odchodu</translation>
     </message>
     <message>
         <source>Turn on something when arriving</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout něco při příchodu</translation>
     </message>
 </context>
 <context>
     <name>description for smartmetertemplates</name>
     <message>
         <source>Charge my car while producing energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjet auto, když se vyrábí energie</translation>
     </message>
     <message>
         <source>Turn on heating while producing energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout topení, když se vyrábí energie</translation>
     </message>
 </context>
 <context>
     <name>description for thermostattemplates</name>
     <message>
         <source>Set temperature while I&apos;m home</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit teplotu, když jsem doma</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for accesscontroltemplates</name>
     <message>
         <source>Denied access attempt on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Odepřený pokus o přístup u %0</translation>
     </message>
     <message>
         <source>Access granted on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup povolen u %0</translation>
     </message>
     <message>
         <source>Access granted to user on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup uživatele povolen u %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for buttontemplates</name>
     <message>
         <source>%0 turns on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 zapne %1</translation>
     </message>
     <message>
         <source>%0 turns off %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 vypne %1</translation>
     </message>
     <message>
         <source>%0 switches %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 přepne %1</translation>
     </message>
     <message>
         <source>Turn off everything with %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout vše pomocí %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for daylightsensor</name>
     <message>
         <source>Turn on %1 while it&apos;s dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout %1, dokud je venku tma</translation>
     </message>
     <message>
         <source>Turn on %1 when it gets dark outside (%0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout %1, když se venku setmí (%0)</translation>
     </message>
     <message>
         <source>Turn on all lights when it gets dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout všechna světla, když se venku setmí</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for doorbellruletemplates</name>
     <message>
         <source>Alert %1 when someone is at %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornit %1, když někdo zvoní u %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for irrigationtemplates</name>
     <message>
         <source>Schedule for %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozvrh pro %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for lighttemplates</name>
     <message>
         <source>Wake up with %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Probuzení s %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for mediatemplates</name>
     <message>
         <source>%0 dims %1 for movie time</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 ztlumí %1 při sledování filmu</translation>
     </message>
     <message>
         <source>Automatic night mode on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický noční režim na %0</translation>
     </message>
     <message>
         <source>%1 toggles play/pause on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 přepíná přehrávání/pauzu na %0</translation>
     </message>
     <message>
         <source>%1 toggles mute on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 přepíná ztlumení na %0</translation>
     </message>
     <message>
         <source>%1 increases volume on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zvyšuje hlasitost na %0</translation>
     </message>
     <message>
         <source>%1 decreases volume on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 snižuje hlasitost na %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for notificationtemplates</name>
     <message>
         <source>Low battery alert for %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění na slabou baterii: %0</translation>
     </message>
     <message>
         <source>Notify %1 when %0 dries out</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornit %1, když %0 vyschne</translation>
     </message>
     <message>
         <source>Disconnect alert for %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění na odpojení: %0</translation>
     </message>
     <message>
         <source>Connection notification for %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Upozornění na připojení: %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for presencesensortemplates</name>
     <message>
         <source>Turn on %1 while %0 reports presence</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout %1, dokud %0 hlásí přítomnost</translation>
     </message>
     <message>
         <source>Turn off %1 when %0 reports leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout %1, když %0 hlásí odchod</translation>
     </message>
     <message>
         <source>Turn off everything when %0 reports leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout vše, když %0 hlásí odchod</translation>
     </message>
     <message>
         <source>Turn off all lights when %0 reports leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnout všechna světla, když %0 hlásí odchod</translation>
     </message>
     <message>
         <source>Turn on %1 when %0 reports arriving</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnout %1, když %0 hlásí příchod</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for smartmetertemplates</name>
     <message>
         <source>Smart car charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Chytré nabíjení auta</translation>
     </message>
     <message>
         <source>Smart heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Chytré topení</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for template</name>
     <message>
         <source>%0 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 ...</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for thermostattemplates</name>
     <message>
         <source>Set temperature while I&apos;m home</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit teplotu, když jsem doma</translation>
     </message>
 </context>
 </TS>

@@ -5,10686 +5,10688 @@
     <name>ActionDialog</name>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
 </context>
 <context>
     <name>AddThingWizard</name>
     <message>
         <source>Set up again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu einrichten</translation>
     </message>
     <message>
         <source>Add thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät hinzufügen</translation>
     </message>
     <message>
         <source>The thing is set up again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wird neu eingerichtet.</translation>
     </message>
     <message>
         <source>The thing has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät wurde hinzugefügt.</translation>
     </message>
     <message>
         <source>The connection to the server was lost. The set-up did not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server wurde unterbrochen. Die Einrichtung wurde nicht abgeschlossen.</translation>
     </message>
     <message>
         <source>The server did not take the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Anfrage nicht angenommen.</translation>
     </message>
     <message>
         <source>This kind of pairing is not supported by this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Art der Kopplung wird von dieser App nicht unterstützt.</translation>
     </message>
     <message>
         <source>Search by type or maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Typ oder Hersteller suchen</translation>
     </message>
     <message>
         <source>No type of thing matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerätetyp passt.</translation>
     </message>
     <message>
         <source>Search again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut suchen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Enter by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell eingeben</translation>
     </message>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft…</translation>
     </message>
     <message>
         <source>No new device was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein neues Gerät gefunden.</translation>
     </message>
     <message>
         <source>%1, found by the server</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, vom Server gefunden</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppeln</translation>
     </message>
     <message>
         <source>Pairing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplung läuft…</translation>
     </message>
     <message>
         <source>Waiting for the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf den Server…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>The set-up failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einrichtung ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>The pairing was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kopplung wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>AirConditioningTexts</name>
     <message>
         <source>%1 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
     <message>
         <source>No override</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Übersteuerung</translation>
     </message>
     <message>
         <source>For a number of minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Für eine Anzahl Minuten</translation>
     </message>
     <message>
         <source>Until changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zur Änderung</translation>
     </message>
     <message>
         <source>Until the next event</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis zum nächsten Ereignis</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>No override: the schedule and the standby setpoint apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Übersteuerung: Es gelten der Zeitplan und der Standby-Sollwert.</translation>
     </message>
     <message>
         <source>%1 until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>%1 until changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zur Änderung</translation>
     </message>
     <message>
         <source>%1 until the next event</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis zum nächsten Ereignis</translation>
     </message>
     <message>
         <source>An override the program does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine dem Programm unbekannte Übersteuerung</translation>
     </message>
     <message>
         <source>Schedule active</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan aktiv</translation>
     </message>
     <message>
         <source>Override active</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersteuerung aktiv</translation>
     </message>
     <message>
         <source>Window open</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster offen</translation>
     </message>
     <message>
         <source>Bad air</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlechte Luft</translation>
     </message>
     <message>
         <source>High humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Luftfeuchtigkeit</translation>
     </message>
     <message>
         <source>the server does not know this zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server kennt diese Zone nicht.</translation>
     </message>
     <message>
         <source>a time of the schedule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Zeit im Zeitplan ist ungültig.</translation>
     </message>
     <message>
         <source>the server does not know one of the things.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server kennt eines der Geräte nicht.</translation>
     </message>
     <message>
         <source>a thing cannot take this role.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät kann diese Rolle nicht übernehmen.</translation>
     </message>
     <message>
         <source>the server gave an error the program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat einen dem Programm unbekannten Fehler gemeldet.</translation>
     </message>
 </context>
 <context>
     <name>BackupFilePage</name>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Server version</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverversion</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>A restore replaces the server&apos;s configuration with this backup; the server reboots once it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Wiederherstellung ersetzt die Konfiguration des Servers durch dieses Backup; danach startet der Server neu.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Restore the server from %1? The server reboots once the restore has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server aus %1 wiederherstellen? Der Server startet nach der Wiederherstellung neu.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>BackupTexts</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>one of the values is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>einer der Werte ist ungültig.</translation>
     </message>
     <message>
         <source>the server has no such backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat kein solches Backup.</translation>
     </message>
     <message>
         <source>the settings are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungen sind ungültig.</translation>
     </message>
     <message>
         <source>the server gave a reason this program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat einen diesem Programm unbekannten Grund genannt.</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Byte</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GiB</translation>
     </message>
 </context>
 <context>
     <name>BackupUploadCheck</name>
     <message>
         <source>Choose the backup file on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Backup-Datei auf diesem Gerät.</translation>
     </message>
     <message>
         <source>There is no such file on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Gerät gibt es keine solche Datei.</translation>
     </message>
     <message>
         <source>This is a folder, not a backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein Ordner, keine Backup-Datei.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The file is empty: it is no backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist leer: Sie ist kein Backup.</translation>
     </message>
     <message>
         <source>The file is too small to be a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu klein für ein Backup.</translation>
     </message>
     <message>
         <source>The file is larger than any backup of a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als jedes Backup eines Servers.</translation>
     </message>
     <message>
         <source>The file is no backup of a server: a backup is a compressed archive (.tar.gz).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein Server-Backup: Ein Backup ist ein komprimiertes Archiv (.tar.gz).</translation>
     </message>
 </context>
 <context>
     <name>BackupsPage</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Every two days</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle zwei Tage</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Every 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle 30 Tage</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Save the backup settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Einstellungen speichern</translation>
     </message>
     <message>
         <source>Create a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup erstellen</translation>
     </message>
     <message>
         <source>Create and download a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup erstellen und herunterladen</translation>
     </message>
     <message>
         <source>Download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 herunterladen</translation>
     </message>
     <message>
         <source>Restore %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wiederherstellen</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 löschen</translation>
     </message>
     <message>
         <source>The server offered no download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat keinen Download angeboten.</translation>
     </message>
     <message>
         <source>Restore the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Server wiederherstellen?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellen</translation>
     </message>
     <message>
         <source>Delete the backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup löschen?</translation>
     </message>
     <message>
         <source>Delete %1 from the server? It cannot be restored afterwards, and unless a copy is kept elsewhere, this state of the home is gone for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vom Server löschen? Es kann danach nicht wiederhergestellt werden, und wenn keine Kopie an anderer Stelle aufbewahrt wird, ist dieser Stand Ihres Zuhauses endgültig verloren.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>The backup was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Backup wurde als %1 gespeichert.</translation>
     </message>
     <message>
         <source>%1 was uploaded. The server will reboot once the restore has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde hochgeladen. Der Server startet nach der Wiederherstellung neu.</translation>
     </message>
     <message>
         <source>%2 is %1 large. Download it to this device all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 ist %1 groß. Trotzdem auf dieses Gerät herunterladen?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Backups on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups auf dem Server</translation>
     </message>
     <message>
         <source>Create backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup erstellen</translation>
     </message>
     <message>
         <source>Create and download</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen und herunterladen</translation>
     </message>
     <message>
         <source>Downloads are saved in this folder of this device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads werden in diesem Ordner auf diesem Gerät gespeichert:</translation>
     </message>
     <message>
         <source>Folder for downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Ordner</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>Filter by name or server version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Name oder Serverversion filtern</translation>
     </message>
     <message>
         <source>No backup matches the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Backup entspricht dem Filter.</translation>
     </message>
     <message>
         <source>The server keeps no backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server bewahrt keine Backups auf.</translation>
     </message>
     <message>
         <source>Restore from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Datei wiederherstellen</translation>
     </message>
     <message>
         <source>Backup file on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup-Datei auf diesem Gerät</translation>
     </message>
     <message>
         <source>Upload and restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen und wiederherstellen</translation>
     </message>
     <message>
         <source>Restore the server from %1? The server reboots once the restore has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server aus %1 wiederherstellen? Der Server startet nach der Wiederherstellung neu.</translation>
     </message>
     <message>
         <source>Automatic backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Backups</translation>
     </message>
     <message>
         <source>Make backups automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups automatisch erstellen</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>Hours between backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden zwischen Backups</translation>
     </message>
     <message>
         <source>Backups to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl aufzubewahrender Backups</translation>
     </message>
     <message>
         <source>Folder on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auf dem Server</translation>
     </message>
     <message>
         <source>For example /var/lib/backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel /var/lib/backups</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <source>Download a large backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Großes Backup herunterladen?</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>Backup file to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherzustellende Backup-Datei</translation>
     </message>
 </context>
 <context>
     <name>CertificateDialog</name>
     <message>
         <source>Trust this server&apos;s certificate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Zertifikat dieses Servers vertrauen?</translation>
     </message>
     <message>
         <source>The server&apos;s certificate has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat des Servers hat sich geändert</translation>
     </message>
     <message>
         <source>Don&apos;t connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbinden</translation>
     </message>
     <message>
         <source>Trust and connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrauen und verbinden</translation>
     </message>
     <message>
         <source>This device cannot vouch for this certificate. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät kann die Echtheit dieses Zertifikats nicht bestätigen. %1</translation>
     </message>
     <message>
         <source>Compare the fingerprint with the one shown on the server before you trust it. Trusting it remembers this certificate for this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen Sie den Fingerabdruck mit dem auf dem Server angezeigten, bevor Sie ihm vertrauen. Wenn Sie vertrauen, wird dieses Zertifikat für diesen Server gespeichert.</translation>
     </message>
     <message>
         <source>This program has signed in to this server before, but has not yet seen its certificate. Compare the fingerprint with the one shown on the server before you trust it: only then is your sign-in sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm hat sich schon einmal bei diesem Server angemeldet, sein Zertifikat aber noch nicht gesehen. Vergleichen Sie den Fingerabdruck mit dem auf dem Server angezeigten, bevor Sie ihm vertrauen: Erst dann werden Ihre Anmeldedaten gesendet.</translation>
     </message>
     <message>
         <source>This can happen after the server was reinstalled. It can also mean that someone is listening in. Compare the fingerprint with the one shown on the server before you trust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das kann nach einer Neuinstallation des Servers passieren. Es kann aber auch bedeuten, dass jemand mithört. Vergleichen Sie den Fingerabdruck mit dem auf dem Server angezeigten, bevor Sie ihm vertrauen.</translation>
     </message>
     <message>
         <source>SHA-256 fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256-Fingerabdruck</translation>
     </message>
 </context>
 <context>
     <name>CertificateTrust</name>
     <message>
         <source>It expired on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist am %1 abgelaufen.</translation>
     </message>
     <message>
         <source>It is not valid before %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist erst ab %1 gültig.</translation>
     </message>
     <message>
         <source>It was issued by a certificate authority this device does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde von einer Zertifizierungsstelle ausgestellt, die dieses Gerät nicht kennt.</translation>
     </message>
     <message>
         <source>This device&apos;s clock says it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laut Uhr dieses Geräts ist es %1.</translation>
     </message>
 </context>
 <context>
     <name>ChargerCard</name>
     <message>
         <source>Normal charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Normales Laden</translation>
     </message>
     <message>
         <source>Eco charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Öko-Laden</translation>
     </message>
     <message>
         <source>Eco charging, ready by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Öko-Laden, fertig bis %1</translation>
     </message>
     <message>
         <source>Stop charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden beenden</translation>
     </message>
     <message>
         <source>Ready by</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig bis</translation>
     </message>
     <message>
         <source>The server keeps no charging configuration for this charger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat keine Ladekonfiguration für diese Wallbox.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Target %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel %1 %</translation>
     </message>
     <message>
         <source>Choose a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit wählen</translation>
     </message>
     <message>
         <source>%1 — in the past</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – in der Vergangenheit</translation>
     </message>
     <message>
         <source>Used in “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendet in „%1“</translation>
     </message>
     <message>
         <source>Spot market</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotmarkt</translation>
     </message>
     <message>
         <source>Spot-market share %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotmarkt-Anteil %1 %</translation>
     </message>
 </context>
 <context>
     <name>ChargerPanel</name>
     <message>
         <source>The charger is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wallbox ist nicht verfügbar</translation>
     </message>
     <message>
         <source>Please make sure the charger is connected and reachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stellen Sie sicher, dass die Wallbox angeschlossen und erreichbar ist.</translation>
     </message>
     <message>
         <source>No car assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Auto zugewiesen</translation>
     </message>
     <message>
         <source>The eco mode is only available if there is a car assigned to the charger. Assign an existing car to the charger or add a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Öko-Modus ist nur verfügbar, wenn der Wallbox ein Auto zugewiesen ist. Weisen Sie der Wallbox ein vorhandenes Auto zu oder fügen Sie ein neues hinzu.</translation>
     </message>
     <message>
         <source>Overload protection is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlastschutz ist aktiv</translation>
     </message>
     <message>
         <source>One or more phases have reached the limit and charging has been throttled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine oder mehrere Phasen haben die Grenze erreicht, die Ladeleistung wurde gedrosselt.</translation>
     </message>
     <message>
         <source>Car not plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto nicht angesteckt</translation>
     </message>
     <message>
         <source>The car is currently not plugged into the charger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Auto ist derzeit nicht an der Wallbox angesteckt.</translation>
     </message>
     <message>
         <source>Charging target reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladeziel erreicht</translation>
     </message>
     <message>
         <source>Continue charging has been disabled in the charger settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterladen wurde in den Wallbox-Einstellungen deaktiviert.</translation>
     </message>
     <message>
         <source>Charging mode locked for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lademodus für %1 gesperrt</translation>
     </message>
     <message>
         <source>To avoid frequent charging interruptions, the current charging mode is fixed.
 
 Background: Some vehicles classify the energy source as unreliable in the event of frequent interruptions and block the charging process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um häufige Ladeunterbrechungen zu vermeiden, ist der aktuelle Lademodus fest eingestellt.
+
+Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechungen als unzuverlässig ein und blockieren den Ladevorgang.</translation>
     </message>
     <message>
         <source>Unreachable charging target</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladeziel nicht erreichbar</translation>
     </message>
     <message>
         <source>It is not possible to reach the desired target in time. It would take additional %1 to reach the desired target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das gewünschte Ziel kann nicht rechtzeitig erreicht werden. Es würde zusätzlich %1 dauern, das Ziel zu erreichen.</translation>
     </message>
     <message>
         <source>Prioritizing home storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Hausspeicher hat Vorrang</translation>
     </message>
     <message>
         <source>Home storage is at %1%. %2% remain until the configured storage priority limit of %3% is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hausspeicher ist zu %1% geladen. Noch %2% bis zur eingestellten Vorranggrenze des Speichers von %3%.</translation>
     </message>
     <message>
         <source>Waiting for surplus energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Überschussenergie</translation>
     </message>
     <message>
         <source>Vehicle charging will start when enough surplus energy is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fahrzeug beginnt zu laden, sobald genug Überschussenergie verfügbar ist.</translation>
     </message>
     <message>
         <source>Waiting for cheap energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf günstige Energie</translation>
     </message>
     <message>
         <source>Vehicle charging is scheduled for the next cheaper spot market window from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laden des Fahrzeugs ist für das nächste günstigere Spotmarkt-Zeitfenster von %1 bis %2 geplant.</translation>
     </message>
     <message>
         <source>Waiting for target time</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Zielzeit</translation>
     </message>
     <message>
         <source>Vehicle charging will start at %1, the latest planned time to meet the configured target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fahrzeug beginnt um %1 zu laden, dem spätesten geplanten Zeitpunkt, um das eingestellte Ziel zu erreichen.</translation>
     </message>
     <message>
         <source>Vehicle status unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeugstatus nicht verfügbar</translation>
     </message>
     <message>
         <source>The energy manager cannot determine the current vehicle charging status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Energiemanager kann den aktuellen Ladestatus des Fahrzeugs nicht ermitteln.</translation>
     </message>
     <message>
         <source>Waiting for phase limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Phasengrenze</translation>
     </message>
     <message>
         <source>Charging is paused because the configured phase power limit does not allow the minimum charging current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laden ist pausiert, weil die eingestellte Leistungsbegrenzung je Phase den minimalen Ladestrom nicht zulässt.</translation>
     </message>
     <message>
         <source>Charging from surplus</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden mit Überschuss</translation>
     </message>
     <message>
         <source>The car is currently charging using surplus energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Auto lädt derzeit mit Überschussenergie.</translation>
     </message>
     <message>
         <source>Charging from spot market</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden vom Spotmarkt</translation>
     </message>
     <message>
         <source>The car is currently charging from cheap spot market energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Auto lädt derzeit mit günstiger Energie vom Spotmarkt.</translation>
     </message>
     <message>
         <source>Forced charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwangsladen</translation>
     </message>
     <message>
         <source>Charging as fast as possible in order to meet the charging target in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden so schnell wie möglich, um das Ladeziel rechtzeitig zu erreichen.</translation>
     </message>
     <message>
         <source>Surplus available</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschuss verfügbar</translation>
     </message>
     <message>
         <source>Charging is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden wird empfohlen.</translation>
     </message>
     <message>
         <source>Cheap energy price</source>
-        <translation type="unfinished"></translation>
+        <translation>Günstiger Energiepreis</translation>
     </message>
 </context>
 <context>
     <name>ChargerPanelInfosProxy</name>
     <message>
         <source>Overload protection is active (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Überlastschutz ist aktiv (%1%)</translation>
     </message>
     <message>
         <source>Throttle level is %1%. 100% means charging is reduced to minimum or switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Drosselung liegt bei %1%. 100% bedeutet, dass das Laden auf das Minimum reduziert oder ausgeschaltet ist.</translation>
     </message>
     <message>
         <source>Vehicle charging will continue when enough surplus energy is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fahrzeug lädt weiter, sobald genug Überschussenergie verfügbar ist.</translation>
     </message>
     <message>
         <source>Vehicle charging is scheduled for a cheaper spot market time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laden des Fahrzeugs ist für ein günstigeres Spotmarkt-Zeitfenster geplant.</translation>
     </message>
     <message>
         <source>Vehicle charging is scheduled to meet the configured target time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Laden des Fahrzeugs ist so geplant, dass die eingestellte Zielzeit erreicht wird.</translation>
     </message>
     <message>
         <source>Charging from surplus (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden mit Überschuss (%1%)</translation>
     </message>
     <message>
         <source>%1% of the current charging power is covered by surplus energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% der aktuellen Ladeleistung wird durch Überschussenergie gedeckt.</translation>
     </message>
 </context>
 <context>
     <name>ChargerStatusLine</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Charging at %1, held back by overload protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt mit %1, durch Überlastschutz gebremst</translation>
     </message>
     <message>
         <source>Charging, held back by overload protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt, durch Überlastschutz gebremst</translation>
     </message>
     <message>
         <source>Charging from surplus (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt mit Überschuss (%1)</translation>
     </message>
     <message>
         <source>Charging from surplus at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt mit Überschuss mit %1</translation>
     </message>
     <message>
         <source>Charging from surplus</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden mit Überschuss</translation>
     </message>
     <message>
         <source>Charging on cheap energy at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt mit günstiger Energie mit %1</translation>
     </message>
     <message>
         <source>Charging on cheap energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt mit günstiger Energie</translation>
     </message>
     <message>
         <source>Charging to be ready in time, at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt, um rechtzeitig fertig zu sein, mit %1</translation>
     </message>
     <message>
         <source>Charging to be ready in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt, um rechtzeitig fertig zu sein</translation>
     </message>
     <message>
         <source>Charging at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt mit %1</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt</translation>
     </message>
     <message>
         <source>Waiting for surplus energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Überschussenergie</translation>
     </message>
     <message>
         <source>Waiting while the home storage charges first</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet, bis der Hausspeicher geladen ist</translation>
     </message>
     <message>
         <source>Waiting for cheap energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf günstige Energie</translation>
     </message>
     <message>
         <source>Waiting for the planned start</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf den geplanten Start</translation>
     </message>
     <message>
         <source>Charger unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallbox nicht verfügbar</translation>
     </message>
     <message>
         <source>Waiting for the car to answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf Antwort des Autos</translation>
     </message>
     <message>
         <source>Waiting for the phase power limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf die Leistungsbegrenzung je Phase</translation>
     </message>
     <message>
         <source>Giving energy to the home</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt Energie an das Haus ab</translation>
     </message>
     <message>
         <source>Waiting for the car</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf das Auto</translation>
     </message>
     <message>
         <source>Charging target reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladeziel erreicht</translation>
     </message>
     <message>
         <source>Charging switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden ausgeschaltet</translation>
     </message>
     <message>
         <source>Charging mode locked for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lademodus für %1 gesperrt</translation>
     </message>
     <message>
         <source>Car plugged in, not charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto angesteckt, lädt nicht</translation>
     </message>
     <message>
         <source>Car plugged in, waiting for a good time to charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto angesteckt, wartet auf einen günstigen Ladezeitpunkt</translation>
     </message>
     <message>
         <source>Car plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto angesteckt</translation>
     </message>
     <message>
         <source>No car assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Auto zugewiesen</translation>
     </message>
     <message>
         <source>A car is plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Auto ist angesteckt</translation>
     </message>
     <message>
         <source>A car is plugged in, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Auto ist angesteckt, %1</translation>
     </message>
     <message>
         <source>%1, plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, angesteckt</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 kWh</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kWh</translation>
     </message>
     <message>
         <source>%1 this session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in diesem Ladevorgang</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
 </context>
 <context>
     <name>ChargersPage</name>
     <message>
         <source>This server does not manage EV charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server verwaltet kein E-Auto-Laden.</translation>
     </message>
     <message>
         <source>Loading chargers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallboxen werden geladen…</translation>
     </message>
     <message>
         <source>This server has no EV chargers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server hat keine Wallboxen.</translation>
     </message>
 </context>
 <context>
     <name>ChargingReportsPage</name>
     <message>
         <source>Charging reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladeberichte</translation>
     </message>
     <message>
         <source>“%1” was not sent: the server is not reachable or not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde nicht gesendet: Der Server ist nicht erreichbar oder nicht bereit.</translation>
     </message>
     <message>
         <source>Charging-session reports are not available on this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte über Ladevorgänge sind auf diesem Server nicht verfügbar.</translation>
     </message>
     <message>
         <source>Waiting for the connection to the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf die Verbindung zum Server…</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Absender</translation>
     </message>
     <message>
         <source>Sender&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Absenders</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save the sender&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen des Absenders speichern</translation>
     </message>
     <message>
         <source>Sender&apos;s e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse des Absenders</translation>
     </message>
     <message>
         <source>Save the sender&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse des Absenders speichern</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger</translation>
     </message>
     <message>
         <source>No recipients yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Empfänger.</translation>
     </message>
     <message>
         <source>Remove the recipient?</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger entfernen?</translation>
     </message>
     <message>
         <source>%1 will no longer receive the charging reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erhält die Ladeberichte dann nicht mehr.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Add a recipient&apos;s e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse eines Empfängers hinzufügen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Your account lacks the permission to see the report profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihrem Konto fehlt die Berechtigung, die Berichtsprofile zu sehen.</translation>
     </message>
     <message>
         <source>One report profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Berichtsprofil</translation>
     </message>
     <message>
         <source>%1 report profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Berichtsprofile</translation>
     </message>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Profil</translation>
     </message>
     <message>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aktivieren</translation>
     </message>
     <message>
         <source>Disable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deaktivieren</translation>
     </message>
     <message>
         <source>at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um %1</translation>
     </message>
     <message>
         <source>Last sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gesendet: %1</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster: %1</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Send now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt senden</translation>
     </message>
     <message>
         <source>Send the report now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht jetzt senden?</translation>
     </message>
     <message>
         <source>The report of “%1” goes out to its recipients now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht von „%1“ wird jetzt an seine Empfänger gesendet.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Send %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 senden</translation>
     </message>
     <message>
         <source>Remove the report profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsprofil entfernen?</translation>
     </message>
     <message>
         <source>“%1” is removed from the server; its reports no longer go out.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird vom Server entfernt; seine Berichte werden nicht mehr versendet.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>Report now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt berichten</translation>
     </message>
     <message>
         <source>Choose cars, or none for all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie Autos aus, oder keines für alle.</translation>
     </message>
     <message>
         <source>Send report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht senden</translation>
     </message>
     <message>
         <source>Send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Bericht senden</translation>
     </message>
 </context>
 <context>
     <name>ChargingTexts</name>
     <message>
         <source>Normal: charge at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal: sofort laden</translation>
     </message>
     <message>
         <source>Eco: charge with surplus power</source>
-        <translation type="unfinished"></translation>
+        <translation>Öko: mit Überschussleistung laden</translation>
     </message>
     <message>
         <source>Eco with a target time</source>
-        <translation type="unfinished"></translation>
+        <translation>Öko mit Zielzeit</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierteljährlich</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Every %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 Tage</translation>
     </message>
     <message>
         <source>Unknown period</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Zeitraum</translation>
     </message>
     <message>
         <source>an e-mail address is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>eine E-Mail-Adresse ist ungültig.</translation>
     </message>
     <message>
         <source>a chosen car is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein ausgewähltes Auto ist unbekannt.</translation>
     </message>
     <message>
         <source>the sender or the recipients are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>es fehlen Absender oder Empfänger.</translation>
     </message>
     <message>
         <source>the e-mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>die E-Mail konnte nicht gesendet werden.</translation>
     </message>
     <message>
         <source>the report profile is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Berichtsprofil ist ungültig.</translation>
     </message>
     <message>
         <source>the report profile does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Berichtsprofil existiert nicht.</translation>
     </message>
     <message>
         <source>a chosen car or charger is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein ausgewähltes Auto oder eine ausgewählte Wallbox ist unbekannt.</translation>
     </message>
     <message>
         <source>your account lacks the permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihrem Konto fehlt die Berechtigung.</translation>
     </message>
     <message>
         <source>an internal error.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein interner Fehler.</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ChartNoData</name>
     <message>
         <source>No data for this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten für diesen Zeitraum</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>ConnectingPage</name>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nicht erreichbar</translation>
     </message>
     <message>
         <source>Trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Versuch…</translation>
     </message>
     <message>
         <source>Try now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt versuchen</translation>
     </message>
     <message>
         <source>Edit address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse bearbeiten</translation>
     </message>
     <message>
         <source>Back to the servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Servern</translation>
     </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
     <message>
         <source>Something answers at this address, but not as a home server. Is the address or the port that of another service?</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter dieser Adresse antwortet etwas, aber nicht als Heimserver. Gehören Adresse oder Port zu einem anderen Dienst?</translation>
     </message>
     <message>
         <source>The proxy %1 that this system&apos;s settings name for the connection could not be used. Trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Proxy %1, den die Systemeinstellungen für die Verbindung angeben, konnte nicht verwendet werden. Neuer Versuch…</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt…</translation>
     </message>
     <message>
         <source>This device has no network through which the server can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät hat kein Netzwerk, über das der Server erreichbar ist.</translation>
     </message>
     <message>
         <source>The network connection failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Netzwerkverbindung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The server&apos;s address could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Servers wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The server refused the connection. Is the server running, and is the port right?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Verbindung abgelehnt. Läuft der Server, und ist der Port richtig?</translation>
     </message>
     <message>
         <source>The server closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Verbindung geschlossen.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>The encrypted connection could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verschlüsselte Verbindung konnte nicht hergestellt werden.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut.</translation>
     </message>
     <message>
         <source>Connected. Waiting for the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden. Warten auf den Server…</translation>
     </message>
     <message>
         <source>The connection failed for an unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung ist aus einem unbekannten Grund fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Next try in 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Versuch in 1 Sekunde</translation>
     </message>
     <message>
         <source>Next try in %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Versuch in %1 Sekunden</translation>
     </message>
     <message>
         <source>The connection to the server was lost. Reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server wurde unterbrochen. Verbindung wird wiederhergestellt…</translation>
     </message>
     <message>
         <source>This device has no network at the moment. Trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät hat zurzeit kein Netzwerk. Neuer Versuch…</translation>
     </message>
     <message>
         <source>The server is not answering at the moment. Trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server antwortet zurzeit nicht. Neuer Versuch…</translation>
     </message>
 </context>
 <context>
     <name>DashboardGrid</name>
     <message>
         <source>Remove tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachel entfernen</translation>
     </message>
     <message>
         <source>The tile goes from this dashboard; what it shows stays on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kachel wird von diesem Dashboard entfernt; was sie anzeigt, bleibt auf dem Server.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>DashboardView</name>
     <message>
         <source>Drag tiles to move them; add or remove tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie Kacheln, um sie zu verschieben; fügen Sie Kacheln hinzu oder entfernen Sie sie.</translation>
     </message>
     <message>
         <source>No tiles yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Kacheln.</translation>
     </message>
     <message>
         <source>Add tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachel hinzufügen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>DateTimePicker</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Monat</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächster Monat</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>%1 — still to come</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – steht noch bevor</translation>
     </message>
     <message>
         <source>%1 — in the past</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – in der Vergangenheit</translation>
     </message>
 </context>
 <context>
     <name>DeveloperToolsPage</name>
     <message>
         <source>Developer tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwicklerwerkzeuge</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Server addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradressen</translation>
     </message>
     <message>
         <source>The server reports no address on its local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server meldet keine Adresse in seinem lokalen Netzwerk.</translation>
     </message>
     <message>
         <source>Debug interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Oberfläche</translation>
     </message>
     <message>
         <source>The debug server is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Debug-Server ist eingeschaltet.</translation>
     </message>
     <message>
         <source>The debug server is off. Switch it on in the server configuration to reach the debug interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Debug-Server ist ausgeschaltet. Schalten Sie ihn in der Serverkonfiguration ein, um die Debug-Oberfläche zu erreichen.</translation>
     </message>
     <message>
         <source>The server&apos;s address is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Adresse des Servers ist noch nicht bekannt.</translation>
     </message>
     <message>
         <source>The server has no web server to offer it on. Add one in the server configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat keinen Webserver, über den er sie anbieten kann. Fügen Sie in der Serverkonfiguration einen hinzu.</translation>
     </message>
     <message>
         <source>Open in a browser on the server&apos;s network:</source>
-        <translation type="unfinished"></translation>
+        <translation>In einem Browser im Netzwerk des Servers öffnen:</translation>
     </message>
     <message>
         <source>Open the debug interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Oberfläche öffnen</translation>
     </message>
     <message>
         <source>Server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverkonfiguration</translation>
     </message>
 </context>
 <context>
     <name>EnergyConsumersPage</name>
     <message>
         <source>Every consumer is hidden from the energy view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Verbraucher sind in der Energieansicht ausgeblendet.</translation>
     </message>
     <message>
         <source>No consumers measure their power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Verbraucher misst seine Leistung.</translation>
     </message>
     <message>
         <source>Consumers in the energy view</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbraucher in der Energieansicht</translation>
     </message>
     <message>
         <source>The server did not take the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Änderung nicht angenommen.</translation>
     </message>
     <message>
         <source>Show in the energy view</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Energieansicht anzeigen</translation>
     </message>
     <message>
         <source>Hide from the energy view</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Energieansicht ausblenden</translation>
     </message>
     <message>
         <source>%1 now</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aktuell</translation>
     </message>
 </context>
 <context>
     <name>EnergyFlows</name>
     <message>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <source>%1 kW</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kW</translation>
     </message>
     <message>
         <source>Producing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt %1</translation>
     </message>
     <message>
         <source>Not producing</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Erzeugung</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezieht %1</translation>
     </message>
     <message>
         <source>Exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Speist %1 ein</translation>
     </message>
     <message>
         <source>No exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Austausch</translation>
     </message>
     <message>
         <source>Charging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt %1</translation>
     </message>
     <message>
         <source>Discharging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entlädt %1</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Using %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbraucht %1</translation>
     </message>
     <message>
         <source>Solar</source>
-        <translation type="unfinished"></translation>
+        <translation>Solar</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Netz</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Haus</translation>
     </message>
     <message>
         <source>%1 → %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2: %3</translation>
     </message>
 </context>
 <context>
     <name>EnergyHistoryPage</name>
     <message>
         <source>kW</source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished"></translation>
+        <translation>kWh</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Woche</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Haus</translation>
     </message>
     <message>
         <source>Solar</source>
-        <translation type="unfinished"></translation>
+        <translation>Solar</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Netz</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Touch the chart to see a sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie auf das Diagramm, um einen Messwert zu sehen.</translation>
     </message>
     <message>
         <source>Select a point on the chart to see its values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Punkt im Diagramm, um seine Werte zu sehen.</translation>
     </message>
     <message>
         <source>Energy per period</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie pro Zeitraum</translation>
     </message>
     <message>
         <source>Consumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbraucht</translation>
     </message>
     <message>
         <source>Produced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugt</translation>
     </message>
     <message>
         <source>From grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Netz</translation>
     </message>
     <message>
         <source>To grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Netz</translation>
     </message>
 </context>
 <context>
     <name>EnergyNowPage</name>
     <message>
         <source>Power now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Leistung</translation>
     </message>
     <message>
         <source>Solar</source>
-        <translation type="unfinished"></translation>
+        <translation>Solar</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Netz</translation>
     </message>
     <message>
         <source>No power flows</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Energiefluss</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Haus</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Summen</translation>
     </message>
     <message>
         <source>Consumed in total</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt verbraucht</translation>
     </message>
     <message>
         <source>Produced in total</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt erzeugt</translation>
     </message>
     <message>
         <source>Taken from the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Netz bezogen</translation>
     </message>
     <message>
         <source>Returned to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ins Netz eingespeist</translation>
     </message>
     <message>
         <source>Root meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptzähler</translation>
     </message>
     <message>
         <source>None chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Keiner ausgewählt</translation>
     </message>
     <message>
         <source>Choose another meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderen Zähler wählen</translation>
     </message>
     <message>
         <source>Make %1 the root meter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zum Hauptzähler machen</translation>
     </message>
 </context>
 <context>
     <name>EnergyStatistics</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bezieht %1</translation>
     </message>
     <message>
         <source>exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>speist %1 ein</translation>
     </message>
     <message>
         <source>no exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Austausch</translation>
     </message>
     <message>
         <source>charging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>lädt %1</translation>
     </message>
     <message>
         <source>discharging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>entlädt %1</translation>
     </message>
     <message>
         <source>idle</source>
-        <translation type="unfinished"></translation>
+        <translation>inaktiv</translation>
     </message>
     <message>
         <source>%1: home %2, solar %3, grid %4, battery %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Haus %2, Solar %3, Netz %4, Batterie %5</translation>
     </message>
 </context>
 <context>
     <name>EnergyTexts</name>
     <message>
         <source>a value is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert fehlt.</translation>
     </message>
     <message>
         <source>a value is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Wert ist ungültig.</translation>
     </message>
     <message>
         <source>the server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Antwort des Servers konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>EnergyView</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbraucher</translation>
     </message>
     <message>
         <source>This server keeps no energy history, so history is not available here. The live values stay in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server speichert keinen Energieverlauf, daher ist hier kein Verlauf verfügbar. Die Live-Werte bleiben sichtbar.</translation>
     </message>
 </context>
 <context>
     <name>EvDashSettingsPage</name>
     <message>
         <source>EV dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Auto-Dashboard</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard</translation>
     </message>
     <message>
         <source>Offer the EV dashboard on the local network</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Auto-Dashboard im lokalen Netzwerk anbieten</translation>
     </message>
     <message>
         <source>Switch the dashboard on</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard einschalten</translation>
     </message>
     <message>
         <source>Switch the dashboard off</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard ausschalten</translation>
     </message>
     <message>
         <source>Reached in a browser on the local network at the server&apos;s address %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreichbar in einem Browser im lokalen Netzwerk unter der Serveradresse %1.</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konten</translation>
     </message>
     <message>
         <source>No account may log in to the dashboard yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch darf sich kein Konto beim Dashboard anmelden.</translation>
     </message>
     <message>
         <source>Remove account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto entfernen</translation>
     </message>
     <message>
         <source>Remove the account “%1”? It can no longer log in to the dashboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto „%1“ entfernen? Es kann sich dann nicht mehr beim Dashboard anmelden.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>Add account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto hinzufügen</translation>
     </message>
     <message>
         <source>New dashboard account</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Dashboard-Konto</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzufügen</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>EvDashTexts</name>
     <message>
         <source>There is an account of that name already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits ein Konto mit diesem Namen.</translation>
     </message>
     <message>
         <source>There is no such account on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server gibt es kein solches Konto.</translation>
     </message>
     <message>
         <source>The server does not accept this password. Choose a longer or stronger one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server akzeptiert dieses Passwort nicht. Wählen Sie ein längeres oder sichereres.</translation>
     </message>
     <message>
         <source>The server could not do “%1”. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte „%1“ nicht ausführen. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The server refused “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat „%1“ abgelehnt.</translation>
     </message>
 </context>
 <context>
     <name>FavoritesPage</name>
     <message>
         <source>Loading favourites…</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten werden geladen…</translation>
     </message>
     <message>
         <source>No favourites yet. A thing&apos;s menu in the list of things (a long press or a right click) makes it one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Favoriten. Über das Menü eines Geräts in der Geräteliste (lange drücken oder Rechtsklick) machen Sie es zu einem Favoriten.</translation>
     </message>
 </context>
 <context>
     <name>Feedback</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
 </context>
 <context>
     <name>FolderTile</name>
     <message>
         <source>1 tile</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Kachel</translation>
     </message>
     <message>
         <source>%1 tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kacheln</translation>
     </message>
 </context>
 <context>
     <name>GraphTile</name>
     <message>
         <source>State not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>GroupPage</name>
     <message>
         <source>This group has no things any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gruppe enthält keine Geräte mehr.</translation>
     </message>
 </context>
 <context>
     <name>GroupsPage</name>
     <message>
         <source>No groups yet. Make one with the button below, or from a thing&apos;s menu in the list of things.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Gruppen. Erstellen Sie eine mit der Schaltfläche unten oder über das Menü eines Geräts in der Geräteliste.</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gruppe</translation>
     </message>
 </context>
 <context>
     <name>HistoryPeriod</name>
     <message>
         <source>%1, %2 – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 – %3</translation>
     </message>
     <message>
         <source>%1, %2 – %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 – %3, %4</translation>
     </message>
 </context>
 <context>
     <name>HistoryRangeDialog</name>
     <message>
         <source>Choose a period</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum wählen</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>The period must end after it begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitraum muss nach seinem Beginn enden.</translation>
     </message>
 </context>
 <context>
     <name>HostView</name>
     <message>
         <source>The address given on the command line, %1, is no server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in der Befehlszeile angegebene Adresse %1 ist keine Serveradresse.</translation>
     </message>
     <message>
         <source>The server at %1 is not the one saved here: it answered as %2. That address was removed from the saved server; the server may have moved or been replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server unter %1 ist nicht der hier gespeicherte: Er hat sich als %2 gemeldet. Diese Adresse wurde aus dem gespeicherten Server entfernt; der Server ist möglicherweise umgezogen oder wurde ersetzt.</translation>
     </message>
     <message>
         <source>This server speaks protocol version %1, but this program needs at least version %2. Please update the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server verwendet die Protokollversion %1, dieses Programm benötigt aber mindestens Version %2. Bitte aktualisieren Sie den Server.</translation>
     </message>
     <message>
         <source>This server speaks protocol version %1, which is newer than this program supports (up to %2). Please update this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server verwendet die Protokollversion %1, die neuer ist, als dieses Programm unterstützt (bis %2). Bitte aktualisieren Sie dieses Programm.</translation>
     </message>
 </context>
 <context>
     <name>IOLinkDialog</name>
     <message>
         <source>Link “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ verknüpfen</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Follows</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgt</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuert</translation>
     </message>
     <message>
         <source>Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Invertiert</translation>
     </message>
     <message>
         <source>No other thing has a matching state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein anderes Gerät hat einen passenden Zustand.</translation>
     </message>
 </context>
 <context>
     <name>ImagePicker</name>
     <message>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
     <message>
         <source>Image files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddateien</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien</translation>
     </message>
 </context>
 <context>
     <name>InterfacePage</name>
     <message>
         <source>None of these things can do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keines dieser Geräte kann das.</translation>
     </message>
     <message>
         <source>Some on</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige an</translation>
     </message>
     <message>
         <source>None on</source>
-        <translation type="unfinished"></translation>
+        <translation>Keines an</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>There are no things of this kind any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Geräte dieser Art mehr.</translation>
     </message>
 </context>
 <context>
     <name>Interfaces</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Finger</translation>
     </message>
     <message>
         <source>Access control systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutrittskontrollsysteme</translation>
     </message>
     <message>
         <source>Access granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutritt gewährt</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutritt verweigert</translation>
     </message>
     <message>
         <source>Connectable things</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindbare Geräte</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Connected changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung geändert</translation>
     </message>
     <message>
         <source>Gateways</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateways</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konten</translation>
     </message>
     <message>
         <source>User is logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer ist angemeldet</translation>
     </message>
     <message>
         <source>User login changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzeranmeldung geändert</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm</translation>
     </message>
     <message>
         <source>Simple closables</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache schließbare Geräte</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Closables</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließbare Geräte</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Awnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Markisen</translation>
     </message>
     <message>
         <source>Barcode scanners</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode-Scanner</translation>
     </message>
     <message>
         <source>Code scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>Code gescannt</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Battery powered devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriebetriebene Geräte</translation>
     </message>
     <message>
         <source>Battery level is critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriestand ist kritisch</translation>
     </message>
     <message>
         <source>Battery level entered critical state</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriestand wurde kritisch</translation>
     </message>
     <message>
         <source>Battery level</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriestand</translation>
     </message>
     <message>
         <source>Battery level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteriestand geändert</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Lädt</translation>
     </message>
     <message>
         <source>Charging started or stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden gestartet oder beendet</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Entlädt</translation>
     </message>
     <message>
         <source>Discharging started or stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Entladen gestartet oder beendet</translation>
     </message>
     <message>
         <source>Plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Angesteckt</translation>
     </message>
     <message>
         <source>Plugged in or out</source>
-        <translation type="unfinished"></translation>
+        <translation>Angesteckt oder abgezogen</translation>
     </message>
     <message>
         <source>Blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Jalousien</translation>
     </message>
     <message>
         <source>Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalter</translation>
     </message>
     <message>
         <source>Button pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste gedrückt</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
     <message>
         <source>Cleaning robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinigungsroboter</translation>
     </message>
     <message>
         <source>Robot state</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboterstatus</translation>
     </message>
     <message>
         <source>Robot state changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Roboterstatus geändert</translation>
     </message>
     <message>
         <source>Start cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinigung starten</translation>
     </message>
     <message>
         <source>Stop cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinigung beenden</translation>
     </message>
     <message>
         <source>Pause cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinigung pausieren</translation>
     </message>
     <message>
         <source>Return to base</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Basis zurückkehren</translation>
     </message>
     <message>
         <source>Closable sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnungssensoren</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschlossen</translation>
     </message>
     <message>
         <source>Opened or closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geöffnet oder geschlossen</translation>
     </message>
     <message>
         <source>CO sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>CO-Sensor</translation>
     </message>
     <message>
         <source>CO level</source>
-        <translation type="unfinished"></translation>
+        <translation>CO-Wert</translation>
     </message>
     <message>
         <source>CO level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>CO-Wert geändert</translation>
     </message>
     <message>
         <source>CO2 sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2-Sensor</translation>
     </message>
     <message>
         <source>CO2 level</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2-Wert</translation>
     </message>
     <message>
         <source>CO2 level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2-Wert geändert</translation>
     </message>
     <message>
         <source>Flammable gas sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor für brennbare Gase</translation>
     </message>
     <message>
         <source>Flammable gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert brennbarer Gase</translation>
     </message>
     <message>
         <source>Flammable gas level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert brennbarer Gase geändert</translation>
     </message>
     <message>
         <source>Powered things</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaltbare Geräte</translation>
     </message>
     <message>
         <source>Thing is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät ist eingeschaltet</translation>
     </message>
     <message>
         <source>A thing is turned on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gerät wird ein- oder ausgeschaltet</translation>
     </message>
     <message>
         <source>Turn things on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampen</translation>
     </message>
     <message>
         <source>Light is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampe ist eingeschaltet</translation>
     </message>
     <message>
         <source>A light is turned on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Lampe wird ein- oder ausgeschaltet</translation>
     </message>
     <message>
         <source>Turn lights on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampen ein- oder ausschalten</translation>
     </message>
     <message>
         <source>Dimmable lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimmbare Lampen</translation>
     </message>
     <message>
         <source>Light&apos;s brightness is</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Lampe ist</translation>
     </message>
     <message>
         <source>A light&apos;s brightness has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Helligkeit einer Lampe hat sich geändert</translation>
     </message>
     <message>
         <source>Set lights brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit der Lampen einstellen</translation>
     </message>
     <message>
         <source>Color temperature light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampe mit Farbtemperatur</translation>
     </message>
     <message>
         <source>Lights color temperature is</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur der Lampen ist</translation>
     </message>
     <message>
         <source>A lights color temperature has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbtemperatur einer Lampe hat sich geändert</translation>
     </message>
     <message>
         <source>Set lights color temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur der Lampen einstellen</translation>
     </message>
     <message>
         <source>Color lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbige Lampen</translation>
     </message>
     <message>
         <source>Light&apos;s color is</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Lampe ist</translation>
     </message>
     <message>
         <source>A light&apos;s color has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Farbe einer Lampe hat sich geändert</translation>
     </message>
     <message>
         <source>Set lights color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe der Lampen einstellen</translation>
     </message>
     <message>
         <source>Conductivity sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeitssensoren</translation>
     </message>
     <message>
         <source>Conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeit</translation>
     </message>
     <message>
         <source>Conductivity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Leitfähigkeit geändert</translation>
     </message>
     <message>
         <source>Daylight sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageslichtsensoren</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageslicht</translation>
     </message>
     <message>
         <source>Daylight changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageslicht geändert</translation>
     </message>
     <message>
         <source>Doorbells</source>
-        <translation type="unfinished"></translation>
+        <translation>Türklingeln</translation>
     </message>
     <message>
         <source>Doorbell pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Türklingel gedrückt</translation>
     </message>
     <message>
         <source>EV chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallboxen</translation>
     </message>
     <message>
         <source>EV charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallbox</translation>
     </message>
     <message>
         <source>Charging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden gestartet oder beendet</translation>
     </message>
     <message>
         <source>Enable charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden aktivieren</translation>
     </message>
     <message>
         <source>Current power</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Leistung</translation>
     </message>
     <message>
         <source>Current power changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Leistung geändert</translation>
     </message>
     <message>
         <source>Electric cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektroautos</translation>
     </message>
     <message>
         <source>Closable things</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließbare Geräte</translation>
     </message>
     <message>
         <source>Moving</source>
-        <translation type="unfinished"></translation>
+        <translation>In Bewegung</translation>
     </message>
     <message>
         <source>Moving changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewegung geändert</translation>
     </message>
     <message>
         <source>Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizung</translation>
     </message>
     <message>
         <source>Heating enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizung aktiviert</translation>
     </message>
     <message>
         <source>Heating enabled changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizung aktiviert/deaktiviert</translation>
     </message>
     <message>
         <source>Enable heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizung aktivieren</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozentwert</translation>
     </message>
     <message>
         <source>Percentage changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozentwert geändert</translation>
     </message>
     <message>
         <source>Set percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozentwert einstellen</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlung</translation>
     </message>
     <message>
         <source>Cooling enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlung aktiviert</translation>
     </message>
     <message>
         <source>Cooling enabled changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlung aktiviert/deaktiviert</translation>
     </message>
     <message>
         <source>Enable cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Kühlung aktivieren</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>Media controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediensteuerungen</translation>
     </message>
     <message>
         <source>Start playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe starten</translation>
     </message>
     <message>
         <source>Stop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe beenden</translation>
     </message>
     <message>
         <source>Pause playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe pausieren</translation>
     </message>
     <message>
         <source>Skip back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückspringen</translation>
     </message>
     <message>
         <source>Skip next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterspringen</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneller Vorlauf</translation>
     </message>
     <message>
         <source>Fast rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Schneller Rücklauf</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallswiedergabe</translation>
     </message>
     <message>
         <source>Shuffle changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallswiedergabe geändert</translation>
     </message>
     <message>
         <source>Set shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufallswiedergabe einstellen</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung</translation>
     </message>
     <message>
         <source>Repeat changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung geändert</translation>
     </message>
     <message>
         <source>Set repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung einstellen</translation>
     </message>
     <message>
         <source>Navigation pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationstasten</translation>
     </message>
     <message>
         <source>Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigieren</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtung</translation>
     </message>
     <message>
         <source>Navigation pad with menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigationstasten mit Menü</translation>
     </message>
     <message>
         <source>Shutters</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollläden</translation>
     </message>
     <message>
         <source>Smart meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart Meter</translation>
     </message>
     <message>
         <source>Smart meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart Meter</translation>
     </message>
     <message>
         <source>Total energy consumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt verbrauchte Energie</translation>
     </message>
     <message>
         <source>Total consumed energy changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt verbrauchte Energie geändert</translation>
     </message>
     <message>
         <source>Total energy produced</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt erzeugte Energie</translation>
     </message>
     <message>
         <source>Total produced energy changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Insgesamt erzeugte Energie geändert</translation>
     </message>
     <message>
         <source>User access control systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Zutrittskontrollsysteme</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Users changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer geändert</translation>
     </message>
     <message>
         <source>Add user</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer hinzufügen</translation>
     </message>
     <message>
         <source>Remove user</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer entfernen</translation>
     </message>
     <message>
         <source>Fingerprint readers</source>
-        <translation type="unfinished"></translation>
+        <translation>Fingerabdruckleser</translation>
     </message>
     <message>
         <source>Garage doors</source>
-        <translation type="unfinished"></translation>
+        <translation>Garagentore</translation>
     </message>
     <message>
         <source>Operate</source>
-        <translation type="unfinished"></translation>
+        <translation>Betätigen</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>State changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand geändert</translation>
     </message>
     <message>
         <source>Intermediate position</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenposition</translation>
     </message>
     <message>
         <source>Intermediate position changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenposition geändert</translation>
     </message>
     <message>
         <source>Humidity sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtigkeitssensoren</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftfeuchtigkeit</translation>
     </message>
     <message>
         <source>Humidity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftfeuchtigkeit geändert</translation>
     </message>
     <message>
         <source>Incoming events</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingehende Ereignisse</translation>
     </message>
     <message>
         <source>Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelöst</translation>
     </message>
     <message>
         <source>Irrigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewässerung</translation>
     </message>
     <message>
         <source>Light sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtsensoren</translation>
     </message>
     <message>
         <source>Light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtstärke</translation>
     </message>
     <message>
         <source>Light intensity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtstärke geändert</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Long pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lange gedrückt</translation>
     </message>
     <message>
         <source>Media sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Medienquellen</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Title changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel geändert</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret</translation>
     </message>
     <message>
         <source>Artist changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret geändert</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>Collection changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Album geändert</translation>
     </message>
     <message>
         <source>Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover</translation>
     </message>
     <message>
         <source>Artwork changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover geändert</translation>
     </message>
     <message>
         <source>Media players</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediaplayer</translation>
     </message>
     <message>
         <source>Playback status</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabestatus</translation>
     </message>
     <message>
         <source>Playback status changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabestatus geändert</translation>
     </message>
     <message>
         <source>Set playback status</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabestatus einstellen</translation>
     </message>
     <message>
         <source>Moisture sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtesensoren</translation>
     </message>
     <message>
         <source>Moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte</translation>
     </message>
     <message>
         <source>Moisture changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte geändert</translation>
     </message>
     <message>
         <source>Pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedrückt</translation>
     </message>
     <message>
         <source>Button name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenname</translation>
     </message>
     <message>
         <source>Noise sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräuschsensoren</translation>
     </message>
     <message>
         <source>Noise level</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräuschpegel</translation>
     </message>
     <message>
         <source>Noise level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräuschpegel geändert</translation>
     </message>
     <message>
         <source>Notification services</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungsdienste</translation>
     </message>
     <message>
         <source>Message body</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtentext</translation>
     </message>
     <message>
         <source>Send notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigung senden</translation>
     </message>
     <message>
         <source>Outgoing events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehende Ereignisse</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslösen</translation>
     </message>
     <message>
         <source>Power sockets</source>
-        <translation type="unfinished"></translation>
+        <translation>Steckdosen</translation>
     </message>
     <message>
         <source>Powered</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingeschaltet</translation>
     </message>
     <message>
         <source>Turned on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-/ausgeschaltet</translation>
     </message>
     <message>
         <source>Turn on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein-/ausschalten</translation>
     </message>
     <message>
         <source>Power switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzschalter</translation>
     </message>
     <message>
         <source>Presence sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwesenheitssensoren</translation>
     </message>
     <message>
         <source>Is present</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist anwesend</translation>
     </message>
     <message>
         <source>Presence changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwesenheit geändert</translation>
     </message>
     <message>
         <source>Vibration sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibrationssensoren</translation>
     </message>
     <message>
         <source>Vibration detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Vibration erkannt</translation>
     </message>
     <message>
         <source>Pressure sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucksensoren</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Pressure changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck geändert</translation>
     </message>
     <message>
         <source>Smart locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart Locks</translation>
     </message>
     <message>
         <source>Unlatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Entriegeln</translation>
     </message>
     <message>
         <source>Temperature sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatursensoren</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Temperature has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur hat sich geändert</translation>
     </message>
     <message>
         <source>Thermostats</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermostate</translation>
     </message>
     <message>
         <source>Target temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Solltemperatur</translation>
     </message>
     <message>
         <source>Target temperature changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Solltemperatur geändert</translation>
     </message>
     <message>
         <source>Set target temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Solltemperatur einstellen</translation>
     </message>
     <message>
         <source>Ventilation</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüftung</translation>
     </message>
     <message>
         <source>Air flow rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftstrom</translation>
     </message>
     <message>
         <source>Air flow rate changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftstrom geändert</translation>
     </message>
     <message>
         <source>Set air flow rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftstrom einstellen</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautsprecher</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung geändert</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <source>Volume changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke geändert</translation>
     </message>
     <message>
         <source>Set volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke einstellen</translation>
     </message>
     <message>
         <source>Increase volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke erhöhen</translation>
     </message>
     <message>
         <source>Decrease volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke verringern</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter</translation>
     </message>
     <message>
         <source>Weather condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterlage</translation>
     </message>
     <message>
         <source>Weather condition changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterlage geändert</translation>
     </message>
     <message>
         <source>Weather description</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterbeschreibung</translation>
     </message>
     <message>
         <source>Weather description changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterbeschreibung geändert</translation>
     </message>
     <message>
         <source>Temperature changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur geändert</translation>
     </message>
     <message>
         <source>Wind speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Windgeschwindigkeit</translation>
     </message>
     <message>
         <source>Wind speed changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Windgeschwindigkeit geändert</translation>
     </message>
     <message>
         <source>Wind direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Windrichtung</translation>
     </message>
     <message>
         <source>Wind direction changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Windrichtung geändert</translation>
     </message>
     <message>
         <source>Wind speed sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Windsensoren</translation>
     </message>
     <message>
         <source>Wireless devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Funkgeräte</translation>
     </message>
     <message>
         <source>Signal strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalstärke</translation>
     </message>
     <message>
         <source>Signal strength changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalstärke geändert</translation>
     </message>
     <message>
         <source>Water sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassersensoren</translation>
     </message>
     <message>
         <source>Water detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser erkannt</translation>
     </message>
     <message>
         <source>Water detected changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassererkennung geändert</translation>
     </message>
     <message>
         <source>Fire sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Brandmelder</translation>
     </message>
     <message>
         <source>Fire detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuer erkannt</translation>
     </message>
     <message>
         <source>Fire detected changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuererkennung geändert</translation>
     </message>
 </context>
 <context>
     <name>IrrigationOneShot</name>
     <message>
         <source>Water once</source>
-        <translation type="unfinished"></translation>
+        <translation>Einmal bewässern</translation>
     </message>
     <message>
         <source>Cancel the watering</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewässerung abbrechen</translation>
     </message>
     <message>
         <source>The watering %1 is removed from the server and does not take place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bewässerung %1 wird vom Server entfernt und findet nicht statt.</translation>
     </message>
     <message>
         <source>The server did not keep the watering with this thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Bewässerung mit diesem Gerät nicht gespeichert.</translation>
     </message>
     <message>
         <source>No watering is planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bewässerung geplant.</translation>
     </message>
     <message>
         <source>A watering whose time is not known here</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Bewässerung, deren Zeit hier nicht bekannt ist</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Plan a watering…</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewässerung planen…</translation>
     </message>
     <message>
         <source>Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
 </context>
 <context>
     <name>JsonRpcClient</name>
     <message>
         <source>Something answers at this address, but not as a home server. Check the address and the port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter dieser Adresse antwortet etwas, aber nicht als Heimserver. Prüfen Sie Adresse und Port.</translation>
     </message>
     <message>
         <source>The server sent more data at once than this program accepts. The connection was closed; it is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat auf einmal mehr Daten gesendet, als dieses Programm annimmt. Die Verbindung wurde getrennt; später wird es erneut versucht.</translation>
     </message>
     <message>
         <source>The server refused to start a session. It is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat den Start einer Sitzung abgelehnt. Später wird es erneut versucht.</translation>
     </message>
     <message>
         <source>The server did not say which server it is, so it cannot be trusted. It is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat nicht angegeben, welcher Server er ist, daher kann ihm nicht vertraut werden. Später wird es erneut versucht.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate has changed. Connect again only once you have checked and trusted the new certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zertifikat des Servers hat sich geändert. Verbinden Sie sich erst wieder, wenn Sie das neue Zertifikat geprüft und ihm vertraut haben.</translation>
     </message>
     <message>
         <source>This encrypted connection shows a certificate never seen for this server before. Its sign-in is sent only once you have checked and trusted the certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese verschlüsselte Verbindung zeigt ein Zertifikat, das für diesen Server noch nie gesehen wurde. Die Anmeldedaten werden erst gesendet, wenn Sie das Zertifikat geprüft und ihm vertraut haben.</translation>
     </message>
     <message>
         <source>The server did not answer in time. The connection was closed; it is tried again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat nicht rechtzeitig geantwortet. Die Verbindung wurde getrennt; es wird erneut versucht.</translation>
     </message>
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät kann die Echtheit des Serverzertifikats nicht bestätigen. %1 Es wird keine Verbindung hergestellt, solange Sie das Zertifikat nicht prüfen und ihm vertrauen.</translation>
     </message>
 </context>
 <context>
     <name>LinkSecurity</name>
     <message>
         <source>Encrypted. The server&apos;s certificate is the one remembered for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt. Das Zertifikat des Servers ist das für ihn gespeicherte.</translation>
     </message>
     <message>
         <source>Encrypted. The server&apos;s certificate was remembered at this first connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt. Das Zertifikat des Servers wurde bei dieser ersten Verbindung gespeichert.</translation>
     </message>
     <message>
         <source>Not encrypted. Others on the network can read and change what is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verschlüsselt. Andere im Netzwerk können mitlesen und ändern, was gesendet wird.</translation>
     </message>
     <message>
         <source>Through a remote proxy: encrypted only as far as the proxy, which sees the whole session. The server&apos;s certificate is not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über einen Remote-Proxy: nur bis zum Proxy verschlüsselt, der die ganze Sitzung sieht. Das Zertifikat des Servers wird nicht geprüft.</translation>
     </message>
     <message>
         <source>Through a remote proxy, not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über einen Remote-Proxy, nicht verschlüsselt.</translation>
     </message>
 </context>
 <context>
     <name>ListenerDialog</name>
     <message>
         <source>Save listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Listener speichern</translation>
     </message>
     <message>
         <source>New listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Listener</translation>
     </message>
     <message>
         <source>Edit listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Listener bearbeiten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>Login required</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung erforderlich</translation>
     </message>
     <message>
         <source>Encrypted (TLS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt (TLS)</translation>
     </message>
     <message>
         <source>Clients connected through this listener lose their connection when it is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients, die über diesen Listener verbunden sind, verlieren beim Speichern ihre Verbindung.</translation>
     </message>
 </context>
 <context>
     <name>ListenerSection</name>
     <message>
         <source>Delete %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2 löschen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Login required</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung erforderlich</translation>
     </message>
     <message>
         <source>No login</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Anmeldung</translation>
     </message>
     <message>
         <source>encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>verschlüsselt</translation>
     </message>
     <message>
         <source>not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht verschlüsselt</translation>
     </message>
     <message>
         <source>Serves %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stellt %1 bereit</translation>
     </message>
     <message>
         <source>This app is connected through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese App ist darüber verbunden.</translation>
     </message>
     <message>
         <source>Behind a proxy on port %1, %2, path “%3”</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinter einem Proxy auf Port %1, %2, Pfad „%3“</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Listener löschen</translation>
     </message>
     <message>
         <source>Delete the listener on %1:%2? Clients connected through it lose their connection, and nothing can reach the server there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listener auf %1:%2 löschen? Darüber verbundene Clients verlieren ihre Verbindung, und dort kann niemand mehr den Server erreichen.</translation>
     </message>
 </context>
 <context>
     <name>ListenerTexts</name>
     <message>
         <source>the server does not have it (any more).</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat ihn nicht (mehr).</translation>
     </message>
     <message>
         <source>the port cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Port kann nicht verwendet werden.</translation>
     </message>
     <message>
         <source>the address is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Adresse ist ungültig.</translation>
     </message>
     <message>
         <source>one of the values is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>einer der Werte ist ungültig.</translation>
     </message>
     <message>
         <source>the settings are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Einstellungen sind ungültig.</translation>
     </message>
     <message>
         <source>the server has no certificate for encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat kein Zertifikat für die Verschlüsselung.</translation>
     </message>
     <message>
         <source>the server gave a reason this app does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server hat einen dieser App unbekannten Grund genannt.</translation>
     </message>
     <message>
         <source>This app reaches the server through the remote proxy, so the remote connection stays on. Connect to the server in its own network first, then switch it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese App erreicht den Server über den Remote-Proxy, daher bleibt die Fernverbindung eingeschaltet. Verbinden Sie sich zuerst im eigenen Netzwerk des Servers mit ihm und schalten Sie sie dann aus.</translation>
     </message>
     <message>
         <source>This app is connected to the server through this listener, so it cannot be deleted or cut off from here. Connect through another listener first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese App ist über diesen Listener mit dem Server verbunden, daher kann er von hier aus weder gelöscht noch getrennt werden. Verbinden Sie sich zuerst über einen anderen Listener.</translation>
     </message>
     <message>
         <source>Open to every network the server is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen für alle Netzwerke, in denen sich der Server befindet.</translation>
     </message>
     <message>
         <source>Open to the network of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen für das Netzwerk von %1.</translation>
     </message>
     <message>
         <source>Anyone there can use the server without a login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder dort kann den Server ohne Anmeldung nutzen.</translation>
     </message>
     <message>
         <source>What passes is not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Was übertragen wird, ist nicht verschlüsselt.</translation>
     </message>
 </context>
 <context>
     <name>LogTexts</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen: %1</translation>
     </message>
     <message>
         <source>The server reported an error this app does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat einen dieser App unbekannten Fehler gemeldet.</translation>
     </message>
     <message>
         <source>Times in %1, this device&apos;s time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeiten in %1, der Zeitzone dieses Geräts.</translation>
     </message>
 </context>
 <context>
     <name>LoginPage</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Wrong user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Benutzername oder falsches Passwort.</translation>
     </message>
     <message>
         <source>%1 asks you to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bittet Sie, sich anzumelden.</translation>
     </message>
     <message>
         <source>The server</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Use the button on the server instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen die Taste am Server verwenden</translation>
     </message>
     <message>
         <source>Back to the servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Servern</translation>
     </message>
 </context>
 <context>
     <name>MainViews</name>
     <message>
         <source>Things</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <source>Chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallboxen</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie</translation>
     </message>
 </context>
 <context>
     <name>MainViewsPage</name>
     <message>
         <source>Main views</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptansichten</translation>
     </message>
     <message>
         <source>The views shown as tabs of every server. At least one stays shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansichten, die bei jedem Server als Tabs angezeigt werden. Mindestens eine bleibt sichtbar.</translation>
     </message>
 </context>
 <context>
     <name>ManualConnectionDialog</name>
     <message>
         <source>Manual address for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Adresse für %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Prefix length</source>
-        <translation type="unfinished"></translation>
+        <translation>Präfixlänge</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>Name server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nameserver</translation>
     </message>
     <message>
         <source>%1 takes this address on %2 at once. If this app reaches the server through %2 and the address is wrong for its network, this app loses the server, and someone may have to be at the device to set it right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übernimmt diese Adresse auf %2 sofort. Wenn diese App den Server über %2 erreicht und die Adresse für dessen Netzwerk falsch ist, verliert diese App den Server, und möglicherweise muss jemand vor Ort am Gerät die Einstellung korrigieren.</translation>
     </message>
     <message>
         <source>The server</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server</translation>
     </message>
 </context>
 <context>
     <name>ModbusRtuMasterDialog</name>
     <message>
         <source>Add the master on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Master an %1 hinzufügen</translation>
     </message>
     <message>
         <source>Change the master on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Master an %1 ändern</translation>
     </message>
     <message>
         <source>Add a Modbus RTU master</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-RTU-Master hinzufügen</translation>
     </message>
     <message>
         <source>Modbus RTU master settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Modbus-RTU-Masters</translation>
     </message>
     <message>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstelle</translation>
     </message>
     <message>
         <source>Choose a port</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnittstelle wählen</translation>
     </message>
     <message>
         <source>The server has no free serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat keine freie serielle Schnittstelle.</translation>
     </message>
     <message>
         <source>Baud rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Parität</translation>
     </message>
     <message>
         <source>Data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbits</translation>
     </message>
     <message>
         <source>Stop bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppbits</translation>
     </message>
     <message>
         <source>Timeout (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit (ms)</translation>
     </message>
     <message>
         <source>Retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholungen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gesendet…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>ModbusRtuSettingsPage</name>
     <message>
         <source>Modbus RTU</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>This server offers no Modbus RTU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server bietet kein Modbus RTU.</translation>
     </message>
     <message>
         <source>There is no Modbus RTU master yet. Add one on the serial port of an RS-485 adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch keinen Modbus-RTU-Master. Fügen Sie einen an der seriellen Schnittstelle eines RS-485-Adapters hinzu.</translation>
     </message>
     <message>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen ändern</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove Modbus master</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-Master entfernen</translation>
     </message>
     <message>
         <source>Remove the Modbus RTU master on %1? The things that use it lose their connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-RTU-Master an %1 entfernen? Die Geräte, die ihn verwenden, verlieren ihre Verbindung.</translation>
     </message>
     <message>
         <source>Remove the master on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Master an %1 entfernen</translation>
     </message>
     <message>
         <source>Add a master</source>
-        <translation type="unfinished"></translation>
+        <translation>Master hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>ModbusRtuTexts</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>no parity</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Parität</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerade</translation>
     </message>
     <message>
         <source>even parity</source>
-        <translation type="unfinished"></translation>
+        <translation>gerade Parität</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungerade</translation>
     </message>
     <message>
         <source>odd parity</source>
-        <translation type="unfinished"></translation>
+        <translation>ungerade Parität</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>space parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Space-Parität</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark</translation>
     </message>
     <message>
         <source>mark parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark-Parität</translation>
     </message>
     <message>
         <source>The server gave no answer. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat nicht geantwortet. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Modbus RTU is not available on the server right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU ist auf dem Server zurzeit nicht verfügbar.</translation>
     </message>
     <message>
         <source>This server does not support Modbus RTU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server unterstützt Modbus RTU nicht.</translation>
     </message>
     <message>
         <source>The server does not find this serial port. Is the adapter plugged in?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server findet diese serielle Schnittstelle nicht. Ist der Adapter angeschlossen?</translation>
     </message>
     <message>
         <source>The server does not know this Modbus master any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kennt diesen Modbus-Master nicht mehr.</translation>
     </message>
     <message>
         <source>The server could not open the serial port with these settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte die serielle Schnittstelle mit diesen Einstellungen nicht öffnen.</translation>
     </message>
     <message>
         <source>The server does not accept this timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server akzeptiert dieses Zeitlimit nicht.</translation>
     </message>
     <message>
         <source>The server refused the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Anfrage abgelehnt.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>unknown parity</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Parität</translation>
     </message>
     <message>
         <source>%1 data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datenbits</translation>
     </message>
     <message>
         <source>unknown data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Datenbits</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Stoppbit</translation>
     </message>
     <message>
         <source>%1 stop bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stoppbits</translation>
     </message>
     <message>
         <source>unknown stop bits</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Stoppbits</translation>
     </message>
     <message>
         <source>%1 baud, %2, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Baud, %2, %3, %4</translation>
     </message>
     <message>
         <source>no retries</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Wiederholungen</translation>
     </message>
     <message>
         <source>1 retry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Wiederholung</translation>
     </message>
     <message>
         <source>%1 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wiederholungen</translation>
     </message>
     <message>
         <source>Timeout %1 ms, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimit %1 ms, %2</translation>
     </message>
     <message>
         <source>%1 baud</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Baud</translation>
     </message>
 </context>
 <context>
     <name>MqttPage</name>
     <message>
         <source>MQTT broker</source>
-        <translation type="unfinished"></translation>
+        <translation>MQTT-Broker</translation>
     </message>
     <message>
         <source>Broker interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker-Schnittstellen</translation>
     </message>
     <message>
         <source>The broker listens nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Broker lauscht nirgends.</translation>
     </message>
     <message>
         <source>Client policies</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Richtlinien</translation>
     </message>
     <message>
         <source>Add a client policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Richtlinie hinzufügen</translation>
     </message>
     <message>
         <source>Search by client, user or topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Client, Benutzer oder Topic suchen</translation>
     </message>
     <message>
         <source>No client policy matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Client-Richtlinie entspricht der Suche.</translation>
     </message>
     <message>
         <source>No client may log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Client darf sich anmelden.</translation>
     </message>
     <message>
         <source>User %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer %1</translation>
     </message>
     <message>
         <source>Publishes to %1 · subscribes to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlicht in %1 · abonniert %2</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete client policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Richtlinie löschen</translation>
     </message>
     <message>
         <source>Delete the policy of “%1”? That client can no longer sign in to the broker, and loses its connection if it is connected now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtlinie von „%1“ löschen? Dieser Client kann sich dann nicht mehr beim Broker anmelden und verliert seine Verbindung, falls er gerade verbunden ist.</translation>
     </message>
     <message>
         <source>Delete the policy of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtlinie von %1 löschen</translation>
     </message>
 </context>
 <context>
     <name>MqttPolicyPage</name>
     <message>
         <source>New client policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Client-Richtlinie</translation>
     </message>
     <message>
         <source>Client policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-Richtlinie</translation>
     </message>
     <message>
         <source>Save the policy of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtlinie von %1 speichern</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Client id</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-ID</translation>
     </message>
     <message>
         <source>Another policy has this client id already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine andere Richtlinie hat bereits diese Client-ID.</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>May publish to</source>
-        <translation type="unfinished"></translation>
+        <translation>Darf veröffentlichen in</translation>
     </message>
     <message>
         <source>May subscribe to</source>
-        <translation type="unfinished"></translation>
+        <translation>Darf abonnieren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfacePage</name>
     <message>
         <source>The server no longer lists this interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server führt diese Schnittstelle nicht mehr auf.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-Adresse</translation>
     </message>
     <message>
         <source>Administrative state</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrativer Zustand</translation>
     </message>
     <message>
         <source>Link state</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungszustand</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung</translation>
     </message>
     <message>
         <source>IPv4 addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4-Adressen</translation>
     </message>
     <message>
         <source>IPv6 addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-Adressen</translation>
     </message>
 </context>
 <context>
     <name>NetworkManagerPage</name>
     <message>
         <source>“%1” could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gesendet werden: Der Server ist nicht verbunden.</translation>
     </message>
     <message>
         <source>The server</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server</translation>
     </message>
     <message>
         <source>Switch networking on</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk einschalten</translation>
     </message>
     <message>
         <source>Switch networking off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk ausschalten?</translation>
     </message>
     <message>
         <source>%1 drops all its network connections, wired and Wi-Fi. This app loses the server, and someone may have to be at the device to switch networking on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trennt alle Netzwerkverbindungen, kabelgebunden und Wi-Fi. Diese App verliert den Server, und möglicherweise muss jemand vor Ort am Gerät das Netzwerk wieder einschalten.</translation>
     </message>
     <message>
         <source>Switch off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>Switch networking off</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk ausschalten</translation>
     </message>
     <message>
         <source>Switch Wi-Fi on</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi einschalten</translation>
     </message>
     <message>
         <source>Switch Wi-Fi off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi ausschalten?</translation>
     </message>
     <message>
         <source>%1 leaves its Wi-Fi networks. If this app reaches the server over Wi-Fi, it loses the server, and someone may have to be at the device to switch Wi-Fi on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verlässt seine Wi-Fi-Netzwerke. Wenn diese App den Server über Wi-Fi erreicht, verliert sie den Server, und möglicherweise muss jemand vor Ort am Gerät Wi-Fi wieder einschalten.</translation>
     </message>
     <message>
         <source>Switch Wi-Fi off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi ausschalten</translation>
     </message>
     <message>
         <source>The network manager of this server is not available, so its network settings cannot be shown or changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Netzwerkmanager dieses Servers ist nicht verfügbar, daher können seine Netzwerkeinstellungen hier weder angezeigt noch geändert werden.</translation>
     </message>
     <message>
         <source>Networking</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Wired</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabelgebunden</translation>
     </message>
     <message>
         <source>Manual connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Verbindung</translation>
     </message>
 </context>
 <context>
     <name>NetworkSettingsPage</name>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Network back-end: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk-Backend: %1</translation>
     </message>
     <message>
         <source>Network back-end: %1 (not running)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk-Backend: %1 (läuft nicht)</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anzeigen</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No network interface to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Netzwerkschnittstelle anzuzeigen.</translation>
     </message>
 </context>
 <context>
     <name>NetworkTexts</name>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Loopback</source>
-        <translation type="unfinished"></translation>
+        <translation>Loopback</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bridge</translation>
     </message>
     <message>
         <source>VLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>VLAN</translation>
     </message>
     <message>
         <source>Tunnel (TUN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel (TUN)</translation>
     </message>
     <message>
         <source>Tunnel (TAP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel (TAP)</translation>
     </message>
     <message>
         <source>Unknown kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Art</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>No link</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Verbindung</translation>
     </message>
     <message>
         <source>Waiting for the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf Verbindung</translation>
     </message>
     <message>
         <source>Link partly up</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung teilweise aktiv</translation>
     </message>
     <message>
         <source>Link up, no address</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung aktiv, keine Adresse</translation>
     </message>
     <message>
         <source>Part of a bridge or bond</source>
-        <translation type="unfinished"></translation>
+        <translation>Teil einer Bridge oder eines Bonds</translation>
     </message>
     <message>
         <source>Local address only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur lokale Adresse</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Waiting to be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf Einrichtung</translation>
     </message>
     <message>
         <source>Waiting for its settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf Einstellungen</translation>
     </message>
     <message>
         <source>Being set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird eingerichtet</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingerichtet</translation>
     </message>
     <message>
         <source>Not managed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verwaltet</translation>
     </message>
     <message>
         <source>Setting up failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Going away</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird entfernt</translation>
     </message>
     <message>
         <source>NetworkManager</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkManager</translation>
     </message>
     <message>
         <source>systemd-networkd</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-networkd</translation>
     </message>
     <message>
         <source>No network back-end</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Netzwerk-Backend</translation>
     </message>
     <message>
         <source>Asleep: networking is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruhezustand: Netzwerk ist aus</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Getrennt</translation>
     </message>
     <message>
         <source>Disconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird getrennt</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt</translation>
     </message>
     <message>
         <source>Connected to the local network only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur mit dem lokalen Netzwerk verbunden</translation>
     </message>
     <message>
         <source>Connected to the site, without internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Standort verbunden, ohne Internet</translation>
     </message>
     <message>
         <source>Connected to the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Internet verbunden</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet</translation>
     </message>
     <message>
         <source>Configuring</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird konfiguriert</translation>
     </message>
     <message>
         <source>Waiting for a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf Passwort</translation>
     </message>
     <message>
         <source>Getting an address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse wird bezogen</translation>
     </message>
     <message>
         <source>Checking the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird geprüft</translation>
     </message>
     <message>
         <source>Waiting for further connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartet auf weitere Verbindungen</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Ad hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad-hoc</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Access point</source>
-        <translation type="unfinished"></translation>
+        <translation>Access Point</translation>
     </message>
     <message>
         <source>Unknown mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Modus</translation>
     </message>
     <message>
         <source>An unknown error happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unbekannter Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>The server has no Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat kein Wi-Fi.</translation>
     </message>
     <message>
         <source>The Wi-Fi network was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wi-Fi-Netzwerk wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The network interface was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Netzwerkschnittstelle wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>This interface cannot do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Schnittstelle kann das nicht.</translation>
     </message>
     <message>
         <source>Wi-Fi is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi ist ausgeschaltet.</translation>
     </message>
     <message>
         <source>Joining the Wi-Fi network failed. Check the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitritt zum Wi-Fi-Netzwerk fehlgeschlagen. Prüfen Sie das Passwort.</translation>
     </message>
     <message>
         <source>Networking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk ist ausgeschaltet.</translation>
     </message>
     <message>
         <source>The server&apos;s network manager is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Netzwerkmanager des Servers ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>The settings are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen sind ungültig.</translation>
     </message>
     <message>
         <source>The server does not support this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server unterstützt das nicht.</translation>
     </message>
     <message>
         <source>The request failed: the server gave no answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage ist fehlgeschlagen: Der Server hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Joining the network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit dem Netzwerk wird hergestellt…</translation>
     </message>
     <message>
         <source>Checking the password…</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wird geprüft…</translation>
     </message>
     <message>
         <source>Getting an address…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse wird bezogen…</translation>
     </message>
     <message>
         <source>Joined; asking the device for its address…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden; das Gerät wird nach seiner Adresse gefragt…</translation>
     </message>
     <message>
         <source>Sending the network to the device…</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk wird an das Gerät gesendet…</translation>
     </message>
     <message>
         <source>2.4 GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>2,4 GHz</translation>
     </message>
     <message>
         <source>5 GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>5 GHz</translation>
     </message>
     <message>
         <source>6 GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>6 GHz</translation>
     </message>
 </context>
 <context>
     <name>NewGroupDialog</name>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gruppe</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>There is a group of this name already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt bereits eine Gruppe mit diesem Namen.</translation>
     </message>
     <message>
         <source>Name of the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Gruppe</translation>
     </message>
     <message>
         <source>First thing in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Gerät darin</translation>
     </message>
     <message>
         <source>Choose a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wählen</translation>
     </message>
 </context>
 <context>
     <name>NewRulePage</name>
     <message>
         <source>New rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Regel</translation>
     </message>
     <message>
         <source>No template fits this thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorlage passt zu diesem Gerät.</translation>
     </message>
     <message>
         <source>No template fits the things of this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Vorlage passt zu den Geräten dieses Servers.</translation>
     </message>
     <message>
         <source>Create a rule by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel manuell erstellen</translation>
     </message>
 </context>
 <context>
     <name>NewZoneDialog</name>
     <message>
         <source>New zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zone</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Name of the zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Zone</translation>
     </message>
     <message>
         <source>Thermostats</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermostate</translation>
     </message>
     <message>
         <source>Valves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventile</translation>
     </message>
     <message>
         <source>Window sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstersensoren</translation>
     </message>
     <message>
         <source>Indoor sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Innensensoren</translation>
     </message>
     <message>
         <source>Outdoor sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Außensensoren</translation>
     </message>
 </context>
 <context>
     <name>NfcHelper</name>
     <message>
         <source>NFC tag scanning is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Scannen von NFC-Tags ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Proprietary tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietärer Tag</translation>
     </message>
     <message>
         <source>NFC tag type 1</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-Tag Typ 1</translation>
     </message>
     <message>
         <source>NFC tag type 2</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-Tag Typ 2</translation>
     </message>
     <message>
         <source>NFC tag type 3</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-Tag Typ 3</translation>
     </message>
     <message>
         <source>NFC tag type 4</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-Tag Typ 4</translation>
     </message>
     <message>
         <source>NFC tag type 4A</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-Tag Typ 4A</translation>
     </message>
     <message>
         <source>NFC tag type 4B</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-Tag Typ 4B</translation>
     </message>
     <message>
         <source>MIFARE tag</source>
-        <translation type="unfinished"></translation>
+        <translation>MIFARE-Tag</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>NDEF</source>
-        <translation type="unfinished"></translation>
+        <translation>NDEF</translation>
     </message>
     <message>
         <source>Tag-specific</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-spezifisch</translation>
     </message>
     <message>
         <source>The RFID tag UID could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die UID des RFID-Tags konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
     <name>NfcWritePage</name>
     <message>
         <source>Write NFC tag</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-Tag beschreiben</translation>
     </message>
     <message>
         <source>Writing the tag… Keep it close to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag wird beschrieben… Halten Sie ihn nah an das Gerät.</translation>
     </message>
     <message>
         <source>The tag has been written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag wurde beschrieben.</translation>
     </message>
     <message>
         <source>The tag could not be written. Check that it is writable and large enough, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag konnte nicht beschrieben werden. Prüfen Sie, ob er beschreibbar und groß genug ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Waiting for a tag: hold it close to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten auf einen Tag: Halten Sie ihn nah an das Gerät.</translation>
     </message>
     <message>
         <source>Add the actions, then press “Write tag” and hold a tag close to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie die Aktionen hinzu, tippen Sie dann auf „Tag beschreiben“ und halten Sie einen Tag nah an das Gerät.</translation>
     </message>
     <message>
         <source>This thing is no longer on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät ist nicht mehr auf dem Server.</translation>
     </message>
     <message>
         <source>Thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Actions on the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen auf dem Tag</translation>
     </message>
     <message>
         <source>No actions yet. Add the ones the tag should run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Aktionen. Fügen Sie die hinzu, die der Tag ausführen soll.</translation>
     </message>
     <message>
         <source>Remove this action</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Aktion entfernen</translation>
     </message>
     <message>
         <source>Add action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion hinzufügen</translation>
     </message>
     <message>
         <source>Required tag size: %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderliche Tag-Größe: %1 Byte</translation>
     </message>
     <message>
         <source>One of the values is a password. Anyone who holds a phone to the tag can read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einer der Werte ist ein Passwort. Jeder, der ein Telefon an den Tag hält, kann es lesen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Write tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag beschreiben</translation>
     </message>
     <message>
         <source>This device has no NFC adapter switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Gerät ist kein NFC-Adapter eingeschaltet.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>NgwLanPage</name>
     <message>
         <source>Gateway LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway-LAN</translation>
     </message>
     <message>
         <source>the LAN interface</source>
-        <translation type="unfinished"></translation>
+        <translation>die LAN-Schnittstelle</translation>
     </message>
     <message>
         <source>The server could not change the gateway LAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte das Gateway-LAN nicht ändern.</translation>
     </message>
     <message>
         <source>Run a local network of its own on the LAN interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein eigenes lokales Netzwerk an der LAN-Schnittstelle betreiben</translation>
     </message>
     <message>
         <source>Switch the LAN on</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN einschalten</translation>
     </message>
     <message>
         <source>Switch the gateway LAN off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway-LAN ausschalten?</translation>
     </message>
     <message>
         <source>The devices on %1 lose their network. If this app reaches the server through it, it loses the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geräte an %1 verlieren ihr Netzwerk. Wenn diese App den Server darüber erreicht, verliert sie den Server.</translation>
     </message>
     <message>
         <source>Switch off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>Switch the LAN off</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN ausschalten</translation>
     </message>
     <message>
         <source>From the LAN, devices reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem LAN erreichen Geräte</translation>
     </message>
     <message>
         <source>Nothing of the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts vom Server</translation>
     </message>
     <message>
         <source>The server&apos;s own services</source>
-        <translation type="unfinished"></translation>
+        <translation>Die eigenen Dienste des Servers</translation>
     </message>
     <message>
         <source>All ports of the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ports des Servers</translation>
     </message>
     <message>
         <source>Access: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff: %1</translation>
     </message>
     <message>
         <source>Open all ports?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ports öffnen?</translation>
     </message>
     <message>
         <source>Every device on %1 can then reach every service of the server, also those meant only for the home&apos;s own network and those without a login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Gerät an %1 kann dann jeden Dienst des Servers erreichen, auch die, die nur für das eigene Heimnetz gedacht sind, und die ohne Anmeldung.</translation>
     </message>
     <message>
         <source>Open all ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Ports öffnen</translation>
     </message>
     <message>
         <source>Share the server&apos;s internet connection with the LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbindung des Servers mit dem LAN teilen</translation>
     </message>
     <message>
         <source>Stop sharing the internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen der Internetverbindung beenden</translation>
     </message>
     <message>
         <source>Share the internet connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbindung teilen?</translation>
     </message>
     <message>
         <source>Every device on %1 can then reach the internet through the server, and the internet traffic of the home&apos;s connection carries theirs too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Gerät an %1 kann dann über den Server ins Internet, und der Internetanschluss des Hauses trägt auch deren Datenverkehr.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Share the internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbindung teilen</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbau</translation>
     </message>
     <message>
         <source>LAN interface</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN-Schnittstelle</translation>
     </message>
     <message>
         <source>Internet through</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet über</translation>
     </message>
     <message>
         <source>Subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnetz</translation>
     </message>
     <message>
         <source>Server&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse des Servers</translation>
     </message>
     <message>
         <source>Addresses handed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergebene Adressen</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>Ports of the server&apos;s services</source>
-        <translation type="unfinished"></translation>
+        <translation>Ports der Serverdienste</translation>
     </message>
 </context>
 <context>
     <name>OneShotWatering</name>
     <message>
         <source>Water %1 once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 einmal bewässern</translation>
     </message>
     <message>
         <source>%1, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 bis %3</translation>
     </message>
 </context>
 <context>
     <name>PackagePage</name>
     <message>
         <source>The server did not start the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Installation nicht gestartet.</translation>
     </message>
     <message>
         <source>Install version %1 of “%2” on %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 von „%2“ auf %3 installieren?</translation>
     </message>
     <message>
         <source>the server</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Server</translation>
     </message>
     <message>
         <source>The server may restart while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server startet während der Installation möglicherweise neu: Diese App verliert eine Weile die Verbindung, und das Laden kann pausieren, bis der Server wieder da ist.</translation>
     </message>
     <message>
         <source>Has the server no recent backup? Cancel and make one first with “Make a backup” on the updates page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat der Server kein aktuelles Backup? Brechen Sie ab und erstellen Sie zuerst eines mit „Backup erstellen“ auf der Update-Seite.</translation>
     </message>
     <message>
         <source>%1 “%2”?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 „%2“?</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>The installation could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Installation konnte nicht gesendet werden: Der Server ist nicht verbunden.</translation>
     </message>
     <message>
         <source>The server no longer lists this package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server führt dieses Paket nicht mehr auf.</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installiert</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht installiert</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ entfernen?</translation>
     </message>
     <message>
         <source>Remove “%1” from the server? What it does for the home stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ vom Server entfernen? Was es für Ihr Zuhause erledigt, wird beendet.</translation>
     </message>
     <message>
         <source>The server removes the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server entfernt das Paket.</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen</translation>
     </message>
 </context>
 <context>
     <name>PairingDialog</name>
     <message>
         <source>Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopplung</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1 Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Signed in. Finishing the pairing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet. Kopplung wird abgeschlossen…</translation>
     </message>
     <message>
         <source>Loading the sign-in page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldeseite wird geladen…</translation>
     </message>
     <message>
         <source>The sign-in page went on to an address that is no web page; it was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldeseite hat zu einer Adresse weitergeleitet, die keine Webseite ist; sie wurde nicht geöffnet.</translation>
     </message>
     <message>
         <source>The sign-in page could not be loaded here. Sign in in your browser instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anmeldeseite konnte hier nicht geladen werden. Melden Sie sich stattdessen in Ihrem Browser an.</translation>
     </message>
     <message>
         <source>Sign in on this page in your browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Melden Sie sich auf dieser Seite in Ihrem Browser an:</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Browser öffnen</translation>
     </message>
     <message>
         <source>The server gave no web page to sign in at, so nothing is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat keine Webseite zum Anmelden angegeben, daher wird nichts geöffnet.</translation>
     </message>
     <message>
         <source>When the browser says the sign-in is done, paste the address it shows here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn der Browser meldet, dass die Anmeldung abgeschlossen ist, fügen Sie die angezeigte Adresse hier ein:</translation>
     </message>
     <message>
         <source>This is not the address a finished sign-in ends on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist nicht die Adresse, auf der eine abgeschlossene Anmeldung endet.</translation>
     </message>
 </context>
 <context>
     <name>ParamEditor</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
 </context>
 <context>
     <name>PeriodDialog</name>
     <message>
         <source>New period on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Zeitraum am %1</translation>
     </message>
     <message>
         <source>The period must end after it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitraum muss nach seinem Beginn enden.</translation>
     </message>
     <message>
         <source>The period overlaps another period of this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitraum überschneidet sich mit einem anderen Zeitraum dieses Tages.</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>PluginSettingsPage</name>
     <message>
         <source>The connection to the server was lost. This page closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server wurde unterbrochen. Diese Seite wird geschlossen.</translation>
     </message>
     <message>
         <source>The plugin is no longer there. This page closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Plug-in ist nicht mehr vorhanden. Diese Seite wird geschlossen.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Nothing was saved: the plugin&apos;s settings could not be loaded from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gespeichert: Die Einstellungen des Plug-ins konnten nicht vom Server geladen werden.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen wurden nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>No settings to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einstellungen anzuzeigen.</translation>
     </message>
 </context>
 <context>
     <name>PluginsPage</name>
     <message>
         <source>Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins</translation>
     </message>
     <message>
         <source>Search plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins durchsuchen</translation>
     </message>
     <message>
         <source>No plugin matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Plug-in entspricht der Suche.</translation>
     </message>
     <message>
         <source>No plugin of this server has settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Plug-in dieses Servers hat Einstellungen.</translation>
     </message>
 </context>
 <context>
     <name>PrivacyPolicyDialog</name>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Akzeptieren</translation>
     </message>
 </context>
 <context>
     <name>ProblemPage</name>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>Can&apos;t use this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server kann nicht verwendet werden</translation>
     </message>
     <message>
         <source>Back to the servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Servern</translation>
     </message>
 </context>
 <context>
     <name>PushButtonPage</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>That did not work</source>
-        <translation type="unfinished"></translation>
+        <translation>Das hat nicht funktioniert</translation>
     </message>
     <message>
         <source>Press the button on your server</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie die Taste an Ihrem Server</translation>
     </message>
     <message>
         <source>The server did not confirm the button press.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat den Tastendruck nicht bestätigt.</translation>
     </message>
     <message>
         <source>The server lets this device in once its button is pressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server lässt dieses Gerät zu, sobald seine Taste gedrückt wird.</translation>
     </message>
     <message>
         <source>Press the button over Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste über Bluetooth drücken</translation>
     </message>
     <message>
         <source>The button press was sent to the new server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tastendruck wurde an den neuen Server gesendet.</translation>
     </message>
     <message>
         <source>The new server is still linked to this device over Bluetooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Server ist noch über Bluetooth mit diesem Gerät verbunden.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Sign in with a password instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen mit Passwort anmelden</translation>
     </message>
 </context>
 <context>
     <name>RemoveThingDialog</name>
     <message>
         <source>Rules use this thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln verwenden dieses Gerät</translation>
     </message>
     <message>
         <source>A rule this app does not list</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Regel, die diese App nicht auflistet</translation>
     </message>
     <message>
         <source>“%1” is used by these rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird von diesen Regeln verwendet:</translation>
     </message>
     <message>
         <source>Remove the rules together with the thing, or update them so that they no longer use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen Sie die Regeln zusammen mit dem Gerät, oder aktualisieren Sie sie, sodass sie es nicht mehr verwenden.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Update rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln aktualisieren</translation>
     </message>
     <message>
         <source>Remove with rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Regeln entfernen</translation>
     </message>
 </context>
 <context>
     <name>ReportProfilePage</name>
     <message>
         <source>Edit report profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsprofil bearbeiten</translation>
     </message>
     <message>
         <source>New report profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Berichtsprofil</translation>
     </message>
     <message>
         <source>Save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 speichern</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzufügen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Reporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Absendername</translation>
     </message>
     <message>
         <source>The name the report is sent under</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name, unter dem der Bericht gesendet wird</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger</translation>
     </message>
     <message>
         <source>E-mail addresses, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adressen, durch Kommas getrennt</translation>
     </message>
     <message>
         <source>Covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfasst</translation>
     </message>
     <message>
         <source>All cars and chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Autos und Wallboxen</translation>
     </message>
     <message>
         <source>Chosen chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Wallboxen</translation>
     </message>
     <message>
         <source>Chosen cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Autos</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierteljährlich</translation>
     </message>
     <message>
         <source>Every few days</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle paar Tage</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>days, counted from</source>
-        <translation type="unfinished"></translation>
+        <translation>Tage, gezählt ab</translation>
     </message>
     <message>
         <source>Send time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendezeit</translation>
     </message>
     <message>
         <source>Nothing was sent: the server is not reachable or keeps no report profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde gesendet: Der Server ist nicht erreichbar oder speichert keine Berichtsprofile.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>RequestTracker</name>
     <message>
         <source>“%1” could not be sent: there is no connection to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gesendet werden: Es besteht keine Verbindung zum Server.</translation>
     </message>
     <message>
         <source>Sending “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wird gesendet…</translation>
     </message>
     <message>
         <source>Done: “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erledigt: „%1“.</translation>
     </message>
     <message>
         <source>“%1” was refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde abgelehnt: %2</translation>
     </message>
     <message>
         <source>“%1” was refused; the server gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde abgelehnt; der Server hat keinen Grund genannt.</translation>
     </message>
     <message>
         <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde unterbrochen, bevor der Server auf „%1“ geantwortet hat. Möglicherweise wurde es nicht ausgeführt.</translation>
     </message>
 </context>
 <context>
     <name>RfidEnrollmentPage</name>
     <message>
         <source>Present a new tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen RFID-Tag vorhalten</translation>
     </message>
     <message>
         <source>The enrollment could not be started: there is no connection to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registrierung konnte nicht gestartet werden: Es besteht keine Verbindung zum Server.</translation>
     </message>
     <message>
         <source>The tag “%1” of %2 is registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der RFID-Tag „%1“ von %2 ist registriert.</translation>
     </message>
     <message>
         <source>The enrollment was cancelled; no tag was registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Registrierung wurde abgebrochen; es wurde kein RFID-Tag registriert.</translation>
     </message>
     <message>
         <source>No tag was presented in time; no tag was registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde nicht rechtzeitig ein RFID-Tag vorgehalten; es wurde keiner registriert.</translation>
     </message>
     <message>
         <source>Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallbox</translation>
     </message>
     <message>
         <source>This server has no charger to present a tag at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server hat keine Wallbox, an der ein RFID-Tag vorgehalten werden kann.</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Hold the new tag to the reader of “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Halten Sie den neuen RFID-Tag an das Lesegerät von „%1“.</translation>
     </message>
     <message>
         <source>The charger waits without a time limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wallbox wartet ohne Zeitlimit.</translation>
     </message>
     <message>
         <source>The time is up; waiting for the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeit ist abgelaufen; warten auf den Server…</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Another tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiterer RFID-Tag</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
     <name>RfidSettingsPage</name>
     <message>
         <source>RFID time limits</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-Zeitlimits</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Limit</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Time limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits</translation>
     </message>
     <message>
         <source>In seconds, from 1 to 86400; “No limit” (0) lets the server wait as long as it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Sekunden, von 1 bis 86400; „Kein Limit“ (0) lässt den Server so lange warten wie nötig.</translation>
     </message>
     <message>
         <source>Plugging in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstecken</translation>
     </message>
     <message>
         <source>An accepted tag&apos;s authorisation expires when no vehicle is plugged in within this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Freigabe eines akzeptierten RFID-Tags verfällt, wenn innerhalb dieser Zeit kein Fahrzeug angesteckt wird.</translation>
     </message>
     <message>
         <source>Presenting a tag</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-Tag vorhalten</translation>
     </message>
     <message>
         <source>A plugged-in vehicle&apos;s authorisation expires when no valid tag is presented within this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Freigabe eines angesteckten Fahrzeugs verfällt, wenn innerhalb dieser Zeit kein gültiger RFID-Tag vorgehalten wird.</translation>
     </message>
     <message>
         <source>Enrolling a new tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen RFID-Tag registrieren</translation>
     </message>
     <message>
         <source>A charger waits this long for a new tag to be presented.</source>
-        <translation type="unfinished"></translation>
+        <translation>So lange wartet eine Wallbox darauf, dass ein neuer RFID-Tag vorgehalten wird.</translation>
     </message>
     <message>
         <source>Undo changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save the time limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits speichern</translation>
     </message>
 </context>
 <context>
     <name>RfidTagFields</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Name of the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des RFID-Tags</translation>
     </message>
     <message>
         <source>For example: Blue card</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Beispiel: Blaue Karte</translation>
     </message>
     <message>
         <source>May authorise charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Darf das Laden freigeben</translation>
     </message>
     <message>
         <source>Charging with this tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden mit diesem RFID-Tag</translation>
     </message>
     <message>
         <source>Eco: when energy is cheap or the sun shines</source>
-        <translation type="unfinished"></translation>
+        <translation>Öko: wenn Energie günstig ist oder die Sonne scheint</translation>
     </message>
     <message>
         <source>Quick: at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell: sofort</translation>
     </message>
     <message>
         <source>At most</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstens</translation>
     </message>
     <message>
         <source>Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Phasen</translation>
     </message>
 </context>
 <context>
     <name>RfidTagPage</name>
     <message>
         <source>New RFID tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer RFID-Tag</translation>
     </message>
     <message>
         <source>RFID tag</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-Tag</translation>
     </message>
     <message>
         <source>Add tag</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-Tag hinzufügen</translation>
     </message>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ändern</translation>
     </message>
     <message>
         <source>Code of the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Code des RFID-Tags</translation>
     </message>
     <message>
         <source>As printed on the tag or card</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie auf dem Tag oder der Karte aufgedruckt</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>RfidTagsPage</name>
     <message>
         <source>RFID tags</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-Tags</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Add by code</source>
-        <translation type="unfinished"></translation>
+        <translation>Per Code hinzufügen</translation>
     </message>
     <message>
         <source>Present at a charger</source>
-        <translation type="unfinished"></translation>
+        <translation>An einer Wallbox vorhalten</translation>
     </message>
     <message>
         <source>Time limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitlimits</translation>
     </message>
     <message>
         <source>No RFID tag is registered on this server yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Server ist noch kein RFID-Tag registriert.</translation>
     </message>
     <message>
         <source>This account has no RFID tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Konto hat keinen RFID-Tag.</translation>
     </message>
     <message>
         <source>Unnamed tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannter RFID-Tag</translation>
     </message>
     <message>
         <source>authorises charging</source>
-        <translation type="unfinished"></translation>
+        <translation>gibt das Laden frei</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-Tag %1</translation>
     </message>
     <message>
         <source>Remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-Tag entfernen</translation>
     </message>
     <message>
         <source>Remove the tag “%1”? It no longer authorises charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-Tag „%1“ entfernen? Er gibt das Laden dann nicht mehr frei.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
 </context>
 <context>
     <name>RfidTexts</name>
     <message>
         <source>The server finds something wrong with “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat ein Problem mit „%1“ festgestellt.</translation>
     </message>
     <message>
         <source>The server has no account of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat kein Konto mit diesem Namen.</translation>
     </message>
     <message>
         <source>The server does not know this tag (any more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kennt diesen RFID-Tag nicht (mehr).</translation>
     </message>
     <message>
         <source>This tag is registered already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser RFID-Tag ist bereits registriert.</translation>
     </message>
     <message>
         <source>The server does not accept this charging profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server akzeptiert dieses Ladeprofil nicht.</translation>
     </message>
     <message>
         <source>The charger is waiting for a tag already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wallbox wartet bereits auf einen RFID-Tag.</translation>
     </message>
     <message>
         <source>The server knows no such enrollment (any more).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kennt keine solche Registrierung (mehr).</translation>
     </message>
     <message>
         <source>The server could not do “%1”. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte „%1“ nicht ausführen. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Eco charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Öko-Laden</translation>
     </message>
     <message>
         <source>up to %1 A</source>
-        <translation type="unfinished"></translation>
+        <translation>bis zu %1 A</translation>
     </message>
     <message>
         <source>on one phase</source>
-        <translation type="unfinished"></translation>
+        <translation>auf einer Phase</translation>
     </message>
     <message>
         <source>on %1 phases</source>
-        <translation type="unfinished"></translation>
+        <translation>auf %1 Phasen</translation>
     </message>
     <message>
         <source>Quick charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellladen</translation>
     </message>
     <message>
         <source>Quick charging, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellladen, %1</translation>
     </message>
 </context>
 <context>
     <name>RuleCompleteness</name>
     <message>
         <source>a name</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Namen</translation>
     </message>
     <message>
         <source>what starts it (an event, a time or a condition) or “Can be run by hand”</source>
-        <translation type="unfinished"></translation>
+        <translation>einen Auslöser (ein Ereignis, eine Zeit oder eine Bedingung) oder „Manuell ausführbar“</translation>
     </message>
     <message>
         <source>an action</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Aktion</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Still missing: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte noch angeben: %1.</translation>
     </message>
 </context>
 <context>
     <name>RuleEditorPage</name>
     <message>
         <source>New rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Regel</translation>
     </message>
     <message>
         <source>Edit rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel bearbeiten</translation>
     </message>
     <message>
         <source>This rule holds a comparison that this program cannot send, so it cannot be saved here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Regel enthält einen Vergleich, den dieses Programm nicht senden kann, daher kann sie hier nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Not connected to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mit dem Server verbunden.</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered: the rule may not have been saved. Save again once connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde unterbrochen, bevor der Server geantwortet hat: Die Regel wurde möglicherweise nicht gespeichert. Speichern Sie erneut, sobald die Verbindung besteht.</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen?</translation>
     </message>
     <message>
         <source>The changes to this rule are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen an dieser Regel sind nicht gespeichert.</translation>
     </message>
     <message>
         <source>All of these</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle davon</translation>
     </message>
     <message>
         <source>Any of these</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens eine davon</translation>
     </message>
     <message>
         <source>How the conditions of this group join</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Bedingungen dieser Gruppe verknüpft werden</translation>
     </message>
     <message>
         <source>No condition yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Bedingung</translation>
     </message>
     <message>
         <source>Add a condition to this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung zu dieser Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Add a group to this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe zu dieser Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Remove this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Gruppe entfernen</translation>
     </message>
     <message>
         <source>Remove this condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bedingung entfernen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Name of the rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Regel</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gespeichert…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Can be run by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell ausführbar</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn</translation>
     </message>
     <message>
         <source>Only if</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur wenn</translation>
     </message>
     <message>
         <source>Add a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe hinzufügen</translation>
     </message>
     <message>
         <source>Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Dann</translation>
     </message>
     <message>
         <source>Afterwards do</source>
-        <translation type="unfinished"></translation>
+        <translation>Danach</translation>
     </message>
     <message>
         <source>Time spans</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitspannen</translation>
     </message>
     <message>
         <source>Points in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkte</translation>
     </message>
 </context>
 <context>
     <name>RuleFiller</name>
     <message>
         <source>Which ones start the rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche lösen die Regel aus?</translation>
     </message>
     <message>
         <source>Which one starts the rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches löst die Regel aus?</translation>
     </message>
     <message>
         <source>Which ones does the rule look at?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche prüft die Regel?</translation>
     </message>
     <message>
         <source>Which one does the rule look at?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches prüft die Regel?</translation>
     </message>
     <message>
         <source>Which ones should act?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche sollen handeln?</translation>
     </message>
     <message>
         <source>Which one should act?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welches soll handeln?</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 (%3)</translation>
     </message>
     <message>
         <source>any %1</source>
-        <translation type="unfinished"></translation>
+        <translation>beliebige %1</translation>
     </message>
     <message>
         <source>A thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gerät</translation>
     </message>
 </context>
 <context>
     <name>RulePartDialog</name>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
     <message>
         <source>Add an event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis hinzufügen</translation>
     </message>
     <message>
         <source>Add a condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung hinzufügen</translation>
     </message>
     <message>
         <source>Add an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion hinzufügen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Every thing of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Gerät einer Art</translation>
     </message>
     <message>
         <source>Kind of thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteart</translation>
     </message>
     <message>
         <source>Choose a kind of thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteart wählen</translation>
     </message>
     <message>
         <source>Thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Choose a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wählen</translation>
     </message>
     <message>
         <source>Choose an event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis wählen</translation>
     </message>
     <message>
         <source>Choose a state</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand wählen</translation>
     </message>
     <message>
         <source>Choose an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion wählen</translation>
     </message>
     <message>
         <source>Compared with</source>
-        <translation type="unfinished"></translation>
+        <translation>Verglichen mit</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich</translation>
     </message>
     <message>
         <source>a value</source>
-        <translation type="unfinished"></translation>
+        <translation>einem Wert</translation>
     </message>
     <message>
         <source>another thing&apos;s state</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Zustand eines anderen Geräts</translation>
     </message>
     <message>
         <source>Choose the other thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderes Gerät wählen</translation>
     </message>
     <message>
         <source>Other thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderes Gerät</translation>
     </message>
     <message>
         <source>Choose its state</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessen Zustand wählen</translation>
     </message>
     <message>
         <source>Other thing&apos;s state</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand des anderen Geräts</translation>
     </message>
     <message>
         <source>Only when %1 is</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur wenn %1 ist</translation>
     </message>
     <message>
         <source>a fixed value</source>
-        <translation type="unfinished"></translation>
+        <translation>ein fester Wert</translation>
     </message>
     <message>
         <source>the event&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>der Wert des Ereignisses</translation>
     </message>
     <message>
         <source>a thing&apos;s state</source>
-        <translation type="unfinished"></translation>
+        <translation>der Zustand eines Geräts</translation>
     </message>
     <message>
         <source>Where %1 comes from</source>
-        <translation type="unfinished"></translation>
+        <translation>Woher %1 kommt</translation>
     </message>
     <message>
         <source>Choose the event&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert des Ereignisses wählen</translation>
     </message>
     <message>
         <source>Event value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereigniswert</translation>
     </message>
 </context>
 <context>
     <name>RulePartTexts</name>
     <message>
         <source>Unknown thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekanntes Gerät</translation>
     </message>
     <message>
         <source>Things of another kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte einer anderen Art</translation>
     </message>
     <message>
         <source>EV chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallboxen</translation>
     </message>
     <message>
         <source>Smart meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Smart Meter</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>an</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>aus</translation>
     </message>
     <message>
         <source>Any %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebige %1: %2</translation>
     </message>
     <message>
         <source>unknown event</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Ereignis</translation>
     </message>
     <message>
         <source>unknown state</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Zustand</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> oder </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source>Every %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1: %2</translation>
     </message>
     <message>
         <source>unknown action</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Aktion</translation>
     </message>
     <message>
         <source>from the event</source>
-        <translation type="unfinished"></translation>
+        <translation>aus dem Ereignis</translation>
     </message>
     <message>
         <source>from the event&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aus %1 des Ereignisses</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aus %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>unknown repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Wiederholung</translation>
     </message>
     <message>
         <source>once</source>
-        <translation type="unfinished"></translation>
+        <translation>einmalig</translation>
     </message>
     <message>
         <source>every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>stündlich</translation>
     </message>
     <message>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>täglich</translation>
     </message>
     <message>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>wöchentlich</translation>
     </message>
     <message>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>monatlich</translation>
     </message>
     <message>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>jährlich</translation>
     </message>
     <message>
         <source>From %1 for %2 min, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab %1 für %2 min, %3</translation>
     </message>
     <message>
         <source>At %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Um %1, %2</translation>
     </message>
     <message>
         <source>The rule&apos;s id is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ID der Regel ist ungültig.</translation>
     </message>
     <message>
         <source>The server does not know this rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kennt diese Regel nicht.</translation>
     </message>
     <message>
         <source>A thing of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gerät der Regel existiert nicht.</translation>
     </message>
     <message>
         <source>An event of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ereignis der Regel existiert nicht.</translation>
     </message>
     <message>
         <source>A state of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zustand der Regel existiert nicht.</translation>
     </message>
     <message>
         <source>An action of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aktion der Regel existiert nicht.</translation>
     </message>
     <message>
         <source>A parameter of the rule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Parameter der Regel ist ungültig.</translation>
     </message>
     <message>
         <source>The rule is not built correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regel ist nicht korrekt aufgebaut.</translation>
     </message>
     <message>
         <source>A parameter of the rule is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Parameter der Regel fehlt.</translation>
     </message>
     <message>
         <source>An action parameter is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Aktionsparameter ist ungültig.</translation>
     </message>
     <message>
         <source>A value of the condition is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert der Bedingung ist ungültig.</translation>
     </message>
     <message>
         <source>The types of the rule do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Typen der Regel passen nicht zusammen.</translation>
     </message>
     <message>
         <source>The rule cannot be run by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regel kann nicht manuell ausgeführt werden.</translation>
     </message>
     <message>
         <source>The times of the rule are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeiten der Regel sind ungültig.</translation>
     </message>
     <message>
         <source>The repetition of the rule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wiederholung der Regel ist ungültig.</translation>
     </message>
     <message>
         <source>A period of the rule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zeitraum der Regel ist ungültig.</translation>
     </message>
     <message>
         <source>A time of the rule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeit der Regel ist ungültig.</translation>
     </message>
     <message>
         <source>An action takes a value from an event, which this rule cannot give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aktion übernimmt einen Wert aus einem Ereignis, den diese Regel nicht liefern kann.</translation>
     </message>
     <message>
         <source>The rule has no exit actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regel hat keine Aktionen, die danach ausgeführt werden.</translation>
     </message>
     <message>
         <source>An interface of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Schnittstelle der Regel existiert nicht.</translation>
     </message>
     <message>
         <source>The server gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat keinen Grund genannt.</translation>
     </message>
 </context>
 <context>
     <name>RuleRequests</name>
     <message>
         <source>“%1” cannot be changed here: it uses a condition this app does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann hier nicht geändert werden: Es verwendet eine Bedingung, die diese App nicht kennt.</translation>
     </message>
     <message>
         <source>Remove rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel entfernen</translation>
     </message>
     <message>
         <source>Remove “%1” from the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ vom Server entfernen?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>RuleRow</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiviert</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>RulesView</name>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen</translation>
     </message>
     <message>
         <source>New rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Regel</translation>
     </message>
     <message>
         <source>This server has no rules yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server hat noch keine Regeln.</translation>
     </message>
 </context>
 <context>
     <name>SceneTile</name>
     <message>
         <source>Scene not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>ScenesPage</name>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen</translation>
     </message>
     <message>
         <source>Not connected to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mit dem Server verbunden.</translation>
     </message>
     <message>
         <source>“%1” was sent to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde an den Server gesendet.</translation>
     </message>
     <message>
         <source>No rule of this server can be run by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Regel dieses Servers kann manuell ausgeführt werden.</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
 </context>
 <context>
     <name>ScriptEditorPage</name>
     <message>
         <source>New script</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Skript</translation>
     </message>
     <message>
         <source>The server does not know this script any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kennt dieses Skript nicht mehr.</translation>
     </message>
     <message>
         <source>The server did not take the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat das Skript nicht angenommen.</translation>
     </message>
     <message>
         <source>The server failed to store the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte das Skript nicht speichern.</translation>
     </message>
     <message>
         <source>The connection was lost before the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde unterbrochen, bevor der Server geantwortet hat.</translation>
     </message>
     <message>
         <source>The server has this version already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat diese Version bereits.</translation>
     </message>
     <message>
         <source>Not connected to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mit dem Server verbunden.</translation>
     </message>
     <message>
         <source>Deploying…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird bereitgestellt…</translation>
     </message>
     <message>
         <source>Deployed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitgestellt.</translation>
     </message>
     <message>
         <source>The script could not be loaded. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Skript konnte nicht geladen werden. %1</translation>
     </message>
     <message>
         <source>Name of the script</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Skripts</translation>
     </message>
     <message>
         <source>Deploy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitstellen</translation>
     </message>
     <message>
         <source>This is your autosaved version, which is not deployed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist Ihre automatisch gespeicherte Version, die noch nicht bereitgestellt ist.</translation>
     </message>
     <message>
         <source>Load the deployed version</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereitgestellte Version laden</translation>
     </message>
     <message>
         <source>Replace your autosaved edits with the version deployed on the server? Your edits are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre automatisch gespeicherten Änderungen durch die auf dem Server bereitgestellte Version ersetzen? Ihre Änderungen gehen verloren.</translation>
     </message>
     <message>
         <source>Discard edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message>
         <source>Loading the script…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript wird geladen…</translation>
     </message>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Konsole</translation>
     </message>
     <message>
         <source>The script&apos;s output shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabe des Skripts erscheint hier.</translation>
     </message>
 </context>
 <context>
     <name>ScriptsPage</name>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte</translation>
     </message>
     <message>
         <source>The server does not know this script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kennt dieses Skript nicht.</translation>
     </message>
     <message>
         <source>The script is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Skript ist ungültig.</translation>
     </message>
     <message>
         <source>The server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Search scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte durchsuchen</translation>
     </message>
     <message>
         <source>New script</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Skript</translation>
     </message>
     <message>
         <source>Loading scripts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte werden geladen…</translation>
     </message>
     <message>
         <source>No script matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Skript entspricht der Suche.</translation>
     </message>
     <message>
         <source>This server has no scripts yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server hat noch keine Skripte.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript entfernen</translation>
     </message>
     <message>
         <source>Remove “%1” from the server? It stops running there.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ vom Server entfernen? Es wird dort nicht mehr ausgeführt.</translation>
     </message>
     <message>
         <source>Rename script</source>
-        <translation type="unfinished"></translation>
+        <translation>Skript umbenennen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
 </context>
 <context>
     <name>SensorTile</name>
     <message>
         <source>Sensor not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>ServerConfigurationPage</name>
     <message>
         <source>Server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverkonfiguration</translation>
     </message>
     <message>
         <source>End the remote connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernverbindung beenden</translation>
     </message>
     <message>
         <source>Stop reaching this server through the remote proxy? Apps that connect from elsewhere lose the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Server nicht mehr über den Remote-Proxy erreichen? Apps, die sich von außerhalb verbinden, verlieren die Verbindung.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Servername</translation>
     </message>
     <message>
         <source>Debug server</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug-Server</translation>
     </message>
     <message>
         <source>Remote connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernverbindung</translation>
     </message>
     <message>
         <source>Reachable through the remote proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den Remote-Proxy erreichbar</translation>
     </message>
     <message>
         <source>Through %1, port %2, encrypted and with a login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1, Port %2, verschlüsselt und mit Anmeldung.</translation>
     </message>
     <message>
         <source>This edition names no remote proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Edition nennt keinen Remote-Proxy.</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>No TCP listener.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein TCP-Listener.</translation>
     </message>
     <message>
         <source>WebSocket</source>
-        <translation type="unfinished"></translation>
+        <translation>WebSocket</translation>
     </message>
     <message>
         <source>No WebSocket listener.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein WebSocket-Listener.</translation>
     </message>
     <message>
         <source>Web servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Webserver</translation>
     </message>
     <message>
         <source>No web server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Webserver.</translation>
     </message>
 </context>
 <context>
     <name>ServerLogPage</name>
     <message>
         <source>Server log</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverprotokoll</translation>
     </message>
     <message>
         <source>Search the entries loaded so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisher geladene Einträge durchsuchen</translation>
     </message>
     <message>
         <source>No entry loaded so far matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein bisher geladener Eintrag entspricht der Suche.</translation>
     </message>
     <message>
         <source>The server has logged nothing yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat noch nichts protokolliert.</translation>
     </message>
 </context>
 <context>
     <name>ServerLoggingPage</name>
     <message>
         <source>Server logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverprotokollierung</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritisch</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>Filter categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien filtern</translation>
     </message>
     <message>
         <source>No category matches the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kategorie entspricht dem Filter.</translation>
     </message>
     <message>
         <source>The server lists no logging categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server führt keine Protokollkategorien auf.</translation>
     </message>
 </context>
 <context>
     <name>ServerMainView</name>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Servereinstellungen</translation>
     </message>
     <message>
         <source>Server log</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverprotokoll</translation>
     </message>
     <message>
         <source>Air conditioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimatisierung</translation>
     </message>
     <message>
         <source>Charging reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladeberichte</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>EV dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Auto-Dashboard</translation>
     </message>
     <message>
         <source>RFID tags</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-Tags</translation>
     </message>
     <message>
         <source>Gateway LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway-LAN</translation>
     </message>
     <message>
         <source>Main views…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptansichten…</translation>
     </message>
     <message>
         <source>Theme…</source>
-        <translation type="unfinished"></translation>
+        <translation>Design…</translation>
     </message>
     <message>
         <source>Leave this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Server verlassen</translation>
     </message>
     <message>
         <source>Connected again. Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wieder verbunden. Wird geladen…</translation>
     </message>
     <message>
         <source>Try now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt versuchen</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlassen</translation>
     </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Servereinstellungen</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk</translation>
     </message>
     <message>
         <source>Zigbee</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigbee</translation>
     </message>
     <message>
         <source>Z-Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave</translation>
     </message>
     <message>
         <source>Modbus RTU</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>Server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverkonfiguration</translation>
     </message>
     <message>
         <source>MQTT broker</source>
-        <translation type="unfinished"></translation>
+        <translation>MQTT-Broker</translation>
     </message>
     <message>
         <source>Server logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverprotokollierung</translation>
     </message>
     <message>
         <source>Developer tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Entwicklerwerkzeuge</translation>
     </message>
     <message>
         <source>Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins</translation>
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Backups</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Skripte</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>There is nothing to set up on this server yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf diesem Server gibt es noch nichts einzurichten.</translation>
     </message>
 </context>
 <context>
     <name>ServersDrawer</name>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>New connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Verbindung</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Remove this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Server entfernen</translation>
     </message>
     <message>
         <source>this connection</source>
-        <translation type="unfinished"></translation>
+        <translation>diese Verbindung</translation>
     </message>
     <message>
         <source>Add a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>ServersPage</name>
     <message>
         <source>Connect to a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit einem Server verbinden</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <source>Theme…</source>
-        <translation type="unfinished"></translation>
+        <translation>Design…</translation>
     </message>
     <message>
         <source>Enter an address like zintus://192.168.0.10:2222, ws://server:4444, host:port or tunnels://proxy:port?uuid=server-uuid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine Adresse ein wie zintus://192.168.0.10:2222, ws://server:4444, host:port oder tunnels://proxy:port?uuid=server-uuid.</translation>
     </message>
     <message>
         <source>The server&apos;s uuid looks like 5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die UUID des Servers sieht so aus: 5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42.</translation>
     </message>
     <message>
         <source>Enter the proxy&apos;s host name or IP address and its port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Hostnamen oder die IP-Adresse des Proxys und seinen Port ein.</translation>
     </message>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>Searching this network for servers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Netzwerk wird nach Servern durchsucht…</translation>
     </message>
     <message>
         <source>Already open under Servers in the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereits im Menü unter Server geöffnet</translation>
     </message>
     <message>
         <source>Found on this network</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Netzwerk gefunden</translation>
     </message>
     <message>
         <source>Not found on this network yet</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Netzwerk noch nicht gefunden</translation>
     </message>
     <message>
         <source>Known</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekannt</translation>
     </message>
     <message>
         <source>Unnamed server</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannter Server</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>An encrypted connection to this server exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Es besteht eine verschlüsselte Verbindung zu diesem Server</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradresse</translation>
     </message>
     <message>
         <source>zintus://192.168.0.10:2222</source>
-        <translation type="unfinished"></translation>
+        <translation>zintus://192.168.0.10:2222</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>A zintu://, zintus://, ws:// or wss:// address, or a tunnel through a remote proxy as tunnels://proxy:port?uuid=server-uuid. A host alone connects encrypted (zintus://); without a port the server&apos;s usual one is taken (2222, or 4444 for ws:// and wss://).</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Adresse mit zintu://, zintus://, ws:// oder wss:// oder ein Tunnel über einen Remote-Proxy als tunnels://proxy:port?uuid=server-uuid. Nur ein Host verbindet verschlüsselt (zintus://); ohne Port wird der übliche des Servers verwendet (2222, bzw. 4444 für ws:// und wss://).</translation>
     </message>
     <message>
         <source>Set up a new server&apos;s Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi eines neuen Servers einrichten</translation>
     </message>
     <message>
         <source>Through a remote proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Über einen Remote-Proxy</translation>
     </message>
     <message>
         <source>A remote proxy joins this device to a server that it cannot reach directly. The proxy sees the whole session: only the link to the proxy can be encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Remote-Proxy verbindet dieses Gerät mit einem Server, den es nicht direkt erreichen kann. Der Proxy sieht die ganze Sitzung: Nur die Verbindung zum Proxy kann verschlüsselt werden.</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy-Adresse</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>proxy.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>proxy.example.com</translation>
     </message>
     <message>
         <source>2213</source>
-        <translation type="unfinished"></translation>
+        <translation>2213</translation>
     </message>
     <message>
         <source>The server&apos;s uuid</source>
-        <translation type="unfinished"></translation>
+        <translation>UUID des Servers</translation>
     </message>
     <message>
         <source>5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42</source>
-        <translation type="unfinished"></translation>
+        <translation>5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42</translation>
     </message>
     <message>
         <source>Encrypted link to the proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselte Verbindung zum Proxy</translation>
     </message>
     <message>
         <source>Connect through the proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Über den Proxy verbinden</translation>
     </message>
 </context>
 <context>
     <name>SetupPage</name>
     <message>
         <source>Set up the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server einrichten</translation>
     </message>
     <message>
         <source>The server did not create the user (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat den Benutzer nicht angelegt (%1).</translation>
     </message>
     <message>
         <source>The user was created, but signing in failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzer wurde angelegt, aber die Anmeldung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>This server has no users yet. Create the first one; it can manage the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server hat noch keine Benutzer. Legen Sie den ersten an; er kann den Server verwalten.</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wiederholen</translation>
     </message>
     <message>
         <source>The passwords differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
         <source>Create user</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer anlegen</translation>
     </message>
     <message>
         <source>Use the button on the server instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Stattdessen die Taste am Server verwenden</translation>
     </message>
 </context>
 <context>
     <name>StateTile</name>
     <message>
         <source>State not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>StateTimeline</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
     <name>SupportPage</name>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>No mail service is set up in this program, so support requests cannot be sent from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>In diesem Programm ist kein E-Mail-Dienst eingerichtet, daher können Supportanfragen nicht von hier gesendet werden.</translation>
     </message>
     <message>
         <source>Your request went out. Support will answer by e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anfrage wurde gesendet. Der Support antwortet per E-Mail.</translation>
     </message>
     <message>
         <source>Your request could not be sent. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Anfrage konnte nicht gesendet werden. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>%1 support request</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Supportanfrage</translation>
     </message>
     <message>
         <source>Describe what happened. The app adds its version and the server&apos;s name, version and id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreiben Sie, was passiert ist. Die App fügt ihre Version sowie Name, Version und ID des Servers hinzu.</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Name</translation>
     </message>
     <message>
         <source>Your e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre E-Mail-Adresse</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Nachricht</translation>
     </message>
     <message>
         <source>Attach picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild anhängen</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden</translation>
     </message>
 </context>
 <context>
     <name>SystemPage</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>the server could not do it.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Server konnte es nicht ausführen.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Neustart und Ausschalten</translation>
     </message>
     <message>
         <source>This server cannot be restarted or switched off from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server kann von hier aus nicht neu gestartet oder ausgeschaltet werden.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu starten</translation>
     </message>
     <message>
         <source>Restart the server software? The server is away for a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Serversoftware neu starten? Der Server ist kurz nicht erreichbar.</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät neu starten</translation>
     </message>
     <message>
         <source>Reboot the server&apos;s device? It is away until it has started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät des Servers neu starten? Es ist nicht erreichbar, bis es wieder hochgefahren ist.</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterfahren</translation>
     </message>
     <message>
         <source>Shut the server&apos;s device down? It stays off until someone switches it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät des Servers herunterfahren? Es bleibt aus, bis jemand es wieder einschaltet.</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Reset the server to its factory settings? Every thing, rule, user and setting on it is erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server auf Werkseinstellungen zurücksetzen? Alle Geräte, Regeln, Benutzer und Einstellungen darauf werden gelöscht.</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone</translation>
     </message>
     <message>
         <source>Search by city or offset, such as UTC+1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Stadt oder Versatz suchen, z. B. UTC+1</translation>
     </message>
     <message>
         <source>Set automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch einstellen</translation>
     </message>
     <message>
         <source>The server does not let its clock be set from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server lässt seine Uhr nicht von hier aus stellen.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gemeldet</translation>
     </message>
     <message>
         <source>Set the server&apos;s clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr des Servers stellen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Set clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr stellen</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minute</translation>
     </message>
 </context>
 <context>
     <name>TagUidScanEntry</name>
     <message>
         <source>Cancel scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan abbrechen</translation>
     </message>
     <message>
         <source>Scan tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag scannen</translation>
     </message>
 </context>
 <context>
     <name>TemplateRoadPage</name>
     <message>
         <source>A few more details</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch ein paar Angaben</translation>
     </message>
     <message>
         <source>Any of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebiges davon</translation>
     </message>
     <message>
         <source>No thing can fill this part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät kann diesen Teil ausfüllen.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Review the rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel prüfen</translation>
     </message>
 </context>
 <context>
     <name>TextStateChart</name>
     <message>
         <source>No data for this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Daten für diesen Zeitraum</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>ThemeDialog</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>The theme is set by the program&apos;s command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Design wird über die Befehlszeile des Programms festgelegt.</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Hell</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkel</translation>
     </message>
     <message>
         <source>Follow the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie System</translation>
     </message>
 </context>
 <context>
     <name>ThingEventList</name>
     <message>
         <source>Nothing logged yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nichts protokolliert.</translation>
     </message>
 </context>
 <context>
     <name>ThingHistoryPage</name>
     <message>
         <source>History of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf von %1</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Balken</translation>
     </message>
     <message>
         <source>Events and actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse und Aktionen</translation>
     </message>
     <message>
         <source>Shaded: not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Schattiert: nicht verbunden</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Stunden</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 Stunden</translation>
     </message>
     <message>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 Tage</translation>
     </message>
     <message>
         <source>Chosen period</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählter Zeitraum</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen…</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Früher</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Minute</translation>
     </message>
     <message>
         <source>Per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Stunde</translation>
     </message>
     <message>
         <source>Per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro Tag</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion</translation>
     </message>
 </context>
 <context>
     <name>ThingPage</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Favoriten entfernen</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Favoriten hinzufügen</translation>
     </message>
     <message>
         <source>States</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustände</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktionen</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignisse</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Write NFC tag</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-Tag beschreiben</translation>
     </message>
     <message>
         <source>Set…</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellen…</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausführen</translation>
     </message>
     <message>
         <source>last at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zuletzt: %1</translation>
     </message>
     <message>
         <source>not seen yet</source>
-        <translation type="unfinished"></translation>
+        <translation>noch nicht gesehen</translation>
     </message>
     <message>
         <source>Logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolliert</translation>
     </message>
     <message>
         <source>IO links</source>
-        <translation type="unfinished"></translation>
+        <translation>IO-Verknüpfungen</translation>
     </message>
     <message>
         <source>Not linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verknüpft</translation>
     </message>
     <message>
         <source>unknown thing</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Gerät</translation>
     </message>
     <message>
         <source>(inverted)</source>
-        <translation type="unfinished"></translation>
+        <translation>(invertiert)</translation>
     </message>
     <message>
         <source>Remove link</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfung entfernen</translation>
     </message>
     <message>
         <source>Link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verknüpfen…</translation>
     </message>
     <message>
         <source>“%1” will no longer follow or drive the linked thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ folgt dem verknüpften Gerät nicht mehr bzw. steuert es nicht mehr.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln</translation>
     </message>
     <message>
         <source>No rule involves this thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Regel betrifft dieses Gerät.</translation>
     </message>
     <message>
         <source>New rule for this thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Regel für dieses Gerät</translation>
     </message>
     <message>
         <source>Logged by the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Server protokolliert</translation>
     </message>
     <message>
         <source>State: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand: %1</translation>
     </message>
     <message>
         <source>Event: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ereignis: %1</translation>
     </message>
     <message>
         <source>Action: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion: %1</translation>
     </message>
 </context>
 <context>
     <name>ThingRoleEditor</name>
     <message>
         <source>A thing this server does not list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Gerät, das dieser Server nicht aufführt</translation>
     </message>
     <message>
         <source>Remove from the zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Zone entfernen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>No other thing fits</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein anderes Gerät passt</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>ThingSettingsPage</name>
     <message>
         <source>Thing settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteeinstellungen</translation>
     </message>
     <message>
         <source>The connection to the server was lost. This page closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server wurde unterbrochen. Diese Seite wird geschlossen.</translation>
     </message>
     <message>
         <source>The thing is no longer there. This page closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist nicht mehr vorhanden. Diese Seite wird geschlossen.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Apply settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen übernehmen</translation>
     </message>
     <message>
         <source>Sent. The fields show the values the server stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesendet. Die Felder zeigen die vom Server gespeicherten Werte.</translation>
     </message>
     <message>
         <source>Set up again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu einrichten</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung</translation>
     </message>
     <message>
         <source>Set the thing up again with new parameters, or remove it from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richten Sie das Gerät mit neuen Parametern neu ein oder entfernen Sie es vom Server.</translation>
     </message>
     <message>
         <source>Remove thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät entfernen</translation>
     </message>
     <message>
         <source>Remove “%1” from the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ vom Server entfernen?</translation>
     </message>
 </context>
 <context>
     <name>ThingTagsMenu</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Favoriten entfernen</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Favoriten hinzufügen</translation>
     </message>
     <message>
         <source>Remove from “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus „%1“ entfernen</translation>
     </message>
     <message>
         <source>Add to “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu „%1“ hinzufügen</translation>
     </message>
     <message>
         <source>New group…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Gruppe…</translation>
     </message>
 </context>
 <context>
     <name>ThingTile</name>
     <message>
         <source>Thing not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät nicht gefunden</translation>
     </message>
 </context>
 <context>
     <name>ThingsPage</name>
     <message>
         <source>Search things</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte durchsuchen</translation>
     </message>
     <message>
         <source>Low battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie schwach</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichtung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>1 thing</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Gerät</translation>
     </message>
     <message>
         <source>%1 things</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Geräte</translation>
     </message>
     <message>
         <source>Loading things…</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte werden geladen…</translation>
     </message>
     <message>
         <source>No thing matches the search and the filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät entspricht der Suche und den Filtern.</translation>
     </message>
     <message>
         <source>This server has no things yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server hat noch keine Geräte.</translation>
     </message>
     <message>
         <source>Add thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>TileWizardPage</name>
     <message>
         <source>Add tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kachel hinzufügen</translation>
     </message>
     <message>
         <source>Thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Opens a thing&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet die Seite eines Geräts</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>A grid of further tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Raster mit weiteren Kacheln</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>A state&apos;s values over the last day</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte eines Zustands über den letzten Tag</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene</translation>
     </message>
     <message>
         <source>Runs a rule&apos;s actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Führt die Aktionen einer Regel aus</translation>
     </message>
     <message>
         <source>Web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite</translation>
     </message>
     <message>
         <source>A web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Webadresse</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>One value of a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert eines Geräts</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>A sensor&apos;s values</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werte eines Sensors</translation>
     </message>
     <message>
         <source>Other kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Art</translation>
     </message>
     <message>
         <source>Choose a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät wählen</translation>
     </message>
     <message>
         <source>Choose a state</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand wählen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnername</translation>
     </message>
     <message>
         <source>Choose a scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Szene wählen</translation>
     </message>
     <message>
         <source>No rule can be run by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Regel kann manuell ausgeführt werden</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Lila</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihen</translation>
     </message>
     <message>
         <source>Interactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Interaktiv</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>TimeItemDialog</name>
     <message>
         <source>Time span</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitspanne</translation>
     </message>
     <message>
         <source>Point in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Starts at</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginnt um</translation>
     </message>
     <message>
         <source>At</source>
-        <translation type="unfinished"></translation>
+        <translation>Um</translation>
     </message>
     <message>
         <source>Choose a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit wählen</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholung</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stündlich</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jährlich</translation>
     </message>
 </context>
 <context>
     <name>TimeZonesModel</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>TopicFilterList</name>
     <message>
         <source>None: no topic until one is added here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine: kein Topic, bis hier eines hinzugefügt wird.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Topic filter, for example home/#</source>
-        <translation type="unfinished"></translation>
+        <translation>Topic-Filter, zum Beispiel home/#</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>TransfersManager</name>
     <message>
         <source>The server stopped answering the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server antwortet nicht mehr auf die Übertragung.</translation>
     </message>
     <message>
         <source>Invalid download target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Download-Ziel.</translation>
     </message>
     <message>
         <source>Could not create the selected download directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Download-Ordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Preparing download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download wird vorbereitet…</translation>
     </message>
     <message>
         <source>Invalid upload source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Upload-Quelle.</translation>
     </message>
     <message>
         <source>The selected upload file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Upload-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Preparing upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload wird vorbereitet…</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The server rejected the download request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Download-Anfrage abgelehnt.</translation>
     </message>
     <message>
         <source>The server did not tell the size of the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Größe des Downloads nicht mitgeteilt.</translation>
     </message>
     <message>
         <source>There is not enough free space for the download: it needs %1, and %2 are free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für den Download ist nicht genug Speicherplatz frei: Er benötigt %1, frei sind %2.</translation>
     </message>
     <message>
         <source>The server rejected the upload request.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Upload-Anfrage abgelehnt.</translation>
     </message>
     <message>
         <source>Failed to prepare the backup restore upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Upload für die Wiederherstellung des Backups konnte nicht vorbereitet werden: %1</translation>
     </message>
     <message>
         <source>Could not open the selected upload file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Upload-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>The server connection was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Server wurde unterbrochen.</translation>
     </message>
     <message>
         <source>Another transfer is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft bereits eine andere Übertragung.</translation>
     </message>
     <message>
         <source>Not connected to a zintu server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mit einem zintu-Server verbunden.</translation>
     </message>
     <message>
         <source>The current connection does not support file transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Verbindung unterstützt keine Dateiübertragungen.</translation>
     </message>
     <message>
         <source>Could not open the transfer connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragungsverbindung konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Connecting transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragung wird verbunden…</translation>
     </message>
     <message>
         <source>The transfer connection was closed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragungsverbindung wurde unerwartet geschlossen.</translation>
     </message>
     <message>
         <source>The transfer connection reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragungsverbindung hat einen Fehler gemeldet.</translation>
     </message>
     <message>
         <source>The transfer connection could not be secured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragungsverbindung konnte nicht gesichert werden.</translation>
     </message>
     <message>
         <source>The transfer failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The server sent a reply that no transfer command waits for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine Antwort gesendet, auf die kein Übertragungsbefehl wartet.</translation>
     </message>
     <message>
         <source>Transfer connection is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragungsverbindung ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>The server returned an unexpected transfer direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat eine unerwartete Übertragungsrichtung gemeldet.</translation>
     </message>
     <message>
         <source>Upload source is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Upload-Quelle ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Could not resume the upload file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Upload der Datei konnte nicht fortgesetzt werden.</translation>
     </message>
     <message>
         <source>Resuming downloads is not supported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fortsetzen von Downloads wird noch nicht unterstützt.</translation>
     </message>
     <message>
         <source>The download does not match the announced size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download entspricht nicht der angekündigten Größe.</translation>
     </message>
     <message>
         <source>Could not open the selected download target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte Download-Ziel konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Download target is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Download-Ziel ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>The server returned invalid download data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat ungültige Download-Daten geliefert.</translation>
     </message>
     <message>
         <source>Could not write the downloaded data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladenen Daten konnten nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The server returned an empty download chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat einen leeren Download-Block geliefert.</translation>
     </message>
     <message>
         <source>The server did not confirm the uploaded data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die hochgeladenen Daten nicht bestätigt.</translation>
     </message>
     <message>
         <source>Failed to read the upload file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Upload-Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird hochgeladen</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen</translation>
     </message>
     <message>
         <source>Uploading %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird hochgeladen (%2%)</translation>
     </message>
     <message>
         <source>Downloading %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird heruntergeladen (%2%)</translation>
     </message>
 </context>
 <context>
     <name>UpdateTexts</name>
     <message>
         <source>%1 %2 (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (neu)</translation>
     </message>
     <message>
         <source>%1 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 → %3</translation>
     </message>
 </context>
 <context>
     <name>UpdatesPage</name>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>the server</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Server</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <source>The check could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung konnte nicht gesendet werden: Der Server ist nicht verbunden.</translation>
     </message>
     <message>
         <source>Install this update on %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Update auf %1 installieren?</translation>
     </message>
     <message>
         <source>Install these %1 updates on %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese %1 Updates auf %2 installieren?</translation>
     </message>
     <message>
         <source>The server restarts while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server startet während der Installation neu: Diese App verliert eine Weile die Verbindung, und das Laden kann pausieren, bis der Server wieder da ist.</translation>
     </message>
     <message>
         <source>Has the server no recent backup? Cancel and make one first with “Make a backup”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat der Server kein aktuelles Backup? Brechen Sie ab und erstellen Sie zuerst eines mit „Backup erstellen“.</translation>
     </message>
     <message>
         <source>Install the update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Update installieren?</translation>
     </message>
     <message>
         <source>Install %1 updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Updates installieren?</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installieren</translation>
     </message>
     <message>
         <source>Install updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates installieren</translation>
     </message>
     <message>
         <source>The installation could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Installation konnte nicht gesendet werden: Der Server ist nicht verbunden.</translation>
     </message>
     <message>
         <source>Make a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup erstellen</translation>
     </message>
     <message>
         <source>The backup could not be asked for: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Backup konnte nicht angefordert werden: Der Server ist nicht verbunden.</translation>
     </message>
     <message>
         <source>The server could not look for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte nicht nach Updates suchen.</translation>
     </message>
     <message>
         <source>The server did not start the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat die Installation nicht gestartet.</translation>
     </message>
     <message>
         <source>The backup was not made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Backup wurde nicht erstellt: %1</translation>
     </message>
     <message>
         <source>Failure adding repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Hinzufügen der Paketquelle.</translation>
     </message>
     <message>
         <source>This server does not manage its updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server verwaltet seine Updates nicht selbst.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Installing updates… %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates werden installiert… %1 %</translation>
     </message>
     <message>
         <source>Installing updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates werden installiert…</translation>
     </message>
     <message>
         <source>Looking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates…</translation>
     </message>
     <message>
         <source>The server is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist auf dem neuesten Stand.</translation>
     </message>
     <message>
         <source>1 update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Update verfügbar.</translation>
     </message>
     <message>
         <source>%1 updates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Updates verfügbar.</translation>
     </message>
     <message>
         <source>Update all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle aktualisieren</translation>
     </message>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates…</translation>
     </message>
     <message>
         <source>Everything is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles ist auf dem neuesten Stand.</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>System</translation>
     </message>
     <message>
         <source>The server has not told its version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat seine Version noch nicht mitgeteilt.</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Installiert</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakete</translation>
     </message>
     <message>
         <source>Search packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakete durchsuchen</translation>
     </message>
     <message>
         <source>Updates only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Updates</translation>
     </message>
     <message>
         <source>1 update</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Update</translation>
     </message>
     <message>
         <source>%1 updates</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Updates</translation>
     </message>
     <message>
         <source>No package matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Paket entspricht der Suche.</translation>
     </message>
     <message>
         <source>No package has an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für kein Paket gibt es ein Update.</translation>
     </message>
     <message>
         <source>The server lists no packages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server führt keine Pakete auf.</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht installiert</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Repositories</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketquellen</translation>
     </message>
     <message>
         <source>The server lists no repositories.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server führt keine Paketquellen auf.</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwenden</translation>
     </message>
     <message>
         <source>Stop using %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht mehr verwenden</translation>
     </message>
 </context>
 <context>
     <name>UserDialog</name>
     <message>
         <source>New account</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Konto</translation>
     </message>
     <message>
         <source>Account %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto %1</translation>
     </message>
     <message>
         <source>Create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anlegen</translation>
     </message>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ändern</translation>
     </message>
     <message>
         <source>Permissions of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechtigungen von %1</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigename</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Darf</translation>
     </message>
     <message>
         <source>Administer the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server verwalten</translation>
     </message>
     <message>
         <source>Control things</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte bedienen</translation>
     </message>
     <message>
         <source>Set up things</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte einrichten</translation>
     </message>
     <message>
         <source>Reach all things</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geräte erreichen</translation>
     </message>
     <message>
         <source>Run rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln ausführen</translation>
     </message>
     <message>
         <source>Set up rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regeln einrichten</translation>
     </message>
     <message>
         <source>Things this account reaches</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte, die dieses Konto erreicht</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
     <name>UserTexts</name>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>configures things</source>
-        <translation type="unfinished"></translation>
+        <translation>konfiguriert Geräte</translation>
     </message>
     <message>
         <source>controls things</source>
-        <translation type="unfinished"></translation>
+        <translation>bedient Geräte</translation>
     </message>
     <message>
         <source>all things</source>
-        <translation type="unfinished"></translation>
+        <translation>alle Geräte</translation>
     </message>
     <message>
         <source>reaches 1 thing</source>
-        <translation type="unfinished"></translation>
+        <translation>erreicht 1 Gerät</translation>
     </message>
     <message>
         <source>reaches %1 things</source>
-        <translation type="unfinished"></translation>
+        <translation>erreicht %1 Geräte</translation>
     </message>
     <message>
         <source>configures rules</source>
-        <translation type="unfinished"></translation>
+        <translation>konfiguriert Regeln</translation>
     </message>
     <message>
         <source>runs rules</source>
-        <translation type="unfinished"></translation>
+        <translation>führt Regeln aus</translation>
     </message>
     <message>
         <source>No permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Berechtigungen</translation>
     </message>
     <message>
         <source>The server could not store “%1”. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server konnte „%1“ nicht speichern. Versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The server does not accept this user name: “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server akzeptiert diesen Benutzernamen nicht: „%1“.</translation>
     </message>
     <message>
         <source>“%1” failed: an account with this name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ fehlgeschlagen: Ein Konto mit diesem Namen existiert bereits.</translation>
     </message>
     <message>
         <source>The server does not accept this password. Choose a longer or stronger one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server akzeptiert dieses Passwort nicht. Wählen Sie ein längeres oder sichereres.</translation>
     </message>
     <message>
         <source>“%1” failed: the server no longer knows this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ fehlgeschlagen: Der Server kennt dieses Gerät nicht mehr.</translation>
     </message>
     <message>
         <source>You are not allowed to do this: “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen das nicht tun: „%1“.</translation>
     </message>
     <message>
         <source>“%1” failed: the server does not accept this combination of permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ fehlgeschlagen: Der Server akzeptiert diese Kombination von Berechtigungen nicht.</translation>
     </message>
     <message>
         <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung wurde unterbrochen, bevor der Server auf „%1“ geantwortet hat. Möglicherweise wurde es nicht ausgeführt.</translation>
     </message>
     <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat „%1“ aus einem diesem Programm unbekannten Grund abgelehnt.</translation>
     </message>
 </context>
 <context>
     <name>UsersPage</name>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>Your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Konto</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ändern</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Konten</translation>
     </message>
     <message>
         <source>Search by name, user name or e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Name, Benutzername oder E-Mail suchen</translation>
     </message>
     <message>
         <source>No account matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Konto entspricht der Suche.</translation>
     </message>
     <message>
         <source>Remove account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto entfernen</translation>
     </message>
     <message>
         <source>Remove the account “%1”? Its devices are signed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto „%1“ entfernen? Seine Geräte werden abgemeldet.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>Add account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto hinzufügen</translation>
     </message>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldete Geräte</translation>
     </message>
     <message>
         <source>No device is signed in with a token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät ist mit einem Token angemeldet.</translation>
     </message>
     <message>
         <source>%1 · since %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · seit %2</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Sign “%1” out? It has to sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ abmelden? Es muss sich erneut anmelden.</translation>
     </message>
     <message>
         <source>Sign out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abmelden</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort</translation>
     </message>
     <message>
         <source>New password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort wiederholen</translation>
     </message>
     <message>
         <source>The two passwords differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beiden Passwörter stimmen nicht überein.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändern</translation>
     </message>
 </context>
 <context>
     <name>ValueFormatter</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>%1 d %2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d %2 h</translation>
     </message>
     <message>
         <source>%1 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Wallboxen</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler</translation>
     </message>
     <message>
         <source>Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampen</translation>
     </message>
     <message>
         <source>Thermostats</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermostate</translation>
     </message>
     <message>
         <source>Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizung</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter</translation>
     </message>
     <message>
         <source>Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeuge</translation>
     </message>
     <message>
         <source>Sockets</source>
-        <translation type="unfinished"></translation>
+        <translation>Steckdosen</translation>
     </message>
     <message>
         <source>Covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollläden &amp; Tore</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Medien</translation>
     </message>
     <message>
         <source>Gateways</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateways</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonstiges</translation>
     </message>
     <message>
         <source>The thing no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät existiert nicht mehr.</translation>
     </message>
     <message>
         <source>The thing does not know this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät kennt diese Aktion nicht.</translation>
     </message>
     <message>
         <source>A value is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert fehlt.</translation>
     </message>
     <message>
         <source>A value is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert ist ungültig.</translation>
     </message>
     <message>
         <source>The device is not reachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist nicht erreichbar.</translation>
     </message>
     <message>
         <source>The device reported a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat einen Fehler gemeldet.</translation>
     </message>
     <message>
         <source>The device refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat die Anmeldung abgelehnt.</translation>
     </message>
     <message>
         <source>The device did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>The action failed (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktion ist fehlgeschlagen (Fehler %1).</translation>
     </message>
 </context>
 <context>
     <name>WebTile</name>
     <message>
         <source>Not a web address; this tile does not open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Webadresse; diese Kachel öffnet sie nicht.</translation>
     </message>
     <message>
         <source>The page could not be loaded. Tap to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht geladen werden. Tippen Sie, um es erneut zu versuchen.</translation>
     </message>
     <message>
         <source>Not opened: the page went on to an address that is no web page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht geöffnet: Die Seite hat zu einer Adresse weitergeleitet, die keine Webseite ist.</translation>
     </message>
     <message>
         <source>Opens in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird im Browser geöffnet</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Browser öffnen</translation>
     </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>
     <message>
         <source>Schedule of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan von %1</translation>
     </message>
     <message>
         <source>Save the schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan speichern</translation>
     </message>
     <message>
         <source>The schedule was not sent: there is no connection, or a day with periods this program cannot show was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitplan wurde nicht gesendet: Es besteht keine Verbindung, oder ein Tag mit Zeiträumen, die dieses Programm nicht anzeigen kann, wurde geändert.</translation>
     </message>
     <message>
         <source>Add a period</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum hinzufügen</translation>
     </message>
     <message>
         <source>This day holds periods this program cannot show; they are kept as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Tag enthält Zeiträume, die dieses Programm nicht anzeigen kann; sie bleiben unverändert erhalten.</translation>
     </message>
     <message>
         <source>Period on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitraum am %1</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save the schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan speichern?</translation>
     </message>
     <message>
         <source>The schedule has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zeitplan hat ungespeicherte Änderungen.</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen verwerfen</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleiben</translation>
     </message>
 </context>
 <context>
     <name>WifiPasswordDialog</name>
     <message>
         <source>Open the access point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Access Point %1 öffnen</translation>
     </message>
     <message>
         <source>Join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beitreten</translation>
     </message>
     <message>
         <source>The request could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anfrage konnte nicht gesendet werden: Der Server ist nicht verbunden.</translation>
     </message>
     <message>
         <source>Open an access point</source>
-        <translation type="unfinished"></translation>
+        <translation>Access Point öffnen</translation>
     </message>
     <message>
         <source>Join “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ beitreten</translation>
     </message>
     <message>
         <source>Join a hidden network</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgenem Netzwerk beitreten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitreten</translation>
     </message>
     <message>
         <source>Network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkname</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>The server leaves its current Wi-Fi network to open the access point. If this app reaches the server over that network, it loses the server until you join the access point.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server verlässt sein aktuelles Wi-Fi-Netzwerk, um den Access Point zu öffnen. Wenn diese App den Server über dieses Netzwerk erreicht, verliert sie den Server, bis Sie dem Access Point beitreten.</translation>
     </message>
     <message>
         <source>The server leaves its current Wi-Fi network to join this one. If this app reaches the server over Wi-Fi, it may lose the server; if the new network cannot be joined, someone may need to be at the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server verlässt sein aktuelles Wi-Fi-Netzwerk, um diesem beizutreten. Wenn diese App den Server über Wi-Fi erreicht, verliert sie den Server möglicherweise; falls dem neuen Netzwerk nicht beigetreten werden kann, muss möglicherweise jemand vor Ort am Gerät sein.</translation>
     </message>
 </context>
 <context>
     <name>WiredDeviceCard</name>
     <message>
         <source>“%1” could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gesendet werden: Der Server ist nicht verbunden.</translation>
     </message>
     <message>
         <source>Disconnect %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trennen?</translation>
     </message>
     <message>
         <source>The server loses its connection on %1. If this app reaches the server through it, it loses the server, and someone may have to be at the device to connect it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server verliert seine Verbindung an %1. Wenn diese App den Server darüber erreicht, verliert sie den Server, und möglicherweise muss jemand vor Ort am Gerät die Verbindung wiederherstellen.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>If this app reaches the server through %1, it may lose the server, and someone may have to be at the device to set it right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn diese App den Server über %1 erreicht, verliert sie den Server möglicherweise, und möglicherweise muss jemand vor Ort am Gerät die Einstellung korrigieren.</translation>
     </message>
     <message>
         <source>Cable plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel eingesteckt</translation>
     </message>
     <message>
         <source>No cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kabel</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Connect %1 automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 automatisch verbinden?</translation>
     </message>
     <message>
         <source>Connect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch verbinden</translation>
     </message>
     <message>
         <source>%1 takes the address its network hands out, which may differ from the one it has now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übernimmt die Adresse, die sein Netzwerk vergibt; sie kann von der aktuellen abweichen.</translation>
     </message>
     <message>
         <source>Manual…</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell…</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Share %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 teilen?</translation>
     </message>
     <message>
         <source>%1 stops being a client of its network and hands out addresses of the server&apos;s own to the devices on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist dann kein Client seines Netzwerks mehr und vergibt eigene Adressen des Servers an die Geräte darin.</translation>
     </message>
 </context>
 <context>
     <name>WirelessConnectedPage</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>The server is on the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist im Netzwerk</translation>
     </message>
     <message>
         <source>It joined “%1” and has the address %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ist „%1“ beigetreten und hat die Adresse %2.</translation>
     </message>
     <message>
         <source>Looking for the server at %1 on this network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Server wird unter %1 in diesem Netzwerk gesucht…</translation>
     </message>
 </context>
 <context>
     <name>WirelessDeviceCard</name>
     <message>
         <source>“%1” could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ konnte nicht gesendet werden: Der Server ist nicht verbunden.</translation>
     </message>
     <message>
         <source>Disconnect %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 trennen?</translation>
     </message>
     <message>
         <source>The server loses its connection on %1. If this app reaches the server through it, it loses the server, and someone may have to be at the device to connect it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server verliert seine Verbindung an %1. Wenn diese App den Server darüber erreicht, verliert sie den Server, und möglicherweise muss jemand vor Ort am Gerät die Verbindung wiederherstellen.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Trennen</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Search networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerke suchen</translation>
     </message>
     <message>
         <source>Open an access point…</source>
-        <translation type="unfinished"></translation>
+        <translation>Access Point öffnen…</translation>
     </message>
     <message>
         <source>No networks found yet. Search to see the networks around the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Netzwerke gefunden. Suchen Sie, um die Netzwerke in der Umgebung des Servers zu sehen.</translation>
     </message>
     <message>
         <source>Hidden network</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgenes Netzwerk</translation>
     </message>
 </context>
 <context>
     <name>WirelessDevicesPage</name>
     <message>
         <source>Wireless setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Drahtlose Einrichtung</translation>
     </message>
     <message>
         <source>Set up a new server</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Server einrichten</translation>
     </message>
     <message>
         <source>A new server has no network yet. Switch it on near this device: it is found over Bluetooth, then it joins your Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein neuer Server hat noch kein Netzwerk. Schalten Sie ihn in der Nähe dieses Geräts ein: Er wird über Bluetooth gefunden und tritt dann Ihrem Wi-Fi bei.</translation>
     </message>
     <message>
         <source>This device has no Bluetooth adapter that can be used. Setting up a new server&apos;s Wi-Fi needs Bluetooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät hat keinen verwendbaren Bluetooth-Adapter. Zum Einrichten des Wi-Fi eines neuen Servers wird Bluetooth benötigt.</translation>
     </message>
     <message>
         <source>Bluetooth is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth ist ausgeschaltet.</translation>
     </message>
     <message>
         <source>Switch Bluetooth on</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth einschalten</translation>
     </message>
     <message>
         <source>Location services are off. This system searches for Bluetooth devices only while they are on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standortdienste sind aus. Dieses System sucht nur nach Bluetooth-Geräten, wenn sie eingeschaltet sind.</translation>
     </message>
     <message>
         <source>Searching for devices in set-up mode…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Geräten im Einrichtungsmodus…</translation>
     </message>
     <message>
         <source>Devices in set-up mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte im Einrichtungsmodus</translation>
     </message>
     <message>
         <source>Unnamed device</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenanntes Gerät</translation>
     </message>
 </context>
 <context>
     <name>WirelessErrorPage</name>
     <message>
         <source>Bluetooth error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-Fehler</translation>
     </message>
     <message>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas ist schiefgelaufen</translation>
     </message>
     <message>
         <source>An error happened in the Bluetooth connection. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Bluetooth-Verbindung ist ein Fehler aufgetreten. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Back to the devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück zu den Geräten</translation>
     </message>
 </context>
 <context>
     <name>WirelessLinkPage</name>
     <message>
         <source>Connecting to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit dem Gerät</translation>
     </message>
     <message>
         <source>Connecting over Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung über Bluetooth</translation>
     </message>
     <message>
         <source>Connecting to the device…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit dem Gerät wird hergestellt…</translation>
     </message>
     <message>
         <source>Reading the device and the networks it sees…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät und die von ihm gesehenen Netzwerke werden gelesen…</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verbunden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>WirelessNetworksPage</name>
     <message>
         <source>Choose a Wi-Fi network</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-Netzwerk wählen</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>The device is on “%1” at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist in „%1“ unter %2.</translation>
     </message>
     <message>
         <source>Connect to this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit diesem Server verbinden</translation>
     </message>
     <message>
         <source>Wi-Fi networks the device sees</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-Netzwerke, die das Gerät sieht</translation>
     </message>
     <message>
         <source>Searching for networks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Netzwerken…</translation>
     </message>
     <message>
         <source>Hidden WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgenes Wi-Fi</translation>
     </message>
     <message>
         <source>Search again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut suchen</translation>
     </message>
 </context>
 <context>
     <name>WirelessPasswordPage</name>
     <message>
         <source>Hidden WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgenes Wi-Fi</translation>
     </message>
     <message>
         <source>Join “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ beitreten</translation>
     </message>
     <message>
         <source>Network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkname</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>The password goes to the device over Bluetooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wird über Bluetooth an das Gerät gesendet.</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Beitreten</translation>
     </message>
 </context>
 <context>
     <name>WirelessSetupView</name>
     <message>
         <source>The device reported that this Wi-Fi step failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat gemeldet, dass dieser Wi-Fi-Schritt fehlgeschlagen ist. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The device could not join “%1”. Check the password and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät konnte „%1“ nicht beitreten. Prüfen Sie das Passwort und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The device could not join the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät konnte dem Netzwerk nicht beitreten.</translation>
     </message>
 </context>
 <context>
     <name>ZWaveAddNetworkPage</name>
     <message>
         <source>Add a Z-Wave network</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave-Netzwerk hinzufügen</translation>
     </message>
     <message>
         <source>Add the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk hinzufügen</translation>
     </message>
     <message>
         <source>Serial port of the controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstelle des Controllers</translation>
     </message>
     <message>
         <source>The server offers no serial port for a Z-Wave controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server bietet keine serielle Schnittstelle für einen Z-Wave-Controller.</translation>
     </message>
     <message>
         <source>Adding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird hinzugefügt…</translation>
     </message>
 </context>
 <context>
     <name>ZWaveNetworkPage</name>
     <message>
         <source>Z-Wave network</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave-Netzwerk</translation>
     </message>
     <message>
         <source>Stop waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten beenden</translation>
     </message>
     <message>
         <source>This network is no longer on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Netzwerk ist nicht mehr auf dem Server.</translation>
     </message>
     <message>
         <source>%1 · home ID %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Home-ID %2 · %3</translation>
     </message>
     <message>
         <source>Include a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät einbinden</translation>
     </message>
     <message>
         <source>Start including a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Einbinden eines Geräts starten</translation>
     </message>
     <message>
         <source>Exclude a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät ausschließen</translation>
     </message>
     <message>
         <source>Start excluding a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschließen eines Geräts starten</translation>
     </message>
     <message>
         <source>All devices are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geräte sind verbunden.</translation>
     </message>
     <message>
         <source>1 device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Gerät getrennt</translation>
     </message>
     <message>
         <source>%1 devices disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Geräte getrennt</translation>
     </message>
     <message>
         <source>Search by name, product or maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Name, Produkt oder Hersteller suchen</translation>
     </message>
     <message>
         <source>No device has been included in this network yet. Include one with the button above.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dieses Netzwerk wurde noch kein Gerät eingebunden. Binden Sie eines mit der Schaltfläche oben ein.</translation>
     </message>
     <message>
         <source>No device matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät entspricht der Suche.</translation>
     </message>
     <message>
         <source>Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät %1</translation>
     </message>
     <message>
         <source>Remove %1 from the network? The device has failed and does not answer any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus dem Netzwerk entfernen? Das Gerät ist ausgefallen und antwortet nicht mehr.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove failed device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgefallenes Gerät entfernen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>The network waits for a new device. Start the inclusion on the device, usually by pressing its button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk wartet auf ein neues Gerät. Starten Sie das Einbinden am Gerät, meist durch Drücken seiner Taste.</translation>
     </message>
     <message>
         <source>The network waits for a device to leave. Start the exclusion on the device, usually by pressing its button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk wartet darauf, dass ein Gerät es verlässt. Starten Sie das Ausschließen am Gerät, meist durch Drücken seiner Taste.</translation>
     </message>
 </context>
 <context>
     <name>ZWaveNodePage</name>
     <message>
         <source>Z-Wave device</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave-Gerät</translation>
     </message>
     <message>
         <source>Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät %1</translation>
     </message>
     <message>
         <source>This device is no longer in the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät ist nicht mehr im Netzwerk.</translation>
     </message>
     <message>
         <source>The controller is still setting up this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Controller richtet dieses Gerät noch ein.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt</translation>
     </message>
     <message>
         <source>%1 (type %2, id %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Typ %2, ID %3)</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Node ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoten-ID</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolle</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetyp</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung</translation>
     </message>
     <message>
         <source>Link quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsqualität</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreichbar</translation>
     </message>
     <message>
         <source>Sleeping</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlafend</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Fähigkeiten</translation>
     </message>
     <message>
         <source>Z-Wave Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave Plus</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheit</translation>
     </message>
     <message>
         <source>Security mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitsmodus</translation>
     </message>
     <message>
         <source>Beaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Beaming</translation>
     </message>
 </context>
 <context>
     <name>ZWaveSettingsPage</name>
     <message>
         <source>Z-Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave</translation>
     </message>
     <message>
         <source>This server offers no Z-Wave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server bietet kein Z-Wave.</translation>
     </message>
     <message>
         <source>There is no Z-Wave network yet. Add one on the serial port of a Z-Wave controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch kein Z-Wave-Netzwerk. Fügen Sie eines an der seriellen Schnittstelle eines Z-Wave-Controllers hinzu.</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Remove network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk entfernen</translation>
     </message>
     <message>
         <source>Home ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Home-ID</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>Z-Wave Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave Plus</translation>
     </message>
     <message>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstelle</translation>
     </message>
     <message>
         <source>Add a network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk hinzufügen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset the controller of this network to factory settings? All devices leave the network and must be included again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller dieses Netzwerks auf Werkseinstellungen zurücksetzen? Alle Geräte verlassen das Netzwerk und müssen erneut eingebunden werden.</translation>
     </message>
     <message>
         <source>Reset the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk zurücksetzen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove this network from the server? Its devices must be included in a new network again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Netzwerk vom Server entfernen? Seine Geräte müssen erneut in ein neues Netzwerk eingebunden werden.</translation>
     </message>
     <message>
         <source>Remove the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk entfernen</translation>
     </message>
 </context>
 <context>
     <name>ZWaveTexts</name>
     <message>
         <source>The controller is busy, or its serial port is in use already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Controller ist beschäftigt, oder seine serielle Schnittstelle wird bereits verwendet.</translation>
     </message>
     <message>
         <source>The server does not know this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kennt dieses Netzwerk nicht.</translation>
     </message>
     <message>
         <source>The device is not in this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist nicht in diesem Netzwerk.</translation>
     </message>
     <message>
         <source>The controller did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Controller hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>The Z-Wave controller reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Z-Wave-Controller hat einen Fehler gemeldet.</translation>
     </message>
     <message>
         <source>The server gave no answer. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat nicht geantwortet. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>Static controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Statischer Controller</translation>
     </message>
     <message>
         <source>End device</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgerät</translation>
     </message>
     <message>
         <source>Routing end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Routendes Endgerät</translation>
     </message>
     <message>
         <source>Central controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentraler Controller</translation>
     </message>
     <message>
         <source>Sub-controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Sub-Controller</translation>
     </message>
     <message>
         <source>Portable controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragbarer Controller</translation>
     </message>
     <message>
         <source>Portable reporting controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragbarer meldender Controller</translation>
     </message>
     <message>
         <source>Portable end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Tragbares Endgerät</translation>
     </message>
     <message>
         <source>Always-on end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ständig aktives Endgerät</translation>
     </message>
     <message>
         <source>Reporting sleeping end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldendes schlafendes Endgerät</translation>
     </message>
     <message>
         <source>Listening sleeping end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Lauschendes schlafendes Endgerät</translation>
     </message>
     <message>
         <source>Unknown device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Gerätetyp</translation>
     </message>
     <message>
         <source>Simple display</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfaches Display</translation>
     </message>
     <message>
         <source>Door lock keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Türschloss-Tastenfeld</translation>
     </message>
     <message>
         <source>Fan switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüfterschalter</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>Light dimmer switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimmschalter</translation>
     </message>
     <message>
         <source>On/off power switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein/Aus-Schalter</translation>
     </message>
     <message>
         <source>Power strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Steckdosenleiste</translation>
     </message>
     <message>
         <source>Audio/video remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio/Video-Fernbedienung</translation>
     </message>
     <message>
         <source>Multi-purpose remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Universalfernbedienung</translation>
     </message>
     <message>
         <source>Simple remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfache Fernbedienung</translation>
     </message>
     <message>
         <source>Key fob</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselanhänger</translation>
     </message>
     <message>
         <source>Notification sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungssensor</translation>
     </message>
     <message>
         <source>Smoke alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauchmelder</translation>
     </message>
     <message>
         <source>Carbon monoxide alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohlenmonoxidmelder</translation>
     </message>
     <message>
         <source>Carbon dioxide alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kohlendioxidmelder</translation>
     </message>
     <message>
         <source>Heat alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hitzemelder</translation>
     </message>
     <message>
         <source>Water alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassermelder</translation>
     </message>
     <message>
         <source>Access control sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutrittskontrollsensor</translation>
     </message>
     <message>
         <source>Home security sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitssensor</translation>
     </message>
     <message>
         <source>Power management sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiemanagement-Sensor</translation>
     </message>
     <message>
         <source>System sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemsensor</translation>
     </message>
     <message>
         <source>Emergency alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Notfallalarm</translation>
     </message>
     <message>
         <source>Clock sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrsensor</translation>
     </message>
     <message>
         <source>Multi-device alarm sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrgeräte-Alarmsensor</translation>
     </message>
     <message>
         <source>Multilevel sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrstufiger Sensor</translation>
     </message>
     <message>
         <source>Air temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lufttemperatursensor</translation>
     </message>
     <message>
         <source>General purpose sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Universalsensor</translation>
     </message>
     <message>
         <source>Luminance sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeitssensor</translation>
     </message>
     <message>
         <source>Power sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Leistungssensor</translation>
     </message>
     <message>
         <source>Humidity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtigkeitssensor</translation>
     </message>
     <message>
         <source>Velocity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeitssensor</translation>
     </message>
     <message>
         <source>Direction sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungssensor</translation>
     </message>
     <message>
         <source>Atmospheric pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftdrucksensor</translation>
     </message>
     <message>
         <source>Barometric pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Barometrischer Drucksensor</translation>
     </message>
     <message>
         <source>Solar radiation sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenstrahlungssensor</translation>
     </message>
     <message>
         <source>Dew point sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Taupunktsensor</translation>
     </message>
     <message>
         <source>Rain rate sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlagssensor</translation>
     </message>
     <message>
         <source>Tide level sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegelsensor (Gezeiten)</translation>
     </message>
     <message>
         <source>Weight sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtssensor</translation>
     </message>
     <message>
         <source>Voltage sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spannungssensor</translation>
     </message>
     <message>
         <source>Current sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromsensor</translation>
     </message>
     <message>
         <source>Carbon dioxide level sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2-Sensor</translation>
     </message>
     <message>
         <source>Air flow sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftstromsensor</translation>
     </message>
     <message>
         <source>Tank capacity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tankfüllstandssensor</translation>
     </message>
     <message>
         <source>Distance sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstandssensor</translation>
     </message>
     <message>
         <source>Angle position sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkelpositionssensor</translation>
     </message>
     <message>
         <source>Rotation sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehsensor</translation>
     </message>
     <message>
         <source>Water temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Wassertemperatursensor</translation>
     </message>
     <message>
         <source>Soil temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodentemperatursensor</translation>
     </message>
     <message>
         <source>Seismic intensity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor für seismische Intensität</translation>
     </message>
     <message>
         <source>Seismic magnitude sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor für seismische Magnitude</translation>
     </message>
     <message>
         <source>Ultraviolet sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>UV-Sensor</translation>
     </message>
     <message>
         <source>Electrical resistivity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor für elektrischen Widerstand</translation>
     </message>
     <message>
         <source>Electrical conductivity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor für elektrische Leitfähigkeit</translation>
     </message>
     <message>
         <source>Loudness sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärkesensor</translation>
     </message>
     <message>
         <source>Moisture sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtesensor</translation>
     </message>
     <message>
         <source>Frequency sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequenzsensor</translation>
     </message>
     <message>
         <source>Time sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitsensor</translation>
     </message>
     <message>
         <source>Target temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Solltemperatursensor</translation>
     </message>
     <message>
         <source>Multi-device sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrgerätesensor</translation>
     </message>
     <message>
         <source>Set-top box</source>
-        <translation type="unfinished"></translation>
+        <translation>Set-Top-Box</translation>
     </message>
     <message>
         <source>Siren</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirene</translation>
     </message>
     <message>
         <source>Sub-energy meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterzähler</translation>
     </message>
     <message>
         <source>Sub-system controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Subsystem-Controller</translation>
     </message>
     <message>
         <source>HVAC thermostat</source>
-        <translation type="unfinished"></translation>
+        <translation>HLK-Thermostat</translation>
     </message>
     <message>
         <source>Setback thermostat</source>
-        <translation type="unfinished"></translation>
+        <translation>Absenkthermostat</translation>
     </message>
     <message>
         <source>Television</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernseher</translation>
     </message>
     <message>
         <source>Open/close valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf/Zu-Ventil</translation>
     </message>
     <message>
         <source>Wall controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandschalter</translation>
     </message>
     <message>
         <source>Whole-home meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler für das ganze Haus</translation>
     </message>
     <message>
         <source>Window covering without position</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschattung ohne Position</translation>
     </message>
     <message>
         <source>Window covering, endpoint aware</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschattung, Endpunkt-fähig</translation>
     </message>
     <message>
         <source>Window covering with position, endpoint aware</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschattung mit Position, Endpunkt-fähig</translation>
     </message>
     <message>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Primär</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekundär</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bridge</translation>
     </message>
     <message>
         <source>static update controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Static Update Controller</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ausgefallen</translation>
     </message>
     <message>
         <source>reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>erreichbar</translation>
     </message>
     <message>
         <source>unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erreichbar</translation>
     </message>
     <message>
         <source>asleep</source>
-        <translation type="unfinished"></translation>
+        <translation>schlafend</translation>
     </message>
     <message>
         <source>link %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung %1 %</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Not secured</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesichert</translation>
     </message>
     <message>
         <source>S2 Access Control</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 Access Control</translation>
     </message>
     <message>
         <source>S2 Authenticated</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 Authenticated</translation>
     </message>
     <message>
         <source>S2 Unauthenticated</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 Unauthenticated</translation>
     </message>
     <message>
         <source>S0 (older security)</source>
-        <translation type="unfinished"></translation>
+        <translation>S0 (ältere Sicherheit)</translation>
     </message>
     <message>
         <source>a security class this app does not know (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>eine dieser App unbekannte Sicherheitsklasse (%1)</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeAddNetworkPage</name>
     <message>
         <source>Add a Zigbee network</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigbee-Netzwerk hinzufügen</translation>
     </message>
     <message>
         <source>Add the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk hinzufügen</translation>
     </message>
     <message>
         <source>Zigbee adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigbee-Adapter</translation>
     </message>
     <message>
         <source>No free Zigbee adapter was recognised on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Server wurde kein freier Zigbee-Adapter erkannt.</translation>
     </message>
     <message>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstellen</translation>
     </message>
     <message>
         <source>No other free serial port on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine weitere freie serielle Schnittstelle auf dem Server.</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend</translation>
     </message>
     <message>
         <source>Baud rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>Adding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird hinzugefügt…</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeNetworkPage</name>
     <message>
         <source>Zigbee network</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigbee-Netzwerk</translation>
     </message>
     <message>
         <source>This network is no longer on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Netzwerk ist nicht mehr auf dem Server.</translation>
     </message>
     <message>
         <source>%1 · channel %2 · PAN ID %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Kanal %2 · PAN-ID %3</translation>
     </message>
     <message>
         <source>Topology</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open for %0 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Topologie</translation>
     </message>
     <message>
         <source>New devices cannot join now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Geräte können jetzt nicht beitreten.</translation>
     </message>
     <message>
         <source>Open for new devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Für neue Geräte öffnen</translation>
     </message>
     <message>
         <source>Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlängern</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Search by maker, model or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Hersteller, Modell oder Adresse suchen</translation>
     </message>
     <message>
         <source>No device matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät entspricht der Suche.</translation>
     </message>
     <message>
         <source>No device has joined this network yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesem Netzwerk ist noch kein Gerät beigetreten.</translation>
     </message>
     <message>
         <source>%1 · %2 · link %3 % · last seen %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · Verbindung %3 % · zuletzt gesehen %4</translation>
     </message>
     <message>
         <source>reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>erreichbar</translation>
     </message>
     <message>
         <source>unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erreichbar</translation>
     </message>
     <message>
         <source>Remove %1 from the network?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aus dem Netzwerk entfernen?</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Remove network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk entfernen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät entfernen</translation>
     </message>
     <message>
         <source>Remove the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät entfernen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset this network to factory settings? All devices leave it and must join again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Netzwerk auf Werkseinstellungen zurücksetzen? Alle Geräte verlassen es und müssen erneut beitreten.</translation>
     </message>
     <message>
         <source>Reset the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk zurücksetzen</translation>
     </message>
     <message>
         <source>Remove this network from the server? Its devices must join a new network again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Netzwerk vom Server entfernen? Seine Geräte müssen erneut einem neuen Netzwerk beitreten.</translation>
     </message>
     <message>
         <source>Remove the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk entfernen</translation>
+    </message>
+    <message>
+        <source>Open for %1 s</source>
+        <translation>Offen für %1 s</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeNodePage</name>
     <message>
         <source>Zigbee device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigbee-Gerät</translation>
     </message>
     <message>
         <source>unknown device</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Gerät</translation>
     </message>
     <message>
         <source>This device is no longer in the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät ist nicht mehr im Netzwerk.</translation>
     </message>
     <message>
         <source>IEEE address</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE-Adresse</translation>
     </message>
     <message>
         <source>Network address</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerkadresse</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Zustand</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreichbar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Receiver on when idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfänger im Leerlauf an</translation>
     </message>
     <message>
         <source>Link quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsqualität</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Last seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gesehen</translation>
     </message>
     <message>
         <source>Endpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpunkte</translation>
     </message>
     <message>
         <source>Endpoint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpunkt %1</translation>
     </message>
     <message>
         <source>Input clusters</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingangscluster</translation>
     </message>
     <message>
         <source>Output clusters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgangscluster</translation>
     </message>
     <message>
         <source>Bindings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindungen</translation>
     </message>
     <message>
         <source>This device is bound to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät ist an nichts gebunden.</translation>
     </message>
     <message>
         <source>%1 of endpoint %2 to group %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von Endpunkt %2 an Gruppe %3</translation>
     </message>
     <message>
         <source>%1 of endpoint %2 to %3, endpoint %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von Endpunkt %2 an %3, Endpunkt %4</translation>
     </message>
     <message>
         <source>Remove binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindung entfernen</translation>
     </message>
     <message>
         <source>Remove this binding? The device no longer controls its target directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Bindung entfernen? Das Gerät steuert sein Ziel dann nicht mehr direkt.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove the binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bindung entfernen</translation>
     </message>
     <message>
         <source>Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpunkt</translation>
     </message>
     <message>
         <source>Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Cluster</translation>
     </message>
     <message>
         <source>Bind to</source>
-        <translation type="unfinished"></translation>
+        <translation>Binden an</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <source>a group</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Gruppe</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <source>Its endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessen Endpunkt</translation>
     </message>
     <message>
         <source>This device reports no endpoints yet, so nothing can be bound to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Gerät meldet noch keine Endpunkte, daher kann nichts daran gebunden werden.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Bind</source>
-        <translation type="unfinished"></translation>
+        <translation>Binden</translation>
     </message>
     <message>
         <source>Bind to group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An Gruppe %1 binden</translation>
     </message>
     <message>
         <source>Bind to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An %1 binden</translation>
     </message>
     <message>
         <source>Neighbors</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachbarn</translation>
     </message>
     <message>
         <source>No neighbors reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Nachbarn gemeldet.</translation>
     </message>
     <message>
         <source>%1 · %2 · link %3 % · depth %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · Verbindung %3 % · Tiefe %4</translation>
     </message>
     <message>
         <source>Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Routen</translation>
     </message>
     <message>
         <source>No routes reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Routen gemeldet.</translation>
     </message>
     <message>
         <source>To %1 via %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach %1 über %2 · %3</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeSettingsPage</name>
     <message>
         <source>Zigbee</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigbee</translation>
     </message>
     <message>
         <source>This server offers no Zigbee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server bietet kein Zigbee.</translation>
     </message>
     <message>
         <source>There is no Zigbee network yet. Add one on a free adapter of the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt noch kein Zigbee-Netzwerk. Fügen Sie eines an einem freien Adapter des Servers hinzu.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <source>PAN ID</source>
-        <translation type="unfinished"></translation>
+        <translation>PAN-ID</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-Adresse</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend</translation>
     </message>
     <message>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Serielle Schnittstelle</translation>
     </message>
     <message>
         <source>All devices are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Geräte sind verbunden.</translation>
     </message>
     <message>
         <source>1 device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Gerät getrennt</translation>
     </message>
     <message>
         <source>%1 devices disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Geräte getrennt</translation>
     </message>
     <message>
         <source>Add a network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerk hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeTexts</name>
     <message>
         <source>The adapter is not available on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Adapter ist auf dem Server nicht verfügbar.</translation>
     </message>
     <message>
         <source>Another network already uses this adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Netzwerk verwendet diesen Adapter bereits.</translation>
     </message>
     <message>
         <source>The server does not know this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kennt dieses Netzwerk nicht.</translation>
     </message>
     <message>
         <source>The network cannot be opened for that long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk kann nicht so lange geöffnet werden.</translation>
     </message>
     <message>
         <source>The network is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Netzwerk ist offline.</translation>
     </message>
     <message>
         <source>The server does not know this backend.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server kennt dieses Backend nicht.</translation>
     </message>
     <message>
         <source>The device is not in this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät ist nicht in diesem Netzwerk.</translation>
     </message>
     <message>
         <source>The server does not allow this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server erlaubt das nicht.</translation>
     </message>
     <message>
         <source>The adapter cannot use this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Adapter kann diesen Kanal nicht verwenden.</translation>
     </message>
     <message>
         <source>The Zigbee network reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Zigbee-Netzwerk hat einen Fehler gemeldet.</translation>
     </message>
     <message>
         <source>The device did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Gerät hat nicht rechtzeitig geantwortet.</translation>
     </message>
     <message>
         <source>The server gave no answer. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat nicht geantwortet. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gestartet</translation>
     </message>
     <message>
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird aktualisiert</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>Coordinator</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinator</translation>
     </message>
     <message>
         <source>Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Router</translation>
     </message>
     <message>
         <source>End device</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgerät</translation>
     </message>
     <message>
         <source>Not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht eingerichtet</translation>
     </message>
     <message>
         <source>Setting up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird eingerichtet</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingerichtet</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>In Verwendung</translation>
     </message>
     <message>
         <source>Parent</source>
-        <translation type="unfinished"></translation>
+        <translation>Elternknoten</translation>
     </message>
     <message>
         <source>Child</source>
-        <translation type="unfinished"></translation>
+        <translation>Kindknoten</translation>
     </message>
     <message>
         <source>Sibling</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwisterknoten</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Former child</source>
-        <translation type="unfinished"></translation>
+        <translation>Ehemaliger Kindknoten</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Being discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird erkannt</translation>
     </message>
     <message>
         <source>Discovery failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inaktiv</translation>
     </message>
     <message>
         <source>Being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geprüft</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Basic</translation>
     </message>
     <message>
         <source>Power configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Stromversorgungskonfiguration</translation>
     </message>
     <message>
         <source>Device temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetemperatur</translation>
     </message>
     <message>
         <source>Identify</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifizieren</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Szenen</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein/Aus</translation>
     </message>
     <message>
         <source>On/Off switch configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein/Aus-Schalterkonfiguration</translation>
     </message>
     <message>
         <source>Level control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegelsteuerung</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Signal strength location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortung über Signalstärke</translation>
     </message>
     <message>
         <source>Analog input</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogeingang</translation>
     </message>
     <message>
         <source>Analog output</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogausgang</translation>
     </message>
     <message>
         <source>Analog value</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogwert</translation>
     </message>
     <message>
         <source>Binary input</source>
-        <translation type="unfinished"></translation>
+        <translation>Binäreingang</translation>
     </message>
     <message>
         <source>Binary output</source>
-        <translation type="unfinished"></translation>
+        <translation>Binärausgang</translation>
     </message>
     <message>
         <source>Binary value</source>
-        <translation type="unfinished"></translation>
+        <translation>Binärwert</translation>
     </message>
     <message>
         <source>Multistate input</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrstufiger Eingang</translation>
     </message>
     <message>
         <source>Multistate output</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrstufiger Ausgang</translation>
     </message>
     <message>
         <source>Multistate value</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrstufiger Wert</translation>
     </message>
     <message>
         <source>Commissioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbetriebnahme</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Update</translation>
     </message>
     <message>
         <source>Poll control</source>
-        <translation type="unfinished"></translation>
+        <translation>Abfragesteuerung</translation>
     </message>
     <message>
         <source>Shade configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschattungskonfiguration</translation>
     </message>
     <message>
         <source>Door lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Türschloss</translation>
     </message>
     <message>
         <source>Window covering</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschattung</translation>
     </message>
     <message>
         <source>Pump configuration and control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pumpenkonfiguration und -steuerung</translation>
     </message>
     <message>
         <source>Thermostat</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermostat</translation>
     </message>
     <message>
         <source>Fan control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lüftersteuerung</translation>
     </message>
     <message>
         <source>Dehumidification control</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfeuchtungssteuerung</translation>
     </message>
     <message>
         <source>Thermostat user interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermostat-Bedienoberfläche</translation>
     </message>
     <message>
         <source>Color control</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsteuerung</translation>
     </message>
     <message>
         <source>Ballast configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaltgerätkonfiguration</translation>
     </message>
     <message>
         <source>Illuminance measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärkemessung</translation>
     </message>
     <message>
         <source>Illuminance level sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärkeerkennung</translation>
     </message>
     <message>
         <source>Temperature measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturmessung</translation>
     </message>
     <message>
         <source>Pressure measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckmessung</translation>
     </message>
     <message>
         <source>Flow measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchflussmessung</translation>
     </message>
     <message>
         <source>Humidity measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtigkeitsmessung</translation>
     </message>
     <message>
         <source>Occupancy sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegungserkennung</translation>
     </message>
     <message>
         <source>Security zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheitszone</translation>
     </message>
     <message>
         <source>Security control panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherheits-Bedienfeld</translation>
     </message>
     <message>
         <source>Warning device</source>
-        <translation type="unfinished"></translation>
+        <translation>Warngerät</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Preis</translation>
     </message>
     <message>
         <source>Demand response and load control</source>
-        <translation type="unfinished"></translation>
+        <translation>Laststeuerung und Demand Response</translation>
     </message>
     <message>
         <source>Metering</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>Messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichten</translation>
     </message>
     <message>
         <source>Tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunneling</translation>
     </message>
     <message>
         <source>Key establishment</source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüsselaustausch</translation>
     </message>
     <message>
         <source>Touchlink commissioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchlink-Inbetriebnahme</translation>
     </message>
     <message>
         <source>Appliance control</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätesteuerung</translation>
     </message>
     <message>
         <source>Appliance identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteidentifikation</translation>
     </message>
     <message>
         <source>Appliance events and alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteereignisse und -warnungen</translation>
     </message>
     <message>
         <source>Appliance statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätestatistik</translation>
     </message>
     <message>
         <source>Electrical measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrische Messung</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Green Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Green Power</translation>
     </message>
     <message>
         <source>Maker-specific</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellerspezifisch</translation>
     </message>
     <message>
         <source>Cluster %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cluster %1</translation>
     </message>
     <message>
         <source>Endpoint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpunkt %1</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nie</translation>
     </message>
     <message>
         <source>Any channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Beliebiger Kanal</translation>
     </message>
     <message>
         <source>Light-link channels (11, 15, 20, 25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Light-Link-Kanäle (11, 15, 20, 25)</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanal %1</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeTopologyPage</name>
     <message>
         <source>Network topology</source>
-        <translation type="unfinished"></translation>
+        <translation>Netzwerktopologie</translation>
     </message>
     <message>
         <source>This network is no longer on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Netzwerk ist nicht mehr auf dem Server.</translation>
     </message>
     <message>
         <source>The stronger the line between two devices, the better their link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je stärker die Linie zwischen zwei Geräten, desto besser ihre Verbindung.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
 </context>
 <context>
     <name>Zintu</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Remove server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server entfernen</translation>
     </message>
     <message>
         <source>Remove %1? Its login, pinned certificate and settings on this device are forgotten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen? Anmeldung, gespeichertes Zertifikat und Einstellungen dafür werden auf diesem Gerät gelöscht.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>ZoneCard</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
 </context>
 <context>
     <name>ZonePage</name>
     <message>
         <source>Removed zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernte Zone</translation>
     </message>
     <message>
         <source>a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gerät</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzufügen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>The server removed this zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat diese Zone entfernt.</translation>
     </message>
     <message>
         <source>Setpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwerte</translation>
     </message>
     <message>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Festlegen</translation>
     </message>
     <message>
         <source>Standby %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby %1</translation>
     </message>
     <message>
         <source>Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersteuerung</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Setpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Remove the override</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersteuerung aufheben</translation>
     </message>
     <message>
         <source>Override the setpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Sollwert übersteuern</translation>
     </message>
     <message>
         <source>Override to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersteuern auf %1</translation>
     </message>
     <message>
         <source>Week schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochenplan</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Things</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräte</translation>
     </message>
     <message>
         <source>Thermostats</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermostate</translation>
     </message>
     <message>
         <source>Valves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventile</translation>
     </message>
     <message>
         <source>Window sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstersensoren</translation>
     </message>
     <message>
         <source>Indoor sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Innensensoren</translation>
     </message>
     <message>
         <source>Outdoor sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Außensensoren</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigungen</translation>
     </message>
 </context>
 <context>
     <name>ZoneSummary</name>
     <message>
         <source>Setpoint now</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Sollwert</translation>
     </message>
     <message>
         <source>Humidity %1 % · VOC %2 · PM2.5 %3 µg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Luftfeuchtigkeit %1 % · VOC %2 · PM2.5 %3 µg/m³</translation>
     </message>
 </context>
 <context>
     <name>ZoneTexts</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>Montag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittwoch</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>Donnerstag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>Freitag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>Samstag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonntag</translation>
     </message>
     <message>
         <source>%1 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
 </context>
 <context>
     <name>ZonedTime</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ZonesPage</name>
     <message>
         <source>Air conditioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimatisierung</translation>
     </message>
     <message>
         <source>One zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zone</translation>
     </message>
     <message>
         <source>%1 zones</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zonen</translation>
     </message>
     <message>
         <source>New zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zone</translation>
     </message>
     <message>
         <source>This server has no air-conditioning zones yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Server hat noch keine Klimazonen.</translation>
     </message>
     <message>
         <source>Remove zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone entfernen</translation>
     </message>
     <message>
         <source>Remove the zone “%1”? Its schedule and its assignments go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone „%1“ entfernen? Ihr Zeitplan und ihre Zuordnungen werden mit entfernt.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 entfernen</translation>
     </message>
     <message>
         <source>New zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Zone %1</translation>
     </message>
     <message>
         <source>Rename zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone umbenennen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Rename to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen in %1</translation>
     </message>
 </context>
 <context>
     <name>description for accesscontroltemplates</name>
     <message>
         <source>Alert me on denied access attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei verweigerten Zutrittsversuchen alarmieren</translation>
     </message>
     <message>
         <source>Notify my about access</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Zutritte benachrichtigen</translation>
     </message>
     <message>
         <source>Notify my about user access</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Benutzerzutritte benachrichtigen</translation>
     </message>
 </context>
 <context>
     <name>description for buttontemplates</name>
     <message>
         <source>Turn on lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampen einschalten</translation>
     </message>
     <message>
         <source>Turn off lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampen ausschalten</translation>
     </message>
     <message>
         <source>Switch a light</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Lampe schalten</translation>
     </message>
     <message>
         <source>Turn off all lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Lampen ausschalten</translation>
     </message>
 </context>
 <context>
     <name>description for daylightsensor</name>
     <message>
         <source>Turn on a light while it&apos;s dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Lampe einschalten, solange es draußen dunkel ist</translation>
     </message>
     <message>
         <source>Turn on a light when it gets dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Lampe einschalten, wenn es draußen dunkel wird</translation>
     </message>
     <message>
         <source>Turn on all lights when it gets dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Lampen einschalten, wenn es draußen dunkel wird</translation>
     </message>
 </context>
 <context>
     <name>description for doorbellruletemplates</name>
     <message>
         <source>Alert on doorbell ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Türklingeln benachrichtigen</translation>
     </message>
 </context>
 <context>
     <name>description for irrigationtemplates</name>
     <message>
         <source>Schedule an irrigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewässerung planen</translation>
     </message>
 </context>
 <context>
     <name>description for lighttemplates</name>
     <message>
         <source>Wake up with light</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Licht aufwachen</translation>
     </message>
 </context>
 <context>
     <name>description for mediatemplates</name>
     <message>
         <source>Dim light while watching TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht beim Fernsehen dimmen</translation>
     </message>
     <message>
         <source>Automatic night mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Nachtmodus</translation>
     </message>
     <message>
         <source>Play/pause music by button press</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik per Tastendruck abspielen/pausieren</translation>
     </message>
     <message>
         <source>Toggle mute by button press</source>
-        <translation type="unfinished"></translation>
+        <translation>Stummschaltung per Tastendruck umschalten</translation>
     </message>
     <message>
         <source>Increase volume by button press</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke per Tastendruck erhöhen</translation>
     </message>
     <message>
         <source>Decrease volume by button press</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke per Tastendruck verringern</translation>
     </message>
 </context>
 <context>
     <name>description for notificationtemplates</name>
     <message>
         <source>Notify me when a device runs out of battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigen, wenn die Batterie eines Geräts leer ist</translation>
     </message>
     <message>
         <source>Notify me when something dries out</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigen, wenn etwas austrocknet</translation>
     </message>
     <message>
         <source>Notify me when a thing gets disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigen, wenn die Verbindung zu einem Gerät getrennt wird</translation>
     </message>
     <message>
         <source>Notify me when a thing connects</source>
-        <translation type="unfinished"></translation>
+        <translation>Benachrichtigen, wenn sich ein Gerät verbindet</translation>
     </message>
 </context>
 <context>
     <name>description for presencesensortemplates</name>
     <message>
         <source>Turn on something while being present</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas einschalten, solange jemand anwesend ist</translation>
     </message>
     <message>
         <source>Turn off something when leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas ausschalten beim Verlassen</translation>
     </message>
     <message>
         <source>Turn off everything when leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles ausschalten beim Verlassen</translation>
     </message>
     <message>
         <source>Turn off all lights when leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Lampen ausschalten beim Verlassen</translation>
     </message>
     <message>
         <source>Turn on something when arriving</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwas einschalten beim Ankommen</translation>
     </message>
 </context>
 <context>
     <name>description for smartmetertemplates</name>
     <message>
         <source>Charge my car while producing energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mein Auto mit selbst erzeugter Energie laden</translation>
     </message>
     <message>
         <source>Turn on heating while producing energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Heizung mit selbst erzeugter Energie einschalten</translation>
     </message>
 </context>
 <context>
     <name>description for thermostattemplates</name>
     <message>
         <source>Set temperature while I&apos;m home</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur einstellen, solange ich zu Hause bin</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for accesscontroltemplates</name>
     <message>
         <source>Denied access attempt on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Verweigerter Zutrittsversuch an %0</translation>
     </message>
     <message>
         <source>Access granted on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zutritt gewährt an %0</translation>
     </message>
     <message>
         <source>Access granted to user on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer Zutritt gewährt an %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for buttontemplates</name>
     <message>
         <source>%0 turns on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 schaltet %1 ein</translation>
     </message>
     <message>
         <source>%0 turns off %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 schaltet %1 aus</translation>
     </message>
     <message>
         <source>%0 switches %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 schaltet %1 um</translation>
     </message>
     <message>
         <source>Turn off everything with %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles ausschalten mit %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for daylightsensor</name>
     <message>
         <source>Turn on %1 while it&apos;s dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 einschalten, solange es draußen dunkel ist</translation>
     </message>
     <message>
         <source>Turn on %1 when it gets dark outside (%0)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 einschalten, wenn es draußen dunkel wird (%0)</translation>
     </message>
     <message>
         <source>Turn on all lights when it gets dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Lampen einschalten, wenn es draußen dunkel wird</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for doorbellruletemplates</name>
     <message>
         <source>Alert %1 when someone is at %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 benachrichtigen, wenn jemand an %0 ist</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for irrigationtemplates</name>
     <message>
         <source>Schedule for %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitplan für %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for lighttemplates</name>
     <message>
         <source>Wake up with %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit %0 aufwachen</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for mediatemplates</name>
     <message>
         <source>%0 dims %1 for movie time</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 dimmt %1 für den Filmabend</translation>
     </message>
     <message>
         <source>Automatic night mode on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Nachtmodus für %0</translation>
     </message>
     <message>
         <source>%1 toggles play/pause on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schaltet Wiedergabe/Pause an %0 um</translation>
     </message>
     <message>
         <source>%1 toggles mute on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schaltet Stummschaltung an %0 um</translation>
     </message>
     <message>
         <source>%1 increases volume on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erhöht die Lautstärke an %0</translation>
     </message>
     <message>
         <source>%1 decreases volume on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verringert die Lautstärke an %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for notificationtemplates</name>
     <message>
         <source>Low battery alert for %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung bei schwacher Batterie für %0</translation>
     </message>
     <message>
         <source>Notify %1 when %0 dries out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 benachrichtigen, wenn %0 austrocknet</translation>
     </message>
     <message>
         <source>Disconnect alert for %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung bei Verbindungsverlust für %0</translation>
     </message>
     <message>
         <source>Connection notification for %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsbenachrichtigung für %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for presencesensortemplates</name>
     <message>
         <source>Turn on %1 while %0 reports presence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 einschalten, solange %0 Anwesenheit meldet</translation>
     </message>
     <message>
         <source>Turn off %1 when %0 reports leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ausschalten, wenn %0 Verlassen meldet</translation>
     </message>
     <message>
         <source>Turn off everything when %0 reports leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles ausschalten, wenn %0 Verlassen meldet</translation>
     </message>
     <message>
         <source>Turn off all lights when %0 reports leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Lampen ausschalten, wenn %0 Verlassen meldet</translation>
     </message>
     <message>
         <source>Turn on %1 when %0 reports arriving</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 einschalten, wenn %0 Ankommen meldet</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for smartmetertemplates</name>
     <message>
         <source>Smart car charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligentes Laden des Autos</translation>
     </message>
     <message>
         <source>Smart heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Intelligentes Heizen</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for template</name>
     <message>
         <source>%0 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 ...</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for thermostattemplates</name>
     <message>
         <source>Set temperature while I&apos;m home</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur einstellen, solange ich zu Hause bin</translation>
     </message>
 </context>
 </TS>

@@ -5,10686 +5,10688 @@
     <name>ActionDialog</name>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoeren</translation>
     </message>
 </context>
 <context>
     <name>AddThingWizard</name>
     <message>
         <source>Set up again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw instellen</translation>
     </message>
     <message>
         <source>Add thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat toevoegen</translation>
     </message>
     <message>
         <source>The thing is set up again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is opnieuw ingesteld.</translation>
     </message>
     <message>
         <source>The thing has been added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is toegevoegd.</translation>
     </message>
     <message>
         <source>The connection to the server was lost. The set-up did not finish.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de server is verbroken. Het instellen is niet voltooid.</translation>
     </message>
     <message>
         <source>The server did not take the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft het verzoek niet aangenomen.</translation>
     </message>
     <message>
         <source>This kind of pairing is not supported by this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze manier van koppelen wordt niet ondersteund door deze app.</translation>
     </message>
     <message>
         <source>Search by type or maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken op type of merk</translation>
     </message>
     <message>
         <source>No type of thing matches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen apparaattype gevonden.</translation>
     </message>
     <message>
         <source>Search again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw zoeken</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Enter by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig invoeren</translation>
     </message>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken…</translation>
     </message>
     <message>
         <source>No new device was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen nieuw apparaat gevonden.</translation>
     </message>
     <message>
         <source>%1, found by the server</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, gevonden door de server</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelen</translation>
     </message>
     <message>
         <source>Pairing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelen…</translation>
     </message>
     <message>
         <source>Waiting for the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op de server…</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>The set-up failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Het instellen is mislukt</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>The pairing was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het koppelen is geannuleerd.</translation>
     </message>
 </context>
 <context>
     <name>AirConditioningTexts</name>
     <message>
         <source>%1 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
     <message>
         <source>No override</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen handmatige instelling</translation>
     </message>
     <message>
         <source>For a number of minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Voor een aantal minuten</translation>
     </message>
     <message>
         <source>Until changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot wijziging</translation>
     </message>
     <message>
         <source>Until the next event</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot de volgende gebeurtenis</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>No override: the schedule and the standby setpoint apply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen handmatige instelling: het schema en de standby-temperatuur gelden.</translation>
     </message>
     <message>
         <source>%1 until %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tot %2</translation>
     </message>
     <message>
         <source>%1 until changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tot wijziging</translation>
     </message>
     <message>
         <source>%1 until the next event</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tot de volgende gebeurtenis</translation>
     </message>
     <message>
         <source>An override the program does not know</source>
-        <translation type="unfinished"></translation>
+        <translation>Een handmatige instelling die het programma niet kent</translation>
     </message>
     <message>
         <source>Schedule active</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema actief</translation>
     </message>
     <message>
         <source>Override active</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige instelling actief</translation>
     </message>
     <message>
         <source>Window open</source>
-        <translation type="unfinished"></translation>
+        <translation>Raam open</translation>
     </message>
     <message>
         <source>Bad air</source>
-        <translation type="unfinished"></translation>
+        <translation>Slechte lucht</translation>
     </message>
     <message>
         <source>High humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoge luchtvochtigheid</translation>
     </message>
     <message>
         <source>the server does not know this zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>de server kent deze zone niet.</translation>
     </message>
     <message>
         <source>a time of the schedule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>een tijd in het schema is niet geldig.</translation>
     </message>
     <message>
         <source>the server does not know one of the things.</source>
-        <translation type="unfinished"></translation>
+        <translation>de server kent een van de apparaten niet.</translation>
     </message>
     <message>
         <source>a thing cannot take this role.</source>
-        <translation type="unfinished"></translation>
+        <translation>een apparaat kan deze rol niet vervullen.</translation>
     </message>
     <message>
         <source>the server gave an error the program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>de server gaf een fout die het programma niet kent.</translation>
     </message>
 </context>
 <context>
     <name>BackupFilePage</name>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archief</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Server version</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverversie</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>A restore replaces the server&apos;s configuration with this backup; the server reboots once it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het terugzetten wordt de configuratie van de server vervangen door deze back-up; de server start opnieuw op zodra dit klaar is.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten</translation>
     </message>
     <message>
         <source>Restore the server from %1? The server reboots once the restore has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server terugzetten vanuit %1? De server start opnieuw op zodra het terugzetten klaar is.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>BackupTexts</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>one of the values is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>een van de waarden is niet geldig.</translation>
     </message>
     <message>
         <source>the server has no such backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>de server heeft zo&apos;n back-up niet.</translation>
     </message>
     <message>
         <source>the settings are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>de instellingen zijn niet geldig.</translation>
     </message>
     <message>
         <source>the server gave a reason this program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>de server gaf een reden die dit programma niet kent.</translation>
     </message>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bytes</translation>
     </message>
     <message>
         <source>%1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KiB</translation>
     </message>
     <message>
         <source>%1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MiB</translation>
     </message>
     <message>
         <source>%1 GiB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GiB</translation>
     </message>
 </context>
 <context>
     <name>BackupUploadCheck</name>
     <message>
         <source>Choose the backup file on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het back-upbestand op dit apparaat.</translation>
     </message>
     <message>
         <source>There is no such file on this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand bestaat niet op dit apparaat.</translation>
     </message>
     <message>
         <source>This is a folder, not a backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een map, geen back-upbestand.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The file is empty: it is no backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is leeg: het is geen back-up.</translation>
     </message>
     <message>
         <source>The file is too small to be a backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is te klein voor een back-up.</translation>
     </message>
     <message>
         <source>The file is larger than any backup of a server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is groter dan welke back-up van een server ook.</translation>
     </message>
     <message>
         <source>The file is no backup of a server: a backup is a compressed archive (.tar.gz).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen back-up van een server: een back-up is een gecomprimeerd archief (.tar.gz).</translation>
     </message>
 </context>
 <context>
     <name>BackupsPage</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-ups</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke dag</translation>
     </message>
     <message>
         <source>Every two days</source>
-        <translation type="unfinished"></translation>
+        <translation>Om de twee dagen</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke week</translation>
     </message>
     <message>
         <source>Every 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke 30 dagen</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangepast</translation>
     </message>
     <message>
         <source>Save the backup settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-upinstellingen opslaan</translation>
     </message>
     <message>
         <source>Create a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Een back-up maken</translation>
     </message>
     <message>
         <source>Create and download a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Een back-up maken en downloaden</translation>
     </message>
     <message>
         <source>Download %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 downloaden</translation>
     </message>
     <message>
         <source>Restore %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 terugzetten</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderen</translation>
     </message>
     <message>
         <source>The server offered no download.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server bood geen download aan.</translation>
     </message>
     <message>
         <source>Restore the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>Server terugzetten?</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten</translation>
     </message>
     <message>
         <source>Delete the backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up verwijderen?</translation>
     </message>
     <message>
         <source>Delete %1 from the server? It cannot be restored afterwards, and unless a copy is kept elsewhere, this state of the home is gone for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van de server verwijderen? Dit kan daarna niet ongedaan worden gemaakt, en tenzij er elders een kopie is, is deze toestand van je huis voorgoed verloren.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>The backup was saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up is opgeslagen als %1.</translation>
     </message>
     <message>
         <source>%1 was uploaded. The server will reboot once the restore has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is geüpload. De server start opnieuw op zodra het terugzetten klaar is.</translation>
     </message>
     <message>
         <source>%2 is %1 large. Download it to this device all the same?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 is %1 groot. Toch naar dit apparaat downloaden?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Backups on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-ups op de server</translation>
     </message>
     <message>
         <source>Create backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up maken</translation>
     </message>
     <message>
         <source>Create and download</source>
-        <translation type="unfinished"></translation>
+        <translation>Maken en downloaden</translation>
     </message>
     <message>
         <source>Downloads are saved in this folder of this device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads worden in deze map op dit apparaat opgeslagen:</translation>
     </message>
     <message>
         <source>Folder for downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Map voor downloads</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen…</translation>
     </message>
     <message>
         <source>Filter by name or server version</source>
-        <translation type="unfinished"></translation>
+        <translation>Filteren op naam of serverversie</translation>
     </message>
     <message>
         <source>No backup matches the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen back-up komt overeen met het filter.</translation>
     </message>
     <message>
         <source>The server keeps no backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server bewaart geen back-ups.</translation>
     </message>
     <message>
         <source>Restore from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten vanuit een bestand</translation>
     </message>
     <message>
         <source>Backup file on this device</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-upbestand op dit apparaat</translation>
     </message>
     <message>
         <source>Upload and restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden en terugzetten</translation>
     </message>
     <message>
         <source>Restore the server from %1? The server reboots once the restore has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server terugzetten vanuit %1? De server start opnieuw op zodra het terugzetten klaar is.</translation>
     </message>
     <message>
         <source>Automatic backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische back-ups</translation>
     </message>
     <message>
         <source>Make backups automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch back-ups maken</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>Hours between backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Uren tussen back-ups</translation>
     </message>
     <message>
         <source>Backups to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal te bewaren back-ups</translation>
     </message>
     <message>
         <source>Folder on the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Map op de server</translation>
     </message>
     <message>
         <source>For example /var/lib/backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijvoorbeeld /var/lib/backups</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Save settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen opslaan</translation>
     </message>
     <message>
         <source>Download a large backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Grote back-up downloaden?</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden</translation>
     </message>
     <message>
         <source>Backup file to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-upbestand om terug te zetten</translation>
     </message>
 </context>
 <context>
     <name>CertificateDialog</name>
     <message>
         <source>Trust this server&apos;s certificate?</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaat van deze server vertrouwen?</translation>
     </message>
     <message>
         <source>The server&apos;s certificate has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaat van de server is gewijzigd</translation>
     </message>
     <message>
         <source>Don&apos;t connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbinden</translation>
     </message>
     <message>
         <source>Trust and connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertrouwen en verbinden</translation>
     </message>
     <message>
         <source>This device cannot vouch for this certificate. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat kan niet instaan voor dit certificaat. %1</translation>
     </message>
     <message>
         <source>Compare the fingerprint with the one shown on the server before you trust it. Trusting it remembers this certificate for this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijk de vingerafdruk met die op de server voordat je het vertrouwt. Als je het vertrouwt, wordt dit certificaat voor deze server onthouden.</translation>
     </message>
     <message>
         <source>This program has signed in to this server before, but has not yet seen its certificate. Compare the fingerprint with the one shown on the server before you trust it: only then is your sign-in sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit programma heeft zich al eerder bij deze server aangemeld, maar heeft het certificaat nog niet gezien. Vergelijk de vingerafdruk met die op de server voordat je het vertrouwt: pas dan worden je aanmeldgegevens verzonden.</translation>
     </message>
     <message>
         <source>This can happen after the server was reinstalled. It can also mean that someone is listening in. Compare the fingerprint with the one shown on the server before you trust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit kan gebeuren nadat de server opnieuw is geïnstalleerd. Het kan ook betekenen dat iemand meeluistert. Vergelijk de vingerafdruk met die op de server voordat je het vertrouwt.</translation>
     </message>
     <message>
         <source>SHA-256 fingerprint</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256-vingerafdruk</translation>
     </message>
 </context>
 <context>
     <name>CertificateTrust</name>
     <message>
         <source>It expired on %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is verlopen op %1.</translation>
     </message>
     <message>
         <source>It is not valid before %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is pas geldig vanaf %1.</translation>
     </message>
     <message>
         <source>It was issued by a certificate authority this device does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is uitgegeven door een certificeringsinstantie die dit apparaat niet kent.</translation>
     </message>
     <message>
         <source>This device&apos;s clock says it is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgens de klok van dit apparaat is het nu %1.</translation>
     </message>
 </context>
 <context>
     <name>ChargerCard</name>
     <message>
         <source>Normal charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal laden</translation>
     </message>
     <message>
         <source>Eco charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Eco-laden</translation>
     </message>
     <message>
         <source>Eco charging, ready by %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eco-laden, klaar om %1</translation>
     </message>
     <message>
         <source>Stop charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden stoppen</translation>
     </message>
     <message>
         <source>Ready by</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar om</translation>
     </message>
     <message>
         <source>The server keeps no charging configuration for this charger.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server bewaart geen laadconfiguratie voor deze laadpaal.</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel</translation>
     </message>
     <message>
         <source>Target %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel %1 %</translation>
     </message>
     <message>
         <source>Choose a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een tijd</translation>
     </message>
     <message>
         <source>%1 — in the past</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — in het verleden</translation>
     </message>
     <message>
         <source>Used in “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikt in “%1”</translation>
     </message>
     <message>
         <source>Spot market</source>
-        <translation type="unfinished"></translation>
+        <translation>Spotmarkt</translation>
     </message>
     <message>
         <source>Spot-market share %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Aandeel spotmarkt %1 %</translation>
     </message>
 </context>
 <context>
     <name>ChargerPanel</name>
     <message>
         <source>The charger is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>De laadpaal is niet beschikbaar</translation>
     </message>
     <message>
         <source>Please make sure the charger is connected and reachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer of de laadpaal is aangesloten en bereikbaar.</translation>
     </message>
     <message>
         <source>No car assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen auto toegewezen</translation>
     </message>
     <message>
         <source>The eco mode is only available if there is a car assigned to the charger. Assign an existing car to the charger or add a new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>De eco-modus is alleen beschikbaar als er een auto aan de laadpaal is toegewezen. Wijs een bestaande auto toe aan de laadpaal of voeg een nieuwe toe.</translation>
     </message>
     <message>
         <source>Overload protection is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbelastingsbeveiliging is actief</translation>
     </message>
     <message>
         <source>One or more phases have reached the limit and charging has been throttled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een of meer fasen hebben de limiet bereikt en het laden is afgeremd.</translation>
     </message>
     <message>
         <source>Car not plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto niet aangesloten</translation>
     </message>
     <message>
         <source>The car is currently not plugged into the charger.</source>
-        <translation type="unfinished"></translation>
+        <translation>De auto is op dit moment niet op de laadpaal aangesloten.</translation>
     </message>
     <message>
         <source>Charging target reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Laaddoel bereikt</translation>
     </message>
     <message>
         <source>Continue charging has been disabled in the charger settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorladen is uitgeschakeld in de instellingen van de laadpaal.</translation>
     </message>
     <message>
         <source>Charging mode locked for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadmodus vergrendeld voor %1</translation>
     </message>
     <message>
         <source>To avoid frequent charging interruptions, the current charging mode is fixed.
 
 Background: Some vehicles classify the energy source as unreliable in the event of frequent interruptions and block the charging process.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om te voorkomen dat het laden vaak wordt onderbroken, ligt de huidige laadmodus vast.
+
+Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken als onbetrouwbaar en blokkeren het laden.</translation>
     </message>
     <message>
         <source>Unreachable charging target</source>
-        <translation type="unfinished"></translation>
+        <translation>Laaddoel niet haalbaar</translation>
     </message>
     <message>
         <source>It is not possible to reach the desired target in time. It would take additional %1 to reach the desired target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gewenste doel kan niet op tijd worden bereikt. Er zou nog %1 extra nodig zijn om het gewenste doel te bereiken.</translation>
     </message>
     <message>
         <source>Prioritizing home storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Thuisbatterij heeft voorrang</translation>
     </message>
     <message>
         <source>Home storage is at %1%. %2% remain until the configured storage priority limit of %3% is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>De thuisbatterij staat op %1%. Nog %2% tot de ingestelde voorranggrens van %3% is bereikt.</translation>
     </message>
     <message>
         <source>Waiting for surplus energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op overschot</translation>
     </message>
     <message>
         <source>Vehicle charging will start when enough surplus energy is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>De auto begint met laden zodra er genoeg overschot aan energie is.</translation>
     </message>
     <message>
         <source>Waiting for cheap energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op goedkope stroom</translation>
     </message>
     <message>
         <source>Vehicle charging is scheduled for the next cheaper spot market window from %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het laden is gepland in het volgende goedkopere spotmarktvenster van %1 tot %2.</translation>
     </message>
     <message>
         <source>Waiting for target time</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op doeltijd</translation>
     </message>
     <message>
         <source>Vehicle charging will start at %1, the latest planned time to meet the configured target.</source>
-        <translation type="unfinished"></translation>
+        <translation>De auto begint om %1 met laden, het laatst geplande tijdstip om het ingestelde doel te halen.</translation>
     </message>
     <message>
         <source>Vehicle status unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Status auto niet beschikbaar</translation>
     </message>
     <message>
         <source>The energy manager cannot determine the current vehicle charging status.</source>
-        <translation type="unfinished"></translation>
+        <translation>De energiemanager kan de huidige laadstatus van de auto niet bepalen.</translation>
     </message>
     <message>
         <source>Waiting for phase limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op faselimiet</translation>
     </message>
     <message>
         <source>Charging is paused because the configured phase power limit does not allow the minimum charging current.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het laden is gepauzeerd omdat de ingestelde limiet per fase de minimale laadstroom niet toelaat.</translation>
     </message>
     <message>
         <source>Charging from surplus</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden met overschot</translation>
     </message>
     <message>
         <source>The car is currently charging using surplus energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>De auto laadt op dit moment met overschot aan energie.</translation>
     </message>
     <message>
         <source>Charging from spot market</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden via spotmarkt</translation>
     </message>
     <message>
         <source>The car is currently charging from cheap spot market energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>De auto laadt op dit moment met goedkope stroom van de spotmarkt.</translation>
     </message>
     <message>
         <source>Forced charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Geforceerd laden</translation>
     </message>
     <message>
         <source>Charging as fast as possible in order to meet the charging target in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo snel mogelijk laden om het laaddoel op tijd te halen.</translation>
     </message>
     <message>
         <source>Surplus available</source>
-        <translation type="unfinished"></translation>
+        <translation>Overschot beschikbaar</translation>
     </message>
     <message>
         <source>Charging is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden wordt aanbevolen.</translation>
     </message>
     <message>
         <source>Cheap energy price</source>
-        <translation type="unfinished"></translation>
+        <translation>Lage energieprijs</translation>
     </message>
 </context>
 <context>
     <name>ChargerPanelInfosProxy</name>
     <message>
         <source>Overload protection is active (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Overbelastingsbeveiliging is actief (%1%)</translation>
     </message>
     <message>
         <source>Throttle level is %1%. 100% means charging is reduced to minimum or switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afremniveau is %1%. 100% betekent dat het laden tot het minimum is beperkt of uitgeschakeld.</translation>
     </message>
     <message>
         <source>Vehicle charging will continue when enough surplus energy is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>De auto gaat verder met laden zodra er genoeg overschot aan energie is.</translation>
     </message>
     <message>
         <source>Vehicle charging is scheduled for a cheaper spot market time window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het laden is gepland in een goedkoper spotmarktvenster.</translation>
     </message>
     <message>
         <source>Vehicle charging is scheduled to meet the configured target time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het laden is gepland om de ingestelde doeltijd te halen.</translation>
     </message>
     <message>
         <source>Charging from surplus (%1%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden met overschot (%1%)</translation>
     </message>
     <message>
         <source>%1% of the current charging power is covered by surplus energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1% van het huidige laadvermogen komt uit overschot aan energie.</translation>
     </message>
 </context>
 <context>
     <name>ChargerStatusLine</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Charging at %1, held back by overload protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden met %1, afgeremd door overbelastingsbeveiliging</translation>
     </message>
     <message>
         <source>Charging, held back by overload protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden, afgeremd door overbelastingsbeveiliging</translation>
     </message>
     <message>
         <source>Charging from surplus (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden met overschot (%1)</translation>
     </message>
     <message>
         <source>Charging from surplus at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden met overschot, %1</translation>
     </message>
     <message>
         <source>Charging from surplus</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden met overschot</translation>
     </message>
     <message>
         <source>Charging on cheap energy at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden met goedkope stroom, %1</translation>
     </message>
     <message>
         <source>Charging on cheap energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden met goedkope stroom</translation>
     </message>
     <message>
         <source>Charging to be ready in time, at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden om op tijd klaar te zijn, %1</translation>
     </message>
     <message>
         <source>Charging to be ready in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden om op tijd klaar te zijn</translation>
     </message>
     <message>
         <source>Charging at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden met %1</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Waiting for surplus energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op overschot</translation>
     </message>
     <message>
         <source>Waiting while the home storage charges first</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten tot de thuisbatterij eerst is geladen</translation>
     </message>
     <message>
         <source>Waiting for cheap energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op goedkope stroom</translation>
     </message>
     <message>
         <source>Waiting for the planned start</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op de geplande start</translation>
     </message>
     <message>
         <source>Charger unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadpaal niet beschikbaar</translation>
     </message>
     <message>
         <source>Waiting for the car to answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op antwoord van de auto</translation>
     </message>
     <message>
         <source>Waiting for the phase power limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op de vermogenslimiet per fase</translation>
     </message>
     <message>
         <source>Giving energy to the home</source>
-        <translation type="unfinished"></translation>
+        <translation>Levert energie aan het huis</translation>
     </message>
     <message>
         <source>Waiting for the car</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op de auto</translation>
     </message>
     <message>
         <source>Charging target reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Laaddoel bereikt</translation>
     </message>
     <message>
         <source>Charging switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden uitgeschakeld</translation>
     </message>
     <message>
         <source>Charging mode locked for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadmodus vergrendeld voor %1</translation>
     </message>
     <message>
         <source>Car plugged in, not charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto aangesloten, laadt niet</translation>
     </message>
     <message>
         <source>Car plugged in, waiting for a good time to charge</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto aangesloten, wacht op een goed moment om te laden</translation>
     </message>
     <message>
         <source>Car plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto aangesloten</translation>
     </message>
     <message>
         <source>No car assigned</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen auto toegewezen</translation>
     </message>
     <message>
         <source>A car is plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een auto aangesloten</translation>
     </message>
     <message>
         <source>A car is plugged in, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een auto aangesloten, %1</translation>
     </message>
     <message>
         <source>%1, plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aangesloten</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1 kWh</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kWh</translation>
     </message>
     <message>
         <source>%1 this session</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deze sessie</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u %2 min</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2</translation>
     </message>
 </context>
 <context>
     <name>ChargersPage</name>
     <message>
         <source>This server does not manage EV charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server beheert het laden van elektrische auto&apos;s niet.</translation>
     </message>
     <message>
         <source>Loading chargers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadpalen laden…</translation>
     </message>
     <message>
         <source>This server has no EV chargers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server heeft geen laadpalen.</translation>
     </message>
 </context>
 <context>
     <name>ChargingReportsPage</name>
     <message>
         <source>Charging reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadrapporten</translation>
     </message>
     <message>
         <source>“%1” was not sent: the server is not reachable or not ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is niet verzonden: de server is niet bereikbaar of niet gereed.</translation>
     </message>
     <message>
         <source>Charging-session reports are not available on this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporten van laadsessies zijn niet beschikbaar op deze server.</translation>
     </message>
     <message>
         <source>Waiting for the connection to the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op de verbinding met de server…</translation>
     </message>
     <message>
         <source>Sender</source>
-        <translation type="unfinished"></translation>
+        <translation>Afzender</translation>
     </message>
     <message>
         <source>Sender&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de afzender</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save the sender&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de afzender opslaan</translation>
     </message>
     <message>
         <source>Sender&apos;s e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailadres van de afzender</translation>
     </message>
     <message>
         <source>Save the sender&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres van de afzender opslaan</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvangers</translation>
     </message>
     <message>
         <source>No recipients yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen ontvangers.</translation>
     </message>
     <message>
         <source>Remove the recipient?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvanger verwijderen?</translation>
     </message>
     <message>
         <source>%1 will no longer receive the charging reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ontvangt de laadrapporten niet meer.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Add a recipient&apos;s e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailadres van een ontvanger toevoegen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Your account lacks the permission to see the report profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je account heeft geen toestemming om de rapportprofielen te zien.</translation>
     </message>
     <message>
         <source>One report profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén rapportprofiel</translation>
     </message>
     <message>
         <source>%1 report profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rapportprofielen</translation>
     </message>
     <message>
         <source>New profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw profiel</translation>
     </message>
     <message>
         <source>Enable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 inschakelen</translation>
     </message>
     <message>
         <source>Disable %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uitschakelen</translation>
     </message>
     <message>
         <source>at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>om %1</translation>
     </message>
     <message>
         <source>Last sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst verzonden: %1</translation>
     </message>
     <message>
         <source>Next: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende: %1</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Send now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu verzenden</translation>
     </message>
     <message>
         <source>Send the report now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport nu verzenden?</translation>
     </message>
     <message>
         <source>The report of “%1” goes out to its recipients now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het rapport van “%1” wordt nu naar de ontvangers verzonden.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden</translation>
     </message>
     <message>
         <source>Send %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verzenden</translation>
     </message>
     <message>
         <source>Remove the report profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportprofiel verwijderen?</translation>
     </message>
     <message>
         <source>“%1” is removed from the server; its reports no longer go out.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” wordt van de server verwijderd; de rapporten ervan worden niet meer verzonden.</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderen</translation>
     </message>
     <message>
         <source>Report now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu rapporteren</translation>
     </message>
     <message>
         <source>Choose cars, or none for all of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies auto&apos;s, of geen voor alle auto&apos;s.</translation>
     </message>
     <message>
         <source>Send report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport verzenden</translation>
     </message>
     <message>
         <source>Send a report</source>
-        <translation type="unfinished"></translation>
+        <translation>Een rapport verzenden</translation>
     </message>
 </context>
 <context>
     <name>ChargingTexts</name>
     <message>
         <source>Normal: charge at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaal: direct laden</translation>
     </message>
     <message>
         <source>Eco: charge with surplus power</source>
-        <translation type="unfinished"></translation>
+        <translation>Eco: laden met overschot aan stroom</translation>
     </message>
     <message>
         <source>Eco with a target time</source>
-        <translation type="unfinished"></translation>
+        <translation>Eco met een doeltijd</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wekelijks</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandelijks</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Per kwartaal</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke dag</translation>
     </message>
     <message>
         <source>Every %1 days</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke %1 dagen</translation>
     </message>
     <message>
         <source>Unknown period</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende periode</translation>
     </message>
     <message>
         <source>an e-mail address is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>een e-mailadres is niet geldig.</translation>
     </message>
     <message>
         <source>a chosen car is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>een gekozen auto is onbekend.</translation>
     </message>
     <message>
         <source>the sender or the recipients are missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>de afzender of de ontvangers ontbreken.</translation>
     </message>
     <message>
         <source>the e-mail could not be sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>de e-mail kon niet worden verzonden.</translation>
     </message>
     <message>
         <source>the report profile is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>het rapportprofiel is niet geldig.</translation>
     </message>
     <message>
         <source>the report profile does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>het rapportprofiel bestaat niet.</translation>
     </message>
     <message>
         <source>a chosen car or charger is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>een gekozen auto of laadpaal is onbekend.</translation>
     </message>
     <message>
         <source>your account lacks the permission.</source>
-        <translation type="unfinished"></translation>
+        <translation>je account heeft geen toestemming.</translation>
     </message>
     <message>
         <source>an internal error.</source>
-        <translation type="unfinished"></translation>
+        <translation>een interne fout.</translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nooit</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ChartNoData</name>
     <message>
         <source>No data for this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gegevens voor deze periode</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>ConnectingPage</name>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Can&apos;t reach the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server niet bereikbaar</translation>
     </message>
     <message>
         <source>Trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen…</translation>
     </message>
     <message>
         <source>Try now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu proberen</translation>
     </message>
     <message>
         <source>Edit address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres bewerken</translation>
     </message>
     <message>
         <source>Back to the servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar de servers</translation>
     </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
     <message>
         <source>Something answers at this address, but not as a home server. Is the address or the port that of another service?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er antwoordt iets op dit adres, maar niet als thuisserver. Is het adres of de poort van een andere dienst?</translation>
     </message>
     <message>
         <source>The proxy %1 that this system&apos;s settings name for the connection could not be used. Trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>De proxy %1 die de systeeminstellingen voor de verbinding opgeven, kon niet worden gebruikt. Opnieuw proberen…</translation>
     </message>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden…</translation>
     </message>
     <message>
         <source>This device has no network through which the server can be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat heeft geen netwerk waarmee de server bereikbaar is.</translation>
     </message>
     <message>
         <source>The network connection failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De netwerkverbinding is mislukt.</translation>
     </message>
     <message>
         <source>The server&apos;s address could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres van de server kon niet worden gevonden.</translation>
     </message>
     <message>
         <source>The server refused the connection. Is the server running, and is the port right?</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de verbinding geweigerd. Draait de server en klopt de poort?</translation>
     </message>
     <message>
         <source>The server closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de verbinding gesloten.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft niet op tijd geantwoord.</translation>
     </message>
     <message>
         <source>The encrypted connection could not be set up.</source>
-        <translation type="unfinished"></translation>
+        <translation>De versleutelde verbinding kon niet worden opgezet.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate is not trusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaat van de server wordt niet vertrouwd.</translation>
     </message>
     <message>
         <source>Connected. Waiting for the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden. Wachten op de server…</translation>
     </message>
     <message>
         <source>The connection failed for an unknown reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding is mislukt om een onbekende reden.</translation>
     </message>
     <message>
         <source>Next try in 1 second</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende poging over 1 seconde</translation>
     </message>
     <message>
         <source>Next try in %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende poging over %1 seconden</translation>
     </message>
     <message>
         <source>The connection to the server was lost. Reconnecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de server is verbroken. Opnieuw verbinden…</translation>
     </message>
     <message>
         <source>This device has no network at the moment. Trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat heeft op dit moment geen netwerk. Opnieuw proberen…</translation>
     </message>
     <message>
         <source>The server is not answering at the moment. Trying again…</source>
-        <translation type="unfinished"></translation>
+        <translation>De server antwoordt op dit moment niet. Opnieuw proberen…</translation>
     </message>
 </context>
 <context>
     <name>DashboardGrid</name>
     <message>
         <source>Remove tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegel verwijderen</translation>
     </message>
     <message>
         <source>The tile goes from this dashboard; what it shows stays on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tegel verdwijnt van dit dashboard; wat hij toont, blijft op de server.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>DashboardView</name>
     <message>
         <source>Drag tiles to move them; add or remove tiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep tegels om ze te verplaatsen; voeg tegels toe of verwijder ze.</translation>
     </message>
     <message>
         <source>No tiles yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen tegels.</translation>
     </message>
     <message>
         <source>Add tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegel toevoegen</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
 </context>
 <context>
     <name>DateTimePicker</name>
     <message>
         <source>Previous month</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige maand</translation>
     </message>
     <message>
         <source>Next month</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende maand</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>%1 — still to come</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — nog te gaan</translation>
     </message>
     <message>
         <source>%1 — in the past</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — in het verleden</translation>
     </message>
 </context>
 <context>
     <name>DeveloperToolsPage</name>
     <message>
         <source>Developer tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkelaarstools</translation>
     </message>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Server addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradressen</translation>
     </message>
     <message>
         <source>The server reports no address on its local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server meldt geen adres op het lokale netwerk.</translation>
     </message>
     <message>
         <source>Debug interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuginterface</translation>
     </message>
     <message>
         <source>The debug server is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>De debugserver staat aan.</translation>
     </message>
     <message>
         <source>The debug server is off. Switch it on in the server configuration to reach the debug interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>De debugserver staat uit. Zet hem aan in de serverconfiguratie om de debuginterface te bereiken.</translation>
     </message>
     <message>
         <source>The server&apos;s address is not known yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres van de server is nog niet bekend.</translation>
     </message>
     <message>
         <source>The server has no web server to offer it on. Add one in the server configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft geen webserver om deze aan te bieden. Voeg er een toe in de serverconfiguratie.</translation>
     </message>
     <message>
         <source>Open in a browser on the server&apos;s network:</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in een browser op het netwerk van de server:</translation>
     </message>
     <message>
         <source>Open the debug interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Debuginterface openen</translation>
     </message>
     <message>
         <source>Server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverconfiguratie</translation>
     </message>
 </context>
 <context>
     <name>EnergyConsumersPage</name>
     <message>
         <source>Every consumer is hidden from the energy view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle verbruikers zijn verborgen in het energieoverzicht.</translation>
     </message>
     <message>
         <source>No consumers measure their power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verbruikers meten hun vermogen.</translation>
     </message>
     <message>
         <source>Consumers in the energy view</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbruikers in het energieoverzicht</translation>
     </message>
     <message>
         <source>The server did not take the change.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de wijziging niet aangenomen.</translation>
     </message>
     <message>
         <source>Show in the energy view</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen in het energieoverzicht</translation>
     </message>
     <message>
         <source>Hide from the energy view</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbergen in het energieoverzicht</translation>
     </message>
     <message>
         <source>%1 now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu %1</translation>
     </message>
 </context>
 <context>
     <name>EnergyFlows</name>
     <message>
         <source>%1 W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 W</translation>
     </message>
     <message>
         <source>%1 kW</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kW</translation>
     </message>
     <message>
         <source>Producing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Produceert %1</translation>
     </message>
     <message>
         <source>Not producing</source>
-        <translation type="unfinished"></translation>
+        <translation>Produceert niet</translation>
     </message>
     <message>
         <source>Importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afname %1</translation>
     </message>
     <message>
         <source>Exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teruglevering %1</translation>
     </message>
     <message>
         <source>No exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen uitwisseling</translation>
     </message>
     <message>
         <source>Charging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadt %1</translation>
     </message>
     <message>
         <source>Discharging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontlaadt %1</translation>
     </message>
     <message>
         <source>Idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief</translation>
     </message>
     <message>
         <source>Using %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbruikt %1</translation>
     </message>
     <message>
         <source>Solar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zon</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Net</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Huis</translation>
     </message>
     <message>
         <source>%1 → %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2: %3</translation>
     </message>
 </context>
 <context>
     <name>EnergyHistoryPage</name>
     <message>
         <source>kW</source>
-        <translation type="unfinished"></translation>
+        <translation>kW</translation>
     </message>
     <message>
         <source>kWh</source>
-        <translation type="unfinished"></translation>
+        <translation>kWh</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Week</source>
-        <translation type="unfinished"></translation>
+        <translation>Week</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Maand</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Huis</translation>
     </message>
     <message>
         <source>Solar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zon</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Net</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij</translation>
     </message>
     <message>
         <source>Touch the chart to see a sample.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tik op de grafiek om een meetpunt te zien.</translation>
     </message>
     <message>
         <source>Select a point on the chart to see its values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een punt in de grafiek om de waarden te zien.</translation>
     </message>
     <message>
         <source>Energy per period</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie per periode</translation>
     </message>
     <message>
         <source>Consumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbruikt</translation>
     </message>
     <message>
         <source>Produced</source>
-        <translation type="unfinished"></translation>
+        <translation>Geproduceerd</translation>
     </message>
     <message>
         <source>From grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Van het net</translation>
     </message>
     <message>
         <source>To grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar het net</translation>
     </message>
 </context>
 <context>
     <name>EnergyNowPage</name>
     <message>
         <source>Power now</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermogen nu</translation>
     </message>
     <message>
         <source>Solar</source>
-        <translation type="unfinished"></translation>
+        <translation>Zon</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Net</translation>
     </message>
     <message>
         <source>No power flows</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen energiestroom</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Huis</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij</translation>
     </message>
     <message>
         <source>Totals</source>
-        <translation type="unfinished"></translation>
+        <translation>Totalen</translation>
     </message>
     <message>
         <source>Consumed in total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal verbruikt</translation>
     </message>
     <message>
         <source>Produced in total</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal geproduceerd</translation>
     </message>
     <message>
         <source>Taken from the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgenomen van het net</translation>
     </message>
     <message>
         <source>Returned to the grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Teruggeleverd aan het net</translation>
     </message>
     <message>
         <source>Root meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdmeter</translation>
     </message>
     <message>
         <source>None chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets gekozen</translation>
     </message>
     <message>
         <source>Choose another meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere meter kiezen</translation>
     </message>
     <message>
         <source>Make %1 the root meter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 als hoofdmeter instellen</translation>
     </message>
 </context>
 <context>
     <name>EnergyStatistics</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>importing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>afname %1</translation>
     </message>
     <message>
         <source>exporting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>teruglevering %1</translation>
     </message>
     <message>
         <source>no exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>geen uitwisseling</translation>
     </message>
     <message>
         <source>charging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>laadt %1</translation>
     </message>
     <message>
         <source>discharging %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ontlaadt %1</translation>
     </message>
     <message>
         <source>idle</source>
-        <translation type="unfinished"></translation>
+        <translation>inactief</translation>
     </message>
     <message>
         <source>%1: home %2, solar %3, grid %4, battery %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: huis %2, zon %3, net %4, batterij %5</translation>
     </message>
 </context>
 <context>
     <name>EnergyTexts</name>
     <message>
         <source>a value is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>er ontbreekt een waarde.</translation>
     </message>
     <message>
         <source>a value is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>een waarde is niet geldig.</translation>
     </message>
     <message>
         <source>the server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>het antwoord van de server kon niet worden gelezen.</translation>
     </message>
 </context>
 <context>
     <name>EnergyView</name>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>Consumers</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbruikers</translation>
     </message>
     <message>
         <source>This server keeps no energy history, so history is not available here. The live values stay in view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server bewaart geen energiegeschiedenis, dus die is hier niet beschikbaar. De actuele waarden blijven zichtbaar.</translation>
     </message>
 </context>
 <context>
     <name>EvDashSettingsPage</name>
     <message>
         <source>EV dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>EV-dashboard</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard</translation>
     </message>
     <message>
         <source>Offer the EV dashboard on the local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Het EV-dashboard aanbieden op het lokale netwerk</translation>
     </message>
     <message>
         <source>Switch the dashboard on</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard aanzetten</translation>
     </message>
     <message>
         <source>Switch the dashboard off</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard uitzetten</translation>
     </message>
     <message>
         <source>Reached in a browser on the local network at the server&apos;s address %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereikbaar in een browser op het lokale netwerk via het serveradres %1.</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Accounts</translation>
     </message>
     <message>
         <source>No account may log in to the dashboard yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen enkel account mag inloggen op het dashboard.</translation>
     </message>
     <message>
         <source>Remove account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account verwijderen</translation>
     </message>
     <message>
         <source>Remove the account “%1”? It can no longer log in to the dashboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het account “%1” verwijderen? Het kan dan niet meer inloggen op het dashboard.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderen</translation>
     </message>
     <message>
         <source>Add account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account toevoegen</translation>
     </message>
     <message>
         <source>New dashboard account</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw dashboardaccount</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 toevoegen</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
 </context>
 <context>
     <name>EvDashTexts</name>
     <message>
         <source>There is an account of that name already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een account met die naam.</translation>
     </message>
     <message>
         <source>There is no such account on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit account bestaat niet op de server.</translation>
     </message>
     <message>
         <source>The server does not accept this password. Choose a longer or stronger one.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server accepteert dit wachtwoord niet. Kies een langer of sterker wachtwoord.</translation>
     </message>
     <message>
         <source>The server could not do “%1”. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kon “%1” niet uitvoeren. Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>The server refused “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft “%1” geweigerd.</translation>
     </message>
 </context>
 <context>
     <name>FavoritesPage</name>
     <message>
         <source>Loading favourites…</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorieten laden…</translation>
     </message>
     <message>
         <source>No favourites yet. A thing&apos;s menu in the list of things (a long press or a right click) makes it one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen favorieten. Via het menu van een apparaat in de lijst met apparaten (lang indrukken of rechtsklikken) maak je er een favoriet van.</translation>
     </message>
 </context>
 <context>
     <name>Feedback</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>FolderTile</name>
     <message>
         <source>1 tile</source>
-        <translation type="unfinished"></translation>
+        <translation>1 tegel</translation>
     </message>
     <message>
         <source>%1 tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tegels</translation>
     </message>
 </context>
 <context>
     <name>GraphTile</name>
     <message>
         <source>State not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Status niet gevonden</translation>
     </message>
 </context>
 <context>
     <name>GroupPage</name>
     <message>
         <source>This group has no things any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze groep bevat geen apparaten meer.</translation>
     </message>
 </context>
 <context>
     <name>GroupsPage</name>
     <message>
         <source>No groups yet. Make one with the button below, or from a thing&apos;s menu in the list of things.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen groepen. Maak er een met de knop hieronder, of via het menu van een apparaat in de lijst met apparaten.</translation>
     </message>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe groep</translation>
     </message>
 </context>
 <context>
     <name>HistoryPeriod</name>
     <message>
         <source>%1, %2 – %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 – %3</translation>
     </message>
     <message>
         <source>%1, %2 – %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 – %3, %4</translation>
     </message>
 </context>
 <context>
     <name>HistoryRangeDialog</name>
     <message>
         <source>Choose a period</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een periode</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot</translation>
     </message>
     <message>
         <source>The period must end after it begins.</source>
-        <translation type="unfinished"></translation>
+        <translation>De periode moet eindigen na het begin.</translation>
     </message>
 </context>
 <context>
     <name>HostView</name>
     <message>
         <source>The address given on the command line, %1, is no server address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres op de opdrachtregel, %1, is geen serveradres.</translation>
     </message>
     <message>
         <source>The server at %1 is not the one saved here: it answered as %2. That address was removed from the saved server; the server may have moved or been replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server op %1 is niet de server die hier is opgeslagen: hij antwoordde als %2. Dat adres is verwijderd uit de opgeslagen server; de server is mogelijk verhuisd of vervangen.</translation>
     </message>
     <message>
         <source>This server speaks protocol version %1, but this program needs at least version %2. Please update the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server gebruikt protocolversie %1, maar dit programma heeft minstens versie %2 nodig. Werk de server bij.</translation>
     </message>
     <message>
         <source>This server speaks protocol version %1, which is newer than this program supports (up to %2). Please update this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server gebruikt protocolversie %1, die nieuwer is dan dit programma ondersteunt (tot %2). Werk dit programma bij.</translation>
     </message>
 </context>
 <context>
     <name>IOLinkDialog</name>
     <message>
         <source>Link “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” koppelen</translation>
     </message>
     <message>
         <source>Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Follows</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgt</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuurt aan</translation>
     </message>
     <message>
         <source>Inverted</source>
-        <translation type="unfinished"></translation>
+        <translation>Omgekeerd</translation>
     </message>
     <message>
         <source>No other thing has a matching state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ander apparaat heeft een passende status.</translation>
     </message>
 </context>
 <context>
     <name>ImagePicker</name>
     <message>
         <source>Select image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding kiezen</translation>
     </message>
     <message>
         <source>Image files</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeeldingsbestanden</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden</translation>
     </message>
 </context>
 <context>
     <name>InterfacePage</name>
     <message>
         <source>None of these things can do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen van deze apparaten kan dat.</translation>
     </message>
     <message>
         <source>Some on</source>
-        <translation type="unfinished"></translation>
+        <translation>Enkele aan</translation>
     </message>
     <message>
         <source>None on</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen aan</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid</translation>
     </message>
     <message>
         <source>There are no things of this kind any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen apparaten van deze soort meer.</translation>
     </message>
 </context>
 <context>
     <name>Interfaces</name>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker</translation>
     </message>
     <message>
         <source>Finger</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinger</translation>
     </message>
     <message>
         <source>Access control systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegangscontrolesystemen</translation>
     </message>
     <message>
         <source>Access granted</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang verleend</translation>
     </message>
     <message>
         <source>Access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang geweigerd</translation>
     </message>
     <message>
         <source>Connectable things</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindbare apparaten</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden</translation>
     </message>
     <message>
         <source>Connected changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden gewijzigd</translation>
     </message>
     <message>
         <source>Gateways</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateways</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Accounts</translation>
     </message>
     <message>
         <source>User is logged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker is ingelogd</translation>
     </message>
     <message>
         <source>User login changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmelding gebruiker gewijzigd</translation>
     </message>
     <message>
         <source>Alert</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Simple closables</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudige afsluitbare apparaten</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Closables</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluitbare apparaten</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Awnings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonneschermen</translation>
     </message>
     <message>
         <source>Barcode scanners</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodescanners</translation>
     </message>
     <message>
         <source>Code scanned</source>
-        <translation type="unfinished"></translation>
+        <translation>Code gescand</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhoud</translation>
     </message>
     <message>
         <source>Battery powered devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten op batterij</translation>
     </message>
     <message>
         <source>Battery level is critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterijniveau is kritiek</translation>
     </message>
     <message>
         <source>Battery level entered critical state</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterijniveau is kritiek geworden</translation>
     </message>
     <message>
         <source>Battery level</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterijniveau</translation>
     </message>
     <message>
         <source>Battery level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterijniveau gewijzigd</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Charging started or stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden gestart of gestopt</translation>
     </message>
     <message>
         <source>Discharging</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontladen</translation>
     </message>
     <message>
         <source>Discharging started or stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontladen gestart of gestopt</translation>
     </message>
     <message>
         <source>Plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangesloten</translation>
     </message>
     <message>
         <source>Plugged in or out</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangesloten of losgekoppeld</translation>
     </message>
     <message>
         <source>Blinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaloezieën</translation>
     </message>
     <message>
         <source>Switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakelaars</translation>
     </message>
     <message>
         <source>Button pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Knop ingedrukt</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
     <message>
         <source>Cleaning robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Robotstofzuigers</translation>
     </message>
     <message>
         <source>Robot state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status robot</translation>
     </message>
     <message>
         <source>Robot state changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Status robot gewijzigd</translation>
     </message>
     <message>
         <source>Start cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoonmaken starten</translation>
     </message>
     <message>
         <source>Stop cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoonmaken stoppen</translation>
     </message>
     <message>
         <source>Pause cleaning</source>
-        <translation type="unfinished"></translation>
+        <translation>Schoonmaken pauzeren</translation>
     </message>
     <message>
         <source>Return to base</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar basis</translation>
     </message>
     <message>
         <source>Closable sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Open/dicht-sensoren</translation>
     </message>
     <message>
         <source>Closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesloten</translation>
     </message>
     <message>
         <source>Opened or closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geopend of gesloten</translation>
     </message>
     <message>
         <source>CO sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>CO-sensor</translation>
     </message>
     <message>
         <source>CO level</source>
-        <translation type="unfinished"></translation>
+        <translation>CO-niveau</translation>
     </message>
     <message>
         <source>CO level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>CO-niveau gewijzigd</translation>
     </message>
     <message>
         <source>CO2 sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2-sensor</translation>
     </message>
     <message>
         <source>CO2 level</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2-niveau</translation>
     </message>
     <message>
         <source>CO2 level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2-niveau gewijzigd</translation>
     </message>
     <message>
         <source>Flammable gas sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor voor brandbaar gas</translation>
     </message>
     <message>
         <source>Flammable gas level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau brandbaar gas</translation>
     </message>
     <message>
         <source>Flammable gas level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau brandbaar gas gewijzigd</translation>
     </message>
     <message>
         <source>Powered things</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan/uit-apparaten</translation>
     </message>
     <message>
         <source>Thing is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat staat aan</translation>
     </message>
     <message>
         <source>A thing is turned on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Een apparaat wordt aan- of uitgezet</translation>
     </message>
     <message>
         <source>Turn things on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten aan- of uitzetten</translation>
     </message>
     <message>
         <source>Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampen</translation>
     </message>
     <message>
         <source>Light is turned on</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamp staat aan</translation>
     </message>
     <message>
         <source>A light is turned on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Een lamp wordt aan- of uitgezet</translation>
     </message>
     <message>
         <source>Turn lights on or off</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampen aan- of uitzetten</translation>
     </message>
     <message>
         <source>Dimmable lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimbare lampen</translation>
     </message>
     <message>
         <source>Light&apos;s brightness is</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid van de lamp is</translation>
     </message>
     <message>
         <source>A light&apos;s brightness has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>De helderheid van een lamp is gewijzigd</translation>
     </message>
     <message>
         <source>Set lights brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helderheid van lampen instellen</translation>
     </message>
     <message>
         <source>Color temperature light</source>
-        <translation type="unfinished"></translation>
+        <translation>Lamp met kleurtemperatuur</translation>
     </message>
     <message>
         <source>Lights color temperature is</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurtemperatuur van de lamp is</translation>
     </message>
     <message>
         <source>A lights color temperature has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>De kleurtemperatuur van een lamp is gewijzigd</translation>
     </message>
     <message>
         <source>Set lights color temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurtemperatuur van lampen instellen</translation>
     </message>
     <message>
         <source>Color lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurenlampen</translation>
     </message>
     <message>
         <source>Light&apos;s color is</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van de lamp is</translation>
     </message>
     <message>
         <source>A light&apos;s color has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>De kleur van een lamp is gewijzigd</translation>
     </message>
     <message>
         <source>Set lights color</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur van lampen instellen</translation>
     </message>
     <message>
         <source>Conductivity sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Geleidbaarheidssensoren</translation>
     </message>
     <message>
         <source>Conductivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Geleidbaarheid</translation>
     </message>
     <message>
         <source>Conductivity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geleidbaarheid gewijzigd</translation>
     </message>
     <message>
         <source>Daylight sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Daglichtsensoren</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Daglicht</translation>
     </message>
     <message>
         <source>Daylight changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Daglicht gewijzigd</translation>
     </message>
     <message>
         <source>Doorbells</source>
-        <translation type="unfinished"></translation>
+        <translation>Deurbellen</translation>
     </message>
     <message>
         <source>Doorbell pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Deurbel ingedrukt</translation>
     </message>
     <message>
         <source>EV chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadpalen</translation>
     </message>
     <message>
         <source>EV charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadpaal</translation>
     </message>
     <message>
         <source>Charging changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden gewijzigd</translation>
     </message>
     <message>
         <source>Enable charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden inschakelen</translation>
     </message>
     <message>
         <source>Current power</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig vermogen</translation>
     </message>
     <message>
         <source>Current power changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidig vermogen gewijzigd</translation>
     </message>
     <message>
         <source>Electric cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrische auto&apos;s</translation>
     </message>
     <message>
         <source>Closable things</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluitbare apparaten</translation>
     </message>
     <message>
         <source>Moving</source>
-        <translation type="unfinished"></translation>
+        <translation>In beweging</translation>
     </message>
     <message>
         <source>Moving changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Beweging gewijzigd</translation>
     </message>
     <message>
         <source>Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwarming</translation>
     </message>
     <message>
         <source>Heating enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwarming ingeschakeld</translation>
     </message>
     <message>
         <source>Heating enabled changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwarming ingeschakeld gewijzigd</translation>
     </message>
     <message>
         <source>Enable heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwarming inschakelen</translation>
     </message>
     <message>
         <source>Percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage</translation>
     </message>
     <message>
         <source>Percentage changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage gewijzigd</translation>
     </message>
     <message>
         <source>Set percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentage instellen</translation>
     </message>
     <message>
         <source>Cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeling</translation>
     </message>
     <message>
         <source>Cooling enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeling ingeschakeld</translation>
     </message>
     <message>
         <source>Cooling enabled changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeling ingeschakeld gewijzigd</translation>
     </message>
     <message>
         <source>Enable cooling</source>
-        <translation type="unfinished"></translation>
+        <translation>Koeling inschakelen</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Media controllers</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediabediening</translation>
     </message>
     <message>
         <source>Start playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen starten</translation>
     </message>
     <message>
         <source>Stop playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen stoppen</translation>
     </message>
     <message>
         <source>Pause playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen pauzeren</translation>
     </message>
     <message>
         <source>Skip back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugspoelen</translation>
     </message>
     <message>
         <source>Skip next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Fast forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel vooruit</translation>
     </message>
     <message>
         <source>Fast rewind</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel terug</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurig</translation>
     </message>
     <message>
         <source>Shuffle changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurig gewijzigd</translation>
     </message>
     <message>
         <source>Set shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>Willekeurig instellen</translation>
     </message>
     <message>
         <source>Repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhalen</translation>
     </message>
     <message>
         <source>Repeat changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhalen gewijzigd</translation>
     </message>
     <message>
         <source>Set repeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhalen instellen</translation>
     </message>
     <message>
         <source>Navigation pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatiepad</translation>
     </message>
     <message>
         <source>Navigate</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigeren</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Richting</translation>
     </message>
     <message>
         <source>Navigation pad with menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatiepad met menu</translation>
     </message>
     <message>
         <source>Shutters</source>
-        <translation type="unfinished"></translation>
+        <translation>Rolluiken</translation>
     </message>
     <message>
         <source>Smart meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Slimme meter</translation>
     </message>
     <message>
         <source>Smart meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Slimme meters</translation>
     </message>
     <message>
         <source>Total energy consumed</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal verbruikte energie</translation>
     </message>
     <message>
         <source>Total consumed energy changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal verbruikte energie gewijzigd</translation>
     </message>
     <message>
         <source>Total energy produced</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal geproduceerde energie</translation>
     </message>
     <message>
         <source>Total produced energy changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaal geproduceerde energie gewijzigd</translation>
     </message>
     <message>
         <source>User access control systems</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegangscontrolesystemen voor gebruikers</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers</translation>
     </message>
     <message>
         <source>Users changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers gewijzigd</translation>
     </message>
     <message>
         <source>Add user</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker toevoegen</translation>
     </message>
     <message>
         <source>Remove user</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker verwijderen</translation>
     </message>
     <message>
         <source>Fingerprint readers</source>
-        <translation type="unfinished"></translation>
+        <translation>Vingerafdruklezers</translation>
     </message>
     <message>
         <source>Garage doors</source>
-        <translation type="unfinished"></translation>
+        <translation>Garagedeuren</translation>
     </message>
     <message>
         <source>Operate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedienen</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>State changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Status gewijzigd</translation>
     </message>
     <message>
         <source>Intermediate position</source>
-        <translation type="unfinished"></translation>
+        <translation>Tussenstand</translation>
     </message>
     <message>
         <source>Intermediate position changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tussenstand gewijzigd</translation>
     </message>
     <message>
         <source>Humidity sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheidssensoren</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtvochtigheid</translation>
     </message>
     <message>
         <source>Humidity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtvochtigheid gewijzigd</translation>
     </message>
     <message>
         <source>Incoming events</source>
-        <translation type="unfinished"></translation>
+        <translation>Inkomende gebeurtenissen</translation>
     </message>
     <message>
         <source>Triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Geactiveerd</translation>
     </message>
     <message>
         <source>Irrigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregening</translation>
     </message>
     <message>
         <source>Light sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtsensoren</translation>
     </message>
     <message>
         <source>Light intensity</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtsterkte</translation>
     </message>
     <message>
         <source>Light intensity changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtsterkte gewijzigd</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoppen</translation>
     </message>
     <message>
         <source>Long pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lang ingedrukt</translation>
     </message>
     <message>
         <source>Media sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediabronnen</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Title changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel gewijzigd</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artiest</translation>
     </message>
     <message>
         <source>Artist changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Artiest gewijzigd</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzameling</translation>
     </message>
     <message>
         <source>Collection changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzameling gewijzigd</translation>
     </message>
     <message>
         <source>Artwork</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumhoes</translation>
     </message>
     <message>
         <source>Artwork changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Albumhoes gewijzigd</translation>
     </message>
     <message>
         <source>Media players</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediaspelers</translation>
     </message>
     <message>
         <source>Playback status</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeelstatus</translation>
     </message>
     <message>
         <source>Playback status changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeelstatus gewijzigd</translation>
     </message>
     <message>
         <source>Set playback status</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeelstatus instellen</translation>
     </message>
     <message>
         <source>Moisture sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtsensoren</translation>
     </message>
     <message>
         <source>Moisture</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid</translation>
     </message>
     <message>
         <source>Moisture changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheid gewijzigd</translation>
     </message>
     <message>
         <source>Pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingedrukt</translation>
     </message>
     <message>
         <source>Button name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de knop</translation>
     </message>
     <message>
         <source>Noise sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluidssensoren</translation>
     </message>
     <message>
         <source>Noise level</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluidsniveau</translation>
     </message>
     <message>
         <source>Noise level changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluidsniveau gewijzigd</translation>
     </message>
     <message>
         <source>Notification services</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingsdiensten</translation>
     </message>
     <message>
         <source>Message body</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichttekst</translation>
     </message>
     <message>
         <source>Send notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding verzenden</translation>
     </message>
     <message>
         <source>Outgoing events</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgaande gebeurtenissen</translation>
     </message>
     <message>
         <source>Trigger</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeren</translation>
     </message>
     <message>
         <source>Power sockets</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopcontacten</translation>
     </message>
     <message>
         <source>Powered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakeld</translation>
     </message>
     <message>
         <source>Turned on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>In- of uitgeschakeld</translation>
     </message>
     <message>
         <source>Turn on/off</source>
-        <translation type="unfinished"></translation>
+        <translation>In- of uitschakelen</translation>
     </message>
     <message>
         <source>Power switches</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan/uit-schakelaars</translation>
     </message>
     <message>
         <source>Presence sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanwezigheidssensoren</translation>
     </message>
     <message>
         <source>Is present</source>
-        <translation type="unfinished"></translation>
+        <translation>Is aanwezig</translation>
     </message>
     <message>
         <source>Presence changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanwezigheid gewijzigd</translation>
     </message>
     <message>
         <source>Vibration sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Trillingssensoren</translation>
     </message>
     <message>
         <source>Vibration detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilling gedetecteerd</translation>
     </message>
     <message>
         <source>Pressure sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Druksensoren</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk</translation>
     </message>
     <message>
         <source>Pressure changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk gewijzigd</translation>
     </message>
     <message>
         <source>Smart locks</source>
-        <translation type="unfinished"></translation>
+        <translation>Slimme sloten</translation>
     </message>
     <message>
         <source>Unlatch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontgrendelen</translation>
     </message>
     <message>
         <source>Temperature sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuursensoren</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Temperature has changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur is gewijzigd</translation>
     </message>
     <message>
         <source>Thermostats</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermostaten</translation>
     </message>
     <message>
         <source>Target temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Doeltemperatuur</translation>
     </message>
     <message>
         <source>Target temperature changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Doeltemperatuur gewijzigd</translation>
     </message>
     <message>
         <source>Set target temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Doeltemperatuur instellen</translation>
     </message>
     <message>
         <source>Ventilation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatie</translation>
     </message>
     <message>
         <source>Air flow rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtdebiet</translation>
     </message>
     <message>
         <source>Air flow rate changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtdebiet gewijzigd</translation>
     </message>
     <message>
         <source>Set air flow rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtdebiet instellen</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Luidsprekers</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempen</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedempt</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Volume changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume gewijzigd</translation>
     </message>
     <message>
         <source>Set volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume instellen</translation>
     </message>
     <message>
         <source>Increase volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume hoger</translation>
     </message>
     <message>
         <source>Decrease volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume lager</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Weer</translation>
     </message>
     <message>
         <source>Weather condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Weersomstandigheden</translation>
     </message>
     <message>
         <source>Weather condition changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Weersomstandigheden gewijzigd</translation>
     </message>
     <message>
         <source>Weather description</source>
-        <translation type="unfinished"></translation>
+        <translation>Weerbeschrijving</translation>
     </message>
     <message>
         <source>Weather description changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Weerbeschrijving gewijzigd</translation>
     </message>
     <message>
         <source>Temperature changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur gewijzigd</translation>
     </message>
     <message>
         <source>Wind speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Windsnelheid</translation>
     </message>
     <message>
         <source>Wind speed changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Windsnelheid gewijzigd</translation>
     </message>
     <message>
         <source>Wind direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Windrichting</translation>
     </message>
     <message>
         <source>Wind direction changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Windrichting gewijzigd</translation>
     </message>
     <message>
         <source>Wind speed sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Windsnelheidssensoren</translation>
     </message>
     <message>
         <source>Wireless devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Draadloze apparaten</translation>
     </message>
     <message>
         <source>Signal strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaalsterkte</translation>
     </message>
     <message>
         <source>Signal strength changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Signaalsterkte gewijzigd</translation>
     </message>
     <message>
         <source>Water sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Watersensoren</translation>
     </message>
     <message>
         <source>Water detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Water gedetecteerd</translation>
     </message>
     <message>
         <source>Water detected changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Water gedetecteerd gewijzigd</translation>
     </message>
     <message>
         <source>Fire sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Branddetectoren</translation>
     </message>
     <message>
         <source>Fire detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Brand gedetecteerd</translation>
     </message>
     <message>
         <source>Fire detected changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Brand gedetecteerd gewijzigd</translation>
     </message>
 </context>
 <context>
     <name>IrrigationOneShot</name>
     <message>
         <source>Water once</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmalig water geven</translation>
     </message>
     <message>
         <source>Cancel the watering</source>
-        <translation type="unfinished"></translation>
+        <translation>Watergift annuleren</translation>
     </message>
     <message>
         <source>The watering %1 is removed from the server and does not take place.</source>
-        <translation type="unfinished"></translation>
+        <translation>De watergift %1 wordt van de server verwijderd en vindt niet plaats.</translation>
     </message>
     <message>
         <source>The server did not keep the watering with this thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de watergift met dit apparaat niet bewaard.</translation>
     </message>
     <message>
         <source>No watering is planned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen watergift gepland.</translation>
     </message>
     <message>
         <source>A watering whose time is not known here</source>
-        <translation type="unfinished"></translation>
+        <translation>Een watergift waarvan de tijd hier niet bekend is</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Plan a watering…</source>
-        <translation type="unfinished"></translation>
+        <translation>Watergift plannen…</translation>
     </message>
     <message>
         <source>Starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Begint</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
 </context>
 <context>
     <name>JsonRpcClient</name>
     <message>
         <source>Something answers at this address, but not as a home server. Check the address and the port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er antwoordt iets op dit adres, maar niet als thuisserver. Controleer het adres en de poort.</translation>
     </message>
     <message>
         <source>The server sent more data at once than this program accepts. The connection was closed; it is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server stuurde in één keer meer gegevens dan dit programma accepteert. De verbinding is gesloten; er wordt later opnieuw geprobeerd.</translation>
     </message>
     <message>
         <source>The server refused to start a session. It is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server weigerde een sessie te starten. Er wordt later opnieuw geprobeerd.</translation>
     </message>
     <message>
         <source>The server did not say which server it is, so it cannot be trusted. It is tried again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft niet gemeld welke server hij is, dus hij kan niet worden vertrouwd. Er wordt later opnieuw geprobeerd.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate has changed. Connect again only once you have checked and trusted the new certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaat van de server is gewijzigd. Maak pas opnieuw verbinding als je het nieuwe certificaat hebt gecontroleerd en vertrouwd.</translation>
     </message>
     <message>
         <source>This encrypted connection shows a certificate never seen for this server before. Its sign-in is sent only once you have checked and trusted the certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze versleutelde verbinding toont een certificaat dat nog nooit voor deze server is gezien. De aanmeldgegevens worden pas verzonden als je het certificaat hebt gecontroleerd en vertrouwd.</translation>
     </message>
     <message>
         <source>The server did not answer in time. The connection was closed; it is tried again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft niet op tijd geantwoord. De verbinding is gesloten; er wordt opnieuw geprobeerd.</translation>
     </message>
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat kan niet instaan voor het certificaat van de server. %1 Er wordt geen verbinding gemaakt tenzij je het certificaat controleert en vertrouwt.</translation>
     </message>
 </context>
 <context>
     <name>LinkSecurity</name>
     <message>
         <source>Encrypted. The server&apos;s certificate is the one remembered for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleuteld. Het certificaat van de server is het certificaat dat ervoor is onthouden.</translation>
     </message>
     <message>
         <source>Encrypted. The server&apos;s certificate was remembered at this first connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleuteld. Het certificaat van de server is bij deze eerste verbinding onthouden.</translation>
     </message>
     <message>
         <source>Not encrypted. Others on the network can read and change what is sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet versleuteld. Anderen op het netwerk kunnen lezen en wijzigen wat er wordt verzonden.</translation>
     </message>
     <message>
         <source>Through a remote proxy: encrypted only as far as the proxy, which sees the whole session. The server&apos;s certificate is not checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via een externe proxy: alleen versleuteld tot aan de proxy, die de hele sessie ziet. Het certificaat van de server wordt niet gecontroleerd.</translation>
     </message>
     <message>
         <source>Through a remote proxy, not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via een externe proxy, niet versleuteld.</translation>
     </message>
 </context>
 <context>
     <name>ListenerDialog</name>
     <message>
         <source>Save listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingspunt opslaan</translation>
     </message>
     <message>
         <source>New listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw verbindingspunt</translation>
     </message>
     <message>
         <source>Edit listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingspunt bewerken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>Login required</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen vereist</translation>
     </message>
     <message>
         <source>Encrypted (TLS)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleuteld (TLS)</translation>
     </message>
     <message>
         <source>Clients connected through this listener lose their connection when it is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clients die via dit verbindingspunt verbonden zijn, verliezen hun verbinding wanneer het wordt opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>ListenerSection</name>
     <message>
         <source>Delete %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%2 verwijderen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Login required</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen vereist</translation>
     </message>
     <message>
         <source>No login</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder inloggen</translation>
     </message>
     <message>
         <source>encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>versleuteld</translation>
     </message>
     <message>
         <source>not encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>niet versleuteld</translation>
     </message>
     <message>
         <source>Serves %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Biedt %1</translation>
     </message>
     <message>
         <source>This app is connected through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze app is hiermee verbonden.</translation>
     </message>
     <message>
         <source>Behind a proxy on port %1, %2, path “%3”</source>
-        <translation type="unfinished"></translation>
+        <translation>Achter een proxy op poort %1, %2, pad “%3”</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Delete listener</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingspunt verwijderen</translation>
     </message>
     <message>
         <source>Delete the listener on %1:%2? Clients connected through it lose their connection, and nothing can reach the server there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verbindingspunt op %1:%2 verwijderen? Clients die ermee verbonden zijn, verliezen hun verbinding en niets kan de server daar nog bereiken.</translation>
     </message>
 </context>
 <context>
     <name>ListenerTexts</name>
     <message>
         <source>the server does not have it (any more).</source>
-        <translation type="unfinished"></translation>
+        <translation>de server heeft het niet (meer).</translation>
     </message>
     <message>
         <source>the port cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>de poort kan niet worden gebruikt.</translation>
     </message>
     <message>
         <source>the address is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>het adres is niet geldig.</translation>
     </message>
     <message>
         <source>one of the values is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>een van de waarden is niet geldig.</translation>
     </message>
     <message>
         <source>the settings are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>de instellingen zijn niet geldig.</translation>
     </message>
     <message>
         <source>the server has no certificate for encryption.</source>
-        <translation type="unfinished"></translation>
+        <translation>de server heeft geen certificaat voor versleuteling.</translation>
     </message>
     <message>
         <source>the server gave a reason this app does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>de server gaf een reden die deze app niet kent.</translation>
     </message>
     <message>
         <source>This app reaches the server through the remote proxy, so the remote connection stays on. Connect to the server in its own network first, then switch it off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze app bereikt de server via de externe proxy, dus de externe verbinding blijft aan. Maak eerst verbinding met de server in zijn eigen netwerk en schakel haar dan uit.</translation>
     </message>
     <message>
         <source>This app is connected to the server through this listener, so it cannot be deleted or cut off from here. Connect through another listener first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze app is via dit verbindingspunt met de server verbonden, dus het kan hier niet worden verwijderd of afgesloten. Maak eerst verbinding via een ander verbindingspunt.</translation>
     </message>
     <message>
         <source>Open to every network the server is on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open voor elk netwerk waarop de server zit.</translation>
     </message>
     <message>
         <source>Open to the network of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open voor het netwerk van %1.</translation>
     </message>
     <message>
         <source>Anyone there can use the server without a login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iedereen daar kan de server gebruiken zonder in te loggen.</translation>
     </message>
     <message>
         <source>What passes is not encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wat er wordt verzonden, is niet versleuteld.</translation>
     </message>
 </context>
 <context>
     <name>LogTexts</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt: %1</translation>
     </message>
     <message>
         <source>The server reported an error this app does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server meldde een fout die deze app niet kent.</translation>
     </message>
     <message>
         <source>Times in %1, this device&apos;s time zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijden in %1, de tijdzone van dit apparaat.</translation>
     </message>
 </context>
 <context>
     <name>LoginPage</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen</translation>
     </message>
     <message>
         <source>Wrong user name or password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onjuiste gebruikersnaam of wachtwoord.</translation>
     </message>
     <message>
         <source>%1 asks you to sign in.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vraagt je in te loggen.</translation>
     </message>
     <message>
         <source>The server</source>
-        <translation type="unfinished"></translation>
+        <translation>De server</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Use the button on the server instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik in plaats daarvan de knop op de server</translation>
     </message>
     <message>
         <source>Back to the servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar de servers</translation>
     </message>
 </context>
 <context>
     <name>MainViews</name>
     <message>
         <source>Things</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten</translation>
     </message>
     <message>
         <source>Chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadpalen</translation>
     </message>
     <message>
         <source>Favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorieten</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepen</translation>
     </message>
     <message>
         <source>Dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Dashboard</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie</translation>
     </message>
 </context>
 <context>
     <name>MainViewsPage</name>
     <message>
         <source>Main views</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdweergaven</translation>
     </message>
     <message>
         <source>The views shown as tabs of every server. At least one stays shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>De weergaven die als tabbladen van elke server worden getoond. Er blijft er minstens één zichtbaar.</translation>
     </message>
 </context>
 <context>
     <name>ManualConnectionDialog</name>
     <message>
         <source>Manual address for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig adres voor %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Prefix length</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefixlengte</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>Name server</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamserver</translation>
     </message>
     <message>
         <source>%1 takes this address on %2 at once. If this app reaches the server through %2 and the address is wrong for its network, this app loses the server, and someone may have to be at the device to set it right.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt dit adres op %2 direct over. Als deze app de server via %2 bereikt en het adres niet klopt voor dat netwerk, verliest deze app de server en moet misschien iemand bij het apparaat zijn om het te herstellen.</translation>
     </message>
     <message>
         <source>The server</source>
-        <translation type="unfinished"></translation>
+        <translation>De server</translation>
     </message>
 </context>
 <context>
     <name>ModbusRtuMasterDialog</name>
     <message>
         <source>Add the master on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Master toevoegen op %1</translation>
     </message>
     <message>
         <source>Change the master on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Master op %1 wijzigen</translation>
     </message>
     <message>
         <source>Add a Modbus RTU master</source>
-        <translation type="unfinished"></translation>
+        <translation>Een Modbus RTU-master toevoegen</translation>
     </message>
     <message>
         <source>Modbus RTU master settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen Modbus RTU-master</translation>
     </message>
     <message>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriële poort</translation>
     </message>
     <message>
         <source>Choose a port</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een poort</translation>
     </message>
     <message>
         <source>The server has no free serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft geen vrije seriële poort.</translation>
     </message>
     <message>
         <source>Baud rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Parity</source>
-        <translation type="unfinished"></translation>
+        <translation>Pariteit</translation>
     </message>
     <message>
         <source>Data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Databits</translation>
     </message>
     <message>
         <source>Stop bits</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopbits</translation>
     </message>
     <message>
         <source>Timeout (ms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out (ms)</translation>
     </message>
     <message>
         <source>Retries</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe pogingen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Sending…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden…</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
     <name>ModbusRtuSettingsPage</name>
     <message>
         <source>Modbus RTU</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>This server offers no Modbus RTU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server biedt geen Modbus RTU.</translation>
     </message>
     <message>
         <source>There is no Modbus RTU master yet. Add one on the serial port of an RS-485 adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen Modbus RTU-master. Voeg er een toe op de seriële poort van een RS-485-adapter.</translation>
     </message>
     <message>
         <source>Change settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen wijzigen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove Modbus master</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus-master verwijderen</translation>
     </message>
     <message>
         <source>Remove the Modbus RTU master on %1? The things that use it lose their connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Modbus RTU-master op %1 verwijderen? De apparaten die hem gebruiken, verliezen hun verbinding.</translation>
     </message>
     <message>
         <source>Remove the master on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Master op %1 verwijderen</translation>
     </message>
     <message>
         <source>Add a master</source>
-        <translation type="unfinished"></translation>
+        <translation>Een master toevoegen</translation>
     </message>
 </context>
 <context>
     <name>ModbusRtuTexts</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>no parity</source>
-        <translation type="unfinished"></translation>
+        <translation>geen pariteit</translation>
     </message>
     <message>
         <source>Even</source>
-        <translation type="unfinished"></translation>
+        <translation>Even</translation>
     </message>
     <message>
         <source>even parity</source>
-        <translation type="unfinished"></translation>
+        <translation>even pariteit</translation>
     </message>
     <message>
         <source>Odd</source>
-        <translation type="unfinished"></translation>
+        <translation>Oneven</translation>
     </message>
     <message>
         <source>odd parity</source>
-        <translation type="unfinished"></translation>
+        <translation>oneven pariteit</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Space</translation>
     </message>
     <message>
         <source>space parity</source>
-        <translation type="unfinished"></translation>
+        <translation>space-pariteit</translation>
     </message>
     <message>
         <source>Mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark</translation>
     </message>
     <message>
         <source>mark parity</source>
-        <translation type="unfinished"></translation>
+        <translation>mark-pariteit</translation>
     </message>
     <message>
         <source>The server gave no answer. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server gaf geen antwoord. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Modbus RTU is not available on the server right now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU is op dit moment niet beschikbaar op de server.</translation>
     </message>
     <message>
         <source>This server does not support Modbus RTU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server ondersteunt geen Modbus RTU.</translation>
     </message>
     <message>
         <source>The server does not find this serial port. Is the adapter plugged in?</source>
-        <translation type="unfinished"></translation>
+        <translation>De server vindt deze seriële poort niet. Is de adapter aangesloten?</translation>
     </message>
     <message>
         <source>The server does not know this Modbus master any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kent deze Modbus-master niet meer.</translation>
     </message>
     <message>
         <source>The server could not open the serial port with these settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kon de seriële poort niet openen met deze instellingen.</translation>
     </message>
     <message>
         <source>The server does not accept this timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server accepteert deze time-out niet.</translation>
     </message>
     <message>
         <source>The server refused the request.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft het verzoek geweigerd.</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbonden</translation>
     </message>
     <message>
         <source>unknown parity</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende pariteit</translation>
     </message>
     <message>
         <source>%1 data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 databits</translation>
     </message>
     <message>
         <source>unknown data bits</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende databits</translation>
     </message>
     <message>
         <source>1 stop bit</source>
-        <translation type="unfinished"></translation>
+        <translation>1 stopbit</translation>
     </message>
     <message>
         <source>%1 stop bits</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stopbits</translation>
     </message>
     <message>
         <source>unknown stop bits</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende stopbits</translation>
     </message>
     <message>
         <source>%1 baud, %2, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 baud, %2, %3, %4</translation>
     </message>
     <message>
         <source>no retries</source>
-        <translation type="unfinished"></translation>
+        <translation>geen nieuwe pogingen</translation>
     </message>
     <message>
         <source>1 retry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nieuwe poging</translation>
     </message>
     <message>
         <source>%1 retries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nieuwe pogingen</translation>
     </message>
     <message>
         <source>Timeout %1 ms, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out %1 ms, %2</translation>
     </message>
     <message>
         <source>%1 baud</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 baud</translation>
     </message>
 </context>
 <context>
     <name>MqttPage</name>
     <message>
         <source>MQTT broker</source>
-        <translation type="unfinished"></translation>
+        <translation>MQTT-broker</translation>
     </message>
     <message>
         <source>Broker interfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Broker-interfaces</translation>
     </message>
     <message>
         <source>The broker listens nowhere.</source>
-        <translation type="unfinished"></translation>
+        <translation>De broker luistert nergens.</translation>
     </message>
     <message>
         <source>Client policies</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientbeleid</translation>
     </message>
     <message>
         <source>Add a client policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientbeleid toevoegen</translation>
     </message>
     <message>
         <source>Search by client, user or topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken op client, gebruiker of topic</translation>
     </message>
     <message>
         <source>No client policy matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen clientbeleid komt overeen met de zoekopdracht.</translation>
     </message>
     <message>
         <source>No client may log in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele client mag inloggen.</translation>
     </message>
     <message>
         <source>User %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker %1</translation>
     </message>
     <message>
         <source>Publishes to %1 · subscribes to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Publiceert naar %1 · abonneert op %2</translation>
     </message>
     <message>
         <source>nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>niets</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Delete client policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientbeleid verwijderen</translation>
     </message>
     <message>
         <source>Delete the policy of “%1”? That client can no longer sign in to the broker, and loses its connection if it is connected now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beleid van “%1” verwijderen? Die client kan dan niet meer inloggen bij de broker en verliest zijn verbinding als hij nu verbonden is.</translation>
     </message>
     <message>
         <source>Delete the policy of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beleid van %1 verwijderen</translation>
     </message>
 </context>
 <context>
     <name>MqttPolicyPage</name>
     <message>
         <source>New client policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw clientbeleid</translation>
     </message>
     <message>
         <source>Client policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Clientbeleid</translation>
     </message>
     <message>
         <source>Save the policy of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het beleid van %1 opslaan</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Client id</source>
-        <translation type="unfinished"></translation>
+        <translation>Client-id</translation>
     </message>
     <message>
         <source>Another policy has this client id already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander beleid heeft deze client-id al.</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>May publish to</source>
-        <translation type="unfinished"></translation>
+        <translation>Mag publiceren naar</translation>
     </message>
     <message>
         <source>May subscribe to</source>
-        <translation type="unfinished"></translation>
+        <translation>Mag abonneren op</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
     <name>NetworkInterfacePage</name>
     <message>
         <source>The server no longer lists this interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server vermeldt deze interface niet meer.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-adres</translation>
     </message>
     <message>
         <source>Administrative state</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerstatus</translation>
     </message>
     <message>
         <source>Link state</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingsstatus</translation>
     </message>
     <message>
         <source>Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheer</translation>
     </message>
     <message>
         <source>IPv4 addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv4-adressen</translation>
     </message>
     <message>
         <source>IPv6 addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>IPv6-adressen</translation>
     </message>
 </context>
 <context>
     <name>NetworkManagerPage</name>
     <message>
         <source>“%1” could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kon niet worden verzonden: de server is niet verbonden.</translation>
     </message>
     <message>
         <source>The server</source>
-        <translation type="unfinished"></translation>
+        <translation>De server</translation>
     </message>
     <message>
         <source>Switch networking on</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk aanzetten</translation>
     </message>
     <message>
         <source>Switch networking off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk uitzetten?</translation>
     </message>
     <message>
         <source>%1 drops all its network connections, wired and Wi-Fi. This app loses the server, and someone may have to be at the device to switch networking on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verbreekt al zijn netwerkverbindingen, bekabeld en Wi-Fi. Deze app verliest de server en misschien moet iemand bij het apparaat zijn om het netwerk weer aan te zetten.</translation>
     </message>
     <message>
         <source>Switch off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzetten</translation>
     </message>
     <message>
         <source>Switch networking off</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk uitzetten</translation>
     </message>
     <message>
         <source>Switch Wi-Fi on</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi aanzetten</translation>
     </message>
     <message>
         <source>Switch Wi-Fi off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi uitzetten?</translation>
     </message>
     <message>
         <source>%1 leaves its Wi-Fi networks. If this app reaches the server over Wi-Fi, it loses the server, and someone may have to be at the device to switch Wi-Fi on again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verlaat zijn Wi-Fi-netwerken. Als deze app de server via Wi-Fi bereikt, verliest hij de server en moet misschien iemand bij het apparaat zijn om Wi-Fi weer aan te zetten.</translation>
     </message>
     <message>
         <source>Switch Wi-Fi off</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi uitzetten</translation>
     </message>
     <message>
         <source>The network manager of this server is not available, so its network settings cannot be shown or changed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>De netwerkbeheerder van deze server is niet beschikbaar, dus de netwerkinstellingen kunnen hier niet worden getoond of gewijzigd.</translation>
     </message>
     <message>
         <source>Networking</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Wired</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekabeld</translation>
     </message>
     <message>
         <source>Manual connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige verbinding</translation>
     </message>
 </context>
 <context>
     <name>NetworkSettingsPage</name>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk</translation>
     </message>
     <message>
         <source>Network back-end: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkbackend: %1</translation>
     </message>
     <message>
         <source>Network back-end: %1 (not running)</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkbackend: %1 (niet actief)</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles tonen</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>No network interface to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen netwerkinterface om te tonen.</translation>
     </message>
 </context>
 <context>
     <name>NetworkTexts</name>
     <message>
         <source>Ethernet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>Loopback</source>
-        <translation type="unfinished"></translation>
+        <translation>Loopback</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bridge</translation>
     </message>
     <message>
         <source>VLAN</source>
-        <translation type="unfinished"></translation>
+        <translation>VLAN</translation>
     </message>
     <message>
         <source>Tunnel (TUN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel (TUN)</translation>
     </message>
     <message>
         <source>Tunnel (TAP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnel (TAP)</translation>
     </message>
     <message>
         <source>Unknown kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende soort</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet actief</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>No link</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verbinding</translation>
     </message>
     <message>
         <source>Waiting for the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op verbinding</translation>
     </message>
     <message>
         <source>Link partly up</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding deels actief</translation>
     </message>
     <message>
         <source>Link up, no address</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding actief, geen adres</translation>
     </message>
     <message>
         <source>Part of a bridge or bond</source>
-        <translation type="unfinished"></translation>
+        <translation>Onderdeel van een bridge of bond</translation>
     </message>
     <message>
         <source>Local address only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen lokaal adres</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Waiting to be set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht om te worden ingesteld</translation>
     </message>
     <message>
         <source>Waiting for its settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht op instellingen</translation>
     </message>
     <message>
         <source>Being set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt ingesteld</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingesteld</translation>
     </message>
     <message>
         <source>Not managed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beheerd</translation>
     </message>
     <message>
         <source>Setting up failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen mislukt</translation>
     </message>
     <message>
         <source>Going away</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdwijnt</translation>
     </message>
     <message>
         <source>NetworkManager</source>
-        <translation type="unfinished"></translation>
+        <translation>NetworkManager</translation>
     </message>
     <message>
         <source>systemd-networkd</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd-networkd</translation>
     </message>
     <message>
         <source>No network back-end</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen netwerkbackend</translation>
     </message>
     <message>
         <source>Asleep: networking is off</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaapstand: netwerk staat uit</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbonden</translation>
     </message>
     <message>
         <source>Disconnecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding verbreken</translation>
     </message>
     <message>
         <source>Connecting</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Connected to the local network only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen verbonden met het lokale netwerk</translation>
     </message>
     <message>
         <source>Connected to the site, without internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden met het netwerk, zonder internet</translation>
     </message>
     <message>
         <source>Connected to the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden met internet</translation>
     </message>
     <message>
         <source>Unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beschikbaar</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbereiden</translation>
     </message>
     <message>
         <source>Configuring</source>
-        <translation type="unfinished"></translation>
+        <translation>Configureren</translation>
     </message>
     <message>
         <source>Waiting for a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op een wachtwoord</translation>
     </message>
     <message>
         <source>Getting an address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres ophalen</translation>
     </message>
     <message>
         <source>Checking the connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding controleren</translation>
     </message>
     <message>
         <source>Waiting for further connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op verdere verbindingen</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Ad hoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad hoc</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Client</translation>
     </message>
     <message>
         <source>Access point</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegangspunt</translation>
     </message>
     <message>
         <source>Unknown mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende modus</translation>
     </message>
     <message>
         <source>An unknown error happened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een onbekende fout opgetreden.</translation>
     </message>
     <message>
         <source>The server has no Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft geen Wi-Fi.</translation>
     </message>
     <message>
         <source>The Wi-Fi network was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Wi-Fi-netwerk is niet gevonden.</translation>
     </message>
     <message>
         <source>The network interface was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>De netwerkinterface is niet gevonden.</translation>
     </message>
     <message>
         <source>This interface cannot do that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze interface kan dat niet.</translation>
     </message>
     <message>
         <source>Wi-Fi is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi staat uit.</translation>
     </message>
     <message>
         <source>Joining the Wi-Fi network failed. Check the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met het Wi-Fi-netwerk is mislukt. Controleer het wachtwoord.</translation>
     </message>
     <message>
         <source>Networking is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk staat uit.</translation>
     </message>
     <message>
         <source>The server&apos;s network manager is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>De netwerkbeheerder van de server is niet beschikbaar.</translation>
     </message>
     <message>
         <source>The settings are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen zijn niet geldig.</translation>
     </message>
     <message>
         <source>The server does not support this.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server ondersteunt dit niet.</translation>
     </message>
     <message>
         <source>The request failed: the server gave no answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verzoek is mislukt: de server gaf geen antwoord.</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Joining the network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met het netwerk…</translation>
     </message>
     <message>
         <source>Checking the password…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord controleren…</translation>
     </message>
     <message>
         <source>Getting an address…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres ophalen…</translation>
     </message>
     <message>
         <source>Joined; asking the device for its address…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden; het apparaat wordt om zijn adres gevraagd…</translation>
     </message>
     <message>
         <source>Sending the network to the device…</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk naar het apparaat sturen…</translation>
     </message>
     <message>
         <source>2.4 GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>2,4 GHz</translation>
     </message>
     <message>
         <source>5 GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>5 GHz</translation>
     </message>
     <message>
         <source>6 GHz</source>
-        <translation type="unfinished"></translation>
+        <translation>6 GHz</translation>
     </message>
 </context>
 <context>
     <name>NewGroupDialog</name>
     <message>
         <source>New group</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe groep</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Maken</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>There is a group of this name already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een groep met deze naam.</translation>
     </message>
     <message>
         <source>Name of the group</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de groep</translation>
     </message>
     <message>
         <source>First thing in it</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerste apparaat erin</translation>
     </message>
     <message>
         <source>Choose a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een apparaat</translation>
     </message>
 </context>
 <context>
     <name>NewRulePage</name>
     <message>
         <source>New rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe regel</translation>
     </message>
     <message>
         <source>No template fits this thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen sjabloon past bij dit apparaat.</translation>
     </message>
     <message>
         <source>No template fits the things of this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen sjabloon past bij de apparaten van deze server.</translation>
     </message>
     <message>
         <source>Create a rule by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig een regel maken</translation>
     </message>
 </context>
 <context>
     <name>NewZoneDialog</name>
     <message>
         <source>New zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe zone</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Maken</translation>
     </message>
     <message>
         <source>Name of the zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de zone</translation>
     </message>
     <message>
         <source>Thermostats</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermostaten</translation>
     </message>
     <message>
         <source>Valves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleppen</translation>
     </message>
     <message>
         <source>Window sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Raamsensoren</translation>
     </message>
     <message>
         <source>Indoor sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnensensoren</translation>
     </message>
     <message>
         <source>Outdoor sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Buitensensoren</translation>
     </message>
 </context>
 <context>
     <name>NfcHelper</name>
     <message>
         <source>NFC tag scanning is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-tags scannen is niet beschikbaar.</translation>
     </message>
     <message>
         <source>Proprietary tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen tagtype</translation>
     </message>
     <message>
         <source>NFC tag type 1</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-tag type 1</translation>
     </message>
     <message>
         <source>NFC tag type 2</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-tag type 2</translation>
     </message>
     <message>
         <source>NFC tag type 3</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-tag type 3</translation>
     </message>
     <message>
         <source>NFC tag type 4</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-tag type 4</translation>
     </message>
     <message>
         <source>NFC tag type 4A</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-tag type 4A</translation>
     </message>
     <message>
         <source>NFC tag type 4B</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-tag type 4B</translation>
     </message>
     <message>
         <source>MIFARE tag</source>
-        <translation type="unfinished"></translation>
+        <translation>MIFARE-tag</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>NDEF</source>
-        <translation type="unfinished"></translation>
+        <translation>NDEF</translation>
     </message>
     <message>
         <source>Tag-specific</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagspecifiek</translation>
     </message>
     <message>
         <source>The RFID tag UID could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De UID van de RFID-tag kon niet worden gelezen.</translation>
     </message>
 </context>
 <context>
     <name>NfcWritePage</name>
     <message>
         <source>Write NFC tag</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-tag schrijven</translation>
     </message>
     <message>
         <source>Writing the tag… Keep it close to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag wordt geschreven… Houd hem dicht bij het apparaat.</translation>
     </message>
     <message>
         <source>The tag has been written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tag is geschreven.</translation>
     </message>
     <message>
         <source>The tag could not be written. Check that it is writable and large enough, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tag kon niet worden geschreven. Controleer of hij beschrijfbaar en groot genoeg is en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Waiting for a tag: hold it close to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten op een tag: houd hem dicht bij het apparaat.</translation>
     </message>
     <message>
         <source>Add the actions, then press “Write tag” and hold a tag close to the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg de acties toe, druk dan op “Tag schrijven” en houd een tag dicht bij het apparaat.</translation>
     </message>
     <message>
         <source>This thing is no longer on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat staat niet meer op de server.</translation>
     </message>
     <message>
         <source>Thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>Actions on the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Acties op de tag</translation>
     </message>
     <message>
         <source>No actions yet. Add the ones the tag should run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen acties. Voeg de acties toe die de tag moet uitvoeren.</translation>
     </message>
     <message>
         <source>Remove this action</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze actie verwijderen</translation>
     </message>
     <message>
         <source>Add action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie toevoegen</translation>
     </message>
     <message>
         <source>Required tag size: %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vereiste taggrootte: %1 bytes</translation>
     </message>
     <message>
         <source>One of the values is a password. Anyone who holds a phone to the tag can read it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een van de waarden is een wachtwoord. Iedereen die een telefoon bij de tag houdt, kan het lezen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Write tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag schrijven</translation>
     </message>
     <message>
         <source>This device has no NFC adapter switched on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat heeft geen ingeschakelde NFC-adapter.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
 </context>
 <context>
     <name>NgwLanPage</name>
     <message>
         <source>Gateway LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway-LAN</translation>
     </message>
     <message>
         <source>the LAN interface</source>
-        <translation type="unfinished"></translation>
+        <translation>de LAN-interface</translation>
     </message>
     <message>
         <source>The server could not change the gateway LAN.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kon het gateway-LAN niet wijzigen.</translation>
     </message>
     <message>
         <source>Run a local network of its own on the LAN interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Een eigen lokaal netwerk op de LAN-interface draaien</translation>
     </message>
     <message>
         <source>Switch the LAN on</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN aanzetten</translation>
     </message>
     <message>
         <source>Switch the gateway LAN off?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway-LAN uitzetten?</translation>
     </message>
     <message>
         <source>The devices on %1 lose their network. If this app reaches the server through it, it loses the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>De apparaten op %1 verliezen hun netwerk. Als deze app de server daarlangs bereikt, verliest hij de server.</translation>
     </message>
     <message>
         <source>Switch off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzetten</translation>
     </message>
     <message>
         <source>Switch the LAN off</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN uitzetten</translation>
     </message>
     <message>
         <source>From the LAN, devices reach</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanaf het LAN bereiken apparaten</translation>
     </message>
     <message>
         <source>Nothing of the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets van de server</translation>
     </message>
     <message>
         <source>The server&apos;s own services</source>
-        <translation type="unfinished"></translation>
+        <translation>De eigen diensten van de server</translation>
     </message>
     <message>
         <source>All ports of the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle poorten van de server</translation>
     </message>
     <message>
         <source>Access: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang: %1</translation>
     </message>
     <message>
         <source>Open all ports?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle poorten openen?</translation>
     </message>
     <message>
         <source>Every device on %1 can then reach every service of the server, also those meant only for the home&apos;s own network and those without a login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk apparaat op %1 kan dan elke dienst van de server bereiken, ook de diensten die alleen voor het eigen thuisnetwerk bedoeld zijn en die zonder inloggen.</translation>
     </message>
     <message>
         <source>Open all ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle poorten openen</translation>
     </message>
     <message>
         <source>Share the server&apos;s internet connection with the LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>De internetverbinding van de server delen met het LAN</translation>
     </message>
     <message>
         <source>Stop sharing the internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbinding niet meer delen</translation>
     </message>
     <message>
         <source>Share the internet connection?</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbinding delen?</translation>
     </message>
     <message>
         <source>Every device on %1 can then reach the internet through the server, and the internet traffic of the home&apos;s connection carries theirs too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk apparaat op %1 kan dan via de server het internet op, en de internetverbinding van je huis draagt ook hun verkeer.</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Delen</translation>
     </message>
     <message>
         <source>Share the internet connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbinding delen</translation>
     </message>
     <message>
         <source>Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Indeling</translation>
     </message>
     <message>
         <source>LAN interface</source>
-        <translation type="unfinished"></translation>
+        <translation>LAN-interface</translation>
     </message>
     <message>
         <source>Internet through</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet via</translation>
     </message>
     <message>
         <source>Subnet</source>
-        <translation type="unfinished"></translation>
+        <translation>Subnet</translation>
     </message>
     <message>
         <source>Server&apos;s address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres van de server</translation>
     </message>
     <message>
         <source>Addresses handed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitgegeven adressen</translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tot %2</translation>
     </message>
     <message>
         <source>Ports of the server&apos;s services</source>
-        <translation type="unfinished"></translation>
+        <translation>Poorten van de serverdiensten</translation>
     </message>
 </context>
 <context>
     <name>OneShotWatering</name>
     <message>
         <source>Water %1 once</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 eenmalig water geven</translation>
     </message>
     <message>
         <source>%1, %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 tot %3</translation>
     </message>
 </context>
 <context>
     <name>PackagePage</name>
     <message>
         <source>The server did not start the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de installatie niet gestart.</translation>
     </message>
     <message>
         <source>Install version %1 of “%2” on %3?</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1 van “%2” installeren op %3?</translation>
     </message>
     <message>
         <source>the server</source>
-        <translation type="unfinished"></translation>
+        <translation>de server</translation>
     </message>
     <message>
         <source>The server may restart while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kan tijdens de installatie opnieuw opstarten: deze app verliest dan even de verbinding en het laden kan pauzeren tot de server terug is.</translation>
     </message>
     <message>
         <source>Has the server no recent backup? Cancel and make one first with “Make a backup” on the updates page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heeft de server geen recente back-up? Annuleer en maak er eerst een met “Back-up maken” op de pagina Updates.</translation>
     </message>
     <message>
         <source>%1 “%2”?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: “%2”?</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The installation could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De installatie kon niet worden verzonden: de server is niet verbonden.</translation>
     </message>
     <message>
         <source>The server no longer lists this package.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server vermeldt dit pakket niet meer.</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerd</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet geïnstalleerd</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installeren</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” verwijderen?</translation>
     </message>
     <message>
         <source>Remove “%1” from the server? What it does for the home stops.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” van de server verwijderen? Wat het voor je huis doet, stopt dan.</translation>
     </message>
     <message>
         <source>The server removes the package.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server verwijdert het pakket.</translation>
     </message>
     <message>
         <source>Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen</translation>
     </message>
 </context>
 <context>
     <name>PairingDialog</name>
     <message>
         <source>Pairing</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelen</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>%1 Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>PIN</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Signed in. Finishing the pairing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingelogd. Koppelen wordt afgerond…</translation>
     </message>
     <message>
         <source>Loading the sign-in page…</source>
-        <translation type="unfinished"></translation>
+        <translation>Inlogpagina laden…</translation>
     </message>
     <message>
         <source>The sign-in page went on to an address that is no web page; it was not opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>De inlogpagina ging verder naar een adres dat geen webpagina is; het is niet geopend.</translation>
     </message>
     <message>
         <source>The sign-in page could not be loaded here. Sign in in your browser instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>De inlogpagina kon hier niet worden geladen. Log in plaats daarvan in via je browser.</translation>
     </message>
     <message>
         <source>Sign in on this page in your browser:</source>
-        <translation type="unfinished"></translation>
+        <translation>Log in op deze pagina in je browser:</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in browser</translation>
     </message>
     <message>
         <source>The server gave no web page to sign in at, so nothing is opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server gaf geen webpagina om in te loggen, dus er wordt niets geopend.</translation>
     </message>
     <message>
         <source>When the browser says the sign-in is done, paste the address it shows here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Als de browser meldt dat het inloggen klaar is, plak je hier het adres dat hij toont:</translation>
     </message>
     <message>
         <source>This is not the address a finished sign-in ends on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is niet het adres waarop een voltooide aanmelding eindigt.</translation>
     </message>
 </context>
 <context>
     <name>ParamEditor</name>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Less</source>
-        <translation type="unfinished"></translation>
+        <translation>Minder</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
 </context>
 <context>
     <name>PeriodDialog</name>
     <message>
         <source>New period on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe periode op %1</translation>
     </message>
     <message>
         <source>The period must end after it starts.</source>
-        <translation type="unfinished"></translation>
+        <translation>De periode moet eindigen na het begin.</translation>
     </message>
     <message>
         <source>The period overlaps another period of this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>De periode overlapt een andere periode van deze dag.</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>PluginSettingsPage</name>
     <message>
         <source>The connection to the server was lost. This page closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de server is verbroken. Deze pagina wordt gesloten.</translation>
     </message>
     <message>
         <source>The plugin is no longer there. This page closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De plug-in is er niet meer. Deze pagina wordt gesloten.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Nothing was saved: the plugin&apos;s settings could not be loaded from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets opgeslagen: de instellingen van de plug-in konden niet van de server worden geladen.</translation>
     </message>
     <message>
         <source>The settings were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De instellingen zijn niet opgeslagen: %1</translation>
     </message>
     <message>
         <source>No settings to show.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen instellingen om te tonen.</translation>
     </message>
 </context>
 <context>
     <name>PluginsPage</name>
     <message>
         <source>Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins</translation>
     </message>
     <message>
         <source>Search plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins zoeken</translation>
     </message>
     <message>
         <source>No plugin matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen plug-in komt overeen met de zoekopdracht.</translation>
     </message>
     <message>
         <source>No plugin of this server has settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele plug-in van deze server heeft instellingen.</translation>
     </message>
 </context>
 <context>
     <name>PrivacyPolicyDialog</name>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>Accepteren</translation>
     </message>
 </context>
 <context>
     <name>ProblemPage</name>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbonden</translation>
     </message>
     <message>
         <source>Can&apos;t use this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server kan niet worden gebruikt</translation>
     </message>
     <message>
         <source>Back to the servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar de servers</translation>
     </message>
 </context>
 <context>
     <name>PushButtonPage</name>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggen</translation>
     </message>
     <message>
         <source>That did not work</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat is niet gelukt</translation>
     </message>
     <message>
         <source>Press the button on your server</source>
-        <translation type="unfinished"></translation>
+        <translation>Druk op de knop van je server</translation>
     </message>
     <message>
         <source>The server did not confirm the button press.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft het indrukken van de knop niet bevestigd.</translation>
     </message>
     <message>
         <source>The server lets this device in once its button is pressed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server laat dit apparaat toe zodra de knop wordt ingedrukt.</translation>
     </message>
     <message>
         <source>Press the button over Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Knop indrukken via Bluetooth</translation>
     </message>
     <message>
         <source>The button press was sent to the new server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het indrukken van de knop is naar de nieuwe server gestuurd.</translation>
     </message>
     <message>
         <source>The new server is still linked to this device over Bluetooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwe server is nog via Bluetooth met dit apparaat verbonden.</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Sign in with a password instead</source>
-        <translation type="unfinished"></translation>
+        <translation>In plaats daarvan inloggen met een wachtwoord</translation>
     </message>
 </context>
 <context>
     <name>RemoveThingDialog</name>
     <message>
         <source>Rules use this thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels gebruiken dit apparaat</translation>
     </message>
     <message>
         <source>A rule this app does not list</source>
-        <translation type="unfinished"></translation>
+        <translation>Een regel die deze app niet toont</translation>
     </message>
     <message>
         <source>“%1” is used by these rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” wordt gebruikt door deze regels:</translation>
     </message>
     <message>
         <source>Remove the rules together with the thing, or update them so that they no longer use it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijder de regels samen met het apparaat, of pas ze aan zodat ze het niet meer gebruiken.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Update rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels aanpassen</translation>
     </message>
     <message>
         <source>Remove with rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Met regels verwijderen</translation>
     </message>
 </context>
 <context>
     <name>ReportProfilePage</name>
     <message>
         <source>Edit report profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportprofiel bewerken</translation>
     </message>
     <message>
         <source>New report profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw rapportprofiel</translation>
     </message>
     <message>
         <source>Save %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 opslaan</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 toevoegen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Reporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Afzender</translation>
     </message>
     <message>
         <source>The name the report is sent under</source>
-        <translation type="unfinished"></translation>
+        <translation>De naam waaronder het rapport wordt verzonden</translation>
     </message>
     <message>
         <source>Recipients</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvangers</translation>
     </message>
     <message>
         <source>E-mail addresses, separated by commas</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mailadressen, gescheiden door komma&apos;s</translation>
     </message>
     <message>
         <source>Covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvat</translation>
     </message>
     <message>
         <source>All cars and chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auto&apos;s en laadpalen</translation>
     </message>
     <message>
         <source>Chosen chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen laadpalen</translation>
     </message>
     <message>
         <source>Chosen cars</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen auto&apos;s</translation>
     </message>
     <message>
         <source>Period</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>Wekelijks</translation>
     </message>
     <message>
         <source>Monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>Maandelijks</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished"></translation>
+        <translation>Per kwartaal</translation>
     </message>
     <message>
         <source>Every few days</source>
-        <translation type="unfinished"></translation>
+        <translation>Om de paar dagen</translation>
     </message>
     <message>
         <source>Every</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke</translation>
     </message>
     <message>
         <source>days, counted from</source>
-        <translation type="unfinished"></translation>
+        <translation>dagen, geteld vanaf</translation>
     </message>
     <message>
         <source>Send time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzendtijd</translation>
     </message>
     <message>
         <source>Nothing was sent: the server is not reachable or keeps no report profiles.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niets verzonden: de server is niet bereikbaar of bewaart geen rapportprofielen.</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
 </context>
 <context>
     <name>RequestTracker</name>
     <message>
         <source>“%1” could not be sent: there is no connection to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kon niet worden verzonden: er is geen verbinding met de server.</translation>
     </message>
     <message>
         <source>Sending “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” verzenden…</translation>
     </message>
     <message>
         <source>Done: “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar: “%1”.</translation>
     </message>
     <message>
         <source>“%1” was refused: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is geweigerd: %2</translation>
     </message>
     <message>
         <source>“%1” was refused; the server gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is geweigerd; de server gaf geen reden.</translation>
     </message>
     <message>
         <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding is verbroken voordat de server op “%1” antwoordde. Het is mogelijk niet uitgevoerd.</translation>
     </message>
 </context>
 <context>
     <name>RfidEnrollmentPage</name>
     <message>
         <source>Present a new tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe tag aanbieden</translation>
     </message>
     <message>
         <source>The enrollment could not be started: there is no connection to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het registreren kon niet worden gestart: er is geen verbinding met de server.</translation>
     </message>
     <message>
         <source>The tag “%1” of %2 is registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tag “%1” van %2 is geregistreerd.</translation>
     </message>
     <message>
         <source>The enrollment was cancelled; no tag was registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het registreren is geannuleerd; er is geen tag geregistreerd.</translation>
     </message>
     <message>
         <source>No tag was presented in time; no tag was registered.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niet op tijd een tag aangeboden; er is geen tag geregistreerd.</translation>
     </message>
     <message>
         <source>Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadpaal</translation>
     </message>
     <message>
         <source>This server has no charger to present a tag at.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server heeft geen laadpaal om een tag bij aan te bieden.</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Hold the new tag to the reader of “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Houd de nieuwe tag bij de lezer van “%1”.</translation>
     </message>
     <message>
         <source>The charger waits without a time limit.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laadpaal wacht zonder tijdslimiet.</translation>
     </message>
     <message>
         <source>The time is up; waiting for the server…</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijd is om; wachten op de server…</translation>
     </message>
     <message>
         <source>%1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog %1</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Another tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog een tag</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klaar</translation>
     </message>
 </context>
 <context>
     <name>RfidSettingsPage</name>
     <message>
         <source>RFID time limits</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-tijdslimieten</translation>
     </message>
     <message>
         <source>No limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen limiet</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Time limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdslimieten</translation>
     </message>
     <message>
         <source>In seconds, from 1 to 86400; “No limit” (0) lets the server wait as long as it takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>In seconden, van 1 tot 86400; “Geen limiet” (0) laat de server zo lang wachten als nodig is.</translation>
     </message>
     <message>
         <source>Plugging in</source>
-        <translation type="unfinished"></translation>
+        <translation>Aansluiten</translation>
     </message>
     <message>
         <source>An accepted tag&apos;s authorisation expires when no vehicle is plugged in within this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>De autorisatie van een geaccepteerde tag vervalt als er binnen deze tijd geen auto wordt aangesloten.</translation>
     </message>
     <message>
         <source>Presenting a tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag aanbieden</translation>
     </message>
     <message>
         <source>A plugged-in vehicle&apos;s authorisation expires when no valid tag is presented within this time.</source>
-        <translation type="unfinished"></translation>
+        <translation>De autorisatie van een aangesloten auto vervalt als er binnen deze tijd geen geldige tag wordt aangeboden.</translation>
     </message>
     <message>
         <source>Enrolling a new tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe tag registreren</translation>
     </message>
     <message>
         <source>A charger waits this long for a new tag to be presented.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo lang wacht een laadpaal tot er een nieuwe tag wordt aangeboden.</translation>
     </message>
     <message>
         <source>Undo changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen ongedaan maken</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save the time limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdslimieten opslaan</translation>
     </message>
 </context>
 <context>
     <name>RfidTagFields</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Name of the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de tag</translation>
     </message>
     <message>
         <source>For example: Blue card</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijvoorbeeld: blauwe kaart</translation>
     </message>
     <message>
         <source>May authorise charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Mag laden autoriseren</translation>
     </message>
     <message>
         <source>Charging with this tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden met deze tag</translation>
     </message>
     <message>
         <source>Eco: when energy is cheap or the sun shines</source>
-        <translation type="unfinished"></translation>
+        <translation>Eco: als stroom goedkoop is of de zon schijnt</translation>
     </message>
     <message>
         <source>Quick: at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Snel: direct</translation>
     </message>
     <message>
         <source>At most</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaal</translation>
     </message>
     <message>
         <source>Phases</source>
-        <translation type="unfinished"></translation>
+        <translation>Fasen</translation>
     </message>
 </context>
 <context>
     <name>RfidTagPage</name>
     <message>
         <source>New RFID tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe RFID-tag</translation>
     </message>
     <message>
         <source>RFID tag</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-tag</translation>
     </message>
     <message>
         <source>Add tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag toevoegen</translation>
     </message>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wijzigen</translation>
     </message>
     <message>
         <source>Code of the tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Code van de tag</translation>
     </message>
     <message>
         <source>As printed on the tag or card</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoals gedrukt op de tag of kaart</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
     <name>RfidTagsPage</name>
     <message>
         <source>RFID tags</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-tags</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Add by code</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen via code</translation>
     </message>
     <message>
         <source>Present at a charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanbieden bij een laadpaal</translation>
     </message>
     <message>
         <source>Time limits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdslimieten</translation>
     </message>
     <message>
         <source>No RFID tag is registered on this server yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen RFID-tag geregistreerd op deze server.</translation>
     </message>
     <message>
         <source>This account has no RFID tag.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit account heeft geen RFID-tag.</translation>
     </message>
     <message>
         <source>Unnamed tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamloze tag</translation>
     </message>
     <message>
         <source>authorises charging</source>
-        <translation type="unfinished"></translation>
+        <translation>autoriseert laden</translation>
     </message>
     <message>
         <source>disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>uitgeschakeld</translation>
     </message>
     <message>
         <source>Tag %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag %1</translation>
     </message>
     <message>
         <source>Remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag verwijderen</translation>
     </message>
     <message>
         <source>Remove the tag “%1”? It no longer authorises charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tag “%1” verwijderen? Hij autoriseert dan geen laden meer.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderen</translation>
     </message>
 </context>
 <context>
     <name>RfidTexts</name>
     <message>
         <source>The server finds something wrong with “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server vindt iets mis met “%1”.</translation>
     </message>
     <message>
         <source>The server has no account of that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft geen account met die naam.</translation>
     </message>
     <message>
         <source>The server does not know this tag (any more).</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kent deze tag niet (meer).</translation>
     </message>
     <message>
         <source>This tag is registered already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze tag is al geregistreerd.</translation>
     </message>
     <message>
         <source>The server does not accept this charging profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server accepteert dit laadprofiel niet.</translation>
     </message>
     <message>
         <source>The charger is waiting for a tag already.</source>
-        <translation type="unfinished"></translation>
+        <translation>De laadpaal wacht al op een tag.</translation>
     </message>
     <message>
         <source>The server knows no such enrollment (any more).</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kent deze registratie niet (meer).</translation>
     </message>
     <message>
         <source>The server could not do “%1”. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kon “%1” niet uitvoeren. Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>Eco charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Eco-laden</translation>
     </message>
     <message>
         <source>up to %1 A</source>
-        <translation type="unfinished"></translation>
+        <translation>tot %1 A</translation>
     </message>
     <message>
         <source>on one phase</source>
-        <translation type="unfinished"></translation>
+        <translation>op één fase</translation>
     </message>
     <message>
         <source>on %1 phases</source>
-        <translation type="unfinished"></translation>
+        <translation>op %1 fasen</translation>
     </message>
     <message>
         <source>Quick charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelladen</translation>
     </message>
     <message>
         <source>Quick charging, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelladen, %1</translation>
     </message>
 </context>
 <context>
     <name>RuleCompleteness</name>
     <message>
         <source>a name</source>
-        <translation type="unfinished"></translation>
+        <translation>een naam</translation>
     </message>
     <message>
         <source>what starts it (an event, a time or a condition) or “Can be run by hand”</source>
-        <translation type="unfinished"></translation>
+        <translation>wat de regel start (een gebeurtenis, een tijd of een voorwaarde) of “Handmatig uit te voeren”</translation>
     </message>
     <message>
         <source>an action</source>
-        <translation type="unfinished"></translation>
+        <translation>een actie</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>Still missing: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog ontbrekend: %1.</translation>
     </message>
 </context>
 <context>
     <name>RuleEditorPage</name>
     <message>
         <source>New rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe regel</translation>
     </message>
     <message>
         <source>Edit rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel bewerken</translation>
     </message>
     <message>
         <source>This rule holds a comparison that this program cannot send, so it cannot be saved here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze regel bevat een vergelijking die dit programma niet kan verzenden, dus hij kan hier niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>Not connected to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbonden met de server.</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered: the rule may not have been saved. Save again once connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding viel weg voordat de server antwoordde: de regel is mogelijk niet opgeslagen. Sla opnieuw op zodra er verbinding is.</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerpen</translation>
     </message>
     <message>
         <source>Discard changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen verwerpen?</translation>
     </message>
     <message>
         <source>The changes to this rule are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijzigingen aan deze regel zijn niet opgeslagen.</translation>
     </message>
     <message>
         <source>All of these</source>
-        <translation type="unfinished"></translation>
+        <translation>Al deze</translation>
     </message>
     <message>
         <source>Any of these</source>
-        <translation type="unfinished"></translation>
+        <translation>Een van deze</translation>
     </message>
     <message>
         <source>How the conditions of this group join</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe de voorwaarden van deze groep samenhangen</translation>
     </message>
     <message>
         <source>No condition yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen voorwaarde</translation>
     </message>
     <message>
         <source>Add a condition to this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Een voorwaarde aan deze groep toevoegen</translation>
     </message>
     <message>
         <source>Add a group to this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Een groep aan deze groep toevoegen</translation>
     </message>
     <message>
         <source>Remove this group</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze groep verwijderen</translation>
     </message>
     <message>
         <source>Remove this condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze voorwaarde verwijderen</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Name of the rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de regel</translation>
     </message>
     <message>
         <source>Saving…</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan…</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakeld</translation>
     </message>
     <message>
         <source>Can be run by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig uit te voeren</translation>
     </message>
     <message>
         <source>When</source>
-        <translation type="unfinished"></translation>
+        <translation>Wanneer</translation>
     </message>
     <message>
         <source>Only if</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen als</translation>
     </message>
     <message>
         <source>Add a group</source>
-        <translation type="unfinished"></translation>
+        <translation>Een groep toevoegen</translation>
     </message>
     <message>
         <source>Do</source>
-        <translation type="unfinished"></translation>
+        <translation>Doen</translation>
     </message>
     <message>
         <source>Afterwards do</source>
-        <translation type="unfinished"></translation>
+        <translation>Daarna doen</translation>
     </message>
     <message>
         <source>Time spans</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvakken</translation>
     </message>
     <message>
         <source>Points in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdstippen</translation>
     </message>
 </context>
 <context>
     <name>RuleFiller</name>
     <message>
         <source>Which ones start the rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke starten de regel?</translation>
     </message>
     <message>
         <source>Which one starts the rule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke start de regel?</translation>
     </message>
     <message>
         <source>Which ones does the rule look at?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar welke kijkt de regel?</translation>
     </message>
     <message>
         <source>Which one does the rule look at?</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar welke kijkt de regel?</translation>
     </message>
     <message>
         <source>Which ones should act?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke moeten iets doen?</translation>
     </message>
     <message>
         <source>Which one should act?</source>
-        <translation type="unfinished"></translation>
+        <translation>Welke moet iets doen?</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2</translation>
     </message>
     <message>
         <source>%1 of %2 (%3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van %2 (%3)</translation>
     </message>
     <message>
         <source>any %1</source>
-        <translation type="unfinished"></translation>
+        <translation>een van de %1</translation>
     </message>
     <message>
         <source>A thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Een apparaat</translation>
     </message>
 </context>
 <context>
     <name>RulePartDialog</name>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie</translation>
     </message>
     <message>
         <source>Add an event</source>
-        <translation type="unfinished"></translation>
+        <translation>Een gebeurtenis toevoegen</translation>
     </message>
     <message>
         <source>Add a condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Een voorwaarde toevoegen</translation>
     </message>
     <message>
         <source>Add an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Een actie toevoegen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Every thing of a kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle apparaten van een soort</translation>
     </message>
     <message>
         <source>Kind of thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Soort apparaat</translation>
     </message>
     <message>
         <source>Choose a kind of thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een soort apparaat</translation>
     </message>
     <message>
         <source>Thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>Choose a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een apparaat</translation>
     </message>
     <message>
         <source>Choose an event</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een gebeurtenis</translation>
     </message>
     <message>
         <source>Choose a state</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een status</translation>
     </message>
     <message>
         <source>Choose an action</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een actie</translation>
     </message>
     <message>
         <source>Compared with</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergeleken met</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergelijking</translation>
     </message>
     <message>
         <source>a value</source>
-        <translation type="unfinished"></translation>
+        <translation>een waarde</translation>
     </message>
     <message>
         <source>another thing&apos;s state</source>
-        <translation type="unfinished"></translation>
+        <translation>de status van een ander apparaat</translation>
     </message>
     <message>
         <source>Choose the other thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies het andere apparaat</translation>
     </message>
     <message>
         <source>Other thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ander apparaat</translation>
     </message>
     <message>
         <source>Choose its state</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de status ervan</translation>
     </message>
     <message>
         <source>Other thing&apos;s state</source>
-        <translation type="unfinished"></translation>
+        <translation>Status van het andere apparaat</translation>
     </message>
     <message>
         <source>Only when %1 is</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen als %1 is</translation>
     </message>
     <message>
         <source>a fixed value</source>
-        <translation type="unfinished"></translation>
+        <translation>een vaste waarde</translation>
     </message>
     <message>
         <source>the event&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>de waarde van de gebeurtenis</translation>
     </message>
     <message>
         <source>a thing&apos;s state</source>
-        <translation type="unfinished"></translation>
+        <translation>de status van een apparaat</translation>
     </message>
     <message>
         <source>Where %1 comes from</source>
-        <translation type="unfinished"></translation>
+        <translation>Waar %1 vandaan komt</translation>
     </message>
     <message>
         <source>Choose the event&apos;s value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de waarde van de gebeurtenis</translation>
     </message>
     <message>
         <source>Event value</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarde van de gebeurtenis</translation>
     </message>
 </context>
 <context>
     <name>RulePartTexts</name>
     <message>
         <source>Unknown thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend apparaat</translation>
     </message>
     <message>
         <source>Things of another kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten van een andere soort</translation>
     </message>
     <message>
         <source>EV chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadpalen</translation>
     </message>
     <message>
         <source>Smart meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Slimme meters</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>aan</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>uit</translation>
     </message>
     <message>
         <source>Any %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Een van de %1: %2</translation>
     </message>
     <message>
         <source>unknown event</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende gebeurtenis</translation>
     </message>
     <message>
         <source>unknown state</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende status</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> of </translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> en </translation>
     </message>
     <message>
         <source>Every %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1: %2</translation>
     </message>
     <message>
         <source>unknown action</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende actie</translation>
     </message>
     <message>
         <source>from the event</source>
-        <translation type="unfinished"></translation>
+        <translation>uit de gebeurtenis</translation>
     </message>
     <message>
         <source>from the event&apos;s %1</source>
-        <translation type="unfinished"></translation>
+        <translation>uit %1 van de gebeurtenis</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>uit %1</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>unknown repetition</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekende herhaling</translation>
     </message>
     <message>
         <source>once</source>
-        <translation type="unfinished"></translation>
+        <translation>eenmalig</translation>
     </message>
     <message>
         <source>every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>elk uur</translation>
     </message>
     <message>
         <source>every day</source>
-        <translation type="unfinished"></translation>
+        <translation>elke dag</translation>
     </message>
     <message>
         <source>every week</source>
-        <translation type="unfinished"></translation>
+        <translation>elke week</translation>
     </message>
     <message>
         <source>every month</source>
-        <translation type="unfinished"></translation>
+        <translation>elke maand</translation>
     </message>
     <message>
         <source>every year</source>
-        <translation type="unfinished"></translation>
+        <translation>elk jaar</translation>
     </message>
     <message>
         <source>From %1 for %2 min, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanaf %1 gedurende %2 min, %3</translation>
     </message>
     <message>
         <source>At %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Om %1, %2</translation>
     </message>
     <message>
         <source>The rule&apos;s id is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>De id van de regel is niet geldig.</translation>
     </message>
     <message>
         <source>The server does not know this rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kent deze regel niet.</translation>
     </message>
     <message>
         <source>A thing of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een apparaat van de regel bestaat niet.</translation>
     </message>
     <message>
         <source>An event of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een gebeurtenis van de regel bestaat niet.</translation>
     </message>
     <message>
         <source>A state of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een status van de regel bestaat niet.</translation>
     </message>
     <message>
         <source>An action of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een actie van de regel bestaat niet.</translation>
     </message>
     <message>
         <source>A parameter of the rule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een parameter van de regel is niet geldig.</translation>
     </message>
     <message>
         <source>The rule is not built correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>De regel is niet correct opgebouwd.</translation>
     </message>
     <message>
         <source>A parameter of the rule is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ontbreekt een parameter van de regel.</translation>
     </message>
     <message>
         <source>An action parameter is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een actieparameter is niet geldig.</translation>
     </message>
     <message>
         <source>A value of the condition is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een waarde van de voorwaarde is niet geldig.</translation>
     </message>
     <message>
         <source>The types of the rule do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>De typen van de regel komen niet overeen.</translation>
     </message>
     <message>
         <source>The rule cannot be run by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>De regel kan niet handmatig worden uitgevoerd.</translation>
     </message>
     <message>
         <source>The times of the rule are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tijden van de regel zijn niet geldig.</translation>
     </message>
     <message>
         <source>The repetition of the rule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>De herhaling van de regel is niet geldig.</translation>
     </message>
     <message>
         <source>A period of the rule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een periode van de regel is niet geldig.</translation>
     </message>
     <message>
         <source>A time of the rule is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tijd van de regel is niet geldig.</translation>
     </message>
     <message>
         <source>An action takes a value from an event, which this rule cannot give.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een actie neemt een waarde uit een gebeurtenis die deze regel niet kan leveren.</translation>
     </message>
     <message>
         <source>The rule has no exit actions.</source>
-        <translation type="unfinished"></translation>
+        <translation>De regel heeft geen eindacties.</translation>
     </message>
     <message>
         <source>An interface of the rule does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een interface van de regel bestaat niet.</translation>
     </message>
     <message>
         <source>The server gave no reason.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server gaf geen reden.</translation>
     </message>
 </context>
 <context>
     <name>RuleRequests</name>
     <message>
         <source>“%1” cannot be changed here: it uses a condition this app does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kan hier niet worden gewijzigd: er wordt een voorwaarde gebruikt die deze app niet kent.</translation>
     </message>
     <message>
         <source>Remove rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel verwijderen</translation>
     </message>
     <message>
         <source>Remove “%1” from the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” van de server verwijderen?</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>RuleRow</name>
     <message>
         <source>Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingeschakeld</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>RulesView</name>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènes</translation>
     </message>
     <message>
         <source>New rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe regel</translation>
     </message>
     <message>
         <source>This server has no rules yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server heeft nog geen regels.</translation>
     </message>
 </context>
 <context>
     <name>SceneTile</name>
     <message>
         <source>Scene not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène niet gevonden</translation>
     </message>
 </context>
 <context>
     <name>ScenesPage</name>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènes</translation>
     </message>
     <message>
         <source>Not connected to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbonden met de server.</translation>
     </message>
     <message>
         <source>“%1” was sent to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is naar de server gestuurd.</translation>
     </message>
     <message>
         <source>No rule of this server can be run by hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele regel van deze server kan handmatig worden uitgevoerd.</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoeren</translation>
     </message>
 </context>
 <context>
     <name>ScriptEditorPage</name>
     <message>
         <source>New script</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw script</translation>
     </message>
     <message>
         <source>The server does not know this script any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kent dit script niet meer.</translation>
     </message>
     <message>
         <source>The server did not take the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft het script niet aangenomen.</translation>
     </message>
     <message>
         <source>The server failed to store the script.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kon het script niet opslaan.</translation>
     </message>
     <message>
         <source>The connection was lost before the server answered.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding is verbroken voordat de server antwoordde.</translation>
     </message>
     <message>
         <source>The server has this version already.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft deze versie al.</translation>
     </message>
     <message>
         <source>Not connected to the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbonden met de server.</translation>
     </message>
     <message>
         <source>Deploying…</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeren…</translation>
     </message>
     <message>
         <source>Deployed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geactiveerd.</translation>
     </message>
     <message>
         <source>The script could not be loaded. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het script kon niet worden geladen. %1</translation>
     </message>
     <message>
         <source>Name of the script</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van het script</translation>
     </message>
     <message>
         <source>Deploy</source>
-        <translation type="unfinished"></translation>
+        <translation>Activeren</translation>
     </message>
     <message>
         <source>This is your autosaved version, which is not deployed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is je automatisch opgeslagen versie, die nog niet is geactiveerd.</translation>
     </message>
     <message>
         <source>Load the deployed version</source>
-        <translation type="unfinished"></translation>
+        <translation>Geactiveerde versie laden</translation>
     </message>
     <message>
         <source>Replace your autosaved edits with the version deployed on the server? Your edits are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je automatisch opgeslagen bewerkingen vervangen door de versie die op de server is geactiveerd? Je bewerkingen gaan verloren.</translation>
     </message>
     <message>
         <source>Discard edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerkingen verwerpen</translation>
     </message>
     <message>
         <source>Loading the script…</source>
-        <translation type="unfinished"></translation>
+        <translation>Script laden…</translation>
     </message>
     <message>
         <source>Console</source>
-        <translation type="unfinished"></translation>
+        <translation>Console</translation>
     </message>
     <message>
         <source>The script&apos;s output shows here.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uitvoer van het script verschijnt hier.</translation>
     </message>
 </context>
 <context>
     <name>ScriptsPage</name>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>The server does not know this script.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kent dit script niet.</translation>
     </message>
     <message>
         <source>The script is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het script is niet geldig.</translation>
     </message>
     <message>
         <source>The server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout opgetreden op de server.</translation>
     </message>
     <message>
         <source>Search scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts zoeken</translation>
     </message>
     <message>
         <source>New script</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw script</translation>
     </message>
     <message>
         <source>Loading scripts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts laden…</translation>
     </message>
     <message>
         <source>No script matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen script komt overeen met de zoekopdracht.</translation>
     </message>
     <message>
         <source>This server has no scripts yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server heeft nog geen scripts.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove script</source>
-        <translation type="unfinished"></translation>
+        <translation>Script verwijderen</translation>
     </message>
     <message>
         <source>Remove “%1” from the server? It stops running there.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” van de server verwijderen? Het script draait daar dan niet meer.</translation>
     </message>
     <message>
         <source>Rename script</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van script wijzigen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
 </context>
 <context>
     <name>SensorTile</name>
     <message>
         <source>Sensor not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor niet gevonden</translation>
     </message>
 </context>
 <context>
     <name>ServerConfigurationPage</name>
     <message>
         <source>Server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverconfiguratie</translation>
     </message>
     <message>
         <source>End the remote connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe verbinding beëindigen</translation>
     </message>
     <message>
         <source>Stop reaching this server through the remote proxy? Apps that connect from elsewhere lose the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server niet meer via de externe proxy bereiken? Apps die van elders verbinden, verliezen de verbinding.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding verbreken</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemeen</translation>
     </message>
     <message>
         <source>Server name</source>
-        <translation type="unfinished"></translation>
+        <translation>Servernaam</translation>
     </message>
     <message>
         <source>Debug server</source>
-        <translation type="unfinished"></translation>
+        <translation>Debugserver</translation>
     </message>
     <message>
         <source>Remote connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe verbinding</translation>
     </message>
     <message>
         <source>Reachable through the remote proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereikbaar via de externe proxy</translation>
     </message>
     <message>
         <source>Through %1, port %2, encrypted and with a login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Via %1, poort %2, versleuteld en met inloggen.</translation>
     </message>
     <message>
         <source>This edition names no remote proxy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze editie noemt geen externe proxy.</translation>
     </message>
     <message>
         <source>TCP</source>
-        <translation type="unfinished"></translation>
+        <translation>TCP</translation>
     </message>
     <message>
         <source>No TCP listener.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen TCP-verbindingspunt.</translation>
     </message>
     <message>
         <source>WebSocket</source>
-        <translation type="unfinished"></translation>
+        <translation>WebSocket</translation>
     </message>
     <message>
         <source>No WebSocket listener.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen WebSocket-verbindingspunt.</translation>
     </message>
     <message>
         <source>Web servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Webservers</translation>
     </message>
     <message>
         <source>No web server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen webserver.</translation>
     </message>
 </context>
 <context>
     <name>ServerLogPage</name>
     <message>
         <source>Server log</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverlogboek</translation>
     </message>
     <message>
         <source>Search the entries loaded so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken in de tot nu toe geladen items</translation>
     </message>
     <message>
         <source>No entry loaded so far matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen tot nu toe geladen item komt overeen met de zoekopdracht.</translation>
     </message>
     <message>
         <source>The server has logged nothing yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft nog niets gelogd.</translation>
     </message>
 </context>
 <context>
     <name>ServerLoggingPage</name>
     <message>
         <source>Server logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverlogging</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>Kritiek</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>Filter categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Categorieën filteren</translation>
     </message>
     <message>
         <source>No category matches the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen categorie komt overeen met het filter.</translation>
     </message>
     <message>
         <source>The server lists no logging categories.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server vermeldt geen logcategorieën.</translation>
     </message>
 </context>
 <context>
     <name>ServerMainView</name>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverinstellingen</translation>
     </message>
     <message>
         <source>Server log</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverlogboek</translation>
     </message>
     <message>
         <source>Air conditioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimaatregeling</translation>
     </message>
     <message>
         <source>Charging reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadrapporten</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning</translation>
     </message>
     <message>
         <source>EV dashboard</source>
-        <translation type="unfinished"></translation>
+        <translation>EV-dashboard</translation>
     </message>
     <message>
         <source>RFID tags</source>
-        <translation type="unfinished"></translation>
+        <translation>RFID-tags</translation>
     </message>
     <message>
         <source>Gateway LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway-LAN</translation>
     </message>
     <message>
         <source>Main views…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdweergaven…</translation>
     </message>
     <message>
         <source>Theme…</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema…</translation>
     </message>
     <message>
         <source>Leave this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server verlaten</translation>
     </message>
     <message>
         <source>Connected again. Loading…</source>
-        <translation type="unfinished"></translation>
+        <translation>Weer verbonden. Laden…</translation>
     </message>
     <message>
         <source>Try now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu proberen</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaten</translation>
     </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>
     <message>
         <source>Server settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverinstellingen</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk</translation>
     </message>
     <message>
         <source>Zigbee</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigbee</translation>
     </message>
     <message>
         <source>Z-Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave</translation>
     </message>
     <message>
         <source>Modbus RTU</source>
-        <translation type="unfinished"></translation>
+        <translation>Modbus RTU</translation>
     </message>
     <message>
         <source>Server configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverconfiguratie</translation>
     </message>
     <message>
         <source>MQTT broker</source>
-        <translation type="unfinished"></translation>
+        <translation>MQTT-broker</translation>
     </message>
     <message>
         <source>Server logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverlogging</translation>
     </message>
     <message>
         <source>Developer tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwikkelaarstools</translation>
     </message>
     <message>
         <source>Plugins</source>
-        <translation type="unfinished"></translation>
+        <translation>Plug-ins</translation>
     </message>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-ups</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Scripts</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers</translation>
     </message>
     <message>
         <source>There is nothing to set up on this server yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog niets in te stellen op deze server.</translation>
     </message>
 </context>
 <context>
     <name>ServersDrawer</name>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servers</translation>
     </message>
     <message>
         <source>New connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe verbinding</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden</translation>
     </message>
     <message>
         <source>Remove this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server verwijderen</translation>
     </message>
     <message>
         <source>this connection</source>
-        <translation type="unfinished"></translation>
+        <translation>deze verbinding</translation>
     </message>
     <message>
         <source>Add a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Een server toevoegen</translation>
     </message>
 </context>
 <context>
     <name>ServersPage</name>
     <message>
         <source>Connect to a server</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met een server</translation>
     </message>
     <message>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer</translation>
     </message>
     <message>
         <source>Theme…</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema…</translation>
     </message>
     <message>
         <source>Enter an address like zintus://192.168.0.10:2222, ws://server:4444, host:port or tunnels://proxy:port?uuid=server-uuid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een adres in zoals zintus://192.168.0.10:2222, ws://server:4444, host:poort of tunnels://proxy:poort?uuid=server-uuid.</translation>
     </message>
     <message>
         <source>The server&apos;s uuid looks like 5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42.</source>
-        <translation type="unfinished"></translation>
+        <translation>De uuid van de server ziet eruit als 5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42.</translation>
     </message>
     <message>
         <source>Enter the proxy&apos;s host name or IP address and its port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer de hostnaam of het IP-adres van de proxy en de poort in.</translation>
     </message>
     <message>
         <source>Servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Servers</translation>
     </message>
     <message>
         <source>Searching this network for servers…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit netwerk wordt doorzocht op servers…</translation>
     </message>
     <message>
         <source>Already open under Servers in the menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Al geopend onder Servers in het menu</translation>
     </message>
     <message>
         <source>Found on this network</source>
-        <translation type="unfinished"></translation>
+        <translation>Gevonden op dit netwerk</translation>
     </message>
     <message>
         <source>Not found on this network yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niet gevonden op dit netwerk</translation>
     </message>
     <message>
         <source>Known</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekend</translation>
     </message>
     <message>
         <source>Unnamed server</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamloze server</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie %1</translation>
     </message>
     <message>
         <source>An encrypted connection to this server exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat een versleutelde verbinding met deze server</translation>
     </message>
     <message>
         <source>Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradres</translation>
     </message>
     <message>
         <source>zintus://192.168.0.10:2222</source>
-        <translation type="unfinished"></translation>
+        <translation>zintus://192.168.0.10:2222</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>A zintu://, zintus://, ws:// or wss:// address, or a tunnel through a remote proxy as tunnels://proxy:port?uuid=server-uuid. A host alone connects encrypted (zintus://); without a port the server&apos;s usual one is taken (2222, or 4444 for ws:// and wss://).</source>
-        <translation type="unfinished"></translation>
+        <translation>Een zintu://-, zintus://-, ws://- of wss://-adres, of een tunnel via een externe proxy als tunnels://proxy:poort?uuid=server-uuid. Alleen een host verbindt versleuteld (zintus://); zonder poort wordt de gebruikelijke poort van de server genomen (2222, of 4444 voor ws:// en wss://).</translation>
     </message>
     <message>
         <source>Set up a new server&apos;s Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi van een nieuwe server instellen</translation>
     </message>
     <message>
         <source>Through a remote proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Via een externe proxy</translation>
     </message>
     <message>
         <source>A remote proxy joins this device to a server that it cannot reach directly. The proxy sees the whole session: only the link to the proxy can be encrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een externe proxy verbindt dit apparaat met een server die het niet rechtstreeks kan bereiken. De proxy ziet de hele sessie: alleen de verbinding naar de proxy kan worden versleuteld.</translation>
     </message>
     <message>
         <source>Proxy address</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxyadres</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort</translation>
     </message>
     <message>
         <source>proxy.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>proxy.example.com</translation>
     </message>
     <message>
         <source>2213</source>
-        <translation type="unfinished"></translation>
+        <translation>2213</translation>
     </message>
     <message>
         <source>The server&apos;s uuid</source>
-        <translation type="unfinished"></translation>
+        <translation>De uuid van de server</translation>
     </message>
     <message>
         <source>5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42</source>
-        <translation type="unfinished"></translation>
+        <translation>5e1f0d3a-7c2b-4e8e-9a51-0d3c1e7b9f42</translation>
     </message>
     <message>
         <source>Encrypted link to the proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelde verbinding naar de proxy</translation>
     </message>
     <message>
         <source>Connect through the proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden via de proxy</translation>
     </message>
 </context>
 <context>
     <name>SetupPage</name>
     <message>
         <source>Set up the server</source>
-        <translation type="unfinished"></translation>
+        <translation>De server instellen</translation>
     </message>
     <message>
         <source>The server did not create the user (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de gebruiker niet aangemaakt (%1).</translation>
     </message>
     <message>
         <source>The user was created, but signing in failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruiker is aangemaakt, maar het inloggen is mislukt.</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom</translation>
     </message>
     <message>
         <source>This server has no users yet. Create the first one; it can manage the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server heeft nog geen gebruikers. Maak de eerste aan; die kan de server beheren.</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord herhalen</translation>
     </message>
     <message>
         <source>The passwords differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wachtwoorden zijn niet gelijk.</translation>
     </message>
     <message>
         <source>Create user</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruiker aanmaken</translation>
     </message>
     <message>
         <source>Use the button on the server instead</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik in plaats daarvan de knop op de server</translation>
     </message>
 </context>
 <context>
     <name>StateTile</name>
     <message>
         <source>State not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Status niet gevonden</translation>
     </message>
 </context>
 <context>
     <name>StateTimeline</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
 </context>
 <context>
     <name>SupportPage</name>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuning</translation>
     </message>
     <message>
         <source>No mail service is set up in this program, so support requests cannot be sent from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>In dit programma is geen maildienst ingesteld, dus ondersteuningsverzoeken kunnen hier niet worden verzonden.</translation>
     </message>
     <message>
         <source>Your request went out. Support will answer by e-mail.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je verzoek is verzonden. Ondersteuning antwoordt per e-mail.</translation>
     </message>
     <message>
         <source>Your request could not be sent. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je verzoek kon niet worden verzonden. Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>%1 support request</source>
-        <translation type="unfinished"></translation>
+        <translation>Ondersteuningsverzoek %1</translation>
     </message>
     <message>
         <source>Describe what happened. The app adds its version and the server&apos;s name, version and id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschrijf wat er is gebeurd. De app voegt zijn versie en de naam, versie en id van de server toe.</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Je naam</translation>
     </message>
     <message>
         <source>Your e-mail address</source>
-        <translation type="unfinished"></translation>
+        <translation>Je e-mailadres</translation>
     </message>
     <message>
         <source>Your message</source>
-        <translation type="unfinished"></translation>
+        <translation>Je bericht</translation>
     </message>
     <message>
         <source>Attach picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding bijvoegen</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzenden</translation>
     </message>
 </context>
 <context>
     <name>SystemPage</name>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>the server could not do it.</source>
-        <translation type="unfinished"></translation>
+        <translation>de server kon het niet uitvoeren.</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan/uit</translation>
     </message>
     <message>
         <source>This server cannot be restarted or switched off from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server kan hier niet opnieuw worden opgestart of uitgeschakeld.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstarten</translation>
     </message>
     <message>
         <source>Restart the server software? The server is away for a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>De serversoftware herstarten? De server is even niet bereikbaar.</translation>
     </message>
     <message>
         <source>Reboot</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw opstarten</translation>
     </message>
     <message>
         <source>Reboot the server&apos;s device? It is away until it has started again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat van de server opnieuw opstarten? Het is niet bereikbaar tot het weer is opgestart.</translation>
     </message>
     <message>
         <source>Shut down</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitschakelen</translation>
     </message>
     <message>
         <source>Shut the server&apos;s device down? It stays off until someone switches it on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat van de server uitschakelen? Het blijft uit tot iemand het weer aanzet.</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrieksreset</translation>
     </message>
     <message>
         <source>Reset the server to its factory settings? Every thing, rule, user and setting on it is erased.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server terugzetten naar de fabrieksinstellingen? Alle apparaten, regels, gebruikers en instellingen erop worden gewist.</translation>
     </message>
     <message>
         <source>Date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum en tijd</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Time zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdzone</translation>
     </message>
     <message>
         <source>Search by city or offset, such as UTC+1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken op stad of verschil, zoals UTC+1</translation>
     </message>
     <message>
         <source>Set automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch instellen</translation>
     </message>
     <message>
         <source>The server does not let its clock be set from here.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server staat niet toe dat de klok hier wordt ingesteld.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>Serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienummer</translation>
     </message>
     <message>
         <source>Not reported</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gemeld</translation>
     </message>
     <message>
         <source>Set the server&apos;s clock</source>
-        <translation type="unfinished"></translation>
+        <translation>De klok van de server instellen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Set clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Klok instellen</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaar</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Maand</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Dag</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Uur</translation>
     </message>
     <message>
         <source>Minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuut</translation>
     </message>
 </context>
 <context>
     <name>TagUidScanEntry</name>
     <message>
         <source>Cancel scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen annuleren</translation>
     </message>
     <message>
         <source>Scan tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag scannen</translation>
     </message>
 </context>
 <context>
     <name>TemplateRoadPage</name>
     <message>
         <source>A few more details</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog een paar details</translation>
     </message>
     <message>
         <source>Any of them</source>
-        <translation type="unfinished"></translation>
+        <translation>Een van deze</translation>
     </message>
     <message>
         <source>No thing can fill this part.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen apparaat kan dit onderdeel invullen.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende</translation>
     </message>
     <message>
         <source>Review the rule</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel controleren</translation>
     </message>
 </context>
 <context>
     <name>TextStateChart</name>
     <message>
         <source>No data for this period</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen gegevens voor deze periode</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>ThemeDialog</name>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thema</translation>
     </message>
     <message>
         <source>The theme is set by the program&apos;s command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het thema wordt bepaald door de opdrachtregel van het programma.</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht</translation>
     </message>
     <message>
         <source>Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Donker</translation>
     </message>
     <message>
         <source>Follow the system</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem volgen</translation>
     </message>
 </context>
 <context>
     <name>ThingEventList</name>
     <message>
         <source>Nothing logged yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog niets gelogd.</translation>
     </message>
 </context>
 <context>
     <name>ThingHistoryPage</name>
     <message>
         <source>History of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis van %1</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafieken</translation>
     </message>
     <message>
         <source>Bars</source>
-        <translation type="unfinished"></translation>
+        <translation>Staven</translation>
     </message>
     <message>
         <source>Events and actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenissen en acties</translation>
     </message>
     <message>
         <source>Shaded: not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Gearceerd: niet verbonden</translation>
     </message>
     <message>
         <source>6 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>6 uur</translation>
     </message>
     <message>
         <source>24 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>24 uur</translation>
     </message>
     <message>
         <source>7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dagen</translation>
     </message>
     <message>
         <source>Chosen period</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekozen periode</translation>
     </message>
     <message>
         <source>Choose…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiezen…</translation>
     </message>
     <message>
         <source>Earlier</source>
-        <translation type="unfinished"></translation>
+        <translation>Eerder</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonen</translation>
     </message>
     <message>
         <source>Per minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Per minuut</translation>
     </message>
     <message>
         <source>Per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Per uur</translation>
     </message>
     <message>
         <source>Per day</source>
-        <translation type="unfinished"></translation>
+        <translation>Per dag</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie</translation>
     </message>
 </context>
 <context>
     <name>ThingPage</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen uit favorieten</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan favorieten</translation>
     </message>
     <message>
         <source>States</source>
-        <translation type="unfinished"></translation>
+        <translation>Statussen</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acties</translation>
     </message>
     <message>
         <source>Events</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenissen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>Write NFC tag</source>
-        <translation type="unfinished"></translation>
+        <translation>NFC-tag schrijven</translation>
     </message>
     <message>
         <source>Set…</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen…</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoeren</translation>
     </message>
     <message>
         <source>last at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>laatst om %1</translation>
     </message>
     <message>
         <source>not seen yet</source>
-        <translation type="unfinished"></translation>
+        <translation>nog niet gezien</translation>
     </message>
     <message>
         <source>Logged</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelogd</translation>
     </message>
     <message>
         <source>IO links</source>
-        <translation type="unfinished"></translation>
+        <translation>IO-koppelingen</translation>
     </message>
     <message>
         <source>Not linked</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gekoppeld</translation>
     </message>
     <message>
         <source>unknown thing</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekend apparaat</translation>
     </message>
     <message>
         <source>(inverted)</source>
-        <translation type="unfinished"></translation>
+        <translation>(omgekeerd)</translation>
     </message>
     <message>
         <source>Remove link</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppeling verwijderen</translation>
     </message>
     <message>
         <source>Link…</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppelen…</translation>
     </message>
     <message>
         <source>“%1” will no longer follow or drive the linked thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” zal het gekoppelde apparaat niet meer volgen of aansturen.</translation>
     </message>
     <message>
         <source>Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels</translation>
     </message>
     <message>
         <source>No rule involves this thing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkele regel gebruikt dit apparaat.</translation>
     </message>
     <message>
         <source>New rule for this thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe regel voor dit apparaat</translation>
     </message>
     <message>
         <source>Logged by the server</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelogd door de server</translation>
     </message>
     <message>
         <source>State: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: %1</translation>
     </message>
     <message>
         <source>Event: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebeurtenis: %1</translation>
     </message>
     <message>
         <source>Action: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Actie: %1</translation>
     </message>
 </context>
 <context>
     <name>ThingRoleEditor</name>
     <message>
         <source>A thing this server does not list</source>
-        <translation type="unfinished"></translation>
+        <translation>Een apparaat dat deze server niet vermeldt</translation>
     </message>
     <message>
         <source>Remove from the zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen uit de zone</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>No other thing fits</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen ander apparaat past</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
 </context>
 <context>
     <name>ThingSettingsPage</name>
     <message>
         <source>Thing settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatinstellingen</translation>
     </message>
     <message>
         <source>The connection to the server was lost. This page closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de server is verbroken. Deze pagina wordt gesloten.</translation>
     </message>
     <message>
         <source>The thing is no longer there. This page closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is er niet meer. Deze pagina wordt gesloten.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Apply settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen toepassen</translation>
     </message>
     <message>
         <source>Sent. The fields show the values the server stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzonden. De velden tonen de waarden die de server heeft opgeslagen.</translation>
     </message>
     <message>
         <source>Set up again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw instellen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>Set-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Set the thing up again with new parameters, or remove it from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stel het apparaat opnieuw in met nieuwe parameters, of verwijder het van de server.</translation>
     </message>
     <message>
         <source>Remove thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat verwijderen</translation>
     </message>
     <message>
         <source>Remove “%1” from the server?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” van de server verwijderen?</translation>
     </message>
 </context>
 <context>
     <name>ThingTagsMenu</name>
     <message>
         <source>Remove from favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen uit favorieten</translation>
     </message>
     <message>
         <source>Add to favourites</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan favorieten</translation>
     </message>
     <message>
         <source>Remove from “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen uit “%1”</translation>
     </message>
     <message>
         <source>Add to “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan “%1”</translation>
     </message>
     <message>
         <source>New group…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe groep…</translation>
     </message>
 </context>
 <context>
     <name>ThingTile</name>
     <message>
         <source>Thing not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat niet gevonden</translation>
     </message>
 </context>
 <context>
     <name>ThingsPage</name>
     <message>
         <source>Search things</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten zoeken</translation>
     </message>
     <message>
         <source>Low battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterij bijna leeg</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Setup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen mislukt</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>1 thing</source>
-        <translation type="unfinished"></translation>
+        <translation>1 apparaat</translation>
     </message>
     <message>
         <source>%1 things</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apparaten</translation>
     </message>
     <message>
         <source>Loading things…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten laden…</translation>
     </message>
     <message>
         <source>No thing matches the search and the filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen apparaat komt overeen met de zoekopdracht en de filters.</translation>
     </message>
     <message>
         <source>This server has no things yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server heeft nog geen apparaten.</translation>
     </message>
     <message>
         <source>Add thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat toevoegen</translation>
     </message>
 </context>
 <context>
     <name>TileWizardPage</name>
     <message>
         <source>Add tile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tegel toevoegen</translation>
     </message>
     <message>
         <source>Thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>Opens a thing&apos;s page</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent de pagina van een apparaat</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>A grid of further tiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Een raster met meer tegels</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiek</translation>
     </message>
     <message>
         <source>A state&apos;s values over the last day</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarden van een status over de afgelopen dag</translation>
     </message>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène</translation>
     </message>
     <message>
         <source>Runs a rule&apos;s actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Voert de acties van een regel uit</translation>
     </message>
     <message>
         <source>Web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Webpagina</translation>
     </message>
     <message>
         <source>A web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Een webadres</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>One value of a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén waarde van een apparaat</translation>
     </message>
     <message>
         <source>Sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor</translation>
     </message>
     <message>
         <source>A sensor&apos;s values</source>
-        <translation type="unfinished"></translation>
+        <translation>De waarden van een sensor</translation>
     </message>
     <message>
         <source>Other kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere soort</translation>
     </message>
     <message>
         <source>Choose a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een apparaat</translation>
     </message>
     <message>
         <source>Choose a state</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een status</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Folder name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van de map</translation>
     </message>
     <message>
         <source>Choose a scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een scène</translation>
     </message>
     <message>
         <source>No rule can be run by hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen regel kan handmatig worden uitgevoerd</translation>
     </message>
     <message>
         <source>Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Pictogram</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleur</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Groen</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauw</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Oranje</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Paars</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolommen</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Rijen</translation>
     </message>
     <message>
         <source>Interactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Interactief</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
 </context>
 <context>
     <name>TimeItemDialog</name>
     <message>
         <source>Time span</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdvak</translation>
     </message>
     <message>
         <source>Point in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdstip</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Toepassen</translation>
     </message>
     <message>
         <source>Starts at</source>
-        <translation type="unfinished"></translation>
+        <translation>Begint om</translation>
     </message>
     <message>
         <source>At</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>Choose a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een tijd</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Repeats</source>
-        <translation type="unfinished"></translation>
+        <translation>Herhaalt</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit</translation>
     </message>
     <message>
         <source>Every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk uur</translation>
     </message>
     <message>
         <source>Every day</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke dag</translation>
     </message>
     <message>
         <source>Every week</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke week</translation>
     </message>
     <message>
         <source>Every month</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke maand</translation>
     </message>
     <message>
         <source>Every year</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk jaar</translation>
     </message>
 </context>
 <context>
     <name>TimeZonesModel</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>TopicFilterList</name>
     <message>
         <source>None: no topic until one is added here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen: geen topic tot er hier een wordt toegevoegd.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Topic filter, for example home/#</source>
-        <translation type="unfinished"></translation>
+        <translation>Topicfilter, bijvoorbeeld home/#</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
 </context>
 <context>
     <name>TransfersManager</name>
     <message>
         <source>The server stopped answering the transfer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server reageert niet meer op de overdracht.</translation>
     </message>
     <message>
         <source>Invalid download target.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige downloadbestemming.</translation>
     </message>
     <message>
         <source>Could not create the selected download directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen downloadmap kon niet worden aangemaakt.</translation>
     </message>
     <message>
         <source>Preparing download...</source>
-        <translation type="unfinished"></translation>
+        <translation>Download voorbereiden...</translation>
     </message>
     <message>
         <source>Invalid upload source.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige uploadbron.</translation>
     </message>
     <message>
         <source>The selected upload file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen uploadbestand kon niet worden geopend.</translation>
     </message>
     <message>
         <source>Preparing upload...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload voorbereiden...</translation>
     </message>
     <message>
         <source>The transfer was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdracht is geannuleerd.</translation>
     </message>
     <message>
         <source>The server rejected the download request.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft het downloadverzoek geweigerd.</translation>
     </message>
     <message>
         <source>The server did not tell the size of the download.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de grootte van de download niet gemeld.</translation>
     </message>
     <message>
         <source>There is not enough free space for the download: it needs %1, and %2 are free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niet genoeg vrije ruimte voor de download: er is %1 nodig en er is %2 vrij.</translation>
     </message>
     <message>
         <source>The server rejected the upload request.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft het uploadverzoek geweigerd.</translation>
     </message>
     <message>
         <source>Failed to prepare the backup restore upload: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbereiden van de upload voor het terugzetten van de back-up is mislukt: %1</translation>
     </message>
     <message>
         <source>Could not open the selected upload file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het gekozen uploadbestand kon niet worden geopend.</translation>
     </message>
     <message>
         <source>The server connection was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de server is verbroken.</translation>
     </message>
     <message>
         <source>Another transfer is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er loopt al een andere overdracht.</translation>
     </message>
     <message>
         <source>Not connected to a zintu server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbonden met een zintu-server.</translation>
     </message>
     <message>
         <source>The current connection does not support file transfers.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige verbinding ondersteunt geen bestandsoverdracht.</translation>
     </message>
     <message>
         <source>Could not open the transfer connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdrachtsverbinding kon niet worden geopend.</translation>
     </message>
     <message>
         <source>Connecting transfer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdracht verbinden...</translation>
     </message>
     <message>
         <source>The transfer connection was closed unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdrachtsverbinding is onverwacht gesloten.</translation>
     </message>
     <message>
         <source>The transfer connection reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdrachtsverbinding meldde een fout.</translation>
     </message>
     <message>
         <source>The transfer connection could not be secured.</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdrachtsverbinding kon niet worden beveiligd.</translation>
     </message>
     <message>
         <source>The transfer failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdracht is mislukt.</translation>
     </message>
     <message>
         <source>The server sent a reply that no transfer command waits for.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server stuurde een antwoord waar geen overdrachtsopdracht op wacht.</translation>
     </message>
     <message>
         <source>Transfer connection is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overdrachtsverbinding is niet beschikbaar.</translation>
     </message>
     <message>
         <source>The server returned an unexpected transfer direction.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server gaf een onverwachte overdrachtsrichting terug.</translation>
     </message>
     <message>
         <source>Upload source is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploadbron is niet beschikbaar.</translation>
     </message>
     <message>
         <source>Could not resume the upload file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uploadbestand kon niet worden hervat.</translation>
     </message>
     <message>
         <source>Resuming downloads is not supported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloads hervatten wordt nog niet ondersteund.</translation>
     </message>
     <message>
         <source>The download does not match the announced size.</source>
-        <translation type="unfinished"></translation>
+        <translation>De download komt niet overeen met de aangekondigde grootte.</translation>
     </message>
     <message>
         <source>Could not open the selected download target.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gekozen downloadbestemming kon niet worden geopend.</translation>
     </message>
     <message>
         <source>Download target is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadbestemming is niet beschikbaar.</translation>
     </message>
     <message>
         <source>The server returned invalid download data.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server gaf ongeldige downloadgegevens terug.</translation>
     </message>
     <message>
         <source>Could not write the downloaded data.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gedownloade gegevens konden niet worden geschreven.</translation>
     </message>
     <message>
         <source>The server returned an empty download chunk.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server gaf een leeg downloadblok terug.</translation>
     </message>
     <message>
         <source>The server did not confirm the uploaded data.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de geüploade gegevens niet bevestigd.</translation>
     </message>
     <message>
         <source>Failed to read the upload file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het uploadbestand kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>Uploading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uploaden</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 downloaden</translation>
     </message>
     <message>
         <source>Uploading %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uploaden (%2%)</translation>
     </message>
     <message>
         <source>Downloading %1 (%2%)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 downloaden (%2%)</translation>
     </message>
 </context>
 <context>
     <name>UpdateTexts</name>
     <message>
         <source>%1 %2 (new)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (nieuw)</translation>
     </message>
     <message>
         <source>%1 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 → %3</translation>
     </message>
 </context>
 <context>
     <name>UpdatesPage</name>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates</translation>
     </message>
     <message>
         <source>the server</source>
-        <translation type="unfinished"></translation>
+        <translation>de server</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates</translation>
     </message>
     <message>
         <source>The check could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controle kon niet worden verzonden: de server is niet verbonden.</translation>
     </message>
     <message>
         <source>Install this update on %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze update installeren op %1?</translation>
     </message>
     <message>
         <source>Install these %1 updates on %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze %1 updates installeren op %2?</translation>
     </message>
     <message>
         <source>The server restarts while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server start opnieuw op tijdens de installatie: deze app verliest dan even de verbinding en het laden kan pauzeren tot de server terug is.</translation>
     </message>
     <message>
         <source>Has the server no recent backup? Cancel and make one first with “Make a backup”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heeft de server geen recente back-up? Annuleer en maak er eerst een met “Back-up maken”.</translation>
     </message>
     <message>
         <source>Install the update?</source>
-        <translation type="unfinished"></translation>
+        <translation>Update installeren?</translation>
     </message>
     <message>
         <source>Install %1 updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 updates installeren?</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Installeren</translation>
     </message>
     <message>
         <source>Install updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates installeren</translation>
     </message>
     <message>
         <source>The installation could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De installatie kon niet worden verzonden: de server is niet verbonden.</translation>
     </message>
     <message>
         <source>Make a backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up maken</translation>
     </message>
     <message>
         <source>The backup could not be asked for: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up kon niet worden aangevraagd: de server is niet verbonden.</translation>
     </message>
     <message>
         <source>The server could not look for updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kon niet naar updates zoeken.</translation>
     </message>
     <message>
         <source>The server did not start the installation.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de installatie niet gestart.</translation>
     </message>
     <message>
         <source>The backup was not made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up is niet gemaakt: %1</translation>
     </message>
     <message>
         <source>Failure adding repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen van de repository mislukt.</translation>
     </message>
     <message>
         <source>This server does not manage its updates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server beheert zijn updates niet.</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Installing updates… %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates installeren… %1 %</translation>
     </message>
     <message>
         <source>Installing updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates installeren…</translation>
     </message>
     <message>
         <source>Looking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates…</translation>
     </message>
     <message>
         <source>The server is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server is up-to-date.</translation>
     </message>
     <message>
         <source>1 update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 update beschikbaar.</translation>
     </message>
     <message>
         <source>%1 updates available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 updates beschikbaar.</translation>
     </message>
     <message>
         <source>Update all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles bijwerken</translation>
     </message>
     <message>
         <source>Checking for updates…</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleren op updates…</translation>
     </message>
     <message>
         <source>Everything is up to date.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles is up-to-date.</translation>
     </message>
     <message>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeem</translation>
     </message>
     <message>
         <source>The server has not told its version yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft zijn versie nog niet gemeld.</translation>
     </message>
     <message>
         <source>Installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geïnstalleerd</translation>
     </message>
     <message>
         <source>Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakketten</translation>
     </message>
     <message>
         <source>Search packages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pakketten zoeken</translation>
     </message>
     <message>
         <source>Updates only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen updates</translation>
     </message>
     <message>
         <source>1 update</source>
-        <translation type="unfinished"></translation>
+        <translation>1 update</translation>
     </message>
     <message>
         <source>%1 updates</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 updates</translation>
     </message>
     <message>
         <source>No package matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen pakket komt overeen met de zoekopdracht.</translation>
     </message>
     <message>
         <source>No package has an update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkel pakket heeft een update.</translation>
     </message>
     <message>
         <source>The server lists no packages.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server vermeldt geen pakketten.</translation>
     </message>
     <message>
         <source>Not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet geïnstalleerd</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>Repositories</source>
-        <translation type="unfinished"></translation>
+        <translation>Repository&apos;s</translation>
     </message>
     <message>
         <source>The server lists no repositories.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server vermeldt geen repository&apos;s.</translation>
     </message>
     <message>
         <source>Use %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gebruiken</translation>
     </message>
     <message>
         <source>Stop using %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 niet meer gebruiken</translation>
     </message>
 </context>
 <context>
     <name>UserDialog</name>
     <message>
         <source>New account</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw account</translation>
     </message>
     <message>
         <source>Account %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Account %1</translation>
     </message>
     <message>
         <source>Create %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aanmaken</translation>
     </message>
     <message>
         <source>Change %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wijzigen</translation>
     </message>
     <message>
         <source>Permissions of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechten van %1</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Display name</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergavenaam</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mag</translation>
     </message>
     <message>
         <source>Administer the server</source>
-        <translation type="unfinished"></translation>
+        <translation>De server beheren</translation>
     </message>
     <message>
         <source>Control things</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten bedienen</translation>
     </message>
     <message>
         <source>Set up things</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten instellen</translation>
     </message>
     <message>
         <source>Reach all things</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle apparaten bereiken</translation>
     </message>
     <message>
         <source>Run rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels uitvoeren</translation>
     </message>
     <message>
         <source>Set up rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Regels instellen</translation>
     </message>
     <message>
         <source>Things this account reaches</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten die dit account bereikt</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Maken</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
 </context>
 <context>
     <name>UserTexts</name>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Beheerder</translation>
     </message>
     <message>
         <source>configures things</source>
-        <translation type="unfinished"></translation>
+        <translation>stelt apparaten in</translation>
     </message>
     <message>
         <source>controls things</source>
-        <translation type="unfinished"></translation>
+        <translation>bedient apparaten</translation>
     </message>
     <message>
         <source>all things</source>
-        <translation type="unfinished"></translation>
+        <translation>alle apparaten</translation>
     </message>
     <message>
         <source>reaches 1 thing</source>
-        <translation type="unfinished"></translation>
+        <translation>bereikt 1 apparaat</translation>
     </message>
     <message>
         <source>reaches %1 things</source>
-        <translation type="unfinished"></translation>
+        <translation>bereikt %1 apparaten</translation>
     </message>
     <message>
         <source>configures rules</source>
-        <translation type="unfinished"></translation>
+        <translation>stelt regels in</translation>
     </message>
     <message>
         <source>runs rules</source>
-        <translation type="unfinished"></translation>
+        <translation>voert regels uit</translation>
     </message>
     <message>
         <source>No permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen rechten</translation>
     </message>
     <message>
         <source>The server could not store “%1”. Try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kon “%1” niet opslaan. Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>The server does not accept this user name: “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server accepteert deze gebruikersnaam niet: “%1”.</translation>
     </message>
     <message>
         <source>“%1” failed: an account with this name exists already.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” mislukt: er bestaat al een account met deze naam.</translation>
     </message>
     <message>
         <source>The server does not accept this password. Choose a longer or stronger one.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server accepteert dit wachtwoord niet. Kies een langer of sterker wachtwoord.</translation>
     </message>
     <message>
         <source>“%1” failed: the server no longer knows this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” mislukt: de server kent dit apparaat niet meer.</translation>
     </message>
     <message>
         <source>You are not allowed to do this: “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je mag dit niet doen: “%1”.</translation>
     </message>
     <message>
         <source>“%1” failed: the server does not accept this combination of permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” mislukt: de server accepteert deze combinatie van rechten niet.</translation>
     </message>
     <message>
         <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding is verbroken voordat de server op “%1” antwoordde. Het is mogelijk niet uitgevoerd.</translation>
     </message>
     <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft “%1” geweigerd om een reden die dit programma niet kent.</translation>
     </message>
 </context>
 <context>
     <name>UsersPage</name>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikers</translation>
     </message>
     <message>
         <source>Your account</source>
-        <translation type="unfinished"></translation>
+        <translation>Je account</translation>
     </message>
     <message>
         <source>Change password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord wijzigen</translation>
     </message>
     <message>
         <source>Accounts</source>
-        <translation type="unfinished"></translation>
+        <translation>Accounts</translation>
     </message>
     <message>
         <source>Search by name, user name or e-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken op naam, gebruikersnaam of e-mail</translation>
     </message>
     <message>
         <source>No account matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen account komt overeen met de zoekopdracht.</translation>
     </message>
     <message>
         <source>Remove account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account verwijderen</translation>
     </message>
     <message>
         <source>Remove the account “%1”? Its devices are signed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het account “%1” verwijderen? De apparaten ervan worden uitgelogd.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderen</translation>
     </message>
     <message>
         <source>Add account</source>
-        <translation type="unfinished"></translation>
+        <translation>Account toevoegen</translation>
     </message>
     <message>
         <source>Signed-in devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingelogde apparaten</translation>
     </message>
     <message>
         <source>No device is signed in with a token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen apparaat met een token ingelogd.</translation>
     </message>
     <message>
         <source>%1 · since %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · sinds %2</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitloggen</translation>
     </message>
     <message>
         <source>Sign “%1” out? It has to sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” uitloggen? Het moet dan opnieuw inloggen.</translation>
     </message>
     <message>
         <source>Sign out %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uitloggen</translation>
     </message>
     <message>
         <source>New password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord</translation>
     </message>
     <message>
         <source>New password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw wachtwoord herhalen</translation>
     </message>
     <message>
         <source>The two passwords differ.</source>
-        <translation type="unfinished"></translation>
+        <translation>De twee wachtwoorden zijn niet gelijk.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
 </context>
 <context>
     <name>ValueFormatter</name>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>%1 d %2 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d %2 u</translation>
     </message>
     <message>
         <source>%1 d</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d</translation>
     </message>
     <message>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u %2 min</translation>
     </message>
     <message>
         <source>%1 h</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 u</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>Chargers</source>
-        <translation type="unfinished"></translation>
+        <translation>Laadpalen</translation>
     </message>
     <message>
         <source>Meters</source>
-        <translation type="unfinished"></translation>
+        <translation>Meters</translation>
     </message>
     <message>
         <source>Lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampen</translation>
     </message>
     <message>
         <source>Thermostats</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermostaten</translation>
     </message>
     <message>
         <source>Heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwarming</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensoren</translation>
     </message>
     <message>
         <source>Weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Weer</translation>
     </message>
     <message>
         <source>Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Voertuigen</translation>
     </message>
     <message>
         <source>Sockets</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopcontacten</translation>
     </message>
     <message>
         <source>Covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Omvat</translation>
     </message>
     <message>
         <source>Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Knoppen</translation>
     </message>
     <message>
         <source>Media</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Gateways</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateways</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Overig</translation>
     </message>
     <message>
         <source>The thing no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat bestaat niet meer.</translation>
     </message>
     <message>
         <source>The thing does not know this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat kent deze actie niet.</translation>
     </message>
     <message>
         <source>A value is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ontbreekt een waarde.</translation>
     </message>
     <message>
         <source>A value is not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een waarde is niet geldig.</translation>
     </message>
     <message>
         <source>The device is not reachable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is niet bereikbaar.</translation>
     </message>
     <message>
         <source>The device reported a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat meldde een storing.</translation>
     </message>
     <message>
         <source>The device refused the login.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat heeft de aanmelding geweigerd.</translation>
     </message>
     <message>
         <source>The device did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat heeft niet op tijd geantwoord.</translation>
     </message>
     <message>
         <source>The action failed (error %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De actie is mislukt (fout %1).</translation>
     </message>
 </context>
 <context>
     <name>WebTile</name>
     <message>
         <source>Not a web address; this tile does not open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen webadres; deze tegel opent het niet.</translation>
     </message>
     <message>
         <source>The page could not be loaded. Tap to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De pagina kon niet worden geladen. Tik om het opnieuw te proberen.</translation>
     </message>
     <message>
         <source>Not opened: the page went on to an address that is no web page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet geopend: de pagina ging verder naar een adres dat geen webpagina is.</translation>
     </message>
     <message>
         <source>Opens in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Opent in de browser</translation>
     </message>
     <message>
         <source>Open in browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in browser</translation>
     </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>
     <message>
         <source>Schedule of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema van %1</translation>
     </message>
     <message>
         <source>Save the schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema opslaan</translation>
     </message>
     <message>
         <source>The schedule was not sent: there is no connection, or a day with periods this program cannot show was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schema is niet verzonden: er is geen verbinding, of er is een dag gewijzigd met perioden die dit programma niet kan tonen.</translation>
     </message>
     <message>
         <source>Add a period</source>
-        <translation type="unfinished"></translation>
+        <translation>Een periode toevoegen</translation>
     </message>
     <message>
         <source>This day holds periods this program cannot show; they are kept as they are.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze dag bevat perioden die dit programma niet kan tonen; ze blijven zoals ze zijn.</translation>
     </message>
     <message>
         <source>Period on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Periode op %1</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Van</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Tot</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwerpen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save the schedule?</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema opslaan?</translation>
     </message>
     <message>
         <source>The schedule has changes that are not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het schema heeft wijzigingen die niet zijn opgeslagen.</translation>
     </message>
     <message>
         <source>Discard changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen verwerpen</translation>
     </message>
     <message>
         <source>Stay</source>
-        <translation type="unfinished"></translation>
+        <translation>Blijven</translation>
     </message>
 </context>
 <context>
     <name>WifiPasswordDialog</name>
     <message>
         <source>Open the access point %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het toegangspunt %1 openen</translation>
     </message>
     <message>
         <source>Join %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met %1</translation>
     </message>
     <message>
         <source>The request could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het verzoek kon niet worden verzonden: de server is niet verbonden.</translation>
     </message>
     <message>
         <source>Open an access point</source>
-        <translation type="unfinished"></translation>
+        <translation>Een toegangspunt openen</translation>
     </message>
     <message>
         <source>Join “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met “%1”</translation>
     </message>
     <message>
         <source>Join a hidden network</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met een verborgen netwerk</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerknaam</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>The server leaves its current Wi-Fi network to open the access point. If this app reaches the server over that network, it loses the server until you join the access point.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server verlaat zijn huidige Wi-Fi-netwerk om het toegangspunt te openen. Als deze app de server via dat netwerk bereikt, verliest hij de server tot je verbinding maakt met het toegangspunt.</translation>
     </message>
     <message>
         <source>The server leaves its current Wi-Fi network to join this one. If this app reaches the server over Wi-Fi, it may lose the server; if the new network cannot be joined, someone may need to be at the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server verlaat zijn huidige Wi-Fi-netwerk om met dit netwerk te verbinden. Als deze app de server via Wi-Fi bereikt, kan hij de server verliezen; als er geen verbinding met het nieuwe netwerk kan worden gemaakt, moet misschien iemand bij het apparaat zijn.</translation>
     </message>
 </context>
 <context>
     <name>WiredDeviceCard</name>
     <message>
         <source>“%1” could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kon niet worden verzonden: de server is niet verbonden.</translation>
     </message>
     <message>
         <source>Disconnect %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding met %1 verbreken?</translation>
     </message>
     <message>
         <source>The server loses its connection on %1. If this app reaches the server through it, it loses the server, and someone may have to be at the device to connect it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server verliest zijn verbinding op %1. Als deze app de server daarlangs bereikt, verliest hij de server en moet misschien iemand bij het apparaat zijn om opnieuw te verbinden.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding verbreken</translation>
     </message>
     <message>
         <source>If this app reaches the server through %1, it may lose the server, and someone may have to be at the device to set it right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Als deze app de server via %1 bereikt, kan hij de server verliezen en moet misschien iemand bij het apparaat zijn om het te herstellen.</translation>
     </message>
     <message>
         <source>Cable plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Kabel aangesloten</translation>
     </message>
     <message>
         <source>No cable</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen kabel</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Connect %1 automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 automatisch verbinden?</translation>
     </message>
     <message>
         <source>Connect automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch verbinden</translation>
     </message>
     <message>
         <source>%1 takes the address its network hands out, which may differ from the one it has now.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neemt het adres dat het netwerk uitdeelt; dat kan anders zijn dan het huidige adres.</translation>
     </message>
     <message>
         <source>Manual…</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig…</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Delen</translation>
     </message>
     <message>
         <source>Share %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 delen?</translation>
     </message>
     <message>
         <source>%1 stops being a client of its network and hands out addresses of the server&apos;s own to the devices on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is dan geen client meer van zijn netwerk en deelt eigen adressen van de server uit aan de apparaten daarop.</translation>
     </message>
 </context>
 <context>
     <name>WirelessConnectedPage</name>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden</translation>
     </message>
     <message>
         <source>The server is on the network</source>
-        <translation type="unfinished"></translation>
+        <translation>De server is verbonden met het netwerk</translation>
     </message>
     <message>
         <source>It joined “%1” and has the address %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hij is verbonden met “%1” en heeft het adres %2.</translation>
     </message>
     <message>
         <source>Looking for the server at %1 on this network…</source>
-        <translation type="unfinished"></translation>
+        <translation>De server wordt gezocht op %1 in dit netwerk…</translation>
     </message>
 </context>
 <context>
     <name>WirelessDeviceCard</name>
     <message>
         <source>“%1” could not be sent: the server is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kon niet worden verzonden: de server is niet verbonden.</translation>
     </message>
     <message>
         <source>Disconnect %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding met %1 verbreken?</translation>
     </message>
     <message>
         <source>The server loses its connection on %1. If this app reaches the server through it, it loses the server, and someone may have to be at the device to connect it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server verliest zijn verbinding op %1. Als deze app de server daarlangs bereikt, verliest hij de server en moet misschien iemand bij het apparaat zijn om opnieuw te verbinden.</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding verbreken</translation>
     </message>
     <message>
         <source>%1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2</translation>
     </message>
     <message>
         <source>Search networks</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerken zoeken</translation>
     </message>
     <message>
         <source>Open an access point…</source>
-        <translation type="unfinished"></translation>
+        <translation>Een toegangspunt openen…</translation>
     </message>
     <message>
         <source>No networks found yet. Search to see the networks around the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen netwerken gevonden. Zoek om de netwerken rond de server te zien.</translation>
     </message>
     <message>
         <source>Hidden network</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen netwerk</translation>
     </message>
 </context>
 <context>
     <name>WirelessDevicesPage</name>
     <message>
         <source>Wireless setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Draadloos instellen</translation>
     </message>
     <message>
         <source>Set up a new server</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe server instellen</translation>
     </message>
     <message>
         <source>A new server has no network yet. Switch it on near this device: it is found over Bluetooth, then it joins your Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuwe server heeft nog geen netwerk. Zet hem aan in de buurt van dit apparaat: hij wordt via Bluetooth gevonden en verbindt daarna met je Wi-Fi.</translation>
     </message>
     <message>
         <source>This device has no Bluetooth adapter that can be used. Setting up a new server&apos;s Wi-Fi needs Bluetooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat heeft geen bruikbare Bluetooth-adapter. Voor het instellen van de Wi-Fi van een nieuwe server is Bluetooth nodig.</translation>
     </message>
     <message>
         <source>Bluetooth is switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth staat uit.</translation>
     </message>
     <message>
         <source>Switch Bluetooth on</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth aanzetten</translation>
     </message>
     <message>
         <source>Location services are off. This system searches for Bluetooth devices only while they are on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatievoorzieningen staan uit. Dit systeem zoekt alleen naar Bluetooth-apparaten als die aan staan.</translation>
     </message>
     <message>
         <source>Searching for devices in set-up mode…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar apparaten in instelmodus…</translation>
     </message>
     <message>
         <source>Devices in set-up mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten in instelmodus</translation>
     </message>
     <message>
         <source>Unnamed device</source>
-        <translation type="unfinished"></translation>
+        <translation>Naamloos apparaat</translation>
     </message>
 </context>
 <context>
     <name>WirelessErrorPage</name>
     <message>
         <source>Bluetooth error</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth-fout</translation>
     </message>
     <message>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is iets misgegaan</translation>
     </message>
     <message>
         <source>An error happened in the Bluetooth connection. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een fout opgetreden in de Bluetooth-verbinding. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Back to the devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug naar de apparaten</translation>
     </message>
 </context>
 <context>
     <name>WirelessLinkPage</name>
     <message>
         <source>Connecting to the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met het apparaat</translation>
     </message>
     <message>
         <source>Connecting over Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden via Bluetooth</translation>
     </message>
     <message>
         <source>Connecting to the device…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met het apparaat…</translation>
     </message>
     <message>
         <source>Reading the device and the networks it sees…</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat en de netwerken die het ziet worden gelezen…</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gereed</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet verbonden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
     <name>WirelessNetworksPage</name>
     <message>
         <source>Choose a Wi-Fi network</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies een Wi-Fi-netwerk</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hardware</translation>
     </message>
     <message>
         <source>The device is on “%1” at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat is verbonden met “%1” op %2.</translation>
     </message>
     <message>
         <source>Connect to this server</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met deze server</translation>
     </message>
     <message>
         <source>Wi-Fi networks the device sees</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi-netwerken die het apparaat ziet</translation>
     </message>
     <message>
         <source>Searching for networks…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar netwerken…</translation>
     </message>
     <message>
         <source>Hidden WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen Wi-Fi</translation>
     </message>
     <message>
         <source>Search again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw zoeken</translation>
     </message>
 </context>
 <context>
     <name>WirelessPasswordPage</name>
     <message>
         <source>Hidden WiFi</source>
-        <translation type="unfinished"></translation>
+        <translation>Verborgen Wi-Fi</translation>
     </message>
     <message>
         <source>Join “%1”</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met “%1”</translation>
     </message>
     <message>
         <source>Network name</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerknaam</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>The password goes to the device over Bluetooth.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord gaat via Bluetooth naar het apparaat.</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden</translation>
     </message>
 </context>
 <context>
     <name>WirelessSetupView</name>
     <message>
         <source>The device reported that this Wi-Fi step failed. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat meldde dat deze Wi-Fi-stap is mislukt. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The device could not join “%1”. Check the password and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat kon niet verbinden met “%1”. Controleer het wachtwoord en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The device could not join the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat kon niet verbinden met het netwerk.</translation>
     </message>
 </context>
 <context>
     <name>ZWaveAddNetworkPage</name>
     <message>
         <source>Add a Z-Wave network</source>
-        <translation type="unfinished"></translation>
+        <translation>Een Z-Wave-netwerk toevoegen</translation>
     </message>
     <message>
         <source>Add the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk toevoegen</translation>
     </message>
     <message>
         <source>Serial port of the controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriële poort van de controller</translation>
     </message>
     <message>
         <source>The server offers no serial port for a Z-Wave controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server biedt geen seriële poort voor een Z-Wave-controller.</translation>
     </message>
     <message>
         <source>Adding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen…</translation>
     </message>
 </context>
 <context>
     <name>ZWaveNetworkPage</name>
     <message>
         <source>Z-Wave network</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave-netwerk</translation>
     </message>
     <message>
         <source>Stop waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet meer wachten</translation>
     </message>
     <message>
         <source>This network is no longer on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit netwerk staat niet meer op de server.</translation>
     </message>
     <message>
         <source>%1 · home ID %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · home-ID %2 · %3</translation>
     </message>
     <message>
         <source>Include a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat opnemen</translation>
     </message>
     <message>
         <source>Start including a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnemen van een apparaat starten</translation>
     </message>
     <message>
         <source>Exclude a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat afmelden</translation>
     </message>
     <message>
         <source>Start excluding a device</source>
-        <translation type="unfinished"></translation>
+        <translation>Afmelden van een apparaat starten</translation>
     </message>
     <message>
         <source>All devices are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle apparaten zijn verbonden.</translation>
     </message>
     <message>
         <source>1 device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>1 apparaat niet verbonden</translation>
     </message>
     <message>
         <source>%1 devices disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apparaten niet verbonden</translation>
     </message>
     <message>
         <source>Search by name, product or maker</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken op naam, product of merk</translation>
     </message>
     <message>
         <source>No device has been included in this network yet. Include one with the button above.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen apparaat in dit netwerk opgenomen. Neem er een op met de knop hierboven.</translation>
     </message>
     <message>
         <source>No device matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen apparaat komt overeen met de zoekopdracht.</translation>
     </message>
     <message>
         <source>Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat %1</translation>
     </message>
     <message>
         <source>Remove %1 from the network? The device has failed and does not answer any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uit het netwerk verwijderen? Het apparaat is defect en antwoordt niet meer.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove failed device</source>
-        <translation type="unfinished"></translation>
+        <translation>Defect apparaat verwijderen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderen</translation>
     </message>
     <message>
         <source>The network waits for a new device. Start the inclusion on the device, usually by pressing its button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het netwerk wacht op een nieuw apparaat. Start de opname op het apparaat, meestal door op de knop te drukken.</translation>
     </message>
     <message>
         <source>The network waits for a device to leave. Start the exclusion on the device, usually by pressing its button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het netwerk wacht tot een apparaat zich afmeldt. Start de afmelding op het apparaat, meestal door op de knop te drukken.</translation>
     </message>
 </context>
 <context>
     <name>ZWaveNodePage</name>
     <message>
         <source>Z-Wave device</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave-apparaat</translation>
     </message>
     <message>
         <source>Device %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat %1</translation>
     </message>
     <message>
         <source>This device is no longer in the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat zit niet meer in het netwerk.</translation>
     </message>
     <message>
         <source>The controller is still setting up this device.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controller is dit apparaat nog aan het instellen.</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation type="unfinished"></translation>
+        <translation>Product</translation>
     </message>
     <message>
         <source>%1 (type %2, id %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (type %2, id %3)</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Node ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Node-ID</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Role</source>
-        <translation type="unfinished"></translation>
+        <translation>Rol</translation>
     </message>
     <message>
         <source>Device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaattype</translation>
     </message>
     <message>
         <source>Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinding</translation>
     </message>
     <message>
         <source>Link quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingskwaliteit</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereikbaar</translation>
     </message>
     <message>
         <source>Sleeping</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaapt</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislukt</translation>
     </message>
     <message>
         <source>Capabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogelijkheden</translation>
     </message>
     <message>
         <source>Z-Wave Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave Plus</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiliging</translation>
     </message>
     <message>
         <source>Security mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingsmodus</translation>
     </message>
     <message>
         <source>Beaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Beaming</translation>
     </message>
 </context>
 <context>
     <name>ZWaveSettingsPage</name>
     <message>
         <source>Z-Wave</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave</translation>
     </message>
     <message>
         <source>This server offers no Z-Wave.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server biedt geen Z-Wave.</translation>
     </message>
     <message>
         <source>There is no Z-Wave network yet. Add one on the serial port of a Z-Wave controller.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen Z-Wave-netwerk. Voeg er een toe op de seriële poort van een Z-Wave-controller.</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrieksreset</translation>
     </message>
     <message>
         <source>Remove network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk verwijderen</translation>
     </message>
     <message>
         <source>Home ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Home-ID</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>Z-Wave Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-Wave Plus</translation>
     </message>
     <message>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriële poort</translation>
     </message>
     <message>
         <source>Add a network</source>
-        <translation type="unfinished"></translation>
+        <translation>Een netwerk toevoegen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetten</translation>
     </message>
     <message>
         <source>Reset the controller of this network to factory settings? All devices leave the network and must be included again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controller van dit netwerk terugzetten naar de fabrieksinstellingen? Alle apparaten verlaten het netwerk en moeten opnieuw worden opgenomen.</translation>
     </message>
     <message>
         <source>Reset the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk resetten</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove this network from the server? Its devices must be included in a new network again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit netwerk van de server verwijderen? De apparaten ervan moeten opnieuw in een nieuw netwerk worden opgenomen.</translation>
     </message>
     <message>
         <source>Remove the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Het netwerk verwijderen</translation>
     </message>
 </context>
 <context>
     <name>ZWaveTexts</name>
     <message>
         <source>The controller is busy, or its serial port is in use already.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controller is bezet, of de seriële poort is al in gebruik.</translation>
     </message>
     <message>
         <source>The server does not know this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kent dit netwerk niet.</translation>
     </message>
     <message>
         <source>The device is not in this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat zit niet in dit netwerk.</translation>
     </message>
     <message>
         <source>The controller did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>De controller heeft niet op tijd geantwoord.</translation>
     </message>
     <message>
         <source>The Z-Wave controller reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Z-Wave-controller meldde een fout.</translation>
     </message>
     <message>
         <source>The server gave no answer. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server gaf geen antwoord. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt gestart</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Controller</translation>
     </message>
     <message>
         <source>Static controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Statische controller</translation>
     </message>
     <message>
         <source>End device</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindapparaat</translation>
     </message>
     <message>
         <source>Routing end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Routerend eindapparaat</translation>
     </message>
     <message>
         <source>Central controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrale controller</translation>
     </message>
     <message>
         <source>Sub-controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Subcontroller</translation>
     </message>
     <message>
         <source>Portable controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Draagbare controller</translation>
     </message>
     <message>
         <source>Portable reporting controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Draagbare rapporterende controller</translation>
     </message>
     <message>
         <source>Portable end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Draagbaar eindapparaat</translation>
     </message>
     <message>
         <source>Always-on end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Altijd-aan-eindapparaat</translation>
     </message>
     <message>
         <source>Reporting sleeping end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporterend slapend eindapparaat</translation>
     </message>
     <message>
         <source>Listening sleeping end device</source>
-        <translation type="unfinished"></translation>
+        <translation>Luisterend slapend eindapparaat</translation>
     </message>
     <message>
         <source>Unknown device type</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend apparaattype</translation>
     </message>
     <message>
         <source>Simple display</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudig display</translation>
     </message>
     <message>
         <source>Door lock keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Codeklavier deurslot</translation>
     </message>
     <message>
         <source>Fan switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorschakelaar</translation>
     </message>
     <message>
         <source>Gateway</source>
-        <translation type="unfinished"></translation>
+        <translation>Gateway</translation>
     </message>
     <message>
         <source>Light dimmer switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimmerschakelaar</translation>
     </message>
     <message>
         <source>On/off power switch</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan/uit-schakelaar</translation>
     </message>
     <message>
         <source>Power strip</source>
-        <translation type="unfinished"></translation>
+        <translation>Stekkerdoos</translation>
     </message>
     <message>
         <source>Audio/video remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio/video-afstandsbediening</translation>
     </message>
     <message>
         <source>Multi-purpose remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Universele afstandsbediening</translation>
     </message>
     <message>
         <source>Simple remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenvoudige afstandsbediening</translation>
     </message>
     <message>
         <source>Key fob</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutelhanger</translation>
     </message>
     <message>
         <source>Notification sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingssensor</translation>
     </message>
     <message>
         <source>Smoke alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Rookmelder</translation>
     </message>
     <message>
         <source>Carbon monoxide alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Koolmonoxidemelder</translation>
     </message>
     <message>
         <source>Carbon dioxide alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kooldioxidemelder</translation>
     </message>
     <message>
         <source>Heat alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Hittemelder</translation>
     </message>
     <message>
         <source>Water alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Watermelder</translation>
     </message>
     <message>
         <source>Access control sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegangscontrolesensor</translation>
     </message>
     <message>
         <source>Home security sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingssensor</translation>
     </message>
     <message>
         <source>Power management sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiebeheersensor</translation>
     </message>
     <message>
         <source>System sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Systeemsensor</translation>
     </message>
     <message>
         <source>Emergency alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Noodalarm</translation>
     </message>
     <message>
         <source>Clock sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kloksensor</translation>
     </message>
     <message>
         <source>Multi-device alarm sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmsensor voor meerdere apparaten</translation>
     </message>
     <message>
         <source>Multilevel sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Multilevelsensor</translation>
     </message>
     <message>
         <source>Air temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchttemperatuursensor</translation>
     </message>
     <message>
         <source>General purpose sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Algemene sensor</translation>
     </message>
     <message>
         <source>Luminance sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtsterktesensor</translation>
     </message>
     <message>
         <source>Power sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermogenssensor</translation>
     </message>
     <message>
         <source>Humidity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheidssensor</translation>
     </message>
     <message>
         <source>Velocity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidssensor</translation>
     </message>
     <message>
         <source>Direction sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtingsensor</translation>
     </message>
     <message>
         <source>Atmospheric pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtdruksensor</translation>
     </message>
     <message>
         <source>Barometric pressure sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Barometrische druksensor</translation>
     </message>
     <message>
         <source>Solar radiation sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonnestralingssensor</translation>
     </message>
     <message>
         <source>Dew point sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauwpuntsensor</translation>
     </message>
     <message>
         <source>Rain rate sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Neerslagsensor</translation>
     </message>
     <message>
         <source>Tide level sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Getijdensensor</translation>
     </message>
     <message>
         <source>Weight sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtssensor</translation>
     </message>
     <message>
         <source>Voltage sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spanningssensor</translation>
     </message>
     <message>
         <source>Current sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Stroomsensor</translation>
     </message>
     <message>
         <source>Carbon dioxide level sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>CO2-niveausensor</translation>
     </message>
     <message>
         <source>Air flow sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtstroomsensor</translation>
     </message>
     <message>
         <source>Tank capacity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tankinhoudsensor</translation>
     </message>
     <message>
         <source>Distance sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Afstandssensor</translation>
     </message>
     <message>
         <source>Angle position sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoekpositiesensor</translation>
     </message>
     <message>
         <source>Rotation sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotatiesensor</translation>
     </message>
     <message>
         <source>Water temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Watertemperatuursensor</translation>
     </message>
     <message>
         <source>Soil temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodemtemperatuursensor</translation>
     </message>
     <message>
         <source>Seismic intensity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Seismische-intensiteitssensor</translation>
     </message>
     <message>
         <source>Seismic magnitude sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Seismische-magnitudesensor</translation>
     </message>
     <message>
         <source>Ultraviolet sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Uv-sensor</translation>
     </message>
     <message>
         <source>Electrical resistivity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor voor elektrische weerstand</translation>
     </message>
     <message>
         <source>Electrical conductivity sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor voor elektrische geleidbaarheid</translation>
     </message>
     <message>
         <source>Loudness sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Geluidssterktesensor</translation>
     </message>
     <message>
         <source>Moisture sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtsensor</translation>
     </message>
     <message>
         <source>Frequency sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Frequentiesensor</translation>
     </message>
     <message>
         <source>Time sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijdsensor</translation>
     </message>
     <message>
         <source>Target temperature sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Doeltemperatuursensor</translation>
     </message>
     <message>
         <source>Multi-device sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Multisensor</translation>
     </message>
     <message>
         <source>Set-top box</source>
-        <translation type="unfinished"></translation>
+        <translation>Settopbox</translation>
     </message>
     <message>
         <source>Siren</source>
-        <translation type="unfinished"></translation>
+        <translation>Sirene</translation>
     </message>
     <message>
         <source>Sub-energy meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Tussenmeter</translation>
     </message>
     <message>
         <source>Sub-system controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Subsysteemcontroller</translation>
     </message>
     <message>
         <source>HVAC thermostat</source>
-        <translation type="unfinished"></translation>
+        <translation>HVAC-thermostaat</translation>
     </message>
     <message>
         <source>Setback thermostat</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermostaat met nachtverlaging</translation>
     </message>
     <message>
         <source>Television</source>
-        <translation type="unfinished"></translation>
+        <translation>Televisie</translation>
     </message>
     <message>
         <source>Open/close valve</source>
-        <translation type="unfinished"></translation>
+        <translation>Open/dicht-klep</translation>
     </message>
     <message>
         <source>Wall controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandbediening</translation>
     </message>
     <message>
         <source>Whole-home meter</source>
-        <translation type="unfinished"></translation>
+        <translation>Meter voor het hele huis</translation>
     </message>
     <message>
         <source>Window covering without position</source>
-        <translation type="unfinished"></translation>
+        <translation>Raambekleding zonder positie</translation>
     </message>
     <message>
         <source>Window covering, endpoint aware</source>
-        <translation type="unfinished"></translation>
+        <translation>Raambekleding, endpoint-bewust</translation>
     </message>
     <message>
         <source>Window covering with position, endpoint aware</source>
-        <translation type="unfinished"></translation>
+        <translation>Raambekleding met positie, endpoint-bewust</translation>
     </message>
     <message>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Primair</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Secundair</translation>
     </message>
     <message>
         <source>Bridge</source>
-        <translation type="unfinished"></translation>
+        <translation>Bridge</translation>
     </message>
     <message>
         <source>static update controller</source>
-        <translation type="unfinished"></translation>
+        <translation>statische updatecontroller</translation>
     </message>
     <message>
         <source>failed</source>
-        <translation type="unfinished"></translation>
+        <translation>defect</translation>
     </message>
     <message>
         <source>reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>bereikbaar</translation>
     </message>
     <message>
         <source>unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>onbereikbaar</translation>
     </message>
     <message>
         <source>asleep</source>
-        <translation type="unfinished"></translation>
+        <translation>slaapt</translation>
     </message>
     <message>
         <source>link %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>verbinding %1 %</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Not secured</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet beveiligd</translation>
     </message>
     <message>
         <source>S2 Access Control</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 Access Control</translation>
     </message>
     <message>
         <source>S2 Authenticated</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 Authenticated</translation>
     </message>
     <message>
         <source>S2 Unauthenticated</source>
-        <translation type="unfinished"></translation>
+        <translation>S2 Unauthenticated</translation>
     </message>
     <message>
         <source>S0 (older security)</source>
-        <translation type="unfinished"></translation>
+        <translation>S0 (oudere beveiliging)</translation>
     </message>
     <message>
         <source>a security class this app does not know (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>een beveiligingsklasse die deze app niet kent (%1)</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeAddNetworkPage</name>
     <message>
         <source>Add a Zigbee network</source>
-        <translation type="unfinished"></translation>
+        <translation>Een Zigbee-netwerk toevoegen</translation>
     </message>
     <message>
         <source>Add the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk toevoegen</translation>
     </message>
     <message>
         <source>Zigbee adapters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigbee-adapters</translation>
     </message>
     <message>
         <source>No free Zigbee adapter was recognised on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen vrije Zigbee-adapter herkend op de server.</translation>
     </message>
     <message>
         <source>Serial ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriële poorten</translation>
     </message>
     <message>
         <source>No other free serial port on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen andere vrije seriële poort op de server.</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend</translation>
     </message>
     <message>
         <source>Baud rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Baudrate</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaal</translation>
     </message>
     <message>
         <source>Adding…</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen…</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeNetworkPage</name>
     <message>
         <source>Zigbee network</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigbee-netwerk</translation>
     </message>
     <message>
         <source>This network is no longer on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit netwerk staat niet meer op de server.</translation>
     </message>
     <message>
         <source>%1 · channel %2 · PAN ID %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · kanaal %2 · PAN ID %3</translation>
     </message>
     <message>
         <source>Topology</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open for %0 s</source>
-        <translation type="unfinished"></translation>
+        <translation>Topologie</translation>
     </message>
     <message>
         <source>New devices cannot join now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe apparaten kunnen nu niet verbinden.</translation>
     </message>
     <message>
         <source>Open for new devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen voor nieuwe apparaten</translation>
     </message>
     <message>
         <source>Extend</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlengen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Search by maker, model or address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken op merk, model of adres</translation>
     </message>
     <message>
         <source>No device matches the search.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen apparaat komt overeen met de zoekopdracht.</translation>
     </message>
     <message>
         <source>No device has joined this network yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen apparaat met dit netwerk verbonden.</translation>
     </message>
     <message>
         <source>%1 · %2 · link %3 % · last seen %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · verbinding %3 % · laatst gezien %4</translation>
     </message>
     <message>
         <source>reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>bereikbaar</translation>
     </message>
     <message>
         <source>unreachable</source>
-        <translation type="unfinished"></translation>
+        <translation>onbereikbaar</translation>
     </message>
     <message>
         <source>Remove %1 from the network?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uit het netwerk verwijderen?</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrieksreset</translation>
     </message>
     <message>
         <source>Remove network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk verwijderen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat verwijderen</translation>
     </message>
     <message>
         <source>Remove the device</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat verwijderen</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetten</translation>
     </message>
     <message>
         <source>Reset this network to factory settings? All devices leave it and must join again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit netwerk terugzetten naar de fabrieksinstellingen? Alle apparaten verlaten het en moeten opnieuw verbinden.</translation>
     </message>
     <message>
         <source>Reset the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerk resetten</translation>
     </message>
     <message>
         <source>Remove this network from the server? Its devices must join a new network again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit netwerk van de server verwijderen? De apparaten ervan moeten opnieuw met een nieuw netwerk verbinden.</translation>
     </message>
     <message>
         <source>Remove the network</source>
-        <translation type="unfinished"></translation>
+        <translation>Het netwerk verwijderen</translation>
+    </message>
+    <message>
+        <source>Open for %1 s</source>
+        <translation>Open voor %1 s</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeNodePage</name>
     <message>
         <source>Zigbee device</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigbee-apparaat</translation>
     </message>
     <message>
         <source>unknown device</source>
-        <translation type="unfinished"></translation>
+        <translation>onbekend apparaat</translation>
     </message>
     <message>
         <source>This device is no longer in the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat zit niet meer in het netwerk.</translation>
     </message>
     <message>
         <source>IEEE address</source>
-        <translation type="unfinished"></translation>
+        <translation>IEEE-adres</translation>
     </message>
     <message>
         <source>Network address</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerkadres</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikant</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereikbaar</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>Receiver on when idle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvanger aan bij inactiviteit</translation>
     </message>
     <message>
         <source>Link quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingskwaliteit</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Last seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Laatst gezien</translation>
     </message>
     <message>
         <source>Endpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpoints</translation>
     </message>
     <message>
         <source>Endpoint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpoint %1</translation>
     </message>
     <message>
         <source>Input clusters</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoerclusters</translation>
     </message>
     <message>
         <source>Output clusters</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoerclusters</translation>
     </message>
     <message>
         <source>Bindings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bindingen</translation>
     </message>
     <message>
         <source>This device is bound to nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat is nergens aan gebonden.</translation>
     </message>
     <message>
         <source>%1 of endpoint %2 to group %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van endpoint %2 naar groep %3</translation>
     </message>
     <message>
         <source>%1 of endpoint %2 to %3, endpoint %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 van endpoint %2 naar %3, endpoint %4</translation>
     </message>
     <message>
         <source>Remove binding</source>
-        <translation type="unfinished"></translation>
+        <translation>Binding verwijderen</translation>
     </message>
     <message>
         <source>Remove this binding? The device no longer controls its target directly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze binding verwijderen? Het apparaat stuurt het doel dan niet meer rechtstreeks aan.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove the binding</source>
-        <translation type="unfinished"></translation>
+        <translation>De binding verwijderen</translation>
     </message>
     <message>
         <source>Endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpoint</translation>
     </message>
     <message>
         <source>Cluster</source>
-        <translation type="unfinished"></translation>
+        <translation>Cluster</translation>
     </message>
     <message>
         <source>Bind to</source>
-        <translation type="unfinished"></translation>
+        <translation>Binden aan</translation>
     </message>
     <message>
         <source>a device</source>
-        <translation type="unfinished"></translation>
+        <translation>een apparaat</translation>
     </message>
     <message>
         <source>a group</source>
-        <translation type="unfinished"></translation>
+        <translation>een groep</translation>
     </message>
     <message>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaat</translation>
     </message>
     <message>
         <source>Its endpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Het endpoint ervan</translation>
     </message>
     <message>
         <source>This device reports no endpoints yet, so nothing can be bound to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit apparaat meldt nog geen endpoints, dus er kan niets aan worden gebonden.</translation>
     </message>
     <message>
         <source>Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groep</translation>
     </message>
     <message>
         <source>Bind</source>
-        <translation type="unfinished"></translation>
+        <translation>Binden</translation>
     </message>
     <message>
         <source>Bind to group %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Binden aan groep %1</translation>
     </message>
     <message>
         <source>Bind to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Binden aan %1</translation>
     </message>
     <message>
         <source>Neighbors</source>
-        <translation type="unfinished"></translation>
+        <translation>Buren</translation>
     </message>
     <message>
         <source>No neighbors reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen buren gemeld.</translation>
     </message>
     <message>
         <source>%1 · %2 · link %3 % · depth %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 · verbinding %3 % · diepte %4</translation>
     </message>
     <message>
         <source>Routes</source>
-        <translation type="unfinished"></translation>
+        <translation>Routes</translation>
     </message>
     <message>
         <source>No routes reported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen routes gemeld.</translation>
     </message>
     <message>
         <source>To %1 via %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar %1 via %2 · %3</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeSettingsPage</name>
     <message>
         <source>Zigbee</source>
-        <translation type="unfinished"></translation>
+        <translation>Zigbee</translation>
     </message>
     <message>
         <source>This server offers no Zigbee.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server biedt geen Zigbee.</translation>
     </message>
     <message>
         <source>There is no Zigbee network yet. Add one on a free adapter of the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is nog geen Zigbee-netwerk. Voeg er een toe op een vrije adapter van de server.</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaal</translation>
     </message>
     <message>
         <source>PAN ID</source>
-        <translation type="unfinished"></translation>
+        <translation>PAN ID</translation>
     </message>
     <message>
         <source>MAC address</source>
-        <translation type="unfinished"></translation>
+        <translation>MAC-adres</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>Backend</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend</translation>
     </message>
     <message>
         <source>Serial port</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriële poort</translation>
     </message>
     <message>
         <source>All devices are connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle apparaten zijn verbonden.</translation>
     </message>
     <message>
         <source>1 device disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>1 apparaat niet verbonden</translation>
     </message>
     <message>
         <source>%1 devices disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 apparaten niet verbonden</translation>
     </message>
     <message>
         <source>Add a network</source>
-        <translation type="unfinished"></translation>
+        <translation>Een netwerk toevoegen</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeTexts</name>
     <message>
         <source>The adapter is not available on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>De adapter is niet beschikbaar op de server.</translation>
     </message>
     <message>
         <source>Another network already uses this adapter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander netwerk gebruikt deze adapter al.</translation>
     </message>
     <message>
         <source>The server does not know this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kent dit netwerk niet.</translation>
     </message>
     <message>
         <source>The network cannot be opened for that long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het netwerk kan niet zo lang worden geopend.</translation>
     </message>
     <message>
         <source>The network is offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het netwerk is offline.</translation>
     </message>
     <message>
         <source>The server does not know this backend.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kent deze backend niet.</translation>
     </message>
     <message>
         <source>The device is not in this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat zit niet in dit netwerk.</translation>
     </message>
     <message>
         <source>The server does not allow this.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server staat dit niet toe.</translation>
     </message>
     <message>
         <source>The adapter cannot use this channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>De adapter kan dit kanaal niet gebruiken.</translation>
     </message>
     <message>
         <source>The Zigbee network reported an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Zigbee-netwerk meldde een fout.</translation>
     </message>
     <message>
         <source>The device did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het apparaat heeft niet op tijd geantwoord.</translation>
     </message>
     <message>
         <source>The server gave no answer. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server gaf geen antwoord. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Offline</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Starting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt gestart</translation>
     </message>
     <message>
         <source>Updating</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt bijgewerkt</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished"></translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekend</translation>
     </message>
     <message>
         <source>Coordinator</source>
-        <translation type="unfinished"></translation>
+        <translation>Coördinator</translation>
     </message>
     <message>
         <source>Router</source>
-        <translation type="unfinished"></translation>
+        <translation>Router</translation>
     </message>
     <message>
         <source>End device</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindapparaat</translation>
     </message>
     <message>
         <source>Not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet ingesteld</translation>
     </message>
     <message>
         <source>Setting up</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt ingesteld</translation>
     </message>
     <message>
         <source>Set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingesteld</translation>
     </message>
     <message>
         <source>In use</source>
-        <translation type="unfinished"></translation>
+        <translation>In gebruik</translation>
     </message>
     <message>
         <source>Parent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouder</translation>
     </message>
     <message>
         <source>Child</source>
-        <translation type="unfinished"></translation>
+        <translation>Kind</translation>
     </message>
     <message>
         <source>Sibling</source>
-        <translation type="unfinished"></translation>
+        <translation>Broer/zus</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>Former child</source>
-        <translation type="unfinished"></translation>
+        <translation>Voormalig kind</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actief</translation>
     </message>
     <message>
         <source>Being discovered</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt ontdekt</translation>
     </message>
     <message>
         <source>Discovery failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontdekken mislukt</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactief</translation>
     </message>
     <message>
         <source>Being checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Wordt gecontroleerd</translation>
     </message>
     <message>
         <source>Basic</source>
-        <translation type="unfinished"></translation>
+        <translation>Basis</translation>
     </message>
     <message>
         <source>Power configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Voedingsconfiguratie</translation>
     </message>
     <message>
         <source>Device temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaattemperatuur</translation>
     </message>
     <message>
         <source>Identify</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificeren</translation>
     </message>
     <message>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepen</translation>
     </message>
     <message>
         <source>Scenes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènes</translation>
     </message>
     <message>
         <source>On/Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan/uit</translation>
     </message>
     <message>
         <source>On/Off switch configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie aan/uit-schakelaar</translation>
     </message>
     <message>
         <source>Level control</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveauregeling</translation>
     </message>
     <message>
         <source>Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmen</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Signal strength location</source>
-        <translation type="unfinished"></translation>
+        <translation>Locatie via signaalsterkte</translation>
     </message>
     <message>
         <source>Analog input</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoge ingang</translation>
     </message>
     <message>
         <source>Analog output</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoge uitgang</translation>
     </message>
     <message>
         <source>Analog value</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoge waarde</translation>
     </message>
     <message>
         <source>Binary input</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire ingang</translation>
     </message>
     <message>
         <source>Binary output</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire uitgang</translation>
     </message>
     <message>
         <source>Binary value</source>
-        <translation type="unfinished"></translation>
+        <translation>Binaire waarde</translation>
     </message>
     <message>
         <source>Multistate input</source>
-        <translation type="unfinished"></translation>
+        <translation>Multistate-ingang</translation>
     </message>
     <message>
         <source>Multistate output</source>
-        <translation type="unfinished"></translation>
+        <translation>Multistate-uitgang</translation>
     </message>
     <message>
         <source>Multistate value</source>
-        <translation type="unfinished"></translation>
+        <translation>Multistate-waarde</translation>
     </message>
     <message>
         <source>Commissioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Inbedrijfstelling</translation>
     </message>
     <message>
         <source>Firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-update</translation>
     </message>
     <message>
         <source>Poll control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pollingbeheer</translation>
     </message>
     <message>
         <source>Shade configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie zonwering</translation>
     </message>
     <message>
         <source>Door lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Deurslot</translation>
     </message>
     <message>
         <source>Window covering</source>
-        <translation type="unfinished"></translation>
+        <translation>Raambekleding</translation>
     </message>
     <message>
         <source>Pump configuration and control</source>
-        <translation type="unfinished"></translation>
+        <translation>Pompconfiguratie en -besturing</translation>
     </message>
     <message>
         <source>Thermostat</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermostaat</translation>
     </message>
     <message>
         <source>Fan control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventilatorregeling</translation>
     </message>
     <message>
         <source>Dehumidification control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontvochtigingsregeling</translation>
     </message>
     <message>
         <source>Thermostat user interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersinterface thermostaat</translation>
     </message>
     <message>
         <source>Color control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurregeling</translation>
     </message>
     <message>
         <source>Ballast configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuratie voorschakelapparaat</translation>
     </message>
     <message>
         <source>Illuminance measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlichtingssterktemeting</translation>
     </message>
     <message>
         <source>Illuminance level sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectie verlichtingsniveau</translation>
     </message>
     <message>
         <source>Temperature measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuurmeting</translation>
     </message>
     <message>
         <source>Pressure measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Drukmeting</translation>
     </message>
     <message>
         <source>Flow measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Debietmeting</translation>
     </message>
     <message>
         <source>Humidity measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Vochtigheidsmeting</translation>
     </message>
     <message>
         <source>Occupancy sensing</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanwezigheidsdetectie</translation>
     </message>
     <message>
         <source>Security zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Beveiligingszone</translation>
     </message>
     <message>
         <source>Security control panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedieningspaneel beveiliging</translation>
     </message>
     <message>
         <source>Warning device</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwingsapparaat</translation>
     </message>
     <message>
         <source>Price</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijs</translation>
     </message>
     <message>
         <source>Demand response and load control</source>
-        <translation type="unfinished"></translation>
+        <translation>Vraagsturing en belastingsregeling</translation>
     </message>
     <message>
         <source>Metering</source>
-        <translation type="unfinished"></translation>
+        <translation>Meting</translation>
     </message>
     <message>
         <source>Messaging</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichten</translation>
     </message>
     <message>
         <source>Tunneling</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunneling</translation>
     </message>
     <message>
         <source>Key establishment</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleuteluitwisseling</translation>
     </message>
     <message>
         <source>Touchlink commissioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchlink-inbedrijfstelling</translation>
     </message>
     <message>
         <source>Appliance control</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatbesturing</translation>
     </message>
     <message>
         <source>Appliance identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatidentificatie</translation>
     </message>
     <message>
         <source>Appliance events and alerts</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatgebeurtenissen en -meldingen</translation>
     </message>
     <message>
         <source>Appliance statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaatstatistieken</translation>
     </message>
     <message>
         <source>Electrical measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Elektrische meting</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnose</translation>
     </message>
     <message>
         <source>Green Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Green Power</translation>
     </message>
     <message>
         <source>Maker-specific</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabrikantspecifiek</translation>
     </message>
     <message>
         <source>Cluster %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cluster %1</translation>
     </message>
     <message>
         <source>Endpoint %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpoint %1</translation>
     </message>
     <message>
         <source>%1 — %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — %2</translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>never</source>
-        <translation type="unfinished"></translation>
+        <translation>nooit</translation>
     </message>
     <message>
         <source>Any channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Elk kanaal</translation>
     </message>
     <message>
         <source>Light-link channels (11, 15, 20, 25)</source>
-        <translation type="unfinished"></translation>
+        <translation>Light-link-kanalen (11, 15, 20, 25)</translation>
     </message>
     <message>
         <source>Channel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaal %1</translation>
     </message>
 </context>
 <context>
     <name>ZigbeeTopologyPage</name>
     <message>
         <source>Network topology</source>
-        <translation type="unfinished"></translation>
+        <translation>Netwerktopologie</translation>
     </message>
     <message>
         <source>This network is no longer on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit netwerk staat niet meer op de server.</translation>
     </message>
     <message>
         <source>The stronger the line between two devices, the better their link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe sterker de lijn tussen twee apparaten, hoe beter hun verbinding.</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Vernieuwen</translation>
     </message>
 </context>
 <context>
     <name>Zintu</name>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Remove server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server verwijderen</translation>
     </message>
     <message>
         <source>Remove %1? Its login, pinned certificate and settings on this device are forgotten.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderen? De aanmeldgegevens, het vastgezette certificaat en de instellingen op dit apparaat worden vergeten.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>ZoneCard</name>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
     <name>ZonePage</name>
     <message>
         <source>Removed zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderde zone</translation>
     </message>
     <message>
         <source>a thing</source>
-        <translation type="unfinished"></translation>
+        <translation>een apparaat</translation>
     </message>
     <message>
         <source>Add %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 toevoegen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderen</translation>
     </message>
     <message>
         <source>The server removed this zone.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft deze zone verwijderd.</translation>
     </message>
     <message>
         <source>Setpoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingestelde temperaturen</translation>
     </message>
     <message>
         <source>Standby</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Standby %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standby %1</translation>
     </message>
     <message>
         <source>Override</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig</translation>
     </message>
     <message>
         <source>Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modus</translation>
     </message>
     <message>
         <source>Setpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingestelde temperatuur</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source>Remove the override</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatige instelling verwijderen</translation>
     </message>
     <message>
         <source>Override the setpoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur handmatig aanpassen</translation>
     </message>
     <message>
         <source>Override to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Handmatig op %1</translation>
     </message>
     <message>
         <source>Week schedule</source>
-        <translation type="unfinished"></translation>
+        <translation>Weekschema</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Things</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparaten</translation>
     </message>
     <message>
         <source>Thermostats</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermostaten</translation>
     </message>
     <message>
         <source>Valves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleppen</translation>
     </message>
     <message>
         <source>Window sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Raamsensoren</translation>
     </message>
     <message>
         <source>Indoor sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Binnensensoren</translation>
     </message>
     <message>
         <source>Outdoor sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Buitensensoren</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Meldingen</translation>
     </message>
 </context>
 <context>
     <name>ZoneSummary</name>
     <message>
         <source>Setpoint now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingestelde temperatuur nu</translation>
     </message>
     <message>
         <source>Humidity %1 % · VOC %2 · PM2.5 %3 µg/m³</source>
-        <translation type="unfinished"></translation>
+        <translation>Luchtvochtigheid %1 % · VOC %2 · PM2,5 %3 µg/m³</translation>
     </message>
 </context>
 <context>
     <name>ZoneTexts</name>
     <message>
         <source>Monday</source>
-        <translation type="unfinished"></translation>
+        <translation>maandag</translation>
     </message>
     <message>
         <source>Tuesday</source>
-        <translation type="unfinished"></translation>
+        <translation>dinsdag</translation>
     </message>
     <message>
         <source>Wednesday</source>
-        <translation type="unfinished"></translation>
+        <translation>woensdag</translation>
     </message>
     <message>
         <source>Thursday</source>
-        <translation type="unfinished"></translation>
+        <translation>donderdag</translation>
     </message>
     <message>
         <source>Friday</source>
-        <translation type="unfinished"></translation>
+        <translation>vrijdag</translation>
     </message>
     <message>
         <source>Saturday</source>
-        <translation type="unfinished"></translation>
+        <translation>zaterdag</translation>
     </message>
     <message>
         <source>Sunday</source>
-        <translation type="unfinished"></translation>
+        <translation>zondag</translation>
     </message>
     <message>
         <source>%1 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 °C</translation>
     </message>
 </context>
 <context>
     <name>ZonedTime</name>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
     <name>ZonesPage</name>
     <message>
         <source>Air conditioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Klimaatregeling</translation>
     </message>
     <message>
         <source>One zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén zone</translation>
     </message>
     <message>
         <source>%1 zones</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zones</translation>
     </message>
     <message>
         <source>New zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe zone</translation>
     </message>
     <message>
         <source>This server has no air-conditioning zones yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze server heeft nog geen klimaatzones.</translation>
     </message>
     <message>
         <source>Remove zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone verwijderen</translation>
     </message>
     <message>
         <source>Remove the zone “%1”? Its schedule and its assignments go with it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De zone “%1” verwijderen? Het schema en de toewijzingen ervan worden ook verwijderd.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderen</translation>
     </message>
     <message>
         <source>New zone %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe zone %1</translation>
     </message>
     <message>
         <source>Rename zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van zone wijzigen</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen</translation>
     </message>
     <message>
         <source>Rename to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam wijzigen in %1</translation>
     </message>
 </context>
 <context>
     <name>description for accesscontroltemplates</name>
     <message>
         <source>Alert me on denied access attempts</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuw me bij geweigerde toegangspogingen</translation>
     </message>
     <message>
         <source>Notify my about access</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuur me een melding bij toegang</translation>
     </message>
     <message>
         <source>Notify my about user access</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuur me een melding bij toegang door een gebruiker</translation>
     </message>
 </context>
 <context>
     <name>description for buttontemplates</name>
     <message>
         <source>Turn on lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampen aanzetten</translation>
     </message>
     <message>
         <source>Turn off lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampen uitzetten</translation>
     </message>
     <message>
         <source>Switch a light</source>
-        <translation type="unfinished"></translation>
+        <translation>Een lamp schakelen</translation>
     </message>
     <message>
         <source>Turn off all lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle lampen uitzetten</translation>
     </message>
 </context>
 <context>
     <name>description for daylightsensor</name>
     <message>
         <source>Turn on a light while it&apos;s dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Een lamp aanzetten zolang het buiten donker is</translation>
     </message>
     <message>
         <source>Turn on a light when it gets dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Een lamp aanzetten als het buiten donker wordt</translation>
     </message>
     <message>
         <source>Turn on all lights when it gets dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle lampen aanzetten als het buiten donker wordt</translation>
     </message>
 </context>
 <context>
     <name>description for doorbellruletemplates</name>
     <message>
         <source>Alert on doorbell ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwen als de deurbel gaat</translation>
     </message>
 </context>
 <context>
     <name>description for irrigationtemplates</name>
     <message>
         <source>Schedule an irrigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Een beregening plannen</translation>
     </message>
 </context>
 <context>
     <name>description for lighttemplates</name>
     <message>
         <source>Wake up with light</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker worden met licht</translation>
     </message>
 </context>
 <context>
     <name>description for mediatemplates</name>
     <message>
         <source>Dim light while watching TV</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht dimmen tijdens tv-kijken</translation>
     </message>
     <message>
         <source>Automatic night mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische nachtmodus</translation>
     </message>
     <message>
         <source>Play/pause music by button press</source>
-        <translation type="unfinished"></translation>
+        <translation>Muziek afspelen/pauzeren met een knop</translation>
     </message>
     <message>
         <source>Toggle mute by button press</source>
-        <translation type="unfinished"></translation>
+        <translation>Dempen aan/uit met een knop</translation>
     </message>
     <message>
         <source>Increase volume by button press</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume hoger met een knop</translation>
     </message>
     <message>
         <source>Decrease volume by button press</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume lager met een knop</translation>
     </message>
 </context>
 <context>
     <name>description for notificationtemplates</name>
     <message>
         <source>Notify me when a device runs out of battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuur me een melding als de batterij van een apparaat leeg raakt</translation>
     </message>
     <message>
         <source>Notify me when something dries out</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuur me een melding als iets uitdroogt</translation>
     </message>
     <message>
         <source>Notify me when a thing gets disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuur me een melding als de verbinding met een apparaat wegvalt</translation>
     </message>
     <message>
         <source>Notify me when a thing connects</source>
-        <translation type="unfinished"></translation>
+        <translation>Stuur me een melding als een apparaat verbinding maakt</translation>
     </message>
 </context>
 <context>
     <name>description for presencesensortemplates</name>
     <message>
         <source>Turn on something while being present</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets aanzetten zolang er iemand aanwezig is</translation>
     </message>
     <message>
         <source>Turn off something when leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets uitzetten bij vertrek</translation>
     </message>
     <message>
         <source>Turn off everything when leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles uitzetten bij vertrek</translation>
     </message>
     <message>
         <source>Turn off all lights when leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle lampen uitzetten bij vertrek</translation>
     </message>
     <message>
         <source>Turn on something when arriving</source>
-        <translation type="unfinished"></translation>
+        <translation>Iets aanzetten bij aankomst</translation>
     </message>
 </context>
 <context>
     <name>description for smartmetertemplates</name>
     <message>
         <source>Charge my car while producing energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijn auto laden als er energie wordt opgewekt</translation>
     </message>
     <message>
         <source>Turn on heating while producing energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwarming aanzetten als er energie wordt opgewekt</translation>
     </message>
 </context>
 <context>
     <name>description for thermostattemplates</name>
     <message>
         <source>Set temperature while I&apos;m home</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur instellen als ik thuis ben</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for accesscontroltemplates</name>
     <message>
         <source>Denied access attempt on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Geweigerde toegangspoging bij %0</translation>
     </message>
     <message>
         <source>Access granted on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang verleend bij %0</translation>
     </message>
     <message>
         <source>Access granted to user on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang verleend aan gebruiker bij %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for buttontemplates</name>
     <message>
         <source>%0 turns on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 zet %1 aan</translation>
     </message>
     <message>
         <source>%0 turns off %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 zet %1 uit</translation>
     </message>
     <message>
         <source>%0 switches %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 schakelt %1</translation>
     </message>
     <message>
         <source>Turn off everything with %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles uitzetten met %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for daylightsensor</name>
     <message>
         <source>Turn on %1 while it&apos;s dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aanzetten zolang het buiten donker is</translation>
     </message>
     <message>
         <source>Turn on %1 when it gets dark outside (%0)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aanzetten als het buiten donker wordt (%0)</translation>
     </message>
     <message>
         <source>Turn on all lights when it gets dark outside</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle lampen aanzetten als het buiten donker wordt</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for doorbellruletemplates</name>
     <message>
         <source>Alert %1 when someone is at %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 waarschuwen als er iemand bij %0 is</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for irrigationtemplates</name>
     <message>
         <source>Schedule for %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Schema voor %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for lighttemplates</name>
     <message>
         <source>Wake up with %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Wakker worden met %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for mediatemplates</name>
     <message>
         <source>%0 dims %1 for movie time</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 dimt %1 voor filmavond</translation>
     </message>
     <message>
         <source>Automatic night mode on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische nachtmodus op %0</translation>
     </message>
     <message>
         <source>%1 toggles play/pause on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schakelt afspelen/pauzeren op %0</translation>
     </message>
     <message>
         <source>%1 toggles mute on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 schakelt dempen op %0</translation>
     </message>
     <message>
         <source>%1 increases volume on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zet volume hoger op %0</translation>
     </message>
     <message>
         <source>%1 decreases volume on %0</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zet volume lager op %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for notificationtemplates</name>
     <message>
         <source>Low battery alert for %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing batterij bijna leeg voor %0</translation>
     </message>
     <message>
         <source>Notify %1 when %0 dries out</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 een melding sturen als %0 uitdroogt</translation>
     </message>
     <message>
         <source>Disconnect alert for %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Waarschuwing verbinding verbroken voor %0</translation>
     </message>
     <message>
         <source>Connection notification for %0</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindingsmelding voor %0</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for presencesensortemplates</name>
     <message>
         <source>Turn on %1 while %0 reports presence</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aanzetten zolang %0 aanwezigheid meldt</translation>
     </message>
     <message>
         <source>Turn off %1 when %0 reports leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uitzetten als %0 vertrek meldt</translation>
     </message>
     <message>
         <source>Turn off everything when %0 reports leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles uitzetten als %0 vertrek meldt</translation>
     </message>
     <message>
         <source>Turn off all lights when %0 reports leaving</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle lampen uitzetten als %0 vertrek meldt</translation>
     </message>
     <message>
         <source>Turn on %1 when %0 reports arriving</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aanzetten als %0 aankomst meldt</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for smartmetertemplates</name>
     <message>
         <source>Smart car charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Slim auto laden</translation>
     </message>
     <message>
         <source>Smart heating</source>
-        <translation type="unfinished"></translation>
+        <translation>Slim verwarmen</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for template</name>
     <message>
         <source>%0 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>%0 ...</translation>
     </message>
 </context>
 <context>
     <name>ruleNameTemplate for thermostattemplates</name>
     <message>
         <source>Set temperature while I&apos;m home</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatuur instellen als ik thuis ben</translation>
     </message>
 </context>
 </TS>

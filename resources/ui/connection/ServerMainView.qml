@@ -247,13 +247,21 @@ Page {
         }
     }
 
-    // A narrow window puts the sections' names under their icons, small,
-    // so that none is cut; many views in a wide one keep them beside their
-    // icons, small.
-    component SectionButton: TabButton {
-        readonly property bool narrow: sections.width < 600
+    // A narrow window puts the sections' names under their icons, small;
+    // many views in a wide one keep them beside their icons, small. Where
+    // the names do not all fit under their icons (many views on a phone,
+    // longer words of another language), the shown section keeps its whole
+    // name and the others show their icons, naming themselves when held.
+    component SectionButton: FittingTabButton {
+        id: sectionButton
+        readonly property bool narrow: sections.narrow
         readonly property bool crowded: sections.width / Math.max(1, sections.count) < 150
-        display: narrow ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
+        display: sections.compact && !checked ? AbstractButton.IconOnly
+                                              : narrow ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
+        leftPadding: narrow ? Style.spacingSmall : undefined
+        rightPadding: narrow ? Style.spacingSmall : undefined
+        width: sections.compact && checked ? Math.min(nameWidth + leftPadding + rightPadding, sections.width / 3)
+                                           : undefined
         font.pixelSize: narrow || crowded ? Style.fontSizeCaption : Style.fontSizeBody
         font.capitalization: narrow || crowded ? Font.MixedCase : Font.AllUppercase
     }
@@ -263,6 +271,20 @@ Page {
         objectName: "sectionTabs"
         // The picture of the sections stays that of the section shown.
         enabled: !mainView.frozen
+        readonly property bool narrow: width < 600
+        // Whether a section's name does not fit under its icon in an equal
+        // share of a narrow bar.
+        readonly property bool compact: {
+            if (!narrow)
+                return false
+            const share = width / Math.max(1, count)
+            for (let i = 0; i < count; ++i) {
+                const tab = itemAt(i)
+                if (tab && tab.nameWidth + tab.leftPadding + tab.rightPadding > share)
+                    return true
+            }
+            return false
+        }
         currentIndex: serverSettings.currentSection
         onCurrentIndexChanged: serverSettings.currentSection = currentIndex
 

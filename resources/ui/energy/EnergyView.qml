@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import "../components"
 
 // The household's energy: the live power balance with the root meter, the
 // power-balance history over a day, week, month or year with the energy of
@@ -36,15 +37,15 @@ Page {
     header: TabBar {
         id: energyTabs
         objectName: "energyTabs"
-        TabButton {
+        FittingTabButton {
             objectName: "energyNowTab"
             text: qsTr("Now")
         }
-        TabButton {
+        FittingTabButton {
             objectName: "energyHistoryTab"
             text: qsTr("History")
         }
-        TabButton {
+        FittingTabButton {
             objectName: "energyConsumersTab"
             text: qsTr("Consumers")
         }

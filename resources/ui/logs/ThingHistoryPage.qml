@@ -79,15 +79,15 @@ FocusScope {
             id: tabs
             objectName: "historyTabs"
             Layout.fillWidth: true
-            TabButton {
+            FittingTabButton {
                 objectName: "historyChartsTab"
                 text: qsTr("Charts")
             }
-            TabButton {
+            FittingTabButton {
                 objectName: "historyBarsTab"
                 text: qsTr("Bars")
             }
-            TabButton {
+            FittingTabButton {
                 objectName: "historyEventsTab"
                 text: qsTr("Events and actions")
             }

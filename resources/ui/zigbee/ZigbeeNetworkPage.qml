@@ -121,7 +121,7 @@ Item {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
-                    text: page.open ? qsTr("Open for %0 s").arg(page.network.permitJoiningRemaining)
+                    text: page.open ? qsTr("Open for %1 s").arg(page.network.permitJoiningRemaining)
                                     : qsTr("New devices cannot join now.")
                 }
                 ProgressBar {

@@ -1,0 +1,199 @@
+// The interface in the user's language: the program's catalogues follow the
+// process's locale. The test runner starts this test with LANG set to German
+// and again to Czech; each run walks the main roads against the demo home and
+// reads known texts of each area, and the numbers in that locale's form.
+//
+// With ZINTU_SCREENSHOT_DIR set, the pages are saved there, named after the
+// language, at a wide and a phone's width; see interfacetest.h.
+
+#include "interfacetest.h"
+
+#include <QLocale>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QtTest>
+
+class TestLanguages : public InterfaceTest
+{
+    Q_OBJECT
+
+    QString m_language;
+
+    // A text as shown in the running language; the English one when the
+    // table has none for it.
+    struct Shown
+    {
+        const char *objectName;
+        const char *property;
+        const char *english;
+        const char *german;
+        const char *czech;
+    };
+
+    void expect(const Shown &shown)
+    {
+        const QString wanted = QString::fromUtf8(m_language == QLatin1String("de") ? shown.german : shown.czech);
+        QObject *object = nullptr;
+        QTRY_VERIFY2((object = find(QString::fromLatin1(shown.objectName))), shown.objectName);
+        QTRY_COMPARE(object->property(shown.property).toString(), wanted);
+        QVERIFY(wanted != QLatin1String(shown.english));
+    }
+
+    // An attached property as the documents read it, e.g. "ToolTip.text".
+    static QVariant attached(QObject *object, const char *name)
+    {
+        return QQmlProperty(object, QString::fromLatin1(name), qmlContext(object)).read();
+    }
+
+    void showSection(const char *tab)
+    {
+        QObject *button = find(QString::fromLatin1(tab));
+        QVERIFY2(button, tab);
+        tap(button);
+        QTRY_VERIFY(button->property("checked").toBool());
+    }
+
+    void shootAtBothWidths(const QString &name)
+    {
+        resize(1280, 800);
+        shoot(m_language + QLatin1Char('-') + name);
+        resize(400, 760);
+        shoot(m_language + QLatin1Char('-') + name + QStringLiteral("-narrow"));
+        resize(1280, 800);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_language = QLocale().name().section(QLatin1Char('_'), 0, 0);
+        if (m_language != QLatin1String("de") && m_language != QLatin1String("cs"))
+            QSKIP("Runs with LANG (or LC_ALL) set to a German or Czech locale");
+        QVERIFY(server().listen());
+        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        resize(1280, 800);
+    }
+
+    void theThingsSpeakTheLanguage()
+    {
+        for (const Shown &shown : {
+                 Shown{"thingsTab", "text", "Things", "Geräte", "Zařízení"},
+                 Shown{"rulesTab", "text", "Rules", "Regeln", "Pravidla"},
+                 Shown{"thingSearch", "placeholderText", "Search things", "Geräte durchsuchen", "Hledat zařízení"},
+             }) {
+            expect(shown);
+        }
+        shootAtBothWidths(QStringLiteral("things"));
+    }
+
+    void numbersHaveTheLocalesDecimalSign()
+    {
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("thingRow_Bathroom thermostat"))));
+        QObject *temperature = find(QStringLiteral("summaryValue_temperature"), row);
+        QVERIFY(temperature);
+        QTRY_VERIFY(temperature->property("text").toString().endsWith(QStringLiteral("°C")));
+        const QString text = temperature->property("text").toString();
+        // Both languages write a decimal comma.
+        QVERIFY2(!text.contains(QLatin1Char('.')), qPrintable(text));
+        bool isNumber = false;
+        QLocale().toDouble(text.section(QLatin1Char(' '), 0, 0).trimmed(), &isNumber);
+        QVERIFY2(isNumber, qPrintable(text));
+    }
+
+    void aThingsPageAndItsHistorySpeakTheLanguage()
+    {
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("thingRow_Bathroom thermostat"))));
+        tap(row);
+        QTRY_VERIFY(find(QStringLiteral("thingPage")));
+        for (const Shown &shown : {
+                 Shown{"thingSettingsButton", "text", "Settings", "Einstellungen", "Nastavení"},
+                 Shown{"thingHistoryButton", "text", "History", "Verlauf", "Historie"},
+             }) {
+            expect(shown);
+        }
+        shootAtBothWidths(QStringLiteral("thing"));
+
+        click(find(QStringLiteral("thingHistoryButton")));
+        expect({"historyEventsTab", "text", "Events and actions", "Ereignisse und Aktionen", "Události a akce"});
+        shootAtBothWidths(QStringLiteral("history"));
+
+        // At a phone's width the long name of this tab is cut in both
+        // languages; it names itself whole when held.
+        resize(400, 760);
+        QObject *events = find(QStringLiteral("historyEventsTab"));
+        QVERIFY(events);
+        QTRY_VERIFY(events->property("cut").toBool());
+        {
+            auto *item = qobject_cast<QQuickItem *>(events);
+            const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+            QTest::mousePress(window(), Qt::LeftButton, {}, centre);
+            QObject *tip = nullptr;
+            QTRY_VERIFY((tip = attached(events, "ToolTip.toolTip").value<QObject *>()));
+            QTRY_VERIFY(tip->property("opened").toBool());
+            QCOMPARE(tip->property("text").toString(), events->property("text").toString());
+            shoot(m_language + QStringLiteral("-history-tab-held"));
+            QTest::mouseRelease(window(), Qt::LeftButton, {}, centre);
+        }
+        resize(1280, 800);
+        // Back to the things list.
+        QObject *stack = find(QStringLiteral("thingsStack"));
+        QVERIFY(stack);
+        while (stack->property("depth").toInt() > 1) {
+            const int depth = stack->property("depth").toInt();
+            click(find(QStringLiteral("backButton")));
+            QTRY_VERIFY(stack->property("depth").toInt() < depth);
+        }
+    }
+
+    void theSectionsKeepTheirNamesAtAPhonesWidth()
+    {
+        resize(400, 760);
+        auto *bar = qobject_cast<QQuickItem *>(find(QStringLiteral("sectionTabs")));
+        QVERIFY(bar);
+        const int count = bar->property("count").toInt();
+        QVERIFY(count > 1);
+        for (int i = 0; i < count; ++i) {
+            QQuickItem *tab = nullptr;
+            QVERIFY(QMetaObject::invokeMethod(bar, "itemAt", Q_RETURN_ARG(QQuickItem *, tab), Q_ARG(int, i)));
+            QVERIFY(tab);
+            // A name shows whole, or not at all and then on holding the tab.
+            QVERIFY2(!tab->property("cut").toBool(), qPrintable(tab->property("text").toString()));
+            QCOMPARE(attached(tab, "Accessible.name").toString(), tab->property("text").toString());
+            if (tab->property("checked").toBool())
+                QVERIFY2(!tab->property("nameHidden").toBool(), qPrintable(tab->property("text").toString()));
+        }
+        resize(1280, 800);
+    }
+
+    void theRulesSpeakTheLanguage()
+    {
+        showSection("rulesTab");
+        for (const Shown &shown : {
+                 Shown{"newRuleButton", "text", "New rule", "Neue Regel", "Nové pravidlo"},
+                 Shown{"scenesButton", "text", "Scenes", "Szenen", "Scény"},
+             }) {
+            expect(shown);
+        }
+        shootAtBothWidths(QStringLiteral("rules"));
+    }
+
+    void theEnergyPagesSpeakTheLanguage()
+    {
+        showSection("energyTab");
+        for (const Shown &shown : {
+                 Shown{"energyNowTab", "text", "Now", "Jetzt", "Nyní"},
+                 Shown{"energyHistoryTab", "text", "History", "Verlauf", "Historie"},
+                 Shown{"energyConsumersTab", "text", "Consumers", "Verbraucher", "Spotřebiče"},
+             }) {
+            expect(shown);
+        }
+        shootAtBothWidths(QStringLiteral("energy"));
+    }
+};
+
+QTEST_MAIN(TestLanguages)
+
+#include "tst_languages.moc"
