@@ -168,6 +168,22 @@ private slots:
         resize(1280, 800);
     }
 
+    void theChargersSpeakTheLanguage()
+    {
+        showSection("chargersTab");
+        expect({"stopChargingButton", "text", "Stop charging", "Laden beenden", "Zastavit nabíjení"});
+        // The longer words stay inside the card, beside the car; the
+        // session's figure came while the section was hidden.
+        auto *card = qobject_cast<QQuickItem *>(find(QStringLiteral("chargerCard_Carport wallbox")));
+        QVERIFY(card);
+        auto *session = qobject_cast<QQuickItem *>(find(QStringLiteral("chargerSessionText"), card));
+        QVERIFY(session);
+        QTRY_VERIFY(session->width() >= session->implicitWidth());
+        const QRectF cardArea = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        QVERIFY(cardArea.contains(session->mapRectToScene(QRectF(0, 0, session->width(), session->height()))));
+        shootAtBothWidths(QStringLiteral("chargers"));
+    }
+
     void theRulesSpeakTheLanguage()
     {
         showSection("rulesTab");

@@ -248,9 +248,13 @@ Frame {
             }
             Label {
                 objectName: "chargerSessionText"
-                visible: card.charging && card.sessionEnergy !== null
-                text: visible ? statusWords.sessionText(Number(card.sessionEnergy.value),
-                                                        card.sessionTime ? Number(card.sessionTime.value) : -1) : ""
+                readonly property bool shown: card.charging && card.sessionEnergy !== null
+                visible: shown
+                text: shown ? statusWords.sessionText(Number(card.sessionEnergy.value),
+                                                      card.sessionTime ? Number(card.sessionTime.value) : -1) : ""
+                // Its width follows its text also when the text came while
+                // the page was hidden, which the row would not notice.
+                Layout.preferredWidth: implicitWidth
                 color: Style.secondaryColor
             }
         }
