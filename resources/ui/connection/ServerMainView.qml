@@ -260,8 +260,11 @@ Page {
                                               : narrow ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
         leftPadding: narrow ? Style.spacingSmall : undefined
         rightPadding: narrow ? Style.spacingSmall : undefined
-        width: sections.compact && checked ? Math.min(nameWidth + leftPadding + rightPadding, sections.width / 3)
-                                           : undefined
+        // The bar's shares are given here, always: where the bar shares out
+        // the room itself, it drops a width binding of its tabs.
+        width: !sections.compact ? sections.room / Math.max(1, sections.count)
+                                 : checked ? sections.shownWidth
+                                           : (sections.room - sections.shownWidth) / Math.max(1, sections.count - 1)
         font.pixelSize: narrow || crowded ? Style.fontSizeCaption : Style.fontSizeBody
         font.capitalization: narrow || crowded ? Font.MixedCase : Font.AllUppercase
     }
@@ -285,6 +288,14 @@ Page {
             }
             return false
         }
+        // The room for the tabs, and that of the shown section's whole name
+        // while compact.
+        readonly property real room: availableWidth - Math.max(0, count - 1) * spacing
+        // Read by index: the bar's current item is not told when the tabs
+        // come after the index.
+        readonly property Item shownTab: count > 0 ? itemAt(currentIndex) : null
+        readonly property real shownWidth: shownTab ? Math.min(shownTab.nameWidth + shownTab.leftPadding
+                                                               + shownTab.rightPadding, room / 3) : 0
         currentIndex: serverSettings.currentSection
         onCurrentIndexChanged: serverSettings.currentSection = currentIndex
 

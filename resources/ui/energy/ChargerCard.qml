@@ -233,29 +233,45 @@ Frame {
         }
 
         // What EV drivers look at first: the car and its level, and while
-        // charging what this session brought so far.
-        RowLayout {
+        // charging what this session brought so far. On a narrow card both
+        // wrap, the session's figure in at most half. Placed by anchors: the
+        // row's layout missed changes that came while the section was
+        // hidden, and left the figure without room.
+        Item {
+            id: carRow
             Layout.fillWidth: true
-            spacing: Style.spacing
+            implicitHeight: Math.max(carText.implicitHeight, sessionText.shown ? sessionText.implicitHeight : 0)
             Label {
+                id: carText
                 objectName: "chargerCarText"
-                Layout.fillWidth: true
+                anchors.left: parent.left
+                anchors.right: sessionText.shown ? sessionText.left : parent.right
+                anchors.rightMargin: sessionText.shown ? Style.spacing : 0
                 text: statusWords.carText(card.car ? card.car.name : "",
                                           card.carLevel && card.carLevel.value !== undefined ? Number(card.carLevel.value) : -1,
                                           card.pluggedIn !== null && card.pluggedIn.value === true)
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
             Label {
+                id: sessionText
                 objectName: "chargerSessionText"
                 readonly property bool shown: card.charging && card.sessionEnergy !== null
                 visible: shown
+                anchors.right: parent.right
+                // (A wrapping label's implicit width follows its last
+                // wrapping, so the text is measured apart.)
+                width: Math.min(Math.ceil(sessionWords.advanceWidth), parent.width / 2)
                 text: shown ? statusWords.sessionText(Number(card.sessionEnergy.value),
                                                       card.sessionTime ? Number(card.sessionTime.value) : -1) : ""
-                // Its width follows its text also when the text came while
-                // the page was hidden, which the row would not notice.
-                Layout.preferredWidth: implicitWidth
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignRight
                 color: Style.secondaryColor
+                TextMetrics {
+                    id: sessionWords
+                    font: sessionText.font
+                    text: sessionText.text
+                }
             }
         }
         // Stopping cuts nothing that stays: the next plug-in, or switching
@@ -400,7 +416,8 @@ Frame {
                         objectName: "endTimeText"
                         text: readyByButton.text
                         textFormat: Text.PlainText
-                        elide: Text.ElideRight
+                        // Longer words of other languages take a second line.
+                        wrapMode: Text.WordWrap
                         horizontalAlignment: Text.AlignLeft
                         verticalAlignment: Text.AlignVCenter
                         color: card.endIsPast ? Style.errorColor : Style.foregroundColor
