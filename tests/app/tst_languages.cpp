@@ -198,6 +198,21 @@ private slots:
         shootAtBothWidths(QStringLiteral("chargers"));
     }
 
+    void theServerSettingsSpeakTheLanguage()
+    {
+        showSection("thingsTab");
+        click(find(QStringLiteral("serverMenuButton")));
+        expect({"serverSettingsItem", "text", "Server settings", "Servereinstellungen", "Nastavení serveru"});
+        trigger(find(QStringLiteral("serverSettingsItem")));
+        QObject *settings = nullptr;
+        QTRY_VERIFY((settings = find(QStringLiteral("serverSettingsPage"))));
+        QCOMPARE(settings->property("title").toString(),
+                 QString::fromUtf8(m_language == QLatin1String("de") ? "Servereinstellungen" : "Nastavení serveru"));
+        shootAtBothWidths(QStringLiteral("server-settings"));
+        click(find(QStringLiteral("backButton")));
+        QTRY_VERIFY(!find(QStringLiteral("serverSettingsPage")));
+    }
+
     void theRulesSpeakTheLanguage()
     {
         showSection("rulesTab");
