@@ -7,6 +7,7 @@
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <QtTest>
 
 #include <vector>
@@ -258,12 +259,16 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("loaded");
+        // How the things section is named then.
+        QTest::addColumn<QString>("things");
 
-        QTest::newRow("a shipped locale") << "en_US" << QStringList({"zintu-app", "overlay"});
-        QTest::newRow("the language of a country's locale") << "de_AT" << QStringList({"zintu-app", "overlay"});
-        QTest::newRow("a language only the application has") << "ko_KR" << QStringList({"zintu-app"});
-        QTest::newRow("a language nothing has") << "fr_FR" << QStringList();
-        QTest::newRow("no language: the texts' own English") << "C" << QStringList({"zintu-app", "overlay"});
+        const QStringList both({"zintu-app", "overlay"});
+        QTest::newRow("a shipped locale") << "en_US" << both << "Things";
+        QTest::newRow("the language of a country's locale") << "de_AT" << both << "Geräte";
+        QTest::newRow("Czech") << "cs_CZ" << both << "Zařízení";
+        QTest::newRow("a language only the application has") << "ko_KR" << QStringList({"zintu-app"}) << "기기";
+        QTest::newRow("a language nothing has") << "fr_FR" << QStringList() << "Things";
+        QTest::newRow("no language: the texts' own English") << "C" << both << "Things";
     }
 
     void catalogueLoadingFollowsTheLocale()
@@ -284,9 +289,18 @@ private slots:
         }
 
         const QStringList installed = installApplicationTranslations(QCoreApplication::instance());
+        const QString shown = QCoreApplication::translate("MainViews", "Things");
 
+        // The next row starts without these catalogues.
+        const QList<QTranslator *> translators = QCoreApplication::instance()->findChildren<QTranslator *>();
+        for (QTranslator *translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
         QLocale::setDefault(QLocale::c());
         QCOMPARE(installed, loaded);
+        QFETCH(QString, things);
+        QCOMPARE(shown, things);
     }
 };
 
