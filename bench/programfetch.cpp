@@ -18,6 +18,10 @@
 // - the root document loaded anew in this process, as the interface tests
 //   load it. It carries the heap that the previous fetch left.
 //
+// In this process also the time from connecting (the Hello read) to the
+// first frame after the fetch ended with every thing listed, as a ratio to
+// the same baseline.
+//
 // Then, in this process, with the things page showing all things: 1000
 // state changes a second for a while, and the longest turn of the event
 // loop meanwhile, as a 5 ms timer sees it.
@@ -55,6 +59,7 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTcpSocket>
@@ -113,6 +118,7 @@ struct Result
     QList<double> intakes;
     QList<double> inProcessIntakes;
     QList<double> firstRequests;
+    QList<double> shownTimes;
     double intakeMs = 0;
     double inProcessIntakeMs = 0;
     double fromJsonMs = 0;
@@ -190,8 +196,10 @@ public:
         result.peakMb = residentMb("VmHWM:", m_program->processId());
         stopProgram();
 
-        for (int run = 0; run < runs; ++run)
+        for (int run = 0; run < runs; ++run) {
             result.inProcessIntakes << fetchInThisProcess(thingCount);
+            result.shownTimes << m_shownMs;
+        }
         result.inProcessIntakeMs = FetchBaseline::median(result.inProcessIntakes);
         if (floodSeconds > 0)
             flood(floodSeconds, &result);
@@ -363,6 +371,21 @@ private:
         m_requests.clear();
         if (!restart({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}))
             qFatal("The root document did not load again");
+        // Connect to list shown: from the Hello read to the first frame
+        // after the fetch has ended with every thing listed.
+        qint64 filled = -1;
+        qint64 shown = -1;
+        const QMetaObject::Connection frames = connect(window(), &QQuickWindow::frameSwapped, this, [&]() {
+            if (filled >= 0 && shown < 0)
+                shown = m_clock.nsecsElapsed();
+        }, Qt::DirectConnection);
+        ThingManager *manager = programEngine() ? programEngine()->thingManager() : nullptr;
+        if (!manager)
+            qFatal("The root document made no engine");
+        const QMetaObject::Connection fetchEnd = connect(manager, &ThingManager::fetchingDataChanged, this, [&]() {
+            if (filled < 0 && !manager->fetchingData() && manager->things()->rowCount() == thingCount)
+                filled = m_clock.nsecsElapsed();
+        });
         const auto fetched = [this, thingCount]() {
             Engine *engine = programEngine();
             return engine && !engine->thingManager()->fetchingData()
@@ -378,6 +401,17 @@ private:
         auto *list = find(QStringLiteral("thingsList"));
         if (!list || !runUntil([list, thingCount]() { return list->property("count").toInt() == thingCount; }, 60000))
             qFatal("The things page does not list %d things", thingCount);
+        window()->update();
+        if (!runUntil([&shown]() { return shown >= 0; }, 60000))
+            qFatal("No frame showed the listed things");
+        disconnect(frames);
+        disconnect(fetchEnd);
+        const auto hello = std::find_if(m_requests.cbegin(), m_requests.cend(), [](const auto &entry) {
+            return entry.first == QLatin1String("JSONRPC.Hello");
+        });
+        if (hello == m_requests.cend())
+            qFatal("The root document never said hello");
+        m_shownMs = (shown - hello->second) / 1e6;
         return intake(QStringLiteral("in this process"));
     }
 
@@ -435,6 +469,9 @@ private:
     qint64 m_programStarted = -1;
     qint64 m_firstRequest = -1;
     double m_firstRequestMs = -1;
+    // Of the last fetch in this process: its Hello read to the frame that
+    // showed the listed things.
+    double m_shownMs = -1;
     QString m_pendingReply;
     QList<std::pair<QString, qint64>> m_written;
     QList<std::pair<QString, qint64>> m_requests;
@@ -498,15 +535,17 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << QString::asprintf("%d cores\n", QThread::idealThreadCount());
     out << "things  reply MB  fromJson ms (clean, warm)  intake ratio [spread]  in-process intake ratio [spread]"
+           "  connect to list shown ratio [spread] (in-process)"
            "  start to first request ms [spread]  longest turn ms (changes)  peak RSS MB  RSS after fetch / reconnect MB\n";
     QList<Result> results;
     for (const int things : sizes) {
         const Result r = program.measure(things, std::max(runs, 1), floodSeconds);
         results << r;
         const auto [firstLow, firstHigh] = FetchBaseline::spread(r.firstRequests);
-        out << QString::asprintf("%6d  %8.1f  %24.1f  %22s  %32s  %17.0f [%.0f-%.0f]  %15.1f (%6d)  %11.0f  %8.0f / %.0f\n",
+        out << QString::asprintf("%6d  %8.1f  %24.1f  %22s  %32s  %48s  %17.0f [%.0f-%.0f]  %15.1f (%6d)  %11.0f  %8.0f / %.0f\n",
                                  r.things, r.bytes / 1e6, r.fromJsonMs, qPrintable(ratios(r.intakes, r.fromJsonMs)),
                                  qPrintable(ratios(r.inProcessIntakes, r.fromJsonMs)),
+                                 qPrintable(ratios(r.shownTimes, r.fromJsonMs)),
                                  FetchBaseline::median(r.firstRequests), firstLow, firstHigh, r.longestTurnMs,
                                  r.stateChanges, r.peakMb, r.afterFetchMb, r.afterReconnectMb);
         out.flush();
@@ -514,10 +553,11 @@ int main(int argc, char *argv[])
     if (results.size() == 2) {
         const Result &small = results.at(0);
         const Result &large = results.at(1);
-        out << QString::asprintf("growth %d -> %d things: intake %.2f, in-process intake %.2f; "
-                                 "resident memory %.1f KB per thing\n",
+        out << QString::asprintf("growth %d -> %d things: intake %.2f, in-process intake %.2f, "
+                                 "connect to list shown %.2f; resident memory %.1f KB per thing\n",
                                  small.things, large.things, large.intakeMs / small.intakeMs,
                                  large.inProcessIntakeMs / small.inProcessIntakeMs,
+                                 FetchBaseline::median(large.shownTimes) / FetchBaseline::median(small.shownTimes),
                                  (large.afterFetchMb - small.afterFetchMb) * 1024 / (large.things - small.things));
     }
     return 0;
