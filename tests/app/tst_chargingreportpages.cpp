@@ -155,8 +155,8 @@ private slots:
         QVERIFY(find(QStringLiteral("reportProfile_Every ten days")));
         QVERIFY(find(QStringLiteral("reportProfile_Sparse")));
         QCOMPARE(find(QStringLiteral("profilePeriod"), find(QStringLiteral("reportProfile_Every ten days")))
-                         ->property("text").toString().left(15),
-                 QStringLiteral("Every 10 days ·"));
+                         ->property("text").toString().left(17),
+                 QStringLiteral("Every 10 day(s) ·"));
         shoot(QStringLiteral("charging-reports-profiles"));
 
         // The switch asks the server; the server's answer moves it.

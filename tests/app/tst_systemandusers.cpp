@@ -221,7 +221,7 @@ private slots:
         QVERIFY(!find(QStringLiteral("checkForUpdatesButton"))->property("enabled").toBool());
         shoot(QStringLiteral("updates-checking"));
         home().system().setUpdateStatus({{QStringLiteral("busy"), false}, {QStringLiteral("updateRunning"), false}});
-        QTRY_COMPARE(answer->property("text").toString(), QStringLiteral("2 updates available."));
+        QTRY_COMPARE(answer->property("text").toString(), QStringLiteral("2 update(s) available."));
 
         // A refusal is told under the button.
         server().setReply(method, TestServerReply::error(QStringLiteral("Busy")));

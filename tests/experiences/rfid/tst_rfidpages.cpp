@@ -67,7 +67,7 @@ private slots:
         QObject *fob = nullptr;
         QTRY_VERIFY((fob = find(QStringLiteral("rfidTag_Key fob"))));
         QCOMPARE(find(QStringLiteral("rfidTagDetails"), fob)->property("text").toString(),
-                 QStringLiteral("tester · Quick charging, up to 16 A on 3 phases · authorises charging"));
+                 QStringLiteral("tester · Quick charging, up to 16 A on 3 phase(s) · authorises charging"));
         QObject *guestCard = find(QStringLiteral("rfidTag_Guest card"));
         QCOMPARE(find(QStringLiteral("rfidTagDetails"), guestCard)->property("text").toString(),
                  QStringLiteral("guest · Eco charging · disabled"));
