@@ -8,21 +8,27 @@ QtObject {
         return text.length > 0 ? text.charAt(0).toUpperCase() + text.slice(1) : text
     }
 
-    // A clock time as the user's locale writes it (12- or 24-hour), to the
-    // minute or, where a log needs them, with seconds.
-    function timeText(moment, withSeconds) {
-        var format = Qt.locale().timeFormat(Locale.ShortFormat)
+    // The user's locale's clock time format (12- or 24-hour), to the minute
+    // or, where a log needs them, with seconds. The locale is the user's
+    // unless one is given.
+    function timeFormat(withSeconds, locale) {
+        var format = (locale || Qt.locale()).timeFormat(Locale.ShortFormat)
         if (!withSeconds)
-            format = format.replace(/[:.]ss?/, "")
-        else if (format.indexOf("s") < 0)
-            format = format.replace("mm", "mm:ss")
-        return moment.toLocaleTimeString(Qt.locale(), format)
+            return format.replace(/[:.]ss?/, "")
+        return format.indexOf("s") < 0 ? format.replace("mm", "mm:ss") : format
     }
 
-    // A day without its year as the user's locale writes it: the year goes
-    // with the separators between it and the rest, first or last.
-    function dayText(moment) {
-        var format = Qt.locale().dateFormat(Locale.ShortFormat).replace(/^y+[^dM]*/, "").replace(/[^dM]*y+$/, "")
-        return moment.toLocaleDateString(Qt.locale(), format)
+    // The locale's short date format without the year: the year goes with
+    // the separators between it and the rest, first or last.
+    function dayFormat(locale) {
+        return (locale || Qt.locale()).dateFormat(Locale.ShortFormat).replace(/^y+[^dM]*/, "").replace(/[^dM]*y+$/, "")
+    }
+
+    function timeText(moment, withSeconds, locale) {
+        return moment.toLocaleTimeString(locale || Qt.locale(), timeFormat(withSeconds, locale))
+    }
+
+    function dayText(moment, locale) {
+        return moment.toLocaleDateString(locale || Qt.locale(), dayFormat(locale))
     }
 }
