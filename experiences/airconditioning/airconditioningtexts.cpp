@@ -1,5 +1,6 @@
 #include "experiences/airconditioning/airconditioningtexts.h"
 
+#include "core/localetexts.h"
 #include "experiences/airconditioning/airconditioningmanager.h"
 #include "experiences/airconditioning/zoneinfo.h"
 
@@ -38,10 +39,7 @@ QString AirConditioningTexts::overrideText(int setpointOverrideMode, double setp
     case ZoneInfo::SetpointOverrideModeNone:
         return tr("No override: the schedule and the standby setpoint apply.");
     case ZoneInfo::SetpointOverrideModeTimed: {
-        const QDateTime end = setpointOverrideEnd.toLocalTime();
-        const QLocale locale;
-        return tr("%1 until %2").arg(setpoint, locale.toString(end.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                                                       + end.time().toString(QStringLiteral("HH:mm")));
+        return tr("%1 until %2").arg(setpoint, shortDateTimeText(setpointOverrideEnd.toLocalTime()));
     }
     case ZoneInfo::SetpointOverrideModeUnlimited:
         return tr("%1 until changed").arg(setpoint);

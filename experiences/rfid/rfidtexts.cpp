@@ -2,6 +2,7 @@
 
 #include "experiences/rfid/rfidmanager.h"
 
+#include <QLocale>
 #include <QStringList>
 
 RfidTexts::RfidTexts(QObject *parent)
@@ -40,14 +41,18 @@ QString RfidTexts::profileText(const QVariantMap &profile)
 {
     if (isEco(profile))
         return tr("Eco charging");
-    QStringList limits;
     const QVariant current = profile.value(QStringLiteral("maxChargingCurrent"));
-    if (current.isValid())
-        limits.append(tr("up to %1 A").arg(current.toString()));
     const QVariant phases = profile.value(QStringLiteral("desiredPhaseCount"));
+    bool isNumber = false;
+    const double number = current.toDouble(&isNumber);
+    const QString amperes = isNumber ? QLocale().toString(number, 'g', QLocale::FloatingPointShortest) : current.toString();
+    if (current.isValid() && phases.isValid())
+        return tr("Quick charging, up to %1 A on %n phase(s)", nullptr, phases.toInt()).arg(amperes);
+    if (current.isValid())
+        return tr("Quick charging, up to %1 A").arg(amperes);
     if (phases.isValid())
-        limits.append(phases.toInt() == 1 ? tr("on one phase") : tr("on %1 phases").arg(phases.toString()));
-    return limits.isEmpty() ? tr("Quick charging") : tr("Quick charging, %1").arg(limits.join(QLatin1Char(' ')));
+        return tr("Quick charging on %n phase(s)", nullptr, phases.toInt());
+    return tr("Quick charging");
 }
 
 QString RfidTexts::countdownText(int seconds)

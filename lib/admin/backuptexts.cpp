@@ -33,7 +33,7 @@ QString BackupTexts::configurationErrorText(const QString &configurationError) c
 QString BackupTexts::size(qint64 bytes) const
 {
     if (bytes < 1024)
-        return tr("%1 bytes").arg(bytes);
+        return tr("%n byte(s)", nullptr, int(bytes));
     double value = bytes;
     int unit = 0;
     while (value >= 1024 && unit < 3) {

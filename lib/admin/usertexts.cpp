@@ -22,10 +22,8 @@ QString UserTexts::scopesText(int scopes, int thingCount) const
         parts << tr("controls things");
     if (includes(scopes, UserInfo::PermissionScopeAccessAllThings))
         parts << tr("all things");
-    else if (thingCount == 1)
-        parts << tr("reaches 1 thing");
-    else if (thingCount > 1)
-        parts << tr("reaches %1 things").arg(thingCount);
+    else if (thingCount > 0)
+        parts << tr("reaches %n thing(s)", nullptr, thingCount);
     if (includes(scopes, UserInfo::PermissionScopeConfigureRules))
         parts << tr("configures rules");
     else if (includes(scopes, UserInfo::PermissionScopeExecuteRules))

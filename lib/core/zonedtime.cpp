@@ -1,7 +1,8 @@
 #include "core/zonedtime.h"
 
+#include "core/localetexts.h"
+
 #include <QCoreApplication>
-#include <QLocale>
 #include <QTimeZone>
 
 QString zonedDateTimeText(const QDateTime &moment)
@@ -13,5 +14,5 @@ QString zonedDateTimeText(const QDateTime &moment)
     // Some zones have no abbreviation of their own and give an offset.
     if (zone.isEmpty())
         zone = local.timeZone().displayName(local, QTimeZone::OffsetName);
-    return QCoreApplication::translate("ZonedTime", "%1 (%2)").arg(QLocale().toString(local, QLocale::ShortFormat), zone);
+    return QCoreApplication::translate("ZonedTime", "%1 (%2)").arg(shortDateTimeText(local), zone);
 }

@@ -1,5 +1,6 @@
 #include "energy/energystatistics.h"
 
+#include "core/localetexts.h"
 #include "energy/energyflows.h"
 #include "energy/powerbalancelogentry.h"
 
@@ -117,7 +118,7 @@ QList<EnergyStatistics::Period> EnergyStatistics::periods(const QList<EnergyLogE
 QString EnergyStatistics::periodLabel(const QDateTime &start, int periodHours)
 {
     const QDateTime local = start.toLocalTime();
-    return periodHours < 24 ? local.toString(QStringLiteral("hh:mm")) : local.toString(QStringLiteral("dd.MM."));
+    return periodHours < 24 ? shortTimeText(local.time()) : dayMonthText(local.date());
 }
 
 EnergyStatistics::Span EnergyStatistics::span() const
@@ -223,10 +224,7 @@ QString EnergyStatistics::windowTextFor(const QDateTime &start, const QDateTime 
 QString EnergyStatistics::sampleText(const QDateTime &timestamp, double consumption, double production,
                                      double acquisition, double storage)
 {
-    const QLocale locale;
-    const QDateTime local = timestamp.toLocalTime();
-    const QString when = locale.toString(local.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-            + local.time().toString(QStringLiteral("HH:mm"));
+    const QString when = shortDateTimeText(timestamp.toLocalTime());
     EnergyFlows flows;
     flows.setProduction(production);
     flows.setAcquisition(acquisition);

@@ -1,7 +1,8 @@
 #include "logs/historyperiod.h"
 
+#include "core/localetexts.h"
+
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 
@@ -155,7 +156,7 @@ NewLogsModel::SampleRate HistoryPeriod::sampleRate() const
 
 QString HistoryPeriod::timeFormat() const
 {
-    return start().msecsTo(m_end) > 2 * 24 * hourMsecs ? QStringLiteral("dd.MM.") : QStringLiteral("hh:mm");
+    return start().msecsTo(m_end) > 2 * 24 * hourMsecs ? dayMonthFormat() : shortTimeFormat();
 }
 
 QString HistoryPeriod::text() const
@@ -164,9 +165,8 @@ QString HistoryPeriod::text() const
     const QDateTime from = start().toLocalTime();
     const QDateTime to = m_end.toLocalTime();
     // To the minute: the periods are chosen so.
-    const QString timeFormat = locale.timeFormat(QLocale::ShortFormat).remove(QRegularExpression(QStringLiteral("[:.]ss")));
-    const QString fromTime = locale.toString(from.time(), timeFormat);
-    const QString toTime = locale.toString(to.time(), timeFormat);
+    const QString fromTime = shortTimeText(from.time());
+    const QString toTime = shortTimeText(to.time());
     if (from.date() == to.date())
         return tr("%1, %2 – %3").arg(locale.toString(from.date(), QLocale::ShortFormat), fromTime, toTime);
     return tr("%1, %2 – %3, %4")
@@ -181,7 +181,8 @@ QList<HistoryPeriod::Tick> HistoryPeriod::ticksFor(const QDateTime &from, const 
         return ticks;
     const qint64 length = from.msecsTo(to);
     const QLocale locale;
-    const QString dateFormat = QStringLiteral("dd.MM.");
+    const QString dateFormat = dayMonthFormat();
+    const QString timeFormat = shortTimeFormat();
     // A step is taken when the period holds no more than maxCount of them.
     const QList<int> minuteSteps{15, 30, 60, 120, 180, 360, 720};
     for (int step : minuteSteps) {
@@ -189,7 +190,7 @@ QList<HistoryPeriod::Tick> HistoryPeriod::ticksFor(const QDateTime &from, const 
             continue;
         for (const QDateTime &moment : wallClockSteps(from, to, step)) {
             const bool midnight = moment.time() == QTime(0, 0);
-            ticks.append({moment, midnight ? moment.toString(dateFormat) : moment.toString(QStringLiteral("hh:mm"))});
+            ticks.append({moment, locale.toString(moment, midnight ? dateFormat : timeFormat)});
         }
         return ticks;
     }
@@ -198,7 +199,7 @@ QList<HistoryPeriod::Tick> HistoryPeriod::ticksFor(const QDateTime &from, const 
         if (length / (qint64(step) * 24 * hourMsecs) > maxCount)
             continue;
         for (const QDateTime &moment : midnights(from, to, step, 0))
-            ticks.append({moment, moment.toString(dateFormat)});
+            ticks.append({moment, locale.toString(moment, dateFormat)});
         return ticks;
     }
     const QList<int> monthSteps{1, 2, 3, 6, 12};

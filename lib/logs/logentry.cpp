@@ -1,6 +1,9 @@
 #include "logentry.h"
 
+#include "core/localetexts.h"
 #include "core/wireenum.h"
+
+#include <QLocale>
 
 LogEntry::LogEntry(const QDateTime &timestamp, const QVariant &value, const QUuid &thingId, const QUuid &typeId,
                    LoggingSource source, LoggingEventType loggingEventType, const QString &errorCode,
@@ -66,19 +69,18 @@ QString LogEntry::errorCode() const
 
 QString LogEntry::timeString() const
 {
-    return m_timestamp.time().toString(QStringLiteral("hh:mm"));
+    return shortTimeText(m_timestamp.time());
 }
 
 QString LogEntry::dayString() const
 {
-    static const char *const days[] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
     const int day = m_timestamp.date().dayOfWeek();
     if (day < 1 || day > 7)
         return QStringLiteral("--");
-    return QString::fromLatin1(days[day - 1]);
+    return QLocale().dayName(day, QLocale::ShortFormat);
 }
 
 QString LogEntry::dateString() const
 {
-    return m_timestamp.date().toString(QStringLiteral("dd.MM."));
+    return dayMonthText(m_timestamp.date());
 }

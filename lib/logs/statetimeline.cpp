@@ -1,5 +1,6 @@
 #include "logs/statetimeline.h"
 
+#include "core/localetexts.h"
 #include "logs/logtexts.h"
 #include "types/statetype.h"
 
@@ -134,9 +135,11 @@ QString StateTimeline::timeText(const QDateTime &start, const QDateTime &end)
 {
     const QDateTime from = start.toLocalTime();
     const QDateTime to = end.toLocalTime();
-    const QString dayAndTime = QStringLiteral("dd.MM. hh:mm");
-    return tr("%1 – %2").arg(from.toString(dayAndTime),
-                             to.toString(from.date() == to.date() ? QStringLiteral("hh:mm") : dayAndTime));
+    // "%1 %2" is a day without its year and a time of that day.
+    const auto dayAndTime = [](const QDateTime &moment) {
+        return tr("%1 %2").arg(dayMonthText(moment.date()), shortTimeText(moment.time()));
+    };
+    return tr("%1 – %2").arg(dayAndTime(from), from.date() == to.date() ? shortTimeText(to.time()) : dayAndTime(to));
 }
 
 QString StateTimeline::label(const QVariant &value) const

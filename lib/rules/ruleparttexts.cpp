@@ -1,5 +1,6 @@
 #include "rules/ruleparttexts.h"
 
+#include "core/localetexts.h"
 #include "rules/rulemanager.h"
 #include "things/thing.h"
 #include "things/things.h"
@@ -28,6 +29,8 @@
 #include "types/statetypes.h"
 #include "types/thingclass.h"
 #include "types/timeeventitem.h"
+
+#include <QLocale>
 
 RulePartTexts::RulePartTexts(QObject *parent)
     : QObject(parent)
@@ -107,6 +110,9 @@ QString RulePartTexts::valueText(const QVariant &value) const
         return QStringLiteral("—");
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? tr("on") : tr("off");
+    // Numbers as the user's locale writes them ("21,5" in German).
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return QLocale().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     return value.toString();
 }
 
@@ -125,13 +131,13 @@ QString RulePartTexts::eventText(EventDescriptor *descriptor) const
     const Thing *thing = thingOf(descriptor->thingId());
     const EventType *type = thing && thing->thingClass()
             ? thing->thingClass()->eventTypes()->getEventType(descriptor->eventTypeId()) : nullptr;
-    QString text = thingName(descriptor->thingId()) + QStringLiteral(": ")
-            + (type ? type->displayName() : tr("unknown event"));
+    QString text = tr("%1: %2").arg(thingName(descriptor->thingId()), type ? type->displayName() : tr("unknown event"));
     for (const ParamDescriptor *p : descriptor->paramDescriptors()->items()) {
         const ParamType *paramType = type && type->paramTypes() ? type->paramTypes()->getParamType(p->paramTypeId())
                                                                 : nullptr;
-        text += QStringLiteral(", ") + (paramType ? paramType->displayName() : p->paramName()) + QLatin1Char(' ')
-                + operatorText(p->operatorType()) + QLatin1Char(' ') + valueText(p->value());
+        // "%3" is a sign such as "=" or "≥" between the parameter and its value.
+        text = tr("%1, %2 %3 %4").arg(text, paramType ? paramType->displayName() : p->paramName(),
+                                       operatorText(p->operatorType()), valueText(p->value()));
     }
     return text;
 }
@@ -150,7 +156,8 @@ QString RulePartTexts::stateText(StateDescriptor *descriptor) const
     const QString right = !descriptor->value().isNull() || descriptor->valueThingId().isNull()
             ? valueText(descriptor->value())
             : thingStateName(descriptor->valueThingId(), descriptor->valueStateTypeId());
-    return left + QLatin1Char(' ') + operatorText(descriptor->valueOperator()) + QLatin1Char(' ') + right;
+    // "%2" is a sign such as "=" or "≥" between a state and its value.
+    return tr("%1 %2 %3").arg(left, operatorText(descriptor->valueOperator()), right);
 }
 
 QString RulePartTexts::thingStateName(const QUuid &thingId, const QUuid &stateTypeId) const
@@ -158,7 +165,7 @@ QString RulePartTexts::thingStateName(const QUuid &thingId, const QUuid &stateTy
     const Thing *thing = thingOf(thingId);
     const StateType *type = thing && thing->thingClass() ? thing->thingClass()->stateTypes()->getStateType(stateTypeId)
                                                          : nullptr;
-    return thingName(thingId) + QStringLiteral(": ") + (type ? type->displayName() : tr("unknown state"));
+    return tr("%1: %2").arg(thingName(thingId), type ? type->displayName() : tr("unknown state"));
 }
 
 QString RulePartTexts::eventParamName(const QUuid &eventTypeId, const QUuid &paramTypeId) const
@@ -183,7 +190,7 @@ QString RulePartTexts::evaluatorText(StateEvaluator *evaluator) const
     QStringList parts{stateText(evaluator->stateDescriptor())};
     for (StateEvaluator *child : evaluator->childEvaluators()->items()) {
         const QString text = evaluatorText(child);
-        parts.append(child->childEvaluators()->rowCount() > 0 ? QLatin1Char('(') + text + QLatin1Char(')') : text);
+        parts.append(child->childEvaluators()->rowCount() > 0 ? tr("(%1)").arg(text) : text);
     }
     return parts.join(evaluator->stateOperator() == StateEvaluator::StateOperatorOr ? tr(" or ") : tr(" and "));
 }
@@ -200,7 +207,7 @@ QString RulePartTexts::actionText(RuleAction *action) const
         const Thing *thing = thingOf(action->thingId());
         type = thing && thing->thingClass() ? thing->thingClass()->actionTypes()->getActionType(action->actionTypeId())
                                             : nullptr;
-        text = thingName(action->thingId()) + QStringLiteral(": ") + (type ? type->displayName() : tr("unknown action"));
+        text = tr("%1: %2").arg(thingName(action->thingId()), type ? type->displayName() : tr("unknown action"));
     }
     for (const RuleActionParam *p : action->ruleActionParams()->items()) {
         const ParamType *paramType = type && type->paramTypes() ? type->paramTypes()->getParamType(p->paramTypeId())
@@ -214,7 +221,8 @@ QString RulePartTexts::actionText(RuleAction *action) const
         } else {
             value = tr("from %1").arg(thingStateName(QUuid(p->stateThingId()), QUuid(p->stateTypeId())));
         }
-        text += QStringLiteral(", ") + (paramType ? paramType->displayName() : p->paramName()) + QLatin1Char(' ') + value;
+        // "%3" says where the value comes from or is the value itself.
+        text = tr("%1, %2 %3").arg(text, paramType ? paramType->displayName() : p->paramName(), value);
     }
     return text;
 }
@@ -264,15 +272,15 @@ QString RulePartTexts::repeatingText(RepeatingOption *option) const
 
 QString RulePartTexts::timeText(const QTime &time) const
 {
-    return time.isValid() ? time.toString(QStringLiteral("hh:mm")) : QStringLiteral("--:--");
+    return time.isValid() ? shortTimeText(time) : QStringLiteral("--:--");
 }
 
 QString RulePartTexts::calendarText(CalendarItem *item) const
 {
     if (!item)
         return QString();
-    return tr("From %1 for %2 min, %3")
-            .arg(timeText(item->startTime()), QString::number(item->duration()), repeatingText(item->repeatingOption()));
+    return tr("From %1 for %n minute(s), %2", nullptr, item->duration())
+            .arg(timeText(item->startTime()), repeatingText(item->repeatingOption()));
 }
 
 QString RulePartTexts::timeEventText(TimeEventItem *item) const

@@ -1,5 +1,6 @@
 #include "things/oneshotwatering.h"
 
+#include "core/localetexts.h"
 #include "things/thing.h"
 #include "types/actiontype.h"
 #include "types/actiontypes.h"
@@ -76,8 +77,7 @@ QString OneShotWatering::describe(Rule *rule) const
     const QDateTime start = once->dateTime().toLocalTime();
     const QDateTime end = start.addSecs(qint64(once->duration()) * 60);
     return tr("%1, %2 to %3")
-            .arg(locale.toString(start.date(), QLocale::ShortFormat), locale.toString(start.time(), QLocale::ShortFormat),
-                 locale.toString(end.time(), QLocale::ShortFormat));
+            .arg(locale.toString(start.date(), QLocale::ShortFormat), shortTimeText(start.time()), shortTimeText(end.time()));
 }
 
 QDateTime OneShotWatering::proposedStart(const QDateTime &now) const

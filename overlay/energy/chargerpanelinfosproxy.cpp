@@ -1,5 +1,6 @@
 #include "overlay/energy/chargerpanelinfosproxy.h"
 
+#include "core/localetexts.h"
 #include "overlay/energy/chargingconfiguration.h"
 #include "overlay/energy/chargingschedules.h"
 #include "overlay/energy/chargingstate.h"
@@ -8,8 +9,6 @@
 #include "things/thing.h"
 #include "things/thingsproxy.h"
 #include "types/state.h"
-
-#include <QLocale>
 
 #include <climits>
 #include <cmath>
@@ -422,7 +421,7 @@ ChargingSchedule *ChargerPanelInfosProxy::nextSchedule(ChargingAction::ChargingA
 
 QString ChargerPanelInfosProxy::formatTime(const QDateTime &dateTime)
 {
-    return QLocale().toString(dateTime.toLocalTime(), QLocale::ShortFormat);
+    return shortDateTimeText(dateTime.toLocalTime());
 }
 
 QString ChargerPanelInfosProxy::formatDuration(int seconds, bool alwaysWithHours)

@@ -1,10 +1,10 @@
 #include "overlay/energy/chargingtexts.h"
 
+#include "core/zonedtime.h"
 #include "overlay/energy/chargingsessions.h"
 #include "overlay/energy/reportprofile.h"
 #include "overlay/energy/zintuenergyutils.h"
 
-#include <QLocale>
 
 ChargingTexts::ChargingTexts(QObject *parent)
     : QObject(parent)
@@ -34,7 +34,7 @@ QString ChargingTexts::reportPeriodText(int reportPeriod, int customDayCount)
     case ReportProfile::ReportPeriodQuarterly:
         return tr("Quarterly");
     case ReportProfile::ReportPeriodCustomDays:
-        return customDayCount == 1 ? tr("Every day") : tr("Every %1 days").arg(customDayCount);
+        return customDayCount == 1 ? tr("Every day") : tr("Every %n day(s)", nullptr, customDayCount);
     }
     return tr("Unknown period");
 }
@@ -71,7 +71,5 @@ QString ChargingTexts::reportTimeText(const QDateTime &dateTime)
         return tr("never");
     // The server sends reports on its own clock: the zone says whose time
     // this is.
-    const QDateTime local = dateTime.toLocalTime();
-    return tr("%1 (%2)").arg(QLocale().toString(local, QStringLiteral("ddd d MMM yyyy, HH:mm")),
-                             local.timeZoneAbbreviation());
+    return zonedDateTimeText(dateTime);
 }

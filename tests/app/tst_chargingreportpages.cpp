@@ -154,9 +154,11 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("reportProfile_Weekly family")));
         QVERIFY(find(QStringLiteral("reportProfile_Every ten days")));
         QVERIFY(find(QStringLiteral("reportProfile_Sparse")));
-        QCOMPARE(find(QStringLiteral("profilePeriod"), find(QStringLiteral("reportProfile_Every ten days")))
-                         ->property("text").toString().left(15),
-                 QStringLiteral("Every 10 days ·"));
+        const QString period = find(QStringLiteral("profilePeriod"), find(QStringLiteral("reportProfile_Every ten days")))
+                                       ->property("text").toString();
+        QVERIFY2(period.startsWith(QCoreApplication::translate("ChargingTexts", "Every %n day(s)", nullptr, 10)
+                                   + QStringLiteral(" · ")),
+                 qPrintable(period));
         shoot(QStringLiteral("charging-reports-profiles"));
 
         // The switch asks the server; the server's answer moves it.

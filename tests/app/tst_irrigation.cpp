@@ -8,6 +8,8 @@
 
 #include "interfacetest.h"
 
+#include "core/localetexts.h"
+
 #include "irrigationhome.h"
 #include "testtags.h"
 
@@ -77,7 +79,7 @@ private slots:
         QVERIFY(!ruleId.isNull());
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("oneShotWatering_0"))));
-        const QString end = QLocale().toString(start.addSecs(25 * 60).toLocalTime().time(), QLocale::ShortFormat);
+        const QString end = shortTimeText(start.addSecs(25 * 60).toLocalTime().time());
         QTRY_VERIFY(find(QStringLiteral("oneShotWateringText"), row)->property("text").toString().endsWith(end));
         QTRY_VERIFY(!find(QStringLiteral("noOneShotWaterings"))->property("visible").toBool());
         shoot(QStringLiteral("irrigation-one-shot"));

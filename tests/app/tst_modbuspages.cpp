@@ -17,6 +17,17 @@
 
 #include <memory>
 
+namespace {
+
+// A count in words as the program writes it, in the catalogue's plural form
+// where one is installed.
+QString plural(const char *text, int count)
+{
+    return QCoreApplication::translate("ModbusRtuTexts", text, nullptr, count);
+}
+
+} // namespace
+
 class TestModbusPages : public InterfaceTest
 {
     Q_OBJECT
@@ -124,8 +135,8 @@ private slots:
         QCOMPARE(text(QStringLiteral("modbusMasterPort"), card), QStringLiteral("/dev/ttyUSB1"));
         QCOMPARE(text(QStringLiteral("modbusMasterState"), card), QStringLiteral("Connected"));
         QCOMPARE(text(QStringLiteral("modbusMasterLine"), card),
-                 QStringLiteral("19200 baud, 8 data bits, even parity, 1 stop bit"));
-        QCOMPARE(text(QStringLiteral("modbusMasterRequests"), card), QStringLiteral("Timeout 100 ms, 3 retries"));
+                 QStringLiteral("19200 baud, %1, even parity, 1 stop bit").arg(plural("%n data bit(s)", 8)));
+        QCOMPARE(text(QStringLiteral("modbusMasterRequests"), card), QStringLiteral("Timeout 100 ms, %1").arg(plural("%n retry(ies)", 3)));
         QVERIFY(!find(QStringLiteral("modbusUnsupported"), topPage())->property("visible").toBool());
         QVERIFY(!find(QStringLiteral("modbusNoMasters"), topPage())->property("visible").toBool());
         shoot(QStringLiteral("modbus-masters"));
@@ -208,8 +219,8 @@ private slots:
         QObject *card = masterCard(QStringLiteral("/dev/ttyAMA0"));
         QVERIFY(card);
         QCOMPARE(text(QStringLiteral("modbusMasterLine"), card),
-                 QStringLiteral("9600 baud, 7 data bits, no parity, 2 stop bits"));
-        QCOMPARE(text(QStringLiteral("modbusMasterRequests"), card), QStringLiteral("Timeout 250 ms, 5 retries"));
+                 QStringLiteral("9600 baud, %1, no parity, 2 stop bits").arg(plural("%n data bit(s)", 7)));
+        QCOMPARE(text(QStringLiteral("modbusMasterRequests"), card), QStringLiteral("Timeout 250 ms, %1").arg(plural("%n retry(ies)", 5)));
         QCOMPARE(text(QStringLiteral("modbusMasterState"), card), QStringLiteral("Connected"));
         // The port is taken: only one free port is left to offer.
         QTRY_COMPARE(find(QStringLiteral("modbusPortChoices"))->property("count").toInt(), 1);
@@ -260,7 +271,7 @@ private slots:
         QCOMPARE(sent.value(QStringLiteral("numberOfRetries")).toInt(), 5);
         QTRY_VERIFY(dialogGone());
         QTRY_COMPARE(text(QStringLiteral("modbusMasterLine"), masterCard(QStringLiteral("/dev/ttyAMA0"))),
-                     QStringLiteral("19200 baud, 7 data bits, no parity, 2 stop bits"));
+                     QStringLiteral("19200 baud, %1, no parity, 2 stop bits").arg(plural("%n data bit(s)", 7)));
     }
 
     void theDialogIsLeftWithEscapeAndSendsNothing()
@@ -274,7 +285,7 @@ private slots:
         QVERIFY(sync());
         QCOMPARE(server().requestCount(QStringLiteral("ModbusRtu.ReconfigureModbusRtuMaster")), before);
         QCOMPARE(text(QStringLiteral("modbusMasterLine"), masterCard(QStringLiteral("/dev/ttyUSB1"))),
-                 QStringLiteral("19200 baud, 8 data bits, even parity, 1 stop bit"));
+                 QStringLiteral("19200 baud, %1, even parity, 1 stop bit").arg(plural("%n data bit(s)", 8)));
     }
 
     void aMasterIsRemovedOnlyWhenConfirmed()

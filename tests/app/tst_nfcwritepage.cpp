@@ -105,7 +105,8 @@ private slots:
         QObject *writer = currentPage()->property("writer").value<QObject *>();
         QTRY_COMPARE(writer->property("actions").value<QObject *>()->property("count").toInt(), 2);
         QCOMPARE(text(QStringLiteral("nfcWriteTagSize")),
-                 QStringLiteral("Required tag size: %1 bytes").arg(writer->property("messageSize").toInt()));
+                 QCoreApplication::translate("NfcWritePage", "Required tag size: %n byte(s)", nullptr,
+                                             writer->property("messageSize").toInt()));
         shoot(QStringLiteral("nfc-write"));
 
         // Held near before asking: left alone.

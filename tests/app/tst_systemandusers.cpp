@@ -203,7 +203,8 @@ private slots:
     void aCheckForUpdatesShowsItIsLookingAndThenTheResult()
     {
         openSettingsEntry(QStringLiteral("updates"), QStringLiteral("updatesPage"));
-        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(), QStringLiteral("2 updates"));
+        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(),
+                     QCoreApplication::translate("UpdatesPage", "%n update(s)", nullptr, 2));
         shoot(QStringLiteral("updates"));
 
         // The server takes the request and looks for a while.
@@ -221,7 +222,8 @@ private slots:
         QVERIFY(!find(QStringLiteral("checkForUpdatesButton"))->property("enabled").toBool());
         shoot(QStringLiteral("updates-checking"));
         home().system().setUpdateStatus({{QStringLiteral("busy"), false}, {QStringLiteral("updateRunning"), false}});
-        QTRY_COMPARE(answer->property("text").toString(), QStringLiteral("2 updates available."));
+        QTRY_COMPARE(answer->property("text").toString(),
+                     QCoreApplication::translate("UpdatesPage", "%n update(s) available.", nullptr, 2));
 
         // A refusal is told under the button.
         server().setReply(method, TestServerReply::error(QStringLiteral("Busy")));
@@ -258,7 +260,8 @@ private slots:
     {
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("packageRow_zintu-core"))));
-        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(), QStringLiteral("2 updates"));
+        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(),
+                     QCoreApplication::translate("UpdatesPage", "%n update(s)", nullptr, 2));
 
         click(row);
         QTRY_VERIFY(find(QStringLiteral("packagePage")));
@@ -288,7 +291,8 @@ private slots:
         QTRY_COMPARE(installed->property("text").toString(), QStringLiteral("1.13.0"));
         QTRY_VERIFY(!find(QStringLiteral("updatePackageButton"))->property("visible").toBool());
         click(find(QStringLiteral("backButton")));
-        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(), QStringLiteral("1 update"));
+        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(),
+                     QCoreApplication::translate("UpdatesPage", "%n update(s)", nullptr, 1));
     }
 
     void aRefusedRepositoryIsReported()

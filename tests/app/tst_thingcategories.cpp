@@ -52,10 +52,10 @@ private slots:
         QObject *tile = nullptr;
         QTRY_VERIFY((tile = find(QStringLiteral("categoryTile_light"))));
         QTRY_COMPARE(find(QStringLiteral("categoryCount"), tile)->property("text").toString(),
-                     QStringLiteral("1 thing"));
+                     QCoreApplication::translate("ThingsPage", "%n thing(s)", nullptr, 1));
         QTRY_COMPARE(find(QStringLiteral("categoryCount"), find(QStringLiteral("categoryTile_thermostat")))
                              ->property("text").toString(),
-                     QStringLiteral("1 thing"));
+                     QCoreApplication::translate("ThingsPage", "%n thing(s)", nullptr, 1));
         shoot(QStringLiteral("thing-categories"));
     }
 

@@ -147,7 +147,7 @@ private slots:
         QVERIFY(!find(QStringLiteral("zwaveDevice_1"), topPage()));
         QVERIFY(!find(QStringLiteral("zwaveNoDevicesHint"), topPage())->property("visible").toBool());
         // The door sensor has failed.
-        QCOMPARE(text(QStringLiteral("zwaveDisconnectedCount")), QStringLiteral("1 device disconnected"));
+        QCOMPARE(text(QStringLiteral("zwaveDisconnectedCount")), QCoreApplication::translate("ZWaveNetworkPage", "%n device(s) disconnected", nullptr, 1));
         shoot(QStringLiteral("zwave-network"));
     }
 

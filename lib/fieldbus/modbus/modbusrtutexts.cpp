@@ -110,7 +110,7 @@ QString ModbusRtuTexts::lineSettingsText(int baudrate, int parity, int dataBits,
         if (words.parity == parity)
             parityPhrase = tr(words.phrase);
     }
-    const QString dataBitsWords = dataBits > 0 ? tr("%1 data bits").arg(dataBits) : tr("unknown data bits");
+    const QString dataBitsWords = dataBits > 0 ? tr("%n data bit(s)", nullptr, dataBits) : tr("unknown data bits");
     const QString stopBitsWords = stopBits == SerialPort::SerialPortStopBitsOneStop ? tr("1 stop bit")
             : stopBits > 0 ? tr("%1 stop bits").arg(stopBitsText(stopBits))
                            : tr("unknown stop bits");
@@ -119,9 +119,7 @@ QString ModbusRtuTexts::lineSettingsText(int baudrate, int parity, int dataBits,
 
 QString ModbusRtuTexts::requestSettingsText(int timeout, int numberOfRetries) const
 {
-    const QString retries = numberOfRetries == 0 ? tr("no retries")
-            : numberOfRetries == 1                ? tr("1 retry")
-                                                  : tr("%1 retries").arg(numberOfRetries);
+    const QString retries = numberOfRetries == 0 ? tr("no retries") : tr("%n retry(ies)", nullptr, numberOfRetries);
     return tr("Timeout %1 ms, %2").arg(timeout).arg(retries);
 }
 

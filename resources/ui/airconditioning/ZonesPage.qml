@@ -67,8 +67,7 @@ Item {
             Layout.fillWidth: true
             Label {
                 Layout.fillWidth: true
-                text: airConditioning.zoneInfos.count === 1 ? qsTr("One zone")
-                                                            : qsTr("%1 zones").arg(airConditioning.zoneInfos.count)
+                text: qsTr("%n zone(s)", "", airConditioning.zoneInfos.count)
                 color: Style.secondaryColor
             }
             Button {

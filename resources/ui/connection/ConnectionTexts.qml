@@ -66,7 +66,7 @@ QtObject {
 
     // The wait before the next attempt, in whole seconds.
     function retryCountdownText(seconds) {
-        return seconds === 1 ? qsTr("Next try in 1 second") : qsTr("Next try in %1 seconds").arg(seconds)
+        return qsTr("Next try in %n second(s)", "", seconds)
     }
 
     function reconnectingText() {

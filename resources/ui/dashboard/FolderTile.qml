@@ -6,6 +6,6 @@ TileContent {
     objectName: "folderTileContent"
     iconSource: "qrc:/ui/icons/" + (tile && tile.icon.length > 0 && tile.icon !== "folder" ? tile.icon : "folder") + ".svg"
     heading: tile ? tile.name : ""
-    detail: !tile ? "" : tile.model.count === 1 ? qsTr("1 tile") : qsTr("%1 tiles").arg(tile.model.count)
+    detail: !tile ? "" : qsTr("%n tile(s)", "", tile.model.count)
     onClicked: stack.push(Qt.resolvedUrl("FolderPage.qml"), {"folder": tile, "engine": engine, "stack": stack})
 }

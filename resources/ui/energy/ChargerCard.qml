@@ -458,7 +458,7 @@ Frame {
                 Label {
                     Layout.preferredWidth: Style.controlHeight + Style.spacing
                     horizontalAlignment: Text.AlignRight
-                    text: Math.round(spotSlider.value) + " %"
+                    text: qsTr("%1 %").arg(Math.round(spotSlider.value))
                 }
             }
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
+import ZintuApp.Utils 1.0
 import "../components"
 
 // The charging-session reports of the server's "ChargingSessions"
@@ -262,8 +263,7 @@ Item {
                     Label {
                         Layout.fillWidth: true
                         color: Style.secondaryColor
-                        text: sessions.reportProfiles.count === 1 ? qsTr("One report profile")
-                                                                  : qsTr("%1 report profiles").arg(sessions.reportProfiles.count)
+                        text: qsTr("%n report profile(s)", "", sessions.reportProfiles.count)
                     }
                     Button {
                         objectName: "addReportProfileButton"
@@ -334,9 +334,10 @@ Item {
                                 Layout.fillWidth: true
                                 color: Style.secondaryColor
                                 wrapMode: Text.WordWrap
-                                text: texts.reportPeriodText(profileCard.model.reportPeriod, profileCard.model.customDayCount)
-                                      + (isNaN(profileCard.profile.sendTime.getTime()) ? ""
-                                         : " · " + qsTr("at %1").arg(Qt.formatTime(profileCard.profile.sendTime, "HH:mm")))
+                                text: isNaN(profileCard.profile.sendTime.getTime())
+                                      ? texts.reportPeriodText(profileCard.model.reportPeriod, profileCard.model.customDayCount)
+                                      : qsTr("%1 · at %2").arg(texts.reportPeriodText(profileCard.model.reportPeriod, profileCard.model.customDayCount))
+                                                        .arg(ZintuUtils.timeText(profileCard.profile.sendTime))
                             }
                             Label {
                                 objectName: "profileLastSent"

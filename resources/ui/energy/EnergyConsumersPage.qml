@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtCharts
 import Zintu 1.0
+import ZintuApp.Utils 1.0
 import ZintuApp.Charts 1.0
 import "../components"
 
@@ -229,6 +230,8 @@ Flickable {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 antialiasing: true
+                // Axis numbers as the user's locale writes them ("1,5").
+                localizeNumbers: true
                 legend.visible: false
                 backgroundColor: Style.tileColor
                 plotAreaColor: Style.tileColor
@@ -241,7 +244,7 @@ Flickable {
                     min: page.windowStart
                     max: page.windowEnd
                     tickCount: 5
-                    format: "hh:mm"
+                    format: ZintuUtils.timeFormat(false)
                     labelsColor: Style.secondaryColor
                     gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
                     labelsFont.pixelSize: Style.fontSizeCaption

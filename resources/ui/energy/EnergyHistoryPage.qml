@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtCharts
 import Zintu 1.0
+import ZintuApp.Utils 1.0
 import ZintuApp.Charts 1.0
 
 // The household's power balance over a day, week, month or year, a window
@@ -128,6 +129,8 @@ Flickable {
             Layout.fillWidth: true
             Layout.preferredHeight: 280
             antialiasing: true
+            // Axis numbers as the user's locale writes them ("1,5").
+            localizeNumbers: true
             backgroundColor: Style.tileColor
             plotAreaColor: Style.tileColor
             legend.labelColor: Style.foregroundColor
@@ -144,8 +147,8 @@ Flickable {
                 // Every four hours of a day, each day of a week.
                 tickCount: statistics.span === EnergyStatistics.SpanDay ? 7
                          : statistics.span === EnergyStatistics.SpanWeek ? 8 : 5
-                format: statistics.span === EnergyStatistics.SpanDay ? "hh:mm"
-                      : statistics.span === EnergyStatistics.SpanWeek ? "ddd d." : "dd.MM."
+                format: statistics.span === EnergyStatistics.SpanDay ? ZintuUtils.timeFormat(false)
+                      : statistics.span === EnergyStatistics.SpanWeek ? "ddd" : ZintuUtils.dayFormat()
                 labelsColor: Style.secondaryColor
                 gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
                 labelsFont.pixelSize: Style.fontSizeCaption
@@ -203,6 +206,8 @@ Flickable {
             Layout.fillWidth: true
             Layout.preferredHeight: 240
             antialiasing: true
+            // Axis numbers as the user's locale writes them ("1,5").
+            localizeNumbers: true
             backgroundColor: Style.tileColor
             plotAreaColor: Style.tileColor
             legend.labelColor: Style.foregroundColor

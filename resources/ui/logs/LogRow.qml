@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Zintu 1.0
+import ZintuApp.Utils 1.0
 import "../components"
 
 // One entry of a log list: when, what, and what it said. Texts from the
@@ -25,7 +26,7 @@ ItemDelegate {
         Label {
             objectName: "logRowTime"
             Layout.preferredWidth: implicitWidth
-            text: Qt.formatDateTime(row.moment, "dd.MM. hh:mm:ss")
+            text: qsTr("%1 %2").arg(ZintuUtils.dayText(row.moment)).arg(ZintuUtils.timeText(row.moment, true))
             color: Style.secondaryColor
             font.family: "DejaVu Sans Mono"
             font.pixelSize: Style.fontSizeSmall

@@ -143,9 +143,10 @@ ColumnLayout {
                         objectName: "proxySettings"
                         Layout.fillWidth: true
                         visible: row.webServer !== null && row.webServer.proxyPort > 0
-                        text: row.webServer ? qsTr("Behind a proxy on port %1, %2, path “%3”")
+                        text: row.webServer ? (row.webServer.proxySslEnabled
+                                               ? qsTr("Behind a proxy on port %1, encrypted, path “%2”")
+                                               : qsTr("Behind a proxy on port %1, not encrypted, path “%2”"))
                                                    .arg(row.webServer.proxyPort)
-                                                   .arg(row.webServer.proxySslEnabled ? qsTr("encrypted") : qsTr("not encrypted"))
                                                    .arg(row.webServer.proxyPathPrefix)
                                             : ""
                         textFormat: Text.PlainText

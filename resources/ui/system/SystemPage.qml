@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
+import ZintuApp.Utils 1.0
 import "../components"
 
 // The server's host system: restarting and switching it off, its date, time
@@ -165,9 +166,9 @@ Item {
                         // not be this device's.
                         text: page.controller && !isNaN(page.controller.serverTime)
                               ? (page.controller.serverTimeZone.length > 0
-                                 ? qsTr("%1 (%2)").arg(page.controller.serverTime.toLocaleTimeString(Qt.locale(), "HH:mm:ss"))
+                                 ? qsTr("%1 (%2)").arg(ZintuUtils.timeText(page.controller.serverTime, true))
                                                   .arg(page.controller.serverTimeZone)
-                                 : page.controller.serverTime.toLocaleTimeString(Qt.locale(), "HH:mm:ss"))
+                                 : ZintuUtils.timeText(page.controller.serverTime, true))
                               : qsTr("Unknown")
                     }
                     Button {

@@ -90,13 +90,12 @@ Item {
     function askToInstall() {
         startStep()
         var count = updates.count
-        var text = (count === 1 ? qsTr("Install this update on %1?").arg(serverName)
-                                : qsTr("Install these %1 updates on %2?").arg(count).arg(serverName))
+        var text = qsTr("Install %n update(s) on %1?", "", count).arg(serverName)
                 + "\n\n" + updateTexts.updateList(controller.packages) + "\n\n"
                 + qsTr("The server restarts while it installs: this app loses the connection for a while, and charging may pause until the server is back.")
         if (offersBackups)
             text += "\n\n" + qsTr("Has the server no recent backup? Cancel and make one first with “Make a backup”.")
-        confirmDialog.ask(count === 1 ? qsTr("Install the update?") : qsTr("Install %1 updates?").arg(count), text,
+        confirmDialog.ask(qsTr("Install %n update(s)?", "", count), text,
                           qsTr("Install"), function() {
                               installReplies.send(page.controller.updatePackages(), qsTr("Install updates"),
                                                   qsTr("The installation could not be sent: the server is not connected."))
@@ -214,8 +213,7 @@ Item {
                                    : qsTr("Installing updates…"))
                                 : page.controller.updateManagementBusy ? qsTr("Looking for updates…")
                                 : updates.count === 0 ? qsTr("The server is up to date.")
-                                : updates.count === 1 ? qsTr("1 update available.")
-                                : qsTr("%1 updates available.").arg(updates.count)
+                                : qsTr("%n update(s) available.", "", updates.count)
                     }
                 }
                 ProgressBar {
@@ -260,8 +258,7 @@ Item {
                     text: page.checking ? qsTr("Checking for updates…")
                           : checkReplies.outcome !== "done" ? ""
                           : updates.count === 0 ? qsTr("Everything is up to date.")
-                          : updates.count === 1 ? qsTr("1 update available.")
-                          : qsTr("%1 updates available.").arg(updates.count)
+                          : qsTr("%n update(s) available.", "", updates.count)
                 }
                 Banner {
                     objectName: "updateAnswer"
@@ -355,7 +352,7 @@ Item {
                         objectName: "updatesCount"
                         color: Style.secondaryColor
                         textFormat: Text.PlainText
-                        text: updates.count === 1 ? qsTr("1 update") : qsTr("%1 updates").arg(updates.count)
+                        text: qsTr("%n update(s)", "", updates.count)
                     }
                 }
                 Label {

@@ -141,7 +141,7 @@ FocusScope {
                         Layout.minimumWidth: 2 * Style.iconSize
                         horizontalAlignment: Text.AlignRight
                         textFormat: Text.PlainText
-                        text: page.brightnessKnown ? Math.round(Number(page.brightnessState.value)) + " %" : ""
+                        text: page.brightnessKnown ? qsTr("%1 %").arg(Math.round(Number(page.brightnessState.value))) : ""
                     }
                 }
 

@@ -204,7 +204,7 @@ Item {
                 Layout.topMargin: Style.spacingMedium
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                text: qsTr("Required tag size: %1 bytes").arg(writer.messageSize)
+                text: qsTr("Required tag size: %n byte(s)", "", writer.messageSize)
             }
 
             Label {

@@ -450,10 +450,10 @@ FocusScope {
                                 color: Style.secondaryColor
                                 font.pixelSize: Style.fontSizeSmall
                                 text: !ioRow.link ? qsTr("Not linked")
-                                      : (ioRow.isInput ? "→ " : "← ")
-                                        + (ioRow.other ? ioRow.other.name : qsTr("unknown thing"))
-                                        + (ioRow.otherState ? ": " + ioRow.otherState.displayName : "")
-                                        + (ioRow.link.inverted ? " " + qsTr("(inverted)") : "")
+                                      : (ioRow.link.inverted ? qsTr("%1 (inverted)") : "%1")
+                                        .arg((ioRow.isInput ? "→ " : "← ")
+                                             + (ioRow.other ? ioRow.other.name : qsTr("unknown thing"))
+                                             + (ioRow.otherState ? ": " + ioRow.otherState.displayName : ""))
                             }
                         }
                         Button {

@@ -183,7 +183,7 @@ FocusScope {
                         }
                         Label {
                             objectName: "categoryCount"
-                            text: categoryThings.count === 1 ? qsTr("1 thing") : qsTr("%1 things").arg(categoryThings.count)
+                            text: qsTr("%n thing(s)", "", categoryThings.count)
                             color: Style.secondaryColor
                             font.pixelSize: Style.fontSizeSmall
                         }

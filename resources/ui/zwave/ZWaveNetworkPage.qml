@@ -163,8 +163,7 @@ Item {
             color: disconnected.count > 0 ? Style.errorColor : Style.secondaryColor
             textFormat: Text.PlainText
             text: disconnected.count === 0 ? qsTr("All devices are connected.")
-                  : disconnected.count === 1 ? qsTr("1 device disconnected")
-                  : qsTr("%1 devices disconnected").arg(disconnected.count)
+                  : qsTr("%n device(s) disconnected", "", disconnected.count)
         }
 
         Banner {

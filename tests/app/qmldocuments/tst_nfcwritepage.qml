@@ -87,7 +87,7 @@ Item {
             addAction(page, "alert", {"alertMode": "slow blink"})
             compare(writer.actions.count, 2)
             verify(!findChild(page, "nfcWriteNoActions").visible)
-            compare(findChild(page, "nfcWriteTagSize").text, "Required tag size: " + writer.messageSize + " bytes")
+            compare(findChild(page, "nfcWriteTagSize").text, qsTranslate("NfcWritePage", "Required tag size: %n byte(s)", "", writer.messageSize))
 
             // Not asked yet: the tag keeps what it has.
             fakeNfc.presentTag("04a23b1c")

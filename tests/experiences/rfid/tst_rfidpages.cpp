@@ -67,7 +67,9 @@ private slots:
         QObject *fob = nullptr;
         QTRY_VERIFY((fob = find(QStringLiteral("rfidTag_Key fob"))));
         QCOMPARE(find(QStringLiteral("rfidTagDetails"), fob)->property("text").toString(),
-                 QStringLiteral("tester · Quick charging, up to 16 A on 3 phases · authorises charging"));
+                 QStringLiteral("tester · %1 · authorises charging")
+                         .arg(QCoreApplication::translate("RfidTexts", "Quick charging, up to %1 A on %n phase(s)", nullptr, 3)
+                                      .arg(16)));
         QObject *guestCard = find(QStringLiteral("rfidTag_Guest card"));
         QCOMPARE(find(QStringLiteral("rfidTagDetails"), guestCard)->property("text").toString(),
                  QStringLiteral("guest · Eco charging · disabled"));

@@ -24,9 +24,9 @@ private slots:
         QTest::newRow("quick with a current") << QVariantMap{{"mode", "Quick"}, {"maxChargingCurrent", 16}}
                                               << QStringLiteral("Quick charging, up to 16 A");
         QTest::newRow("quick on one phase") << QVariantMap{{"mode", "Quick"}, {"desiredPhaseCount", 1}}
-                                            << QStringLiteral("Quick charging, on one phase");
+                                            << QStringLiteral("Quick charging on 1 phase(s)");
         QTest::newRow("quick with both") << QVariantMap{{"mode", "Quick"}, {"maxChargingCurrent", 10}, {"desiredPhaseCount", 3}}
-                                         << QStringLiteral("Quick charging, up to 10 A on 3 phases");
+                                         << QStringLiteral("Quick charging, up to 10 A on 3 phase(s)");
         // Server text stays as it came.
         QTest::newRow("markup in a value") << QVariantMap{{"mode", "Quick"}, {"maxChargingCurrent", "<b>9</b>"}}
                                            << QStringLiteral("Quick charging, up to <b>9</b> A");

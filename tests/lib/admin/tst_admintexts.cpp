@@ -36,8 +36,8 @@ private slots:
         QTest::newRow("nothing") << 0 << 0 << "No permissions";
         QTest::newRow("control, all things") << (1 | 4) << 0 << "controls things, all things";
         QTest::newRow("configure includes control") << 3 << 0 << "configures things";
-        QTest::newRow("one thing") << 1 << 1 << "controls things, reaches 1 thing";
-        QTest::newRow("several things and rules") << (1 | 16) << 3 << "controls things, reaches 3 things, runs rules";
+        QTest::newRow("one thing") << 1 << 1 << "controls things, reaches 1 thing(s)";
+        QTest::newRow("several things and rules") << (1 | 16) << 3 << "controls things, reaches 3 thing(s), runs rules";
         QTest::newRow("all things wins over the list") << (3 | 4 | 48) << 2
                                                        << "configures things, all things, configures rules";
     }
@@ -128,8 +128,8 @@ private slots:
     {
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("empty") << qint64(0) << "0 bytes";
-        QTest::newRow("below a KiB") << qint64(1023) << "1023 bytes";
+        QTest::newRow("empty") << qint64(0) << "0 byte(s)";
+        QTest::newRow("below a KiB") << qint64(1023) << "1023 byte(s)";
         QTest::newRow("one KiB") << qint64(1024) << "1.0 KiB";
         QTest::newRow("MiB") << qint64(5 * 1024 * 1024 + 512 * 1024) << "5.5 MiB";
         QTest::newRow("GiB") << qint64(3) * 1024 * 1024 * 1024 << "3.0 GiB";

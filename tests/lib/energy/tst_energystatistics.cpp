@@ -89,7 +89,7 @@ private slots:
     {
         const QDateTime when(QDate(2026, 12, 13), QTime(12, 15, 42), Qt::LocalTime);
         QCOMPARE(EnergyStatistics::sampleText(when, 726.5, -1221.9, -247.7, 247.7),
-                 QStringLiteral("12/13/26 12:15: home 727 W, solar 1.2 kW, grid exporting 248 W, battery charging 248 W"));
+                 QStringLiteral("12/13/26 12:15 PM: home 727 W, solar 1.2 kW, grid exporting 248 W, battery charging 248 W"));
     }
 
     void theWindowEndsOnTheNextWholeSample_data()
@@ -220,18 +220,18 @@ private slots:
         QTest::addColumn<int>("periodHours");
         QTest::addColumn<QString>("label");
 
-        QTest::newRow("winter hour") << utc(QStringLiteral("2026-01-15T09:00:00")) << 3 << QStringLiteral("10:00");
-        QTest::newRow("summer hour") << utc(QStringLiteral("2026-07-15T09:00:00")) << 3 << QStringLiteral("11:00");
+        QTest::newRow("winter hour") << utc(QStringLiteral("2026-01-15T09:00:00")) << 3 << QStringLiteral("10:00 AM");
+        QTest::newRow("summer hour") << utc(QStringLiteral("2026-07-15T09:00:00")) << 3 << QStringLiteral("11:00 AM");
         QTest::newRow("before the spring change") << utc(QStringLiteral("2026-03-29T00:00:00")) << 3
-                                                  << QStringLiteral("01:00");
+                                                  << QStringLiteral("1:00 AM");
         QTest::newRow("after the spring change") << utc(QStringLiteral("2026-03-29T03:00:00")) << 3
-                                                 << QStringLiteral("05:00");
+                                                 << QStringLiteral("5:00 AM");
         QTest::newRow("after the autumn change") << utc(QStringLiteral("2026-10-25T03:00:00")) << 3
-                                                 << QStringLiteral("04:00");
+                                                 << QStringLiteral("4:00 AM");
         QTest::newRow("a UTC evening is the next local day") << utc(QStringLiteral("2026-06-09T23:00:00")) << 24
-                                                            << QStringLiteral("10.06.");
+                                                            << QStringLiteral("6/10");
         QTest::newRow("new year") << utc(QStringLiteral("2026-12-31T23:30:00")) << 24 * 30
-                                  << QStringLiteral("01.01.");
+                                  << QStringLiteral("1/1");
     }
 
     void theLabelsAreLocalTimes()

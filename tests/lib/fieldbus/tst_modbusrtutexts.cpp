@@ -91,14 +91,14 @@ private slots:
 
         QTest::newRow("usual") << 19200 << int(SerialPort::SerialPortParityEvenParity)
                                << int(SerialPort::SerialPortDataBitsData8) << int(SerialPort::SerialPortStopBitsOneStop)
-                               << "19200 baud, 8 data bits, even parity, 1 stop bit";
+                               << "19200 baud, 8 data bit(s), even parity, 1 stop bit";
         QTest::newRow("no parity, two stop bits")
                 << 9600 << int(SerialPort::SerialPortParityNoParity) << int(SerialPort::SerialPortDataBitsData8)
-                << int(SerialPort::SerialPortStopBitsTwoStop) << "9600 baud, 8 data bits, no parity, 2 stop bits";
+                << int(SerialPort::SerialPortStopBitsTwoStop) << "9600 baud, 8 data bit(s), no parity, 2 stop bits";
         QTest::newRow("one and a half")
                 << 4800 << int(SerialPort::SerialPortParityMarkParity) << int(SerialPort::SerialPortDataBitsData7)
                 << int(SerialPort::SerialPortStopBitsOneAndHalfStop)
-                << "4800 baud, 7 data bits, mark parity, 1.5 stop bits";
+                << "4800 baud, 7 data bit(s), mark parity, 1.5 stop bits";
         QTest::newRow("unknown keys") << 115200 << -1 << -1 << -1
                                       << "115200 baud, unknown data bits, unknown parity, unknown stop bits";
     }
@@ -118,8 +118,8 @@ private slots:
         QTest::addColumn<int>("timeout");
         QTest::addColumn<int>("retries");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("several") << 100 << 3 << "Timeout 100 ms, 3 retries";
-        QTest::newRow("one") << 250 << 1 << "Timeout 250 ms, 1 retry";
+        QTest::newRow("several") << 100 << 3 << "Timeout 100 ms, 3 retry(ies)";
+        QTest::newRow("one") << 250 << 1 << "Timeout 250 ms, 1 retry(ies)";
         QTest::newRow("none") << 50 << 0 << "Timeout 50 ms, no retries";
     }
 

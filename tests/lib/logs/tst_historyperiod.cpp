@@ -195,11 +195,11 @@ private slots:
         QTest::addColumn<NewLogsModel::SampleRate>("sampleRate");
         QTest::addColumn<QString>("timeFormat");
 
-        QTest::newRow("6 hours") << 6 << NewLogsModel::SampleRate1Min << "hh:mm";
-        QTest::newRow("a day") << 24 << NewLogsModel::SampleRate15Mins << "hh:mm";
-        QTest::newRow("a week") << 7 * 24 << NewLogsModel::SampleRate1Hour << "dd.MM.";
-        QTest::newRow("a month") << 30 * 24 << NewLogsModel::SampleRate3Hours << "dd.MM.";
-        QTest::newRow("a year") << 365 * 24 << NewLogsModel::SampleRate1Day << "dd.MM.";
+        QTest::newRow("6 hours") << 6 << NewLogsModel::SampleRate1Min << "HH:mm";
+        QTest::newRow("a day") << 24 << NewLogsModel::SampleRate15Mins << "HH:mm";
+        QTest::newRow("a week") << 7 * 24 << NewLogsModel::SampleRate1Hour << "d MMM";
+        QTest::newRow("a month") << 30 * 24 << NewLogsModel::SampleRate3Hours << "d MMM";
+        QTest::newRow("a year") << 365 * 24 << NewLogsModel::SampleRate1Day << "d MMM";
     }
 
     void theSampleRateAndAxisFollowTheLength()
@@ -233,10 +233,10 @@ private slots:
         // Over the change of the clocks the ticks stay on the clock's
         // quarters of the day; midnight shows its date.
         QTest::newRow("a day over spring forward") << "2026-03-28 11:00" << "2026-03-29 12:00"
-                                                   << QStringList{"12:00", "18:00", "29.03.", "06:00", "12:00"}
+                                                   << QStringList{"12:00", "18:00", "29 Mar", "06:00", "12:00"}
                                                    << "2026-03-28 12:00";
         QTest::newRow("a week") << "2026-03-25 12:00" << "2026-04-01 12:00"
-                                << QStringList{"26.03.", "27.03.", "28.03.", "29.03.", "30.03.", "31.03.", "01.04."}
+                                << QStringList{"26 Mar", "27 Mar", "28 Mar", "29 Mar", "30 Mar", "31 Mar", "1 Apr"}
                                 << "2026-03-26 00:00";
     }
 

@@ -123,17 +123,17 @@ private slots:
         // Sunday 31 March 2024; New York changed two weeks before.
         const qint64 beforeChange = utc("2024-03-31T00:30:00Z");
         const qint64 afterChange = utc("2024-03-31T01:30:00Z");
-        QTest::newRow("Berlin, winter time") << QByteArray(berlin) << beforeChange << "01:30" << "Su" << "31.03.";
-        QTest::newRow("Berlin, summer time") << QByteArray(berlin) << afterChange << "03:30" << "Su" << "31.03.";
+        QTest::newRow("Berlin, winter time") << QByteArray(berlin) << beforeChange << "01:30" << "Sun" << "31 Mar";
+        QTest::newRow("Berlin, summer time") << QByteArray(berlin) << afterChange << "03:30" << "Sun" << "31 Mar";
         QTest::newRow("New York, the evening before")
-                << QByteArray(newYork) << beforeChange << "20:30" << "Sa" << "30.03.";
+                << QByteArray(newYork) << beforeChange << "20:30" << "Sat" << "30 Mar";
         QTest::newRow("Berlin, autumn change, first 02:30")
-                << QByteArray(berlin) << utc("2024-10-27T00:30:00Z") << "02:30" << "Su" << "27.10.";
+                << QByteArray(berlin) << utc("2024-10-27T00:30:00Z") << "02:30" << "Sun" << "27 Oct";
         QTest::newRow("Berlin, autumn change, second 02:30")
-                << QByteArray(berlin) << utc("2024-10-27T01:30:00Z") << "02:30" << "Su" << "27.10.";
-        QTest::newRow("the epoch in Berlin") << QByteArray(berlin) << qint64(0) << "01:00" << "Th" << "01.01.";
-        QTest::newRow("the epoch in New York") << QByteArray(newYork) << qint64(0) << "19:00" << "We" << "31.12.";
-        QTest::newRow("a Monday") << QByteArray(berlin) << utc("2024-07-01T09:05:00Z") << "11:05" << "Mo" << "01.07.";
+                << QByteArray(berlin) << utc("2024-10-27T01:30:00Z") << "02:30" << "Sun" << "27 Oct";
+        QTest::newRow("the epoch in Berlin") << QByteArray(berlin) << qint64(0) << "01:00" << "Thu" << "1 Jan";
+        QTest::newRow("the epoch in New York") << QByteArray(newYork) << qint64(0) << "19:00" << "Wed" << "31 Dec";
+        QTest::newRow("a Monday") << QByteArray(berlin) << utc("2024-07-01T09:05:00Z") << "11:05" << "Mon" << "1 Jul";
     }
 
     void textsFollowTheLocalTimeZone()

@@ -113,8 +113,8 @@ private slots:
     void aSpanOverMidnightNamesBothDays()
     {
         const QDateTime evening(QDate(2026, 6, 10), QTime(22, 30));
-        QCOMPARE(StateTimeline::timeText(evening, evening.addSecs(3600)), QStringLiteral("10.06. 22:30 – 23:30"));
-        QCOMPARE(StateTimeline::timeText(evening, evening.addSecs(7200)), QStringLiteral("10.06. 22:30 – 11.06. 00:30"));
+        QCOMPARE(StateTimeline::timeText(evening, evening.addSecs(3600)), QStringLiteral("10 Jun 22:30 – 23:30"));
+        QCOMPARE(StateTimeline::timeText(evening, evening.addSecs(7200)), QStringLiteral("10 Jun 22:30 – 11 Jun 00:30"));
     }
 
     void anEmptyPeriodHasNoSpans()
@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(role(2, StateTimeline::RoleShade).toInt(), 2);
         QCOMPARE(timeline.labelAt(3), QString());
         QCOMPARE(role(1, StateTimeline::RoleTimeText).toString(),
-                 at(15).toString("dd.MM. hh:mm") + QStringLiteral(" – ") + at(45).toString("hh:mm"));
+                 at(15).toString("d MMM HH:mm") + QStringLiteral(" – ") + at(45).toString("HH:mm"));
 
         // The period moving on: the last span ends with it.
         timeline.setTo(at(90));

@@ -295,6 +295,39 @@ private slots:
         QCOMPARE(m_texts->timeText(QTime()), QStringLiteral("--:--"));
     }
 
+    void numbersAndTimesFollowTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("time");
+
+        QTest::newRow("C") << "C" << "20.5" << "At 19:05, every day";
+        QTest::newRow("German: decimal comma, 24-hour") << "de_DE" << "20,5" << "At 19:05, every day";
+        QTest::newRow("American: 12-hour") << "en_US" << "20.5" << "At 7:05 PM, every day";
+    }
+
+    void numbersAndTimesFollowTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, value);
+        QFETCH(QString, time);
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        TimeEventItem item;
+        item.setTime(QTime(19, 5));
+        QCOMPARE(m_texts->valueText(QVariant(20.5)), value);
+        // Some locale data puts a narrow space before AM/PM.
+        QCOMPARE(m_texts->timeEventText(&item).replace(QChar(0x202f), QLatin1Char(' ')), time);
+    }
+
+    void aPeriodCountsItsMinutes()
+    {
+        CalendarItem item;
+        item.setStartTime(QTime(6, 30));
+        item.setDuration(45);
+        QCOMPARE(m_texts->calendarText(&item), QStringLiteral("From 06:30 for 45 minute(s), every day"));
+    }
+
     void refusalsInWords_data()
     {
         QTest::addColumn<int>("error");

@@ -120,10 +120,8 @@ private slots:
         std::unique_ptr<Rule> rule(watering.createRule(thing(QStringLiteral("Garden sprinkler")), start, 25));
         const QString text = watering.describe(rule.get());
         const QLocale locale;
-        QCOMPARE(text, QStringLiteral("%1, %2 to %3")
-                               .arg(locale.toString(start.date(), QLocale::ShortFormat),
-                                    locale.toString(QTime(6, 30), QLocale::ShortFormat),
-                                    locale.toString(QTime(6, 55), QLocale::ShortFormat)));
+        // The times to the minute.
+        QCOMPARE(text, QStringLiteral("%1, 06:30 to 06:55").arg(locale.toString(start.date(), QLocale::ShortFormat)));
         QVERIFY(watering.describe(nullptr).isEmpty());
         // A rule without a one-off calendar item is no one-shot.
         Rule other;

@@ -2,6 +2,7 @@
 // which order, the live values in their texts, the power-lock countdown,
 // what reaches the views, and inputs that the server takes away.
 
+#include "core/localetexts.h"
 #include "overlay/energy/chargerpanelinfosproxy.h"
 #include "overlay/energy/chargingconfiguration.h"
 #include "overlay/energy/chargingstate.h"
@@ -189,7 +190,7 @@ int outgoingConnections(QObject *sender)
 
 QString localTime(const QDateTime &dateTime)
 {
-    return QLocale().toString(dateTime.toLocalTime(), QLocale::ShortFormat);
+    return shortDateTimeText(dateTime.toLocalTime());
 }
 }
 

@@ -144,7 +144,7 @@ private slots:
         QTest::newRow("every day") << ChargingTexts::reportPeriodText(ReportProfile::ReportPeriodCustomDays, 1)
                                    << QStringLiteral("Every day");
         QTest::newRow("every ten days") << ChargingTexts::reportPeriodText(ReportProfile::ReportPeriodCustomDays, 10)
-                                        << QStringLiteral("Every 10 days");
+                                        << QStringLiteral("Every 10 day(s)");
         QTest::newRow("unknown period") << ChargingTexts::reportPeriodText(17, 1) << QStringLiteral("Unknown period");
         QTest::newRow("no error") << ChargingTexts::chargingSessionsErrorText(ChargingSessions::ChargingSessionsErrorNoError)
                                   << QString();
@@ -157,7 +157,7 @@ private slots:
         QTest::newRow("never sent") << ChargingTexts::reportTimeText(QDateTime()) << QStringLiteral("never");
         const QDateTime sent(QDate(2024, 3, 4), QTime(6, 0), Qt::LocalTime);
         QTest::newRow("names the zone") << ChargingTexts::reportTimeText(sent.toUTC())
-                                        << QLocale().toString(sent, QStringLiteral("ddd d MMM yyyy, HH:mm"))
+                                        << QLocale().toString(sent, QStringLiteral("d MMM yyyy HH:mm"))
                                                    + QStringLiteral(" (") + sent.timeZoneAbbreviation()
                                                    + QStringLiteral(")");
     }
