@@ -218,10 +218,6 @@
         <translation>Každý den</translation>
     </message>
     <message>
-        <source>Every %1 days</source>
-        <translation>Každých %1 dní</translation>
-    </message>
-    <message>
         <source>Unknown period</source>
         <translation>Neznámé období</translation>
     </message>
@@ -265,9 +261,13 @@
         <source>never</source>
         <translation>nikdy</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+    <message numerus="yes">
+        <source>Every %n day(s)</source>
+        <translation>
+            <numerusform>Každý %n den</numerusform>
+            <numerusform>Každé %n dny</numerusform>
+            <numerusform>Každých %n dní</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -218,10 +218,6 @@
         <translation>Täglich</translation>
     </message>
     <message>
-        <source>Every %1 days</source>
-        <translation>Alle %1 Tage</translation>
-    </message>
-    <message>
         <source>Unknown period</source>
         <translation>Unbekannter Zeitraum</translation>
     </message>
@@ -265,9 +261,12 @@
         <source>never</source>
         <translation>nie</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+    <message numerus="yes">
+        <source>Every %n day(s)</source>
+        <translation>
+            <numerusform>Alle %n Tage</numerusform>
+            <numerusform>Alle %n Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>

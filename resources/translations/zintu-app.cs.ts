@@ -272,10 +272,6 @@
         <translation>server uvedl důvod, který tento program nezná.</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 bajtů</translation>
-    </message>
-    <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>
     </message>
@@ -286,6 +282,14 @@
     <message>
         <source>%1 GiB</source>
         <translation>%1 GiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n bajt</numerusform>
+            <numerusform>%n bajty</numerusform>
+            <numerusform>%n bajtů</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -629,6 +633,10 @@
     <message>
         <source>Spot-market share %1 %</source>
         <translation>Podíl spotového trhu %1 %</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1050,14 +1058,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Váš účet nemá oprávnění zobrazit profily zpráv.</translation>
     </message>
     <message>
-        <source>One report profile</source>
-        <translation>Jeden profil zpráv</translation>
-    </message>
-    <message>
-        <source>%1 report profiles</source>
-        <translation>Profily zpráv: %1</translation>
-    </message>
-    <message>
         <source>New profile</source>
         <translation>Nový profil</translation>
     </message>
@@ -1068,10 +1068,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Disable %1</source>
         <translation>Vypnout %1</translation>
-    </message>
-    <message>
-        <source>at %1</source>
-        <translation>v %1</translation>
     </message>
     <message>
         <source>Last sent: %1</source>
@@ -1133,6 +1129,18 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Send a report</source>
         <translation>Odeslat zprávu</translation>
     </message>
+    <message numerus="yes">
+        <source>%n report profile(s)</source>
+        <translation>
+            <numerusform>%n profil zpráv</numerusform>
+            <numerusform>%n profily zpráv</numerusform>
+            <numerusform>%n profilů zpráv</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · at %2</source>
+        <translation>%1 · v %2</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1167,10 +1175,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Every day</source>
         <translation>Každý den</translation>
-    </message>
-    <message>
-        <source>Every %1 days</source>
-        <translation>Každých %1 dní</translation>
     </message>
     <message>
         <source>Unknown period</source>
@@ -1216,9 +1220,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>never</source>
         <translation>nikdy</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+    <message numerus="yes">
+        <source>Every %n day(s)</source>
+        <translation>
+            <numerusform>Každý %n den</numerusform>
+            <numerusform>Každé %n dny</numerusform>
+            <numerusform>Každých %n dní</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1321,14 +1329,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Spojení selhalo z neznámého důvodu.</translation>
     </message>
     <message>
-        <source>Next try in 1 second</source>
-        <translation>Další pokus za 1 sekundu</translation>
-    </message>
-    <message>
-        <source>Next try in %1 seconds</source>
-        <translation>Další pokus za %1 s</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost. Reconnecting…</source>
         <translation>Spojení se serverem bylo přerušeno. Připojování znovu…</translation>
     </message>
@@ -1339,6 +1339,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The server is not answering at the moment. Trying again…</source>
         <translation>Server momentálně neodpovídá. Nový pokus…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next try in %n second(s)</source>
+        <translation>
+            <numerusform>Další pokus za %n sekundu</numerusform>
+            <numerusform>Další pokus za %n sekundy</numerusform>
+            <numerusform>Další pokus za %n sekund</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1880,13 +1888,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
 </context>
 <context>
     <name>FolderTile</name>
-    <message>
-        <source>1 tile</source>
-        <translation>1 dlaždice</translation>
-    </message>
-    <message>
-        <source>%1 tiles</source>
-        <translation>Dlaždice: %1</translation>
+    <message numerus="yes">
+        <source>%n tile(s)</source>
+        <translation>
+            <numerusform>%n dlaždice</numerusform>
+            <numerusform>%n dlaždice</numerusform>
+            <numerusform>%n dlaždic</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2042,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>There are no things of this kind any more.</source>
         <translation>Zařízení tohoto druhu už nejsou.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -3158,10 +3170,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Tato aplikace je připojena přes ni.</translation>
     </message>
     <message>
-        <source>Behind a proxy on port %1, %2, path “%3”</source>
-        <translation>Za proxy na portu %1, %2, cesta „%3“</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Upravit</translation>
     </message>
@@ -3176,6 +3184,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Delete the listener on %1:%2? Clients connected through it lose their connection, and nothing can reach the server there any more.</source>
         <translation>Smazat naslouchací adresu %1:%2? Klienti připojení přes ni ztratí spojení a server tam už nebude dosažitelný.</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, encrypted, path “%2”</source>
+        <translation>Za proxy na portu %1, šifrováno, cesta „%2“</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, not encrypted, path “%2”</source>
+        <translation>Za proxy na portu %1, nešifrováno, cesta „%2“</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3247,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>What passes is not encrypted.</source>
         <translation>Přenášená data nejsou šifrovaná.</translation>
+    </message>
+</context>
+<context>
+    <name>LogRow</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -3593,10 +3616,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>neznámá parita</translation>
     </message>
     <message>
-        <source>%1 data bits</source>
-        <translation>%1 datových bitů</translation>
-    </message>
-    <message>
         <source>unknown data bits</source>
         <translation>neznámé datové bity</translation>
     </message>
@@ -3621,20 +3640,28 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>bez opakování</translation>
     </message>
     <message>
-        <source>1 retry</source>
-        <translation>1 opakování</translation>
-    </message>
-    <message>
-        <source>%1 retries</source>
-        <translation>opakování: %1</translation>
-    </message>
-    <message>
         <source>Timeout %1 ms, %2</source>
         <translation>Časový limit %1 ms, %2</translation>
     </message>
     <message>
         <source>%1 baud</source>
         <translation>%1 Bd</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data bit(s)</source>
+        <translation>
+            <numerusform>%n datový bit</numerusform>
+            <numerusform>%n datové bity</numerusform>
+            <numerusform>%n datových bitů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n retry(ies)</source>
+        <translation>
+            <numerusform>%n opakování</numerusform>
+            <numerusform>%n opakování</numerusform>
+            <numerusform>%n opakování</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4362,10 +4389,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Přidat akci</translation>
     </message>
     <message>
-        <source>Required tag size: %1 bytes</source>
-        <translation>Potřebná velikost štítku: %1 bajtů</translation>
-    </message>
-    <message>
         <source>One of the values is a password. Anyone who holds a phone to the tag can read it.</source>
         <translation>Jedna z hodnot je heslo. Kdokoli přiloží telefon ke štítku, může ho přečíst.</translation>
     </message>
@@ -4384,6 +4407,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Add</source>
         <translation>Přidat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Required tag size: %n byte(s)</source>
+        <translation>
+            <numerusform>Potřebná velikost štítku: %n bajt</numerusform>
+            <numerusform>Potřebná velikost štítku: %n bajty</numerusform>
+            <numerusform>Potřebná velikost štítku: %n bajtů</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5290,24 +5321,28 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Eko nabíjení</translation>
     </message>
     <message>
-        <source>up to %1 A</source>
-        <translation>až %1 A</translation>
-    </message>
-    <message>
-        <source>on one phase</source>
-        <translation>na jedné fázi</translation>
-    </message>
-    <message>
-        <source>on %1 phases</source>
-        <translation>na %1 fázích</translation>
-    </message>
-    <message>
         <source>Quick charging</source>
         <translation>Rychlé nabíjení</translation>
     </message>
+    <message numerus="yes">
+        <source>Quick charging, up to %1 A on %n phase(s)</source>
+        <translation>
+            <numerusform>Rychlé nabíjení, až %1 A na %n fázi</numerusform>
+            <numerusform>Rychlé nabíjení, až %1 A na %n fázích</numerusform>
+            <numerusform>Rychlé nabíjení, až %1 A na %n fázích</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Quick charging, %1</source>
-        <translation>Rychlé nabíjení, %1</translation>
+        <source>Quick charging, up to %1 A</source>
+        <translation>Rychlé nabíjení, až %1 A</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quick charging on %n phase(s)</source>
+        <translation>
+            <numerusform>Rychlé nabíjení na %n fázi</numerusform>
+            <numerusform>Rychlé nabíjení na %n fázích</numerusform>
+            <numerusform>Rychlé nabíjení na %n fázích</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5729,10 +5764,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>každý rok</translation>
     </message>
     <message>
-        <source>From %1 for %2 min, %3</source>
-        <translation>Od %1 po dobu %2 min, %3</translation>
-    </message>
-    <message>
         <source>At %1, %2</source>
         <translation>V %1, %2</translation>
     </message>
@@ -5819,6 +5850,30 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The server gave no reason.</source>
         <translation>Server neuvedl důvod.</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <translation>%1, %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 for %n minute(s), %2</source>
+        <translation>
+            <numerusform>Od %1 po dobu %n minuty, %2</numerusform>
+            <numerusform>Od %1 po dobu %n minut, %2</numerusform>
+            <numerusform>Od %1 po dobu %n minut, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6510,6 +6565,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>SupportPage</name>
@@ -6910,10 +6969,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>neznámé zařízení</translation>
     </message>
     <message>
-        <source>(inverted)</source>
-        <translation>(obráceně)</translation>
-    </message>
-    <message>
         <source>Remove link</source>
         <translation>Odebrat propojení</translation>
     </message>
@@ -6952,6 +7007,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Action: %1</source>
         <translation>Akce: %1</translation>
+    </message>
+    <message>
+        <source>%1 (inverted)</source>
+        <translation>%1 (obráceně)</translation>
     </message>
 </context>
 <context>
@@ -7089,14 +7148,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Aktualizace</translation>
     </message>
     <message>
-        <source>1 thing</source>
-        <translation>1 zařízení</translation>
-    </message>
-    <message>
-        <source>%1 things</source>
-        <translation>Zařízení: %1</translation>
-    </message>
-    <message>
         <source>Loading things…</source>
         <translation>Načítání zařízení…</translation>
     </message>
@@ -7111,6 +7162,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Add thing</source>
         <translation>Přidat zařízení</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thing(s)</source>
+        <translation>
+            <numerusform>%n zařízení</numerusform>
+            <numerusform>%n zařízení</numerusform>
+            <numerusform>%n zařízení</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7538,28 +7597,12 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Kontrolu nelze odeslat: server není připojen.</translation>
     </message>
     <message>
-        <source>Install this update on %1?</source>
-        <translation>Nainstalovat tuto aktualizaci na %1?</translation>
-    </message>
-    <message>
-        <source>Install these %1 updates on %2?</source>
-        <translation>Nainstalovat tyto aktualizace (%1) na %2?</translation>
-    </message>
-    <message>
         <source>The server restarts while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
         <translation>Server se během instalace restartuje: tato aplikace na chvíli ztratí spojení a nabíjení se může pozastavit, dokud server znovu nepoběží.</translation>
     </message>
     <message>
         <source>Has the server no recent backup? Cancel and make one first with “Make a backup”.</source>
         <translation>Nemá server aktuální zálohu? Zrušte akci a nejprve ji vytvořte pomocí „Vytvořit zálohu“.</translation>
-    </message>
-    <message>
-        <source>Install the update?</source>
-        <translation>Nainstalovat aktualizaci?</translation>
-    </message>
-    <message>
-        <source>Install %1 updates?</source>
-        <translation>Nainstalovat aktualizace (%1)?</translation>
     </message>
     <message>
         <source>Install</source>
@@ -7622,14 +7665,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Server je aktuální.</translation>
     </message>
     <message>
-        <source>1 update available.</source>
-        <translation>K dispozici je 1 aktualizace.</translation>
-    </message>
-    <message>
-        <source>%1 updates available.</source>
-        <translation>Dostupné aktualizace: %1.</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Aktualizovat vše</translation>
     </message>
@@ -7674,14 +7709,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Jen aktualizace</translation>
     </message>
     <message>
-        <source>1 update</source>
-        <translation>1 aktualizace</translation>
-    </message>
-    <message>
-        <source>%1 updates</source>
-        <translation>Aktualizace: %1</translation>
-    </message>
-    <message>
         <source>No package matches the search.</source>
         <translation>Hledání neodpovídá žádný balíček.</translation>
     </message>
@@ -7720,6 +7747,38 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Stop using %1</source>
         <translation>Přestat používat %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s) on %1?</source>
+        <translation>
+            <numerusform>Nainstalovat %n aktualizaci na %1?</numerusform>
+            <numerusform>Nainstalovat %n aktualizace na %1?</numerusform>
+            <numerusform>Nainstalovat %n aktualizací na %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s)?</source>
+        <translation>
+            <numerusform>Nainstalovat %n aktualizaci?</numerusform>
+            <numerusform>Nainstalovat %n aktualizace?</numerusform>
+            <numerusform>Nainstalovat %n aktualizací?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s) available.</source>
+        <translation>
+            <numerusform>K dispozici je %n aktualizace.</numerusform>
+            <numerusform>K dispozici jsou %n aktualizace.</numerusform>
+            <numerusform>K dispozici je %n aktualizací.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s)</source>
+        <translation>
+            <numerusform>%n aktualizace</numerusform>
+            <numerusform>%n aktualizace</numerusform>
+            <numerusform>%n aktualizací</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7824,14 +7883,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>všechna zařízení</translation>
     </message>
     <message>
-        <source>reaches 1 thing</source>
-        <translation>přístup k 1 zařízení</translation>
-    </message>
-    <message>
-        <source>reaches %1 things</source>
-        <translation>přístup k zařízením: %1</translation>
-    </message>
-    <message>
         <source>configures rules</source>
         <translation>nastavuje pravidla</translation>
     </message>
@@ -7878,6 +7929,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>Server odmítl „%1“ z důvodu, který tento program nezná.</translation>
+    </message>
+    <message numerus="yes">
+        <source>reaches %n thing(s)</source>
+        <translation>
+            <numerusform>přístup k %n zařízení</numerusform>
+            <numerusform>přístup k %n zařízením</numerusform>
+            <numerusform>přístup k %n zařízením</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8620,14 +8679,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Všechna zařízení jsou připojena.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>1 zařízení odpojeno</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>Odpojená zařízení: %1</translation>
-    </message>
-    <message>
         <source>Search by name, product or maker</source>
         <translation>Hledat podle názvu, produktu nebo výrobce</translation>
     </message>
@@ -8666,6 +8717,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The network waits for a device to leave. Start the exclusion on the device, usually by pressing its button.</source>
         <translation>Síť čeká, až ji zařízení opustí. Zahajte vyřazení na zařízení, obvykle stisknutím jeho tlačítka.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>%n zařízení odpojeno</numerusform>
+            <numerusform>%n zařízení odpojena</numerusform>
+            <numerusform>%n zařízení odpojeno</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9685,16 +9744,16 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Všechna zařízení jsou připojena.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>1 zařízení odpojeno</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>Odpojená zařízení: %1</translation>
-    </message>
-    <message>
         <source>Add a network</source>
         <translation>Přidat síť</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>%n zařízení odpojeno</numerusform>
+            <numerusform>%n zařízení odpojena</numerusform>
+            <numerusform>%n zařízení odpojeno</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10320,14 +10379,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Klimatizace</translation>
     </message>
     <message>
-        <source>One zone</source>
-        <translation>Jedna zóna</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>Zóny: %1</translation>
-    </message>
-    <message>
         <source>New zone</source>
         <translation>Nová zóna</translation>
     </message>
@@ -10366,6 +10417,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Rename to %1</source>
         <translation>Přejmenovat na %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation>
+            <numerusform>%n zóna</numerusform>
+            <numerusform>%n zóny</numerusform>
+            <numerusform>%n zón</numerusform>
+        </translation>
     </message>
 </context>
 <context>

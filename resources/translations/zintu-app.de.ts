@@ -272,10 +272,6 @@
         <translation>der Server hat einen diesem Programm unbekannten Grund genannt.</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 Byte</translation>
-    </message>
-    <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>
     </message>
@@ -286,6 +282,13 @@
     <message>
         <source>%1 GiB</source>
         <translation>%1 GiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -629,6 +632,10 @@
     <message>
         <source>Spot-market share %1 %</source>
         <translation>Spotmarkt-Anteil %1 %</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1050,14 +1057,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Ihrem Konto fehlt die Berechtigung, die Berichtsprofile zu sehen.</translation>
     </message>
     <message>
-        <source>One report profile</source>
-        <translation>Ein Berichtsprofil</translation>
-    </message>
-    <message>
-        <source>%1 report profiles</source>
-        <translation>%1 Berichtsprofile</translation>
-    </message>
-    <message>
         <source>New profile</source>
         <translation>Neues Profil</translation>
     </message>
@@ -1068,10 +1067,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Disable %1</source>
         <translation>%1 deaktivieren</translation>
-    </message>
-    <message>
-        <source>at %1</source>
-        <translation>um %1</translation>
     </message>
     <message>
         <source>Last sent: %1</source>
@@ -1133,6 +1128,17 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Send a report</source>
         <translation>Einen Bericht senden</translation>
     </message>
+    <message numerus="yes">
+        <source>%n report profile(s)</source>
+        <translation>
+            <numerusform>%n Berichtsprofil</numerusform>
+            <numerusform>%n Berichtsprofile</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · at %2</source>
+        <translation>%1 · um %2</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1167,10 +1173,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Every day</source>
         <translation>Täglich</translation>
-    </message>
-    <message>
-        <source>Every %1 days</source>
-        <translation>Alle %1 Tage</translation>
     </message>
     <message>
         <source>Unknown period</source>
@@ -1216,9 +1218,12 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>never</source>
         <translation>nie</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+    <message numerus="yes">
+        <source>Every %n day(s)</source>
+        <translation>
+            <numerusform>Alle %n Tage</numerusform>
+            <numerusform>Alle %n Tage</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1321,14 +1326,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Die Verbindung ist aus einem unbekannten Grund fehlgeschlagen.</translation>
     </message>
     <message>
-        <source>Next try in 1 second</source>
-        <translation>Nächster Versuch in 1 Sekunde</translation>
-    </message>
-    <message>
-        <source>Next try in %1 seconds</source>
-        <translation>Nächster Versuch in %1 Sekunden</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost. Reconnecting…</source>
         <translation>Die Verbindung zum Server wurde unterbrochen. Verbindung wird wiederhergestellt…</translation>
     </message>
@@ -1339,6 +1336,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The server is not answering at the moment. Trying again…</source>
         <translation>Der Server antwortet zurzeit nicht. Neuer Versuch…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next try in %n second(s)</source>
+        <translation>
+            <numerusform>Nächster Versuch in %n Sekunde</numerusform>
+            <numerusform>Nächster Versuch in %n Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1880,13 +1884,12 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
 </context>
 <context>
     <name>FolderTile</name>
-    <message>
-        <source>1 tile</source>
-        <translation>1 Kachel</translation>
-    </message>
-    <message>
-        <source>%1 tiles</source>
-        <translation>%1 Kacheln</translation>
+    <message numerus="yes">
+        <source>%n tile(s)</source>
+        <translation>
+            <numerusform>%n Kachel</numerusform>
+            <numerusform>%n Kacheln</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2037,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>There are no things of this kind any more.</source>
         <translation>Es gibt keine Geräte dieser Art mehr.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -3158,10 +3165,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Diese App ist darüber verbunden.</translation>
     </message>
     <message>
-        <source>Behind a proxy on port %1, %2, path “%3”</source>
-        <translation>Hinter einem Proxy auf Port %1, %2, Pfad „%3“</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Bearbeiten</translation>
     </message>
@@ -3176,6 +3179,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Delete the listener on %1:%2? Clients connected through it lose their connection, and nothing can reach the server there any more.</source>
         <translation>Listener auf %1:%2 löschen? Darüber verbundene Clients verlieren ihre Verbindung, und dort kann niemand mehr den Server erreichen.</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, encrypted, path “%2”</source>
+        <translation>Hinter einem Proxy auf Port %1, verschlüsselt, Pfad „%2“</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, not encrypted, path “%2”</source>
+        <translation>Hinter einem Proxy auf Port %1, nicht verschlüsselt, Pfad „%2“</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3242,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>What passes is not encrypted.</source>
         <translation>Was übertragen wird, ist nicht verschlüsselt.</translation>
+    </message>
+</context>
+<context>
+    <name>LogRow</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -3593,10 +3611,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>unbekannte Parität</translation>
     </message>
     <message>
-        <source>%1 data bits</source>
-        <translation>%1 Datenbits</translation>
-    </message>
-    <message>
         <source>unknown data bits</source>
         <translation>unbekannte Datenbits</translation>
     </message>
@@ -3621,20 +3635,26 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>keine Wiederholungen</translation>
     </message>
     <message>
-        <source>1 retry</source>
-        <translation>1 Wiederholung</translation>
-    </message>
-    <message>
-        <source>%1 retries</source>
-        <translation>%1 Wiederholungen</translation>
-    </message>
-    <message>
         <source>Timeout %1 ms, %2</source>
         <translation>Zeitlimit %1 ms, %2</translation>
     </message>
     <message>
         <source>%1 baud</source>
         <translation>%1 Baud</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data bit(s)</source>
+        <translation>
+            <numerusform>%n Datenbit</numerusform>
+            <numerusform>%n Datenbits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n retry(ies)</source>
+        <translation>
+            <numerusform>%n Wiederholung</numerusform>
+            <numerusform>%n Wiederholungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4362,10 +4382,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Aktion hinzufügen</translation>
     </message>
     <message>
-        <source>Required tag size: %1 bytes</source>
-        <translation>Erforderliche Tag-Größe: %1 Byte</translation>
-    </message>
-    <message>
         <source>One of the values is a password. Anyone who holds a phone to the tag can read it.</source>
         <translation>Einer der Werte ist ein Passwort. Jeder, der ein Telefon an den Tag hält, kann es lesen.</translation>
     </message>
@@ -4384,6 +4400,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Add</source>
         <translation>Hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Required tag size: %n byte(s)</source>
+        <translation>
+            <numerusform>Erforderliche Tag-Größe: %n Byte</numerusform>
+            <numerusform>Erforderliche Tag-Größe: %n Byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5290,24 +5313,26 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Öko-Laden</translation>
     </message>
     <message>
-        <source>up to %1 A</source>
-        <translation>bis zu %1 A</translation>
-    </message>
-    <message>
-        <source>on one phase</source>
-        <translation>auf einer Phase</translation>
-    </message>
-    <message>
-        <source>on %1 phases</source>
-        <translation>auf %1 Phasen</translation>
-    </message>
-    <message>
         <source>Quick charging</source>
         <translation>Schnellladen</translation>
     </message>
+    <message numerus="yes">
+        <source>Quick charging, up to %1 A on %n phase(s)</source>
+        <translation>
+            <numerusform>Schnellladen, bis zu %1 A auf %n Phase</numerusform>
+            <numerusform>Schnellladen, bis zu %1 A auf %n Phasen</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Quick charging, %1</source>
-        <translation>Schnellladen, %1</translation>
+        <source>Quick charging, up to %1 A</source>
+        <translation>Schnellladen, bis zu %1 A</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quick charging on %n phase(s)</source>
+        <translation>
+            <numerusform>Schnellladen auf %n Phase</numerusform>
+            <numerusform>Schnellladen auf %n Phasen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5729,10 +5754,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>jährlich</translation>
     </message>
     <message>
-        <source>From %1 for %2 min, %3</source>
-        <translation>Ab %1 für %2 min, %3</translation>
-    </message>
-    <message>
         <source>At %1, %2</source>
         <translation>Um %1, %2</translation>
     </message>
@@ -5819,6 +5840,29 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The server gave no reason.</source>
         <translation>Der Server hat keinen Grund genannt.</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <translation>%1, %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 for %n minute(s), %2</source>
+        <translation>
+            <numerusform>Ab %1 für %n Minute, %2</numerusform>
+            <numerusform>Ab %1 für %n Minuten, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6510,6 +6554,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>SupportPage</name>
@@ -6910,10 +6958,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>unbekanntes Gerät</translation>
     </message>
     <message>
-        <source>(inverted)</source>
-        <translation>(invertiert)</translation>
-    </message>
-    <message>
         <source>Remove link</source>
         <translation>Verknüpfung entfernen</translation>
     </message>
@@ -6952,6 +6996,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Action: %1</source>
         <translation>Aktion: %1</translation>
+    </message>
+    <message>
+        <source>%1 (inverted)</source>
+        <translation>%1 (invertiert)</translation>
     </message>
 </context>
 <context>
@@ -7089,14 +7137,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Updates</translation>
     </message>
     <message>
-        <source>1 thing</source>
-        <translation>1 Gerät</translation>
-    </message>
-    <message>
-        <source>%1 things</source>
-        <translation>%1 Geräte</translation>
-    </message>
-    <message>
         <source>Loading things…</source>
         <translation>Geräte werden geladen…</translation>
     </message>
@@ -7111,6 +7151,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Add thing</source>
         <translation>Gerät hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thing(s)</source>
+        <translation>
+            <numerusform>%n Gerät</numerusform>
+            <numerusform>%n Geräte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7538,28 +7585,12 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Die Prüfung konnte nicht gesendet werden: Der Server ist nicht verbunden.</translation>
     </message>
     <message>
-        <source>Install this update on %1?</source>
-        <translation>Dieses Update auf %1 installieren?</translation>
-    </message>
-    <message>
-        <source>Install these %1 updates on %2?</source>
-        <translation>Diese %1 Updates auf %2 installieren?</translation>
-    </message>
-    <message>
         <source>The server restarts while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
         <translation>Der Server startet während der Installation neu: Diese App verliert eine Weile die Verbindung, und das Laden kann pausieren, bis der Server wieder da ist.</translation>
     </message>
     <message>
         <source>Has the server no recent backup? Cancel and make one first with “Make a backup”.</source>
         <translation>Hat der Server kein aktuelles Backup? Brechen Sie ab und erstellen Sie zuerst eines mit „Backup erstellen“.</translation>
-    </message>
-    <message>
-        <source>Install the update?</source>
-        <translation>Update installieren?</translation>
-    </message>
-    <message>
-        <source>Install %1 updates?</source>
-        <translation>%1 Updates installieren?</translation>
     </message>
     <message>
         <source>Install</source>
@@ -7622,14 +7653,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Der Server ist auf dem neuesten Stand.</translation>
     </message>
     <message>
-        <source>1 update available.</source>
-        <translation>1 Update verfügbar.</translation>
-    </message>
-    <message>
-        <source>%1 updates available.</source>
-        <translation>%1 Updates verfügbar.</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Alle aktualisieren</translation>
     </message>
@@ -7674,14 +7697,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Nur Updates</translation>
     </message>
     <message>
-        <source>1 update</source>
-        <translation>1 Update</translation>
-    </message>
-    <message>
-        <source>%1 updates</source>
-        <translation>%1 Updates</translation>
-    </message>
-    <message>
         <source>No package matches the search.</source>
         <translation>Kein Paket entspricht der Suche.</translation>
     </message>
@@ -7720,6 +7735,34 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Stop using %1</source>
         <translation>%1 nicht mehr verwenden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s) on %1?</source>
+        <translation>
+            <numerusform>%n Update auf %1 installieren?</numerusform>
+            <numerusform>%n Updates auf %1 installieren?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s)?</source>
+        <translation>
+            <numerusform>%n Update installieren?</numerusform>
+            <numerusform>%n Updates installieren?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s) available.</source>
+        <translation>
+            <numerusform>%n Update verfügbar.</numerusform>
+            <numerusform>%n Updates verfügbar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s)</source>
+        <translation>
+            <numerusform>%n Update</numerusform>
+            <numerusform>%n Updates</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7824,14 +7867,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>alle Geräte</translation>
     </message>
     <message>
-        <source>reaches 1 thing</source>
-        <translation>erreicht 1 Gerät</translation>
-    </message>
-    <message>
-        <source>reaches %1 things</source>
-        <translation>erreicht %1 Geräte</translation>
-    </message>
-    <message>
         <source>configures rules</source>
         <translation>konfiguriert Regeln</translation>
     </message>
@@ -7878,6 +7913,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>Der Server hat „%1“ aus einem diesem Programm unbekannten Grund abgelehnt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>reaches %n thing(s)</source>
+        <translation>
+            <numerusform>erreicht %n Gerät</numerusform>
+            <numerusform>erreicht %n Geräte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8620,14 +8662,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Alle Geräte sind verbunden.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>1 Gerät getrennt</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>%1 Geräte getrennt</translation>
-    </message>
-    <message>
         <source>Search by name, product or maker</source>
         <translation>Nach Name, Produkt oder Hersteller suchen</translation>
     </message>
@@ -8666,6 +8700,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The network waits for a device to leave. Start the exclusion on the device, usually by pressing its button.</source>
         <translation>Das Netzwerk wartet darauf, dass ein Gerät es verlässt. Starten Sie das Ausschließen am Gerät, meist durch Drücken seiner Taste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>%n Gerät getrennt</numerusform>
+            <numerusform>%n Geräte getrennt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9685,16 +9726,15 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Alle Geräte sind verbunden.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>1 Gerät getrennt</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>%1 Geräte getrennt</translation>
-    </message>
-    <message>
         <source>Add a network</source>
         <translation>Netzwerk hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>%n Gerät getrennt</numerusform>
+            <numerusform>%n Geräte getrennt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10320,14 +10360,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Klimatisierung</translation>
     </message>
     <message>
-        <source>One zone</source>
-        <translation>Eine Zone</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 Zonen</translation>
-    </message>
-    <message>
         <source>New zone</source>
         <translation>Neue Zone</translation>
     </message>
@@ -10366,6 +10398,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Rename to %1</source>
         <translation>Umbenennen in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation>
+            <numerusform>%n Zone</numerusform>
+            <numerusform>%n Zonen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

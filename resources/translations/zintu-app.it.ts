@@ -272,10 +272,6 @@
         <translation>il server ha indicato un motivo che questo programma non conosce.</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 byte</translation>
-    </message>
-    <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>
     </message>
@@ -286,6 +282,13 @@
     <message>
         <source>%1 GiB</source>
         <translation>%1 GiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -629,6 +632,10 @@
     <message>
         <source>Spot-market share %1 %</source>
         <translation>Quota mercato spot %1 %</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1050,14 +1057,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Il tuo account non ha l&apos;autorizzazione per vedere i profili di report.</translation>
     </message>
     <message>
-        <source>One report profile</source>
-        <translation>Un profilo di report</translation>
-    </message>
-    <message>
-        <source>%1 report profiles</source>
-        <translation>%1 profili di report</translation>
-    </message>
-    <message>
         <source>New profile</source>
         <translation>Nuovo profilo</translation>
     </message>
@@ -1068,10 +1067,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Disable %1</source>
         <translation>Disattiva %1</translation>
-    </message>
-    <message>
-        <source>at %1</source>
-        <translation>alle %1</translation>
     </message>
     <message>
         <source>Last sent: %1</source>
@@ -1133,6 +1128,17 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Send a report</source>
         <translation>Invia un report</translation>
     </message>
+    <message numerus="yes">
+        <source>%n report profile(s)</source>
+        <translation>
+            <numerusform>%n profilo di report</numerusform>
+            <numerusform>%n profili di report</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · at %2</source>
+        <translation>%1 · alle %2</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1167,10 +1173,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Every day</source>
         <translation>Ogni giorno</translation>
-    </message>
-    <message>
-        <source>Every %1 days</source>
-        <translation>Ogni %1 giorni</translation>
     </message>
     <message>
         <source>Unknown period</source>
@@ -1216,9 +1218,12 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>never</source>
         <translation>mai</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+    <message numerus="yes">
+        <source>Every %n day(s)</source>
+        <translation>
+            <numerusform>Ogni %n giorno</numerusform>
+            <numerusform>Ogni %n giorni</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1321,14 +1326,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>La connessione non è riuscita per un motivo sconosciuto.</translation>
     </message>
     <message>
-        <source>Next try in 1 second</source>
-        <translation>Prossimo tentativo tra 1 secondo</translation>
-    </message>
-    <message>
-        <source>Next try in %1 seconds</source>
-        <translation>Prossimo tentativo tra %1 secondi</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost. Reconnecting…</source>
         <translation>La connessione al server si è interrotta. Riconnessione…</translation>
     </message>
@@ -1339,6 +1336,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The server is not answering at the moment. Trying again…</source>
         <translation>Al momento il server non risponde. Nuovo tentativo…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next try in %n second(s)</source>
+        <translation>
+            <numerusform>Prossimo tentativo tra %n secondo</numerusform>
+            <numerusform>Prossimo tentativo tra %n secondi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1880,13 +1884,12 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
 </context>
 <context>
     <name>FolderTile</name>
-    <message>
-        <source>1 tile</source>
-        <translation>1 riquadro</translation>
-    </message>
-    <message>
-        <source>%1 tiles</source>
-        <translation>%1 riquadri</translation>
+    <message numerus="yes">
+        <source>%n tile(s)</source>
+        <translation>
+            <numerusform>%n riquadro</numerusform>
+            <numerusform>%n riquadri</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2037,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>There are no things of this kind any more.</source>
         <translation>Non ci sono più dispositivi di questo tipo.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -3158,10 +3165,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Questa app è connessa tramite questo punto.</translation>
     </message>
     <message>
-        <source>Behind a proxy on port %1, %2, path “%3”</source>
-        <translation>Dietro un proxy sulla porta %1, %2, percorso “%3”</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Modifica</translation>
     </message>
@@ -3176,6 +3179,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Delete the listener on %1:%2? Clients connected through it lose their connection, and nothing can reach the server there any more.</source>
         <translation>Eliminare il punto di ascolto su %1:%2? I client connessi tramite esso perdono la connessione e nessuno potrà più raggiungere il server da lì.</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, encrypted, path “%2”</source>
+        <translation>Dietro un proxy sulla porta %1, crittografato, percorso “%2”</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, not encrypted, path “%2”</source>
+        <translation>Dietro un proxy sulla porta %1, non crittografato, percorso “%2”</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3242,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>What passes is not encrypted.</source>
         <translation>Ciò che transita non è crittografato.</translation>
+    </message>
+</context>
+<context>
+    <name>LogRow</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -3593,10 +3611,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>parità sconosciuta</translation>
     </message>
     <message>
-        <source>%1 data bits</source>
-        <translation>%1 bit di dati</translation>
-    </message>
-    <message>
         <source>unknown data bits</source>
         <translation>bit di dati sconosciuti</translation>
     </message>
@@ -3621,20 +3635,26 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>nessun nuovo tentativo</translation>
     </message>
     <message>
-        <source>1 retry</source>
-        <translation>1 nuovo tentativo</translation>
-    </message>
-    <message>
-        <source>%1 retries</source>
-        <translation>%1 nuovi tentativi</translation>
-    </message>
-    <message>
         <source>Timeout %1 ms, %2</source>
         <translation>Timeout %1 ms, %2</translation>
     </message>
     <message>
         <source>%1 baud</source>
         <translation>%1 baud</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data bit(s)</source>
+        <translation>
+            <numerusform>%n bit di dati</numerusform>
+            <numerusform>%n bit di dati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n retry(ies)</source>
+        <translation>
+            <numerusform>%n nuovo tentativo</numerusform>
+            <numerusform>%n nuovi tentativi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4362,10 +4382,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Aggiungi azione</translation>
     </message>
     <message>
-        <source>Required tag size: %1 bytes</source>
-        <translation>Dimensione del tag richiesta: %1 byte</translation>
-    </message>
-    <message>
         <source>One of the values is a password. Anyone who holds a phone to the tag can read it.</source>
         <translation>Uno dei valori è una password. Chiunque avvicini un telefono al tag può leggerla.</translation>
     </message>
@@ -4384,6 +4400,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Add</source>
         <translation>Aggiungi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Required tag size: %n byte(s)</source>
+        <translation>
+            <numerusform>Dimensione del tag richiesta: %n byte</numerusform>
+            <numerusform>Dimensione del tag richiesta: %n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5290,24 +5313,26 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Ricarica eco</translation>
     </message>
     <message>
-        <source>up to %1 A</source>
-        <translation>fino a %1 A</translation>
-    </message>
-    <message>
-        <source>on one phase</source>
-        <translation>su una fase</translation>
-    </message>
-    <message>
-        <source>on %1 phases</source>
-        <translation>su %1 fasi</translation>
-    </message>
-    <message>
         <source>Quick charging</source>
         <translation>Ricarica rapida</translation>
     </message>
+    <message numerus="yes">
+        <source>Quick charging, up to %1 A on %n phase(s)</source>
+        <translation>
+            <numerusform>Ricarica rapida, fino a %1 A su %n fase</numerusform>
+            <numerusform>Ricarica rapida, fino a %1 A su %n fasi</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Quick charging, %1</source>
-        <translation>Ricarica rapida, %1</translation>
+        <source>Quick charging, up to %1 A</source>
+        <translation>Ricarica rapida, fino a %1 A</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quick charging on %n phase(s)</source>
+        <translation>
+            <numerusform>Ricarica rapida su %n fase</numerusform>
+            <numerusform>Ricarica rapida su %n fasi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5729,10 +5754,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>ogni anno</translation>
     </message>
     <message>
-        <source>From %1 for %2 min, %3</source>
-        <translation>Dalle %1 per %2 min, %3</translation>
-    </message>
-    <message>
         <source>At %1, %2</source>
         <translation>Alle %1, %2</translation>
     </message>
@@ -5819,6 +5840,29 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The server gave no reason.</source>
         <translation>Il server non ha indicato il motivo.</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <translation>%1, %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 for %n minute(s), %2</source>
+        <translation>
+            <numerusform>Dalle %1 per %n minuto, %2</numerusform>
+            <numerusform>Dalle %1 per %n minuti, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6510,6 +6554,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>SupportPage</name>
@@ -6910,10 +6958,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>dispositivo sconosciuto</translation>
     </message>
     <message>
-        <source>(inverted)</source>
-        <translation>(invertito)</translation>
-    </message>
-    <message>
         <source>Remove link</source>
         <translation>Rimuovi collegamento</translation>
     </message>
@@ -6952,6 +6996,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Action: %1</source>
         <translation>Azione: %1</translation>
+    </message>
+    <message>
+        <source>%1 (inverted)</source>
+        <translation>%1 (invertito)</translation>
     </message>
 </context>
 <context>
@@ -7089,14 +7137,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Aggiornamenti</translation>
     </message>
     <message>
-        <source>1 thing</source>
-        <translation>1 dispositivo</translation>
-    </message>
-    <message>
-        <source>%1 things</source>
-        <translation>%1 dispositivi</translation>
-    </message>
-    <message>
         <source>Loading things…</source>
         <translation>Caricamento dispositivi…</translation>
     </message>
@@ -7111,6 +7151,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Add thing</source>
         <translation>Aggiungi dispositivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thing(s)</source>
+        <translation>
+            <numerusform>%n dispositivo</numerusform>
+            <numerusform>%n dispositivi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7538,28 +7585,12 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Impossibile inviare la verifica: il server non è connesso.</translation>
     </message>
     <message>
-        <source>Install this update on %1?</source>
-        <translation>Installare questo aggiornamento su %1?</translation>
-    </message>
-    <message>
-        <source>Install these %1 updates on %2?</source>
-        <translation>Installare questi %1 aggiornamenti su %2?</translation>
-    </message>
-    <message>
         <source>The server restarts while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
         <translation>Il server si riavvia durante l&apos;installazione: questa app perde la connessione per un po&apos; e la ricarica potrebbe sospendersi finché il server non torna disponibile.</translation>
     </message>
     <message>
         <source>Has the server no recent backup? Cancel and make one first with “Make a backup”.</source>
         <translation>Il server non ha un backup recente? Annulla e creane prima uno con “Crea un backup”.</translation>
-    </message>
-    <message>
-        <source>Install the update?</source>
-        <translation>Installare l&apos;aggiornamento?</translation>
-    </message>
-    <message>
-        <source>Install %1 updates?</source>
-        <translation>Installare %1 aggiornamenti?</translation>
     </message>
     <message>
         <source>Install</source>
@@ -7622,14 +7653,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Il server è aggiornato.</translation>
     </message>
     <message>
-        <source>1 update available.</source>
-        <translation>1 aggiornamento disponibile.</translation>
-    </message>
-    <message>
-        <source>%1 updates available.</source>
-        <translation>%1 aggiornamenti disponibili.</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Aggiorna tutto</translation>
     </message>
@@ -7674,14 +7697,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Solo aggiornamenti</translation>
     </message>
     <message>
-        <source>1 update</source>
-        <translation>1 aggiornamento</translation>
-    </message>
-    <message>
-        <source>%1 updates</source>
-        <translation>%1 aggiornamenti</translation>
-    </message>
-    <message>
         <source>No package matches the search.</source>
         <translation>Nessun pacchetto corrisponde alla ricerca.</translation>
     </message>
@@ -7720,6 +7735,34 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Stop using %1</source>
         <translation>Non usare più %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s) on %1?</source>
+        <translation>
+            <numerusform>Installare %n aggiornamento su %1?</numerusform>
+            <numerusform>Installare %n aggiornamenti su %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s)?</source>
+        <translation>
+            <numerusform>Installare %n aggiornamento?</numerusform>
+            <numerusform>Installare %n aggiornamenti?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s) available.</source>
+        <translation>
+            <numerusform>%n aggiornamento disponibile.</numerusform>
+            <numerusform>%n aggiornamenti disponibili.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s)</source>
+        <translation>
+            <numerusform>%n aggiornamento</numerusform>
+            <numerusform>%n aggiornamenti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7824,14 +7867,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>tutti i dispositivi</translation>
     </message>
     <message>
-        <source>reaches 1 thing</source>
-        <translation>accede a 1 dispositivo</translation>
-    </message>
-    <message>
-        <source>reaches %1 things</source>
-        <translation>accede a %1 dispositivi</translation>
-    </message>
-    <message>
         <source>configures rules</source>
         <translation>configura le regole</translation>
     </message>
@@ -7878,6 +7913,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>Il server ha rifiutato “%1” per un motivo che questo programma non conosce.</translation>
+    </message>
+    <message numerus="yes">
+        <source>reaches %n thing(s)</source>
+        <translation>
+            <numerusform>accede a %n dispositivo</numerusform>
+            <numerusform>accede a %n dispositivi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8620,14 +8662,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Tutti i dispositivi sono connessi.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>1 dispositivo disconnesso</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>%1 dispositivi disconnessi</translation>
-    </message>
-    <message>
         <source>Search by name, product or maker</source>
         <translation>Cerca per nome, prodotto o produttore</translation>
     </message>
@@ -8666,6 +8700,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The network waits for a device to leave. Start the exclusion on the device, usually by pressing its button.</source>
         <translation>La rete attende che un dispositivo esca. Avvia l&apos;esclusione sul dispositivo, di solito premendo il suo pulsante.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>%n dispositivo disconnesso</numerusform>
+            <numerusform>%n dispositivi disconnessi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9685,16 +9726,15 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Tutti i dispositivi sono connessi.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>1 dispositivo disconnesso</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>%1 dispositivi disconnessi</translation>
-    </message>
-    <message>
         <source>Add a network</source>
         <translation>Aggiungi una rete</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>%n dispositivo disconnesso</numerusform>
+            <numerusform>%n dispositivi disconnessi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10320,14 +10360,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Climatizzazione</translation>
     </message>
     <message>
-        <source>One zone</source>
-        <translation>Una zona</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zone</translation>
-    </message>
-    <message>
         <source>New zone</source>
         <translation>Nuova zona</translation>
     </message>
@@ -10366,6 +10398,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Rename to %1</source>
         <translation>Rinomina in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation>
+            <numerusform>%n zona</numerusform>
+            <numerusform>%n zone</numerusform>
+        </translation>
     </message>
 </context>
 <context>

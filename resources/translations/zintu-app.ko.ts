@@ -272,10 +272,6 @@
         <translation>서버가 이 프로그램이 알 수 없는 이유를 반환했습니다.</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1바이트</translation>
-    </message>
-    <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>
     </message>
@@ -286,6 +282,12 @@
     <message>
         <source>%1 GiB</source>
         <translation>%1 GiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n바이트</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -629,6 +631,10 @@
     <message>
         <source>Spot-market share %1 %</source>
         <translation>현물 시장 비율 %1 %</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1050,14 +1056,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>계정에 보고서 프로필을 볼 권한이 없습니다.</translation>
     </message>
     <message>
-        <source>One report profile</source>
-        <translation>보고서 프로필 1개</translation>
-    </message>
-    <message>
-        <source>%1 report profiles</source>
-        <translation>보고서 프로필 %1개</translation>
-    </message>
-    <message>
         <source>New profile</source>
         <translation>새 프로필</translation>
     </message>
@@ -1068,10 +1066,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Disable %1</source>
         <translation>%1 사용 안 함</translation>
-    </message>
-    <message>
-        <source>at %1</source>
-        <translation>%1에</translation>
     </message>
     <message>
         <source>Last sent: %1</source>
@@ -1133,6 +1127,16 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Send a report</source>
         <translation>보고서 보내기</translation>
     </message>
+    <message numerus="yes">
+        <source>%n report profile(s)</source>
+        <translation>
+            <numerusform>보고서 프로필 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · at %2</source>
+        <translation>%1 · %2에</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1167,10 +1171,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Every day</source>
         <translation>매일</translation>
-    </message>
-    <message>
-        <source>Every %1 days</source>
-        <translation>%1일마다</translation>
     </message>
     <message>
         <source>Unknown period</source>
@@ -1216,9 +1216,11 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>never</source>
         <translation>없음</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+    <message numerus="yes">
+        <source>Every %n day(s)</source>
+        <translation>
+            <numerusform>%n일마다</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1321,14 +1323,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>알 수 없는 이유로 연결에 실패했습니다.</translation>
     </message>
     <message>
-        <source>Next try in 1 second</source>
-        <translation>1초 후 다시 시도</translation>
-    </message>
-    <message>
-        <source>Next try in %1 seconds</source>
-        <translation>%1초 후 다시 시도</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost. Reconnecting…</source>
         <translation>서버와의 연결이 끊어졌습니다. 다시 연결하는 중…</translation>
     </message>
@@ -1339,6 +1333,12 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The server is not answering at the moment. Trying again…</source>
         <translation>현재 서버가 응답하지 않습니다. 다시 시도하는 중…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next try in %n second(s)</source>
+        <translation>
+            <numerusform>%n초 후 다시 시도</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1880,13 +1880,11 @@ Background: Some vehicles classify the energy source as unreliable in the event 
 </context>
 <context>
     <name>FolderTile</name>
-    <message>
-        <source>1 tile</source>
-        <translation>타일 1개</translation>
-    </message>
-    <message>
-        <source>%1 tiles</source>
-        <translation>타일 %1개</translation>
+    <message numerus="yes">
+        <source>%n tile(s)</source>
+        <translation>
+            <numerusform>타일 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2032,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>There are no things of this kind any more.</source>
         <translation>이 종류의 기기가 더 이상 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -3158,10 +3160,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>이 앱이 이 인터페이스로 연결되어 있습니다.</translation>
     </message>
     <message>
-        <source>Behind a proxy on port %1, %2, path “%3”</source>
-        <translation>포트 %1의 프록시 뒤, %2, 경로 “%3”</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>편집</translation>
     </message>
@@ -3176,6 +3174,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Delete the listener on %1:%2? Clients connected through it lose their connection, and nothing can reach the server there any more.</source>
         <translation>%1:%2의 수신 인터페이스를 삭제할까요? 이 인터페이스로 연결된 클라이언트의 연결이 끊어지며, 이후 이 주소로는 서버에 연결할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, encrypted, path “%2”</source>
+        <translation>포트 %1의 프록시 뒤, 암호화됨, 경로 “%2”</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, not encrypted, path “%2”</source>
+        <translation>포트 %1의 프록시 뒤, 암호화되지 않음, 경로 “%2”</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3237,13 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>What passes is not encrypted.</source>
         <translation>전송 내용이 암호화되지 않습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>LogRow</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -3593,10 +3606,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>알 수 없는 패리티</translation>
     </message>
     <message>
-        <source>%1 data bits</source>
-        <translation>데이터 비트 %1</translation>
-    </message>
-    <message>
         <source>unknown data bits</source>
         <translation>알 수 없는 데이터 비트</translation>
     </message>
@@ -3621,20 +3630,24 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>재시도 없음</translation>
     </message>
     <message>
-        <source>1 retry</source>
-        <translation>재시도 1회</translation>
-    </message>
-    <message>
-        <source>%1 retries</source>
-        <translation>재시도 %1회</translation>
-    </message>
-    <message>
         <source>Timeout %1 ms, %2</source>
         <translation>제한 시간 %1 ms, %2</translation>
     </message>
     <message>
         <source>%1 baud</source>
         <translation>%1 baud</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data bit(s)</source>
+        <translation>
+            <numerusform>데이터 비트 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n retry(ies)</source>
+        <translation>
+            <numerusform>재시도 %n회</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4362,10 +4375,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>동작 추가</translation>
     </message>
     <message>
-        <source>Required tag size: %1 bytes</source>
-        <translation>필요한 태그 용량: %1바이트</translation>
-    </message>
-    <message>
         <source>One of the values is a password. Anyone who holds a phone to the tag can read it.</source>
         <translation>값 중 하나가 비밀번호입니다. 휴대폰을 태그에 대는 누구나 읽을 수 있습니다.</translation>
     </message>
@@ -4384,6 +4393,12 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Add</source>
         <translation>추가</translation>
+    </message>
+    <message numerus="yes">
+        <source>Required tag size: %n byte(s)</source>
+        <translation>
+            <numerusform>필요한 태그 용량: %n바이트</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5290,24 +5305,24 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>에코 충전</translation>
     </message>
     <message>
-        <source>up to %1 A</source>
-        <translation>최대 %1 A</translation>
-    </message>
-    <message>
-        <source>on one phase</source>
-        <translation>단상</translation>
-    </message>
-    <message>
-        <source>on %1 phases</source>
-        <translation>%1상</translation>
-    </message>
-    <message>
         <source>Quick charging</source>
         <translation>빠른 충전</translation>
     </message>
+    <message numerus="yes">
+        <source>Quick charging, up to %1 A on %n phase(s)</source>
+        <translation>
+            <numerusform>빠른 충전, %n상, 최대 %1 A</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Quick charging, %1</source>
-        <translation>빠른 충전, %1</translation>
+        <source>Quick charging, up to %1 A</source>
+        <translation>빠른 충전, 최대 %1 A</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quick charging on %n phase(s)</source>
+        <translation>
+            <numerusform>빠른 충전, %n상</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5729,10 +5744,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>매년</translation>
     </message>
     <message>
-        <source>From %1 for %2 min, %3</source>
-        <translation>%1부터 %2분 동안, %3</translation>
-    </message>
-    <message>
         <source>At %1, %2</source>
         <translation>%1에, %2</translation>
     </message>
@@ -5819,6 +5830,28 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The server gave no reason.</source>
         <translation>서버가 이유를 알려 주지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <translation>%1, %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 for %n minute(s), %2</source>
+        <translation>
+            <numerusform>%1부터 %n분 동안, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6510,6 +6543,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>SupportPage</name>
@@ -6910,10 +6947,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>알 수 없는 기기</translation>
     </message>
     <message>
-        <source>(inverted)</source>
-        <translation>(반전)</translation>
-    </message>
-    <message>
         <source>Remove link</source>
         <translation>연결 제거</translation>
     </message>
@@ -6952,6 +6985,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Action: %1</source>
         <translation>동작: %1</translation>
+    </message>
+    <message>
+        <source>%1 (inverted)</source>
+        <translation>%1 (반전)</translation>
     </message>
 </context>
 <context>
@@ -7089,14 +7126,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>업데이트</translation>
     </message>
     <message>
-        <source>1 thing</source>
-        <translation>기기 1개</translation>
-    </message>
-    <message>
-        <source>%1 things</source>
-        <translation>기기 %1개</translation>
-    </message>
-    <message>
         <source>Loading things…</source>
         <translation>기기 불러오는 중…</translation>
     </message>
@@ -7111,6 +7140,12 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Add thing</source>
         <translation>기기 추가</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thing(s)</source>
+        <translation>
+            <numerusform>기기 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7538,28 +7573,12 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>확인 요청을 보내지 못했습니다: 서버가 연결되어 있지 않습니다.</translation>
     </message>
     <message>
-        <source>Install this update on %1?</source>
-        <translation>%1에 이 업데이트를 설치할까요?</translation>
-    </message>
-    <message>
-        <source>Install these %1 updates on %2?</source>
-        <translation>%2에 업데이트 %1개를 설치할까요?</translation>
-    </message>
-    <message>
         <source>The server restarts while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
         <translation>설치 중 서버가 다시 시작됩니다. 이 앱의 연결이 잠시 끊어지며, 서버가 돌아올 때까지 충전이 일시 중지될 수 있습니다.</translation>
     </message>
     <message>
         <source>Has the server no recent backup? Cancel and make one first with “Make a backup”.</source>
         <translation>서버에 최근 백업이 없나요? 취소한 후 먼저 “백업 만들기”로 백업을 만드세요.</translation>
-    </message>
-    <message>
-        <source>Install the update?</source>
-        <translation>업데이트를 설치할까요?</translation>
-    </message>
-    <message>
-        <source>Install %1 updates?</source>
-        <translation>업데이트 %1개를 설치할까요?</translation>
     </message>
     <message>
         <source>Install</source>
@@ -7622,14 +7641,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>서버가 최신 상태입니다.</translation>
     </message>
     <message>
-        <source>1 update available.</source>
-        <translation>업데이트 1개가 있습니다.</translation>
-    </message>
-    <message>
-        <source>%1 updates available.</source>
-        <translation>업데이트 %1개가 있습니다.</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>모두 업데이트</translation>
     </message>
@@ -7674,14 +7685,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>업데이트만</translation>
     </message>
     <message>
-        <source>1 update</source>
-        <translation>업데이트 1개</translation>
-    </message>
-    <message>
-        <source>%1 updates</source>
-        <translation>업데이트 %1개</translation>
-    </message>
-    <message>
         <source>No package matches the search.</source>
         <translation>검색과 일치하는 패키지가 없습니다.</translation>
     </message>
@@ -7720,6 +7723,30 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Stop using %1</source>
         <translation>%1 사용 중지</translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s) on %1?</source>
+        <translation>
+            <numerusform>%1에 업데이트 %n개를 설치할까요?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s)?</source>
+        <translation>
+            <numerusform>업데이트 %n개를 설치할까요?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s) available.</source>
+        <translation>
+            <numerusform>업데이트 %n개가 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s)</source>
+        <translation>
+            <numerusform>업데이트 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7824,14 +7851,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>모든 기기</translation>
     </message>
     <message>
-        <source>reaches 1 thing</source>
-        <translation>기기 1개 접근</translation>
-    </message>
-    <message>
-        <source>reaches %1 things</source>
-        <translation>기기 %1개 접근</translation>
-    </message>
-    <message>
         <source>configures rules</source>
         <translation>규칙 설정</translation>
     </message>
@@ -7878,6 +7897,12 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>서버가 이 프로그램이 알 수 없는 이유로 “%1” 요청을 거부했습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>reaches %n thing(s)</source>
+        <translation>
+            <numerusform>기기 %n개 접근</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8620,14 +8645,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>모든 기기가 연결되어 있습니다.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>기기 1개 연결 끊김</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>기기 %1개 연결 끊김</translation>
-    </message>
-    <message>
         <source>Search by name, product or maker</source>
         <translation>이름, 제품 또는 제조사로 검색</translation>
     </message>
@@ -8666,6 +8683,12 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The network waits for a device to leave. Start the exclusion on the device, usually by pressing its button.</source>
         <translation>네트워크가 기기의 제외를 기다리고 있습니다. 기기에서 제외를 시작하세요. 보통 기기의 버튼을 누르면 됩니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>기기 %n개 연결 끊김</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9685,16 +9708,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>모든 기기가 연결되어 있습니다.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>기기 1개 연결 끊김</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>기기 %1개 연결 끊김</translation>
-    </message>
-    <message>
         <source>Add a network</source>
         <translation>네트워크 추가</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>기기 %n개 연결 끊김</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10320,14 +10341,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>냉난방</translation>
     </message>
     <message>
-        <source>One zone</source>
-        <translation>구역 1개</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>구역 %1개</translation>
-    </message>
-    <message>
         <source>New zone</source>
         <translation>새 구역</translation>
     </message>
@@ -10366,6 +10379,12 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Rename to %1</source>
         <translation>이름 변경: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation>
+            <numerusform>구역 %n개</numerusform>
+        </translation>
     </message>
 </context>
 <context>

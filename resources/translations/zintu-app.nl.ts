@@ -272,10 +272,6 @@
         <translation>de server gaf een reden die dit programma niet kent.</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 bytes</translation>
-    </message>
-    <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>
     </message>
@@ -286,6 +282,13 @@
     <message>
         <source>%1 GiB</source>
         <translation>%1 GiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -629,6 +632,10 @@
     <message>
         <source>Spot-market share %1 %</source>
         <translation>Aandeel spotmarkt %1 %</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1050,14 +1057,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Je account heeft geen toestemming om de rapportprofielen te zien.</translation>
     </message>
     <message>
-        <source>One report profile</source>
-        <translation>Eén rapportprofiel</translation>
-    </message>
-    <message>
-        <source>%1 report profiles</source>
-        <translation>%1 rapportprofielen</translation>
-    </message>
-    <message>
         <source>New profile</source>
         <translation>Nieuw profiel</translation>
     </message>
@@ -1068,10 +1067,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Disable %1</source>
         <translation>%1 uitschakelen</translation>
-    </message>
-    <message>
-        <source>at %1</source>
-        <translation>om %1</translation>
     </message>
     <message>
         <source>Last sent: %1</source>
@@ -1133,6 +1128,17 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Send a report</source>
         <translation>Een rapport verzenden</translation>
     </message>
+    <message numerus="yes">
+        <source>%n report profile(s)</source>
+        <translation>
+            <numerusform>%n rapportprofiel</numerusform>
+            <numerusform>%n rapportprofielen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · at %2</source>
+        <translation>%1 · om %2</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1167,10 +1173,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Every day</source>
         <translation>Elke dag</translation>
-    </message>
-    <message>
-        <source>Every %1 days</source>
-        <translation>Elke %1 dagen</translation>
     </message>
     <message>
         <source>Unknown period</source>
@@ -1216,9 +1218,12 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>never</source>
         <translation>nooit</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+    <message numerus="yes">
+        <source>Every %n day(s)</source>
+        <translation>
+            <numerusform>Elke %n dag</numerusform>
+            <numerusform>Elke %n dagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1321,14 +1326,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>De verbinding is mislukt om een onbekende reden.</translation>
     </message>
     <message>
-        <source>Next try in 1 second</source>
-        <translation>Volgende poging over 1 seconde</translation>
-    </message>
-    <message>
-        <source>Next try in %1 seconds</source>
-        <translation>Volgende poging over %1 seconden</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost. Reconnecting…</source>
         <translation>De verbinding met de server is verbroken. Opnieuw verbinden…</translation>
     </message>
@@ -1339,6 +1336,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The server is not answering at the moment. Trying again…</source>
         <translation>De server antwoordt op dit moment niet. Opnieuw proberen…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next try in %n second(s)</source>
+        <translation>
+            <numerusform>Volgende poging over %n seconde</numerusform>
+            <numerusform>Volgende poging over %n seconden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1880,13 +1884,12 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
 </context>
 <context>
     <name>FolderTile</name>
-    <message>
-        <source>1 tile</source>
-        <translation>1 tegel</translation>
-    </message>
-    <message>
-        <source>%1 tiles</source>
-        <translation>%1 tegels</translation>
+    <message numerus="yes">
+        <source>%n tile(s)</source>
+        <translation>
+            <numerusform>%n tegel</numerusform>
+            <numerusform>%n tegels</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2037,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>There are no things of this kind any more.</source>
         <translation>Er zijn geen apparaten van deze soort meer.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -3158,10 +3165,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Deze app is hiermee verbonden.</translation>
     </message>
     <message>
-        <source>Behind a proxy on port %1, %2, path “%3”</source>
-        <translation>Achter een proxy op poort %1, %2, pad “%3”</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Bewerken</translation>
     </message>
@@ -3176,6 +3179,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Delete the listener on %1:%2? Clients connected through it lose their connection, and nothing can reach the server there any more.</source>
         <translation>Het verbindingspunt op %1:%2 verwijderen? Clients die ermee verbonden zijn, verliezen hun verbinding en niets kan de server daar nog bereiken.</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, encrypted, path “%2”</source>
+        <translation>Achter een proxy op poort %1, versleuteld, pad “%2”</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, not encrypted, path “%2”</source>
+        <translation>Achter een proxy op poort %1, niet versleuteld, pad “%2”</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3242,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>What passes is not encrypted.</source>
         <translation>Wat er wordt verzonden, is niet versleuteld.</translation>
+    </message>
+</context>
+<context>
+    <name>LogRow</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -3593,10 +3611,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>onbekende pariteit</translation>
     </message>
     <message>
-        <source>%1 data bits</source>
-        <translation>%1 databits</translation>
-    </message>
-    <message>
         <source>unknown data bits</source>
         <translation>onbekende databits</translation>
     </message>
@@ -3621,20 +3635,26 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>geen nieuwe pogingen</translation>
     </message>
     <message>
-        <source>1 retry</source>
-        <translation>1 nieuwe poging</translation>
-    </message>
-    <message>
-        <source>%1 retries</source>
-        <translation>%1 nieuwe pogingen</translation>
-    </message>
-    <message>
         <source>Timeout %1 ms, %2</source>
         <translation>Time-out %1 ms, %2</translation>
     </message>
     <message>
         <source>%1 baud</source>
         <translation>%1 baud</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data bit(s)</source>
+        <translation>
+            <numerusform>%n databit</numerusform>
+            <numerusform>%n databits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n retry(ies)</source>
+        <translation>
+            <numerusform>%n nieuwe poging</numerusform>
+            <numerusform>%n nieuwe pogingen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4362,10 +4382,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Actie toevoegen</translation>
     </message>
     <message>
-        <source>Required tag size: %1 bytes</source>
-        <translation>Vereiste taggrootte: %1 bytes</translation>
-    </message>
-    <message>
         <source>One of the values is a password. Anyone who holds a phone to the tag can read it.</source>
         <translation>Een van de waarden is een wachtwoord. Iedereen die een telefoon bij de tag houdt, kan het lezen.</translation>
     </message>
@@ -4384,6 +4400,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Add</source>
         <translation>Toevoegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Required tag size: %n byte(s)</source>
+        <translation>
+            <numerusform>Vereiste taggrootte: %n byte</numerusform>
+            <numerusform>Vereiste taggrootte: %n bytes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5290,24 +5313,26 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Eco-laden</translation>
     </message>
     <message>
-        <source>up to %1 A</source>
-        <translation>tot %1 A</translation>
-    </message>
-    <message>
-        <source>on one phase</source>
-        <translation>op één fase</translation>
-    </message>
-    <message>
-        <source>on %1 phases</source>
-        <translation>op %1 fasen</translation>
-    </message>
-    <message>
         <source>Quick charging</source>
         <translation>Snelladen</translation>
     </message>
+    <message numerus="yes">
+        <source>Quick charging, up to %1 A on %n phase(s)</source>
+        <translation>
+            <numerusform>Snelladen, tot %1 A op %n fase</numerusform>
+            <numerusform>Snelladen, tot %1 A op %n fasen</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Quick charging, %1</source>
-        <translation>Snelladen, %1</translation>
+        <source>Quick charging, up to %1 A</source>
+        <translation>Snelladen, tot %1 A</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quick charging on %n phase(s)</source>
+        <translation>
+            <numerusform>Snelladen op %n fase</numerusform>
+            <numerusform>Snelladen op %n fasen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5729,10 +5754,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>elk jaar</translation>
     </message>
     <message>
-        <source>From %1 for %2 min, %3</source>
-        <translation>Vanaf %1 gedurende %2 min, %3</translation>
-    </message>
-    <message>
         <source>At %1, %2</source>
         <translation>Om %1, %2</translation>
     </message>
@@ -5819,6 +5840,29 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The server gave no reason.</source>
         <translation>De server gaf geen reden.</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <translation>%1, %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 for %n minute(s), %2</source>
+        <translation>
+            <numerusform>Vanaf %1 gedurende %n minuut, %2</numerusform>
+            <numerusform>Vanaf %1 gedurende %n minuten, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6510,6 +6554,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>SupportPage</name>
@@ -6910,10 +6958,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>onbekend apparaat</translation>
     </message>
     <message>
-        <source>(inverted)</source>
-        <translation>(omgekeerd)</translation>
-    </message>
-    <message>
         <source>Remove link</source>
         <translation>Koppeling verwijderen</translation>
     </message>
@@ -6952,6 +6996,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Action: %1</source>
         <translation>Actie: %1</translation>
+    </message>
+    <message>
+        <source>%1 (inverted)</source>
+        <translation>%1 (omgekeerd)</translation>
     </message>
 </context>
 <context>
@@ -7089,14 +7137,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Updates</translation>
     </message>
     <message>
-        <source>1 thing</source>
-        <translation>1 apparaat</translation>
-    </message>
-    <message>
-        <source>%1 things</source>
-        <translation>%1 apparaten</translation>
-    </message>
-    <message>
         <source>Loading things…</source>
         <translation>Apparaten laden…</translation>
     </message>
@@ -7111,6 +7151,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Add thing</source>
         <translation>Apparaat toevoegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thing(s)</source>
+        <translation>
+            <numerusform>%n apparaat</numerusform>
+            <numerusform>%n apparaten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7538,28 +7585,12 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>De controle kon niet worden verzonden: de server is niet verbonden.</translation>
     </message>
     <message>
-        <source>Install this update on %1?</source>
-        <translation>Deze update installeren op %1?</translation>
-    </message>
-    <message>
-        <source>Install these %1 updates on %2?</source>
-        <translation>Deze %1 updates installeren op %2?</translation>
-    </message>
-    <message>
         <source>The server restarts while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
         <translation>De server start opnieuw op tijdens de installatie: deze app verliest dan even de verbinding en het laden kan pauzeren tot de server terug is.</translation>
     </message>
     <message>
         <source>Has the server no recent backup? Cancel and make one first with “Make a backup”.</source>
         <translation>Heeft de server geen recente back-up? Annuleer en maak er eerst een met “Back-up maken”.</translation>
-    </message>
-    <message>
-        <source>Install the update?</source>
-        <translation>Update installeren?</translation>
-    </message>
-    <message>
-        <source>Install %1 updates?</source>
-        <translation>%1 updates installeren?</translation>
     </message>
     <message>
         <source>Install</source>
@@ -7622,14 +7653,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>De server is up-to-date.</translation>
     </message>
     <message>
-        <source>1 update available.</source>
-        <translation>1 update beschikbaar.</translation>
-    </message>
-    <message>
-        <source>%1 updates available.</source>
-        <translation>%1 updates beschikbaar.</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Alles bijwerken</translation>
     </message>
@@ -7674,14 +7697,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Alleen updates</translation>
     </message>
     <message>
-        <source>1 update</source>
-        <translation>1 update</translation>
-    </message>
-    <message>
-        <source>%1 updates</source>
-        <translation>%1 updates</translation>
-    </message>
-    <message>
         <source>No package matches the search.</source>
         <translation>Geen pakket komt overeen met de zoekopdracht.</translation>
     </message>
@@ -7720,6 +7735,34 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Stop using %1</source>
         <translation>%1 niet meer gebruiken</translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s) on %1?</source>
+        <translation>
+            <numerusform>%n update installeren op %1?</numerusform>
+            <numerusform>%n updates installeren op %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s)?</source>
+        <translation>
+            <numerusform>%n update installeren?</numerusform>
+            <numerusform>%n updates installeren?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s) available.</source>
+        <translation>
+            <numerusform>%n update beschikbaar.</numerusform>
+            <numerusform>%n updates beschikbaar.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s)</source>
+        <translation>
+            <numerusform>%n update</numerusform>
+            <numerusform>%n updates</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7824,14 +7867,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>alle apparaten</translation>
     </message>
     <message>
-        <source>reaches 1 thing</source>
-        <translation>bereikt 1 apparaat</translation>
-    </message>
-    <message>
-        <source>reaches %1 things</source>
-        <translation>bereikt %1 apparaten</translation>
-    </message>
-    <message>
         <source>configures rules</source>
         <translation>stelt regels in</translation>
     </message>
@@ -7878,6 +7913,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>De server heeft “%1” geweigerd om een reden die dit programma niet kent.</translation>
+    </message>
+    <message numerus="yes">
+        <source>reaches %n thing(s)</source>
+        <translation>
+            <numerusform>bereikt %n apparaat</numerusform>
+            <numerusform>bereikt %n apparaten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8620,14 +8662,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Alle apparaten zijn verbonden.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>1 apparaat niet verbonden</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>%1 apparaten niet verbonden</translation>
-    </message>
-    <message>
         <source>Search by name, product or maker</source>
         <translation>Zoeken op naam, product of merk</translation>
     </message>
@@ -8666,6 +8700,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The network waits for a device to leave. Start the exclusion on the device, usually by pressing its button.</source>
         <translation>Het netwerk wacht tot een apparaat zich afmeldt. Start de afmelding op het apparaat, meestal door op de knop te drukken.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>%n apparaat niet verbonden</numerusform>
+            <numerusform>%n apparaten niet verbonden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9685,16 +9726,15 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Alle apparaten zijn verbonden.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>1 apparaat niet verbonden</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>%1 apparaten niet verbonden</translation>
-    </message>
-    <message>
         <source>Add a network</source>
         <translation>Een netwerk toevoegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>%n apparaat niet verbonden</numerusform>
+            <numerusform>%n apparaten niet verbonden</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10320,14 +10360,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Klimaatregeling</translation>
     </message>
     <message>
-        <source>One zone</source>
-        <translation>Eén zone</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 zones</translation>
-    </message>
-    <message>
         <source>New zone</source>
         <translation>Nieuwe zone</translation>
     </message>
@@ -10366,6 +10398,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Rename to %1</source>
         <translation>Naam wijzigen in %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation>
+            <numerusform>%n zone</numerusform>
+            <numerusform>%n zones</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -272,10 +272,6 @@
         <translation>sunucu, uygulamanın tanımadığı bir neden bildirdi.</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 bayt</translation>
-    </message>
-    <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>
     </message>
@@ -286,6 +282,12 @@
     <message>
         <source>%1 GiB</source>
         <translation>%1 GiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n bayt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -629,6 +631,10 @@
     <message>
         <source>Spot-market share %1 %</source>
         <translation>Spot piyasa payı %%1</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%%1</translation>
     </message>
 </context>
 <context>
@@ -1050,14 +1056,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Hesabınızın rapor profillerini görme izni yok.</translation>
     </message>
     <message>
-        <source>One report profile</source>
-        <translation>Bir rapor profili</translation>
-    </message>
-    <message>
-        <source>%1 report profiles</source>
-        <translation>%1 rapor profili</translation>
-    </message>
-    <message>
         <source>New profile</source>
         <translation>Yeni profil</translation>
     </message>
@@ -1068,10 +1066,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Disable %1</source>
         <translation>Devre dışı bırak: %1</translation>
-    </message>
-    <message>
-        <source>at %1</source>
-        <translation>saat %1</translation>
     </message>
     <message>
         <source>Last sent: %1</source>
@@ -1133,6 +1127,16 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Send a report</source>
         <translation>Rapor gönder</translation>
     </message>
+    <message numerus="yes">
+        <source>%n report profile(s)</source>
+        <translation>
+            <numerusform>%n rapor profili</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · at %2</source>
+        <translation>%1 · saat %2</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1167,10 +1171,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Every day</source>
         <translation>Her gün</translation>
-    </message>
-    <message>
-        <source>Every %1 days</source>
-        <translation>%1 günde bir</translation>
     </message>
     <message>
         <source>Unknown period</source>
@@ -1216,9 +1216,11 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>never</source>
         <translation>hiçbir zaman</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+    <message numerus="yes">
+        <source>Every %n day(s)</source>
+        <translation>
+            <numerusform>%n günde bir</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1321,14 +1323,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Bağlantı bilinmeyen bir nedenle başarısız oldu.</translation>
     </message>
     <message>
-        <source>Next try in 1 second</source>
-        <translation>Sonraki deneme 1 saniye içinde</translation>
-    </message>
-    <message>
-        <source>Next try in %1 seconds</source>
-        <translation>Sonraki deneme %1 saniye içinde</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost. Reconnecting…</source>
         <translation>Sunucu bağlantısı kesildi. Yeniden bağlanıyor…</translation>
     </message>
@@ -1339,6 +1333,12 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The server is not answering at the moment. Trying again…</source>
         <translation>Sunucu şu anda yanıt vermiyor. Yeniden deneniyor…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next try in %n second(s)</source>
+        <translation>
+            <numerusform>Sonraki deneme %n saniye içinde</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1880,13 +1880,11 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
 </context>
 <context>
     <name>FolderTile</name>
-    <message>
-        <source>1 tile</source>
-        <translation>1 kutucuk</translation>
-    </message>
-    <message>
-        <source>%1 tiles</source>
-        <translation>%1 kutucuk</translation>
+    <message numerus="yes">
+        <source>%n tile(s)</source>
+        <translation>
+            <numerusform>%n kutucuk</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2032,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>There are no things of this kind any more.</source>
         <translation>Bu türde artık cihaz yok.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%%1</translation>
     </message>
 </context>
 <context>
@@ -3158,10 +3160,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Bu uygulama bunun üzerinden bağlı.</translation>
     </message>
     <message>
-        <source>Behind a proxy on port %1, %2, path “%3”</source>
-        <translation>%1 portunda bir proxy arkasında, %2, yol “%3”</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Düzenle</translation>
     </message>
@@ -3176,6 +3174,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Delete the listener on %1:%2? Clients connected through it lose their connection, and nothing can reach the server there any more.</source>
         <translation>%1:%2 üzerindeki dinleyici silinsin mi? Bunun üzerinden bağlı istemcilerin bağlantısı kesilir ve sunucuya artık oradan ulaşılamaz.</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, encrypted, path “%2”</source>
+        <translation>%1 portunda bir proxy arkasında, şifreli, yol “%2”</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, not encrypted, path “%2”</source>
+        <translation>%1 portunda bir proxy arkasında, şifresiz, yol “%2”</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3237,13 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>What passes is not encrypted.</source>
         <translation>İletilenler şifrelenmez.</translation>
+    </message>
+</context>
+<context>
+    <name>LogRow</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -3593,10 +3606,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>bilinmeyen eşlik</translation>
     </message>
     <message>
-        <source>%1 data bits</source>
-        <translation>%1 veri biti</translation>
-    </message>
-    <message>
         <source>unknown data bits</source>
         <translation>bilinmeyen veri bitleri</translation>
     </message>
@@ -3621,20 +3630,24 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>yeniden deneme yok</translation>
     </message>
     <message>
-        <source>1 retry</source>
-        <translation>1 yeniden deneme</translation>
-    </message>
-    <message>
-        <source>%1 retries</source>
-        <translation>%1 yeniden deneme</translation>
-    </message>
-    <message>
         <source>Timeout %1 ms, %2</source>
         <translation>Zaman aşımı %1 ms, %2</translation>
     </message>
     <message>
         <source>%1 baud</source>
         <translation>%1 baud</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data bit(s)</source>
+        <translation>
+            <numerusform>%n veri biti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n retry(ies)</source>
+        <translation>
+            <numerusform>%n yeniden deneme</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4362,10 +4375,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Eylem ekle</translation>
     </message>
     <message>
-        <source>Required tag size: %1 bytes</source>
-        <translation>Gereken etiket boyutu: %1 bayt</translation>
-    </message>
-    <message>
         <source>One of the values is a password. Anyone who holds a phone to the tag can read it.</source>
         <translation>Değerlerden biri bir parola. Etikete telefon tutan herkes bunu okuyabilir.</translation>
     </message>
@@ -4384,6 +4393,12 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Add</source>
         <translation>Ekle</translation>
+    </message>
+    <message numerus="yes">
+        <source>Required tag size: %n byte(s)</source>
+        <translation>
+            <numerusform>Gereken etiket boyutu: %n bayt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5290,24 +5305,24 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Eko şarj</translation>
     </message>
     <message>
-        <source>up to %1 A</source>
-        <translation>en fazla %1 A</translation>
-    </message>
-    <message>
-        <source>on one phase</source>
-        <translation>tek fazda</translation>
-    </message>
-    <message>
-        <source>on %1 phases</source>
-        <translation>%1 fazda</translation>
-    </message>
-    <message>
         <source>Quick charging</source>
         <translation>Hızlı şarj</translation>
     </message>
+    <message numerus="yes">
+        <source>Quick charging, up to %1 A on %n phase(s)</source>
+        <translation>
+            <numerusform>Hızlı şarj, %n fazda en fazla %1 A</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Quick charging, %1</source>
-        <translation>Hızlı şarj, %1</translation>
+        <source>Quick charging, up to %1 A</source>
+        <translation>Hızlı şarj, en fazla %1 A</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quick charging on %n phase(s)</source>
+        <translation>
+            <numerusform>Hızlı şarj, %n fazda</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5729,10 +5744,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>her yıl</translation>
     </message>
     <message>
-        <source>From %1 for %2 min, %3</source>
-        <translation>Başlangıç %1, %2 dk süreyle, %3</translation>
-    </message>
-    <message>
         <source>At %1, %2</source>
         <translation>Saat %1, %2</translation>
     </message>
@@ -5819,6 +5830,28 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The server gave no reason.</source>
         <translation>Sunucu bir neden bildirmedi.</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <translation>%1, %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 for %n minute(s), %2</source>
+        <translation>
+            <numerusform>Başlangıç %1, %n dakika süreyle, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6510,6 +6543,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>SupportPage</name>
@@ -6910,10 +6947,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>bilinmeyen cihaz</translation>
     </message>
     <message>
-        <source>(inverted)</source>
-        <translation>(ters)</translation>
-    </message>
-    <message>
         <source>Remove link</source>
         <translation>Bağlantıyı kaldır</translation>
     </message>
@@ -6952,6 +6985,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Action: %1</source>
         <translation>Eylem: %1</translation>
+    </message>
+    <message>
+        <source>%1 (inverted)</source>
+        <translation>%1 (ters)</translation>
     </message>
 </context>
 <context>
@@ -7089,14 +7126,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Güncellemeler</translation>
     </message>
     <message>
-        <source>1 thing</source>
-        <translation>1 cihaz</translation>
-    </message>
-    <message>
-        <source>%1 things</source>
-        <translation>%1 cihaz</translation>
-    </message>
-    <message>
         <source>Loading things…</source>
         <translation>Cihazlar yükleniyor…</translation>
     </message>
@@ -7111,6 +7140,12 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Add thing</source>
         <translation>Cihaz ekle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thing(s)</source>
+        <translation>
+            <numerusform>%n cihaz</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7538,28 +7573,12 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Denetleme isteği gönderilemedi: sunucu bağlı değil.</translation>
     </message>
     <message>
-        <source>Install this update on %1?</source>
-        <translation>Bu güncelleme %1 üzerine kurulsun mu?</translation>
-    </message>
-    <message>
-        <source>Install these %1 updates on %2?</source>
-        <translation>Bu %1 güncelleme %2 üzerine kurulsun mu?</translation>
-    </message>
-    <message>
         <source>The server restarts while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
         <translation>Sunucu kurulum sırasında yeniden başlar: bu uygulamanın bağlantısı bir süre kesilir ve sunucu geri gelene kadar şarj duraklayabilir.</translation>
     </message>
     <message>
         <source>Has the server no recent backup? Cancel and make one first with “Make a backup”.</source>
         <translation>Sunucunun yakın tarihli bir yedeği yok mu? İptal edin ve önce “Yedek al” ile bir yedek oluşturun.</translation>
-    </message>
-    <message>
-        <source>Install the update?</source>
-        <translation>Güncelleme kurulsun mu?</translation>
-    </message>
-    <message>
-        <source>Install %1 updates?</source>
-        <translation>%1 güncelleme kurulsun mu?</translation>
     </message>
     <message>
         <source>Install</source>
@@ -7622,14 +7641,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Sunucu güncel.</translation>
     </message>
     <message>
-        <source>1 update available.</source>
-        <translation>1 güncelleme var.</translation>
-    </message>
-    <message>
-        <source>%1 updates available.</source>
-        <translation>%1 güncelleme var.</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Tümünü güncelle</translation>
     </message>
@@ -7674,14 +7685,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Yalnızca güncellemeler</translation>
     </message>
     <message>
-        <source>1 update</source>
-        <translation>1 güncelleme</translation>
-    </message>
-    <message>
-        <source>%1 updates</source>
-        <translation>%1 güncelleme</translation>
-    </message>
-    <message>
         <source>No package matches the search.</source>
         <translation>Aramayla eşleşen paket yok.</translation>
     </message>
@@ -7720,6 +7723,30 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Stop using %1</source>
         <translation>Kullanmayı bırak: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s) on %1?</source>
+        <translation>
+            <numerusform>%n güncelleme %1 üzerine kurulsun mu?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s)?</source>
+        <translation>
+            <numerusform>%n güncelleme kurulsun mu?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s) available.</source>
+        <translation>
+            <numerusform>%n güncelleme var.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s)</source>
+        <translation>
+            <numerusform>%n güncelleme</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7824,14 +7851,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>tüm cihazlar</translation>
     </message>
     <message>
-        <source>reaches 1 thing</source>
-        <translation>1 cihaza erişir</translation>
-    </message>
-    <message>
-        <source>reaches %1 things</source>
-        <translation>%1 cihaza erişir</translation>
-    </message>
-    <message>
         <source>configures rules</source>
         <translation>kuralları yapılandırır</translation>
     </message>
@@ -7878,6 +7897,12 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>Sunucu “%1” işlemini, bu uygulamanın bilmediği bir nedenle reddetti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>reaches %n thing(s)</source>
+        <translation>
+            <numerusform>%n cihaza erişir</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8620,14 +8645,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Tüm cihazlar bağlı.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>1 cihazın bağlantısı kesik</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>%1 cihazın bağlantısı kesik</translation>
-    </message>
-    <message>
         <source>Search by name, product or maker</source>
         <translation>Ada, ürüne veya üreticiye göre ara</translation>
     </message>
@@ -8666,6 +8683,12 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The network waits for a device to leave. Start the exclusion on the device, usually by pressing its button.</source>
         <translation>Ağ bir cihazın ayrılmasını bekliyor. Çıkarmayı cihazda, genellikle düğmesine basarak başlatın.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>%n cihazın bağlantısı kesik</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9685,16 +9708,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Tüm cihazlar bağlı.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>1 cihazın bağlantısı kesik</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>%1 cihazın bağlantısı kesik</translation>
-    </message>
-    <message>
         <source>Add a network</source>
         <translation>Ağ ekle</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>%n cihazın bağlantısı kesik</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10320,14 +10341,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>İklimlendirme</translation>
     </message>
     <message>
-        <source>One zone</source>
-        <translation>Bir bölge</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 bölge</translation>
-    </message>
-    <message>
         <source>New zone</source>
         <translation>Yeni bölge</translation>
     </message>
@@ -10366,6 +10379,12 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Rename to %1</source>
         <translation>Yeni ad: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation>
+            <numerusform>%n bölge</numerusform>
+        </translation>
     </message>
 </context>
 <context>

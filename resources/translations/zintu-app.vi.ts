@@ -272,10 +272,6 @@
         <translation>máy chủ báo một lý do mà chương trình không biết.</translation>
     </message>
     <message>
-        <source>%1 bytes</source>
-        <translation>%1 byte</translation>
-    </message>
-    <message>
         <source>%1 KiB</source>
         <translation>%1 KiB</translation>
     </message>
@@ -286,6 +282,12 @@
     <message>
         <source>%1 GiB</source>
         <translation>%1 GiB</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n byte(s)</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -629,6 +631,10 @@
     <message>
         <source>Spot-market share %1 %</source>
         <translation>Tỷ lệ thị trường giao ngay %1 %</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -1050,14 +1056,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Tài khoản của bạn không có quyền xem hồ sơ báo cáo.</translation>
     </message>
     <message>
-        <source>One report profile</source>
-        <translation>Một hồ sơ báo cáo</translation>
-    </message>
-    <message>
-        <source>%1 report profiles</source>
-        <translation>%1 hồ sơ báo cáo</translation>
-    </message>
-    <message>
         <source>New profile</source>
         <translation>Hồ sơ mới</translation>
     </message>
@@ -1068,10 +1066,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Disable %1</source>
         <translation>Tắt %1</translation>
-    </message>
-    <message>
-        <source>at %1</source>
-        <translation>lúc %1</translation>
     </message>
     <message>
         <source>Last sent: %1</source>
@@ -1133,6 +1127,16 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Send a report</source>
         <translation>Gửi một báo cáo</translation>
     </message>
+    <message numerus="yes">
+        <source>%n report profile(s)</source>
+        <translation>
+            <numerusform>%n hồ sơ báo cáo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · at %2</source>
+        <translation>%1 · lúc %2</translation>
+    </message>
 </context>
 <context>
     <name>ChargingTexts</name>
@@ -1167,10 +1171,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Every day</source>
         <translation>Hằng ngày</translation>
-    </message>
-    <message>
-        <source>Every %1 days</source>
-        <translation>%1 ngày một lần</translation>
     </message>
     <message>
         <source>Unknown period</source>
@@ -1216,9 +1216,11 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>never</source>
         <translation>không bao giờ</translation>
     </message>
-    <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
+    <message numerus="yes">
+        <source>Every %n day(s)</source>
+        <translation>
+            <numerusform>%n ngày một lần</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1321,14 +1323,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Kết nối không thành công vì lý do không xác định.</translation>
     </message>
     <message>
-        <source>Next try in 1 second</source>
-        <translation>Lần thử tiếp theo sau 1 giây</translation>
-    </message>
-    <message>
-        <source>Next try in %1 seconds</source>
-        <translation>Lần thử tiếp theo sau %1 giây</translation>
-    </message>
-    <message>
         <source>The connection to the server was lost. Reconnecting…</source>
         <translation>Mất kết nối tới máy chủ. Đang kết nối lại…</translation>
     </message>
@@ -1339,6 +1333,12 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The server is not answering at the moment. Trying again…</source>
         <translation>Máy chủ hiện không phản hồi. Đang thử lại…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Next try in %n second(s)</source>
+        <translation>
+            <numerusform>Lần thử tiếp theo sau %n giây</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1880,13 +1880,11 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
 </context>
 <context>
     <name>FolderTile</name>
-    <message>
-        <source>1 tile</source>
-        <translation>1 ô</translation>
-    </message>
-    <message>
-        <source>%1 tiles</source>
-        <translation>%1 ô</translation>
+    <message numerus="yes">
+        <source>%n tile(s)</source>
+        <translation>
+            <numerusform>%n ô</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2034,6 +2032,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>There are no things of this kind any more.</source>
         <translation>Không còn thiết bị nào thuộc loại này.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
@@ -3158,10 +3160,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Ứng dụng này đang kết nối qua điểm này.</translation>
     </message>
     <message>
-        <source>Behind a proxy on port %1, %2, path “%3”</source>
-        <translation>Sau proxy trên cổng %1, %2, đường dẫn “%3”</translation>
-    </message>
-    <message>
         <source>Edit</source>
         <translation>Sửa</translation>
     </message>
@@ -3176,6 +3174,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Delete the listener on %1:%2? Clients connected through it lose their connection, and nothing can reach the server there any more.</source>
         <translation>Xóa điểm kết nối trên %1:%2? Các máy khách kết nối qua đó sẽ mất kết nối và không gì có thể truy cập máy chủ qua đó nữa.</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, encrypted, path “%2”</source>
+        <translation>Sau proxy trên cổng %1, có mã hóa, đường dẫn “%2”</translation>
+    </message>
+    <message>
+        <source>Behind a proxy on port %1, not encrypted, path “%2”</source>
+        <translation>Sau proxy trên cổng %1, không mã hóa, đường dẫn “%2”</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3237,13 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>What passes is not encrypted.</source>
         <translation>Dữ liệu truyền qua không được mã hóa.</translation>
+    </message>
+</context>
+<context>
+    <name>LogRow</name>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -3593,10 +3606,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>chẵn lẻ không rõ</translation>
     </message>
     <message>
-        <source>%1 data bits</source>
-        <translation>%1 bit dữ liệu</translation>
-    </message>
-    <message>
         <source>unknown data bits</source>
         <translation>bit dữ liệu không rõ</translation>
     </message>
@@ -3621,20 +3630,24 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>không thử lại</translation>
     </message>
     <message>
-        <source>1 retry</source>
-        <translation>thử lại 1 lần</translation>
-    </message>
-    <message>
-        <source>%1 retries</source>
-        <translation>thử lại %1 lần</translation>
-    </message>
-    <message>
         <source>Timeout %1 ms, %2</source>
         <translation>Thời gian chờ %1 ms, %2</translation>
     </message>
     <message>
         <source>%1 baud</source>
         <translation>%1 baud</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n data bit(s)</source>
+        <translation>
+            <numerusform>%n bit dữ liệu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n retry(ies)</source>
+        <translation>
+            <numerusform>thử lại %n lần</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -4362,10 +4375,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Thêm hành động</translation>
     </message>
     <message>
-        <source>Required tag size: %1 bytes</source>
-        <translation>Dung lượng thẻ cần: %1 byte</translation>
-    </message>
-    <message>
         <source>One of the values is a password. Anyone who holds a phone to the tag can read it.</source>
         <translation>Một trong các giá trị là mật khẩu. Bất kỳ ai đưa điện thoại lại gần thẻ đều đọc được.</translation>
     </message>
@@ -4384,6 +4393,12 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Add</source>
         <translation>Thêm</translation>
+    </message>
+    <message numerus="yes">
+        <source>Required tag size: %n byte(s)</source>
+        <translation>
+            <numerusform>Dung lượng thẻ cần: %n byte</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5290,24 +5305,24 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Sạc tiết kiệm</translation>
     </message>
     <message>
-        <source>up to %1 A</source>
-        <translation>tối đa %1 A</translation>
-    </message>
-    <message>
-        <source>on one phase</source>
-        <translation>trên một pha</translation>
-    </message>
-    <message>
-        <source>on %1 phases</source>
-        <translation>trên %1 pha</translation>
-    </message>
-    <message>
         <source>Quick charging</source>
         <translation>Sạc nhanh</translation>
     </message>
+    <message numerus="yes">
+        <source>Quick charging, up to %1 A on %n phase(s)</source>
+        <translation>
+            <numerusform>Sạc nhanh, tối đa %1 A trên %n pha</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Quick charging, %1</source>
-        <translation>Sạc nhanh, %1</translation>
+        <source>Quick charging, up to %1 A</source>
+        <translation>Sạc nhanh, tối đa %1 A</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quick charging on %n phase(s)</source>
+        <translation>
+            <numerusform>Sạc nhanh trên %n pha</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5729,10 +5744,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>mỗi năm</translation>
     </message>
     <message>
-        <source>From %1 for %2 min, %3</source>
-        <translation>Từ %1 trong %2 phút, %3</translation>
-    </message>
-    <message>
         <source>At %1, %2</source>
         <translation>Lúc %1, %2</translation>
     </message>
@@ -5819,6 +5830,28 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The server gave no reason.</source>
         <translation>Máy chủ không nêu lý do.</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <translation>%1, %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation>(%1)</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>From %1 for %n minute(s), %2</source>
+        <translation>
+            <numerusform>Từ %1 trong %n phút, %2</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -6510,6 +6543,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>%1 – %2</source>
         <translation>%1 – %2</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>SupportPage</name>
@@ -6910,10 +6947,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>thiết bị không rõ</translation>
     </message>
     <message>
-        <source>(inverted)</source>
-        <translation>(đảo ngược)</translation>
-    </message>
-    <message>
         <source>Remove link</source>
         <translation>Xóa liên kết</translation>
     </message>
@@ -6952,6 +6985,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Action: %1</source>
         <translation>Hành động: %1</translation>
+    </message>
+    <message>
+        <source>%1 (inverted)</source>
+        <translation>%1 (đảo ngược)</translation>
     </message>
 </context>
 <context>
@@ -7089,14 +7126,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Cập nhật</translation>
     </message>
     <message>
-        <source>1 thing</source>
-        <translation>1 thiết bị</translation>
-    </message>
-    <message>
-        <source>%1 things</source>
-        <translation>%1 thiết bị</translation>
-    </message>
-    <message>
         <source>Loading things…</source>
         <translation>Đang tải thiết bị…</translation>
     </message>
@@ -7111,6 +7140,12 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Add thing</source>
         <translation>Thêm thiết bị</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n thing(s)</source>
+        <translation>
+            <numerusform>%n thiết bị</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7538,28 +7573,12 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Chưa gửi được yêu cầu kiểm tra: máy chủ chưa kết nối.</translation>
     </message>
     <message>
-        <source>Install this update on %1?</source>
-        <translation>Cài bản cập nhật này trên %1?</translation>
-    </message>
-    <message>
-        <source>Install these %1 updates on %2?</source>
-        <translation>Cài %1 bản cập nhật này trên %2?</translation>
-    </message>
-    <message>
         <source>The server restarts while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
         <translation>Máy chủ sẽ khởi động lại trong khi cài đặt: ứng dụng sẽ mất kết nối một lúc, và việc sạc có thể tạm dừng cho đến khi máy chủ hoạt động trở lại.</translation>
     </message>
     <message>
         <source>Has the server no recent backup? Cancel and make one first with “Make a backup”.</source>
         <translation>Máy chủ chưa có bản sao lưu gần đây? Hãy hủy và tạo một bản trước bằng “Tạo bản sao lưu”.</translation>
-    </message>
-    <message>
-        <source>Install the update?</source>
-        <translation>Cài bản cập nhật?</translation>
-    </message>
-    <message>
-        <source>Install %1 updates?</source>
-        <translation>Cài %1 bản cập nhật?</translation>
     </message>
     <message>
         <source>Install</source>
@@ -7622,14 +7641,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Máy chủ đã được cập nhật mới nhất.</translation>
     </message>
     <message>
-        <source>1 update available.</source>
-        <translation>Có 1 bản cập nhật.</translation>
-    </message>
-    <message>
-        <source>%1 updates available.</source>
-        <translation>Có %1 bản cập nhật.</translation>
-    </message>
-    <message>
         <source>Update all</source>
         <translation>Cập nhật tất cả</translation>
     </message>
@@ -7674,14 +7685,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Chỉ bản cập nhật</translation>
     </message>
     <message>
-        <source>1 update</source>
-        <translation>1 bản cập nhật</translation>
-    </message>
-    <message>
-        <source>%1 updates</source>
-        <translation>%1 bản cập nhật</translation>
-    </message>
-    <message>
         <source>No package matches the search.</source>
         <translation>Không có gói nào khớp với tìm kiếm.</translation>
     </message>
@@ -7720,6 +7723,30 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Stop using %1</source>
         <translation>Ngừng dùng %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s) on %1?</source>
+        <translation>
+            <numerusform>Cài %n bản cập nhật trên %1?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Install %n update(s)?</source>
+        <translation>
+            <numerusform>Cài %n bản cập nhật?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s) available.</source>
+        <translation>
+            <numerusform>Có %n bản cập nhật.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n update(s)</source>
+        <translation>
+            <numerusform>%n bản cập nhật</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7824,14 +7851,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>mọi thiết bị</translation>
     </message>
     <message>
-        <source>reaches 1 thing</source>
-        <translation>truy cập 1 thiết bị</translation>
-    </message>
-    <message>
-        <source>reaches %1 things</source>
-        <translation>truy cập %1 thiết bị</translation>
-    </message>
-    <message>
         <source>configures rules</source>
         <translation>cấu hình quy tắc</translation>
     </message>
@@ -7878,6 +7897,12 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>Máy chủ từ chối “%1” vì một lý do mà chương trình không biết.</translation>
+    </message>
+    <message numerus="yes">
+        <source>reaches %n thing(s)</source>
+        <translation>
+            <numerusform>truy cập %n thiết bị</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8620,14 +8645,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Mọi thiết bị đều đã kết nối.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>1 thiết bị mất kết nối</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>%1 thiết bị mất kết nối</translation>
-    </message>
-    <message>
         <source>Search by name, product or maker</source>
         <translation>Tìm theo tên, sản phẩm hoặc nhà sản xuất</translation>
     </message>
@@ -8666,6 +8683,12 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The network waits for a device to leave. Start the exclusion on the device, usually by pressing its button.</source>
         <translation>Mạng đang chờ thiết bị rời đi. Hãy bắt đầu loại trên thiết bị, thường bằng cách nhấn nút của thiết bị.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>%n thiết bị mất kết nối</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9685,16 +9708,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Mọi thiết bị đều đã kết nối.</translation>
     </message>
     <message>
-        <source>1 device disconnected</source>
-        <translation>1 thiết bị mất kết nối</translation>
-    </message>
-    <message>
-        <source>%1 devices disconnected</source>
-        <translation>%1 thiết bị mất kết nối</translation>
-    </message>
-    <message>
         <source>Add a network</source>
         <translation>Thêm mạng</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n device(s) disconnected</source>
+        <translation>
+            <numerusform>%n thiết bị mất kết nối</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -10320,14 +10341,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Điều hòa không khí</translation>
     </message>
     <message>
-        <source>One zone</source>
-        <translation>Một vùng</translation>
-    </message>
-    <message>
-        <source>%1 zones</source>
-        <translation>%1 vùng</translation>
-    </message>
-    <message>
         <source>New zone</source>
         <translation>Vùng mới</translation>
     </message>
@@ -10366,6 +10379,12 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Rename to %1</source>
         <translation>Đổi tên thành %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zone(s)</source>
+        <translation>
+            <numerusform>%n vùng</numerusform>
+        </translation>
     </message>
 </context>
 <context>
