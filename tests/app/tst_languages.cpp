@@ -14,6 +14,8 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <functional>
+
 class TestLanguages : public InterfaceTest
 {
     Q_OBJECT
@@ -31,7 +33,16 @@ class TestLanguages : public InterfaceTest
         const char *czech;
     };
 
-    void expect(const Shown &shown)
+    void expect(std::initializer_list<Shown> texts)
+    {
+        for (const Shown &shown : texts) {
+            expectOne(shown);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+
+    void expectOne(const Shown &shown)
     {
         const QString wanted = QString::fromUtf8(m_language == QLatin1String("de") ? shown.german : shown.czech);
         QObject *object = nullptr;
@@ -77,14 +88,31 @@ private slots:
 
     void theThingsSpeakTheLanguage()
     {
-        for (const Shown &shown : {
-                 Shown{"thingsTab", "text", "Things", "Geräte", "Zařízení"},
-                 Shown{"rulesTab", "text", "Rules", "Regeln", "Pravidla"},
-                 Shown{"thingSearch", "placeholderText", "Search things", "Geräte durchsuchen", "Hledat zařízení"},
-             }) {
-            expect(shown);
-        }
+        expect({
+            {"thingsTab", "text", "Things", "Geräte", "Zařízení"},
+            {"rulesTab", "text", "Rules", "Regeln", "Pravidla"},
+            {"thingSearch", "placeholderText", "Search things", "Geräte durchsuchen", "Hledat zařízení"},
+        });
         shootAtBothWidths(QStringLiteral("things"));
+    }
+
+    void countsTakeTheLanguagesPluralForms()
+    {
+        // The category tiles count their things: one and two of them.
+        QStringList counts;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (item->objectName() == QLatin1String("categoryCount") && item->isVisible())
+                counts << item->property("text").toString();
+            const QList<QQuickItem *> children = item->childItems();
+            for (QQuickItem *child : children)
+                collect(child);
+        };
+        QTRY_VERIFY((counts.clear(), collect(window()->contentItem()), counts.size() >= 2));
+        const QStringList wanted = m_language == QLatin1String("de")
+                ? QStringList{QStringLiteral("1 Gerät"), QStringLiteral("2 Geräte")}
+                : QStringList{QStringLiteral("1 zařízení"), QStringLiteral("2 zařízení")};
+        for (const QString &count : wanted)
+            QVERIFY2(counts.contains(count), qPrintable(counts.join(QStringLiteral(", "))));
     }
 
     void numbersHaveTheLocalesDecimalSign()
@@ -108,16 +136,14 @@ private slots:
         QTRY_VERIFY((row = find(QStringLiteral("thingRow_Bathroom thermostat"))));
         tap(row);
         QTRY_VERIFY(find(QStringLiteral("thingPage")));
-        for (const Shown &shown : {
-                 Shown{"thingSettingsButton", "text", "Settings", "Einstellungen", "Nastavení"},
-                 Shown{"thingHistoryButton", "text", "History", "Verlauf", "Historie"},
-             }) {
-            expect(shown);
-        }
+        expect({
+            {"thingSettingsButton", "text", "Settings", "Einstellungen", "Nastavení"},
+            {"thingHistoryButton", "text", "History", "Verlauf", "Historie"},
+        });
         shootAtBothWidths(QStringLiteral("thing"));
 
         click(find(QStringLiteral("thingHistoryButton")));
-        expect({"historyEventsTab", "text", "Events and actions", "Ereignisse und Aktionen", "Události a akce"});
+        expect({{"historyEventsTab", "text", "Events and actions", "Ereignisse und Aktionen", "Události a akce"}});
         shootAtBothWidths(QStringLiteral("history"));
 
         // At a phone's width the long name of this tab is cut in both
@@ -185,7 +211,7 @@ private slots:
     void theChargersSpeakTheLanguage()
     {
         showSection("chargersTab");
-        expect({"stopChargingButton", "text", "Stop charging", "Laden beenden", "Zastavit nabíjení"});
+        expect({{"stopChargingButton", "text", "Stop charging", "Laden beenden", "Zastavit nabíjení"}});
         // The longer words stay inside the card, beside the car; the
         // session's figure came while the section was hidden.
         auto *card = qobject_cast<QQuickItem *>(find(QStringLiteral("chargerCard_Carport wallbox")));
@@ -202,7 +228,7 @@ private slots:
     {
         showSection("thingsTab");
         click(find(QStringLiteral("serverMenuButton")));
-        expect({"serverSettingsItem", "text", "Server settings", "Servereinstellungen", "Nastavení serveru"});
+        expect({{"serverSettingsItem", "text", "Server settings", "Servereinstellungen", "Nastavení serveru"}});
         trigger(find(QStringLiteral("serverSettingsItem")));
         QObject *settings = nullptr;
         QTRY_VERIFY((settings = find(QStringLiteral("serverSettingsPage"))));
@@ -216,25 +242,21 @@ private slots:
     void theRulesSpeakTheLanguage()
     {
         showSection("rulesTab");
-        for (const Shown &shown : {
-                 Shown{"newRuleButton", "text", "New rule", "Neue Regel", "Nové pravidlo"},
-                 Shown{"scenesButton", "text", "Scenes", "Szenen", "Scény"},
-             }) {
-            expect(shown);
-        }
+        expect({
+            {"newRuleButton", "text", "New rule", "Neue Regel", "Nové pravidlo"},
+            {"scenesButton", "text", "Scenes", "Szenen", "Scény"},
+        });
         shootAtBothWidths(QStringLiteral("rules"));
     }
 
     void theEnergyPagesSpeakTheLanguage()
     {
         showSection("energyTab");
-        for (const Shown &shown : {
-                 Shown{"energyNowTab", "text", "Now", "Jetzt", "Nyní"},
-                 Shown{"energyHistoryTab", "text", "History", "Verlauf", "Historie"},
-                 Shown{"energyConsumersTab", "text", "Consumers", "Verbraucher", "Spotřebiče"},
-             }) {
-            expect(shown);
-        }
+        expect({
+            {"energyNowTab", "text", "Now", "Jetzt", "Nyní"},
+            {"energyHistoryTab", "text", "History", "Verlauf", "Historie"},
+            {"energyConsumersTab", "text", "Consumers", "Verbraucher", "Spotřebiče"},
+        });
         shootAtBothWidths(QStringLiteral("energy"));
     }
 };
