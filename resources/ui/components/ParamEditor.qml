@@ -58,11 +58,37 @@ Item {
         id: formatter
     }
 
+    // Numbers typed into the field are read and shown as this locale writes
+    // them (a decimal comma in German); what is sent stays a number.
+    property var numberLocale: Qt.locale()
+
+    // A typed text as a number: in the locale's form, else in the plain
+    // form with a point, which every locale's field also takes.
+    function numberOf(raw) {
+        if (typeof raw !== "string")
+            return Number(raw)
+        try {
+            return Number.fromLocaleString(numberLocale, raw)
+        } catch (error) {
+            return Number(raw)
+        }
+    }
+
+    // The field's text of a value: a fraction with its own decimals, in the
+    // locale's form.
+    function fieldText(shown) {
+        var plain = String(shown)
+        if (type !== "double" || isNaN(Number(shown)) || plain.indexOf("e") >= 0)
+            return plain
+        var point = plain.indexOf(".")
+        return Number(shown).toLocaleString(numberLocale, "f", point < 0 ? 0 : plain.length - point - 1)
+    }
+
     function typed(raw) {
         if (isInteger)
-            return Math.round(Number(raw))
+            return Math.round(numberOf(raw))
         if (type === "double")
-            return Number(raw)
+            return numberOf(raw)
         if (type === "bool")
             return raw === true || raw === "true"
         return String(raw)
@@ -246,7 +272,7 @@ Item {
                 id: valueField
                 objectName: "textEditor"
                 Layout.fillWidth: true
-                text: editor.known ? String(editor.currentValue) : ""
+                text: editor.known ? editor.fieldText(editor.currentValue) : ""
                 placeholderText: "—"
                 echoMode: editor.secret ? TextInput.Password : TextInput.Normal
                 inputMethodHints: editor.secret ? Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
@@ -268,7 +294,7 @@ Item {
                 }
                 DoubleValidator {
                     id: doubleValidator
-                    locale: "C"
+                    locale: editor.numberLocale.name
                     bottom: valueField.hasMin ? Number(editor.paramType.minValue) : -Infinity
                     top: valueField.hasMax ? Number(editor.paramType.maxValue) : Infinity
                 }

@@ -63,6 +63,35 @@ TestCase {
         compare(editor.currentValue, data.value)
     }
 
+    // A typed number is read and shown as the user's locale writes it.
+    function test_typedNumbersFollowTheLocale_data() {
+        return [
+            {tag: "German comma", locale: "de_DE", type: "double", raw: "2,5", value: 2.5},
+            {tag: "German with the plain point", locale: "de_DE", type: "double", raw: "2.5", value: 2.5},
+            {tag: "German thousands", locale: "de_DE", type: "double", raw: "1.250,75", value: 1250.75},
+            {tag: "Czech comma", locale: "cs_CZ", type: "double", raw: "21,5", value: 21.5},
+            {tag: "English point", locale: "en_US", type: "double", raw: "21.5", value: 21.5},
+            {tag: "German whole number", locale: "de_DE", type: "int", raw: "42", value: 42},
+        ]
+    }
+
+    function test_typedNumbersFollowTheLocale(data) {
+        var editor = createTemporaryObject(editorComponent, this,
+                                           {numberLocale: Qt.locale(data.locale),
+                                            paramType: {type: data.type, allowedValues: [], minValue: undefined,
+                                                        maxValue: undefined, stepSize: 0}})
+        verify(editor)
+        editor.commit(data.raw)
+        compare(editor.currentValue, data.value)
+        var field = findChild(editor, "textEditor")
+        verify(field)
+        // The field shows the value back in the locale's own form, and
+        // takes it as valid input.
+        compare(field.text, Number(data.value).toLocaleString(Qt.locale(data.locale), "f",
+                                                              data.type === "double" ? String(data.value).split(".")[1].length : 0))
+        verify(field.acceptableInput)
+    }
+
     function test_aListedValueIsChosenFromTheList() {
         var editor = createTemporaryObject(editorComponent, this,
                                            {paramType: {type: "QString", allowedValues: ["auto", "manual"],
