@@ -110,7 +110,10 @@ double walk(TestServer &server, Engine &engine, int total, ShownChart *chart)
             break;
         model.fetchMore(QModelIndex());
     }
-    // The last write of the adapter, and the chart's frame of it.
+    // The last write of the adapter (which waits a little after a costly
+    // one), and the chart's frame of it.
+    if (chart && !server.waitFor([&]() { return chart->series->count() >= total; }, 600000))
+        qFatal("The series never held all %d entries", total);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     const double ms = clock.nsecsElapsed() / 1e6;

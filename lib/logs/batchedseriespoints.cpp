@@ -1,7 +1,20 @@
 #include "logs/batchedseriespoints.h"
 
-#include <QMetaObject>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QXYSeries>
+
+#include <algorithm>
+
+namespace {
+
+// Writes that take less are made at the next turn; after a costlier one the
+// next waits until this many times its cost have passed, up to a second.
+constexpr qint64 cheapWriteMs = 2;
+constexpr qint64 pauseFactor = 3;
+constexpr qint64 longestPauseMs = 1000;
+
+} // namespace
 
 BatchedSeriesPoints::BatchedSeriesPoints(QObject *context)
     : m_context(context)
@@ -16,6 +29,8 @@ QXYSeries *BatchedSeriesPoints::series() const
 void BatchedSeriesPoints::setSeries(QXYSeries *series)
 {
     m_series = series;
+    m_lastWriteMs = 0;
+    m_sinceLastWrite.invalidate();
     changed();
 }
 
@@ -48,12 +63,22 @@ void BatchedSeriesPoints::changed()
     if (m_writeQueued || !m_series)
         return;
     m_writeQueued = true;
-    QMetaObject::invokeMethod(m_context, [this]() { write(); }, Qt::QueuedConnection);
+    // The pause counts from the end of the last write: a change long after
+    // it is written at the next turn.
+    qint64 pause = 0;
+    if (m_lastWriteMs >= cheapWriteMs && m_sinceLastWrite.isValid())
+        pause = std::max<qint64>(0, std::min(pauseFactor * m_lastWriteMs, longestPauseMs) - m_sinceLastWrite.elapsed());
+    QTimer::singleShot(int(pause), m_context, [this]() { write(); });
 }
 
 void BatchedSeriesPoints::write()
 {
     m_writeQueued = false;
-    if (m_series)
-        m_series->replace(m_points);
+    if (!m_series)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    m_series->replace(m_points);
+    m_lastWriteMs = clock.elapsed();
+    m_sinceLastWrite.start();
 }

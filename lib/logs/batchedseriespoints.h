@@ -1,6 +1,7 @@
 #ifndef BATCHEDSERIESPOINTS_H
 #define BATCHEDSERIESPOINTS_H
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointF>
 #include <QPointer>
@@ -13,8 +14,10 @@ QT_END_NAMESPACE
 // The points of a chart series that one adapter alone writes, held here and
 // written to the series whole, once per turn of the event loop. A shown
 // series recomputes all of its points for every point changed, so writing
-// point by point would cost as many recomputations as there are changes;
-// after each turn the series holds the same points all the same.
+// point by point would cost as many recomputations as there are changes.
+// A series whose whole write has become costly (a long history paged in)
+// is written again only once a few times that cost have passed since, so
+// that a walk over many pages does not redraw all it has for every page.
 class BatchedSeriesPoints
 {
 public:
@@ -42,6 +45,9 @@ private:
     QPointer<QXYSeries> m_series;
     QList<QPointF> m_points;
     bool m_writeQueued = false;
+    // What the last write took, in ms, and the time since it ended.
+    qint64 m_lastWriteMs = 0;
+    QElapsedTimer m_sinceLastWrite;
 };
 
 #endif // BATCHEDSERIESPOINTS_H
