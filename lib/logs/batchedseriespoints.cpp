@@ -11,7 +11,7 @@ namespace {
 // Writes that take less are made at the next turn; after a costlier one the
 // next waits until this many times its cost have passed, up to a second.
 constexpr qint64 cheapWriteMs = 2;
-constexpr qint64 pauseFactor = 3;
+constexpr qint64 pauseFactor = 8;
 constexpr qint64 longestPauseMs = 1000;
 
 } // namespace
