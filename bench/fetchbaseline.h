@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
+#include <QLoggingCategory>
 #include <QStringList>
 
 #include <algorithm>
@@ -75,6 +76,23 @@ inline int optionAsked(const QStringList &arguments, const QString &name, int fa
 {
     const qsizetype at = arguments.indexOf(name);
     return at > 0 && at + 1 < arguments.size() ? arguments.at(at + 1).toInt() : fallback;
+}
+
+// A benchmark of the interface draws offscreen with software rendering, so
+// that the drawing is work of this process, unless the environment asks for
+// another platform or backend. Call before the application object exists.
+inline void drawInThisProcess()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+}
+
+// Logs as the application does by default: warnings and worse.
+inline void logAsTheProgram()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
 }
 
 } // namespace FetchBaseline

@@ -29,7 +29,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <algorithm>
@@ -142,8 +141,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    // As the application runs by default: warnings and worse.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    FetchBaseline::logAsTheProgram();
     const QStringList arguments = app.arguments();
     const int runs = arguments.size() > 1 ? arguments.at(1).toInt() : 5;
     const qsizetype only = arguments.indexOf(QStringLiteral("--only"));

@@ -23,7 +23,6 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 #include <QQuickWindow>
 #include <QTextStream>
 #include <QTimer>
@@ -210,12 +209,9 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    FetchBaseline::drawInThisProcess();
     QGuiApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    FetchBaseline::logAsTheProgram();
     const QStringList arguments = app.arguments();
     const int runs = FetchBaseline::runsAsked(arguments);
     const auto option = [&arguments](const QString &name, int fallback) {

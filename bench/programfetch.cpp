@@ -57,7 +57,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 #include <QProcess>
 #include <QQuickWindow>
 #include <QRandomGenerator>
@@ -512,13 +511,9 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--baseline") == 0)
         return printBaseline(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+    FetchBaseline::drawInThisProcess();
     QGuiApplication app(argc, argv);
-    // As the application runs by default: warnings and worse.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    FetchBaseline::logAsTheProgram();
     const QStringList arguments = app.arguments();
     const int runs = FetchBaseline::runsAsked(arguments);
     const auto option = [&arguments](const QString &name, int fallback) {

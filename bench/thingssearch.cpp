@@ -21,7 +21,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -29,7 +28,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    FetchBaseline::logAsTheProgram();
     const QStringList arguments = app.arguments();
     const int runs = arguments.size() > 1 && !arguments.at(1).startsWith('-') ? arguments.at(1).toInt() : 7;
     const qsizetype only = arguments.indexOf(QStringLiteral("--only"));
