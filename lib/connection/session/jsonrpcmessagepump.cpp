@@ -3,6 +3,7 @@
 #include "connection/session/jsonrpcreply.h"
 #include "connection/session/sessionloggingcategories.h"
 #include "connection/transport/zintuconnection.h"
+#include "core/freedmemory.h"
 #include "core/jsonrpcid.h"
 #include "core/jsonvariant.h"
 #include "core/loggablejson.h"
@@ -53,7 +54,11 @@ JsonRpcMessagePump::JsonRpcMessagePump(ZintuConnection *connection, QObject *par
     m_clock.start();
     m_retireTimer.setSingleShot(true);
     m_retireTimer.setInterval(RetiredReplyDelayMs);
-    connect(&m_retireTimer, &QTimer::timeout, this, [this]() { m_retiredReplies.clear(); });
+    connect(&m_retireTimer, &QTimer::timeout, this, [this]() {
+        m_retiredReplies.clear();
+        // Their pages are free as a whole now.
+        FreedMemory::release();
+    });
     m_timeoutTimer.setSingleShot(true);
     connect(&m_timeoutTimer, &QTimer::timeout, this, &JsonRpcMessagePump::expireRequests);
 }
@@ -478,7 +483,10 @@ bool JsonRpcMessagePump::handleObjectReply(const QJsonObject &message)
 std::optional<QJsonObject> JsonRpcMessagePump::parseMessage(QByteArray message)
 {
     QJsonParseError error;
-    QJsonDocument document = QJsonDocument::fromJson(message, &error);
+    // The replies of a first fetch are megabytes; their documents are kept
+    // apart from the objects read from them.
+    QJsonDocument document = message.size() >= LargeMessageBytes ? FreedMemory::parseApart(message, &error)
+                                                                 : QJsonDocument::fromJson(message, &error);
     ++m_parsedMessages;
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCWarning(dcJsonRpc()) << "Dropping a message of" << message.size()

@@ -192,6 +192,8 @@ private:
     // Replies handed over as objects, freed once the interface has had a
     // few frames to show them.
     static constexpr int RetiredReplyDelayMs = 250;
+    // From this size on a message is parsed apart (see FreedMemory).
+    static constexpr qsizetype LargeMessageBytes = 256 * 1024;
     QList<QJsonObject> m_retiredReplies;
     QTimer m_retireTimer;
     int m_requestTimeoutMs = DefaultRequestTimeoutMs;

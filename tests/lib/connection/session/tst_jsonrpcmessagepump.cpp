@@ -204,12 +204,23 @@ private slots:
         QCOMPARE(m_server->requestCount(QStringLiteral("JSONRPC.Hello")), 1);
     }
 
+    // Megabytes of text are parsed elsewhere than a small message; both
+    // ways end the request the same.
+    void anUnparsableReplyFailsItsRequest_data()
+    {
+        QTest::addColumn<int>("padding");
+        QTest::newRow("small") << 0;
+        QTest::newRow("megabytes") << 3 * int(MiB);
+    }
+
     void anUnparsableReplyFailsItsRequest()
     {
+        QFETCH(int, padding);
         QVERIFY(connectTo());
-        m_server->setHandler(QStringLiteral("Integrations.GetThings"), [](const TestServerRequest &request) {
-            return TestServerReply::raw("{\"id\": " + QByteArray::number(request.commandId())
-                                        + ", \"status\": \"success\", \"params\": {\"things\": [{\"value\": 1e400}]}}\n");
+        const QByteArray filler = "\"filler\": \"" + QByteArray(padding, 'x') + "\", ";
+        m_server->setHandler(QStringLiteral("Integrations.GetThings"), [filler](const TestServerRequest &request) {
+            return TestServerReply::raw("{\"id\": " + QByteArray::number(request.commandId()) + ", " + filler
+                                        + "\"status\": \"success\", \"params\": {\"things\": [{\"value\": 1e400}]}}\n");
         });
         Receiver receiver;
         QSignalSpy failed(m_client, &JsonRpcClient::commandFailed);
@@ -228,6 +239,35 @@ private slots:
         m_client->sendCommand(QStringLiteral("Tags.GetTags"), &receiver, QStringLiteral("onReply"));
         QTRY_COMPARE(receiver.replies.count(), 1);
         QCOMPARE(failed.count(), 1);
+    }
+
+    void aReplyOfMegabytesIsReadWhole_data()
+    {
+        QTest::addColumn<int>("things");
+        QTest::newRow("a few") << 3;
+        QTest::newRow("megabytes of them") << 20000;
+    }
+
+    void aReplyOfMegabytesIsReadWhole()
+    {
+        QFETCH(int, things);
+        QVERIFY(connectTo());
+        QVariantList list;
+        for (int i = 0; i < things; ++i)
+            list << QVariantMap{{"id", QUuid::createUuid().toString()}, {"name", QStringLiteral("Lamp %1 ✓").arg(i)}};
+        m_server->setHandler(QStringLiteral("Integrations.GetThings"), [list](const TestServerRequest &) {
+            return TestServerReply::success({{"things", list}});
+        });
+        QSignalSpy responses(m_client, &JsonRpcClient::responseReceived);
+        Receiver receiver;
+        const int id = m_client->sendCommand(QStringLiteral("Integrations.GetThings"), &receiver,
+                                             QStringLiteral("onReply"));
+        QTRY_COMPARE(receiver.replies, QList<int>{id});
+        QCOMPARE(responses.count(), 1);
+        const QVariantList read = responses.first().at(1).toMap().value(QStringLiteral("things")).toList();
+        QCOMPARE(read.size(), things);
+        QCOMPARE(read.constLast().toMap().value(QStringLiteral("name")).toString(),
+                 QStringLiteral("Lamp %1 ✓").arg(things - 1));
     }
 };
 
