@@ -69,10 +69,13 @@ Item {
     // a sign-in waits until the current event is handled: a reconnect's
     // handshake announces its flags one by one, and a login asked for just
     // before the stored token is taken would replace the server's page and
-    // lose what it holds.
+    // lose what it holds. The server's page, too, is built only once the
+    // session that came up has sent its first requests: they travel while
+    // it is built.
     property string page: "servers"
     onWantedPageChanged: {
-        if (page === "main" && (wantedPage === "login" || wantedPage === "setup" || wantedPage === "pushbutton"))
+        if ((page === "main" && (wantedPage === "login" || wantedPage === "setup" || wantedPage === "pushbutton"))
+                || (wantedPage === "main" && page !== "main"))
             Qt.callLater(view.showWantedPage)
         else
             showWantedPage()
