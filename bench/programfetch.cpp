@@ -6,7 +6,8 @@
 // request read (other managers' requests come in between on a first start).
 // Beside it QJsonDocument::fromJson of the same reply bytes, as the median of
 // 7 warm runs in a process of its own that does nothing else (this one has
-// a loaded interface and a heap after a state flood, and parses slower).
+// a loaded interface and a heap after a state flood, and parses slower),
+// and of that over 5 such processes.
 //
 // Each fetch is a first one, measured two ways:
 // - the built program (qj-energy, next to this benchmark) started anew for
@@ -211,7 +212,8 @@ public:
 
 private:
     // fromJson of the messages in this benchmark started anew, which only
-    // parses them.
+    // parses them; the median over several such processes, since where a
+    // process finds its memory moves its warm median by up to half.
     static double cleanBaselineMs(const QList<QByteArray> &messages)
     {
         QTemporaryDir folder;
@@ -222,17 +224,28 @@ private:
             if (!file.open(QIODevice::WriteOnly) || file.write(message) != message.size())
                 qFatal("Cannot write the baseline's messages");
         }
-        QProcess baseline;
-        baseline.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        baseline.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--baseline")} + files);
-        if (!baseline.waitForFinished(600000) || baseline.exitCode() != 0)
-            qFatal("The baseline process failed");
-        bool ok = false;
-        const double ms = baseline.readAllStandardOutput().trimmed().toDouble(&ok);
-        if (!ok || ms <= 0)
-            qFatal("The baseline process printed no time");
-        return ms;
+        QList<double> processes;
+        for (int process = 0; process < baselineProcesses; ++process) {
+            QProcess baseline;
+            baseline.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            baseline.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--baseline")} + files);
+            if (!baseline.waitForFinished(600000) || baseline.exitCode() != 0)
+                qFatal("The baseline process failed");
+            bool ok = false;
+            const double ms = baseline.readAllStandardOutput().trimmed().toDouble(&ok);
+            if (!ok || ms <= 0)
+                qFatal("The baseline process printed no time");
+            processes << ms;
+        }
+        if (qEnvironmentVariableIsSet("ZINTU_BENCH_VERBOSE")) {
+            const auto [low, high] = FetchBaseline::spread(processes);
+            fprintf(stderr, "fromJson baseline over %d processes: %.1f [%.1f-%.1f] ms\n", int(processes.size()),
+                    FetchBaseline::median(processes), low, high);
+        }
+        return FetchBaseline::median(processes);
     }
+
+    static constexpr int baselineProcesses = 5;
 
     // The built program, started anew; the intake of its first fetch.
     double fetchInProgram()
@@ -310,8 +323,14 @@ private:
                                            QStringLiteral("Integrations.GetThings"));
         const double things = intakeAfter(QStringLiteral("Integrations.GetThings"),
                                           QStringLiteral("Integrations.GetIOConnections"));
-        if (qEnvironmentVariableIsSet("ZINTU_BENCH_VERBOSE"))
+        if (qEnvironmentVariableIsSet("ZINTU_BENCH_VERBOSE")) {
             fprintf(stderr, "%s: thing classes %.1f ms, things %.1f ms\n", qPrintable(way), classes, things);
+            const qint64 first = m_requests.isEmpty() ? 0 : m_requests.constFirst().second;
+            for (const auto &request : qAsConst(m_requests))
+                fprintf(stderr, "  %8.1f ms %s\n", (request.second - first) / 1e6, qPrintable(request.first));
+            for (const auto &written : qAsConst(m_written))
+                fprintf(stderr, "  %8.1f ms %s reply written\n", (written.second - first) / 1e6, qPrintable(written.first));
+        }
         return classes + things;
     }
 
