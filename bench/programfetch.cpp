@@ -21,7 +21,13 @@
 //
 // In this process also the time from connecting (the Hello read) to the
 // first frame after the fetch ended with every thing listed, as a ratio to
-// the same baseline.
+// the same baseline; and the same for the started program, read from its
+// log: the thing manager's line at the end of the fetch and the render
+// loop's line after the next frame, on the monotonic clock.
+//
+// Beside the time from starting the program to its first request, that of
+// this benchmark started anew for a window of one rectangle (the same Qt
+// libraries, the same platform) to its first frame.
 //
 // Then, in this process, with the things page showing all things: 1000
 // state changes a second for a while, and the longest turn of the event
@@ -36,6 +42,7 @@
 // the difference between the two sizes.
 //
 //     bench_programfetch --baseline FILE...   (used by the benchmark itself)
+//     bench_programfetch --trivial-window     (likewise)
 //
 // runs: fetches per size and way (default 7); --flood 0 leaves the state
 // changes out. With ZINTU_BENCH_VERBOSE set, each fetch's two parts, the
@@ -59,6 +66,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -119,6 +127,8 @@ struct Result
     QList<double> inProcessIntakes;
     QList<double> firstRequests;
     QList<double> shownTimes;
+    QList<double> programShownTimes;
+    QList<double> trivialWindows;
     double intakeMs = 0;
     double inProcessIntakeMs = 0;
     double fromJsonMs = 0;
@@ -180,6 +190,8 @@ public:
         for (int run = 0; run < runs; ++run) {
             result.intakes << fetchInProgram();
             result.firstRequests << m_firstRequestMs;
+            result.programShownTimes << m_programShownMs;
+            result.trivialWindows << trivialWindowMs();
         }
         result.intakeMs = FetchBaseline::median(result.intakes);
         settle();
@@ -247,6 +259,25 @@ private:
 
     static constexpr int baselineProcesses = 5;
 
+    // This benchmark started anew for a window of one rectangle: from the
+    // start to its first frame, on the same libraries and platform as the
+    // program.
+    static double trivialWindowMs()
+    {
+        QElapsedTimer clock;
+        QProcess window;
+        window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        clock.start();
+        window.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--trivial-window")});
+        if (!window.waitForFinished(60000) || window.exitCode() != 0)
+            qFatal("The trivial window did not show");
+        bool ok = false;
+        const quint32 shown = window.readAllStandardOutput().trimmed().toUInt(&ok);
+        if (!ok)
+            qFatal("The trivial window printed no time");
+        return double(qint32(shown - quint32(clock.msecsSinceReference())));
+    }
+
     // The built program, started anew; the intake of its first fetch.
     double fetchInProgram()
     {
@@ -264,13 +295,22 @@ private:
         settings.sync();
         m_written.clear();
         m_requests.clear();
+        // Its log says when the fetch has filled the things list and when
+        // each frame was drawn, on the clock that this benchmark reads.
+        QString rules = environment.value(QStringLiteral("QT_LOGGING_RULES"));
+        rules += QStringLiteral(";default.debug=true;qt.scenegraph.time.renderloop.debug=true");
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+        environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{time boot} %{category} %{message}"));
         m_program = new QProcess;
         m_program->setProcessEnvironment(environment);
-        if (qEnvironmentVariableIsSet("ZINTU_BENCH_VERBOSE"))
-            m_program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        else
-            m_program->setStandardErrorFile(QProcess::nullDevice());
         m_program->setStandardOutputFile(QProcess::nullDevice());
+        m_listFilledMs = -1;
+        m_listShownMs = -1;
+        connect(m_program, &QProcess::readyReadStandardError, this, [this]() {
+            while (m_program->canReadLine())
+                readProgramLog(m_program->readLine());
+        });
+        m_program->setReadChannel(QProcess::StandardError);
         m_firstRequest = -1;
         m_programStarted = m_clock.nsecsElapsed();
         // Another build of the program may be measured against this one.
@@ -282,9 +322,43 @@ private:
         if (!m_program->waitForStarted())
             qFatal("The program qj-energy did not start: %s", qPrintable(m_program->errorString()));
         waitForFetch();
+        if (!runUntil([this]() { return m_listShownMs >= 0; }, 60000))
+            qFatal("The program logged no frame after its fetch");
         m_firstRequestMs = m_firstRequest >= 0 ? (m_firstRequest - m_programStarted) / 1e6 : -1;
         m_programStarted = -1;
+        const auto hello = std::find_if(m_requests.cbegin(), m_requests.cend(), [](const auto &entry) {
+            return entry.first == QLatin1String("JSONRPC.Hello");
+        });
+        if (hello == m_requests.cend())
+            qFatal("The program never said hello");
+        m_programShownMs = m_listShownMs - bootMs(hello->second);
         return intake(QStringLiteral("program"));
+    }
+
+    // The time of the clock's reading in the form the program logs it:
+    // milliseconds of the monotonic clock, as an unsigned 32-bit number.
+    double bootMs(qint64 clockNs) const
+    {
+        return double(quint32(m_clock.msecsSinceReference())) + clockNs / 1e6;
+    }
+
+    // A line of the program's log. The list of a first fetch is filled when
+    // the thing manager says how long it took; the frame drawn after that
+    // shows it.
+    void readProgramLog(const QByteArray &line)
+    {
+        if (qEnvironmentVariableIsSet("ZINTU_BENCH_VERBOSE"))
+            fputs(line.constData(), stderr);
+        const QByteArray text = line.trimmed();
+        const qsizetype space = text.indexOf(' ');
+        bool ok = false;
+        const double ms = text.left(space).toDouble(&ok) * 1000;
+        if (!ok)
+            return;
+        if (m_listFilledMs < 0 && text.contains("Initializing thing manager took"))
+            m_listFilledMs = ms;
+        else if (m_listFilledMs >= 0 && m_listShownMs < 0 && text.contains("qt.scenegraph.time.renderloop Frame rendered"))
+            m_listShownMs = ms;
     }
 
     void waitForFetch()
@@ -490,6 +564,9 @@ private:
     // Of the last fetch in this process: its Hello read to the frame that
     // showed the listed things.
     double m_shownMs = -1;
+    double m_listFilledMs = -1;
+    double m_listShownMs = -1;
+    double m_programShownMs = -1;
     QString m_pendingReply;
     QList<std::pair<QString, qint64>> m_written;
     QList<std::pair<QString, qint64>> m_requests;
@@ -526,10 +603,36 @@ int printBaseline(int argc, char *argv[])
     return 0;
 }
 
+// A window of one rectangle; prints the monotonic clock's milliseconds (as an
+// unsigned 32-bit number) at its first frame.
+static int showTrivialWindow(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine engine;
+    QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &app, [](QObject *object) {
+        auto *window = qobject_cast<QQuickWindow *>(object);
+        if (!window)
+            qFatal("The trivial window was not made");
+        QObject::connect(window, &QQuickWindow::frameSwapped, qApp, []() {
+            QElapsedTimer now;
+            now.start();
+            fprintf(stdout, "%u\n", quint32(now.msecsSinceReference()));
+            QCoreApplication::quit();
+        }, Qt::QueuedConnection);
+    });
+    engine.loadData("import QtQuick\nWindow { width: 800; height: 800; visible: true;"
+                    " Rectangle { anchors.fill: parent; color: \"white\" } }");
+    return app.exec();
+}
+
 int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--baseline") == 0)
         return printBaseline(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--trivial-window") == 0) {
+        FetchBaseline::drawInThisProcess();
+        return showTrivialWindow(argc, argv);
+    }
     FetchBaseline::drawInThisProcess();
     QGuiApplication app(argc, argv);
     FetchBaseline::logAsTheProgram();
@@ -549,28 +652,37 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << QString::asprintf("%d cores\n", QThread::idealThreadCount());
     out << "things  reply MB  fromJson ms (clean, warm)  intake ratio [spread]  in-process intake ratio [spread]"
-           "  connect to list shown ratio [spread] (in-process)"
-           "  start to first request ms [spread]  longest turn ms (changes)  peak RSS MB  RSS after fetch / reconnect MB\n";
+           "  connect to list shown ratio [spread] (program)  connect to list shown ratio [spread] (in-process)"
+           "  start to first request ms [spread]  trivial window to first frame ms [spread]"
+           "  longest turn ms (changes)  peak RSS MB  RSS after fetch / reconnect MB\n";
     QList<Result> results;
     for (const int things : sizes) {
         const Result r = program.measure(things, std::max(runs, 1), floodSeconds);
         results << r;
         const auto [firstLow, firstHigh] = FetchBaseline::spread(r.firstRequests);
-        out << QString::asprintf("%6d  %8.1f  %24.1f  %22s  %32s  %48s  %17.0f [%.0f-%.0f]  %15.1f (%6d)  %11.0f  %8.0f / %.0f\n",
+        const auto [trivialLow, trivialHigh] = FetchBaseline::spread(r.trivialWindows);
+        out << QString::asprintf("%6d  %8.1f  %24.1f  %22s  %32s  %45s  %48s  %17.0f [%.0f-%.0f]"
+                                 "  %24.0f [%.0f-%.0f]  %15.1f (%6d)  %11.0f  %8.0f / %.0f\n",
                                  r.things, r.bytes / 1e6, r.fromJsonMs, qPrintable(ratios(r.intakes, r.fromJsonMs)),
                                  qPrintable(ratios(r.inProcessIntakes, r.fromJsonMs)),
+                                 qPrintable(ratios(r.programShownTimes, r.fromJsonMs)),
                                  qPrintable(ratios(r.shownTimes, r.fromJsonMs)),
-                                 FetchBaseline::median(r.firstRequests), firstLow, firstHigh, r.longestTurnMs,
+                                 FetchBaseline::median(r.firstRequests), firstLow, firstHigh,
+                                 FetchBaseline::median(r.trivialWindows), trivialLow, trivialHigh, r.longestTurnMs,
                                  r.stateChanges, r.peakMb, r.afterFetchMb, r.afterReconnectMb);
+        out << QString::asprintf("        start to first request / trivial window to first frame: %.2f\n",
+                                 FetchBaseline::median(r.firstRequests) / FetchBaseline::median(r.trivialWindows));
         out.flush();
     }
     if (results.size() == 2) {
         const Result &small = results.at(0);
         const Result &large = results.at(1);
         out << QString::asprintf("growth %d -> %d things: intake %.2f, in-process intake %.2f, "
-                                 "connect to list shown %.2f; resident memory %.1f KB per thing\n",
+                                 "connect to list shown %.2f (program) %.2f (in-process); resident memory %.1f KB per thing\n",
                                  small.things, large.things, large.intakeMs / small.intakeMs,
                                  large.inProcessIntakeMs / small.inProcessIntakeMs,
+                                 FetchBaseline::median(large.programShownTimes)
+                                         / FetchBaseline::median(small.programShownTimes),
                                  FetchBaseline::median(large.shownTimes) / FetchBaseline::median(small.shownTimes),
                                  (large.afterFetchMb - small.afterFetchMb) * 1024 / (large.things - small.things));
     }
