@@ -2,7 +2,6 @@
 
 #include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
-#include "core/freedmemory.h"
 #include "core/loggablejson.h"
 #include "core/objectlistproxy.h"
 #include "core/wireenum.h"
@@ -314,9 +313,6 @@ void ThingManager::getThingsObjectResponse(int commandId, const QJsonObject &par
     if (things != params.constEnd())
         addFetchedThings(readThings<JsonForm>(this, things->toArray()));
     endThingFetch();
-    // The parsed reply is freed once this handler returns; the things read
-    // from it sit between its blocks.
-    QMetaObject::invokeMethod(this, &FreedMemory::release, Qt::QueuedConnection);
 }
 
 void ThingManager::addFetchedThings(const QList<Thing *> &things)

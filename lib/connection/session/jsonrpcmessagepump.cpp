@@ -13,8 +13,10 @@
 #include <QLocale>
 #include <QMetaObject>
 #include <QSet>
+#include <QThreadPool>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -55,9 +57,12 @@ JsonRpcMessagePump::JsonRpcMessagePump(ZintuConnection *connection, QObject *par
     m_retireTimer.setSingleShot(true);
     m_retireTimer.setInterval(RetiredReplyDelayMs);
     connect(&m_retireTimer, &QTimer::timeout, this, [this]() {
-        m_retiredReplies.clear();
-        // Their pages are free as a whole now.
-        FreedMemory::release();
+        // Freeing a document of a first fetch takes tens of milliseconds: a
+        // worker does it, and then hands its pages back, whole by now.
+        QThreadPool::globalInstance()->start([replies = std::exchange(m_retiredReplies, {})]() mutable {
+            replies.clear();
+            FreedMemory::release();
+        });
     });
     m_timeoutTimer.setSingleShot(true);
     connect(&m_timeoutTimer, &QTimer::timeout, this, &JsonRpcMessagePump::expireRequests);

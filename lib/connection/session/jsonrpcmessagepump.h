@@ -189,8 +189,8 @@ private:
     QHash<int, qint64> m_deadlines;
     QElapsedTimer m_clock;
     QTimer m_timeoutTimer;
-    // Replies handed over as objects, freed once the interface has had a
-    // few frames to show them.
+    // Replies handed over as objects, freed by a worker once the interface
+    // has had a few frames to show them.
     static constexpr int RetiredReplyDelayMs = 250;
     // From this size on a message is parsed apart (see FreedMemory).
     static constexpr qsizetype LargeMessageBytes = 256 * 1024;
