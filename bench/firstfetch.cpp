@@ -11,9 +11,9 @@
 // profiler, e.g. `valgrind --tool=callgrind bench_firstfetch 1 --only 1000`).
 //
 // Also the heap that the fetched home keeps (bytes in use by the allocator
-// once the fetch has ended, against before connecting), per thing from the
-// growth between the two sizes: what the things hold, without what the
-// allocator keeps of freed memory.
+// once the fetch has ended and its replies are freed, against before
+// connecting), per thing from the growth between the two sizes: what the
+// things hold, without what the allocator keeps of freed memory.
 
 #include "engine/engine.h"
 #include "connection/session/jsonrpcclient.h"
@@ -27,9 +27,12 @@
 #include "testserver.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QTextStream>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -113,8 +116,12 @@ Result measure(int classCount, int thingCount, int runs, bool inPieces)
         if (engine.thingManager()->things()->rowCount() != thingCount)
             qFatal("Fetched %d things, expected %d", engine.thingManager()->things()->rowCount(), thingCount);
         fetches << elapsed;
-        // The reply's document goes once its handling returns.
-        QCoreApplication::processEvents();
+        // The replies' documents are kept a quarter second for the interface
+        // to show what they brought, then a worker frees them.
+        QEventLoop settling;
+        QTimer::singleShot(500, &settling, &QEventLoop::quit);
+        settling.exec();
+        QThreadPool::globalInstance()->waitForDone();
         heapKept << heapInUseMb() - heapBefore;
         engine.jsonRpcClient()->disconnectFromHost();
         server.waitForNoConnections();
