@@ -33,7 +33,7 @@
 // state changes a second for a while, and the longest turn of the event
 // loop meanwhile, as a 5 ms timer sees it.
 //
-//     bench_programfetch [runs] [--only THINGS] [--flood SECONDS]
+//     bench_programfetch [runs] [--only THINGS] [--flood SECONDS] [--latency MS]
 //
 // Every row is printed as the median with its spread (smallest to largest)
 // over the runs; the intake also as a ratio to the baseline. The time from
@@ -45,7 +45,8 @@
 //     bench_programfetch --trivial-window     (likewise)
 //
 // runs: fetches per size and way (default 7); --flood 0 leaves the state
-// changes out. With ZINTU_BENCH_VERBOSE set, each fetch's two parts, the
+// changes out; --latency sends the thing classes and things replies that
+// long after their requests came, as a distant link or a busy server would. With ZINTU_BENCH_VERBOSE set, each fetch's two parts, the
 // program's own messages and every turn of the event loop longer than 50 ms
 // go to stderr. ZINTU_BENCH_PROGRAM names another build of the program to
 // start instead of the one beside the benchmark.
@@ -142,6 +143,8 @@ struct Result
 class ProgramFetch : public InterfaceTest
 {
 public:
+    void setLatency(int milliseconds) { m_latencyMs = milliseconds; }
+
     bool startProgram()
     {
         if (!server().listen())
@@ -408,13 +411,23 @@ private:
         return classes + things;
     }
 
+    // With a latency, the reply leaves that long after the request came, as
+    // over a distant link or from a busy server.
     void serve(const QString &method, const QByteArray &params)
     {
         server().setHandler(method, [this, method, params](const TestServerRequest &request) {
-            m_pendingReply = method;
-            return TestServerReply::raw(FetchBaseline::replyMessage(params, request.commandId()));
+            if (m_latencyMs <= 0) {
+                m_pendingReply = method;
+                return TestServerReply::raw(FetchBaseline::replyMessage(params, request.commandId()));
+            }
+            QTimer::singleShot(m_latencyMs, this, [this, method, params, request]() {
+                m_pendingReply = method;
+                server().reply(request, TestServerReply::raw(FetchBaseline::replyMessage(params, request.commandId())));
+            });
+            return TestServerReply::none();
         });
     }
+
 
     void watchServerSockets()
     {
@@ -564,6 +577,7 @@ private:
     // Of the last fetch in this process: its Hello read to the frame that
     // showed the listed things.
     double m_shownMs = -1;
+    int m_latencyMs = 0;
     double m_listFilledMs = -1;
     double m_listShownMs = -1;
     double m_programShownMs = -1;
@@ -647,6 +661,7 @@ int main(int argc, char *argv[])
         sizes = {only};
 
     ProgramFetch program;
+    program.setLatency(option(QStringLiteral("--latency"), 0));
     if (!program.startProgram())
         qFatal("The program did not start");
     QTextStream out(stdout);
