@@ -13,6 +13,8 @@
 
 #include "connection/session/certificatestore.h"
 #include "connection/session/tokenstore.h"
+#include "engine/engine.h"
+#include "things/thingmanager.h"
 
 #include <QQuickItem>
 #include <QSettings>
@@ -456,6 +458,36 @@ private slots:
         QVERIFY(restart());
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QVERIFY(server().requestCount(QStringLiteral("JSONRPC.Hello")) > hellos);
+    }
+
+    // The server's page is built while the first fetch's requests travel,
+    // not before they leave.
+    void theFirstFetchGoesOutBeforeTheServersPageIsBuilt()
+    {
+        server().holdBack(QStringLiteral("JSONRPC.SetNotificationStatus"));
+        const qsizetype held = server().heldRequests().size();
+        QVERIFY(restart());
+        auto *engine = hostView()->property("engine").value<Engine *>();
+        QVERIFY(engine);
+        QTRY_VERIFY(server().heldRequests().size() > held);
+        QCOMPARE(page(), QStringLiteral("connecting"));
+
+        // Read without turning the event loop: the reply that completes the
+        // session is being handled.
+        QString pageAtFetch;
+        const QMetaObject::Connection watch = connect(engine->thingManager(), &ThingManager::fetchingDataChanged, this,
+                                                      [&]() {
+            if (pageAtFetch.isEmpty() && engine->thingManager()->fetchingData())
+                pageAtFetch = page();
+        });
+        server().removeHandlers(QStringLiteral("JSONRPC.SetNotificationStatus"));
+        const QList<TestServerRequest> requests = server().heldRequests().mid(held);
+        for (const TestServerRequest &request : requests)
+            server().reply(request, server().defaultReply(request));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY(find(QStringLiteral("serverMainView")));
+        disconnect(watch);
+        QCOMPARE(pageAtFetch, QStringLiteral("connecting"));
     }
 
     void removingTheServerInTheDrawerForgetsItsLoginAndCertificate()
