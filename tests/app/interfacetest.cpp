@@ -236,6 +236,12 @@ void InterfaceTest::tap(QObject *item)
 {
     auto *quickItem = qobject_cast<QQuickItem *>(item);
     QVERIFY(quickItem);
+    // A page that slides in carries its items under the pointer: the tap
+    // waits until every stack holding the item has come to rest.
+    for (QQuickItem *up = quickItem->parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickStackView"))
+            QVERIFY(QTest::qWaitFor([up]() { return !up->property("busy").toBool(); }));
+    }
     const QPointF centre(quickItem->width() / 2, quickItem->height() / 2);
     QTest::mouseClick(m_window.data(), Qt::LeftButton, Qt::NoModifier, quickItem->mapToScene(centre).toPoint());
 }

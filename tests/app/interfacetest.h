@@ -108,7 +108,8 @@ protected:
     // Sets a property of the shown object of that name, as typing would.
     void set(const QString &name, const char *property, const QVariant &value);
     static void click(QObject *button);
-    // A real mouse click in the middle of the item.
+    // A real mouse click in the middle of the item, once the pages around it
+    // have stopped sliding.
     void tap(QObject *item);
     // A menu item's choice.
     static void trigger(QObject *menuItem);
