@@ -11,7 +11,7 @@
 
 namespace {
 
-using WireFields::JsonForm;
+using WireFields::WireForm;
 using WireFields::VariantForm;
 
 // Keys are given as QStringLiteral: a key made from Latin-1 text would be a
@@ -152,9 +152,9 @@ ThingClass *ThingClassReader::unpackThingClass(const QVariantMap &thingClassMap)
     return readThingClass<VariantForm>(thingClassMap);
 }
 
-ThingClass *ThingClassReader::unpackThingClassObject(const QJsonObject &thingClassObject)
+ThingClass *ThingClassReader::unpackThingClassObject(const WireForm::Map &thingClassObject)
 {
-    return readThingClass<JsonForm>(thingClassObject);
+    return readThingClass<WireForm>(thingClassObject);
 }
 
 Vendor *ThingClassReader::unpackVendor(const QVariantMap &vendorMap)

@@ -3,8 +3,8 @@
 
 #include "types/thingclass.h"
 #include "types/types.h"
+#include "things/wirefields.h"
 
-#include <QJsonObject>
 #include <QVariantMap>
 
 class ActionType;
@@ -22,8 +22,8 @@ class ThingClassReader
 public:
     // New, without parent; the caller takes ownership.
     static ThingClass *unpackThingClass(const QVariantMap &thingClassMap);
-    // The same from the parsed reply, read alike.
-    static ThingClass *unpackThingClassObject(const QJsonObject &thingClassObject);
+    // The same from a reply that the lean parser read, read alike.
+    static ThingClass *unpackThingClassObject(const WireFields::WireForm::Map &thingClassObject);
     static Vendor *unpackVendor(const QVariantMap &vendorMap);
     static Plugin *unpackPlugin(const QVariantMap &pluginMap, QObject *parent);
 

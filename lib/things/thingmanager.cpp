@@ -69,7 +69,7 @@ void fillBrowserItem(BrowserItem *item, const QVariantMap &map)
     item->setMediaIcon(map.value(QStringLiteral("mediaIcon")).toString());
 }
 
-using WireFields::JsonForm;
+using WireFields::WireForm;
 using WireFields::VariantForm;
 
 ThingClass *readThingClass(const QVariantMap &map)
@@ -77,7 +77,7 @@ ThingClass *readThingClass(const QVariantMap &map)
     return ThingClassReader::unpackThingClass(map);
 }
 
-ThingClass *readThingClass(const QJsonObject &object)
+ThingClass *readThingClass(const WireForm::Map &object)
 {
     return ThingClassReader::unpackThingClassObject(object);
 }
@@ -88,7 +88,7 @@ Thing *readThing(ThingManager *thingManager, const QVariantMap &map, Thing *know
                                     ThingReader::StateValues::Typed);
 }
 
-Thing *readThing(ThingManager *thingManager, const QJsonObject &object, Thing *known)
+Thing *readThing(ThingManager *thingManager, const WireForm::Map &object, Thing *known)
 {
     return ThingReader::unpackThingObject(thingManager, object, thingManager->thingClasses(), known,
                                           ThingReader::StateValues::Typed);
@@ -270,13 +270,12 @@ void ThingManager::getThingClassesResponse(int commandId, const QVariantMap &par
     requestThings();
 }
 
-void ThingManager::getThingClassesObjectResponse(int commandId, const QJsonObject &params)
+void ThingManager::getThingClassesObjectResponse(int commandId, const WireObject &params)
 {
     Q_UNUSED(commandId)
     qCDebug(dcThingManager()).noquote() << "GetThingClasses response:" << loggable(params.toVariantMap());
-    const auto thingClasses = params.constFind(QLatin1String("thingClasses"));
-    if (thingClasses != params.constEnd())
-        addFetchedThingClasses(readThingClasses<JsonForm>(thingClasses->toArray()));
+    if (WireForm::contains(params.object(), QStringLiteral("thingClasses")))
+        addFetchedThingClasses(readThingClasses<WireForm>(WireForm::list(params.object(), QStringLiteral("thingClasses"))));
     requestThings();
 }
 
@@ -306,12 +305,11 @@ void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
     endThingFetch();
 }
 
-void ThingManager::getThingsObjectResponse(int commandId, const QJsonObject &params)
+void ThingManager::getThingsObjectResponse(int commandId, const WireObject &params)
 {
     Q_UNUSED(commandId)
-    const auto things = params.constFind(QLatin1String("things"));
-    if (things != params.constEnd())
-        addFetchedThings(readThings<JsonForm>(this, things->toArray()));
+    if (WireForm::contains(params.object(), QStringLiteral("things")))
+        addFetchedThings(readThings<WireForm>(this, WireForm::list(params.object(), QStringLiteral("things"))));
     endThingFetch();
 }
 

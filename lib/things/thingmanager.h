@@ -7,7 +7,6 @@
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
 #include <QHash>
-#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -26,6 +25,7 @@ class ThingClasses;
 class ThingGroup;
 class Things;
 class Vendors;
+class WireObject;
 
 // The client of the server's "Integrations" namespace for one session: it
 // fetches the server's thing classes, things, IO connections, plugins and
@@ -212,8 +212,13 @@ private:
     // that receives the reply, and returns the command id; -1 when nothing
     // was sent.
     int sendCommand(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
-    using ObjectReplyMethod = void (ThingManager::*)(int commandId, const QJsonObject &params);
+    using ObjectReplyMethod = void (ThingManager::*)(int commandId, const WireObject &params);
     int sendCommand(const QString &method, ReplyMethod replyMethod, ObjectReplyMethod objectReplyMethod);
+    // The first fetch's replies as the lean parser read them, when they
+    // succeed: they are the largest of all, and a variant map of them costs
+    // more than the parse.
+    void getThingClassesObjectResponse(int commandId, const WireObject &params);
+    void getThingsObjectResponse(int commandId, const WireObject &params);
     void addFetchedThingClasses(const QList<ThingClass *> &thingClasses);
     void addFetchedThings(const QList<Thing *> &things);
     void requestThings();
@@ -226,10 +231,6 @@ private slots:
     // as a failure with empty params when the link drops first.
     void getThingClassesResponse(int commandId, const QVariantMap &params);
     void getThingsResponse(int commandId, const QVariantMap &params);
-    // The same replies taken as parsed when they succeed: they are the
-    // largest of all, and a variant map of them costs more than the parse.
-    void getThingClassesObjectResponse(int commandId, const QJsonObject &params);
-    void getThingsObjectResponse(int commandId, const QJsonObject &params);
     void getIOConnectionsResponse(int commandId, const QVariantMap &params);
     void getPluginsResponse(int commandId, const QVariantMap &params);
     void getVendorsResponse(int commandId, const QVariantMap &params);

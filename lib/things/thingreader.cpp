@@ -10,7 +10,7 @@
 
 namespace {
 
-using WireFields::JsonForm;
+using WireFields::WireForm;
 using WireFields::VariantForm;
 
 template<typename W>
@@ -179,8 +179,8 @@ Thing *ThingReader::unpackThing(ThingManager *thingManager, const QVariantMap &t
     return readThing<VariantForm>(thingManager, thingMap, thingClasses, thing, stateValues);
 }
 
-Thing *ThingReader::unpackThingObject(ThingManager *thingManager, const QJsonObject &thingObject,
+Thing *ThingReader::unpackThingObject(ThingManager *thingManager, const WireForm::Map &thingObject,
                                       ThingClasses *thingClasses, Thing *thing, StateValues stateValues)
 {
-    return readThing<JsonForm>(thingManager, thingObject, thingClasses, thing, stateValues);
+    return readThing<WireForm>(thingManager, thingObject, thingClasses, thing, stateValues);
 }

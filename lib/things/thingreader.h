@@ -1,7 +1,8 @@
 #ifndef THINGREADER_H
 #define THINGREADER_H
 
-#include <QJsonObject>
+#include "things/wirefields.h"
+
 #include <QVariantMap>
 
 class Thing;
@@ -27,8 +28,8 @@ public:
     static Thing *unpackThing(ThingManager *thingManager, const QVariantMap &thingMap,
                               ThingClasses *thingClasses, Thing *thing,
                               StateValues stateValues = StateValues::AsParsed);
-    // The same from the parsed reply, read alike.
-    static Thing *unpackThingObject(ThingManager *thingManager, const QJsonObject &thingObject,
+    // The same from a reply that the lean parser read, read alike.
+    static Thing *unpackThingObject(ThingManager *thingManager, const WireFields::WireForm::Map &thingObject,
                                     ThingClasses *thingClasses, Thing *thing,
                                     StateValues stateValues = StateValues::AsParsed);
 };

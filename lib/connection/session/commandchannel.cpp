@@ -1,6 +1,7 @@
 #include "connection/session/commandchannel.h"
 
 #include "connection/session/jsonrpcclient.h"
+#include "core/wireobject.h"
 
 #include <QMetaObject>
 
@@ -88,7 +89,7 @@ void CommandChannel::replyReceived(int commandId, const QVariantMap &params)
     deliver(commandId, params, ReplyOutcome::fromReply(message));
 }
 
-void CommandChannel::objectReplyReceived(int commandId, const QJsonObject &params)
+void CommandChannel::objectReplyReceived(int commandId, const WireObject &params)
 {
     const auto it = m_pending.constFind(commandId);
     if (it == m_pending.constEnd())
@@ -141,7 +142,7 @@ void CommandChannel::deliver(int commandId, const QVariantMap &params, const Rep
     deliverWith(commandId, outcome, [&](const Pending &pending) { pending.reply(m_receiver, commandId, params); });
 }
 
-void CommandChannel::deliverObject(int commandId, const QJsonObject &params, const ReplyOutcome &outcome)
+void CommandChannel::deliverObject(int commandId, const WireObject &params, const ReplyOutcome &outcome)
 {
     deliverWith(commandId, outcome, [&](const Pending &pending) { pending.objectReply(m_receiver, commandId, params); });
 }

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
@@ -14,6 +13,8 @@
 #include <type_traits>
 
 class JsonRpcClient;
+class WireObject;
+Q_MOC_INCLUDE("core/wireobject.h")
 
 // The requests of one object over one engine's JSON-RPC client. The object
 // sends through the channel and receives each reply in the invokable method
@@ -71,7 +72,7 @@ public:
     template<typename Receiver>
     int send(const QString &method, const QVariantMap &params,
              void (Receiver::*replyMethod)(int, const QVariantMap &),
-             void (Receiver::*objectReplyMethod)(int, const QJsonObject &))
+             void (Receiver::*objectReplyMethod)(int, const WireObject &))
     {
         static_assert(std::is_base_of_v<QObject, Receiver>, "the receiver is a QObject");
         Q_ASSERT(qobject_cast<Receiver *>(m_receiver.data()));
@@ -80,7 +81,7 @@ public:
                 [replyMethod](QObject *receiver, int commandId, const QVariantMap &params) {
                     (static_cast<Receiver *>(receiver)->*replyMethod)(commandId, params);
                 },
-                [objectReplyMethod](QObject *receiver, int commandId, const QJsonObject &params) {
+                [objectReplyMethod](QObject *receiver, int commandId, const WireObject &params) {
                     (static_cast<Receiver *>(receiver)->*objectReplyMethod)(commandId, params);
                 });
     }
@@ -102,17 +103,17 @@ public:
 
 private slots:
     void replyReceived(int commandId, const QVariantMap &params);
-    void objectReplyReceived(int commandId, const QJsonObject &params);
+    void objectReplyReceived(int commandId, const WireObject &params);
     void onCommandFailed(int commandId, const QString &error);
     void onReplyUnreadable(int commandId);
 
 private:
     using ReplyFunction = std::function<void(QObject *receiver, int commandId, const QVariantMap &params)>;
-    using ObjectReplyFunction = std::function<void(QObject *receiver, int commandId, const QJsonObject &params)>;
+    using ObjectReplyFunction = std::function<void(QObject *receiver, int commandId, const WireObject &params)>;
     int send(const QString &method, const QVariantMap &params, ReplyFunction replyFunction,
              ObjectReplyFunction objectReplyFunction = ObjectReplyFunction());
     void deliver(int commandId, const QVariantMap &params, const ReplyOutcome &outcome);
-    void deliverObject(int commandId, const QJsonObject &params, const ReplyOutcome &outcome);
+    void deliverObject(int commandId, const WireObject &params, const ReplyOutcome &outcome);
 
     struct Pending
     {

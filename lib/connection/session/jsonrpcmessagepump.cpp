@@ -422,18 +422,23 @@ qint64 JsonRpcMessagePump::parsedMessageCount() const
 
 void JsonRpcMessagePump::handleMessage(QByteArray message)
 {
+    if (m_pendingObjectReplies > 0) {
+        // Whatever is no reply for an object callback, and whatever the lean
+        // parser refuses, is read the usual way below.
+        WireObject wireObject = WireObject::parse(message);
+        if (wireObject.isValid() && handleObjectReply(wireObject)) {
+            ++m_parsedMessages;
+            // Freeing a parsed reply of many megabytes is work the interface
+            // would wait for: it showing what the reply brought comes first.
+            m_retiredReplies.append(std::move(wireObject));
+            if (!m_retireTimer.isActive())
+                m_retireTimer.start();
+            return;
+        }
+    }
     std::optional<QJsonObject> object = parseMessage(std::move(message));
     if (!object)
         return;
-    if (m_pendingObjectReplies > 0 && handleObjectReply(*object)) {
-        // Freeing a parsed reply of many megabytes (a container per object
-        // in it) is work the interface would wait for: it showing what the
-        // reply brought comes first.
-        m_retiredReplies.append(std::move(*object));
-        if (!m_retireTimer.isActive())
-            m_retireTimer.start();
-        return;
-    }
     // The document is taken apart while the map is built, so that a large
     // message is never held as text, document and map at once
     // (bench_largemessage measures it).
@@ -445,19 +450,27 @@ void JsonRpcMessagePump::handleMessage(QByteArray message)
         handleReply(map);
 }
 
-bool JsonRpcMessagePump::handleObjectReply(const QJsonObject &message)
+bool JsonRpcMessagePump::handleObjectReply(const WireObject &message)
 {
-    if (message.contains(QLatin1String("notification")))
+    using simdjson::dom::element;
+    element field;
+    if (WireValues::find(message.object(), u"notification", &field))
         return false;
     // Errors are never data: they, and anything unusual, take the map path
     // that every other reply takes.
-    const QJsonValue status = message.value(QLatin1String("status"));
-    if (!status.isString() || status.toString() != QLatin1String("success"))
+    std::string_view status;
+    if (!WireValues::find(message.object(), u"status", &field) || field.get_string().get(status) != simdjson::SUCCESS
+            || status != "success")
         return false;
-    const QJsonValue params = message.value(QLatin1String("params"));
-    if (!params.isObject())
+    element paramsElement;
+    if (!WireValues::find(message.object(), u"params", &paramsElement))
         return false;
-    const std::optional<int> id = JsonRpcId::fromValue(message.value(QLatin1String("id")).toVariant());
+    const WireObject params = message.at(paramsElement);
+    if (!params.isValid())
+        return false;
+    if (!WireValues::find(message.object(), u"id", &field))
+        return false;
+    const std::optional<int> id = JsonRpcId::fromValue(WireValues::toVariant(field));
     if (!id)
         return false;
     JsonRpcReply *pending = m_pendingRequests.value(*id);
@@ -468,20 +481,20 @@ bool JsonRpcMessagePump::handleObjectReply(const QJsonObject &message)
     JsonRpcReply *reply = takePendingRequest(commandId);
     reply->deleteLater();
     QVariantMap header;
-    for (auto it = message.constBegin(); it != message.constEnd(); ++it) {
-        if (it.key() != QLatin1String("params"))
-            header.insert(it.key(), it.value().toVariant());
+    for (const simdjson::dom::key_value_pair entry : message.object()) {
+        const QString key = WireValues::toString(entry.key);
+        if (key != QLatin1String("params"))
+            header.insert(key, WireValues::toVariant(entry.value));
     }
-    const QJsonObject paramsObject = params.toObject();
     const QVariantMap outer = m_currentReply;
     m_currentReply = header;
     QMetaObject::invokeMethod(reply->caller(), reply->objectCallback().toLatin1().constData(), Qt::DirectConnection,
-                              Q_ARG(int, commandId), Q_ARG(QJsonObject, paramsObject));
+                              Q_ARG(int, commandId), Q_ARG(WireObject, params));
     m_currentReply = outer;
 
     if (m_responsesWatched && m_responsesWatched())
-        emit responseReceived(commandId, paramsObject.toVariantMap());
-    m_replyCache.write(reply->fullMethod(), reply->params(), QLocale::system().name(), paramsObject);
+        emit responseReceived(commandId, params.toVariantMap());
+    m_replyCache.write(reply->fullMethod(), reply->params(), QLocale::system().name(), params);
     return true;
 }
 

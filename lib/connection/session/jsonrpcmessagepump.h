@@ -3,6 +3,7 @@
 
 #include "core/jsonmessagequeue.h"
 #include "connection/session/replycache.h"
+#include "core/wireobject.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -54,8 +55,9 @@ public:
     int sendCommand(const QString &method, const QVariantMap &params, QObject *caller, const QString &callback,
                     const QByteArray &token);
     // As sendCommand(), and a successful reply whose params are an object
-    // reaches objectCallback (int commandId, QJsonObject params) as parsed,
-    // for replies too large to take apart into variant maps at no cost. All
+    // reaches objectCallback (int commandId, WireObject params) as the lean
+    // parser read it, for replies too large to take apart into variant maps
+    // at no cost. All
     // other outcomes (errors, a reply from the cache, a lost request) still
     // reach callback. During objectCallback the current reply holds every
     // key of the message but "params".
@@ -168,7 +170,7 @@ private:
     std::optional<QJsonObject> parseMessage(QByteArray message);
     // Hands a successful reply to its request's object callback; false, with
     // nothing done, when it is no such reply.
-    bool handleObjectReply(const QJsonObject &message);
+    bool handleObjectReply(const WireObject &message);
     void handleNotification(const QVariantMap &message);
     void handleReply(const QVariantMap &message);
     // Calls back with the message's id and params, the message being the
@@ -194,7 +196,7 @@ private:
     static constexpr int RetiredReplyDelayMs = 250;
     // From this size on a message is parsed apart (see FreedMemory).
     static constexpr qsizetype LargeMessageBytes = 256 * 1024;
-    QList<QJsonObject> m_retiredReplies;
+    QList<WireObject> m_retiredReplies;
     QTimer m_retireTimer;
     int m_requestTimeoutMs = DefaultRequestTimeoutMs;
     int m_longRunningRequestTimeoutMs = LongRunningRequestTimeoutMs;

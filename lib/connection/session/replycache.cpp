@@ -2,6 +2,7 @@
 
 #include "connection/session/sessionloggingcategories.h"
 #include "core/privatefolder.h"
+#include "core/wireobject.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -135,18 +136,20 @@ std::optional<QVariantMap> ReplyCache::read(const QString &method, const QVarian
 void ReplyCache::write(const QString &method, const QVariantMap &params, const QString &locale,
                        const QVariantMap &replyParams) const
 {
-    writeDocument(method, params, locale, [&replyParams]() { return QJsonDocument::fromVariant(replyParams); });
+    writeDocument(method, params, locale, [&replyParams]() {
+        return QJsonDocument::fromVariant(replyParams).toJson(QJsonDocument::Indented);
+    });
 }
 
 void ReplyCache::write(const QString &method, const QVariantMap &params, const QString &locale,
-                       const QJsonObject &replyParams) const
+                       const WireObject &replyParams) const
 {
-    writeDocument(method, params, locale, [&replyParams]() { return QJsonDocument(replyParams); });
+    writeDocument(method, params, locale, [&replyParams]() { return replyParams.toJson(); });
 }
 
-// The document is built only when a file is written.
+// The text is made only when a file is written.
 void ReplyCache::writeDocument(const QString &method, const QVariantMap &params, const QString &locale,
-                               const std::function<QJsonDocument()> &document) const
+                               const std::function<QByteArray()> &text) const
 {
     if (!isCacheable(method))
         return;
@@ -166,7 +169,7 @@ void ReplyCache::writeDocument(const QString &method, const QVariantMap &params,
         file.cancelWriting();
         return;
     }
-    file.write(document().toJson(QJsonDocument::Indented));
+    file.write(text());
     if (!file.commit())
         return;
 

@@ -2,14 +2,15 @@
 #define REPLYCACHE_H
 
 #include <QHash>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QByteArray>
 #include <QString>
 #include <QUuid>
 #include <QVariantMap>
 
 #include <functional>
 #include <optional>
+
+class WireObject;
 
 // Replies that the server declared cacheable in its handshake, kept as files
 // in a folder of that server's own (one per server uuid, below the cache
@@ -54,7 +55,7 @@ public:
     void write(const QString &method, const QVariantMap &params, const QString &locale,
                const QVariantMap &replyParams) const;
     void write(const QString &method, const QVariantMap &params, const QString &locale,
-               const QJsonObject &replyParams) const;
+               const WireObject &replyParams) const;
 
     static QString defaultFolder();
     static QString serverFolder(const QString &root, const QUuid &serverUuid);
@@ -67,7 +68,7 @@ private:
     // request, whatever the hash.
     QString requestPrefix(const QString &method, const QVariantMap &params, const QString &locale) const;
     void writeDocument(const QString &method, const QVariantMap &params, const QString &locale,
-                       const std::function<QJsonDocument()> &document) const;
+                       const std::function<QByteArray()> &text) const;
     void removeOtherVersions(const QString &prefix, const QString &keep) const;
     void enforceTotalSize() const;
 

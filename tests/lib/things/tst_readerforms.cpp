@@ -1,9 +1,11 @@
-// The first fetch reads thing classes and things straight from the parsed
-// reply; notifications and the other replies read them from variant maps.
+// The first fetch reads thing classes and things straight from the reply as
+// the lean parser read it; notifications and the other replies read them
+// from variant maps.
 // Both must build the same objects from the same text, down to the type of
 // every value, also where the text is odd.
 
 #include "core/jsonvariant.h"
+#include "core/wireobject.h"
 #include "things/thing.h"
 #include "things/thingclasses.h"
 #include "things/thingclassreader.h"
@@ -47,19 +49,22 @@ QStringList description(const QObject *object)
     return lines;
 }
 
-QJsonObject parsed(const QByteArray &text)
+WireObject parsed(const QByteArray &text)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        qFatal("Test text is no JSON: %s", qPrintable(error.errorString()));
-    return document.object();
+    const WireObject object = WireObject::parse(text);
+    if (!object.isValid())
+        qFatal("The lean parser does not read the test text");
+    return object;
 }
 
 // As the client turns a message into a map.
 QVariantMap asMap(const QByteArray &text)
 {
-    return JsonVariant::takeMap(parsed(text));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("Test text is no JSON: %s", qPrintable(error.errorString()));
+    return JsonVariant::takeMap(document.object());
 }
 
 const QByteArray lampClass = R"({
@@ -122,14 +127,20 @@ private slots:
             "id": "aaaaaaaa-0000-0000-0000-000000000001",
             "stateTypes": [{"id": "cccccccc-0000-0000-0000-000000000001", "type": "Int",
                             "minValue": 9007199254740993, "maxValue": 1.5e300, "defaultValue": {"a": [1, {"b": 2}]},
-                            "possibleValues": [{"x": 1}, [2], null, -0.0]}]})");
+                            "possibleValues": [{"x": 1}, [2], null, -0.0, -0, 18446744073709551615,
+                                               -9223372036854775808, 9223372036854775808, 1E2, 0.1]}]})");
+        QTest::newRow("a key given twice, escaped text and text beyond ASCII") << QByteArray(R"({
+            "id": "aaaaaaaa-0000-0000-0000-000000000002", "name": "first", "name": "L\u00e4mpchen \u0022hell\u0022",
+            "displayName": "Küche \ud83d\ude00 \n\t\/", "interfaces": ["a", "a"],
+            "stateTypes": [{"id": "cccccccc-0000-0000-0000-000000000001", "näme": "x", "name": "zwei",
+                            "name": "drei"}]})");
     }
 
     void aThingClassReadsAlikeFromEitherForm()
     {
         QFETCH(QByteArray, text);
         const std::unique_ptr<ThingClass> fromMap(ThingClassReader::unpackThingClass(asMap(text)));
-        const std::unique_ptr<ThingClass> fromObject(ThingClassReader::unpackThingClassObject(parsed(text)));
+        const std::unique_ptr<ThingClass> fromObject(ThingClassReader::unpackThingClassObject(parsed(text).object()));
         QCOMPARE(description(fromObject.get()), description(fromMap.get()));
     }
 
@@ -177,20 +188,20 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(bool, typed);
         ThingClasses classes;
-        classes.addThingClass(ThingClassReader::unpackThingClassObject(parsed(lampClass)));
+        classes.addThingClass(ThingClassReader::unpackThingClassObject(parsed(lampClass).object()));
         const auto stateValues = typed ? ThingReader::StateValues::Typed : ThingReader::StateValues::AsParsed;
         // Unknown state types are warned about on each reading.
         QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!Can't find a statetype)")));
         const std::unique_ptr<Thing> fromMap(
                 ThingReader::unpackThing(nullptr, asMap(text), &classes, nullptr, stateValues));
         const std::unique_ptr<Thing> fromObject(
-                ThingReader::unpackThingObject(nullptr, parsed(text), &classes, nullptr, stateValues));
+                ThingReader::unpackThingObject(nullptr, parsed(text).object(), &classes, nullptr, stateValues));
         QVERIFY(fromMap);
         QCOMPARE(description(fromObject.get()), description(fromMap.get()));
 
         // Read again into the thing that exists: a change merges alike too.
         QVERIFY(ThingReader::unpackThing(nullptr, asMap(text), &classes, fromMap.get(), stateValues));
-        QVERIFY(ThingReader::unpackThingObject(nullptr, parsed(text), &classes, fromObject.get(), stateValues));
+        QVERIFY(ThingReader::unpackThingObject(nullptr, parsed(text).object(), &classes, fromObject.get(), stateValues));
         QCOMPARE(description(fromObject.get()), description(fromMap.get()));
     }
 
@@ -202,7 +213,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Cannot find a thing class for this thing");
         QVERIFY(!ThingReader::unpackThing(nullptr, asMap(text), &classes, nullptr));
         QTest::ignoreMessage(QtWarningMsg, "Cannot find a thing class for this thing");
-        QVERIFY(!ThingReader::unpackThingObject(nullptr, parsed(text), &classes, nullptr));
+        QVERIFY(!ThingReader::unpackThingObject(nullptr, parsed(text).object(), &classes, nullptr));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "connection/session/tokenstore.h"
 #include "connection/hosts/zintuhost.h"
 #include "connection/hosts/zintuhosts.h"
+#include "core/wireobject.h"
 
 #include "testserver.h"
 
@@ -40,7 +41,7 @@ public:
                         channel ? channel->reply() : ReplyOutcome()});
     }
 
-    void onObjectReply(int commandId, const QJsonObject &params)
+    void onObjectReply(int commandId, const WireObject &params)
     {
         replies.append({commandId, params.toVariantMap(), channel && channel->replyFailed(),
                         channel && channel->replyLost(), channel ? channel->reply() : ReplyOutcome(), true});
@@ -244,6 +245,13 @@ private slots:
                 << QVariantMap();
         QTest::newRow("no params") << rawReply(", \"status\": \"success\"") << false << Kind::Succeeded
                                    << QVariantMap();
+        // Beyond what the lean parser takes: read the usual way.
+        QTest::newRow("a number beyond 64 bits")
+                << rawReply(", \"status\": \"success\", \"params\": {\"value\": 123456789012345678901234567890}")
+                << false << Kind::Succeeded << QVariantMap();
+        QTest::newRow("a key given twice")
+                << rawReply(", \"status\": \"success\", \"params\": {\"value\": 1, \"value\": 2}") << true
+                << Kind::Succeeded << QVariantMap{{"value", 2}};
         QTest::newRow("a status that is no text")
                 << rawReply(", \"status\": 1, \"params\": {\"value\": 1}") << false << Kind::Malformed
                 << QVariantMap();

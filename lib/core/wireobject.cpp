@@ -1,0 +1,132 @@
+#include "core/wireobject.h"
+
+#include <QVariantList>
+
+#include <cmath>
+#include <string>
+
+using simdjson::dom::element_type;
+
+WireObject WireObject::parse(const QByteArray &text)
+{
+    auto parser = std::make_shared<simdjson::dom::parser>();
+    simdjson::dom::element root;
+    // The parser reads a little past the end: a text with that much room
+    // left in its block is read where it is, any other is copied first.
+    const bool padded = text.capacity() - text.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
+    if (parser->parse(text.constData(), size_t(text.size()), !padded).get(root) != simdjson::SUCCESS)
+        return WireObject();
+    WireObject object;
+    if (root.get_object().get(object.m_object) != simdjson::SUCCESS)
+        return WireObject();
+    object.m_parser = std::move(parser);
+    return object;
+}
+
+WireObject WireObject::at(simdjson::dom::element element) const
+{
+    WireObject object;
+    if (!isValid() || element.get_object().get(object.m_object) != simdjson::SUCCESS)
+        return WireObject();
+    object.m_parser = m_parser;
+    return object;
+}
+
+QVariantMap WireObject::toVariantMap() const
+{
+    return isValid() ? WireValues::toMap(m_object) : QVariantMap();
+}
+
+QByteArray WireObject::toJson() const
+{
+    if (!isValid())
+        return QByteArrayLiteral("{}");
+    const std::string text = simdjson::to_string(m_object);
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+QVariant WireValues::toVariant(simdjson::dom::element element)
+{
+    switch (element.type()) {
+    case element_type::OBJECT:
+        return toMap(simdjson::dom::object(element));
+    case element_type::ARRAY: {
+        const simdjson::dom::array array(element);
+        QVariantList list;
+        list.reserve(qsizetype(array.size()));
+        for (const simdjson::dom::element entry : array)
+            list.append(toVariant(entry));
+        return list;
+    }
+    case element_type::STRING:
+        return toString(std::string_view(element));
+    case element_type::INT64:
+        return qlonglong(int64_t(element));
+    case element_type::UINT64:
+        // Beyond the signed range QJsonDocument keeps a double.
+        return double(uint64_t(element));
+    case element_type::DOUBLE: {
+        // QJsonDocument keeps a whole number as an integer however it was
+        // written ("20.0", "1e3"), when it fits.
+        const double value = double(element);
+        if (std::trunc(value) == value && value >= -9223372036854775808.0 && value < 9223372036854775808.0)
+            return qlonglong(value);
+        return value;
+    }
+    case element_type::BOOL:
+        return bool(element);
+    case element_type::NULL_VALUE:
+        return QVariant::fromValue(nullptr);
+    }
+    return QVariant();
+}
+
+QVariantMap WireValues::toMap(simdjson::dom::object object)
+{
+    QVariantMap map;
+    for (const simdjson::dom::key_value_pair field : object)
+        map.insert(toString(field.key), toVariant(field.value));
+    return map;
+}
+
+QString WireValues::toString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+namespace {
+
+bool sameKey(std::string_view field, QStringView key)
+{
+    // The keys asked for are ASCII names, which UTF-8 keeps byte for byte;
+    // any other key is compared as text.
+    if (field.size() == size_t(key.size())) {
+        for (qsizetype i = 0; i < key.size(); ++i) {
+            const char16_t wanted = key.at(i).unicode();
+            if (wanted >= 0x80)
+                return WireValues::toString(field) == key;
+            if (char16_t(uchar(field[size_t(i)])) != wanted)
+                return false;
+        }
+        return true;
+    }
+    for (const QChar character : key) {
+        if (character.unicode() >= 0x80)
+            return WireValues::toString(field) == key;
+    }
+    return false;
+}
+
+} // namespace
+
+bool WireValues::find(simdjson::dom::object object, QStringView key, simdjson::dom::element *value)
+{
+    bool found = false;
+    for (const simdjson::dom::key_value_pair field : object) {
+        if (sameKey(field.key, key)) {
+            *value = field.value;
+            found = true;
+        }
+    }
+    return found;
+}
