@@ -134,7 +134,13 @@ int JsonMessageSplitter::takeDroppedGarbageCount()
 
 QByteArray JsonMessageSplitter::joinedBuffer(const char *tail, qsizetype tailSize)
 {
-    QByteArray joined(m_bufferedSize + tailSize, Qt::Uninitialized);
+    // Room after the end lets a parser that reads a little past it (the
+    // lean one, see WireObject) take a large message where it is, instead of
+    // copying it first.
+    constexpr qsizetype readAheadRoom = 64;
+    QByteArray joined;
+    joined.reserve(m_bufferedSize + tailSize + readAheadRoom);
+    joined.resize(m_bufferedSize + tailSize);
     char *to = joined.data();
     for (const QByteArray &piece : qAsConst(m_buffer)) {
         memcpy(to, piece.constData(), piece.size());

@@ -15,11 +15,11 @@
 
 // The top-level object of a message as the lean JSON parser reads it, for
 // the large replies of a first fetch, which are read once into objects. It
-// parses several times faster than QJsonDocument and keeps a tape of the
-// values instead of a container per object: a sixth of the memory for the
-// reply of a thousand things, each page of which costs a first touch. It
-// shares the parsed message: copies are cheap, and the values read through
-// it stay valid while any copy lives.
+// parses them many times faster than QJsonDocument, into a tape of the
+// values instead of a container per object, and touches less than half the
+// memory (each page of which costs a first touch). It shares the parsed
+// message: copies are cheap, and the values read through it stay valid
+// while any copy lives.
 class WireObject
 {
 public:
@@ -53,8 +53,8 @@ namespace WireValues {
 
 // As QJsonValue::toVariant(): whole numbers that fit 64 bits signed as
 // qlonglong (also when written with a fraction or an exponent), every other
-// number as double, null as nullptr, arrays and
-// objects as variant lists and maps.
+// number as double, null as nullptr, arrays and objects as variant lists and
+// maps.
 QVariant toVariant(simdjson::dom::element element);
 QVariantMap toMap(simdjson::dom::object object);
 QString toString(std::string_view text);

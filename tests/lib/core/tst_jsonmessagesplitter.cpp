@@ -232,6 +232,9 @@ private slots:
 
         QCOMPARE(received.size(), 2);
         QVERIFY(received.at(0) == large);
+        // Joined with room after its end, where the lean parser reads ahead:
+        // it takes the message without a copy.
+        QVERIFY(received.at(0).capacity() - received.at(0).size() >= 64);
         QCOMPARE(received.at(1), compactHello);
         QCOMPARE(splitter.scannedBytes(), stream.size());
         QVERIFY(maximumBuffered <= large.size());
