@@ -2,6 +2,7 @@
 
 #include <QVariantList>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -96,35 +97,29 @@ QString WireValues::toString(std::string_view text)
 
 namespace {
 
-bool sameKey(std::string_view field, QStringView key)
+// Whether the field's UTF-8 bytes spell the ASCII key.
+bool sameAsciiKey(std::string_view field, QStringView key)
 {
-    // The keys asked for are ASCII names, which UTF-8 keeps byte for byte;
-    // any other key is compared as text.
-    if (field.size() == size_t(key.size())) {
-        for (qsizetype i = 0; i < key.size(); ++i) {
-            const char16_t wanted = key.at(i).unicode();
-            if (wanted >= 0x80)
-                return WireValues::toString(field) == key;
-            if (char16_t(uchar(field[size_t(i)])) != wanted)
-                return false;
-        }
-        return true;
+    if (field.size() != size_t(key.size()))
+        return false;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        if (char16_t(uchar(field[size_t(i)])) != key.at(i).unicode())
+            return false;
     }
-    for (const QChar character : key) {
-        if (character.unicode() >= 0x80)
-            return WireValues::toString(field) == key;
-    }
-    return false;
+    return true;
 }
 
 } // namespace
 
 bool WireValues::find(simdjson::dom::object object, QStringView key, simdjson::dom::element *value)
 {
+    // The keys asked for are ASCII names, which UTF-8 keeps byte for byte;
+    // any other key is compared as text.
+    const bool ascii = std::all_of(key.begin(), key.end(), [](QChar character) { return character.unicode() < 0x80; });
     bool found = false;
-    for (const simdjson::dom::key_value_pair field : object) {
-        if (sameKey(field.key, key)) {
-            *value = field.value;
+    for (auto field = object.begin(); field != object.end(); ++field) {
+        if (ascii ? sameAsciiKey(field.key(), key) : toString(field.key()) == key) {
+            *value = field.value();
             found = true;
         }
     }
