@@ -274,8 +274,8 @@ void ThingManager::getThingClassesObjectResponse(int commandId, const WireObject
 {
     Q_UNUSED(commandId)
     qCDebug(dcThingManager()).noquote() << "GetThingClasses response:" << loggable(params.toVariantMap());
-    if (WireForm::contains(params.object(), QStringLiteral("thingClasses")))
-        addFetchedThingClasses(readThingClasses<WireForm>(WireForm::list(params.object(), QStringLiteral("thingClasses"))));
+    // A missing list reads as an empty one.
+    addFetchedThingClasses(readThingClasses<WireForm>(WireForm::list(params.object(), QStringLiteral("thingClasses"))));
     requestThings();
 }
 
@@ -308,8 +308,7 @@ void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
 void ThingManager::getThingsObjectResponse(int commandId, const WireObject &params)
 {
     Q_UNUSED(commandId)
-    if (WireForm::contains(params.object(), QStringLiteral("things")))
-        addFetchedThings(readThings<WireForm>(this, WireForm::list(params.object(), QStringLiteral("things"))));
+    addFetchedThings(readThings<WireForm>(this, WireForm::list(params.object(), QStringLiteral("things"))));
     endThingFetch();
 }
 

@@ -98,8 +98,9 @@ public:
     int sendCommand(const QString &method, QObject *caller = nullptr, const QString &callbackMethod = QString());
     // As above, and a successful reply whose params are an object reaches
     // objectCallbackMethod (int commandId, WireObject params) as the lean
-    // parser read it instead: large replies are read without building variant maps. Errors,
-    // lost requests and replies from the cache still reach callbackMethod.
+    // parser read it instead: large replies are read without building
+    // variant maps. Errors, lost requests and replies from the cache still
+    // reach callbackMethod.
     int sendCommand(const QString &method, const QVariantMap &params, QObject *caller,
                     const QString &callbackMethod, const QString &objectCallbackMethod);
     // The reply message whose callback is running ("id", "status", "params",

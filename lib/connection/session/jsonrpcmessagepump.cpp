@@ -501,8 +501,8 @@ bool JsonRpcMessagePump::handleObjectReply(const WireObject &message)
 std::optional<QJsonObject> JsonRpcMessagePump::parseMessage(QByteArray message)
 {
     QJsonParseError error;
-    // The replies of a first fetch are megabytes; their documents are kept
-    // apart from the objects read from them.
+    // A message of megabytes (a long list of rules, say) is parsed apart
+    // from the objects read from it.
     QJsonDocument document = message.size() >= LargeMessageBytes ? FreedMemory::parseApart(message, &error)
                                                                  : QJsonDocument::fromJson(message, &error);
     ++m_parsedMessages;
