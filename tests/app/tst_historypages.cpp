@@ -245,8 +245,12 @@ private slots:
         }
         QVERIFY(!shown.isEmpty());
         scrollTo(chart);
+        // The first span wide enough to tap; early in the day the first of
+        // all may be a sliver.
         tap(shown.first());
-        QTRY_VERIFY(told->property("text").toString().startsWith(labelAt(0) + QStringLiteral(": ")));
+        const int tapped = shown.first()->property("index").toInt();
+        QTRY_VERIFY2(told->property("text").toString().startsWith(labelAt(tapped) + QStringLiteral(": ")),
+                     qPrintable(told->property("text").toString()));
 
         shootWideAndNarrow(QStringLiteral("history-text-timeline"), chart);
         set(QStringLiteral("historyCharts"), "contentY", 0);
