@@ -6,8 +6,13 @@
 #include "startup/startupoptions.h"
 #include "startup/stylecontroller.h"
 
+#include "connection/session/jsonrpcclient.h"
 #include "core/privatefolder.h"
+#include "engine/engine.h"
+#include "hosts/configuredhostsmodel.h"
+#include "hosts/hostcache.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -131,8 +136,47 @@ QUrl rootDocumentUrl()
     return QUrl(QStringLiteral("qrc:/ui/Zintu.qml"));
 }
 
+namespace {
+
+// The slot shown at start connects before the window is made: to the
+// address of the "connect" option, else to the server it was last connected
+// to. The link to a server on this machine is up after one turn of events,
+// and the first request leaves in the next; the window is then built while
+// it travels. Nothing the server answers can be read in those two turns,
+// so the window's handlers miss nothing. Further away, the link is still
+// being made while the window is built. A slot with nothing to connect to,
+// or an address that is none, is left to the window, which says why.
+void connectShownSlot(ConfiguredHostsModel *configuredHosts, HostCache *hostCache, const QString &commandLineAddress)
+{
+    const ConfiguredHost *slot = configuredHosts->get(configuredHosts->currentIndex());
+    if (!slot)
+        return;
+    ZintuHost *host = commandLineAddress.isEmpty() ? hostCache->find(slot->uuid())
+                                                   : hostCache->createLanHost(commandLineAddress);
+    if (!host)
+        return;
+    slot->engine()->jsonRpcClient()->connectToHost(host);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
 bool loadRootDocument(QQmlApplicationEngine *engine, const QUrl &url)
 {
+    // The servers known and the servers kept on this device, for the root
+    // document; they belong to its root object once it is made. The slots'
+    // sessions use the hosts of the cache, and go first.
+    auto hostCache = std::make_unique<HostCache>();
+    hostCache->setObjectName(QStringLiteral("hostCache"));
+    auto configuredHosts = std::make_unique<ConfiguredHostsModel>();
+    configuredHosts->setObjectName(QStringLiteral("configuredHosts"));
+    QQmlContext *context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("startupConfiguredHosts"), configuredHosts.get());
+    context->setContextProperty(QStringLiteral("startupHostCache"), hostCache.get());
+    connectShownSlot(configuredHosts.get(), hostCache.get(),
+                     context->contextProperty(QStringLiteral("autoConnectHost")).toString());
+
     // Qt reports load errors as warnings of the default category, which the
     // log capture lets through only when critical; collect them to report
     // them here.
@@ -144,9 +188,15 @@ bool loadRootDocument(QQmlApplicationEngine *engine, const QUrl &url)
     engine->load(url);
     QObject::disconnect(collecting);
 
-    if (!engine->rootObjects().isEmpty())
+    if (!engine->rootObjects().isEmpty()) {
+        QObject *root = engine->rootObjects().constLast();
+        configuredHosts.release()->setParent(root);
+        hostCache.release()->setParent(root);
         return true;
+    }
 
+    context->setContextProperty(QStringLiteral("startupConfiguredHosts"), nullptr);
+    context->setContextProperty(QStringLiteral("startupHostCache"), nullptr);
     QStringList messages;
     for (const QQmlError &error : qAsConst(errors))
         messages.append(error.toString());

@@ -59,7 +59,10 @@ void setRootContextProperties(QQmlContext *context, const StartupOptions &option
 // "qrc:/ui/Zintu.qml".
 QUrl rootDocumentUrl();
 // Loads the root document; on failure logs a critical message with the
-// engine's errors and returns false.
+// engine's errors and returns false. The configured hosts and the host
+// cache it shows ("startupConfiguredHosts", "startupHostCache" in the root
+// context) are made first, and the slot shown starts connecting before the
+// document is made; they belong to its root object afterwards.
 bool loadRootDocument(QQmlApplicationEngine *engine, const QUrl &url);
 
 } // namespace Startup

@@ -22,7 +22,7 @@ ApplicationWindow {
     minimumHeight: 480
     // Names the server shown, so that windows and task bars tell homes apart.
     title: {
-        var view = hostViews.count > configuredHosts.currentIndex ? hostViews.itemAt(configuredHosts.currentIndex) : null
+        var view = hostViews.count > root.configuredHosts.currentIndex ? hostViews.itemAt(root.configuredHosts.currentIndex) : null
         var name = view && view.client && view.client.connected && view.configuredHost ? view.configuredHost.name : ""
         return name.length > 0 ? qsTr("%1 – %2").arg(name).arg(Configuration.appName) : Configuration.appName
     }
@@ -100,23 +100,19 @@ ApplicationWindow {
         onActivated: Qt.quit()
     }
 
-    ConfiguredHostsModel {
-        id: configuredHosts
-        objectName: "configuredHosts"
-    }
-
-    HostCache {
-        id: knownHosts
-        objectName: "hostCache"
-    }
+    // The servers kept on this device and the servers known. They are made
+    // before this window, so that the slot shown is already connecting
+    // while the window is built.
+    readonly property ConfiguredHostsModel configuredHosts: startupConfiguredHosts
+    readonly property HostCache knownHosts: startupHostCache
 
     // The local network is searched while the slot shown has no server
     // connected: found servers are offered on its servers page.
     Binding {
-        target: knownHosts.discovery
+        target: root.knownHosts.discovery
         property: "discovering"
         value: {
-            var view = hostViews.count > configuredHosts.currentIndex ? hostViews.itemAt(configuredHosts.currentIndex) : null
+            var view = hostViews.count > root.configuredHosts.currentIndex ? hostViews.itemAt(root.configuredHosts.currentIndex) : null
             return !(view && view.client && view.client.connected)
         }
     }
@@ -124,19 +120,19 @@ ApplicationWindow {
     StackLayout {
         id: hostPages
         anchors.fill: parent
-        currentIndex: configuredHosts.currentIndex
+        currentIndex: root.configuredHosts.currentIndex
 
         Repeater {
             id: hostViews
-            model: configuredHosts
+            model: root.configuredHosts
             delegate: HostView {
                 objectName: "hostView" + index
-                configuredHost: configuredHosts.get(index)
-                hostCache: knownHosts
-                configuredHostsModel: configuredHosts
+                configuredHost: root.configuredHosts.get(index)
+                hostCache: root.knownHosts
+                configuredHostsModel: root.configuredHosts
                 slotIndex: index
                 // The "connect" option takes over the slot shown at start.
-                commandLineAddress: index === configuredHosts.currentIndex ? autoConnectHost : ""
+                commandLineAddress: index === root.configuredHosts.currentIndex ? autoConnectHost : ""
                 onMenuRequested: serversDrawer.open()
                 onThemeRequested: themeDialog.open()
             }
@@ -147,7 +143,7 @@ ApplicationWindow {
         id: serversDrawer
         objectName: "serversDrawer"
         height: root.height
-        configuredHosts: configuredHosts
+        configuredHosts: root.configuredHosts
         onRemoveRequested: function(index, name) {
             removeDialog.hostIndex = index
             removeDialog.hostName = name
@@ -163,7 +159,7 @@ ApplicationWindow {
         title: qsTr("Remove server")
         text: qsTr("Remove %1? Its login, pinned certificate and settings on this device are forgotten.").arg(removeDialog.hostName)
         actionText: qsTr("Remove")
-        onAccepted: configuredHosts.removeHost(hostIndex)
+        onAccepted: root.configuredHosts.removeHost(hostIndex)
     }
 
     ThemeDialog {

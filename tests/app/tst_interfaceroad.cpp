@@ -12,10 +12,15 @@
 #include "interfacetest.h"
 
 #include "connection/session/certificatestore.h"
+#include "connection/session/jsonrpcclient.h"
 #include "connection/session/tokenstore.h"
+#include "connection/transport/zintuconnection.h"
 #include "engine/engine.h"
+#include "hosts/configuredhostsmodel.h"
 #include "things/thingmanager.h"
 
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSettings>
 #include <QtTest>
@@ -456,6 +461,44 @@ private slots:
         // from the settings, as at the next start without the connect option.
         const int hellos = server().requestCount(QStringLiteral("JSONRPC.Hello"));
         QVERIFY(restart());
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QVERIFY(server().requestCount(QStringLiteral("JSONRPC.Hello")) > hellos);
+    }
+
+    // The saved server's link, begun before the window, meets a certificate
+    // other than the pinned one: the window asks, as it would later on.
+    void aChangedCertificateAtStartIsAskedAbout()
+    {
+        const TestCertificates::Identity other = TestCertificates::identity(QStringLiteral("renewed.example"));
+        QVERIFY(other.isValid());
+        server().setIdentity(other);
+        QVERIFY(restart());
+        QObject *dialog = find(QStringLiteral("certificateDialog"), hostView());
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("The server's certificate has changed"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QCOMPARE(CertificateStore().load(server().serverUuid()), other.certificate.toPem());
+    }
+
+    // The server shown at start is reached before its window is made: the
+    // window is built while the first request travels, and the session
+    // comes up as before.
+    void theShownServerIsReachedBeforeTheWindowIsMade()
+    {
+        int linkAtWindow = -1;
+        const QMetaObject::Connection watch = connect(engine(), &QQmlApplicationEngine::objectCreated, this, [&]() {
+            const auto *hosts = engine()->rootContext()->contextProperty(QStringLiteral("startupConfiguredHosts"))
+                                        .value<ConfiguredHostsModel *>();
+            const ConfiguredHost *shown = hosts ? hosts->get(hosts->currentIndex()) : nullptr;
+            linkAtWindow = shown && shown->engine()->jsonRpcClient()->connection()->connected();
+        });
+        const int hellos = server().requestCount(QStringLiteral("JSONRPC.Hello"));
+        const bool restarted = restart({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()});
+        disconnect(watch);
+        QVERIFY(restarted);
+        QCOMPARE(linkAtWindow, 1);
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QVERIFY(server().requestCount(QStringLiteral("JSONRPC.Hello")) > hellos);
     }

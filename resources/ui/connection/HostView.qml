@@ -238,7 +238,10 @@ Item {
 
     Component.onCompleted: {
         showWantedPage()
-        if (commandLineAddress.length > 0) {
+        if (client && client.currentHost) {
+            // Connecting since the program started.
+            lastHost = client.currentHost
+        } else if (commandLineAddress.length > 0) {
             var host = hostCache.createLanHost(commandLineAddress)
             if (host)
                 connectToHost(host)
