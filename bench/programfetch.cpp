@@ -23,7 +23,10 @@
 // first frame after the fetch ended with every thing listed, as a ratio to
 // the same baseline; and the same for the started program, read from its
 // log: the thing manager's line at the end of the fetch and the render
-// loop's line after the next frame, on the monotonic clock.
+// loop's line after the next frame, on the monotonic clock. The program
+// reaches its server before its window is made, so on loopback that time
+// holds the window's making; the time from starting the program to that
+// frame is noted too.
 //
 // Beside the time from starting the program to its first request, that of
 // this benchmark started anew for a window of one rectangle (the same Qt
@@ -45,11 +48,13 @@
 //     bench_programfetch --trivial-window     (likewise)
 //
 // runs: fetches per size and way (default 7); --flood 0 leaves the state
-// changes out; --latency sends the thing classes and things replies that
-// long after their requests came, as a distant link or a busy server would. With ZINTU_BENCH_VERBOSE set, each fetch's two parts, the
-// program's own messages and every turn of the event loop longer than 50 ms
-// go to stderr. ZINTU_BENCH_PROGRAM names another build of the program to
-// start instead of the one beside the benchmark.
+// changes out; --latency sends the replies to the handshake (the Hello and
+// the notification set-up) and the thing classes and things replies that
+// long after their requests came, as a distant link or a busy server would.
+// With ZINTU_BENCH_VERBOSE set, each fetch's two parts, the program's own
+// messages and every turn of the event loop longer than 50 ms go to stderr.
+// ZINTU_BENCH_PROGRAM names another build of the program to start instead
+// of the one beside the benchmark.
 
 #include "interfacetest.h"
 
@@ -129,6 +134,7 @@ struct Result
     QList<double> firstRequests;
     QList<double> shownTimes;
     QList<double> programShownTimes;
+    QList<double> startToShownTimes;
     QList<double> trivialWindows;
     double intakeMs = 0;
     double inProcessIntakeMs = 0;
@@ -184,6 +190,8 @@ public:
         const QByteArray thingsParams = serialised({{"things", home.things}});
         serve(QStringLiteral("Integrations.GetThingClasses"), classesParams);
         serve(QStringLiteral("Integrations.GetThings"), thingsParams);
+        delay(QStringLiteral("JSONRPC.Hello"));
+        delay(QStringLiteral("JSONRPC.SetNotificationStatus"));
 
         Result result;
         result.things = thingCount;
@@ -194,6 +202,7 @@ public:
             result.intakes << fetchInProgram();
             result.firstRequests << m_firstRequestMs;
             result.programShownTimes << m_programShownMs;
+            result.startToShownTimes << m_startToShownMs;
             result.trivialWindows << trivialWindowMs();
         }
         result.intakeMs = FetchBaseline::median(result.intakes);
@@ -328,6 +337,7 @@ private:
         if (!runUntil([this]() { return m_listShownMs >= 0; }, 60000))
             qFatal("The program logged no frame after its fetch");
         m_firstRequestMs = m_firstRequest >= 0 ? (m_firstRequest - m_programStarted) / 1e6 : -1;
+        m_startToShownMs = m_listShownMs - bootMs(m_programStarted);
         m_programStarted = -1;
         const auto hello = std::find_if(m_requests.cbegin(), m_requests.cend(), [](const auto &entry) {
             return entry.first == QLatin1String("JSONRPC.Hello");
@@ -428,6 +438,19 @@ private:
         });
     }
 
+
+    // The server's own reply, after the latency.
+    void delay(const QString &method)
+    {
+        server().setHandler(method, [this](const TestServerRequest &request) {
+            if (m_latencyMs <= 0)
+                return server().defaultReply(request);
+            QTimer::singleShot(m_latencyMs, this, [this, request]() {
+                server().reply(request, server().defaultReply(request));
+            });
+            return TestServerReply::none();
+        });
+    }
 
     void watchServerSockets()
     {
@@ -581,6 +604,7 @@ private:
     double m_listFilledMs = -1;
     double m_listShownMs = -1;
     double m_programShownMs = -1;
+    double m_startToShownMs = -1;
     QString m_pendingReply;
     QList<std::pair<QString, qint64>> m_written;
     QList<std::pair<QString, qint64>> m_requests;
@@ -685,8 +709,11 @@ int main(int argc, char *argv[])
                                  FetchBaseline::median(r.firstRequests), firstLow, firstHigh,
                                  FetchBaseline::median(r.trivialWindows), trivialLow, trivialHigh, r.longestTurnMs,
                                  r.stateChanges, r.peakMb, r.afterFetchMb, r.afterReconnectMb);
-        out << QString::asprintf("        start to first request / trivial window to first frame: %.2f\n",
-                                 FetchBaseline::median(r.firstRequests) / FetchBaseline::median(r.trivialWindows));
+        const auto [shownLow, shownHigh] = FetchBaseline::spread(r.startToShownTimes);
+        out << QString::asprintf("        start to first request / trivial window to first frame: %.2f;"
+                                 " start to list shown (program): %.0f ms [%.0f-%.0f]\n",
+                                 FetchBaseline::median(r.firstRequests) / FetchBaseline::median(r.trivialWindows),
+                                 FetchBaseline::median(r.startToShownTimes), shownLow, shownHigh);
         out.flush();
     }
     if (results.size() == 2) {
