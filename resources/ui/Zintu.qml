@@ -85,6 +85,8 @@ ApplicationWindow {
             }
         }
         geometryRestored = true
+        if (PrivacyPolicyHelper.version > privacyPolicySettings.acceptedVersion)
+            made(privacyPolicyDialog).showIfDue()
     }
 
     // Tab stays within an open dialog or drawer, Enter presses the focused
@@ -134,7 +136,7 @@ ApplicationWindow {
                 // The "connect" option takes over the slot shown at start.
                 commandLineAddress: index === root.configuredHosts.currentIndex ? autoConnectHost : ""
                 onMenuRequested: serversDrawer.open()
-                onThemeRequested: themeDialog.open()
+                onThemeRequested: root.made(themeDialog).open()
             }
         }
     }
@@ -145,30 +147,54 @@ ApplicationWindow {
         height: root.height
         configuredHosts: root.configuredHosts
         onRemoveRequested: function(index, name) {
-            removeDialog.hostIndex = index
-            removeDialog.hostName = name
-            removeDialog.open()
+            var dialog = root.made(removeDialog)
+            dialog.hostIndex = index
+            dialog.hostName = name
+            dialog.open()
         }
     }
 
-    ConfirmationDialog {
+    // The window's dialogs are made when first asked for, so that the
+    // window does not wait for them at start; each is kept once made.
+    property var madeDialogs: ({})
+    function made(component) {
+        var key = component.toString()
+        if (!madeDialogs[key])
+            madeDialogs[key] = component.createObject(root)
+        return madeDialogs[key]
+    }
+
+    Component {
         id: removeDialog
-        objectName: "removeServerDialog"
-        property int hostIndex: -1
-        property string hostName: ""
-        title: qsTr("Remove server")
-        text: qsTr("Remove %1? Its login, pinned certificate and settings on this device are forgotten.").arg(removeDialog.hostName)
-        actionText: qsTr("Remove")
-        onAccepted: root.configuredHosts.removeHost(hostIndex)
+        ConfirmationDialog {
+            id: confirmation
+            objectName: "removeServerDialog"
+            property int hostIndex: -1
+            property string hostName: ""
+            title: qsTr("Remove server")
+            text: qsTr("Remove %1? Its login, pinned certificate and settings on this device are forgotten.").arg(confirmation.hostName)
+            actionText: qsTr("Remove")
+            onAccepted: root.configuredHosts.removeHost(hostIndex)
+        }
     }
 
-    ThemeDialog {
+    Component {
         id: themeDialog
-        objectName: "themeDialog"
+        ThemeDialog {
+            objectName: "themeDialog"
+        }
     }
 
-    PrivacyPolicyDialog {
+    // The privacy policy is asked about at the first start and whenever the
+    // program carries a newer version than the one accepted; only then is
+    // its dialog made.
+    Settings {
+        id: privacyPolicySettings
+        category: "privacyPolicy"
+        property int acceptedVersion: 0
+    }
+    Component {
         id: privacyPolicyDialog
-        Component.onCompleted: showIfDue()
+        PrivacyPolicyDialog {}
     }
 }
