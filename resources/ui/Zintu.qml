@@ -22,7 +22,7 @@ ApplicationWindow {
     minimumHeight: 480
     // Names the server shown, so that windows and task bars tell homes apart.
     title: {
-        var view = hostViews.count > root.configuredHosts.currentIndex ? hostViews.itemAt(root.configuredHosts.currentIndex) : null
+        var view = root.shownHostView
         var name = view && view.client && view.client.connected && view.configuredHost ? view.configuredHost.name : ""
         return name.length > 0 ? qsTr("%1 – %2").arg(name).arg(Configuration.appName) : Configuration.appName
     }
@@ -107,6 +107,9 @@ ApplicationWindow {
     // while the window is built.
     readonly property ConfiguredHostsModel configuredHosts: startupConfiguredHosts
     readonly property HostCache knownHosts: startupHostCache
+    // The view of the slot shown; null while the views are made.
+    readonly property Item shownHostView: hostViews.count > configuredHosts.currentIndex
+                                          ? hostViews.itemAt(configuredHosts.currentIndex) : null
 
     // The local network is searched while the slot shown has no server
     // connected: found servers are offered on its servers page.
@@ -114,7 +117,7 @@ ApplicationWindow {
         target: root.knownHosts.discovery
         property: "discovering"
         value: {
-            var view = hostViews.count > root.configuredHosts.currentIndex ? hostViews.itemAt(root.configuredHosts.currentIndex) : null
+            var view = root.shownHostView
             return !(view && view.client && view.client.connected)
         }
     }

@@ -58,8 +58,8 @@ public:
     // reaches objectCallback (int commandId, WireObject params) as the lean
     // parser read it, for replies too large to take apart into variant maps
     // at no cost. All other outcomes (errors, a reply from the cache, a lost
-    // request) still reach callback. During objectCallback the current reply holds every
-    // key of the message but "params".
+    // request) still reach callback. During objectCallback the current reply
+    // holds every key of the message but "params".
     int sendCommand(const QString &method, const QVariantMap &params, QObject *caller, const QString &callback,
                     const QString &objectCallback, const QByteArray &token);
     // As sendCommand(), but always sent to the server.
