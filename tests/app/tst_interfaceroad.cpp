@@ -25,6 +25,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <algorithm>
+
 class TestInterfaceRoad : public InterfaceTest
 {
     Q_OBJECT
@@ -531,6 +533,42 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("serverMainView")));
         disconnect(watch);
         QCOMPARE(pageAtFetch, QStringLiteral("connecting"));
+    }
+
+    // The chargers' section, not shown, neither asks nor is built while the
+    // things come in: it follows once their list is on screen.
+    void theChargersWaitUntilTheFetchedListIsOnScreen()
+    {
+        // The things' section is the one shown after the restart.
+        click(find(QStringLiteral("thingsTab")));
+        QTRY_COMPARE(find(QStringLiteral("sectionTabs"))->property("currentIndex").toInt(), 0);
+        server().holdBack(QStringLiteral("Integrations.GetThings"));
+        const qsizetype held = server().heldRequests().size();
+        QVERIFY(restart());
+        QTRY_VERIFY(server().heldRequests().size() > held);
+        // Counted on the new link only: the closed window's requests may
+        // still be on their way.
+        const int link = server().heldRequests().constLast().connectionId;
+        const auto chargersAsked = [this, link]() {
+            const QList<TestServerRequest> requests =
+                    server().requests(QStringLiteral("ZintuEnergy.GetChargingConfigurations"));
+            return std::count_if(requests.cbegin(), requests.cend(),
+                                 [link](const TestServerRequest &request) { return request.connectionId == link; });
+        };
+        QTRY_VERIFY(find(QStringLiteral("thingsList")));
+        QObject *chargers = find(QStringLiteral("chargersStack"));
+        QVERIFY(chargers);
+        QCOMPARE(chargers->property("depth").toInt(), 0);
+        QCOMPARE(chargersAsked(), 0);
+
+        server().removeHandlers(QStringLiteral("Integrations.GetThings"));
+        const QList<TestServerRequest> requests = server().heldRequests().mid(held);
+        for (const TestServerRequest &request : requests)
+            server().reply(request, server().defaultReply(request));
+        QTRY_COMPARE(chargers->property("depth").toInt(), 1);
+        QVERIFY(find(QStringLiteral("thingsList"))->property("count").toInt() > 0);
+        QCOMPARE(find(QStringLiteral("sectionTabs"))->property("currentIndex").toInt(), 0);
+        QTRY_VERIFY(chargersAsked() > 0);
     }
 
     void removingTheServerInTheDrawerForgetsItsLoginAndCertificate()

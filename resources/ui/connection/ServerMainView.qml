@@ -119,6 +119,12 @@ Page {
         permissions: mainView.client ? mainView.client.permissions : 0
     }
 
+    FetchShown {
+        id: fetchShown
+        engine: mainView.engine
+        window: mainView.Window.window
+    }
+
     ConnectionTexts {
         id: connectionTexts
         client: mainView.client
@@ -327,6 +333,8 @@ Page {
                 // A view made on demand gets its page when first shown:
                 // its charts, requests and models over all things are not
                 // wanted before (they would be built during the first fetch).
+                // Any other view not shown gets its page once the first
+                // fetch is on screen, for the same reason.
                 readonly property bool shown: sections.currentIndex === index
                 property bool made: false
                 function make() {
@@ -339,7 +347,9 @@ Page {
                     push(Qt.resolvedUrl(model.source), properties, StackView.Immediate)
                 }
                 onShownChanged: if (shown) make()
-                Component.onCompleted: if (shown || !model.loadOnDemand) make()
+                readonly property bool due: !model.loadOnDemand && fetchShown.reached
+                onDueChanged: if (due) make()
+                Component.onCompleted: if (shown || due) make()
             }
         }
     }

@@ -5,8 +5,9 @@ import Zintu 1.0
 // The main views of a server, in the order of its tabs (the first four in
 // the places they had before they could be chosen): each one entry (name,
 // title, icon, page document, whether its page takes the stack it opens
-// pages on, and whether its page is made only when first shown), so that
-// adding a view is adding an entry. The ones the user enabled come from a
+// pages on, and whether its page is made only when first shown instead of
+// once the server's first fetch is on screen), so that adding a view is
+// adding an entry. The ones the user enabled come from a
 // proxy over the list.
 QtObject {
     id: mainViews

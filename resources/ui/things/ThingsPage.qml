@@ -58,8 +58,29 @@ FocusScope {
         interfacesModel: interfacesModel
     }
 
+    // The pages opened from here are read when first wanted, or once the
+    // fetched list is on screen: not while it is being made.
+    property var pageComponents: ({})
+    function pageComponent(document) {
+        var component = pageComponents[document]
+        if (!component) {
+            component = Qt.createComponent(document, Component.PreferSynchronous, page)
+            pageComponents[document] = component
+        }
+        return component
+    }
+    FetchShown {
+        engine: page.engine
+        window: page.Window.window
+        onReachedChanged: {
+            page.pageComponent("ThingPage.qml")
+            page.pageComponent("InterfacePage.qml")
+            page.pageComponent("AddThingWizard.qml")
+        }
+    }
+
     function openCategory(name) {
-        page.stack.push(interfacePageComponent, {"interfaceName": name, "engine": page.engine, "stack": page.stack})
+        page.stack.push(pageComponent("InterfacePage.qml"), {"interfaceName": name, "engine": page.engine, "stack": page.stack})
     }
 
     readonly property bool filtered: searchField.text.trim().length > 0 || batteryFilter.checked
@@ -71,7 +92,7 @@ FocusScope {
         if (!thing)
             return
         thingList.focusWanted = thingList.activeFocus
-        page.stack.push(thingPageComponent, {"thing": thing, "engine": page.engine})
+        page.stack.push(pageComponent("ThingPage.qml"), {"thing": thing, "engine": page.engine})
     }
 
     // Back on this page, the keys go where they were, unless they were
@@ -284,16 +305,6 @@ FocusScope {
         engine: page.engine
     }
 
-    Component {
-        id: interfacePageComponent
-        InterfacePage {}
-    }
-
-    Component {
-        id: thingPageComponent
-        ThingPage {}
-    }
-
     // A new thing is set up in a wizard on the section's stack.
     Button {
         objectName: "addThingButton"
@@ -304,11 +315,6 @@ FocusScope {
         icon.source: "qrc:/ui/icons/add.svg"
         text: qsTr("Add thing")
         enabled: page.engine !== null && !page.engine.thingManager.fetchingData
-        onClicked: page.stack.push(addThingWizardComponent, {"engine": page.engine, "stack": page.stack})
-    }
-
-    Component {
-        id: addThingWizardComponent
-        AddThingWizard {}
+        onClicked: page.stack.push(page.pageComponent("AddThingWizard.qml"), {"engine": page.engine, "stack": page.stack})
     }
 }
