@@ -253,28 +253,6 @@ Page {
         }
     }
 
-    // A narrow window puts the sections' names under their icons, small;
-    // many views in a wide one keep them beside their icons, small. Where
-    // the names do not all fit under their icons (many views on a phone,
-    // longer words of another language), the shown section keeps its whole
-    // name and the others show their icons, naming themselves when held.
-    component SectionButton: FittingTabButton {
-        id: sectionButton
-        readonly property bool narrow: sections.narrow
-        readonly property bool crowded: sections.width / Math.max(1, sections.count) < 150
-        display: sections.compact && !checked ? AbstractButton.IconOnly
-                                              : narrow ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
-        leftPadding: narrow ? Style.spacingSmall : undefined
-        rightPadding: narrow ? Style.spacingSmall : undefined
-        // The bar's shares are given here, always: where the bar shares out
-        // the room itself, it drops a width binding of its tabs.
-        width: !sections.compact ? sections.room / Math.max(1, sections.count)
-                                 : checked ? sections.shownWidth
-                                           : (sections.room - sections.shownWidth) / Math.max(1, sections.count - 1)
-        font.pixelSize: narrow || crowded ? Style.fontSizeCaption : Style.fontSizeBody
-        font.capitalization: narrow || crowded ? Font.MixedCase : Font.AllUppercase
-    }
-
     footer: TabBar {
         id: sections
         objectName: "sectionTabs"
@@ -307,10 +285,30 @@ Page {
 
         Repeater {
             model: mainViews.enabled
-            delegate: SectionButton {
+            // A narrow window puts the sections' names under their icons,
+            // small; many views in a wide one keep them beside their icons,
+            // small. Where the names do not all fit under their icons (many
+            // views on a phone, longer words of another language), the shown
+            // section keeps its whole name and the others show their icons,
+            // naming themselves when held.
+            delegate: FittingTabButton {
                 objectName: model.name + "Tab"
                 text: model.title
                 icon.source: model.icon
+                readonly property bool narrow: sections.narrow
+                readonly property bool crowded: sections.width / Math.max(1, sections.count) < 150
+                display: sections.compact && !checked ? AbstractButton.IconOnly
+                                                      : narrow ? AbstractButton.TextUnderIcon : AbstractButton.TextBesideIcon
+                leftPadding: narrow ? Style.spacingSmall : undefined
+                rightPadding: narrow ? Style.spacingSmall : undefined
+                // The bar's shares are given here, always: where the bar
+                // shares out the room itself, it drops a width binding of
+                // its tabs.
+                width: !sections.compact ? sections.room / Math.max(1, sections.count)
+                                         : checked ? sections.shownWidth
+                                                   : (sections.room - sections.shownWidth) / Math.max(1, sections.count - 1)
+                font.pixelSize: narrow || crowded ? Style.fontSizeCaption : Style.fontSizeBody
+                font.capitalization: narrow || crowded ? Font.MixedCase : Font.AllUppercase
             }
         }
     }
