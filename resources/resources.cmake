@@ -44,6 +44,8 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/NfcWritePage.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/ParamEditor.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/things/LoggingSwitch.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/SectionLabel.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/RemoveThingDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingsPage.qml
@@ -164,6 +166,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/ConfirmationDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/DateTimePicker.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/TimeWheel.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Dim.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Feedback.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/FittingMenu.qml

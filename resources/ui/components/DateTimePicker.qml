@@ -26,51 +26,6 @@ ModalDialog {
 
     signal picked(var dateTime)
 
-    // A wheel of the time of day: the mouse wheel and the touchpad turn it a
-    // value per notch, and a click on a value beside the middle takes it.
-    component TimeWheel: Tumbler {
-        id: wheel
-
-        // Touchpads scroll in small steps; they add up to notches.
-        property real pendingDelta: 0
-
-        Layout.preferredHeight: 120
-        Layout.preferredWidth: 56
-        visibleItemCount: 3
-        activeFocusOnTab: true
-
-        WheelHandler {
-            acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
-            onWheel: function(event) {
-                wheel.pendingDelta += event.angleDelta.y
-                var notches = Math.trunc(wheel.pendingDelta / 120)
-                if (notches === 0)
-                    return
-                wheel.pendingDelta -= notches * 120
-                // Turning the wheel away brings the earlier values, as
-                // scrolling a list up does.
-                wheel.currentIndex = ((wheel.currentIndex - notches) % wheel.count + wheel.count) % wheel.count
-            }
-        }
-
-        delegate: Component {
-            Label {
-                required property int index
-                required property var modelData
-                text: picker.two(modelData)
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.pixelSize: Style.fontSizeTitle
-                opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
-                color: Tumbler.tumbler.activeFocus && Tumbler.displacement === 0 ? Style.accentColor : Style.foregroundColor
-
-                TapHandler {
-                    onTapped: wheel.currentIndex = index
-                }
-            }
-        }
-    }
-
     function openAt(dateTime) {
         var shown = dateTime && !isNaN(dateTime.getTime()) ? dateTime : new Date()
         day = new Date(shown.getFullYear(), shown.getMonth(), shown.getDate())

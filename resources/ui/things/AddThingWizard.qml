@@ -327,16 +327,10 @@ FocusScope {
                 model: classes
                 ScrollBar.vertical: ScrollBar {}
                 section.property: "baseInterface"
-                section.delegate: Label {
+                section.delegate: SectionLabel {
                     width: classList.width
-                    topPadding: Style.spacingLarge
-                    bottomPadding: Style.spacingSmall
-                    leftPadding: Style.spacingLarge
                     text: formatter.groupName(section)
                     textFormat: Text.PlainText
-                    font.bold: true
-                    font.pixelSize: Style.fontSizeBody
-                    color: Style.accentColor
                 }
                 delegate: ItemDelegate {
                     id: classRow

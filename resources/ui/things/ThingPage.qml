@@ -150,14 +150,8 @@ FocusScope {
             footer: linksAndLogging
 
             section.property: "type"
-            section.delegate: Label {
+            section.delegate: SectionLabel {
                 width: rows.width
-                topPadding: Style.spacingLarge
-                bottomPadding: Style.spacingSmall
-                leftPadding: Style.spacingLarge
-                font.bold: true
-                font.pixelSize: Style.fontSizeBody
-                color: Style.accentColor
                 text: Number(section) === ThingModel.TypeStateType ? qsTr("States")
                       : Number(section) === ThingModel.TypeActionType ? qsTr("Actions") : qsTr("Events")
             }
@@ -339,56 +333,6 @@ FocusScope {
         analogOutputs: true
     }
 
-    component SectionLabel: Label {
-        topPadding: Style.spacingLarge
-        bottomPadding: Style.spacingSmall
-        leftPadding: Style.spacingLarge
-        font.bold: true
-        font.pixelSize: Style.fontSizeBody
-        color: Style.accentColor
-    }
-
-    // One switch for whether the server logs a state, event or action.
-    component LoggingSwitch: SwitchDelegate {
-        id: loggingSwitch
-        property var typeId
-        property var loggedIds
-        property string kind: ""
-        // The type's name comes from the server: a plain label, never the
-        // switch's own text.
-        property string label: ""
-        // Read again whenever the thing's list of logged ids changes.
-        readonly property bool logged: loggedIds !== undefined && page.thing !== null
-                                       && (kind === "state" ? page.thing.logsStateType(typeId)
-                                           : kind === "event" ? page.thing.logsEventType(typeId)
-                                                              : page.thing.logsActionType(typeId))
-        checked: logged
-        Accessible.name: label
-        // A fixed word of the control's own, never drawn (the label is):
-        // without a text the control would centre its switch.
-        text: qsTr("Logged")
-        contentItem: Label {
-            text: loggingSwitch.label
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
-            rightPadding: loggingSwitch.indicator.width + loggingSwitch.spacing
-        }
-        onToggled: {
-            var tm = page.engine ? page.engine.thingManager : null
-            if (tm && page.thing) {
-                if (kind === "state")
-                    tm.setStateLogging(page.thing.id, typeId, checked)
-                else if (kind === "event")
-                    tm.setEventLogging(page.thing.id, typeId, checked)
-                else
-                    tm.setActionLogging(page.thing.id, typeId, checked)
-            }
-            // The server's answer sets it: the thing comes again.
-            checked = Qt.binding(function() { return loggingSwitch.logged })
-        }
-    }
-
     Component {
         id: linksAndLogging
         Column {
@@ -534,6 +478,8 @@ FocusScope {
                     required property string displayName
                     objectName: "logState_" + name
                     width: parent.width
+                    engine: page.engine
+                    thing: page.thing
                     kind: "state"
                     typeId: page.thing.thingClass.stateTypes.findByName(name).id
                     loggedIds: page.thing ? page.thing.loggedStateTypeIds : []
@@ -547,6 +493,8 @@ FocusScope {
                     required property string displayName
                     objectName: "logEvent_" + name
                     width: parent.width
+                    engine: page.engine
+                    thing: page.thing
                     kind: "event"
                     typeId: page.thing.thingClass.eventTypes.findByName(name).id
                     loggedIds: page.thing ? page.thing.loggedEventTypeIds : []
@@ -560,6 +508,8 @@ FocusScope {
                     required property string displayName
                     objectName: "logAction_" + name
                     width: parent.width
+                    engine: page.engine
+                    thing: page.thing
                     kind: "action"
                     typeId: page.thing.thingClass.actionTypes.findByName(name).id
                     loggedIds: page.thing ? page.thing.loggedActionTypeIds : []

@@ -263,16 +263,10 @@ FocusScope {
             ScrollBar.vertical: ScrollBar {}
 
             section.property: "baseInterface"
-            section.delegate: Label {
+            section.delegate: SectionLabel {
                 width: thingList.width
-                topPadding: Style.spacingLarge
-                bottomPadding: Style.spacingSmall
-                leftPadding: Style.spacingLarge
                 text: formatter.groupName(section)
                 textFormat: Text.PlainText
-                font.bold: true
-                font.pixelSize: Style.fontSizeBody
-                color: Style.accentColor
             }
 
             delegate: ThingRow {
