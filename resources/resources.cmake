@@ -69,9 +69,13 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/logs/LogRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/logs/Sources.js
         ${ZINTU_RESOURCES_DIR}/ui/rules/RuleEditorPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleSectionHeader.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RulePartRow.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/RuleEmptyNote.qml
         ${ZINTU_RESOURCES_DIR}/ui/rules/RulePartDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/rules/TimeItemDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/rules/TemplateRoadPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rules/TemplateTimeItemButton.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/ThingTagsMenu.qml
         ${ZINTU_RESOURCES_DIR}/ui/things/IrrigationOneShot.qml

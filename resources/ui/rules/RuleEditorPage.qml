@@ -200,117 +200,6 @@ Item {
         }
     }
 
-    component SectionHeader: RowLayout {
-        id: sectionHeader
-        property string text: ""
-        property bool active: true
-        property string buttonName: ""
-        signal add()
-        Layout.fillWidth: true
-        Layout.topMargin: Style.spacing
-        Label {
-            Layout.fillWidth: true
-            text: sectionHeader.text
-            font.bold: true
-            color: Style.accentColor
-        }
-        ToolButton {
-            objectName: sectionHeader.buttonName
-            text: "+"
-            font.pixelSize: Style.fontSizeTitle
-            enabled: sectionHeader.active
-            onClicked: sectionHeader.add()
-        }
-    }
-
-    component PartRow: RowLayout {
-        id: partRow
-        property string text: ""
-        property string removeName: ""
-        signal remove()
-        Layout.fillWidth: true
-        Label {
-            Layout.fillWidth: true
-            text: partRow.text
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-        }
-        ToolButton {
-            objectName: partRow.removeName
-            icon.source: "qrc:/ui/icons/delete.svg"
-            onClicked: partRow.remove()
-        }
-    }
-
-    // One row of the condition tree: a group with its operator and its
-    // buttons, or one condition; indented by its depth in the tree.
-    component ConditionRow: RowLayout {
-        id: conditionRow
-        required property var modelData
-        readonly property string path: modelData.path
-        readonly property string name: path === "" ? "top" : path
-        signal addCondition()
-        signal addGroup()
-        signal joinWithAny(bool any)
-        signal remove()
-        Layout.fillWidth: true
-        Layout.leftMargin: modelData.depth * Style.spacingLarge
-        spacing: Style.spacingSmall
-
-        ComboBox {
-            objectName: "conditionOperator_" + conditionRow.name
-            visible: conditionRow.modelData.group
-            implicitContentWidthPolicy: ComboBox.WidestText
-            model: [qsTr("All of these"), qsTr("Any of these")]
-            currentIndex: conditionRow.modelData.any ? 1 : 0
-            Accessible.name: qsTr("How the conditions of this group join")
-            // The rows are built anew: change the tree once the pick is done.
-            onActivated: index => conditionRow.joinWithAny(index === 1)
-        }
-        Label {
-            Layout.fillWidth: true
-            visible: !conditionRow.modelData.group || conditionRow.modelData.empty
-            text: conditionRow.modelData.group ? qsTr("No condition yet") : conditionRow.modelData.text
-            textFormat: Text.PlainText
-            wrapMode: Text.WordWrap
-            color: conditionRow.modelData.group ? Style.secondaryColor : Style.foregroundColor
-        }
-        Item {
-            Layout.fillWidth: true
-            visible: conditionRow.modelData.group && !conditionRow.modelData.empty
-        }
-        ToolButton {
-            objectName: "addConditionIn_" + conditionRow.name
-            visible: conditionRow.modelData.group
-            icon.source: "qrc:/ui/icons/add.svg"
-            Accessible.name: qsTr("Add a condition to this group")
-            ToolTip.visible: hovered
-            ToolTip.text: Accessible.name
-            onClicked: conditionRow.addCondition()
-        }
-        ToolButton {
-            objectName: "addGroupIn_" + conditionRow.name
-            visible: conditionRow.modelData.group
-            icon.source: "qrc:/ui/icons/group.svg"
-            Accessible.name: qsTr("Add a group to this group")
-            ToolTip.visible: hovered
-            ToolTip.text: Accessible.name
-            onClicked: conditionRow.addGroup()
-        }
-        ToolButton {
-            objectName: "removeCondition_" + conditionRow.name + (conditionRow.modelData.own ? "_own" : "")
-            icon.source: "qrc:/ui/icons/delete.svg"
-            Accessible.name: conditionRow.modelData.group ? qsTr("Remove this group") : qsTr("Remove this condition")
-            onClicked: conditionRow.remove()
-        }
-    }
-
-    component EmptyNote: Label {
-        Layout.fillWidth: true
-        color: Style.secondaryColor
-        text: qsTr("None")
-    }
-
     ScrollView {
         anchors.fill: parent
         contentWidth: availableWidth
@@ -370,7 +259,7 @@ Item {
                 tracker: saveReplies
             }
 
-            SectionHeader {
+            RuleSectionHeader {
                 text: qsTr("When")
                 active: page.rule !== null
                 buttonName: "addEventButton"
@@ -379,15 +268,15 @@ Item {
             Repeater {
                 objectName: "eventRows"
                 model: page.rule ? page.rule.eventDescriptors : null
-                delegate: PartRow {
+                delegate: RulePartRow {
                     text: page.revision >= 0 ? texts.eventText(page.rule.eventDescriptors.get(index)) : ""
                     removeName: "removeEvent"
                     onRemove: page.removePart(page.rule.eventDescriptors, "removeEventDescriptor", index)
                 }
             }
-            EmptyNote { visible: page.rule !== null && page.rule.eventDescriptors.count === 0 }
+            RuleEmptyNote { visible: page.rule !== null && page.rule.eventDescriptors.count === 0 }
 
-            SectionHeader {
+            RuleSectionHeader {
                 text: qsTr("Only if")
                 active: page.rule !== null
                 buttonName: "addConditionButton"
@@ -396,21 +285,74 @@ Item {
             Repeater {
                 objectName: "conditionRows"
                 model: conditions.rows
-                // The rows are built anew on every change: nothing of a row
-                // runs after the change it asks for.
-                delegate: ConditionRow {
-                    onAddCondition: page.openConditionDialog(path)
-                    onAddGroup: conditions.addGroup(path)
-                    onJoinWithAny: any => {
-                        const group = path
-                        Qt.callLater(() => conditions.setAny(group, any))
+                // One row of the condition tree: a group with its operator
+                // and its buttons, or one condition; indented by its depth in
+                // the tree. The rows are built anew on every change: nothing
+                // of a row runs after the change it asks for.
+                delegate: RowLayout {
+                    id: conditionRow
+                    required property var modelData
+                    readonly property string path: modelData.path
+                    readonly property string name: path === "" ? "top" : path
+                    Layout.fillWidth: true
+                    Layout.leftMargin: modelData.depth * Style.spacingLarge
+                    spacing: Style.spacingSmall
+
+                    ComboBox {
+                        objectName: "conditionOperator_" + conditionRow.name
+                        visible: conditionRow.modelData.group
+                        implicitContentWidthPolicy: ComboBox.WidestText
+                        model: [qsTr("All of these"), qsTr("Any of these")]
+                        currentIndex: conditionRow.modelData.any ? 1 : 0
+                        Accessible.name: qsTr("How the conditions of this group join")
+                        // The rows are built anew: change the tree once the pick
+                        // is done.
+                        onActivated: index => {
+                            const group = conditionRow.path
+                            Qt.callLater(() => conditions.setAny(group, index === 1))
+                        }
                     }
-                    onRemove: conditions.remove(path, modelData.own)
+                    Label {
+                        Layout.fillWidth: true
+                        visible: !conditionRow.modelData.group || conditionRow.modelData.empty
+                        text: conditionRow.modelData.group ? qsTr("No condition yet") : conditionRow.modelData.text
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        color: conditionRow.modelData.group ? Style.secondaryColor : Style.foregroundColor
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                        visible: conditionRow.modelData.group && !conditionRow.modelData.empty
+                    }
+                    ToolButton {
+                        objectName: "addConditionIn_" + conditionRow.name
+                        visible: conditionRow.modelData.group
+                        icon.source: "qrc:/ui/icons/add.svg"
+                        Accessible.name: qsTr("Add a condition to this group")
+                        ToolTip.visible: hovered
+                        ToolTip.text: Accessible.name
+                        onClicked: page.openConditionDialog(conditionRow.path)
+                    }
+                    ToolButton {
+                        objectName: "addGroupIn_" + conditionRow.name
+                        visible: conditionRow.modelData.group
+                        icon.source: "qrc:/ui/icons/group.svg"
+                        Accessible.name: qsTr("Add a group to this group")
+                        ToolTip.visible: hovered
+                        ToolTip.text: Accessible.name
+                        onClicked: conditions.addGroup(conditionRow.path)
+                    }
+                    ToolButton {
+                        objectName: "removeCondition_" + conditionRow.name + (conditionRow.modelData.own ? "_own" : "")
+                        icon.source: "qrc:/ui/icons/delete.svg"
+                        Accessible.name: conditionRow.modelData.group ? qsTr("Remove this group") : qsTr("Remove this condition")
+                        onClicked: conditions.remove(conditionRow.path, conditionRow.modelData.own)
+                    }
                 }
             }
             RowLayout {
                 Layout.fillWidth: true
-                EmptyNote { visible: page.rule !== null && page.rule.stateEvaluator === null }
+                RuleEmptyNote { visible: page.rule !== null && page.rule.stateEvaluator === null }
                 Button {
                     objectName: "addConditionGroupButton"
                     flat: true
@@ -421,7 +363,7 @@ Item {
                 }
             }
 
-            SectionHeader {
+            RuleSectionHeader {
                 text: qsTr("Do")
                 active: page.rule !== null
                 buttonName: "addActionButton"
@@ -430,15 +372,15 @@ Item {
             Repeater {
                 objectName: "actionRows"
                 model: page.rule ? page.rule.actions : null
-                delegate: PartRow {
+                delegate: RulePartRow {
                     text: page.revision >= 0 ? texts.actionText(page.rule.actions.get(index)) : ""
                     removeName: "removeAction"
                     onRemove: page.removePart(page.rule.actions, "removeRuleAction", index)
                 }
             }
-            EmptyNote { visible: page.rule !== null && page.rule.actions.count === 0 }
+            RuleEmptyNote { visible: page.rule !== null && page.rule.actions.count === 0 }
 
-            SectionHeader {
+            RuleSectionHeader {
                 text: qsTr("Afterwards do")
                 active: page.rule !== null
                 buttonName: "addExitActionButton"
@@ -447,15 +389,15 @@ Item {
             Repeater {
                 objectName: "exitActionRows"
                 model: page.rule ? page.rule.exitActions : null
-                delegate: PartRow {
+                delegate: RulePartRow {
                     text: page.revision >= 0 ? texts.actionText(page.rule.exitActions.get(index)) : ""
                     removeName: "removeExitAction"
                     onRemove: page.removePart(page.rule.exitActions, "removeRuleAction", index)
                 }
             }
-            EmptyNote { visible: page.rule !== null && page.rule.exitActions.count === 0 }
+            RuleEmptyNote { visible: page.rule !== null && page.rule.exitActions.count === 0 }
 
-            SectionHeader {
+            RuleSectionHeader {
                 text: qsTr("Time spans")
                 active: page.rule !== null
                 buttonName: "addCalendarItemButton"
@@ -467,13 +409,13 @@ Item {
             Repeater {
                 objectName: "calendarRows"
                 model: page.rule ? page.rule.timeDescriptor.calendarItems : null
-                delegate: PartRow {
+                delegate: RulePartRow {
                     text: page.revision >= 0 ? texts.calendarText(page.rule.timeDescriptor.calendarItems.get(index)) : ""
                     removeName: "removeCalendarItem"
                     onRemove: page.removePart(page.rule.timeDescriptor.calendarItems, "removeCalendarItem", index)
                 }
             }
-            SectionHeader {
+            RuleSectionHeader {
                 text: qsTr("Points in time")
                 active: page.rule !== null
                 buttonName: "addTimeEventButton"
@@ -485,7 +427,7 @@ Item {
             Repeater {
                 objectName: "timeEventRows"
                 model: page.rule ? page.rule.timeDescriptor.timeEventItems : null
-                delegate: PartRow {
+                delegate: RulePartRow {
                     text: page.revision >= 0 ? texts.timeEventText(page.rule.timeDescriptor.timeEventItems.get(index)) : ""
                     removeName: "removeTimeEvent"
                     onRemove: page.removePart(page.rule.timeDescriptor.timeEventItems, "removeTimeEventItem", index)

@@ -165,7 +165,7 @@ Item {
             }
             Repeater {
                 model: filler.choosing ? [] : filler.calendarItems
-                delegate: PartButton {
+                delegate: TemplateTimeItemButton {
                     text: page.timeRevision >= 0 ? texts.calendarText(modelData) : ""
                     enabled: page.ruleTemplate.timeDescriptorTemplate.calendarItemTemplates.get(index).editable
                     onClicked: {
@@ -178,7 +178,7 @@ Item {
             }
             Repeater {
                 model: filler.choosing ? [] : filler.timeEventItems
-                delegate: PartButton {
+                delegate: TemplateTimeItemButton {
                     text: page.timeRevision >= 0 ? texts.timeEventText(modelData) : ""
                     enabled: page.ruleTemplate.timeDescriptorTemplate.timeEventItemTemplates.get(index).editable
                     onClicked: {
@@ -197,10 +197,5 @@ Item {
                 onClicked: page.review()
             }
         }
-    }
-
-    component PartButton: ItemDelegate {
-        Layout.fillWidth: true
-        icon.source: "qrc:/ui/icons/edit.svg"
     }
 }
