@@ -118,10 +118,13 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/evdash/EvDashSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidEnrollmentPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidSettingsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTimeLimitBox.qml
         ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTagFields.qml
         ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTagPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/rfid/RfidTagsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/ngw/NgwLanPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/ngw/NgwFieldName.qml
+        ${ZINTU_RESOURCES_DIR}/ui/ngw/NgwFieldValue.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ThemeDialog.qml
         ${ZINTU_RESOURCES_DIR}/ui/network/ManualConnectionDialog.qml
@@ -154,6 +157,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/settings/TopicFilterList.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/ServerLoggingPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/DeveloperToolsPage.qml
+        ${ZINTU_RESOURCES_DIR}/ui/settings/DeveloperCopyRow.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/PluginsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/settings/PluginSettingsPage.qml
         ${ZINTU_RESOURCES_DIR}/ui/scripts/ScriptsPage.qml

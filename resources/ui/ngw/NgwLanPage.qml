@@ -193,31 +193,22 @@ Item {
                     columnSpacing: Style.spacingLarge
                     rowSpacing: Style.spacingSmall
 
-                    component Name: Label {
-                        color: Style.secondaryColor
-                    }
-                    component Value: Label {
-                        Layout.fillWidth: true
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WrapAnywhere
-                    }
-
-                    Name { text: qsTr("LAN interface") }
-                    Value { objectName: "ngwLanInterface"; text: ngw.lanInterface || "–" }
-                    Name { text: qsTr("Internet through") }
-                    Value { objectName: "ngwWanInterface"; text: ngw.wanInterface || "–" }
-                    Name { text: qsTr("Subnet") }
-                    Value { objectName: "ngwLanCidr"; text: ngw.lanCidr || "–" }
-                    Name { text: qsTr("Server's address") }
-                    Value { objectName: "ngwLanAddress"; text: ngw.lanAddress || "–" }
-                    Name { text: qsTr("Addresses handed out") }
-                    Value {
+                    NgwFieldName { text: qsTr("LAN interface") }
+                    NgwFieldValue { objectName: "ngwLanInterface"; text: ngw.lanInterface || "–" }
+                    NgwFieldName { text: qsTr("Internet through") }
+                    NgwFieldValue { objectName: "ngwWanInterface"; text: ngw.wanInterface || "–" }
+                    NgwFieldName { text: qsTr("Subnet") }
+                    NgwFieldValue { objectName: "ngwLanCidr"; text: ngw.lanCidr || "–" }
+                    NgwFieldName { text: qsTr("Server's address") }
+                    NgwFieldValue { objectName: "ngwLanAddress"; text: ngw.lanAddress || "–" }
+                    NgwFieldName { text: qsTr("Addresses handed out") }
+                    NgwFieldValue {
                         objectName: "ngwDhcpRange"
                         text: ngw.dhcpStart.length > 0 || ngw.dhcpEnd.length > 0
                               ? qsTr("%1 to %2").arg(ngw.dhcpStart).arg(ngw.dhcpEnd) : "–"
                     }
-                    Name { text: qsTr("Ports of the server's services") }
-                    Value {
+                    NgwFieldName { text: qsTr("Ports of the server's services") }
+                    NgwFieldValue {
                         objectName: "ngwPorts"
                         text: ngw.configuredGatewayPorts.length > 0 ? ngw.configuredGatewayPorts.join(", ") : "–"
                     }

@@ -51,17 +51,6 @@ Item {
         }
     }
 
-    component LimitBox: SpinBox {
-        from: 0
-        to: 86400
-        editable: true
-        textFromValue: function(value) { return value === 0 ? qsTr("No limit") : qsTr("%1 s").arg(value) }
-        valueFromText: function(text) {
-            var seconds = parseInt(text)
-            return isNaN(seconds) ? 0 : Math.max(0, Math.min(86400, seconds))
-        }
-    }
-
     Flickable {
         anchors.fill: parent
         contentHeight: column.implicitHeight + 2 * Style.pageMargin
@@ -103,7 +92,7 @@ Item {
                     wrapMode: Text.WordWrap
                     text: qsTr("An accepted tag's authorisation expires when no vehicle is plugged in within this time.")
                 }
-                LimitBox {
+                RfidTimeLimitBox {
                     id: plugInBox
                     objectName: "rfidPlugInTimeoutBox"
                 }
@@ -118,7 +107,7 @@ Item {
                     wrapMode: Text.WordWrap
                     text: qsTr("A plugged-in vehicle's authorisation expires when no valid tag is presented within this time.")
                 }
-                LimitBox {
+                RfidTimeLimitBox {
                     id: authorizationBox
                     objectName: "rfidAuthorizationTimeoutBox"
                 }
@@ -133,7 +122,7 @@ Item {
                     wrapMode: Text.WordWrap
                     text: qsTr("A charger waits this long for a new tag to be presented.")
                 }
-                LimitBox {
+                RfidTimeLimitBox {
                     id: enrollmentBox
                     objectName: "rfidEnrollmentTimeoutBox"
                 }

@@ -54,39 +54,6 @@ Item {
         permissions: page.engine ? page.engine.jsonRpcClient.permissions : 0
     }
 
-    // A text that can be copied, and the answer to copying it beside its
-    // button.
-    component CopyRow: RowLayout {
-        id: row
-        property string text: ""
-        property string copyName: ""
-        Layout.fillWidth: true
-        spacing: Style.spacing
-
-        // A link is long on a narrow screen: all of it shows.
-        Label {
-            Layout.fillWidth: true
-            text: row.text
-            textFormat: Text.PlainText
-            wrapMode: Text.WrapAnywhere
-            font.pixelSize: Style.fontSizeLarge
-        }
-        Label {
-            objectName: row.copyName + "Note"
-            visible: page.copiedText === row.text
-            text: qsTr("Copied")
-            color: Style.accentColor
-        }
-        ToolButton {
-            objectName: row.copyName
-            icon.source: "qrc:/ui/icons/copy.svg"
-            Accessible.name: qsTr("Copy")
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Copy")
-            onClicked: page.copy(row.text)
-        }
-    }
-
     Flickable {
         objectName: "developerToolsFlickable"
         anchors.fill: parent
@@ -134,9 +101,11 @@ Item {
                             elide: Text.ElideRight
                             color: Style.secondaryColor
                         }
-                        CopyRow {
+                        DeveloperCopyRow {
                             text: modelData.address
                             copyName: "copyAddressButton"
+                            copiedText: page.copiedText
+                            onCopyRequested: page.copy(text)
                         }
                     }
                 }
@@ -176,10 +145,12 @@ Item {
                         color: Style.secondaryColor
                         text: qsTr("Open in a browser on the server's network:")
                     }
-                    CopyRow {
+                    DeveloperCopyRow {
                         objectName: "debugServerUrl"
                         text: page.debugUrl
                         copyName: "copyDebugUrlButton"
+                        copiedText: page.copiedText
+                        onCopyRequested: page.copy(text)
                     }
                     Button {
                         objectName: "openDebugInterfaceButton"
