@@ -4,6 +4,7 @@
 // that need a root document of the test's own start the probe, which runs
 // the program's start-up with that document and without network discovery.
 
+#include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -55,6 +56,25 @@ Item {
 }
 )";
 
+// Reads every document it is given (DOCUMENTS below), says which do not
+// load, and quits.
+const char *const compilingRootDocument = R"(
+import QtQuick
+
+Item {
+    Component.onCompleted: {
+        const documents = DOCUMENTS
+        for (const document of documents) {
+            const component = Qt.createComponent(document)
+            if (component.status !== Component.Ready)
+                console.warn("NOT-READY " + document + " " + component.errorString())
+        }
+        console.warn("COMPILED " + documents.length)
+        Qt.exit(0)
+    }
+}
+)";
+
 // Where the program is started: offscreen, or on a desktop platform without
 // a display to open.
 enum class Platform { Offscreen, None };
@@ -71,9 +91,11 @@ private:
     // Each run gets its own home, settings and cache. Without a root
     // document the program itself runs.
     static Run run(const QStringList &arguments, const QString &rootDocument = QString(),
-                   const QByteArray &imModule = QByteArray(), Platform display = Platform::Offscreen)
+                   const QByteArray &imModule = QByteArray(), Platform display = Platform::Offscreen,
+                   const QTemporaryDir *keptHome = nullptr)
     {
-        QTemporaryDir home;
+        QTemporaryDir ownHome;
+        const QTemporaryDir &home = keptHome ? *keptHome : ownHome;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
@@ -88,6 +110,9 @@ private:
             environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         }
         environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+        // What the disk cache refuses is told; the rest of the program's
+        // logging stays as it is.
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.qml.diskcache.debug=true"));
         environment.remove(QStringLiteral("QT_IM_MODULE"));
         if (!rootDocument.isEmpty())
             environment.insert(QStringLiteral("STARTUP_PROBE_ROOT_DOCUMENT"), rootDocument);
@@ -332,6 +357,43 @@ private slots:
         QVERIFY(!machineId.isEmpty());
         QVERIFY(!result.standardError.contains(QString::fromUtf8(machineId)));
         QVERIFY(result.standardError.contains(QStringLiteral("Machine uid: (shown at the debug level)")));
+    }
+
+    // A second start reads every interface document from the disk cache
+    // the first start wrote. Qt 6.4 never takes a document that declares an
+    // inline component from there: it is compiled anew at every start.
+    void everyDocumentIsReadFromTheDiskCacheOnTheNextStart()
+    {
+        QStringList documentUrls;
+        const QDir interfaceDocuments(QStringLiteral(INTERFACE_DOCUMENTS_DIR));
+        QDirIterator files(interfaceDocuments.path(), {QStringLiteral("*.qml")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+            documentUrls << QStringLiteral("\"qrc:/ui/%1\"").arg(interfaceDocuments.relativeFilePath(files.next()));
+        QVERIFY(documentUrls.size() > 100);
+        QByteArray text(compilingRootDocument);
+        text.replace("DOCUMENTS", "[" + documentUrls.join(QLatin1Char(',')).toUtf8() + "]");
+        const QString path = documents.filePath(QStringLiteral("Compiling.qml"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+
+        const auto linesWith = [](const Run &result, const QString &word) {
+            return result.standardError.split(QLatin1Char('\n')).filter(word).join(QLatin1Char('\n'));
+        };
+        QTemporaryDir home;
+        for (const bool second : {false, true}) {
+            const Run result = run({}, path, QByteArray(), Platform::Offscreen, &home);
+            QCOMPARE(result.exitCode, 0);
+            QVERIFY2(result.standardError.contains(QStringLiteral("COMPILED %1").arg(documentUrls.size())),
+                     qPrintable(result.standardError.right(2000)));
+            QVERIFY2(linesWith(result, QStringLiteral("NOT-READY")).isEmpty(),
+                     qPrintable(linesWith(result, QStringLiteral("NOT-READY"))));
+            if (second)
+                QVERIFY2(linesWith(result, QStringLiteral("diskcache")).isEmpty(),
+                         qPrintable(linesWith(result, QStringLiteral("diskcache"))));
+        }
     }
 
     void aRootDocumentThatDoesNotLoadEndsTheProgram_data()
