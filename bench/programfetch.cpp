@@ -84,8 +84,8 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <functional>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -423,32 +423,30 @@ private:
 
     // With a latency, the reply leaves that long after the request came, as
     // over a distant link or from a busy server.
+    // Answers with what reply() makes, now or after the latency.
+    TestServerReply answer(const TestServerRequest &request, const std::function<TestServerReply()> &reply)
+    {
+        if (m_latencyMs <= 0)
+            return reply();
+        QTimer::singleShot(m_latencyMs, this, [this, request, reply]() { server().reply(request, reply()); });
+        return TestServerReply::none();
+    }
+
     void serve(const QString &method, const QByteArray &params)
     {
         server().setHandler(method, [this, method, params](const TestServerRequest &request) {
-            if (m_latencyMs <= 0) {
+            return answer(request, [this, method, params, request]() {
                 m_pendingReply = method;
                 return TestServerReply::raw(FetchBaseline::replyMessage(params, request.commandId()));
-            }
-            QTimer::singleShot(m_latencyMs, this, [this, method, params, request]() {
-                m_pendingReply = method;
-                server().reply(request, TestServerReply::raw(FetchBaseline::replyMessage(params, request.commandId())));
             });
-            return TestServerReply::none();
         });
     }
-
 
     // The server's own reply, after the latency.
     void delay(const QString &method)
     {
         server().setHandler(method, [this](const TestServerRequest &request) {
-            if (m_latencyMs <= 0)
-                return server().defaultReply(request);
-            QTimer::singleShot(m_latencyMs, this, [this, request]() {
-                server().reply(request, server().defaultReply(request));
-            });
-            return TestServerReply::none();
+            return answer(request, [this, request]() { return server().defaultReply(request); });
         });
     }
 

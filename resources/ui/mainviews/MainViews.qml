@@ -7,8 +7,8 @@ import Zintu 1.0
 // title, icon, page document, whether its page takes the stack it opens
 // pages on, and whether its page is made only when first shown instead of
 // once the server's first fetch is on screen), so that adding a view is
-// adding an entry. The ones the user enabled come from a
-// proxy over the list.
+// adding an entry. The ones the user enabled come from a proxy over the
+// list.
 QtObject {
     id: mainViews
 
