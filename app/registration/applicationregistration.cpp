@@ -23,6 +23,7 @@
 #include "utils/mouseobserver.h"
 #include "utils/privacypolicyhelper.h"
 #include "utils/qhashqml.h"
+#include "utils/stillpicture.h"
 #include "utils/webaddresses.h"
 
 #include <QtQml>
@@ -72,6 +73,7 @@ void registerApplicationTypes()
     qmlRegisterType<QHashQml>(utilsUri, 1, 0, "QHash");
     qmlRegisterType<InputNavigation>(utilsUri, 1, 0, "InputNavigation");
     qmlRegisterType<MouseObserver>(uri, 1, 0, "MouseObserver");
+    qmlRegisterType<StillPicture>(uri, 1, 0, "StillPicture");
 
     qmlRegisterType<ConfiguredHostsModel>(uri, 1, 0, "ConfiguredHostsModel");
     qmlRegisterType<ConfiguredHostsProxyModel>(uri, 1, 0, "ConfiguredHostsProxyModel");

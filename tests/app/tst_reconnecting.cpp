@@ -8,6 +8,7 @@
 #include "connection/session/jsonrpcclient.h"
 #include "connection/transport/zintuconnection.h"
 #include "engine/engine.h"
+#include "utils/stillpicture.h"
 
 #include <QQuickItem>
 #include <QTcpServer>
@@ -41,6 +42,15 @@ private:
         QTRY_VERIFY(bar->isVisible());
     }
 
+    // What the window shows of the item now.
+    QImage sectionsAsDrawn(QQuickItem *sections)
+    {
+        const QImage whole = window()->grabWindow();
+        const qreal ratio = whole.devicePixelRatio();
+        const QRectF area = sections->mapRectToScene(sections->boundingRect());
+        return whole.copy(QRect((area.topLeft() * ratio).toPoint(), (area.size() * ratio).toSize()));
+    }
+
     void waitForTheReconnect()
     {
         QQuickItem *bar = item(QStringLiteral("reconnectingBar"));
@@ -69,6 +79,11 @@ private slots:
         QObject *thingPage = topPage();
         QSignalSpy pageChanges(hostView(), SIGNAL(pageChanged()));
         const int hellos = server().requestCount(QStringLiteral("JSONRPC.Hello"));
+        auto *picture = qobject_cast<StillPicture *>(find(QStringLiteral("sectionsPicture")));
+        QVERIFY(picture);
+        QVERIFY(!picture->taken());
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+        const QImage before = sectionsAsDrawn(picture->sourceItem());
 
         // The picture is taken before the server answers again.
         TestServerRequest heldHello;
@@ -80,8 +95,11 @@ private slots:
         QCOMPARE(page(), QStringLiteral("main"));
         QCOMPARE(thingsStack()->property("depth").toInt(), 2);
         QCOMPARE(topPage(), thingPage);
-        // The last picture stays, and nothing takes input meanwhile.
-        QVERIFY(!find(QStringLiteral("sectionsPicture"))->property("live").toBool());
+        // The page as it was stays in view, though the models behind it are
+        // empty until the fetch, and nothing takes input meanwhile.
+        QVERIFY(picture->taken());
+        QCOMPARE(picture->picture(), before);
+        QVERIFY(!thingPage->property("thing").value<QObject *>());
         QVERIFY(!thingsStack()->property("enabled").toBool());
         QVERIFY(!find(QStringLiteral("sectionTabs"))->property("enabled").toBool());
         QVERIFY(item(QStringLiteral("reconnectingVeil"))->isVisible());
@@ -99,7 +117,7 @@ private slots:
         QCOMPARE(thing->property("name").toString(), light);
         QTRY_VERIFY(find(QStringLiteral("stateRow_power")));
         QVERIFY(thingsStack()->property("enabled").toBool());
-        QVERIFY(find(QStringLiteral("sectionsPicture"))->property("live").toBool());
+        QVERIFY(!picture->taken());
         QCOMPARE(search->property("text").toString(), QStringLiteral("room"));
         QCOMPARE(pageChanges.count(), 0);
     }

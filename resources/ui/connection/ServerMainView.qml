@@ -65,7 +65,7 @@ Page {
     }
 
     // From a drop until the reconnect's fetch is done, the sections show
-    // the page as it was last drawn, greyed under a bar, and take no input.
+    // the page as it was at the drop, greyed under a bar, and take no input.
     // Then each page comes back as it can: a thing page with the new
     // session's thing of its "thingId" (closed when the thing is gone), a
     // page with a refresh() function after calling it, a page whose
@@ -73,7 +73,14 @@ Page {
     // those above it: what it fetched belongs to the session that ended.
     property bool frozen: false
     readonly property bool reconnecting: hostView.reconnecting
-    onReconnectingChanged: if (reconnecting) frozen = true
+    // The picture is taken before the engine empties its models for the
+    // next session: the drop reaches the page first.
+    onReconnectingChanged: {
+        if (reconnecting && !frozen) {
+            sectionsPicture.take(Overlay.overlay)
+            frozen = true
+        }
+    }
 
     function restored(page) {
         if (page.thingId !== undefined) {
@@ -102,6 +109,7 @@ Page {
             }
         }
         frozen = false
+        sectionsPicture.release()
     }
 
     Connections {
@@ -318,6 +326,8 @@ Page {
         anchors.fill: parent
         currentIndex: sections.currentIndex
         enabled: !mainView.frozen
+        // Drawn by the picture meanwhile.
+        opacity: sectionsPicture.taken ? 0 : 1
 
         Repeater {
             id: sectionStacks
@@ -352,14 +362,13 @@ Page {
         }
     }
 
-    // The sections are drawn through this picture of them, which stops
-    // following them while frozen: the last values stay in view.
-    ShaderEffectSource {
+    // While frozen the sections are drawn as they were at the drop: the
+    // last values stay in view.
+    StillPicture {
+        id: sectionsPicture
         objectName: "sectionsPicture"
         anchors.fill: sectionPages
         sourceItem: sectionPages
-        hideSource: true
-        live: !mainView.frozen
     }
 
     Rectangle {

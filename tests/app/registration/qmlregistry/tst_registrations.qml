@@ -85,6 +85,7 @@ TestCase {
             { tag: "DashboardModel", module: "Zintu 1.0", name: "DashboardModel" },
             { tag: "QHash", module: "ZintuApp.Utils 1.0", name: "QHash" },
             { tag: "MouseObserver", module: "Zintu 1.0", name: "MouseObserver" },
+            { tag: "StillPicture", module: "Zintu 1.0", name: "StillPicture" },
             { tag: "ConfiguredHostsModel", module: "Zintu 1.0", name: "ConfiguredHostsModel" },
             { tag: "ConfiguredHostsProxyModel", module: "Zintu 1.0", name: "ConfiguredHostsProxyModel" },
             { tag: "OfferedServersModel", module: "Zintu 1.0", name: "OfferedServersModel" },
