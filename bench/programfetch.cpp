@@ -54,7 +54,9 @@
 // With ZINTU_BENCH_VERBOSE set, each fetch's two parts, the program's own
 // messages and every turn of the event loop longer than 50 ms go to stderr.
 // ZINTU_BENCH_PROGRAM names another build of the program to start instead
-// of the one beside the benchmark.
+// of the one beside the benchmark. The program is started with the allocator
+// setting that scripts/run gives it; ZINTU_BENCH_PLAIN_ALLOCATOR leaves it
+// out.
 
 #include "interfacetest.h"
 
@@ -271,14 +273,27 @@ private:
 
     static constexpr int baselineProcesses = 5;
 
+    // The allocator's setting that scripts/run starts the program with.
+    static QProcessEnvironment withProgramAllocator(QProcessEnvironment environment)
+    {
+        if (qEnvironmentVariableIsSet("ZINTU_BENCH_PLAIN_ALLOCATOR"))
+            return environment;
+        QString tunables = environment.value(QStringLiteral("GLIBC_TUNABLES"));
+        if (!tunables.isEmpty())
+            tunables += QLatin1Char(':');
+        environment.insert(QStringLiteral("GLIBC_TUNABLES"), tunables + QStringLiteral("glibc.malloc.hugetlb=1"));
+        return environment;
+    }
+
     // This benchmark started anew for a window of one rectangle: from the
-    // start to its first frame, on the same libraries and platform as the
-    // program.
+    // start to its first frame, on the same libraries, platform and allocator
+    // setting as the program.
     static double trivialWindowMs()
     {
         QElapsedTimer clock;
         QProcess window;
         window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        window.setProcessEnvironment(withProgramAllocator(QProcessEnvironment::systemEnvironment()));
         clock.start();
         window.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--trivial-window")});
         if (!window.waitForFinished(60000) || window.exitCode() != 0)
@@ -314,7 +329,7 @@ private:
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
         environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{time boot} %{category} %{message}"));
         m_program = new QProcess;
-        m_program->setProcessEnvironment(environment);
+        m_program->setProcessEnvironment(withProgramAllocator(environment));
         m_program->setStandardOutputFile(QProcess::nullDevice());
         m_listFilledMs = -1;
         m_listShownMs = -1;
