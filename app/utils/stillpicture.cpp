@@ -19,8 +19,9 @@ void StillPicture::setSourceItem(QQuickItem *sourceItem)
 void StillPicture::take(QQuickItem *leftOut)
 {
     QQuickWindow *shown = window();
-    // A window that is not on screen has nothing to keep.
-    if (!shown || !m_sourceItem || !shown->isExposed())
+    // A window that is not on screen, or a source that is not in view, has
+    // nothing to keep.
+    if (!shown || !m_sourceItem || !shown->isExposed() || !m_sourceItem->isVisible())
         return;
     const qreal leftOutOpacity = leftOut ? leftOut->opacity() : 1;
     if (leftOut)

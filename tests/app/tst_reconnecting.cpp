@@ -122,6 +122,30 @@ private slots:
         QCOMPARE(pageChanges.count(), 0);
     }
 
+    // A dialog open at the drop is not part of the picture: it stays above
+    // it, as it is, and nothing of it is left behind once it closes.
+    void aDialogOpenAtTheDropStaysAboveThePicture()
+    {
+        QCOMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
+        auto *picture = qobject_cast<StillPicture *>(find(QStringLiteral("sectionsPicture")));
+        const QImage before = sectionsAsDrawn(picture->sourceItem());
+        QObject *dialog = find(QStringLiteral("removeIOLinkDialog"), topPage());
+        QVERIFY(dialog);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "open"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+
+        dropAndWaitForTheBar();
+        QVERIFY(picture->taken());
+        QCOMPARE(picture->picture(), before);
+        QVERIFY(dialog->property("opened").toBool());
+        auto *overlay = qobject_cast<QQuickItem *>(dialog->property("parent").value<QObject *>());
+        QVERIFY(overlay);
+        QCOMPARE(overlay->opacity(), 1.0);
+        QVERIFY(QMetaObject::invokeMethod(dialog, "close"));
+        waitForTheReconnect();
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
     void aPageWhoseThingIsGoneClosesAfterTheReconnect()
     {
         const QVariantList things = server().home().things;
