@@ -24,6 +24,8 @@
 #include <QtQuickTest/quicktest.h>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 void collect(QObject *object, const QString &name, QList<QObject *> &found, QSet<QObject *> &seen)
@@ -274,6 +276,37 @@ QObject *InterfaceTest::openServerSettingsEntry(const QString &entry, const QStr
         return nullptr;
     }
     return topPage();
+}
+
+void InterfaceTest::leaveServer()
+{
+    QObject *button = nullptr;
+    QTRY_VERIFY((button = find(QStringLiteral("serverMenuButton"))) && button->property("enabled").toBool());
+    // A dialog still on its way out takes the clicks: a person clicks once
+    // it has gone.
+    const QList<QQuickItem *> windowItems = window()->contentItem()->childItems();
+    const auto overlayAt = std::find_if(windowItems.cbegin(), windowItems.cend(),
+                                        [](const QQuickItem *item) { return item->inherits("QQuickOverlay"); });
+    QVERIFY(overlayAt != windowItems.cend());
+    const QQuickItem *overlay = *overlayAt;
+    const auto popupShown = [overlay]() {
+        const QList<QQuickItem *> items = overlay->childItems();
+        return std::any_of(items.cbegin(), items.cend(), [](const QQuickItem *item) { return item->isVisible(); });
+    };
+    QTRY_VERIFY(!popupShown());
+    tap(button);
+    // The menu's items are made at its first opening; they take a click
+    // once it has come in.
+    QObject *menu = nullptr;
+    QTRY_VERIFY((menu = find(QStringLiteral("serverMenu"), button)) && menu->property("opened").toBool());
+    auto *item = qobject_cast<QQuickItem *>(find(QStringLiteral("leaveServerItem")));
+    QVERIFY(item && item->isVisible());
+    // The tap lands on the item only where the window shows it; a menu
+    // taller than the window would first need scrolling.
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QVERIFY2(window()->contentItem()->contains(window()->contentItem()->mapFromScene(centre)),
+             "The menu's last item is out of the window");
+    tap(item);
 }
 
 void InterfaceTest::showDashboard()

@@ -98,6 +98,10 @@ protected:
     // Opens the server settings' entry of that name from the server menu and
     // waits for the page it opens; that page, or null when it did not come.
     QObject *openServerSettingsEntry(const QString &entry, const QString &pageName);
+    // Opens the server menu with a click on its button and picks "Leave
+    // this server" in it. While the page waits for its server again the
+    // button takes no click: this waits until it does.
+    void leaveServer();
     // Shows the dashboard through its tab and waits until its page is in
     // view.
     void showDashboard();

@@ -154,7 +154,7 @@ private slots:
 
     void theServersPageOffersTheThemeToo()
     {
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         click(find(QStringLiteral("serversMenuButton")));
         QObject *item = nullptr;

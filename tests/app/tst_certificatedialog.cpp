@@ -126,7 +126,7 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QCOMPARE(CertificateStore().load(server().serverUuid()), identity.certificate.toPem());
 
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }
 

@@ -112,6 +112,47 @@ private slots:
         shoot(QStringLiteral("things"));
     }
 
+    // The server menu is made at its first opening, not with the page;
+    // afterwards the same menu opens again, under its button, by the mouse
+    // or the keyboard.
+    void theServerMenuIsMadeWhenFirstOpenedAndKept()
+    {
+        QObject *button = find(QStringLiteral("serverMenuButton"));
+        QVERIFY(button);
+        QVERIFY(!find(QStringLiteral("serverMenu")));
+        QVERIFY(!find(QStringLiteral("leaveServerItem")));
+        QVERIFY(!find(QStringLiteral("serverSettingsItem")));
+
+        tap(button);
+        QObject *menu = nullptr;
+        QTRY_VERIFY((menu = find(QStringLiteral("serverMenu"), button)) && menu->property("opened").toBool());
+        QCOMPARE(menu->property("parent").value<QQuickItem *>(), button);
+        auto *leave = qobject_cast<QQuickItem *>(find(QStringLiteral("leaveServerItem")));
+        QVERIFY(leave);
+        QVERIFY(leave->isVisible());
+        QVERIFY(find(QStringLiteral("linkSecurityEntry")));
+        auto *buttonItem = qobject_cast<QQuickItem *>(button);
+        const qreal buttonBottom = buttonItem->mapToScene(QPointF(0, buttonItem->height())).y();
+        auto *content = menu->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
+        QVERIFY(content->mapToScene(QPointF(0, 0)).y() >= buttonBottom);
+        QVERIFY(leave->mapToScene(QPointF(0, 0)).y() > buttonBottom);
+        shoot(QStringLiteral("server-menu"));
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+
+        // Again, by the keyboard: the same menu and items, no second menu.
+        QVERIFY(QMetaObject::invokeMethod(button, "forceActiveFocus"));
+        QTRY_VERIFY(focusIsIn(QStringLiteral("serverMenuButton")));
+        key(Qt::Key_Space);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QCOMPARE(find(QStringLiteral("serverMenu"), button), menu);
+        QCOMPARE(button->findChildren<QObject *>(QStringLiteral("serverMenu")).size(), 1);
+        QCOMPARE(find(QStringLiteral("leaveServerItem")), leave);
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+    }
+
     void theSearchNarrowsTheList()
     {
         QObject *search = find(QStringLiteral("thingSearch"));
@@ -251,7 +292,7 @@ private slots:
 
     void leavingShowsTheKnownServersAndPickingOneConnectsAgain()
     {
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         QTRY_COMPARE(window()->title(), QStringLiteral("QJ-energy"));
         QObject *known = nullptr;
@@ -269,7 +310,7 @@ private slots:
 
     void aTypedAddressConnectsAndATypoIsExplained()
     {
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         QObject *address = find(QStringLiteral("addressField"));
         address->setProperty("text", QStringLiteral("http://nowhere"));
@@ -292,7 +333,7 @@ private slots:
 
     void aChangedCertificateAsksAndAcceptingConnectsAgain()
     {
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         const TestCertificates::Identity other = TestCertificates::identity(QStringLiteral("replaced.example"));
         QVERIFY(other.isValid());
@@ -327,7 +368,7 @@ private slots:
 
     void aServerWithAnotherIdentityIsExplainedAndItsAddressDropped()
     {
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         const QVariant uuid = server().helloParams().value(QStringLiteral("uuid"));
         server().setHelloValue(QStringLiteral("uuid"), QUuid::createUuid().toString());
@@ -419,7 +460,7 @@ private slots:
                  QVariant(QStringLiteral("first")));
         QTRY_COMPARE(page(), QStringLiteral("main"));
 
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }
 
@@ -447,7 +488,7 @@ private slots:
                                   {QStringLiteral("token"), DemoHome::demoToken()}});
         QTRY_COMPARE(page(), QStringLiteral("main"));
 
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }
 

@@ -244,7 +244,7 @@ private slots:
 
     void theKnownServersAreReachedByKeys()
     {
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
         key(Qt::Key_Backtab, Qt::ShiftModifier);

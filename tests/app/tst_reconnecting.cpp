@@ -259,7 +259,7 @@ private slots:
     void aPeerThatNeverCompletesTheHandshakeIsNamed()
     {
         client()->setHelloTimeout(1000);
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         TestServer silent;
         silent.setReply(QStringLiteral("JSONRPC.Hello"), TestServerReply::none());
@@ -295,7 +295,7 @@ private slots:
         }
         const QString proxy = QStringLiteral("http://127.0.0.1:%1").arg(deadPort);
         qputenv("all_proxy", proxy.toUtf8());
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         set(QStringLiteral("addressField"), "text", QStringLiteral("home.zintu.example"));
         click(find(QStringLiteral("connectButton")));

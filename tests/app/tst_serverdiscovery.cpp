@@ -72,7 +72,7 @@ private:
     void closeMenuAndLeave()
     {
         key(Qt::Key_Escape);
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }
 

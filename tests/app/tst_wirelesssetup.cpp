@@ -261,7 +261,7 @@ private slots:
         QTRY_VERIFY(!wifiSetup());
         QTRY_VERIFY(!m_device->controller || !m_device->controller->linked);
 
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }
 
@@ -386,7 +386,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("main"), 15000);
         QTRY_VERIFY(!wifiSetup());
 
-        trigger(find(QStringLiteral("leaveServerItem")));
+        leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }
 

@@ -154,108 +154,121 @@ Page {
         onBackClicked: mainView.goBack()
 
         ToolButton {
+            id: serverMenuButton
             objectName: "serverMenuButton"
             icon.source: "qrc:/ui/icons/more.svg"
             // The bar below offers leaving; nothing else opens meanwhile.
             enabled: !mainView.frozen
-            onClicked: serverMenu.open()
+            // The menu is made when first opened, so that the page does not
+            // wait for it at the server's first fetch; it is kept once made.
+            property FittingMenu serverMenu: null
+            onClicked: {
+                if (!serverMenu)
+                    serverMenu = serverMenuComponent.createObject(serverMenuButton)
+                serverMenu.open()
+            }
 
-            FittingMenu {
-                id: serverMenu
-                y: parent.height
-                // How safe the link is, above the choices; it takes no input.
-                Item {
-                    objectName: "linkSecurityEntry"
-                    implicitWidth: 320
-                    implicitHeight: menuSecurity.implicitHeight + Style.spacingLarge
-                    LinkSecurity {
-                        id: menuSecurity
-                        x: Style.spacingLarge
-                        y: Style.spacing
-                        width: parent.width - 2 * Style.spacingLarge
-                        client: mainView.client
+            Component {
+                id: serverMenuComponent
+                FittingMenu {
+                    objectName: "serverMenu"
+                    // Under the button, as one of its children would be.
+                    parent: serverMenuButton
+                    y: parent.height
+                    // How safe the link is, above the choices; it takes no input.
+                    Item {
+                        objectName: "linkSecurityEntry"
+                        implicitWidth: 320
+                        implicitHeight: menuSecurity.implicitHeight + Style.spacingLarge
+                        LinkSecurity {
+                            id: menuSecurity
+                            x: Style.spacingLarge
+                            y: Style.spacing
+                            width: parent.width - 2 * Style.spacingLarge
+                            client: mainView.client
+                        }
                     }
-                }
-                MenuItem {
-                    objectName: "serverSettingsItem"
-                    text: qsTr("Server settings")
-                    icon.source: "qrc:/ui/icons/settings.svg"
-                    onTriggered: mainView.currentStack().push(serverSettingsPage, {"stack": mainView.currentStack()})
-                }
-                MenuItem {
-                    objectName: "serverLogItem"
-                    text: qsTr("Server log")
-                    icon.source: "qrc:/ui/icons/log.svg"
-                    visible: mainView.access.allowed.serverLog === true
-                    height: visible ? implicitHeight : 0
-                    onTriggered: mainView.currentStack().push(Qt.resolvedUrl("../logs/ServerLogPage.qml"),
-                                                              {"engine": mainView.engine, "stack": mainView.currentStack()})
-                }
-                MenuItem {
-                    objectName: "airConditioningItem"
-                    text: qsTr("Air conditioning")
-                    visible: mainView.access.allowed.airConditioning === true
-                             && mainView.client !== null && mainView.client.experiences["AirConditioning"] !== undefined
-                    height: visible ? implicitHeight : 0
-                    onTriggered: mainView.openExperiencePage("../airconditioning/ZonesPage.qml")
-                }
-                MenuItem {
-                    objectName: "chargingReportsItem"
-                    text: qsTr("Charging reports")
-                    visible: mainView.client !== null && mainView.client.experiences["ChargingSessions"] !== undefined
-                    height: visible ? implicitHeight : 0
-                    onTriggered: mainView.openExperiencePage("../energy/ChargingReportsPage.qml")
-                }
-                MenuItem {
-                    objectName: "supportItem"
-                    text: qsTr("Support")
-                    onTriggered: mainView.openExperiencePage("../energy/SupportPage.qml")
-                }
-                MenuItem {
-                    objectName: "evDashItem"
-                    text: qsTr("EV dashboard")
-                    icon.source: "qrc:/ui/icons/charger.svg"
-                    visible: mainView.access.allowed.evDash === true
-                             && mainView.client !== null && mainView.client.experiences["EvDash"] !== undefined
-                    height: visible ? implicitHeight : 0
-                    onTriggered: mainView.openExperiencePage("../evdash/EvDashSettingsPage.qml")
-                }
-                MenuItem {
-                    objectName: "rfidItem"
-                    text: qsTr("RFID tags")
-                    icon.source: "qrc:/ui/icons/lock.svg"
-                    visible: mainView.access.allowed.rfid === true
-                             && mainView.client !== null && mainView.client.experiences["Rfid"] !== undefined
-                    height: visible ? implicitHeight : 0
-                    onTriggered: mainView.openExperiencePage("../rfid/RfidTagsPage.qml")
-                }
-                MenuItem {
-                    objectName: "ngwItem"
-                    text: qsTr("Gateway LAN")
-                    icon.source: "qrc:/ui/icons/network.svg"
-                    visible: mainView.access.allowed.ngw === true
-                             && mainView.client !== null && mainView.client.experiences["Ngw"] !== undefined
-                    height: visible ? implicitHeight : 0
-                    onTriggered: mainView.openExperiencePage("../ngw/NgwLanPage.qml")
-                }
-                MenuItem {
-                    objectName: "mainViewsItem"
-                    text: qsTr("Main views…")
-                    icon.source: "qrc:/ui/icons/dashboard.svg"
-                    onTriggered: mainView.currentStack().push(Qt.resolvedUrl("../mainviews/MainViewsPage.qml"),
-                                                              {"mainViews": mainViews})
-                }
-                MenuItem {
-                    objectName: "themeItem"
-                    text: qsTr("Theme…")
-                    icon.source: "qrc:/ui/icons/theme.svg"
-                    onTriggered: mainView.hostView.themeRequested()
-                }
-                MenuItem {
-                    objectName: "leaveServerItem"
-                    text: qsTr("Leave this server")
-                    icon.source: "qrc:/ui/icons/logout.svg"
-                    onTriggered: mainView.hostView.leave()
+                    MenuItem {
+                        objectName: "serverSettingsItem"
+                        text: qsTr("Server settings")
+                        icon.source: "qrc:/ui/icons/settings.svg"
+                        onTriggered: mainView.currentStack().push(serverSettingsPage, {"stack": mainView.currentStack()})
+                    }
+                    MenuItem {
+                        objectName: "serverLogItem"
+                        text: qsTr("Server log")
+                        icon.source: "qrc:/ui/icons/log.svg"
+                        visible: mainView.access.allowed.serverLog === true
+                        height: visible ? implicitHeight : 0
+                        onTriggered: mainView.currentStack().push(Qt.resolvedUrl("../logs/ServerLogPage.qml"),
+                                                                  {"engine": mainView.engine, "stack": mainView.currentStack()})
+                    }
+                    MenuItem {
+                        objectName: "airConditioningItem"
+                        text: qsTr("Air conditioning")
+                        visible: mainView.access.allowed.airConditioning === true
+                                 && mainView.client !== null && mainView.client.experiences["AirConditioning"] !== undefined
+                        height: visible ? implicitHeight : 0
+                        onTriggered: mainView.openExperiencePage("../airconditioning/ZonesPage.qml")
+                    }
+                    MenuItem {
+                        objectName: "chargingReportsItem"
+                        text: qsTr("Charging reports")
+                        visible: mainView.client !== null && mainView.client.experiences["ChargingSessions"] !== undefined
+                        height: visible ? implicitHeight : 0
+                        onTriggered: mainView.openExperiencePage("../energy/ChargingReportsPage.qml")
+                    }
+                    MenuItem {
+                        objectName: "supportItem"
+                        text: qsTr("Support")
+                        onTriggered: mainView.openExperiencePage("../energy/SupportPage.qml")
+                    }
+                    MenuItem {
+                        objectName: "evDashItem"
+                        text: qsTr("EV dashboard")
+                        icon.source: "qrc:/ui/icons/charger.svg"
+                        visible: mainView.access.allowed.evDash === true
+                                 && mainView.client !== null && mainView.client.experiences["EvDash"] !== undefined
+                        height: visible ? implicitHeight : 0
+                        onTriggered: mainView.openExperiencePage("../evdash/EvDashSettingsPage.qml")
+                    }
+                    MenuItem {
+                        objectName: "rfidItem"
+                        text: qsTr("RFID tags")
+                        icon.source: "qrc:/ui/icons/lock.svg"
+                        visible: mainView.access.allowed.rfid === true
+                                 && mainView.client !== null && mainView.client.experiences["Rfid"] !== undefined
+                        height: visible ? implicitHeight : 0
+                        onTriggered: mainView.openExperiencePage("../rfid/RfidTagsPage.qml")
+                    }
+                    MenuItem {
+                        objectName: "ngwItem"
+                        text: qsTr("Gateway LAN")
+                        icon.source: "qrc:/ui/icons/network.svg"
+                        visible: mainView.access.allowed.ngw === true
+                                 && mainView.client !== null && mainView.client.experiences["Ngw"] !== undefined
+                        height: visible ? implicitHeight : 0
+                        onTriggered: mainView.openExperiencePage("../ngw/NgwLanPage.qml")
+                    }
+                    MenuItem {
+                        objectName: "mainViewsItem"
+                        text: qsTr("Main views…")
+                        icon.source: "qrc:/ui/icons/dashboard.svg"
+                        onTriggered: mainView.currentStack().push(Qt.resolvedUrl("../mainviews/MainViewsPage.qml"),
+                                                                  {"mainViews": mainViews})
+                    }
+                    MenuItem {
+                        objectName: "themeItem"
+                        text: qsTr("Theme…")
+                        icon.source: "qrc:/ui/icons/theme.svg"
+                        onTriggered: mainView.hostView.themeRequested()
+                    }
+                    MenuItem {
+                        objectName: "leaveServerItem"
+                        text: qsTr("Leave this server")
+                        icon.source: "qrc:/ui/icons/logout.svg"
+                        onTriggered: mainView.hostView.leave()
+                    }
                 }
             }
         }
