@@ -153,6 +153,35 @@ private slots:
         QTRY_VERIFY(!menu->property("visible").toBool());
     }
 
+    // Closed again while it was still coming in, the menu opens the next
+    // time where it did before, whole inside the window.
+    void theServerMenuClosedWhileOpeningOpensInPlace()
+    {
+        QObject *button = find(QStringLiteral("serverMenuButton"));
+        tap(button);
+        auto *menu = find(QStringLiteral("serverMenu"), button);
+        QVERIFY(menu);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        auto *content = menu->property("contentItem").value<QQuickItem *>();
+        const QRectF settled = content->mapRectToScene(content->boundingRect());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+
+        tap(button);
+        QVERIFY(menu->property("visible").toBool());
+        QVERIFY(!menu->property("opened").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+
+        tap(button);
+        QTRY_VERIFY(menu->property("opened").toBool());
+        const QRectF again = content->mapRectToScene(content->boundingRect());
+        QCOMPARE(again, settled);
+        QVERIFY(again.right() <= window()->width());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+    }
+
     void theSearchNarrowsTheList()
     {
         QObject *search = find(QStringLiteral("thingSearch"));

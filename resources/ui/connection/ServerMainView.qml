@@ -172,8 +172,12 @@ Page {
                 id: serverMenuComponent
                 FittingMenu {
                     objectName: "serverMenu"
-                    // Under the button, as one of its children would be.
+                    // Under the button, as one of its children would be,
+                    // its right edge on the button's: placed inside the
+                    // window by itself, it is not moved there by the popup,
+                    // which misplaces it after a close during its opening.
                     parent: serverMenuButton
+                    x: parent.width - width
                     y: parent.height
                     // How safe the link is, above the choices; it takes no input.
                     Item {

@@ -25,6 +25,8 @@ Page {
 
             FittingMenu {
                 id: serversMenu
+                // Its right edge on the button's, as the server page's menu.
+                x: parent.width - width
                 y: parent.height
                 MenuItem {
                     objectName: "themeItem"
