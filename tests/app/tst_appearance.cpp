@@ -159,6 +159,8 @@ private slots:
         click(find(QStringLiteral("serversMenuButton")));
         QObject *item = nullptr;
         QTRY_VERIFY((item = find(QStringLiteral("themeItem"))) && qobject_cast<QQuickItem *>(item)->isVisible());
+        QTRY_VERIFY(find(QStringLiteral("serversMenu"))->property("opened").toBool());
+        shoot(QStringLiteral("servers-menu"));
         trigger(item);
         QObject *dialog = find(QStringLiteral("themeDialog"));
         QTRY_VERIFY(dialog->property("opened").toBool());

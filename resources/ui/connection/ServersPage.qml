@@ -25,6 +25,7 @@ Page {
 
             FittingMenu {
                 id: serversMenu
+                objectName: "serversMenu"
                 // Its right edge on the button's, as the server page's menu.
                 x: parent.width - width
                 y: parent.height
