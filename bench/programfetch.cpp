@@ -436,9 +436,8 @@ private:
         return classes + things;
     }
 
-    // With a latency, the reply leaves that long after the request came, as
-    // over a distant link or from a busy server.
-    // Answers with what reply() makes, now or after the latency.
+    // Answers with what reply() makes, now or, with a latency, that long
+    // after the request came, as over a distant link or from a busy server.
     TestServerReply answer(const TestServerRequest &request, const std::function<TestServerReply()> &reply)
     {
         if (m_latencyMs <= 0)

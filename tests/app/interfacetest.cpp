@@ -278,17 +278,24 @@ QObject *InterfaceTest::openServerSettingsEntry(const QString &entry, const QStr
     return topPage();
 }
 
+QQuickItem *InterfaceTest::popupOverlay() const
+{
+    if (!m_window)
+        return nullptr;
+    const QList<QQuickItem *> layers = m_window->contentItem()->childItems();
+    const auto overlay = std::find_if(layers.cbegin(), layers.cend(),
+                                      [](const QQuickItem *item) { return item->inherits("QQuickOverlay"); });
+    return overlay != layers.cend() ? *overlay : nullptr;
+}
+
 void InterfaceTest::leaveServer()
 {
     QObject *button = nullptr;
     QTRY_VERIFY((button = find(QStringLiteral("serverMenuButton"))) && button->property("enabled").toBool());
     // A dialog still on its way out takes the clicks: a person clicks once
     // it has gone.
-    const QList<QQuickItem *> windowItems = window()->contentItem()->childItems();
-    const auto overlayAt = std::find_if(windowItems.cbegin(), windowItems.cend(),
-                                        [](const QQuickItem *item) { return item->inherits("QQuickOverlay"); });
-    QVERIFY(overlayAt != windowItems.cend());
-    const QQuickItem *overlay = *overlayAt;
+    const QQuickItem *overlay = popupOverlay();
+    QVERIFY(overlay);
     const auto popupShown = [overlay]() {
         const QList<QQuickItem *> items = overlay->childItems();
         return std::any_of(items.cbegin(), items.cend(), [](const QQuickItem *item) { return item->isVisible(); });

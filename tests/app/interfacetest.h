@@ -98,6 +98,8 @@ protected:
     // Opens the server settings' entry of that name from the server menu and
     // waits for the page it opens; that page, or null when it did not come.
     QObject *openServerSettingsEntry(const QString &entry, const QString &pageName);
+    // The window's layer that holds the popups; null before the window.
+    QQuickItem *popupOverlay() const;
     // Opens the server menu with a click on its button and picks "Leave
     // this server" in it. While the page waits for its server again the
     // button takes no click: this waits until it does.

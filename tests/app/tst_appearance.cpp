@@ -17,12 +17,7 @@ private:
     // overlay that is no popup.
     QColor dimColour()
     {
-        QQuickItem *overlay = nullptr;
-        const QList<QQuickItem *> layers = window()->contentItem()->childItems();
-        for (QQuickItem *layer : layers) {
-            if (layer->inherits("QQuickOverlay"))
-                overlay = layer;
-        }
+        QQuickItem *overlay = popupOverlay();
         if (!overlay)
             return QColor();
         const QList<QQuickItem *> children = overlay->childItems();
