@@ -11,7 +11,7 @@ namespace {
 // Writes that take less are made at the next turn; after a costlier one the
 // next waits until this many times its cost have passed, up to a second.
 constexpr qint64 cheapWriteMs = 2;
-constexpr qint64 pauseFactor = 8;
+constexpr qint64 pauseFactor = 16;
 constexpr qint64 longestPauseMs = 1000;
 
 } // namespace
@@ -68,7 +68,19 @@ void BatchedSeriesPoints::changed()
     qint64 pause = 0;
     if (m_lastWriteMs >= cheapWriteMs && m_sinceLastWrite.isValid())
         pause = std::max<qint64>(0, std::min(pauseFactor * m_lastWriteMs, longestPauseMs) - m_sinceLastWrite.elapsed());
-    QTimer::singleShot(int(pause), m_context, [this]() { write(); });
+    const quint64 queued = ++m_queuedWrite;
+    QTimer::singleShot(int(pause), m_context, [this, queued]() {
+        if (queued == m_queuedWrite)
+            write();
+    });
+}
+
+void BatchedSeriesPoints::flush()
+{
+    if (!m_writeQueued)
+        return;
+    ++m_queuedWrite;
+    write();
 }
 
 void BatchedSeriesPoints::write()

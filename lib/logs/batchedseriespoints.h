@@ -17,7 +17,8 @@ QT_END_NAMESPACE
 // point by point would cost as many recomputations as there are changes.
 // A series whose whole write has become costly (a long history paged in)
 // is written again only once a few times that cost have passed since, so
-// that a walk over many pages does not redraw all it has for every page.
+// that a walk over many pages does not redraw all it has for every page;
+// its owner flushes the points once the walk has ended.
 class BatchedSeriesPoints
 {
 public:
@@ -37,6 +38,9 @@ public:
     void replace(int index, const QPointF &point);
     void setPoints(const QList<QPointF> &points);
 
+    // Writes the points held now, when a write is waiting.
+    void flush();
+
 private:
     void changed();
     void write();
@@ -45,6 +49,8 @@ private:
     QPointer<QXYSeries> m_series;
     QList<QPointF> m_points;
     bool m_writeQueued = false;
+    // Tells the queued write from those a flush has made needless.
+    quint64 m_queuedWrite = 0;
     // What the last write took, in ms, and the time since it ended.
     qint64 m_lastWriteMs = 0;
     QElapsedTimer m_sinceLastWrite;

@@ -74,15 +74,22 @@ int BoolSeriesAdapter::findIndex(qint64 msecs) const
     return int(found - points.cbegin());
 }
 
+void BoolSeriesAdapter::pagingEnded()
+{
+    // What the walk brought is shown now, without the pause of a costly
+    // write.
+    m_points.flush();
+}
+
 void BoolSeriesAdapter::takeEntry(const LogEntry *entry)
 {
-    if (!m_points.series() || !entry->timestamp().isValid())
+    if (!m_points.series() || !entry->hasValidTimestamp())
         return;
     if (m_points.count() >= maxPoints) {
         qCWarning(dcLogEngine()) << "Thing logs too excessively. Discarding entry.";
         return;
     }
-    const qint64 msecs = entry->timestamp().toMSecsSinceEpoch();
+    const qint64 msecs = entry->msecsSinceEpoch();
     const int index = findIndex(msecs);
     const bool level = entry->value().toBool() != m_inverted;
     const double y = level ? 1 : 0;

@@ -45,6 +45,7 @@ signals:
 
 protected:
     void takeEntry(const LogEntry *entry) override;
+    void pagingEnded() override;
 
 private:
     BatchedSeriesPoints m_points;

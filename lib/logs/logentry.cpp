@@ -8,8 +8,19 @@
 LogEntry::LogEntry(const QDateTime &timestamp, const QVariant &value, const QUuid &thingId, const QUuid &typeId,
                    LoggingSource source, LoggingEventType loggingEventType, const QString &errorCode,
                    QObject *parent)
+    : LogEntry(timestamp.isValid() ? timestamp.toMSecsSinceEpoch() : 0, timestamp.isValid(), value, thingId, typeId,
+               source, loggingEventType, errorCode, parent)
+{
+    m_timestamp = timestamp;
+    m_timestampMade = true;
+}
+
+LogEntry::LogEntry(qint64 msecs, bool timed, const QVariant &value, const QUuid &thingId, const QUuid &typeId,
+                   LoggingSource source, LoggingEventType loggingEventType, const QString &errorCode,
+                   QObject *parent)
     : QObject(parent)
-    , m_timestamp(timestamp)
+    , m_msecs(msecs)
+    , m_timed(timed)
     , m_value(value)
     , m_thingId(thingId)
     , m_typeId(typeId)
@@ -21,12 +32,15 @@ LogEntry::LogEntry(const QDateTime &timestamp, const QVariant &value, const QUui
 
 LogEntry *LogEntry::fromMap(const QVariantMap &map, QObject *parent)
 {
-    const QDateTime timestamp = QDateTime::fromMSecsSinceEpoch(map.value(QStringLiteral("timestamp")).toLongLong());
+    // The local time is made when first asked for: most entries of a long
+    // page are only counted and drawn.
+    const qint64 msecs = map.value(QStringLiteral("timestamp")).toLongLong();
+    const bool timed = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC).isValid();
     const auto eventType = WireEnum::fromKey<LoggingEventType>(map.value(QStringLiteral("eventType")).toString());
     const QVariant value = eventType == LoggingEventTypeActiveChange
             ? QVariant(map.value(QStringLiteral("active")).toBool())
             : map.value(QStringLiteral("value"));
-    return new LogEntry(timestamp, value, map.value(QStringLiteral("thingId")).toUuid(),
+    return new LogEntry(timed ? msecs : 0, timed, value, map.value(QStringLiteral("thingId")).toUuid(),
                         map.value(QStringLiteral("typeId")).toUuid(),
                         WireEnum::fromKey<LoggingSource>(map.value(QStringLiteral("source")).toString()), eventType,
                         map.value(QStringLiteral("errorCode")).toString(), parent);
@@ -34,6 +48,11 @@ LogEntry *LogEntry::fromMap(const QVariantMap &map, QObject *parent)
 
 QDateTime LogEntry::timestamp() const
 {
+    if (!m_timestampMade) {
+        if (m_timed)
+            m_timestamp = QDateTime::fromMSecsSinceEpoch(m_msecs);
+        m_timestampMade = true;
+    }
     return m_timestamp;
 }
 
@@ -69,12 +88,12 @@ QString LogEntry::errorCode() const
 
 QString LogEntry::timeString() const
 {
-    return shortTimeText(m_timestamp.time());
+    return shortTimeText(timestamp().time());
 }
 
 QString LogEntry::dayString() const
 {
-    const int day = m_timestamp.date().dayOfWeek();
+    const int day = timestamp().date().dayOfWeek();
     if (day < 1 || day > 7)
         return QStringLiteral("--");
     return QLocale().dayName(day, QLocale::ShortFormat);
@@ -82,5 +101,5 @@ QString LogEntry::dayString() const
 
 QString LogEntry::dateString() const
 {
-    return dayMonthText(m_timestamp.date());
+    return dayMonthText(timestamp().date());
 }

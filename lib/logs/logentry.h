@@ -54,7 +54,13 @@ public:
     // epoch.
     static LogEntry *fromMap(const QVariantMap &map, QObject *parent);
 
+    // The moment, on the local clock for an entry read from a map.
     QDateTime timestamp() const;
+    // The same moment in milliseconds since the epoch, 0 for an entry
+    // without a valid one; comparing these needs no look at the zone's
+    // rules, which the local clock takes for every conversion.
+    qint64 msecsSinceEpoch() const { return m_msecs; }
+    bool hasValidTimestamp() const { return m_timed; }
     QVariant value() const;
     QUuid thingId() const;
     QUuid typeId() const;
@@ -71,7 +77,14 @@ public:
     QString dateString() const;
 
 private:
-    QDateTime m_timestamp;
+    LogEntry(qint64 msecs, bool timed, const QVariant &value, const QUuid &thingId, const QUuid &typeId,
+             LoggingSource source, LoggingEventType loggingEventType, const QString &errorCode, QObject *parent);
+
+    qint64 m_msecs;
+    bool m_timed;
+    // Made from m_msecs when first asked for.
+    mutable bool m_timestampMade = false;
+    mutable QDateTime m_timestamp;
     QVariant m_value;
     QUuid m_thingId;
     QUuid m_typeId;

@@ -22,6 +22,7 @@ void LogSeriesAdapter::setLogsModel(LogsModel *model)
     if (!model)
         return;
     connect(model, &LogsModel::logEntryAdded, this, &LogSeriesAdapter::logEntryAdded);
+    connect(model, &LogsModel::busyChanged, this, &LogSeriesAdapter::modelBusyChanged);
     connect(model, &QObject::destroyed, this, [this]() {
         // The guarded pointer is null already.
         emit logsModelChanged();
@@ -31,6 +32,20 @@ void LogSeriesAdapter::setLogsModel(LogsModel *model)
 
 void LogSeriesAdapter::logsModelReplaced()
 {
+}
+
+void LogSeriesAdapter::pagingEnded()
+{
+}
+
+void LogSeriesAdapter::modelBusyChanged()
+{
+    // A model with a view start asks for page after page by itself and
+    // stays busy until it is there; others are walked by their view, page
+    // by page, up to the oldest.
+    if (m_logsModel && !m_logsModel->busy()
+        && (m_logsModel->viewStartTime().isValid() || !m_logsModel->canFetchMore(QModelIndex())))
+        pagingEnded();
 }
 
 void LogSeriesAdapter::logEntryAdded(LogEntry *entry)

@@ -33,9 +33,13 @@ protected:
     virtual void logsModelReplaced();
     // An entry that entered the model's rows.
     virtual void takeEntry(const LogEntry *entry) = 0;
+    // The model has paged in all that its walk asked for: back to its view
+    // start, or to the oldest entry when it has none.
+    virtual void pagingEnded();
 
 private slots:
     void logEntryAdded(LogEntry *entry);
+    void modelBusyChanged();
 
 private:
     QPointer<LogsModel> m_logsModel;

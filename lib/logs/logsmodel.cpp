@@ -108,11 +108,11 @@ void LogsModel::handlePage(const QVariantMap &data)
     // The view needs entries back to its start; a minute after it is close
     // enough, and the rest of the page is asked for again if more is needed.
     const QDateTime viewStart = viewStartTime();
-    const QDateTime closeEnough = viewStart.addSecs(60);
+    const qint64 closeEnough = viewStart.addSecs(60).toMSecsSinceEpoch();
     int taken = 0;
     const QList<LogEntry *> batch =
             readPage(data.value(QStringLiteral("logEntries")).toList(), &taken, [&](const LogEntry *entry) {
-                return viewStart.isValid() && entry->timestamp() < closeEnough;
+                return viewStart.isValid() && entry->msecsSinceEpoch() < closeEnough;
             });
     qCDebug(dcLogEngine()).noquote() << objectName() << "Received logs from" << offset << "to" << offset + count
                                      << "Actual count:" << taken;

@@ -15,7 +15,8 @@ namespace {
 // taken for that row.
 bool sameEntry(const LogEntry &a, const LogEntry &b)
 {
-    return a.timestamp() == b.timestamp() && a.thingId() == b.thingId() && a.typeId() == b.typeId()
+    return a.msecsSinceEpoch() == b.msecsSinceEpoch() && a.hasValidTimestamp() == b.hasValidTimestamp()
+            && a.thingId() == b.thingId() && a.typeId() == b.typeId()
             && a.source() == b.source() && a.loggingEventType() == b.loggingEventType() && a.value() == b.value()
             && a.errorCode() == b.errorCode();
 }
@@ -148,7 +149,8 @@ void PagedLogEntriesModel::setViewStartTime(const QDateTime &viewStartTime)
     // No view start, no bound to page towards.
     if (!m_viewStartTime.isValid())
         return;
-    if ((m_entries.isEmpty() || m_entries.last()->timestamp() > m_viewStartTime) && canFetchMore(QModelIndex()))
+    if ((m_entries.isEmpty() || m_entries.last()->msecsSinceEpoch() > m_viewStartTime.toMSecsSinceEpoch())
+        && canFetchMore(QModelIndex()))
         fetchMore(QModelIndex());
 }
 
@@ -212,8 +214,9 @@ LogEntry *PagedLogEntriesModel::findClosest(const QDateTime &dateTime) const
 {
     if (!dateTime.isValid())
         return nullptr;
+    const qint64 msecs = dateTime.toMSecsSinceEpoch();
     const auto found = std::partition_point(m_entries.cbegin(), m_entries.cend(),
-                                            [&dateTime](const LogEntry *row) { return row->timestamp() > dateTime; });
+                                            [msecs](const LogEntry *row) { return row->msecsSinceEpoch() > msecs; });
     return found == m_entries.cend() ? nullptr : *found;
 }
 
@@ -350,12 +353,12 @@ bool PagedLogEntriesModel::isHeld(const LogEntry *entry) const
 {
     // A repeat is one of the oldest rows, at the end; older rows than the
     // entry may follow it there, newer ones end the search.
-    const QDateTime timestamp = entry->timestamp();
+    const qint64 msecs = entry->msecsSinceEpoch();
     for (auto row = m_entries.crbegin(); row != m_entries.crend(); ++row) {
-        const QDateTime held = (*row)->timestamp();
-        if (held > timestamp)
+        const qint64 held = (*row)->msecsSinceEpoch();
+        if (held > msecs)
             return false;
-        if (held == timestamp && sameEntry(**row, *entry))
+        if (held == msecs && sameEntry(**row, *entry))
             return true;
     }
     return false;
@@ -368,7 +371,6 @@ void PagedLogEntriesModel::appendRows(const QList<LogEntry *> &entries,
         return;
     const int first = int(m_entries.count());
     beginInsertRows(QModelIndex(), first, first + int(entries.count()) - 1);
-    m_entries.reserve(first + entries.count());
     for (int i = 0; i < entries.count(); ++i) {
         m_entries.append(entries.at(i));
         if (placed)
@@ -393,7 +395,8 @@ void PagedLogEntriesModel::insertOnTop(LogEntry *entry)
 
 bool PagedLogEntriesModel::viewStartNotReached() const
 {
-    return m_viewStartTime.isValid() && !m_entries.isEmpty() && m_entries.last()->timestamp() > m_viewStartTime;
+    return m_viewStartTime.isValid() && !m_entries.isEmpty()
+            && m_entries.last()->msecsSinceEpoch() > m_viewStartTime.toMSecsSinceEpoch();
 }
 
 bool PagedLogEntriesModel::matchesFilters(const QVariantMap &map) const

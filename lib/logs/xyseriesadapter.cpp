@@ -139,8 +139,11 @@ void XYSeriesAdapter::ensureSamples(const QDateTime &from, const QDateTime &to)
 {
     if (!m_points.series() || !from.isValid() || !to.isValid())
         return;
-    const qint64 fromMsecs = from.toMSecsSinceEpoch();
-    const qint64 toMsecs = to.toMSecsSinceEpoch();
+    coverSpan(from.toMSecsSinceEpoch(), to.toMSecsSinceEpoch());
+}
+
+void XYSeriesAdapter::coverSpan(qint64 fromMsecs, qint64 toMsecs)
+{
     if (m_samples.isEmpty()) {
         Sample first;
         first.moment = fromMsecs + qint64(m_sampleRate / 2) * 1000;
@@ -166,18 +169,25 @@ void XYSeriesAdapter::ensureSamples(const QDateTime &from, const QDateTime &to)
     }
 }
 
+void XYSeriesAdapter::pagingEnded()
+{
+    // What the walk brought is shown now, without the pause of a costly
+    // write.
+    m_points.flush();
+}
+
 void XYSeriesAdapter::takeEntry(const LogEntry *entry)
 {
     if (!m_points.series())
         return;
-    const QDateTime timestamp = entry->timestamp();
-    ensureSamples(timestamp, timestamp);
-    const qint64 msecs = timestamp.toMSecsSinceEpoch();
+    const qint64 msecs = entry->msecsSinceEpoch();
+    if (entry->hasValidTimestamp())
+        coverSpan(msecs, msecs);
     // The sample takes what lies after one width before its moment, up to
     // and with the moment itself.
     const qint64 distance = m_samples.first().moment - msecs;
     const qint64 index = distance < 0 ? -1 : distance / width();
-    if (!timestamp.isValid() || index < 0 || index >= sampleCount()) {
+    if (!entry->hasValidTimestamp() || index < 0 || index >= sampleCount()) {
         qCWarning(dcLogEngine()).noquote() << objectName() << "Overflowing integer size for XYSeriesAdapter!";
         return;
     }

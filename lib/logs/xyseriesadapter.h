@@ -91,6 +91,7 @@ signals:
 
 protected:
     void takeEntry(const LogEntry *entry) override;
+    void pagingEnded() override;
 
 private:
     // What the adapter keeps of an entry: its values, and an identity of
@@ -111,6 +112,8 @@ private:
     };
 
     qint64 width() const;
+    // ensureSamples() in milliseconds since the epoch.
+    void coverSpan(qint64 fromMsecs, qint64 toMsecs);
     double valueOf(int index) const;
     // Recomputes the sample's point; returns its value.
     double redraw(int index);

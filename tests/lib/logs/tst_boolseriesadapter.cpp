@@ -178,6 +178,40 @@ private slots:
         QCOMPARE(drawn, QList<QPointF>({{endPoint, 0}, {double(base()), 0}, {0, 0}}));
     }
 
+    // The model walks back to its view start page by page; the curve holds
+    // the last page by the time the model is no longer busy.
+    void theEndOfAWalkIsDrawnAtOnce()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        QList<OlderEntry> switched;
+        for (int i = 0; i < 5; ++i)
+            switched.append(fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(base() - i * minute), i % 2 == 0));
+        fixture.store.addEntries(switched);
+        LogsModel *model = fixture.declareModel({fixture.thermostat.heatingOn});
+        model->setFetchBlockSize(2);
+        model->setViewStartTime(QDateTime::fromMSecsSinceEpoch(base() - 10 * minute));
+        QLineSeries series;
+        BoolSeriesAdapter adapter;
+        adapter.setXySeries(&series);
+        adapter.setLogsModel(model);
+        QList<QPointF> whenIdle;
+        bool idle = false;
+        connect(model, &LogsModel::busyChanged, this, [&]() {
+            if (!model->busy()) {
+                whenIdle = series.points();
+                idle = true;
+            }
+        });
+        model->componentComplete();
+        QVERIFY(QTest::qWaitFor([&]() { return idle; }, 10000));
+        QCOMPARE(model->rowCount(), 5);
+        QVERIFY(Fixture::written());
+        QCOMPARE(whenIdle, series.points());
+        // The oldest switch is drawn: on at its moment, off before it.
+        QVERIFY(whenIdle.contains(QPointF(double(base() - 4 * minute), 1)));
+    }
+
     void aResetOrADestroyedModelLeavesTheCurve()
     {
         HeatingCurve curve;

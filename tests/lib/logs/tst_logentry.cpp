@@ -95,6 +95,8 @@ private slots:
         QCOMPARE(entry->parent(), &owner);
         QCOMPARE(entry->timestamp().toMSecsSinceEpoch(), timestamp);
         QCOMPARE(entry->timestamp().timeSpec(), Qt::LocalTime);
+        QCOMPARE(entry->msecsSinceEpoch(), timestamp);
+        QVERIFY(entry->hasValidTimestamp());
         QCOMPARE(entry->value(), value);
         QCOMPARE(int(entry->source()), source);
         QCOMPARE(int(entry->loggingEventType()), eventType);
@@ -155,6 +157,7 @@ private slots:
     {
         LogEntry entry(QDateTime(), QVariant(), QUuid(), QUuid(), LogEntry::LoggingSourceSystem,
                        LogEntry::LoggingEventTypeTrigger, QString());
+        QVERIFY(!entry.hasValidTimestamp());
         QCOMPARE(entry.dayString(), QStringLiteral("--"));
         QCOMPARE(entry.timeString(), QString());
         QCOMPARE(entry.dateString(), QString());

@@ -319,6 +319,56 @@ private slots:
             QCOMPARE(point.y(), 0.0);
     }
 
+    // The points of a walk's last page are in the series by the time the
+    // model is no longer busy, without waiting on the pause after a costly
+    // write; a walk with older pages left is drawn at the pace of the
+    // writes.
+    void theEndOfAWalkIsDrawnAtOnce_data()
+    {
+        QTest::addColumn<bool>("withViewStart");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("drawnWhenIdle");
+
+        // Pages of three.
+        QTest::newRow("the model walks back to its view start") << true << 7 << true;
+        QTest::newRow("its view walks it to the oldest entry") << false << 2 << true;
+        QTest::newRow("its view walks it, older pages left") << false << 7 << false;
+    }
+
+    void theEndOfAWalkIsDrawnAtOnce()
+    {
+        QFETCH(bool, withViewStart);
+        QFETCH(int, entries);
+        QFETCH(bool, drawnWhenIdle);
+
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        QList<OlderEntry> logged;
+        for (int i = 1; i <= entries; ++i)
+            logged.append(fixture.temperature(QDateTime::fromMSecsSinceEpoch(now - i * minute), 20 + i));
+        fixture.store.addEntries(logged);
+        Chart chart(fixture, fixture.thermostat.temperature);
+        chart.model->setFetchBlockSize(3);
+        if (withViewStart)
+            chart.model->setViewStartTime(QDateTime::fromMSecsSinceEpoch(now - 10 * minute));
+
+        // Connected after the adapter: it sees what the adapter left.
+        QList<QPointF> whenIdle;
+        bool idle = false;
+        connect(chart.model, &LogsModel::busyChanged, this, [&]() {
+            if (chart.model->busy())
+                return;
+            whenIdle = pointsOf(chart.series);
+            idle = true;
+        });
+        chart.model->componentComplete();
+        QVERIFY(QTest::qWaitFor([&]() { return idle; }, 10000));
+        QCOMPARE(chart.model->rowCount(), withViewStart ? entries : qMin(entries, 3));
+        QVERIFY(Fixture::written());
+        QCOMPARE(whenIdle == pointsOf(chart.series), drawnWhenIdle);
+    }
+
     void aSampleRateOutsideItsEnumIsRefused()
     {
         XYSeriesAdapter adapter;
