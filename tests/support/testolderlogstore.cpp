@@ -235,11 +235,13 @@ void TestOlderLogStore::addEntry(const Entry &entry)
     const auto place = std::upper_bound(m_entries.begin(), m_entries.end(), entry.timestamp,
                                         [](qint64 timestamp, const Entry &other) { return timestamp < other.timestamp; });
     m_entries.insert(place, entry);
+    m_resume = {};
 }
 
 void TestOlderLogStore::addEntries(const QList<Entry> &entries)
 {
     m_entries.append(entries);
+    m_resume = {};
     std::stable_sort(m_entries.begin(), m_entries.end(),
                      [](const Entry &a, const Entry &b) { return a.timestamp < b.timestamp; });
 }
@@ -256,10 +258,18 @@ QVariantMap TestOlderLogStore::query(const QVariantMap &params) const
     const qint64 offset = qMax<qint64>(0, params.value(QStringLiteral("offset")).toLongLong());
     const bool limited = params.contains(QStringLiteral("limit"));
     const qint64 limit = qMax<qint64>(0, params.value(QStringLiteral("limit")).toLongLong());
+    QVariantMap filterParams = params;
+    filterParams.remove(QStringLiteral("offset"));
+    filterParams.remove(QStringLiteral("limit"));
 
-    QVariantList page;
+    qsizetype examined = 0;
     qint64 matching = 0;
-    for (auto entry = m_entries.crbegin(); entry != m_entries.crend(); ++entry) {
+    if (m_resume.filter == filterParams && m_resume.matched >= 0 && m_resume.matched <= offset) {
+        examined = m_resume.examined;
+        matching = m_resume.matched;
+    }
+    QVariantList page;
+    for (auto entry = m_entries.crbegin() + examined; entry != m_entries.crend(); ++entry, ++examined) {
         if (limited && page.count() >= limit)
             break;
         if (!filter.matches(*entry))
@@ -267,6 +277,7 @@ QVariantMap TestOlderLogStore::query(const QVariantMap &params) const
         if (matching++ >= offset)
             page.append(entry->toMap());
     }
+    m_resume = {filterParams, matching, examined};
     return {{QStringLiteral("offset"), offset},
             {QStringLiteral("count"), int(page.count())},
             {QStringLiteral("logEntries"), page}};

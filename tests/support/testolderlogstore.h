@@ -104,6 +104,15 @@ private:
     static Entry entryOf(const QString &source, qint64 timestamp, const QUuid &thingId, const QUuid &typeId);
 
     QList<Entry> m_entries;
+    // Where the last query stopped, newest first, so that a walk's next
+    // page is read from there and not counted out from the newest again.
+    struct Resume
+    {
+        QVariantMap filter;
+        qint64 matched = -1;
+        qsizetype examined = 0;
+    };
+    mutable Resume m_resume;
 };
 
 #endif // TESTOLDERLOGSTORE_H
