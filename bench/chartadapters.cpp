@@ -173,6 +173,8 @@ struct Log
     {
         without.append(walk(engine, total, first, nullptr));
         drawn = std::make_unique<ShownChart>(first, last);
+        // Its first, empty frame is not part of the walk.
+        QCoreApplication::processEvents();
         withAdapter.append(walk(engine, total, first, drawn.get()));
     }
 
@@ -234,7 +236,7 @@ int main(int argc, char *argv[])
     // The machine may be shared, and slower for seconds at a time: the
     // walks of both sizes take turns, and each larger walk is set against
     // the smaller ones just before and after it.
-    const int rounds = 3;
+    const int rounds = 5;
     Log small(10000);
     Log large(100000);
     for (int round = 0; round < rounds; ++round) {
