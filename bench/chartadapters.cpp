@@ -181,11 +181,9 @@ struct Log
     // Both walks' medians and the frames of the last chart drawn.
     void report(QTextStream &out)
     {
-        const double withMs = median(withAdapter, &Timing::wallMs);
-        const double withoutMs = median(without, &Timing::wallMs);
-        QList<double> walls;
-        for (const Timing &timing : withAdapter)
-            walls.append(timing.wallMs);
+        const QList<double> walls = valuesOf(withAdapter, &Timing::wallMs);
+        const double withMs = FetchBaseline::median(walls);
+        const double withoutMs = FetchBaseline::median(valuesOf(without, &Timing::wallMs));
         const auto [low, high] = FetchBaseline::spread(walls);
         out << total << " entries: walk with the adapter " << withMs << " ms (" << low << "-" << high << " over "
             << walls.count() << "), without " << withoutMs << " ms: " << withMs / withoutMs
@@ -202,12 +200,12 @@ struct Log
         out.flush();
     }
 
-    static double median(const QList<Timing> &timings, double Timing::*measure)
+    static QList<double> valuesOf(const QList<Timing> &timings, double Timing::*measure)
     {
         QList<double> values;
         for (const Timing &timing : timings)
             values.append(timing.*measure);
-        return FetchBaseline::median(values);
+        return values;
     }
 
     const int total;
