@@ -8,19 +8,15 @@
 LogEntry::LogEntry(const QDateTime &timestamp, const QVariant &value, const QUuid &thingId, const QUuid &typeId,
                    LoggingSource source, LoggingEventType loggingEventType, const QString &errorCode,
                    QObject *parent)
-    : LogEntry(timestamp.isValid() ? timestamp.toMSecsSinceEpoch() : 0, timestamp.isValid(), value, thingId, typeId,
-               source, loggingEventType, errorCode, parent)
+    : LogEntry(EntryMoment(timestamp), value, thingId, typeId, source, loggingEventType, errorCode, parent)
 {
-    m_timestamp = timestamp;
-    m_timestampMade = true;
 }
 
-LogEntry::LogEntry(qint64 msecs, bool timed, const QVariant &value, const QUuid &thingId, const QUuid &typeId,
+LogEntry::LogEntry(const EntryMoment &moment, const QVariant &value, const QUuid &thingId, const QUuid &typeId,
                    LoggingSource source, LoggingEventType loggingEventType, const QString &errorCode,
                    QObject *parent)
     : QObject(parent)
-    , m_msecs(msecs)
-    , m_timed(timed)
+    , m_moment(moment)
     , m_value(value)
     , m_thingId(thingId)
     , m_typeId(typeId)
@@ -32,15 +28,12 @@ LogEntry::LogEntry(qint64 msecs, bool timed, const QVariant &value, const QUuid 
 
 LogEntry *LogEntry::fromMap(const QVariantMap &map, QObject *parent)
 {
-    // The local time is made when first asked for: most entries of a long
-    // page are only counted and drawn.
-    const qint64 msecs = map.value(QStringLiteral("timestamp")).toLongLong();
-    const bool timed = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC).isValid();
+    const auto moment = EntryMoment::fromMSecsSinceEpoch(map.value(QStringLiteral("timestamp")).toLongLong());
     const auto eventType = WireEnum::fromKey<LoggingEventType>(map.value(QStringLiteral("eventType")).toString());
     const QVariant value = eventType == LoggingEventTypeActiveChange
             ? QVariant(map.value(QStringLiteral("active")).toBool())
             : map.value(QStringLiteral("value"));
-    return new LogEntry(timed ? msecs : 0, timed, value, map.value(QStringLiteral("thingId")).toUuid(),
+    return new LogEntry(moment, value, map.value(QStringLiteral("thingId")).toUuid(),
                         map.value(QStringLiteral("typeId")).toUuid(),
                         WireEnum::fromKey<LoggingSource>(map.value(QStringLiteral("source")).toString()), eventType,
                         map.value(QStringLiteral("errorCode")).toString(), parent);
@@ -48,12 +41,7 @@ LogEntry *LogEntry::fromMap(const QVariantMap &map, QObject *parent)
 
 QDateTime LogEntry::timestamp() const
 {
-    if (!m_timestampMade) {
-        if (m_timed)
-            m_timestamp = QDateTime::fromMSecsSinceEpoch(m_msecs);
-        m_timestampMade = true;
-    }
-    return m_timestamp;
+    return m_moment.dateTime();
 }
 
 QVariant LogEntry::value() const

@@ -1,6 +1,8 @@
 #ifndef LOGENTRY_H
 #define LOGENTRY_H
 
+#include "logs/entrymoment.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QUuid>
@@ -57,10 +59,9 @@ public:
     // The moment, on the local clock for an entry read from a map.
     QDateTime timestamp() const;
     // The same moment in milliseconds since the epoch, 0 for an entry
-    // without a valid one; comparing these needs no look at the zone's
-    // rules, which the local clock takes for every conversion.
-    qint64 msecsSinceEpoch() const { return m_msecs; }
-    bool hasValidTimestamp() const { return m_timed; }
+    // without a valid one (entrymoment.h).
+    qint64 msecsSinceEpoch() const { return m_moment.msecsSinceEpoch(); }
+    bool hasValidTimestamp() const { return m_moment.isValid(); }
     QVariant value() const;
     QUuid thingId() const;
     QUuid typeId() const;
@@ -77,14 +78,10 @@ public:
     QString dateString() const;
 
 private:
-    LogEntry(qint64 msecs, bool timed, const QVariant &value, const QUuid &thingId, const QUuid &typeId,
+    LogEntry(const EntryMoment &moment, const QVariant &value, const QUuid &thingId, const QUuid &typeId,
              LoggingSource source, LoggingEventType loggingEventType, const QString &errorCode, QObject *parent);
 
-    qint64 m_msecs;
-    bool m_timed;
-    // Made from m_msecs when first asked for.
-    mutable bool m_timestampMade = false;
-    mutable QDateTime m_timestamp;
+    EntryMoment m_moment;
     QVariant m_value;
     QUuid m_thingId;
     QUuid m_typeId;

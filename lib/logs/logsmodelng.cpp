@@ -24,7 +24,7 @@ bool isBool(const StateType *stateType)
 
 qint64 msecsOf(const LogEntry *entry)
 {
-    return entry->timestamp().toMSecsSinceEpoch();
+    return entry->msecsSinceEpoch();
 }
 
 QPointF point(qint64 msecs, double y)

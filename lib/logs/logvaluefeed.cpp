@@ -35,6 +35,6 @@ void LogValueFeed::announce(const QList<NewLogEntry *> &entries)
     const LogTexts texts;
     for (const NewLogEntry *entry : entries) {
         if (entry)
-            emit added(double(entry->timestamp().toMSecsSinceEpoch()), texts.sampleValue(entry->values(), m_valueName));
+            emit added(double(entry->msecsSinceEpoch()), texts.sampleValue(entry->values(), m_valueName));
     }
 }

@@ -2,18 +2,23 @@
 
 NewLogEntry::NewLogEntry(const QString &source, const QDateTime &timestamp, const QVariantMap &values,
                          QObject *parent)
+    : NewLogEntry(source, EntryMoment(timestamp), values, parent)
+{
+}
+
+NewLogEntry::NewLogEntry(const QString &source, const EntryMoment &moment, const QVariantMap &values,
+                         QObject *parent)
     : QObject(parent)
     , m_source(source)
-    , m_timestamp(timestamp)
+    , m_moment(moment)
     , m_values(values)
-    , m_msecsSinceEpoch(timestamp.toMSecsSinceEpoch())
 {
 }
 
 NewLogEntry *NewLogEntry::fromMap(const QVariantMap &map, QObject *parent)
 {
     const auto msecs = static_cast<qint64>(map.value(QStringLiteral("timestamp")).toULongLong());
-    return new NewLogEntry(map.value(QStringLiteral("source")).toString(), QDateTime::fromMSecsSinceEpoch(msecs),
+    return new NewLogEntry(map.value(QStringLiteral("source")).toString(), EntryMoment::fromMSecsSinceEpoch(msecs),
                            map.value(QStringLiteral("values")).toMap(), parent);
 }
 
@@ -24,7 +29,7 @@ QString NewLogEntry::source() const
 
 QDateTime NewLogEntry::timestamp() const
 {
-    return m_timestamp;
+    return m_moment.dateTime();
 }
 
 QVariantMap NewLogEntry::values() const
@@ -34,5 +39,5 @@ QVariantMap NewLogEntry::values() const
 
 qint64 NewLogEntry::msecsSinceEpoch() const
 {
-    return m_msecsSinceEpoch;
+    return m_moment.msecsSinceEpoch();
 }

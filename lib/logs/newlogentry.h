@@ -1,6 +1,8 @@
 #ifndef NEWLOGENTRY_H
 #define NEWLOGENTRY_H
 
+#include "logs/entrymoment.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -25,18 +27,20 @@ public:
     static NewLogEntry *fromMap(const QVariantMap &map, QObject *parent);
 
     QString source() const;
+    // The moment, on the local clock for an entry read from a map.
     QDateTime timestamp() const;
     QVariantMap values() const;
 
-    // The timestamp as milliseconds since the epoch, kept apart because the
-    // models compare and search by it.
+    // The timestamp as milliseconds since the epoch, which the models
+    // compare and search by (entrymoment.h).
     qint64 msecsSinceEpoch() const;
 
 private:
+    NewLogEntry(const QString &source, const EntryMoment &moment, const QVariantMap &values, QObject *parent);
+
     QString m_source;
-    QDateTime m_timestamp;
+    EntryMoment m_moment;
     QVariantMap m_values;
-    qint64 m_msecsSinceEpoch;
 };
 
 #endif // NEWLOGENTRY_H

@@ -189,6 +189,7 @@ private slots:
         QCOMPARE(entry->source(), source);
         QCOMPARE(entry->timestamp().toMSecsSinceEpoch(), timestamp);
         QCOMPARE(entry->timestamp().timeSpec(), Qt::LocalTime);
+        QCOMPARE(entry->msecsSinceEpoch(), timestamp);
         QCOMPARE(entry->values(), values);
     }
 };
