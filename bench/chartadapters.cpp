@@ -37,20 +37,12 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 namespace {
 
 const int pageSize = 1000;
 const qint64 minute = 60 * 1000;
-
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 struct Timing
 {
@@ -124,7 +116,7 @@ Timing walk(Engine &engine, int total, qint64 first, ShownChart *chart)
     }
     QElapsedTimer clock;
     clock.start();
-    const double cpuStart = cpuMs();
+    const double cpuStart = FetchBaseline::processCpuMs();
     // Woken by the walk's end itself, not by a poll.
     QEventLoop walking;
     QObject::connect(&model, &LogsModel::busyChanged, &walking, [&]() {
@@ -138,7 +130,7 @@ Timing walk(Engine &engine, int total, qint64 first, ShownChart *chart)
     // The chart's frame of the adapter's last write.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    const Timing timing{clock.nsecsElapsed() / 1e6, cpuMs() - cpuStart};
+    const Timing timing{clock.nsecsElapsed() / 1e6, FetchBaseline::processCpuMs() - cpuStart};
     if (model.rowCount() != total)
         qFatal("The walk took %d of %d entries", model.rowCount(), total);
     if (chart && chart->series->count() < total)

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <ctime>
 #include <utility>
 
 namespace FetchBaseline {
@@ -34,6 +35,14 @@ inline std::pair<double, double> spread(const QList<double> &values)
         return {0, 0};
     const auto [low, high] = std::minmax_element(values.cbegin(), values.cend());
     return {*low, *high};
+}
+
+// The CPU time of this process so far, in ms.
+inline double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
 inline double median(QList<double> values)

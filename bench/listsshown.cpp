@@ -27,17 +27,9 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include <ctime>
 #include <functional>
 
 namespace {
-
-double cpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
 
 struct Timing
 {
@@ -106,11 +98,11 @@ public:
                                                  [&swapped]() { swapped = true; });
         QElapsedTimer clock;
         clock.start();
-        const double cpuStart = cpuMs();
+        const double cpuStart = FetchBaseline::processCpuMs();
         act();
         window()->requestUpdate();
         waitUntil([&swapped]() { return swapped; }, 60000);
-        const std::pair<double, double> result{clock.nsecsElapsed() / 1e6, cpuMs() - cpuStart};
+        const std::pair<double, double> result{clock.nsecsElapsed() / 1e6, FetchBaseline::processCpuMs() - cpuStart};
         QObject::disconnect(connection);
         return result;
     }

@@ -8,10 +8,12 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
+#include <QXYSeries>
 #include <QtTest>
 
 #include <ctime>
 #include <memory>
+#include <optional>
 
 using OlderEntry = TestOlderLogStore::Entry;
 
@@ -82,6 +84,24 @@ struct Fixture
         model->componentComplete();
         return session.server.waitForRequests(QStringLiteral("Logging.GetLogEntries"), before + 1)
                 && QTest::qWaitFor([model]() { return !model->busy(); }, 10000) && written();
+    }
+
+    // Ends the declaration and waits until the model is no longer busy;
+    // the series' points at that moment, before anything else ran, or
+    // nothing when the model stayed busy. Adapters set on the model before
+    // see its end first.
+    static std::optional<QList<QPointF>> pointsWhenIdle(LogsModel *model, const QXYSeries &series)
+    {
+        std::optional<QList<QPointF>> points;
+        QObject context;
+        QObject::connect(model, &LogsModel::busyChanged, &context, [&]() {
+            if (!model->busy())
+                points = series.points();
+        });
+        model->componentComplete();
+        if (!QTest::qWaitFor([&]() { return points.has_value(); }, 10000))
+            return std::nullopt;
+        return points;
     }
 
     // Logs the entries live and returns once the client has handled them and

@@ -195,21 +195,13 @@ private slots:
         BoolSeriesAdapter adapter;
         adapter.setXySeries(&series);
         adapter.setLogsModel(model);
-        QList<QPointF> whenIdle;
-        bool idle = false;
-        connect(model, &LogsModel::busyChanged, this, [&]() {
-            if (!model->busy()) {
-                whenIdle = series.points();
-                idle = true;
-            }
-        });
-        model->componentComplete();
-        QVERIFY(QTest::qWaitFor([&]() { return idle; }, 10000));
+        const auto whenIdle = Fixture::pointsWhenIdle(model, series);
+        QVERIFY(whenIdle);
         QCOMPARE(model->rowCount(), 5);
         QVERIFY(Fixture::written());
-        QCOMPARE(whenIdle, series.points());
+        QCOMPARE(*whenIdle, series.points());
         // The oldest switch is drawn: on at its moment, off before it.
-        QVERIFY(whenIdle.contains(QPointF(double(base() - 4 * minute), 1)));
+        QVERIFY(whenIdle->contains(QPointF(double(base() - 4 * minute), 1)));
     }
 
     void aResetOrADestroyedModelLeavesTheCurve()

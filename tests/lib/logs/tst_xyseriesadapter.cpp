@@ -353,20 +353,11 @@ private slots:
         if (withViewStart)
             chart.model->setViewStartTime(QDateTime::fromMSecsSinceEpoch(now - 10 * minute));
 
-        // Connected after the adapter: it sees what the adapter left.
-        QList<QPointF> whenIdle;
-        bool idle = false;
-        connect(chart.model, &LogsModel::busyChanged, this, [&]() {
-            if (chart.model->busy())
-                return;
-            whenIdle = pointsOf(chart.series);
-            idle = true;
-        });
-        chart.model->componentComplete();
-        QVERIFY(QTest::qWaitFor([&]() { return idle; }, 10000));
+        const auto whenIdle = Fixture::pointsWhenIdle(chart.model, chart.series);
+        QVERIFY(whenIdle);
         QCOMPARE(chart.model->rowCount(), withViewStart ? entries : qMin(entries, 3));
         QVERIFY(Fixture::written());
-        QCOMPARE(whenIdle == pointsOf(chart.series), drawnWhenIdle);
+        QCOMPARE(*whenIdle == pointsOf(chart.series), drawnWhenIdle);
     }
 
     void aSampleRateOutsideItsEnumIsRefused()
