@@ -1790,7 +1790,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Reached in a browser on the local network at the server&apos;s address %1.</source>
-        <translation>Dostupný v prohlížeči v místní síti na adrese serveru %1.</translation>
+        <translation>Dostupná v prohlížeči v místní síti na adrese serveru %1.</translation>
     </message>
     <message>
         <source>Accounts</source>
@@ -2025,7 +2025,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <name>InterfacePage</name>
     <message>
         <source>None of these things can do that.</source>
-        <translation>Nic z těchto zařízení to neumí.</translation>
+        <translation>Žádné z těchto zařízení to neumí.</translation>
     </message>
     <message>
         <source>Some on</source>
@@ -4011,7 +4011,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Set up</source>
-        <translation>Nastavit</translation>
+        <translation>Nastaveno</translation>
     </message>
     <message>
         <source>Not managed</source>
@@ -4457,19 +4457,19 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>From the LAN, devices reach</source>
-        <translation>Zařízení v LAN mají přístup k</translation>
+        <translation>Přístup zařízení z LAN</translation>
     </message>
     <message>
         <source>Nothing of the server</source>
-        <translation>Ničemu ze serveru</translation>
+        <translation>Nic ze serveru</translation>
     </message>
     <message>
         <source>The server&apos;s own services</source>
-        <translation>Vlastním službám serveru</translation>
+        <translation>Vlastní služby serveru</translation>
     </message>
     <message>
         <source>All ports of the server</source>
-        <translation>Všem portům serveru</translation>
+        <translation>Všechny porty serveru</translation>
     </message>
     <message>
         <source>Access: %1</source>
@@ -4972,14 +4972,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Každých několik dní</translation>
     </message>
     <message>
-        <source>Every</source>
-        <translation>Každých</translation>
-    </message>
-    <message>
-        <source>days, counted from</source>
-        <translation>dní, počítáno od</translation>
-    </message>
-    <message>
         <source>Send time</source>
         <translation>Čas odeslání</translation>
     </message>
@@ -4994,6 +4986,30 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Add</source>
         <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>Days in a period</source>
+        <translation>Dní v období</translation>
+    </message>
+    <message>
+        <source>Counted from</source>
+        <translation>Počítáno od</translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s), counted from %1.</source>
+        <translation>
+            <numerusform>Zpráva každý %n den, počítáno od %1.</numerusform>
+            <numerusform>Zpráva každé %n dny, počítáno od %1.</numerusform>
+            <numerusform>Zpráva každých %n dní, počítáno od %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s).</source>
+        <translation>
+            <numerusform>Zpráva každý %n den.</numerusform>
+            <numerusform>Zpráva každé %n dny.</numerusform>
+            <numerusform>Zpráva každých %n dní.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -7080,7 +7096,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Set-up</source>
-        <translation>Nastavení</translation>
+        <translation>Instalace</translation>
     </message>
     <message>
         <source>Set the thing up again with new parameters, or remove it from the server.</source>
@@ -8629,11 +8645,11 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Serial port of the controller</source>
-        <translation>Sériový port ovladače</translation>
+        <translation>Sériový port řadiče</translation>
     </message>
     <message>
         <source>The server offers no serial port for a Z-Wave controller.</source>
-        <translation>Server nenabízí žádný sériový port pro ovladač Z-Wave.</translation>
+        <translation>Server nenabízí žádný sériový port pro řadič Z-Wave.</translation>
     </message>
     <message>
         <source>Adding…</source>
@@ -8743,7 +8759,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>The controller is still setting up this device.</source>
-        <translation>Ovladač toto zařízení stále nastavuje.</translation>
+        <translation>Řadič toto zařízení stále nastavuje.</translation>
     </message>
     <message>
         <source>Device</source>
@@ -8846,7 +8862,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>There is no Z-Wave network yet. Add one on the serial port of a Z-Wave controller.</source>
-        <translation>Zatím neexistuje žádná síť Z-Wave. Přidejte ji na sériovém portu ovladače Z-Wave.</translation>
+        <translation>Zatím neexistuje žádná síť Z-Wave. Přidejte ji na sériovém portu řadiče Z-Wave.</translation>
     </message>
     <message>
         <source>Factory reset</source>
@@ -8862,7 +8878,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Controller</source>
-        <translation>Ovladač</translation>
+        <translation>Řadič</translation>
     </message>
     <message>
         <source>Z-Wave Plus</source>
@@ -8882,7 +8898,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Reset the controller of this network to factory settings? All devices leave the network and must be included again.</source>
-        <translation>Obnovit tovární nastavení ovladače této sítě? Všechna zařízení opustí síť a bude nutné je znovu začlenit.</translation>
+        <translation>Obnovit tovární nastavení řadiče této sítě? Všechna zařízení opustí síť a bude nutné je znovu začlenit.</translation>
     </message>
     <message>
         <source>Reset the network</source>
@@ -8905,7 +8921,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <name>ZWaveTexts</name>
     <message>
         <source>The controller is busy, or its serial port is in use already.</source>
-        <translation>Ovladač je zaneprázdněný, nebo je jeho sériový port již používán.</translation>
+        <translation>Řadič je zaneprázdněný, nebo je jeho sériový port již používán.</translation>
     </message>
     <message>
         <source>The server does not know this network.</source>
@@ -8917,11 +8933,11 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>The controller did not answer in time.</source>
-        <translation>Ovladač neodpověděl včas.</translation>
+        <translation>Řadič neodpověděl včas.</translation>
     </message>
     <message>
         <source>The Z-Wave controller reported an error.</source>
-        <translation>Ovladač Z-Wave ohlásil chybu.</translation>
+        <translation>Řadič Z-Wave ohlásil chybu.</translation>
     </message>
     <message>
         <source>The server gave no answer. Please try again.</source>
@@ -8949,11 +8965,11 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Controller</source>
-        <translation>Ovladač</translation>
+        <translation>Řadič</translation>
     </message>
     <message>
         <source>Static controller</source>
-        <translation>Statický ovladač</translation>
+        <translation>Statický řadič</translation>
     </message>
     <message>
         <source>End device</source>
@@ -8965,19 +8981,19 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Central controller</source>
-        <translation>Centrální ovladač</translation>
+        <translation>Centrální řadič</translation>
     </message>
     <message>
         <source>Sub-controller</source>
-        <translation>Podřízený ovladač</translation>
+        <translation>Podřízený řadič</translation>
     </message>
     <message>
         <source>Portable controller</source>
-        <translation>Přenosný ovladač</translation>
+        <translation>Přenosný řadič</translation>
     </message>
     <message>
         <source>Portable reporting controller</source>
-        <translation>Přenosný hlásicí ovladač</translation>
+        <translation>Přenosný hlásicí řadič</translation>
     </message>
     <message>
         <source>Portable end device</source>
@@ -9029,15 +9045,15 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Audio/video remote control</source>
-        <translation>Dálkový ovladač audio/video</translation>
+        <translation>Dálkový řadič audio/video</translation>
     </message>
     <message>
         <source>Multi-purpose remote control</source>
-        <translation>Víceúčelový dálkový ovladač</translation>
+        <translation>Víceúčelový dálkový řadič</translation>
     </message>
     <message>
         <source>Simple remote control</source>
-        <translation>Jednoduchý dálkový ovladač</translation>
+        <translation>Jednoduchý dálkový řadič</translation>
     </message>
     <message>
         <source>Key fob</source>
@@ -9253,7 +9269,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Sub-system controller</source>
-        <translation>Ovladač podsystému</translation>
+        <translation>Řadič podsystému</translation>
     </message>
     <message>
         <source>HVAC thermostat</source>
@@ -9273,7 +9289,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Wall controller</source>
-        <translation>Nástěnný ovladač</translation>
+        <translation>Nástěnný řadič</translation>
     </message>
     <message>
         <source>Whole-home meter</source>
@@ -9305,7 +9321,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>static update controller</source>
-        <translation>statický aktualizační ovladač</translation>
+        <translation>statický aktualizační řadič</translation>
     </message>
     <message>
         <source>failed</source>
@@ -9852,7 +9868,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Set up</source>
-        <translation>Nastavit</translation>
+        <translation>Nastaveno</translation>
     </message>
     <message>
         <source>In use</source>

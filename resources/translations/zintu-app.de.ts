@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>The thing is set up again.</source>
-        <translation>Das Gerät wird neu eingerichtet.</translation>
+        <translation>Das Gerät wurde neu eingerichtet.</translation>
     </message>
     <message>
         <source>The thing has been added.</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>The file is empty: it is no backup.</source>
-        <translation>Die Datei ist leer: Sie ist kein Backup.</translation>
+        <translation>Die Datei ist leer und daher kein Backup.</translation>
     </message>
     <message>
         <source>The file is too small to be a backup.</source>
@@ -975,7 +975,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Loading chargers…</source>
-        <translation>Wallboxen werden geladen…</translation>
+        <translation>Wallboxen werden abgerufen…</translation>
     </message>
     <message>
         <source>This server has no EV chargers.</source>
@@ -2947,7 +2947,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Wireless devices</source>
-        <translation>Funkgeräte</translation>
+        <translation>Drahtlose Geräte</translation>
     </message>
     <message>
         <source>Signal strength</source>
@@ -3838,7 +3838,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>%1 drops all its network connections, wired and Wi-Fi. This app loses the server, and someone may have to be at the device to switch networking on again.</source>
-        <translation>%1 trennt alle Netzwerkverbindungen, kabelgebunden und Wi-Fi. Diese App verliert den Server, und möglicherweise muss jemand vor Ort am Gerät das Netzwerk wieder einschalten.</translation>
+        <translation>%1 trennt alle Netzwerkverbindungen, kabelgebunden und WLAN. Diese App verliert den Server, und möglicherweise muss jemand vor Ort am Gerät das Netzwerk wieder einschalten.</translation>
     </message>
     <message>
         <source>Switch off</source>
@@ -3850,19 +3850,19 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Switch Wi-Fi on</source>
-        <translation>Wi-Fi einschalten</translation>
+        <translation>WLAN einschalten</translation>
     </message>
     <message>
         <source>Switch Wi-Fi off?</source>
-        <translation>Wi-Fi ausschalten?</translation>
+        <translation>WLAN ausschalten?</translation>
     </message>
     <message>
         <source>%1 leaves its Wi-Fi networks. If this app reaches the server over Wi-Fi, it loses the server, and someone may have to be at the device to switch Wi-Fi on again.</source>
-        <translation>%1 verlässt seine Wi-Fi-Netzwerke. Wenn diese App den Server über Wi-Fi erreicht, verliert sie den Server, und möglicherweise muss jemand vor Ort am Gerät Wi-Fi wieder einschalten.</translation>
+        <translation>%1 verlässt seine WLAN-Netzwerke. Wenn diese App den Server über WLAN erreicht, verliert sie den Server, und möglicherweise muss jemand vor Ort am Gerät WLAN wieder einschalten.</translation>
     </message>
     <message>
         <source>Switch Wi-Fi off</source>
-        <translation>Wi-Fi ausschalten</translation>
+        <translation>WLAN ausschalten</translation>
     </message>
     <message>
         <source>The network manager of this server is not available, so its network settings cannot be shown or changed here.</source>
@@ -3874,7 +3874,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
+        <translation>WLAN</translation>
     </message>
     <message>
         <source>Wired</source>
@@ -3920,7 +3920,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation>Wi-Fi</translation>
+        <translation>WLAN</translation>
     </message>
     <message>
         <source>Loopback</source>
@@ -4112,11 +4112,11 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>The server has no Wi-Fi.</source>
-        <translation>Der Server hat kein Wi-Fi.</translation>
+        <translation>Der Server hat kein WLAN.</translation>
     </message>
     <message>
         <source>The Wi-Fi network was not found.</source>
-        <translation>Das Wi-Fi-Netzwerk wurde nicht gefunden.</translation>
+        <translation>Das WLAN-Netzwerk wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The network interface was not found.</source>
@@ -4128,11 +4128,11 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Wi-Fi is switched off.</source>
-        <translation>Wi-Fi ist ausgeschaltet.</translation>
+        <translation>WLAN ist ausgeschaltet.</translation>
     </message>
     <message>
         <source>Joining the Wi-Fi network failed. Check the password.</source>
-        <translation>Beitritt zum Wi-Fi-Netzwerk fehlgeschlagen. Prüfen Sie das Passwort.</translation>
+        <translation>Beitritt zum WLAN-Netzwerk fehlgeschlagen. Prüfen Sie das Passwort.</translation>
     </message>
     <message>
         <source>Networking is switched off.</source>
@@ -4284,7 +4284,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Proprietary tag</source>
-        <translation>Proprietärer Tag</translation>
+        <translation>Proprietärer NFC-Tag</translation>
     </message>
     <message>
         <source>NFC tag type 1</source>
@@ -4324,7 +4324,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Tag-specific</source>
-        <translation>Tag-spezifisch</translation>
+        <translation>NFC-Tag-spezifisch</translation>
     </message>
     <message>
         <source>The RFID tag UID could not be read.</source>
@@ -4339,23 +4339,23 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Writing the tag… Keep it close to the device.</source>
-        <translation>Der Tag wird beschrieben… Halten Sie ihn nah an das Gerät.</translation>
+        <translation>Der NFC-Tag wird beschrieben… Halten Sie ihn nah an das Gerät.</translation>
     </message>
     <message>
         <source>The tag has been written.</source>
-        <translation>Der Tag wurde beschrieben.</translation>
+        <translation>Der NFC-Tag wurde beschrieben.</translation>
     </message>
     <message>
         <source>The tag could not be written. Check that it is writable and large enough, then try again.</source>
-        <translation>Der Tag konnte nicht beschrieben werden. Prüfen Sie, ob er beschreibbar und groß genug ist, und versuchen Sie es erneut.</translation>
+        <translation>Der NFC-Tag konnte nicht beschrieben werden. Prüfen Sie, ob er beschreibbar und groß genug ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Waiting for a tag: hold it close to the device.</source>
-        <translation>Warten auf einen Tag: Halten Sie ihn nah an das Gerät.</translation>
+        <translation>Warten auf einen NFC-Tag: Halten Sie ihn nah an das Gerät.</translation>
     </message>
     <message>
         <source>Add the actions, then press “Write tag” and hold a tag close to the device.</source>
-        <translation>Fügen Sie die Aktionen hinzu, tippen Sie dann auf „Tag beschreiben“ und halten Sie einen Tag nah an das Gerät.</translation>
+        <translation>Fügen Sie die Aktionen hinzu, tippen Sie dann auf „NFC-Tag beschreiben“ und halten Sie einen NFC-Tag nah an das Gerät.</translation>
     </message>
     <message>
         <source>This thing is no longer on the server.</source>
@@ -4367,11 +4367,11 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Actions on the tag</source>
-        <translation>Aktionen auf dem Tag</translation>
+        <translation>Aktionen auf dem NFC-Tag</translation>
     </message>
     <message>
         <source>No actions yet. Add the ones the tag should run.</source>
-        <translation>Noch keine Aktionen. Fügen Sie die hinzu, die der Tag ausführen soll.</translation>
+        <translation>Noch keine Aktionen. Fügen Sie die hinzu, die der NFC-Tag ausführen soll.</translation>
     </message>
     <message>
         <source>Remove this action</source>
@@ -4383,7 +4383,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>One of the values is a password. Anyone who holds a phone to the tag can read it.</source>
-        <translation>Einer der Werte ist ein Passwort. Jeder, der ein Telefon an den Tag hält, kann es lesen.</translation>
+        <translation>Einer der Werte ist ein Passwort. Jeder, der ein Telefon an den NFC-Tag hält, kann es lesen.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4391,7 +4391,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Write tag</source>
-        <translation>Tag beschreiben</translation>
+        <translation>NFC-Tag beschreiben</translation>
     </message>
     <message>
         <source>This device has no NFC adapter switched on.</source>
@@ -4404,8 +4404,8 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message numerus="yes">
         <source>Required tag size: %n byte(s)</source>
         <translation>
-            <numerusform>Erforderliche Tag-Größe: %n Byte</numerusform>
-            <numerusform>Erforderliche Tag-Größe: %n Byte</numerusform>
+            <numerusform>Erforderliche NFC-Tag-Größe: %n Byte</numerusform>
+            <numerusform>Erforderliche NFC-Tag-Größe: %n Byte</numerusform>
         </translation>
     </message>
 </context>
@@ -4964,14 +4964,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Alle paar Tage</translation>
     </message>
     <message>
-        <source>Every</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
-        <source>days, counted from</source>
-        <translation>Tage, gezählt ab</translation>
-    </message>
-    <message>
         <source>Send time</source>
         <translation>Sendezeit</translation>
     </message>
@@ -4986,6 +4978,28 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Add</source>
         <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Days in a period</source>
+        <translation>Tage pro Zeitraum</translation>
+    </message>
+    <message>
+        <source>Counted from</source>
+        <translation>Gezählt ab</translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s), counted from %1.</source>
+        <translation>
+            <numerusform>Ein Bericht jeden Tag, gezählt ab %1.</numerusform>
+            <numerusform>Ein Bericht alle %n Tage, gezählt ab %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s).</source>
+        <translation>
+            <numerusform>Ein Bericht jeden Tag.</numerusform>
+            <numerusform>Ein Bericht alle %n Tage.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -5200,7 +5214,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>As printed on the tag or card</source>
-        <translation>Wie auf dem Tag oder der Karte aufgedruckt</translation>
+        <translation>Wie auf dem RFID-Tag oder der Karte aufgedruckt</translation>
     </message>
     <message>
         <source>Save</source>
@@ -6447,11 +6461,11 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>A zintu://, zintus://, ws:// or wss:// address, or a tunnel through a remote proxy as tunnels://proxy:port?uuid=server-uuid. A host alone connects encrypted (zintus://); without a port the server&apos;s usual one is taken (2222, or 4444 for ws:// and wss://).</source>
-        <translation>Eine Adresse mit zintu://, zintus://, ws:// oder wss:// oder ein Tunnel über einen Remote-Proxy als tunnels://proxy:port?uuid=server-uuid. Nur ein Host verbindet verschlüsselt (zintus://); ohne Port wird der übliche des Servers verwendet (2222, bzw. 4444 für ws:// und wss://).</translation>
+        <translation>Eine Adresse mit zintu://, zintus://, ws:// oder wss:// oder ein Tunnel über einen Remote-Proxy als tunnels://proxy:port?uuid=server-uuid. Ein Host allein (ohne Schema) verbindet verschlüsselt (zintus://); ohne Port wird der übliche des Servers verwendet (2222, bzw. 4444 für ws:// und wss://).</translation>
     </message>
     <message>
         <source>Set up a new server&apos;s Wi-Fi</source>
-        <translation>Wi-Fi eines neuen Servers einrichten</translation>
+        <translation>WLAN eines neuen Servers einrichten</translation>
     </message>
     <message>
         <source>Through a remote proxy</source>
@@ -6749,7 +6763,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Scan tag</source>
-        <translation>Tag scannen</translation>
+        <translation>RFID-Tag scannen</translation>
     </message>
 </context>
 <context>
@@ -8290,11 +8304,11 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>The server leaves its current Wi-Fi network to open the access point. If this app reaches the server over that network, it loses the server until you join the access point.</source>
-        <translation>Der Server verlässt sein aktuelles Wi-Fi-Netzwerk, um den Access Point zu öffnen. Wenn diese App den Server über dieses Netzwerk erreicht, verliert sie den Server, bis Sie dem Access Point beitreten.</translation>
+        <translation>Der Server verlässt sein aktuelles WLAN-Netzwerk, um den Access Point zu öffnen. Wenn diese App den Server über dieses Netzwerk erreicht, verliert sie den Server, bis Sie dem Access Point beitreten.</translation>
     </message>
     <message>
         <source>The server leaves its current Wi-Fi network to join this one. If this app reaches the server over Wi-Fi, it may lose the server; if the new network cannot be joined, someone may need to be at the device.</source>
-        <translation>Der Server verlässt sein aktuelles Wi-Fi-Netzwerk, um diesem beizutreten. Wenn diese App den Server über Wi-Fi erreicht, verliert sie den Server möglicherweise; falls dem neuen Netzwerk nicht beigetreten werden kann, muss möglicherweise jemand vor Ort am Gerät sein.</translation>
+        <translation>Der Server verlässt sein aktuelles WLAN-Netzwerk, um diesem beizutreten. Wenn diese App den Server über WLAN erreicht, verliert sie den Server möglicherweise; falls dem neuen Netzwerk nicht beigetreten werden kann, muss möglicherweise jemand vor Ort am Gerät sein.</translation>
     </message>
 </context>
 <context>
@@ -8434,11 +8448,11 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>A new server has no network yet. Switch it on near this device: it is found over Bluetooth, then it joins your Wi-Fi.</source>
-        <translation>Ein neuer Server hat noch kein Netzwerk. Schalten Sie ihn in der Nähe dieses Geräts ein: Er wird über Bluetooth gefunden und tritt dann Ihrem Wi-Fi bei.</translation>
+        <translation>Ein neuer Server hat noch kein Netzwerk. Schalten Sie ihn in der Nähe dieses Geräts ein: Er wird über Bluetooth gefunden und tritt dann Ihrem WLAN bei.</translation>
     </message>
     <message>
         <source>This device has no Bluetooth adapter that can be used. Setting up a new server&apos;s Wi-Fi needs Bluetooth.</source>
-        <translation>Dieses Gerät hat keinen verwendbaren Bluetooth-Adapter. Zum Einrichten des Wi-Fi eines neuen Servers wird Bluetooth benötigt.</translation>
+        <translation>Dieses Gerät hat keinen verwendbaren Bluetooth-Adapter. Zum Einrichten des WLANs eines neuen Servers wird Bluetooth benötigt.</translation>
     </message>
     <message>
         <source>Bluetooth is switched off.</source>
@@ -8519,7 +8533,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <name>WirelessNetworksPage</name>
     <message>
         <source>Choose a Wi-Fi network</source>
-        <translation>Wi-Fi-Netzwerk wählen</translation>
+        <translation>WLAN-Netzwerk wählen</translation>
     </message>
     <message>
         <source>Software</source>
@@ -8543,7 +8557,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Wi-Fi networks the device sees</source>
-        <translation>Wi-Fi-Netzwerke, die das Gerät sieht</translation>
+        <translation>WLAN-Netzwerke, die das Gerät sieht</translation>
     </message>
     <message>
         <source>Searching for networks…</source>
@@ -8551,7 +8565,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Hidden WiFi</source>
-        <translation>Verborgenes Wi-Fi</translation>
+        <translation>Verborgenes WLAN</translation>
     </message>
     <message>
         <source>Search again</source>
@@ -8562,7 +8576,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <name>WirelessPasswordPage</name>
     <message>
         <source>Hidden WiFi</source>
-        <translation>Verborgenes Wi-Fi</translation>
+        <translation>Verborgenes WLAN</translation>
     </message>
     <message>
         <source>Join “%1”</source>
@@ -8589,7 +8603,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <name>WirelessSetupView</name>
     <message>
         <source>The device reported that this Wi-Fi step failed. Please try again.</source>
-        <translation>Das Gerät hat gemeldet, dass dieser Wi-Fi-Schritt fehlgeschlagen ist. Bitte versuchen Sie es erneut.</translation>
+        <translation>Das Gerät hat gemeldet, dass dieser WLAN-Schritt fehlgeschlagen ist. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The device could not join “%1”. Check the password and try again.</source>

@@ -79,6 +79,23 @@
     </message>
 </context>
 <context>
+    <name>ReportProfilePage</name>
+    <message numerus="yes">
+        <source>A report every %n day(s), counted from %1.</source>
+        <translation>
+            <numerusform>A report every %n day, counted from %1.</numerusform>
+            <numerusform>A report every %n days, counted from %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s).</source>
+        <translation>
+            <numerusform>A report every %n day.</numerusform>
+            <numerusform>A report every %n days.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RfidTexts</name>
     <message numerus="yes">
         <source>Quick charging, up to %1 A on %n phase(s)</source>

@@ -4004,7 +4004,7 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
     <message>
         <source>Set up</source>
-        <translation>Configura</translation>
+        <translation>Configurato</translation>
     </message>
     <message>
         <source>Not managed</source>
@@ -4964,14 +4964,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Ogni n giorni</translation>
     </message>
     <message>
-        <source>Every</source>
-        <translation>Ogni</translation>
-    </message>
-    <message>
-        <source>days, counted from</source>
-        <translation>giorni, a partire dal</translation>
-    </message>
-    <message>
         <source>Send time</source>
         <translation>Orario di invio</translation>
     </message>
@@ -4986,6 +4978,28 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Add</source>
         <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Days in a period</source>
+        <translation>Giorni per periodo</translation>
+    </message>
+    <message>
+        <source>Counted from</source>
+        <translation>A partire dal</translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s), counted from %1.</source>
+        <translation>
+            <numerusform>Un rapporto ogni giorno, a partire dal %1.</numerusform>
+            <numerusform>Un rapporto ogni %n giorni, a partire dal %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s).</source>
+        <translation>
+            <numerusform>Un rapporto ogni giorno.</numerusform>
+            <numerusform>Un rapporto ogni %n giorni.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9833,7 +9847,7 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
     <message>
         <source>Set up</source>
-        <translation>Configura</translation>
+        <translation>Configurato</translation>
     </message>
     <message>
         <source>In use</source>

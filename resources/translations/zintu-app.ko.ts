@@ -4956,14 +4956,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>며칠마다</translation>
     </message>
     <message>
-        <source>Every</source>
-        <translation>간격</translation>
-    </message>
-    <message>
-        <source>days, counted from</source>
-        <translation>일, 기준일</translation>
-    </message>
-    <message>
         <source>Send time</source>
         <translation>발송 시각</translation>
     </message>
@@ -4978,6 +4970,26 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Add</source>
         <translation>추가</translation>
+    </message>
+    <message>
+        <source>Days in a period</source>
+        <translation>기간의 일수</translation>
+    </message>
+    <message>
+        <source>Counted from</source>
+        <translation>시작일</translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s), counted from %1.</source>
+        <translation>
+            <numerusform>%1부터 %n일마다 보고서</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s).</source>
+        <translation>
+            <numerusform>%n일마다 보고서</numerusform>
+        </translation>
     </message>
 </context>
 <context>

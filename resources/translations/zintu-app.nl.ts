@@ -4964,14 +4964,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Om de paar dagen</translation>
     </message>
     <message>
-        <source>Every</source>
-        <translation>Elke</translation>
-    </message>
-    <message>
-        <source>days, counted from</source>
-        <translation>dagen, geteld vanaf</translation>
-    </message>
-    <message>
         <source>Send time</source>
         <translation>Verzendtijd</translation>
     </message>
@@ -4986,6 +4978,28 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Add</source>
         <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Days in a period</source>
+        <translation>Dagen per periode</translation>
+    </message>
+    <message>
+        <source>Counted from</source>
+        <translation>Geteld vanaf</translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s), counted from %1.</source>
+        <translation>
+            <numerusform>Een rapport elke dag, geteld vanaf %1.</numerusform>
+            <numerusform>Een rapport elke %n dagen, geteld vanaf %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s).</source>
+        <translation>
+            <numerusform>Een rapport elke dag.</numerusform>
+            <numerusform>Een rapport elke %n dagen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -8097,7 +8111,7 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
     <message>
         <source>Covers</source>
-        <translation>Omvat</translation>
+        <translation>Rolluiken</translation>
     </message>
     <message>
         <source>Buttons</source>

@@ -2530,7 +2530,7 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
     <message>
         <source>To</source>
-        <translation>Bitiş</translation>
+        <translation>Yön</translation>
     </message>
     <message>
         <source>Navigation pad with menu</source>
@@ -3997,7 +3997,7 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
     <message>
         <source>Set up</source>
-        <translation>Kur</translation>
+        <translation>Kurulu</translation>
     </message>
     <message>
         <source>Not managed</source>
@@ -4956,14 +4956,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Birkaç günde bir</translation>
     </message>
     <message>
-        <source>Every</source>
-        <translation>Her</translation>
-    </message>
-    <message>
-        <source>days, counted from</source>
-        <translation>günde bir, başlangıç tarihi</translation>
-    </message>
-    <message>
         <source>Send time</source>
         <translation>Gönderim saati</translation>
     </message>
@@ -4978,6 +4970,26 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Add</source>
         <translation>Ekle</translation>
+    </message>
+    <message>
+        <source>Days in a period</source>
+        <translation>Dönemdeki gün sayısı</translation>
+    </message>
+    <message>
+        <source>Counted from</source>
+        <translation>Başlangıç</translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s), counted from %1.</source>
+        <translation>
+            <numerusform>%1 tarihinden itibaren her %n günde bir rapor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s).</source>
+        <translation>
+            <numerusform>Her %n günde bir rapor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -9814,7 +9826,7 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
     <message>
         <source>Set up</source>
-        <translation>Kur</translation>
+        <translation>Kurulu</translation>
     </message>
     <message>
         <source>In use</source>

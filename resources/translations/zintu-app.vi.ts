@@ -4956,14 +4956,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Vài ngày một lần</translation>
     </message>
     <message>
-        <source>Every</source>
-        <translation>Mỗi</translation>
-    </message>
-    <message>
-        <source>days, counted from</source>
-        <translation>ngày, tính từ</translation>
-    </message>
-    <message>
         <source>Send time</source>
         <translation>Giờ gửi</translation>
     </message>
@@ -4978,6 +4970,26 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Add</source>
         <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>Days in a period</source>
+        <translation>Số ngày mỗi kỳ</translation>
+    </message>
+    <message>
+        <source>Counted from</source>
+        <translation>Tính từ</translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s), counted from %1.</source>
+        <translation>
+            <numerusform>Một báo cáo mỗi %n ngày, tính từ %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A report every %n day(s).</source>
+        <translation>
+            <numerusform>Một báo cáo mỗi %n ngày.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,10 @@
 
 #include <QLocale>
 #include <QQmlContext>
+#include <QQmlExpression>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -258,6 +260,93 @@ private slots:
             {"energyConsumersTab", "text", "Consumers", "Verbraucher", "Spotřebiče"},
         });
         shootAtBothWidths(QStringLiteral("energy"));
+    }
+
+    // Qt's own words (the standard buttons of a dialog) come from Qt's
+    // catalogues, which the program installs beside its own.
+    void qtsOwnButtonsSpeakTheLanguage()
+    {
+        showSection("thingsTab");
+        click(find(QStringLiteral("serverMenuButton")));
+        QObject *item = nullptr;
+        QTRY_VERIFY((item = find(QStringLiteral("themeItem"))));
+        trigger(item);
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("themeDialog"))));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QQmlExpression closeText(qmlContext(dialog), dialog, QStringLiteral("standardButton(Dialog.Close).text"));
+        QCOMPARE(closeText.evaluate().toString(),
+                 QString::fromUtf8(m_language == QLatin1String("de") ? "Schließen" : "Zavřít"));
+        QMetaObject::invokeMethod(dialog, "close");
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    // Words that once read as something else in their place: a state as a
+    // command, a noun that means another thing, a case or gender that does
+    // not fit the label before it. Each catalogue is read directly, so every
+    // run checks every language's row.
+    void theWordsMeanWhatTheySay_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("wanted");
+
+        const auto row = [](const char *name, const char *language, const char *context, const char *source,
+                            const char *wanted, int count = -1) {
+            QTest::newRow(name) << QString::fromLatin1(language) << QString::fromLatin1(context)
+                                << QString::fromUtf8(source) << count << QString::fromUtf8(wanted);
+        };
+        row("de host alone", "de", "ServersPage",
+            "A zintu://, zintus://, ws:// or wss:// address, or a tunnel through a remote proxy as "
+            "tunnels://proxy:port?uuid=server-uuid. A host alone connects encrypted (zintus://); without a port "
+            "the server's usual one is taken (2222, or 4444 for ws:// and wss://).",
+            "Eine Adresse mit zintu://, zintus://, ws:// oder wss:// oder ein Tunnel über einen Remote-Proxy als "
+            "tunnels://proxy:port?uuid=server-uuid. Ein Host allein (ohne Schema) verbindet verschlüsselt "
+            "(zintus://); ohne Port wird der übliche des Servers verwendet (2222, bzw. 4444 für ws:// und wss://).");
+        row("de set up again", "de", "AddThingWizard", "The thing is set up again.", "Das Gerät wurde neu eingerichtet.");
+        row("de empty backup", "de", "BackupUploadCheck", "The file is empty: it is no backup.",
+            "Die Datei ist leer und daher kein Backup.");
+        row("de wireless devices", "de", "Interfaces", "Wireless devices", "Drahtlose Geräte");
+        row("de loading chargers", "de", "ChargersPage", "Loading chargers…", "Wallboxen werden abgerufen…");
+        row("de nfc tag", "de", "NfcWritePage", "Write tag", "NFC-Tag beschreiben");
+        row("de wlan", "de", "NetworkManagerPage", "Switch Wi-Fi off", "WLAN ausschalten");
+        row("cs state set up", "cs", "ZigbeeTexts", "Set up", "Nastaveno");
+        row("cs network state set up", "cs", "NetworkTexts", "Set up", "Nastaveno");
+        row("cs set-up heading", "cs", "ThingSettingsPage", "Set-up", "Instalace");
+        row("cs lan access label", "cs", "NgwLanPage", "From the LAN, devices reach", "Přístup zařízení z LAN");
+        row("cs lan access item", "cs", "NgwLanPage", "Nothing of the server", "Nic ze serveru");
+        row("cs none of these", "cs", "InterfacePage", "None of these things can do that.",
+            "Žádné z těchto zařízení to neumí.");
+        row("cs feminine dashboard", "cs", "EvDashSettingsPage",
+            "Reached in a browser on the local network at the server's address %1.",
+            "Dostupná v prohlížeči v místní síti na adrese serveru %1.");
+        row("cs z-wave controller", "cs", "ZWaveSettingsPage", "Controller", "Řadič");
+        row("cs every day, one", "cs", "ReportProfilePage", "A report every %n day(s).", "Zpráva každý 1 den.", 1);
+        row("cs every days, two", "cs", "ReportProfilePage", "A report every %n day(s).", "Zpráva každé 2 dny.", 2);
+        row("cs every days, five", "cs", "ReportProfilePage", "A report every %n day(s).", "Zpráva každých 5 dní.", 5);
+        row("it state set up", "it", "ZigbeeTexts", "Set up", "Configurato");
+        row("tr state set up", "tr", "NetworkTexts", "Set up", "Kurulu");
+        row("nl covers", "nl", "ValueFormatter", "Covers", "Rolluiken");
+        row("tr navigate to", "tr", "Interfaces", "To", "Yön");
+    }
+
+    void theWordsMeanWhatTheySay()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        QFETCH(int, count);
+        QFETCH(QString, wanted);
+
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral("zintu-app.") + language, QStringLiteral(":/translations")));
+        const QByteArray contextName = context.toUtf8();
+        const QByteArray sourceText = source.toUtf8();
+        QString shown = catalogue.translate(contextName.constData(), sourceText.constData(), nullptr, count);
+        shown.replace(QLatin1String("%n"), QString::number(count));
+        QCOMPARE(shown, wanted);
     }
 };
 

@@ -159,10 +159,14 @@ Item {
                     { "text": qsTr("Every few days"), "value": ReportProfile.ReportPeriodCustomDays }
                 ]
             }
-            RowLayout {
+            // The fields have labels of their own, and the period reads as one
+            // sentence below them: the number decides the words around it in
+            // many languages, so no sentence is built from a label and a field.
+            GridLayout {
                 Layout.fillWidth: true
                 visible: periodBox.currentValue === ReportProfile.ReportPeriodCustomDays
-                Label { text: qsTr("Every") }
+                columns: 2
+                Label { text: qsTr("Days in a period") }
                 SpinBox {
                     id: dayCountBox
                     objectName: "profileDayCount"
@@ -170,13 +174,23 @@ Item {
                     to: 365
                     value: 30
                 }
-                Label { text: qsTr("days, counted from") }
+                Label { text: qsTr("Counted from") }
                 TextField {
                     id: anchorField
                     objectName: "profileAnchorDate"
                     Layout.fillWidth: true
                     placeholderText: "yyyy-MM-dd"
                     inputMask: "9999-99-99"
+                }
+                Label {
+                    objectName: "profileCustomPeriod"
+                    Layout.columnSpan: 2
+                    Layout.fillWidth: true
+                    wrapMode: Text.WordWrap
+                    color: Style.secondaryColor
+                    text: anchorField.acceptableInput
+                          ? qsTr("A report every %n day(s), counted from %1.", "", dayCountBox.value).arg(anchorField.text)
+                          : qsTr("A report every %n day(s).", "", dayCountBox.value)
                 }
             }
             Label { text: qsTr("Send time") }
