@@ -10,6 +10,11 @@
 // With --only, just that many things with whole writes are measured (for a
 // profiler, e.g. `valgrind --tool=callgrind bench_firstfetch 1 --only 1000`).
 //
+// The last row fetches 10 000 things whose ids are numbered in a pattern
+// ("{0000000a-nnnn-4000-8000-nnnnnnnnnnnn}") instead of name-based ones:
+// beside the row of 10 000 with such random ids, it shows whether id-keyed
+// lookups stay lookups whatever ids the server chooses.
+//
 // Also the heap that the fetched home keeps (bytes in use by the allocator
 // once the fetch has ended and its replies are freed, against before
 // connecting), per thing from the growth between the two sizes: what the
@@ -68,9 +73,10 @@ double heapInUseMb()
     return double(mallinfo2().uordblks) / (1024 * 1024);
 }
 
-Result measure(int classCount, int thingCount, int runs, bool inPieces)
+Result measure(int classCount, int thingCount, int runs, bool inPieces,
+               GeneratedHome::ThingIds thingIds = GeneratedHome::ThingIds::Random)
 {
-    const GeneratedHome home(classCount, thingCount);
+    const GeneratedHome home(classCount, thingCount, thingIds);
     const SerialisedReply classesReply({{"thingClasses", home.thingClasses}});
     const SerialisedReply thingsReply({{"things", home.things}});
     const int pieceSize = 64 * 1024;
@@ -157,19 +163,26 @@ int main(int argc, char *argv[])
         configurations = {{arguments.at(only + 1).toInt(), false}};
 
     QTextStream out(stdout);
-    out << "things  pieces  reply MB  first fetch ms  fromJson ms  +toMap ms  fetch/fromJson  fetch/(+toMap)"
-           "  heap kept MB\n";
+    out << "things  pieces  ids       reply MB  first fetch ms  fromJson ms  +toMap ms  fetch/fromJson"
+           "  fetch/(+toMap)  heap kept MB\n";
+    const auto print = [&out](const Result &r, bool pieces, const char *ids) {
+        out << QString::asprintf("%6d  %6s  %-8s  %8.1f  %14.1f  %11.1f  %9.1f  %14.2f  %14.2f  %12.1f\n",
+                                 r.things, pieces ? "64KiB" : "whole", ids, r.bytes / 1e6, r.fetchMs, r.parseMs,
+                                 r.parseAndMapMs, r.fetchMs / r.parseMs, r.fetchMs / r.parseAndMapMs, r.heapKeptMb);
+        out.flush();
+    };
     QList<Result> results;
     for (const auto &[things, pieces] : configurations) {
         const Result r = measure(150, things, runs, pieces);
         results << r;
-        out << QString::asprintf("%6d  %6s  %8.1f  %14.1f  %11.1f  %9.1f  %14.2f  %14.2f  %12.1f\n", r.things,
-                                 pieces ? "64KiB" : "whole", r.bytes / 1e6, r.fetchMs, r.parseMs, r.parseAndMapMs,
-                                 r.fetchMs / r.parseMs, r.fetchMs / r.parseAndMapMs, r.heapKeptMb);
-        out.flush();
+        print(r, pieces, "random");
     }
     if (results.size() < 4)
         return 0;
+    const Result numbered = measure(150, 10000, runs, false, GeneratedHome::ThingIds::Numbered);
+    print(numbered, false, "numbered");
+    out << QString::asprintf("numbered ids against random ones, 10000 things: %.2f\n",
+                             numbered.fetchMs / results.at(1).fetchMs);
     out << QString::asprintf("growth 1000 -> 10000 things: %.2f (whole), %.2f (64 KiB pieces); "
                              "heap kept %.2f KB per thing\n",
                              results.at(1).fetchMs / results.at(0).fetchMs,

@@ -4,7 +4,9 @@
 // A home of generated thing classes and things in the server's wire form,
 // for the benchmarks: classes of about 15 state, 15 event and 8 action types
 // and 5 params; things with 5 params and 15 states each, named "Thing 0",
-// "Thing 1", ... and spread over the classes in turn.
+// "Thing 1", ... and spread over the classes in turn. Thing ids are name-based
+// (as good as random), or numbered in a pattern a server may use:
+// "{0000000a-nnnn-4000-8000-nnnnnnnnnnnn}".
 
 #include <QString>
 #include <QStringList>
@@ -47,7 +49,9 @@ struct GeneratedHome
     QVariantList thingClasses;
     QVariantList things;
 
-    GeneratedHome(int classCount, int thingCount)
+    enum class ThingIds { Random, Numbered };
+
+    GeneratedHome(int classCount, int thingCount, ThingIds thingIds = ThingIds::Random)
     {
         using namespace GeneratedHomeWire;
         for (int c = 0; c < classCount; ++c) {
@@ -87,7 +91,12 @@ struct GeneratedHome
             for (int s = 0; s < 15; ++s)
                 states << QVariantMap{{"stateTypeId", id(prefix + "state" + QString::number(s))},
                                       {"value", stateValue(stateValueTypes.at(s % stateValueTypes.count()), t + s)}};
-            things << QVariantMap{{"id", id(QStringLiteral("thing%1").arg(t))}, {"thingClassId", id(prefix)},
+            const QString thingId = thingIds == ThingIds::Random
+                    ? id(QStringLiteral("thing%1").arg(t))
+                    : QStringLiteral("{0000000a-%1-4000-8000-%2}")
+                              .arg(t + 1, 4, 16, QLatin1Char('0'))
+                              .arg(t + 1, 12, 16, QLatin1Char('0'));
+            things << QVariantMap{{"id", thingId}, {"thingClassId", id(prefix)},
                                   {"name", QStringLiteral("Thing %1").arg(t)},
                                   {"setupStatus", "ThingSetupStatusComplete"}, {"params", params},
                                   {"settings", QVariantList()}, {"states", states}};

@@ -3,6 +3,7 @@
 #include "connection/discovery/zintuhostsfiltermodel.h"
 #include "connection/hosts/zintuhost.h"
 #include "connection/hosts/zintuhosts.h"
+#include "core/idhash.h"
 #include "hosts/configuredhostsmodel.h"
 
 #include <QHash>
@@ -147,7 +148,7 @@ QList<int> OfferedServersModel::slotsOf(const QUuid &uuid) const
 QList<OfferedServersModel::Row> OfferedServersModel::computeRows() const
 {
     QList<Row> rows;
-    QHash<QUuid, int> byUuid;
+    IdHash<int> byUuid;
     if (!m_hosts)
         return rows;
     QSet<const ZintuHost *> reachable;

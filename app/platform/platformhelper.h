@@ -1,6 +1,8 @@
 #ifndef PLATFORMHELPER_H
 #define PLATFORMHELPER_H
 
+#include "core/idhash.h"
+
 #include <QColor>
 #include <QHash>
 #include <QObject>
@@ -118,7 +120,7 @@ private:
     QColor m_topPanelColor = QColor(QStringLiteral("black"));
     QColor m_bottomPanelColor = QColor(QStringLiteral("black"));
     bool m_splashVisible = true;
-    QHash<QUuid, QVariant> m_pendingNotificationActions;
+    IdHash<QVariant> m_pendingNotificationActions;
 };
 
 #endif // PLATFORMHELPER_H

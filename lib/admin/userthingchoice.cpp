@@ -29,7 +29,7 @@ QList<QUuid> UserThingChoice::chosenIds() const
 
 void UserThingChoice::setChosenIds(const QList<QUuid> &ids)
 {
-    const QSet<QUuid> chosen(ids.cbegin(), ids.cend());
+    const IdSet chosen(ids.cbegin(), ids.cend());
     if (chosen == m_chosen)
         return;
     m_chosen = chosen;
@@ -65,7 +65,7 @@ QList<QUuid> UserThingChoice::allowedIds() const
 bool UserThingChoice::sameAs(const QList<QUuid> &ids) const
 {
     const QList<QUuid> allowed = allowedIds();
-    return QSet<QUuid>(allowed.cbegin(), allowed.cend()) == QSet<QUuid>(ids.cbegin(), ids.cend());
+    return IdSet(allowed.cbegin(), allowed.cend()) == IdSet(ids.cbegin(), ids.cend());
 }
 
 QVariant UserThingChoice::data(const QModelIndex &index, int role) const

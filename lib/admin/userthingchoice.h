@@ -1,6 +1,8 @@
 #ifndef USERTHINGCHOICE_H
 #define USERTHINGCHOICE_H
 
+#include "core/idhash.h"
+
 #include <QIdentityProxyModel>
 #include <QList>
 #include <QSet>
@@ -41,7 +43,7 @@ private:
     QUuid idAt(int row) const;
     int chosenRole() const;
 
-    QSet<QUuid> m_chosen;
+    IdSet m_chosen;
     int m_idRole = -1;
 };
 

@@ -1,6 +1,7 @@
 #ifndef THINGCLASSES_H
 #define THINGCLASSES_H
 
+#include "core/idhash.h"
 #include "types/objectlist.h"
 #include "types/thingclass.h"
 
@@ -28,7 +29,7 @@ public:
 
 private:
     // Every thing of a fetch looks its class up.
-    QHash<QUuid, ThingClass *> m_byId;
+    IdHash<ThingClass *> m_byId;
 };
 
 #endif // THINGCLASSES_H

@@ -112,7 +112,7 @@ QList<Thing *> readThings(ThingManager *thingManager, const typename W::List &en
     newThings.reserve(entries.size());
     // A thing may already be listed (a ThingAdded notification came
     // first) or come twice; it is updated then, never listed twice.
-    QHash<QUuid, Thing *> newById;
+    IdHash<Thing *> newById;
     newById.reserve(entries.size());
     for (const typename W::Element &entry : entries) {
         const typename W::Map thingMap = W::map(entry);

@@ -1,6 +1,7 @@
 #ifndef THINGMANAGER_H
 #define THINGMANAGER_H
 
+#include "core/idhash.h"
 #include "connection/session/notificationregistration.h"
 #include "things/thing.h"
 
@@ -287,8 +288,8 @@ private:
     QHash<int, QPointer<BrowserItems>> m_pendingBrowseRequests;
     QHash<int, QPointer<BrowserItem>> m_pendingBrowserItemRequests;
     QElapsedTimer m_fetchStart;
-    QSet<QUuid> m_secretParamTypeIds;
-    QSet<QUuid> m_knownParamTypeIds;
+    IdSet m_secretParamTypeIds;
+    IdSet m_knownParamTypeIds;
 };
 
 #endif // THINGMANAGER_H

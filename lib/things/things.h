@@ -1,6 +1,7 @@
 #ifndef THINGS_H
 #define THINGS_H
 
+#include "core/idhash.h"
 #include "types/objectlist.h"
 #include "things/thing.h"
 
@@ -78,7 +79,7 @@ private:
     void forgetPlaces();
 
     // Lookups by id happen for every notification and every thing of a fetch.
-    QHash<QUuid, Thing *> m_byId;
+    IdHash<Thing *> m_byId;
     // Empty until asked for; m_placesLocale is the locale they were made in.
     mutable QHash<const Thing *, Places> m_places;
     mutable QLocale m_placesLocale;

@@ -7,6 +7,7 @@
 #include "overlay/energy/energyloggingcategories.h"
 #include "overlay/energy/energywire.h"
 
+#include "core/idhash.h"
 #include "core/loggablejson.h"
 #include "core/wireenum.h"
 #include "engine/engine.h"
@@ -175,7 +176,7 @@ void ZintuEnergy::syncChargingConfigurations(const QVariantList &objects, WireGe
 {
     // The reply lists every charger: known ones are updated in place, and
     // those it no longer lists are gone from the server.
-    QSet<QUuid> listed;
+    IdSet listed;
     for (const QVariant &object : objects) {
         listed.insert(chargerIdOf(object.toMap()));
         addOrUpdateChargingConfiguration(object.toMap(), generation);
@@ -259,7 +260,7 @@ void ZintuEnergy::addOrUpdateChargingState(const QVariantMap &object)
 
 void ZintuEnergy::syncChargingStates(const QVariantList &objects)
 {
-    QSet<QUuid> listed;
+    IdSet listed;
     for (const QVariant &object : objects) {
         listed.insert(chargerIdOf(object.toMap()));
         addOrUpdateChargingState(object.toMap());
