@@ -797,12 +797,13 @@ int ThingManager::setThingSettings(const QUuid &thingId, const QVariantList &set
 
 void ThingManager::setThingSettingsResponse(int commandId, const QVariantMap &params)
 {
-    // No signal: the settings that the server stored come by notification.
-    // A refusal at least reaches the log.
-    if (thingErrorOf(m_channel->reply(), params) != Thing::ThingErrorNoError)
+    // The settings that the server stored come by notification.
+    const Thing::ThingError thingError = thingErrorOf(m_channel->reply(), params);
+    if (thingError != Thing::ThingErrorNoError)
         qCWarning(dcThingManager()) << "The server did not store the settings of request" << commandId
                                     << m_channel->reply().errorKeyName(params, u"thingError")
                                     << m_channel->reply().errorText();
+    emit setThingSettingsReply(commandId, thingError);
 }
 
 int ThingManager::reconfigureThing(const QUuid &thingId, const QVariantList &thingParams)

@@ -206,6 +206,9 @@ signals:
     void reconfigureThingReply(int commandId, Thing::ThingError thingError, const QString &displayMessage);
     void removeThingReply(int commandId, Thing::ThingError thingError, const QStringList &ruleIds);
     void savePluginConfigReply(int commandId, Thing::ThingError thingError);
+    // The stored values still come only by notification; this tells whether
+    // the server took them, or why not.
+    void setThingSettingsReply(int commandId, Thing::ThingError thingError);
 
 private:
     using ReplyMethod = void (ThingManager::*)(int commandId, const QVariantMap &params);

@@ -79,29 +79,40 @@ private slots:
         QCOMPARE(topPage()->property("title").toString(), QStringLiteral("Carport wallbox"));
     }
 
-    void aRefusedSettingShowsTheStoredValueAgain()
+    void aRefusedSettingSaysWhyAndKeepsWhatWasTyped()
     {
         const QString wallbox = server().home().thing(QStringLiteral("Carport wallbox")).isEmpty()
                 ? QStringLiteral("Garage wallbox") : QStringLiteral("Carport wallbox");
         openSettings(wallbox);
         QObject *editor = find(QStringLiteral("setting_houseFuse"));
         QVERIFY(editor);
-        QCOMPARE(editor->property("currentValue").toInt(), 35);
+        QTRY_COMPARE(editor->property("currentValue").toInt(), 35);
 
         home().thingEditing().refuseSettings(true);
         QVERIFY(QMetaObject::invokeMethod(editor, "commit", Q_ARG(QVariant, 16)));
         QCOMPARE(editor->property("currentValue").toInt(), 16);
         click(find(QStringLiteral("applySettingsButton")));
         QVERIFY(server().waitForRequest(QStringLiteral("Integrations.SetThingSettings"), 10000));
-        QVERIFY(sync());
-        QCOMPARE(editor->property("currentValue").toInt(), 35);
+        // The server's reason in words beside the form; the typed value
+        // stays, to be sent again, and the stored one is unchanged.
+        QObject *answer = find(QStringLiteral("settingsAnswer"));
+        QVERIFY(answer);
+        QTRY_VERIFY(answer->property("visible").toBool());
+        QVERIFY(answer->property("error").toBool());
+        QVERIFY2(answer->property("text").toString().contains(QStringLiteral("The device reported a failure.")),
+                 qPrintable(answer->property("text").toString()));
+        QVERIFY(!answer->property("text").toString().contains(QStringLiteral("ThingError")));
+        QCOMPARE(editor->property("currentValue").toInt(), 16);
         QCOMPARE(homeSetting(wallbox, houseFuse).toInt(), 35);
+        shoot(QStringLiteral("thing-settings-refused"));
 
         home().thingEditing().refuseSettings(false);
-        QVERIFY(QMetaObject::invokeMethod(editor, "commit", Q_ARG(QVariant, 20)));
+        QTRY_VERIFY(find(QStringLiteral("applySettingsButton"))->property("enabled").toBool());
         click(find(QStringLiteral("applySettingsButton")));
-        QTRY_COMPARE(homeSetting(wallbox, houseFuse).toInt(), 20);
-        QTRY_COMPARE(editor->property("currentValue").toInt(), 20);
+        QTRY_COMPARE(homeSetting(wallbox, houseFuse).toInt(), 16);
+        QTRY_VERIFY(!answer->property("error").toBool());
+        QTRY_COMPARE(editor->property("currentValue").toInt(), 16);
+        QVERIFY(!find(QStringLiteral("applySettingsButton"))->property("enabled").toBool());
     }
 
     void aLostLinkClosesTheSettingsWithAMessage()

@@ -6,9 +6,9 @@ import Zintu 1.0
 import "../components"
 
 // A thing's name and settings, its set-up, and its removal. The settings
-// form shows what the server stored: a value typed and sent gives way to
-// the stored one, which changes only when the server announces a new one,
-// so that a refused setting never looks applied.
+// form shows what the server stored once it took what was sent (the stored
+// values come by notification); a refused setting stays as typed, with the
+// server's reason beside it, so that it never looks applied and is not lost.
 FocusScope {
     id: page
     objectName: "thingSettingsPage"
@@ -41,6 +41,9 @@ FocusScope {
     RequestTracker {
         id: setupReplies
     }
+    RequestTracker {
+        id: settingsReplies
+    }
 
     onConnectedChanged: {
         if (!connected && closedText.length === 0)
@@ -62,15 +65,7 @@ FocusScope {
         var settings = editedSettings.values()
         if (settings.length === 0)
             return
-        var commandId = manager.setThingSettings(thing.id, settings)
-        editedSettings.clear()
-        // Nothing answers this request: the stored values come back by
-        // notification, and each field shows the stored value again now.
-        settingsSent()
-        if (commandId < 0)
-            setupReplies.send(commandId, qsTr("Apply settings"))
-        else
-            settingsNote.text = qsTr("Sent. The fields show the values the server stored.")
+        settingsReplies.send(manager.setThingSettings(thing.id, settings), qsTr("Apply settings"))
     }
 
     function reconfigure() {
@@ -94,6 +89,14 @@ FocusScope {
         target: page.manager
         function onEditThingReply(commandId, thingError) {
             page.settle(renameReplies, commandId, thingError, "")
+        }
+        // Taken: the fields show the stored values, which the server
+        // announces. Refused or lost: what was typed stays to be sent again.
+        function onSetThingSettingsReply(commandId, thingError) {
+            if (!page.settle(settingsReplies, commandId, thingError, ""))
+                return
+            editedSettings.clear()
+            page.settingsSent()
         }
         function onReconfigureThingReply(commandId, thingError, displayMessage) {
             page.settle(setupReplies, commandId, thingError, displayMessage)
@@ -211,7 +214,6 @@ FocusScope {
                         live: true
                         onEdited: function(newValue) {
                             editedSettings.setValue(paramType.id, newValue)
-                            settingsNote.text = ""
                         }
                         Connections {
                             target: page
@@ -223,19 +225,20 @@ FocusScope {
             RowLayout {
                 Layout.fillWidth: true
                 visible: settingEditors.count > 0
-                Label {
-                    id: settingsNote
-                    objectName: "settingsNote"
+                Item {
                     Layout.fillWidth: true
-                    wrapMode: Text.WordWrap
-                    color: Style.secondaryColor
                 }
                 Button {
                     objectName: "applySettingsButton"
                     text: qsTr("Apply settings")
-                    enabled: editedSettings.count > 0
+                    enabled: editedSettings.count > 0 && !settingsReplies.busy
                     onClicked: page.applySettings()
                 }
+            }
+            Banner {
+                objectName: "settingsAnswer"
+                Layout.fillWidth: true
+                tracker: settingsReplies
             }
 
             Label {

@@ -213,6 +213,9 @@ private slots:
                  [](EngineFixture *f) { return f->thingManager()->setPluginConfiguration(chargingPlugin, {}); },
                  "Integrations.SetPluginConfiguration", SIGNAL(savePluginConfigReply(int, Thing::ThingError)),
                  QString(), QVariant(), QVariant()},
+                {"set settings", [](EngineFixture *f) { return f->thingManager()->setThingSettings(thingA, {}); },
+                 "Integrations.SetThingSettings", SIGNAL(setThingSettingsReply(int, Thing::ThingError)), QString(),
+                 QVariant(), QVariant()},
         };
         for (const Kind &kind : kinds) {
             QVariantMap success{{"thingError", "ThingErrorNoError"}};
