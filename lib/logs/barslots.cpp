@@ -1,5 +1,7 @@
 #include "logs/barslots.h"
 
+#include "core/timeticks.h"
+
 #include <QtMath>
 
 #include <cmath>
@@ -8,95 +10,145 @@ namespace {
 constexpr int minute = 60;
 constexpr int hour = 3600;
 constexpr int day = 86400;
+constexpr int axisTicks = 7;
 }
 
 BarSlots::BarSlots(QObject *parent)
     : QObject(parent)
+    , m_periodStart(QDateTime::currentDateTime().addSecs(-24 * hour))
+    , m_periodEnd(QDateTime::currentDateTime())
 {
+    relay();
     reset();
 }
 
-int BarSlots::interval() const
+void BarSlots::setPeriodStart(const QDateTime &start)
 {
-    return m_interval;
-}
-
-void BarSlots::setInterval(int interval)
-{
-    if (interval != minute && interval != hour && interval != day)
+    if (!start.isValid() || start == m_periodStart)
         return;
-    if (m_interval == interval)
+    m_periodStart = start;
+    relay();
+}
+
+void BarSlots::setPeriodEnd(const QDateTime &end)
+{
+    if (!end.isValid() || end == m_periodEnd)
         return;
-    m_interval = interval;
-    emit slotsChanged();
-    // Values of slots of another width mean nothing in these.
-    reset();
+    m_periodEnd = end;
+    relay();
 }
 
-QDateTime BarSlots::now() const
-{
-    return m_now;
-}
-
-void BarSlots::setNow(const QDateTime &now)
-{
-    if (m_now == now)
-        return;
-    const QDateTime before = currentSlot();
-    m_now = now;
-    emit nowChanged();
-    // The window moves only when a new slot begins.
-    if (currentSlot() != before)
-        emit slotsChanged();
-}
-
-int BarSlots::slotCount() const
-{
-    return m_interval == minute ? 20 : m_interval == hour ? 24 : 7;
-}
-
-QDateTime BarSlots::slotStart(const QDateTime &moment) const
+QDateTime BarSlots::slotStart(const QDateTime &moment, int interval)
 {
     const QDate date = moment.date();
     const QTime time = moment.time();
-    if (m_interval == minute)
+    if (interval == minute)
         return QDateTime(date, QTime(time.hour(), time.minute()), moment.timeSpec());
-    if (m_interval == hour)
+    if (interval == hour)
         return QDateTime(date, QTime(time.hour(), 0), moment.timeSpec());
     return QDateTime(date, QTime(0, 0), moment.timeSpec());
 }
 
-QDateTime BarSlots::slotAfter(const QDateTime &start, int count) const
+QDateTime BarSlots::slotAfter(const QDateTime &start, qint64 count, int interval)
 {
-    if (m_interval == day)
+    if (interval == day)
         return start.addDays(count);
-    return start.addSecs(qint64(count) * m_interval);
+    return start.addSecs(count * interval);
 }
 
-QDateTime BarSlots::currentSlot() const
+qint64 BarSlots::slotsBetween(const QDateTime &from, const QDateTime &to, int interval)
 {
-    return slotStart(m_now);
+    if (interval == day)
+        return from.date().daysTo(to.date());
+    return from.msecsTo(to) / (qint64(interval) * 1000);
+}
+
+QDateTime BarSlots::windowEnd(int interval) const
+{
+    const QDateTime start = slotStart(m_periodStart, interval);
+    const QDateTime end = slotAfter(slotStart(m_periodEnd.addMSecs(-1), interval), 1, interval);
+    // A period that does not end after it begins (for a moment, while its
+    // bounds are set one after the other) still has one slot.
+    return end > start ? end : slotAfter(start, 1, interval);
+}
+
+void BarSlots::relay()
+{
+    int interval = day;
+    for (int width : {minute, hour}) {
+        if (slotsBetween(slotStart(m_periodStart, width), windowEnd(width), width) <= maxSlots) {
+            interval = width;
+            break;
+        }
+    }
+    const QDateTime start = slotStart(m_periodStart, interval);
+    const QDateTime end = windowEnd(interval);
+    if (interval == m_interval && start == m_windowStart && end == m_windowEnd)
+        return;
+    m_interval = interval;
+    m_windowStart = start;
+    m_windowEnd = end;
+    emit slotsChanged();
+    // Values of other slots mean nothing in these.
+    reset();
+}
+
+NewLogsModel::SampleRate BarSlots::sampleRate() const
+{
+    return m_interval == minute ? NewLogsModel::SampleRate1Min
+         : m_interval == hour   ? NewLogsModel::SampleRate1Hour
+                                : NewLogsModel::SampleRate1Day;
+}
+
+int BarSlots::slotCount() const
+{
+    return int(slotsBetween(m_windowStart, m_windowEnd, m_interval));
+}
+
+QDateTime BarSlots::slotStart(const QDateTime &moment) const
+{
+    return slotStart(moment, m_interval);
+}
+
+QDateTime BarSlots::slotAfter(const QDateTime &start, int count) const
+{
+    return slotAfter(start, count, m_interval);
 }
 
 QDateTime BarSlots::windowStart() const
 {
-    return slotAfter(currentSlot(), -slotCount() + 1);
+    return m_windowStart;
 }
 
 QDateTime BarSlots::windowEnd() const
 {
-    return slotAfter(currentSlot(), 1);
+    return m_windowEnd;
 }
 
 QStringList BarSlots::categories() const
 {
-    const QString format = m_interval == minute ? QStringLiteral("hh:mm")
-                         : m_interval == hour ? QStringLiteral("hh") : QStringLiteral("dd.MM.");
-    QStringList labels;
-    const QDateTime first = windowStart();
+    // With the offset: an hour that the clock passes twice is two slots.
+    QStringList names;
     for (int i = 0; i < slotCount(); ++i)
-        labels.append(slotAfter(first, i).toString(format));
-    return labels;
+        names.append(slotAfter(m_windowStart, i).toString(Qt::ISODate));
+    return names;
+}
+
+QVariantList BarSlots::ticks() const
+{
+    // A bar takes an equal share of the axis whatever its slot's length, so
+    // a tick lies at its slot's place rather than at its share of the time.
+    QVariantList result;
+    const double count = slotCount();
+    for (const TimeTick &tick : roundTimeTicks(m_windowStart, m_windowEnd, axisTicks)) {
+        const QDateTime start = slotStart(tick.moment);
+        const QDateTime next = slotAfter(start, 1);
+        const double into = double(start.msecsTo(tick.moment)) / double(start.msecsTo(next));
+        const double place = double(slotsBetween(m_windowStart, start, m_interval)) + into;
+        result.append(QVariantMap{{QStringLiteral("fraction"), place / count},
+                                  {QStringLiteral("label"), tick.label}});
+    }
+    return result;
 }
 
 QVariantList BarSlots::values() const
@@ -119,15 +171,10 @@ double BarSlots::axisTop() const
 
 int BarSlots::slotOf(double msecs) const
 {
-    const QDateTime start = windowStart();
-    int index = -1;
-    if (m_interval == day) {
-        const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qint64(msecs), start.timeSpec());
-        index = int(start.date().daysTo(moment.date()));
-    } else {
-        index = int(std::floor((msecs - double(start.toMSecsSinceEpoch())) / (m_interval * 1000.0)));
-    }
-    return index >= 0 && index < slotCount() ? index : -1;
+    const QDateTime moment = QDateTime::fromMSecsSinceEpoch(qint64(msecs), m_windowStart.timeSpec());
+    if (moment < m_windowStart || moment >= m_windowEnd)
+        return -1;
+    return int(slotsBetween(m_windowStart, slotStart(moment), m_interval));
 }
 
 void BarSlots::reset()
@@ -141,10 +188,8 @@ void BarSlots::reset()
 bool BarSlots::place(double msecs, double value)
 {
     const int index = slotOf(msecs);
-    if (index < 0)
+    if (index < 0 || index >= m_values.size())
         return false;
-    if (m_values.size() != slotCount())
-        m_values = QList<double>(slotCount(), 0.0);
     m_values[index] = value;
     emit valuesChanged();
     reach(value);

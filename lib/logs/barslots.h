@@ -1,45 +1,59 @@
 #ifndef BARSLOTS_H
 #define BARSLOTS_H
 
+#include "logs/newlogsmodel.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
 
-// The slots of a bar chart over one state: the last slotCount minutes,
-// hours or calendar days up to the one that holds `now`, their labels, one
-// value per slot as resampled values arrive, and a value axis that reaches
-// over the highest value in four round steps.
+// The slots of a bar chart over one state in a period: whole minutes, hours
+// or calendar days from the one that holds the period's start to the one
+// that holds its end, the finest of the three that keeps their number
+// readable; their time axis, one value per slot as resampled values arrive,
+// and a value axis that reaches over the highest value in four round steps.
 class BarSlots : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QDateTime periodStart READ periodStart WRITE setPeriodStart NOTIFY slotsChanged)
+    Q_PROPERTY(QDateTime periodEnd READ periodEnd WRITE setPeriodEnd NOTIFY slotsChanged)
     // Seconds per slot: 60, 3600 or 86400 (calendar days).
-    Q_PROPERTY(int interval READ interval WRITE setInterval NOTIFY slotsChanged)
-    Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY nowChanged)
+    Q_PROPERTY(int interval READ interval NOTIFY slotsChanged)
+    // The newer log's rate that gives one sample per slot.
+    Q_PROPERTY(NewLogsModel::SampleRate sampleRate READ sampleRate NOTIFY slotsChanged)
     Q_PROPERTY(int slotCount READ slotCount NOTIFY slotsChanged)
-    Q_PROPERTY(QDateTime currentSlot READ currentSlot NOTIFY slotsChanged)
     Q_PROPERTY(QDateTime windowStart READ windowStart NOTIFY slotsChanged)
     // The moment after the last slot.
     Q_PROPERTY(QDateTime windowEnd READ windowEnd NOTIFY slotsChanged)
+    // One distinct name per slot, as a category axis needs them.
     Q_PROPERTY(QStringList categories READ categories NOTIFY slotsChanged)
+    // Round moments of the window for a time axis: maps of "fraction" and
+    // "label".
+    Q_PROPERTY(QVariantList ticks READ ticks NOTIFY slotsChanged)
     Q_PROPERTY(QVariantList values READ values NOTIFY valuesChanged)
     Q_PROPERTY(double highest READ highest NOTIFY highestChanged)
     Q_PROPERTY(double axisTop READ axisTop NOTIFY highestChanged)
 
 public:
+    // More slots than this are laid a step coarser, except days.
+    static constexpr int maxSlots = 60;
+
     explicit BarSlots(QObject *parent = nullptr);
 
-    int interval() const;
-    void setInterval(int interval);
-    QDateTime now() const;
-    void setNow(const QDateTime &now);
+    QDateTime periodStart() const { return m_periodStart; }
+    void setPeriodStart(const QDateTime &start);
+    QDateTime periodEnd() const { return m_periodEnd; }
+    void setPeriodEnd(const QDateTime &end);
 
+    int interval() const { return m_interval; }
+    NewLogsModel::SampleRate sampleRate() const;
     int slotCount() const;
-    QDateTime currentSlot() const;
     QDateTime windowStart() const;
     QDateTime windowEnd() const;
     QStringList categories() const;
+    QVariantList ticks() const;
     QVariantList values() const;
     double highest() const;
     double axisTop() const;
@@ -61,14 +75,25 @@ public:
     static double niceTop(double reach);
 
 signals:
+    // The window or the width of its slots changed; the values start over.
     void slotsChanged();
-    void nowChanged();
     void valuesChanged();
     void highestChanged();
 
 private:
+    static QDateTime slotStart(const QDateTime &moment, int interval);
+    static QDateTime slotAfter(const QDateTime &start, qint64 count, int interval);
+    static qint64 slotsBetween(const QDateTime &from, const QDateTime &to, int interval);
+    // The start of the slot after the one that holds the period's last
+    // moment.
+    QDateTime windowEnd(int interval) const;
+    void relay();
+
+    QDateTime m_periodStart;
+    QDateTime m_periodEnd;
     int m_interval = 3600;
-    QDateTime m_now = QDateTime::currentDateTime();
+    QDateTime m_windowStart;
+    QDateTime m_windowEnd;
     QList<double> m_values;
     double m_highest = 0;
 };

@@ -58,16 +58,6 @@ public:
     // The period in words, its dates and times in the locale's short forms.
     QString text() const;
 
-    struct Tick
-    {
-        QDateTime moment;
-        QString label;
-    };
-    // At most maxCount round moments of the local clock within from..to: whole
-    // quarter hours to half days, midnights every day to every two weeks,
-    // or the first days of months; a midnight within a day's ticks is
-    // labelled with its date.
-    static QList<Tick> ticksFor(const QDateTime &from, const QDateTime &to, int maxCount);
     // The period's ticks for a time axis: maps of "fraction" (0 at the
     // start, 1 at the end) and "label".
     QVariantList ticks() const;

@@ -4,14 +4,16 @@
 // below protocol 8.0 (the older log format) and once for one from 8.0 on
 // (the newer format): HISTORY_PROTOCOL names the version.
 //
-// A chosen period and paging back ask the server for those times, and the
-// thermostat's mode shows as a timeline of labelled spans.
+// A chosen period and paging back ask the server for those times, for the
+// charts and for the bars, and the thermostat's mode shows as a timeline of
+// labelled spans.
 //
 // With ZINTU_SCREENSHOT_DIR set, the pages are saved there; see
 // interfacetest.h.
 
 #include "interfacetest.h"
 
+#include "logs/newlogsmodel.h"
 #include "testolderlogstore.h"
 
 #include <QQuickItem>
@@ -127,6 +129,33 @@ private:
         return std::any_of(requests.cbegin(), requests.cend(), [&](const TestServerRequest &request) {
             return request.params.value(QStringLiteral("startTime")).toLongLong() == from.toMSecsSinceEpoch()
                     && request.params.value(QStringLiteral("endTime")).toLongLong() == to.toMSecsSinceEpoch();
+        });
+    }
+
+    static QDateTime hourAfter(const QDateTime &moment)
+    {
+        return QDateTime(moment.date(), QTime(moment.time().hour(), 0)).addSecs(3600);
+    }
+
+    // Whether the server was asked for the bars' window: the newer log
+    // resampled at the slots' width, the older one for the entries of its
+    // times (to the second before its end, in whole seconds).
+    bool barsAskedFor(QObject *barSlots)
+    {
+        const QDateTime from = barSlots->property("windowStart").toDateTime();
+        const QDateTime to = barSlots->property("windowEnd").toDateTime();
+        const QString rate = QString::fromLatin1(QMetaEnum::fromType<NewLogsModel::SampleRate>().valueToKey(
+                barSlots->property("sampleRate").toInt()));
+        const QList<TestServerRequest> requests = server().requests(QStringLiteral("Logging.GetLogEntries"));
+        return std::any_of(requests.cbegin(), requests.cend(), [&](const TestServerRequest &request) {
+            if (olderFormat()) {
+                const QVariantMap window = request.params.value(QStringLiteral("timeFilters")).toList().value(0).toMap();
+                return window.value(QStringLiteral("startDate")).toLongLong() == from.toSecsSinceEpoch()
+                        && window.value(QStringLiteral("endDate")).toLongLong() == to.addSecs(-1).toSecsSinceEpoch();
+            }
+            return request.params.value(QStringLiteral("startTime")).toLongLong() == from.toMSecsSinceEpoch()
+                    && request.params.value(QStringLiteral("endTime")).toLongLong() == to.toMSecsSinceEpoch()
+                    && request.params.value(QStringLiteral("sampleRate")).toString() == rate;
         });
     }
 
@@ -333,26 +362,57 @@ private slots:
         QTRY_VERIFY(period()->property("atPresent").toBool());
         QVERIFY(!find(QStringLiteral("historyForwardButton"))->property("enabled").toBool());
 
-        // Back to the last 24 hours for the bars.
+        // Back to the last 24 hours.
         QMetaObject::invokeMethod(find(QStringLiteral("historySpanBox")), "activated", Q_ARG(int, 1));
         QTRY_COMPARE(period()->property("span").toInt(), 1);
     }
 
-    void theBarsShowTheMeanOfEachHour()
+    void theBarsFollowThePeriodInSlotsOfItsSize()
     {
         showTab(QStringLiteral("historyBarsTab"));
-        QObject *hours = find(QStringLiteral("barsInterval_hours"));
-        QVERIFY(hours);
-        QVERIFY(hours->property("checked").toBool());
+        QObject *barSlots = find(QStringLiteral("barSlots"));
+        QVERIFY(barSlots);
+        // The last 24 hours, hour by hour, up to the hour that holds now.
+        QCOMPARE(barSlots->property("interval").toInt(), 3600);
+        QVERIFY(barSlots->property("windowStart").toDateTime() <= periodStart());
+        QCOMPARE(barSlots->property("windowEnd").toDateTime(), hourAfter(periodEnd()));
         // One set of bars, from the adapter below 8.0 or from the samples.
         QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("barsChart")) == 1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(barsAskedFor(barSlots), 10000);
         QVERIFY(sync());
         QVERIFY(sync());
         shoot(picture(QStringLiteral("history-bars")));
 
-        click(find(QStringLiteral("barsInterval_days")));
-        QTRY_VERIFY(find(QStringLiteral("barsInterval_days"))->property("checked").toBool());
+        // The day before, with the page's own paging.
+        QObject *back = find(QStringLiteral("historyBackButton"));
+        QVERIFY(back && back->property("visible").toBool());
+        tap(back);
+        QTRY_VERIFY(!period()->property("atPresent").toBool());
+        QTRY_COMPARE(barSlots->property("windowEnd").toDateTime(), hourAfter(periodEnd()));
+        QTRY_VERIFY_WITH_TIMEOUT(barsAskedFor(barSlots), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("barsChart")) == 1, 20000);
+        QVERIFY(sync());
+        shoot(picture(QStringLiteral("history-bars-paged-back")));
+
+        // Seven days, picked from the span box with a tap and keys: one bar
+        // a day.
+        auto *box = qobject_cast<QQuickItem *>(find(QStringLiteral("historySpanBox")));
+        QVERIFY(box);
+        tap(box);
+        auto *popup = box->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QTRY_COMPARE(period()->property("span").toInt(), 2);
+        QTRY_COMPARE(barSlots->property("interval").toInt(), 86400);
+        QCOMPARE(barSlots->property("slotCount").toInt(), 8);
+        QCOMPARE(barSlots->property("windowStart").toDateTime(), QDateTime(periodStart().date(), QTime(0, 0)));
+        QTRY_VERIFY_WITH_TIMEOUT(barsAskedFor(barSlots), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("barsChart")) == 1, 20000);
+        QVERIFY(sync());
+        shoot(picture(QStringLiteral("history-bars-week")));
     }
 
     void theEventsAndActionsFillLive()

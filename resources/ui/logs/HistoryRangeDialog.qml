@@ -4,14 +4,14 @@ import QtQuick.Layouts
 import Zintu 1.0
 import "../components"
 
-// Asks for the period a thing's history shows: its first and its last
-// moment, each from the date-time picker. A period that does not end after
-// it begins is not taken; the dialog says why and keeps what was chosen.
+// Asks for the period a history shows: its first and its last moment, each
+// from the date-time picker; the page takes it from chosen(). A period that
+// does not end after it begins is not taken; the dialog says why and keeps
+// what was chosen.
 ModalDialog {
     id: dialog
     objectName: "historyRangeDialog"
 
-    property HistoryPeriod period: null
     property var from: new Date()
     property var to: new Date()
     readonly property bool ordered: from.getTime() < to.getTime()
@@ -19,10 +19,12 @@ ModalDialog {
     title: qsTr("Choose a period")
     standardButtons: Dialog.Ok | Dialog.Cancel
 
-    function openFor(period) {
-        dialog.period = period
-        from = period.start
-        to = period.end
+    signal chosen(date from, date to)
+
+    // Opens with the period shown now.
+    function openFor(start, end) {
+        from = start
+        to = end
         open()
     }
 
@@ -31,9 +33,8 @@ ModalDialog {
         standardButton(Dialog.Ok).text = qsTr("Show")
         standardButton(Dialog.Ok).enabled = Qt.binding(function() { return dialog.ordered })
     }
-    // The period takes a range that ends after it begins and begins before
-    // now; the buttons allow no other.
-    onAccepted: if (period) period.choose(from, to)
+    // The buttons allow only a range that ends after it begins.
+    onAccepted: chosen(from, to)
 
     DateTimePicker {
         id: picker

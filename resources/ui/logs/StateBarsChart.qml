@@ -3,11 +3,12 @@ import QtCharts
 import Zintu 1.0
 import "Sources.js" as Sources
 
-// One numeric state as bars per minute, hour or day: the mean of each slot
-// over the last slots up to the current one. Below protocol 8.0 a bar series
-// adapter counts the entries of a logs model of that window, live; a new
-// interval, state or slot makes a new model. From 8.0 the window comes
-// resampled at the interval.
+// One numeric state as bars over the page's period: the mean of each
+// minute, hour or day, whichever cuts the period into a readable number of
+// slots. Below protocol 8.0 a bar series adapter counts the entries of a
+// logs model of that window, live while the period ends now; a new window or
+// state makes a new model. From 8.0 the window comes resampled at the slots'
+// width.
 Item {
     id: root
 
@@ -15,12 +16,14 @@ Item {
     property Thing thing: null
     property StateType stateType: null
     property bool newerLog: false
-    property int interval: BarSeriesAdapter.IntervalHours
-    // The moment the window ends in; the page moves it on.
-    property date now: new Date()
+    property date periodStart
+    property date periodEnd
+    // Whether the period ends now, so that new entries belong in it.
+    property bool live: true
+    readonly property alias interval: slots.interval
     readonly property alias slotCount: slots.slotCount
-    readonly property alias currentSlot: slots.currentSlot
     readonly property alias windowStart: slots.windowStart
+    readonly property alias windowEnd: slots.windowEnd
     readonly property alias categories: slots.categories
     readonly property alias chart: chart
     readonly property alias series: bars
@@ -31,8 +34,9 @@ Item {
 
     BarSlots {
         id: slots
-        interval: root.interval
-        now: root.now
+        objectName: "barSlots"
+        periodStart: root.periodStart
+        periodEnd: root.periodEnd
     }
 
     HistoryChartView {
@@ -45,13 +49,14 @@ Item {
         BarSeries {
             id: bars
             name: root.stateType ? root.stateType.displayName : ""
+            // The names only tell the slots apart; TimeTicks below labels
+            // round moments, and the transparent labels keep its room.
             axisX: BarCategoryAxis {
                 categories: root.categories
-                labelsColor: Style.secondaryColor
+                labelsColor: "transparent"
                 gridVisible: false
                 color: Style.secondaryColor
-                labelsFont.pixelSize: root.interval === BarSeriesAdapter.IntervalMinutes ? Style.fontSizeCaption - Style.spacingTiny
-                                                                                   : Style.fontSizeCaption
+                labelsFont.pixelSize: Style.fontSizeCaption
             }
             axisY: ValueAxis {
                 id: barValues
@@ -74,6 +79,13 @@ Item {
         value: slots.axisTop
     }
 
+    TimeTicks {
+        anchors.fill: chart
+        ticks: slots.ticks
+        area: chart.plotArea
+        linesVisible: false
+    }
+
     Connections {
         target: root.logsModel
         function onLogEntryAdded(entry) { slots.reach(entry.value) }
@@ -88,7 +100,6 @@ Item {
     Component {
         id: windowLogs
         LogsModel {
-            live: true
             sourceFilter: LogsModel.SourceStates
         }
     }
@@ -105,12 +116,13 @@ Item {
         }
         var old = logsModel
         slots.reset()
-        adapter.interval = interval
+        adapter.interval = slots.interval
         logsModel = windowLogs.createObject(root, {
             "engine": engine,
+            "live": live,
             "thingId": thing.id,
             "typeIds": [String(stateType.id)],
-            "startTime": windowStart,
+            "startTime": slots.windowStart,
             "endTime": new Date(slots.windowEnd.getTime() - 1000)
         })
         adapter.logsModel = logsModel
@@ -118,16 +130,20 @@ Item {
             old.destroy()
     }
 
-    onIntervalChanged: Qt.callLater(renew)
     onStateTypeChanged: Qt.callLater(renew)
-    onCurrentSlotChanged: Qt.callLater(renew)
+    onWindowStartChanged: Qt.callLater(renew)
+    onWindowEndChanged: Qt.callLater(renew)
     onEngineChanged: Qt.callLater(renew)
     Component.onCompleted: renew()
 
     // From 8.0: one resampled value per slot.
     function placeNewer(msecs, value) {
-        if (slots.place(msecs, Number(Types.toUiValue(value, stateType.unit))))
-            Qt.callLater(showNewer)
+        slots.place(msecs, Number(Types.toUiValue(value, stateType.unit)))
+    }
+    Connections {
+        target: slots
+        enabled: root.newerLog
+        function onValuesChanged() { Qt.callLater(root.showNewer) }
     }
     function showNewer() {
         if (bars.count === 0) {
@@ -145,11 +161,9 @@ Item {
             engine: root.engine
             source: Sources.state(root.thing, root.stateType.name)
             valueName: root.stateType.name
-            windowStart: root.windowStart
+            windowStart: slots.windowStart
             windowEnd: slots.windowEnd
-            sampleRate: root.interval === BarSeriesAdapter.IntervalMinutes ? NewLogsModel.SampleRate1Min
-                      : root.interval === BarSeriesAdapter.IntervalHours ? NewLogsModel.SampleRate1Hour
-                      : NewLogsModel.SampleRate1Day
+            sampleRate: slots.sampleRate
             onReset: slots.reset()
             onAdded: function(msecs, value) { root.placeNewer(msecs, value) }
         }

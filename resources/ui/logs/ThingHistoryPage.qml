@@ -6,11 +6,11 @@ import Zintu 1.0
 import "../components"
 
 // A thing's history: its numeric states as lines, its bool states as steps
-// and its text states as timelines of their values over the last 6 hours,
-// 24 hours or 7 days or a chosen period, paged back and forth; one numeric
-// state as bars per minute, hour or day; and its events and actions; all of
-// it live. Servers below protocol 8.0 keep the older log format, later ones
-// the newer one.
+// and its text states as timelines of their values, or one numeric state
+// as bars, over the last 6 hours, 24 hours or 7 days or a chosen period,
+// paged back and forth; and its events and actions; all of it live.
+// Servers below protocol 8.0 keep the older log format, later ones the
+// newer one.
 FocusScope {
     id: page
     objectName: "thingHistoryPage"
@@ -28,13 +28,14 @@ FocusScope {
 
     readonly property bool newerLog: engine !== null && engine.jsonRpcClient.ensureServerVersion("8.0")
 
-    // The period of the charts; while it ends now, the clock moves it on
-    // each minute. The bars keep their own window, which ends now.
+    // The period of the charts and the bars; while it ends now, the clock
+    // moves it on each minute.
     HistoryPeriod {
         id: period
         objectName: "historyPeriod"
     }
-    property date now: new Date()
+    readonly property int chartsTab: 0
+    readonly property int eventsTab: 2
     readonly property date windowStart: period.start
     readonly property date windowEnd: period.end
     readonly property int sampleRate: period.sampleRate
@@ -43,14 +44,13 @@ FocusScope {
         interval: 60 * 1000
         running: true
         repeat: true
-        onTriggered: {
-            page.now = new Date()
-            period.refresh()
-        }
+        onTriggered: period.refresh()
     }
 
+    // The period takes a range that begins before now.
     HistoryRangeDialog {
         id: rangeDialog
+        onChosen: function(from, to) { period.choose(from, to) }
     }
 
     function isNumeric(stateType) {
@@ -93,6 +93,76 @@ FocusScope {
             }
         }
 
+        // The period, which the charts and the bars share.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Style.spacing
+            Layout.rightMargin: Style.spacing
+            Layout.topMargin: Style.spacing
+            visible: tabs.currentIndex !== page.eventsTab
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Shaded: not connected")
+                wrapMode: Text.WordWrap
+                color: Style.secondaryColor
+                font.pixelSize: Style.fontSizeSmall
+                opacity: tabs.currentIndex === page.chartsTab && page.thing !== null
+                         && page.thing.thingClass.stateTypes.findByName("connected") !== null ? 1 : 0
+            }
+            ComboBox {
+                id: spanBox
+                objectName: "historySpanBox"
+                // The note beside it wraps rather than the choice.
+                implicitContentWidthPolicy: ComboBox.WidestText
+                Layout.minimumWidth: implicitWidth
+                model: [qsTr("6 hours"), qsTr("24 hours"), qsTr("7 days"), qsTr("Chosen period")]
+                currentIndex: period.span
+                onActivated: function(index) {
+                    if (index === HistoryPeriod.SpanChosen) {
+                        currentIndex = Qt.binding(function() { return period.span })
+                        rangeDialog.openFor(period.start, period.end)
+                    } else {
+                        period.span = index
+                    }
+                }
+            }
+            Button {
+                objectName: "historyRangeButton"
+                Layout.minimumWidth: implicitWidth
+                text: qsTr("Choose…")
+                flat: true
+                onClicked: rangeDialog.openFor(period.start, period.end)
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Style.spacing
+            Layout.rightMargin: Style.spacing
+            visible: tabs.currentIndex !== page.eventsTab
+            ToolButton {
+                objectName: "historyBackButton"
+                text: "‹"
+                font.pixelSize: Style.fontSizeHeadline
+                Accessible.name: qsTr("Earlier")
+                onClicked: period.back()
+            }
+            Label {
+                objectName: "historyPeriodText"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: period.text
+                font.pixelSize: page.width < 480 ? Style.fontSizeSmall : Style.fontSizeBody
+            }
+            ToolButton {
+                objectName: "historyForwardButton"
+                text: "›"
+                font.pixelSize: Style.fontSizeHeadline
+                Accessible.name: qsTr("Later")
+                enabled: !period.atPresent
+                onClicked: period.forward()
+            }
+        }
         StackLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -101,72 +171,6 @@ FocusScope {
             // Lines and steps.
             ColumnLayout {
                 spacing: 0
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: Style.spacing
-                    Layout.rightMargin: Style.spacing
-                    Layout.topMargin: Style.spacing
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr("Shaded: not connected")
-                        wrapMode: Text.WordWrap
-                        color: Style.secondaryColor
-                        font.pixelSize: Style.fontSizeSmall
-                        opacity: page.thing !== null && page.thing.thingClass.stateTypes.findByName("connected") !== null ? 1 : 0
-                    }
-                    ComboBox {
-                        id: spanBox
-                        objectName: "historySpanBox"
-                        // The note beside it wraps rather than the choice.
-                        implicitContentWidthPolicy: ComboBox.WidestText
-                        Layout.minimumWidth: implicitWidth
-                        model: [qsTr("6 hours"), qsTr("24 hours"), qsTr("7 days"), qsTr("Chosen period")]
-                        currentIndex: period.span
-                        onActivated: function(index) {
-                            if (index === HistoryPeriod.SpanChosen) {
-                                currentIndex = Qt.binding(function() { return period.span })
-                                rangeDialog.openFor(period)
-                            } else {
-                                period.span = index
-                            }
-                        }
-                    }
-                    Button {
-                        objectName: "historyRangeButton"
-                        Layout.minimumWidth: implicitWidth
-                        text: qsTr("Choose…")
-                        flat: true
-                        onClicked: rangeDialog.openFor(period)
-                    }
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: Style.spacing
-                    Layout.rightMargin: Style.spacing
-                    ToolButton {
-                        objectName: "historyBackButton"
-                        text: "‹"
-                        font.pixelSize: Style.fontSizeHeadline
-                        Accessible.name: qsTr("Earlier")
-                        onClicked: period.back()
-                    }
-                    Label {
-                        objectName: "historyPeriodText"
-                        Layout.fillWidth: true
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.WordWrap
-                        text: period.text
-                        font.pixelSize: page.width < 480 ? Style.fontSizeSmall : Style.fontSizeBody
-                    }
-                    ToolButton {
-                        objectName: "historyForwardButton"
-                        text: "›"
-                        font.pixelSize: Style.fontSizeHeadline
-                        Accessible.name: qsTr("Later")
-                        enabled: !period.atPresent
-                        onClicked: period.forward()
-                    }
-                }
                 Flickable {
                     id: charts
                     objectName: "historyCharts"
@@ -230,23 +234,6 @@ FocusScope {
                         }
                     }
                 }
-                RowLayout {
-                    Layout.leftMargin: Style.spacing
-                    Layout.rightMargin: Style.spacing
-                    Repeater {
-                        model: [
-                            {"text": qsTr("Per minute"), "interval": BarSeriesAdapter.IntervalMinutes, "name": "minutes"},
-                            {"text": qsTr("Per hour"), "interval": BarSeriesAdapter.IntervalHours, "name": "hours"},
-                            {"text": qsTr("Per day"), "interval": BarSeriesAdapter.IntervalDays, "name": "days"}
-                        ]
-                        delegate: RadioButton {
-                            objectName: "barsInterval_" + modelData.name
-                            text: modelData.text
-                            checked: barsChart.interval === modelData.interval
-                            onClicked: barsChart.interval = modelData.interval
-                        }
-                    }
-                }
                 StateBarsChart {
                     id: barsChart
                     Layout.fillWidth: true
@@ -255,7 +242,9 @@ FocusScope {
                     engine: page.engine
                     thing: page.thing
                     newerLog: page.newerLog
-                    now: page.now
+                    periodStart: page.windowStart
+                    periodEnd: page.windowEnd
+                    live: period.atPresent
                     stateType: {
                         if (!page.thing)
                             return null

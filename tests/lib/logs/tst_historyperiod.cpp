@@ -1,3 +1,4 @@
+#include "core/timeticks.h"
 #include "logs/historyperiod.h"
 
 #include <QSignalSpy>
@@ -247,9 +248,9 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(QString, first);
 
-        const QList<HistoryPeriod::Tick> ticks = HistoryPeriod::ticksFor(local(from), local(to), 7);
+        const QList<TimeTick> ticks = roundTimeTicks(local(from), local(to), 7);
         QStringList shown;
-        for (const HistoryPeriod::Tick &tick : ticks)
+        for (const TimeTick &tick : ticks)
             shown.append(tick.label);
         QCOMPARE(shown, labels);
         QCOMPARE(ticks.first().moment, local(first));

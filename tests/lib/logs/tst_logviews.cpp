@@ -4,6 +4,7 @@
 #include "logs/sparkline.h"
 #include "things/thing.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -119,68 +120,111 @@ private slots:
         QCOMPARE(LogTexts().errorText(errorCode), text);
     }
 
-    void slotsOfTheWindow_data()
+    void slotsOfThePeriod_data()
     {
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("to");
         QTest::addColumn<int>("interval");
-        QTest::addColumn<QDateTime>("now");
         QTest::addColumn<int>("count");
         QTest::addColumn<QDateTime>("start");
         QTest::addColumn<QDateTime>("end");
-        QTest::addColumn<QString>("firstLabel");
 
         const QDate day(2026, 3, 10);
-        QTest::newRow("minutes") << 60 << QDateTime(day, QTime(10, 30, 45)) << 20
-                                 << QDateTime(day, QTime(10, 11)) << QDateTime(day, QTime(10, 31)) << "10:11";
-        QTest::newRow("hours") << 3600 << QDateTime(day, QTime(10, 30)) << 24
-                               << QDateTime(day.addDays(-1), QTime(11, 0)) << QDateTime(day, QTime(11, 0)) << "11";
-        QTest::newRow("days") << 86400 << QDateTime(day, QTime(10, 30)) << 7
-                              << QDateTime(day.addDays(-6), QTime(0, 0)) << QDateTime(day.addDays(1), QTime(0, 0))
-                              << "04.03.";
+        QTest::newRow("an hour in minutes")
+                << QDateTime(day, QTime(9, 30)) << QDateTime(day, QTime(10, 30)) << 60 << 60
+                << QDateTime(day, QTime(9, 30)) << QDateTime(day, QTime(10, 30));
+        QTest::newRow("a minute more in hours")
+                << QDateTime(day, QTime(9, 30)) << QDateTime(day, QTime(10, 30, 45)) << 3600 << 2
+                << QDateTime(day, QTime(9, 0)) << QDateTime(day, QTime(11, 0));
+        QTest::newRow("6 hours in hours")
+                << QDateTime(day, QTime(4, 30)) << QDateTime(day, QTime(10, 30)) << 3600 << 7
+                << QDateTime(day, QTime(4, 0)) << QDateTime(day, QTime(11, 0));
+        QTest::newRow("24 hours in hours")
+                << QDateTime(day.addDays(-1), QTime(10, 30)) << QDateTime(day, QTime(10, 30)) << 3600 << 25
+                << QDateTime(day.addDays(-1), QTime(10, 0)) << QDateTime(day, QTime(11, 0));
+        QTest::newRow("7 days in days")
+                << QDateTime(day.addDays(-7), QTime(10, 30)) << QDateTime(day, QTime(10, 30)) << 86400 << 8
+                << QDateTime(day.addDays(-7), QTime(0, 0)) << QDateTime(day.addDays(1), QTime(0, 0));
+        // A period that ends on a slot's start does not reach into it.
+        QTest::newRow("whole days") << QDateTime(day.addDays(-30), QTime(0, 0)) << QDateTime(day, QTime(0, 0))
+                                    << 86400 << 30 << QDateTime(day.addDays(-30), QTime(0, 0))
+                                    << QDateTime(day, QTime(0, 0));
+        QTest::newRow("a year in days") << QDateTime(day.addYears(-1), QTime(0, 0)) << QDateTime(day, QTime(0, 0))
+                                        << 86400 << 365 << QDateTime(day.addYears(-1), QTime(0, 0))
+                                        << QDateTime(day, QTime(0, 0));
     }
 
-    void slotsOfTheWindow()
+    void slotsOfThePeriod()
     {
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, to);
         QFETCH(int, interval);
-        QFETCH(QDateTime, now);
         QFETCH(int, count);
         QFETCH(QDateTime, start);
         QFETCH(QDateTime, end);
-        QFETCH(QString, firstLabel);
         BarSlots bars;
-        bars.setInterval(interval);
-        bars.setNow(now);
+        bars.setPeriodStart(from);
+        bars.setPeriodEnd(to);
+        QCOMPARE(bars.interval(), interval);
         QCOMPARE(bars.slotCount(), count);
         QCOMPARE(bars.windowStart(), start);
         QCOMPARE(bars.windowEnd(), end);
-        QCOMPARE(bars.categories().size(), count);
-        QCOMPARE(bars.categories().first(), firstLabel);
         QCOMPARE(bars.values().size(), count);
+        // A category axis drops a name it has already.
+        const QStringList names = bars.categories();
+        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), count);
         // A value in the last slot, none before the window or after it.
         QVERIFY(bars.place(double(end.toMSecsSinceEpoch() - 1000), 5));
         QCOMPARE(bars.values().last().toDouble(), 5.0);
         QVERIFY(!bars.place(double(start.toMSecsSinceEpoch() - 1000), 7));
         QVERIFY(!bars.place(double(end.toMSecsSinceEpoch()), 7));
         QCOMPARE(bars.highest(), 5.0);
+        // The ticks lie on the axis, at round moments of the window.
+        const QVariantList ticks = bars.ticks();
+        QVERIFY(!ticks.isEmpty());
+        for (const QVariant &tick : ticks) {
+            const double fraction = tick.toMap().value(QStringLiteral("fraction")).toDouble();
+            QVERIFY2(fraction >= 0 && fraction <= 1, qPrintable(QString::number(fraction)));
+        }
     }
 
-    void anIntervalNotOfTheChartIsRefused()
+    void theSampleRateGivesOneSamplePerSlot_data()
     {
+        QTest::addColumn<int>("hours");
+        QTest::addColumn<int>("rate");
+
+        QTest::newRow("minutes") << 1 << int(NewLogsModel::SampleRate1Min);
+        QTest::newRow("hours") << 24 << int(NewLogsModel::SampleRate1Hour);
+        QTest::newRow("days") << 24 * 7 << int(NewLogsModel::SampleRate1Day);
+    }
+
+    void theSampleRateGivesOneSamplePerSlot()
+    {
+        QFETCH(int, hours);
+        QFETCH(int, rate);
+        const QDateTime end(QDate(2026, 3, 10), QTime(10, 0));
         BarSlots bars;
-        bars.setInterval(60);
-        bars.setInterval(120);
-        QCOMPARE(bars.interval(), 60);
+        bars.setPeriodEnd(end);
+        bars.setPeriodStart(end.addSecs(-3600 * hours));
+        QCOMPARE(int(bars.sampleRate()), rate);
     }
 
     void theWindowMovesOnlyWithANewSlot()
     {
+        const QDateTime start(QDate(2026, 3, 9), QTime(10, 5));
         BarSlots bars;
-        bars.setInterval(3600);
-        bars.setNow(QDateTime(QDate(2026, 3, 10), QTime(10, 5)));
+        bars.setPeriodStart(start);
+        bars.setPeriodEnd(start.addDays(1));
+        bars.place(double(start.addSecs(3600).toMSecsSinceEpoch()), 3);
         QSignalSpy moved(&bars, &BarSlots::slotsChanged);
-        bars.setNow(QDateTime(QDate(2026, 3, 10), QTime(10, 55)));
+        bars.setPeriodStart(start.addSecs(50 * 60));
+        bars.setPeriodEnd(start.addDays(1).addSecs(50 * 60));
         QCOMPARE(moved.count(), 0);
-        bars.setNow(QDateTime(QDate(2026, 3, 10), QTime(11, 0)));
-        QCOMPARE(moved.count(), 1);
+        QCOMPARE(bars.values().at(1).toDouble(), 3.0);
+        bars.setPeriodStart(start.addSecs(60 * 60));
+        bars.setPeriodEnd(start.addDays(1).addSecs(60 * 60));
+        QCOMPARE(moved.count(), 2);
+        QCOMPARE(bars.values().at(1).toDouble(), 0.0);
     }
 
     void theAxisReachesOverTheHighestInRoundSteps_data()
