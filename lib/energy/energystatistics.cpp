@@ -1,6 +1,7 @@
 #include "energy/energystatistics.h"
 
 #include "core/localetexts.h"
+#include "core/timeticks.h"
 #include "energy/energyflows.h"
 #include "energy/powerbalancelogentry.h"
 
@@ -35,6 +36,21 @@ const SpanRow &rowOf(EnergyStatistics::Span span)
     return spanRows[index];
 }
 
+// A moment cut to the sample that it falls in, or to the next one (up):
+// samples are counted from the epoch, also before it.
+qint64 onSample(qint64 msecs, qint64 sample, bool up)
+{
+    qint64 cut = msecs / sample * sample;
+    if (cut > msecs)
+        cut -= sample;
+    if (up && cut < msecs)
+        cut += sample;
+    return cut;
+}
+
+// At most this many bars for a chosen period.
+constexpr int chosenBars = 12;
+
 QVariantList column(const QList<EnergyStatistics::Period> &periods, double EnergyStatistics::Period::*value)
 {
     QVariantList values;
@@ -67,14 +83,31 @@ int EnergyStatistics::spanPeriodHours(Span span)
     return rowOf(span).periodHours;
 }
 
+EnergyLogs::SampleRate EnergyStatistics::chosenSampleRate(qint64 seconds)
+{
+    if (seconds <= 2 * secondsPerDay)
+        return EnergyLogs::SampleRate15Mins;
+    if (seconds <= 10 * secondsPerDay)
+        return EnergyLogs::SampleRate1Hour;
+    if (seconds <= 60 * secondsPerDay)
+        return EnergyLogs::SampleRate3Hours;
+    return EnergyLogs::SampleRate1Day;
+}
+
+int EnergyStatistics::chosenPeriodHours(qint64 seconds)
+{
+    const qint64 sampleHours = qMax<qint64>(1, EnergyLogs::sampleSeconds(chosenSampleRate(seconds)) / 3600);
+    for (int hours : {1, 3, 6, 12, 24, 48, 24 * 5, 24 * 7, 24 * 30}) {
+        if (hours % sampleHours == 0 && (seconds + hours * 3600 - 1) / (hours * 3600) <= chosenBars)
+            return hours;
+    }
+    return 24 * 30;
+}
+
 QDateTime EnergyStatistics::windowEndFor(Span span, int offset, const QDateTime &now)
 {
     const qint64 sample = EnergyLogs::sampleSeconds(spanSampleRate(span)) * 1000;
-    const qint64 msecs = now.toMSecsSinceEpoch();
-    // Whole samples counted from the epoch, rounded up (also before it).
-    qint64 end = msecs / sample * sample;
-    if (end < msecs)
-        end += sample;
+    qint64 end = onSample(now.toMSecsSinceEpoch(), sample, true);
     end -= qint64(offset) * spanDays(span) * secondsPerDay * 1000;
     return QDateTime::fromMSecsSinceEpoch(end, Qt::UTC);
 }
@@ -115,10 +148,12 @@ QList<EnergyStatistics::Period> EnergyStatistics::periods(const QList<EnergyLogE
     return result;
 }
 
-QString EnergyStatistics::periodLabel(const QDateTime &start, int periodHours)
+QString EnergyStatistics::periodLabel(const QDateTime &start, int periodHours, bool severalDays)
 {
     const QDateTime local = start.toLocalTime();
-    return periodHours < 24 ? shortTimeText(local.time()) : dayMonthText(local.date());
+    if (periodHours >= 24)
+        return dayMonthText(local.date());
+    return severalDays ? shortDateTimeText(local) : shortTimeText(local.time());
 }
 
 EnergyStatistics::Span EnergyStatistics::span() const
@@ -128,12 +163,58 @@ EnergyStatistics::Span EnergyStatistics::span() const
 
 void EnergyStatistics::setSpan(Span span)
 {
-    if (m_span == span)
+    // A chosen period comes with its bounds, through choose().
+    if (m_span == span || span == SpanChosen)
         return;
     m_span = span;
     emit spanChanged();
     emit windowChanged();
     update();
+}
+
+bool EnergyStatistics::choose(const QDateTime &from, const QDateTime &to)
+{
+    const QDateTime now = m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc();
+    if (!from.isValid() || !to.isValid() || from >= to || from >= now)
+        return false;
+    const QDateTime end = qMin(to, now);
+    const qint64 sample = EnergyLogs::sampleSeconds(chosenSampleRate(from.secsTo(end))) * 1000;
+    m_chosenStart = QDateTime::fromMSecsSinceEpoch(onSample(from.toMSecsSinceEpoch(), sample, false), Qt::UTC);
+    m_chosenEnd = QDateTime::fromMSecsSinceEpoch(onSample(end.toMSecsSinceEpoch(), sample, true), Qt::UTC);
+    const bool newSpan = m_span != SpanChosen;
+    m_span = SpanChosen;
+    if (newSpan)
+        emit spanChanged();
+    if (m_offset != 0) {
+        m_offset = 0;
+        emit offsetChanged();
+    }
+    emit windowChanged();
+    update();
+    return true;
+}
+
+qint64 EnergyStatistics::windowSeconds() const
+{
+    if (m_span == SpanChosen)
+        return m_chosenStart.secsTo(m_chosenEnd);
+    return spanDays(m_span) * secondsPerDay;
+}
+
+int EnergyStatistics::firstOffset() const
+{
+    if (m_span != SpanChosen)
+        return 0;
+    const qint64 length = windowSeconds();
+    const QDateTime now = m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc();
+    const qint64 ahead = m_chosenEnd.secsTo(now);
+    // The windows after the chosen one up to the one that holds now.
+    return ahead > 0 ? -int((ahead + length - 1) / length) : 0;
+}
+
+bool EnergyStatistics::atPresent() const
+{
+    return m_offset <= firstOffset();
 }
 
 int EnergyStatistics::offset() const
@@ -143,7 +224,7 @@ int EnergyStatistics::offset() const
 
 void EnergyStatistics::setOffset(int offset)
 {
-    offset = qMax(0, offset);
+    offset = qMax(firstOffset(), offset);
     if (m_offset == offset)
         return;
     m_offset = offset;
@@ -192,22 +273,36 @@ void EnergyStatistics::setLogs(EnergyLogs *logs)
 
 EnergyLogs::SampleRate EnergyStatistics::sampleRate() const
 {
-    return spanSampleRate(m_span);
+    return m_span == SpanChosen ? chosenSampleRate(windowSeconds()) : spanSampleRate(m_span);
 }
 
 QDateTime EnergyStatistics::windowStart() const
 {
-    return windowEnd().addSecs(-spanDays(m_span) * secondsPerDay);
+    return windowEnd().addSecs(-windowSeconds());
 }
 
 QDateTime EnergyStatistics::windowEnd() const
 {
+    if (m_span == SpanChosen)
+        return m_chosenEnd.addSecs(-m_offset * windowSeconds());
     return windowEndFor(m_span, m_offset, m_now);
 }
 
 QString EnergyStatistics::windowText() const
 {
-    return windowTextFor(windowStart(), windowEnd(), m_now.isValid() ? m_now : QDateTime::currentDateTime());
+    const QDateTime now = m_now.isValid() ? m_now : QDateTime::currentDateTime();
+    // A chosen period of hours is told by its times.
+    if (m_span == SpanChosen && windowSeconds() < 2 * secondsPerDay) {
+        const QDateTime last = qMin(windowEnd(), now);
+        return tr("%1 – %2").arg(shortDateTimeText(windowStart().toLocalTime()),
+                                 shortDateTimeText(last.toLocalTime()));
+    }
+    return windowTextFor(windowStart(), windowEnd(), now);
+}
+
+QVariantList EnergyStatistics::ticks() const
+{
+    return timeAxisTicks(windowStart(), windowEnd(), 7);
 }
 
 QString EnergyStatistics::windowTextFor(const QDateTime &start, const QDateTime &end, const QDateTime &now)
@@ -246,7 +341,7 @@ QString EnergyStatistics::sampleText(const QDateTime &timestamp, double consumpt
 
 int EnergyStatistics::periodHours() const
 {
-    return spanPeriodHours(m_span);
+    return m_span == SpanChosen ? chosenPeriodHours(windowSeconds()) : spanPeriodHours(m_span);
 }
 
 QVariantList EnergyStatistics::consumed() const
@@ -273,8 +368,9 @@ QStringList EnergyStatistics::labels() const
 {
     QStringList labels;
     labels.reserve(m_periods.size());
+    const bool severalDays = windowSeconds() > secondsPerDay;
     for (const Period &period : m_periods)
-        labels.append(periodLabel(period.start, periodHours()));
+        labels.append(periodLabel(period.start, periodHours(), severalDays));
     return labels;
 }
 

@@ -11,11 +11,13 @@
 #include <QVariantList>
 
 // The window of the household's energy history that the person looks at (a
-// day, week, month or year, moved back by whole spans) and the energy of
-// each period in it, as bars. The window ends at the next whole sample from
-// now and reaches back one span; a span and its periods are plain lengths of
-// time (a month 30 days, a year 365, as the history's samples are spaced),
-// so a change of the clocks moves neither.
+// day, week, month or year, moved back by whole spans, or a chosen period,
+// moved back and forth by its length) and the energy of each period in it,
+// as bars. A span's window ends at the next whole sample from now and
+// reaches back one span; a chosen one runs over the whole samples that hold
+// it, at a rate that fits its length. Spans and periods are plain lengths
+// of time (a month 30 days, a year 365, as the history's samples are
+// spaced), so a change of the clocks moves neither.
 //
 // The energy of a period is the difference of the running totals of its
 // first and its last sample within it; a period with fewer than two samples
@@ -25,7 +27,10 @@ class EnergyStatistics : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Span span READ span WRITE setSpan NOTIFY spanChanged)
+    // Windows back from the span's or chosen period's own; a chosen period
+    // also goes forward up to the window that holds now (below 0).
     Q_PROPERTY(int offset READ offset WRITE setOffset NOTIFY offsetChanged)
+    Q_PROPERTY(bool atPresent READ atPresent NOTIFY windowChanged)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY windowChanged)
     Q_PROPERTY(EnergyLogs *logs READ logs WRITE setLogs NOTIFY logsChanged)
     Q_PROPERTY(EnergyLogs::SampleRate sampleRate READ sampleRate NOTIFY windowChanged)
@@ -33,6 +38,9 @@ class EnergyStatistics : public QObject
     Q_PROPERTY(QDateTime windowEnd READ windowEnd NOTIFY windowChanged)
     Q_PROPERTY(int periodHours READ periodHours NOTIFY windowChanged)
     Q_PROPERTY(QString windowText READ windowText NOTIFY windowChanged)
+    // Round moments of the window for a time axis: maps of "fraction" (0 at
+    // the start, 1 at the end) and "label".
+    Q_PROPERTY(QVariantList ticks READ ticks NOTIFY windowChanged)
     Q_PROPERTY(QVariantList consumed READ consumed NOTIFY barsChanged)
     Q_PROPERTY(QVariantList produced READ produced NOTIFY barsChanged)
     Q_PROPERTY(QVariantList acquired READ acquired NOTIFY barsChanged)
@@ -45,7 +53,9 @@ public:
         SpanDay,
         SpanWeek,
         SpanMonth,
-        SpanYear
+        SpanYear,
+        // Set by choose().
+        SpanChosen
     };
     Q_ENUM(Span)
 
@@ -62,6 +72,9 @@ public:
     explicit EnergyStatistics(QObject *parent = nullptr);
 
     static int spanDays(Span span);
+    // The rate and the bars of a chosen period of that length.
+    static EnergyLogs::SampleRate chosenSampleRate(qint64 seconds);
+    static int chosenPeriodHours(qint64 seconds);
     static EnergyLogs::SampleRate spanSampleRate(Span span);
     static int spanPeriodHours(Span span);
     // The end of the window: the next whole sample at or after now, moved
@@ -71,7 +84,9 @@ public:
     // at end, with the energy of the entries (oldest first) within each.
     static QList<Period> periods(const QList<EnergyLogEntry *> &entries, const QDateTime &start,
                                  const QDateTime &end, qint64 periodSeconds);
-    static QString periodLabel(const QDateTime &start, int periodHours);
+    // Bars shorter than a day within a window of more than one day are
+    // told apart by their date too.
+    static QString periodLabel(const QDateTime &start, int periodHours, bool severalDays = false);
     // The window's first and last day in local dates, short: the window
     // ends on a whole sample, which for a year is the coming midnight, yet
     // its last day is today (never a day still to come).
@@ -81,7 +96,13 @@ public:
                                           double acquisition, double storage);
 
     Span span() const;
+    // One of the fixed spans, ending now. SpanChosen is set by choose().
     void setSpan(Span span);
+    // The range from..to, ending now where it reaches past now. Refused
+    // (false, the window unchanged) when it does not end after it begins or
+    // begins after now.
+    Q_INVOKABLE bool choose(const QDateTime &from, const QDateTime &to);
+    bool atPresent() const;
     int offset() const;
     void setOffset(int offset);
     QDateTime now() const;
@@ -94,6 +115,7 @@ public:
     QDateTime windowEnd() const;
     int periodHours() const;
     QString windowText() const;
+    QVariantList ticks() const;
 
     QVariantList consumed() const;
     QVariantList produced() const;
@@ -119,11 +141,17 @@ signals:
 
 private:
     void logsChangedRows();
+    qint64 windowSeconds() const;
+    // The smallest offset of a chosen period: its window that holds now.
+    int firstOffset() const;
 
     Span m_span = SpanDay;
     int m_offset = 0;
     QDateTime m_now;
     QPointer<EnergyLogs> m_logs;
+    // A chosen period: its window at offset 0, on whole samples.
+    QDateTime m_chosenStart;
+    QDateTime m_chosenEnd;
     QList<Period> m_periods;
 };
 

@@ -1,14 +1,16 @@
 // The energy section against the demo home: the live balance as flows in
 // words, the root meter with its pending change, the power-balance history
 // with its charts filled from the model (axes with units and round ticks),
-// and the consumers' charts filled through one loader; after a dropped link
-// the history is filled again.
+// and the consumers' charts filled through one loader, both over a span or a
+// chosen period and the ones before it; after a dropped link the history is
+// filled again.
 
 #include "interfacetest.h"
 
 #include "charts/energyseries.h"
 #include "energy/energylogs.h"
 #include "energy/energymanager.h"
+#include "energy/energystatistics.h"
 #include "engine/engine.h"
 #include "things/thingmanager.h"
 #include "things/things.h"
@@ -41,6 +43,70 @@ private:
         QTRY_VERIFY(tab->property("checked").toBool());
         QTRY_VERIFY(find(QStringLiteral("energyView")));
         set(QStringLiteral("energyTabs"), "currentIndex", index);
+    }
+
+    // Whether a log of that method was asked for the samples of that rate
+    // from that moment on: a window paged back asks for what it lacks.
+    bool askedFrom(const QString &method, const QDateTime &from, const QString &rate)
+    {
+        const QList<TestServerRequest> requests = server().requests(method);
+        return std::any_of(requests.cbegin(), requests.cend(), [&](const TestServerRequest &request) {
+            return request.params.value(QStringLiteral("from")).toLongLong() == from.toSecsSinceEpoch()
+                    && request.params.value(QStringLiteral("sampleRate")).toString() == rate;
+        });
+    }
+
+    // Picks a span from the shown span box with a tap and keys: down for a
+    // longer one, up for a shorter.
+    void pickSpan(int steps)
+    {
+        auto *box = qobject_cast<QQuickItem *>(find(QStringLiteral("energySpanChoice")));
+        QVERIFY(box && box->isVisible());
+        tap(box);
+        auto *popup = box->property("popup").value<QObject *>();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("opened").toBool());
+        for (int i = 0; i < qAbs(steps); ++i)
+            key(steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+    }
+
+    // The labels that a time axis of round ticks shows, left to right.
+    static QStringList tickLabels(QObject *ticks)
+    {
+        QStringList labels;
+        auto *item = qobject_cast<QQuickItem *>(ticks);
+        if (!item)
+            return labels;
+        QList<QQuickItem *> labelItems;
+        for (QQuickItem *tick : item->childItems()) {
+            for (QQuickItem *child : tick->childItems()) {
+                if (child->objectName() == QLatin1String("timeTick"))
+                    labelItems.append(child);
+            }
+        }
+        std::sort(labelItems.begin(), labelItems.end(),
+                  [](const QQuickItem *a, const QQuickItem *b) { return a->x() < b->x(); });
+        for (const QQuickItem *label : labelItems)
+            labels.append(label->property("text").toString());
+        return labels;
+    }
+
+    // Takes the window shown on that page as a chosen period through its
+    // range dialog.
+    void chooseTheWindowShown(const QString &pageName)
+    {
+        QObject *page = find(pageName);
+        QVERIFY(page);
+        tap(find(QStringLiteral("energyRangeButton"), page));
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("historyRangeDialog"), page)) && dialog->property("opened").toBool());
+        QObject *accept = find(QStringLiteral("historyRangeAccept"), dialog);
+        QVERIFY(accept);
+        QTRY_VERIFY(accept->property("enabled").toBool());
+        tap(accept);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
 private slots:
@@ -84,6 +150,9 @@ private slots:
         // Arrows: out to the grid, down into the battery.
         QCOMPARE(find(QStringLiteral("flowGrid"))->property("arrow").toString(), QStringLiteral("←"));
         QCOMPARE(find(QStringLiteral("flowBattery"))->property("arrow").toString(), QStringLiteral("↓"));
+        // Exporting is not drawn in the colour of buying from the grid.
+        const QColor exporting = find(QStringLiteral("flowGrid"))->property("accent").value<QColor>();
+        QCOMPARE(exporting, find(QStringLiteral("flowBattery"))->property("accent").value<QColor>());
         QCOMPARE(find(QStringLiteral("energyFlows"))->property("flowTexts").toStringList(),
                  (QStringList{QStringLiteral("Solar → Home: 727 W"), QStringLiteral("Solar → Battery: 248 W"),
                               QStringLiteral("Solar → Grid: 248 W")}));
@@ -96,6 +165,7 @@ private slots:
         home().energy().powerBalance.insert(QStringLiteral("currentPowerConsumption"), 700.0);
         home().energy().pushPowerBalance();
         QTRY_COMPARE(doing(QStringLiteral("flowGrid")), QStringLiteral("Importing 400 W"));
+        QVERIFY(find(QStringLiteral("flowGrid"))->property("accent").value<QColor>() != exporting);
         QCOMPARE(doing(QStringLiteral("flowBattery")), QStringLiteral("Discharging 300 W"));
         QCOMPARE(doing(QStringLiteral("flowSolar")), QStringLiteral("Not producing"));
     }
@@ -188,6 +258,12 @@ private slots:
         QVERIFY(statistics);
         QCOMPARE(statistics->property("labels").toStringList().size(), 8);
         QTRY_VERIFY(statistics->property("axisMaximum").toDouble() > 1);
+        // The day's time axis is labelled at whole hours (midnight by its
+        // date), not at the quarter hours that the window ends on.
+        const QStringList times = tickLabels(find(QStringLiteral("powerBalanceTicks")));
+        QVERIFY(times.size() >= 4);
+        for (const QString &time : times)
+            QVERIFY2(!time.contains(QLatin1Char(':')) || time.contains(QStringLiteral(":00")), qPrintable(time));
         // Axes in kilowatts and kilowatt hours on round ticks; production
         // above the axis.
         QObject *powerTicks = find(QStringLiteral("powerTicks"));
@@ -263,6 +339,66 @@ private slots:
         QCOMPARE(server().requestCount(QStringLiteral("Energy.GetThingPowerLogs")), before + 1);
         QTRY_VERIFY(!find(QStringLiteral("consumerCurrentPower"), garage)->property("text").toString().isEmpty());
         shoot(QStringLiteral("energy-consumers"));
+    }
+
+    void theHistoryShowsAChosenPeriodAndTheOneBefore()
+    {
+        showEnergyPage(1);
+        QObject *statistics = find(QStringLiteral("energyStatistics"));
+        QVERIFY(statistics);
+        QTRY_COMPARE(statistics->property("span").toInt(), 0);
+        chooseTheWindowShown(QStringLiteral("energyHistoryPage"));
+        QTRY_COMPARE(statistics->property("span").toInt(), int(EnergyStatistics::SpanChosen));
+        QVERIFY(statistics->property("atPresent").toBool());
+        QVERIFY(!find(QStringLiteral("energyForwardButton"))->property("enabled").toBool());
+
+        tap(find(QStringLiteral("energyBackButton")));
+        QTRY_VERIFY(!statistics->property("atPresent").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(askedFrom(QStringLiteral("Energy.GetPowerBalanceLogs"),
+                                           statistics->property("windowStart").toDateTime(),
+                                           QStringLiteral("SampleRate15Mins")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("consumptionSeries")) > 90, 20000);
+        QTRY_VERIFY(!find(QStringLiteral("energyHistoryBusy"))->property("running").toBool());
+        shoot(QStringLiteral("energy-history-chosen-before"));
+
+        tap(find(QStringLiteral("energyForwardButton")));
+        QTRY_VERIFY(statistics->property("atPresent").toBool());
+        pickSpan(-4);
+        QTRY_COMPARE(statistics->property("span").toInt(), 0);
+    }
+
+    void theConsumersShowAWeekAChosenPeriodAndTheOneBefore()
+    {
+        showEnergyPage(2);
+        QObject *period = find(QStringLiteral("consumersPeriod"));
+        QVERIFY(period);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("consumerCard_Garage wallbox")), 10000);
+        QObject *garage = find(QStringLiteral("consumerCard_Garage wallbox"));
+
+        pickSpan(1);
+        QTRY_COMPARE(period->property("span").toInt(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(askedFrom(QStringLiteral("Energy.GetThingPowerLogs"),
+                                           period->property("windowStart").toDateTime(),
+                                           QStringLiteral("SampleRate1Hour")), 10000);
+        // A week, hourly.
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("consumerSeries"), garage) > 150, 20000);
+        shoot(QStringLiteral("energy-consumers-week"));
+
+        chooseTheWindowShown(QStringLiteral("energyConsumersPage"));
+        QTRY_COMPARE(period->property("span").toInt(), int(EnergyStatistics::SpanChosen));
+        tap(find(QStringLiteral("energyBackButton")));
+        QTRY_VERIFY(!period->property("atPresent").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(askedFrom(QStringLiteral("Energy.GetThingPowerLogs"),
+                                           period->property("windowStart").toDateTime(),
+                                           QStringLiteral("SampleRate1Hour")), 10000);
+        // The home's hourly samples reach a day into that week.
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("consumerSeries"), garage) > 10, 20000);
+        shoot(QStringLiteral("energy-consumers-chosen-before"));
+
+        tap(find(QStringLiteral("energyForwardButton")));
+        QTRY_VERIFY(period->property("atPresent").toBool());
+        pickSpan(-4);
+        QTRY_COMPARE(period->property("span").toInt(), 0);
     }
 
     void theHistoryIsFilledAgainAfterADrop()

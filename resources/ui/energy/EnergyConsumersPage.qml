@@ -3,12 +3,13 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtCharts
 import Zintu 1.0
-import ZintuApp.Utils 1.0
 import ZintuApp.Charts 1.0
 import "../components"
+import "../logs"
 
-// The power of each consumer over the day, all fetched in one request
-// through one loader, with each consumer's current power. Below the charts,
+// The power of each consumer over a day, week, month, year or a chosen
+// period, all fetched in one request through one loader, with each
+// consumer's current power. Below the charts,
 // a switch per consumer shows it in the energy view or hides it there; a
 // hidden consumer carries the tag "hiddenInEnergyView" on the server.
 Flickable {
@@ -18,12 +19,16 @@ Flickable {
     property Item view: null
     readonly property Engine engine: view ? view.boundEngine : null
 
-    property date now: new Date()
-    readonly property date windowEnd: new Date(Math.ceil(now.getTime() / 900000) * 900000)
-    readonly property date windowStart: new Date(windowEnd.getTime() - 24 * 3600 * 1000)
+    // The window and its sample rate; there are no bars here.
+    EnergyStatistics {
+        id: period
+        objectName: "consumersPeriod"
+    }
+    readonly property date windowStart: period.windowStart
+    readonly property date windowEnd: period.windowEnd
 
     function reload() {
-        now = new Date()
+        period.refresh()
         powerLoader.fetchLogs()
     }
 
@@ -40,9 +45,10 @@ Flickable {
         id: powerLoader
         objectName: "thingPowerLogsLoader"
         engine: page.engine
-        sampleRate: EnergyLogs.SampleRate15Mins
+        sampleRate: period.sampleRate
         startTime: page.windowStart
         endTime: page.windowEnd
+        onSampleRateChanged: Qt.callLater(page.reload)
     }
 
     clip: true
@@ -72,6 +78,12 @@ Flickable {
         y: Style.spacingLarge
         width: page.width - 2 * Style.spacingLarge
         spacing: Style.spacingMedium
+
+        EnergyPeriodBar {
+            width: cards.width
+            statistics: period
+            busy: powerLoader.fetchingData
+        }
 
         Label {
             objectName: "noConsumersNote"
@@ -190,7 +202,8 @@ Flickable {
             engine: page.engine
             thingId: card.thing ? card.thing.id : ""
             loader: powerLoader
-            sampleRate: EnergyLogs.SampleRate15Mins
+            sampleRate: period.sampleRate
+            live: period.atPresent
             startTime: page.windowStart
             endTime: page.windowEnd
         }
@@ -227,6 +240,7 @@ Flickable {
                 }
             }
             ChartView {
+                id: consumerChart
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 antialiasing: true
@@ -239,14 +253,15 @@ Flickable {
                 margins.right: 4
                 margins.top: 0
                 margins.bottom: 0
+                // Labelled at round times by TimeTicks; these keep the room.
                 DateTimeAxis {
                     id: consumerTime
                     min: page.windowStart
                     max: page.windowEnd
-                    tickCount: 5
-                    format: ZintuUtils.timeFormat(false)
-                    labelsColor: Style.secondaryColor
-                    gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
+                    tickCount: 2
+                    format: "dd.MM."
+                    labelsColor: "transparent"
+                    gridVisible: false
                     labelsFont.pixelSize: Style.fontSizeCaption
                 }
                 ValueAxis {
@@ -258,6 +273,11 @@ Flickable {
                     labelsColor: Style.secondaryColor
                     gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
                     labelsFont.pixelSize: Style.fontSizeCaption
+                }
+                TimeTicks {
+                    anchors.fill: parent
+                    ticks: period.ticks
+                    area: consumerChart.plotArea
                 }
                 AreaSeries {
                     axisX: consumerTime

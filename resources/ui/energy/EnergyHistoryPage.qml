@@ -3,11 +3,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtCharts
 import Zintu 1.0
-import ZintuApp.Utils 1.0
 import ZintuApp.Charts 1.0
+import "../logs"
 
-// The household's power balance over a day, week, month or year, a window
-// the user moves back and forth, with the energy of each period below it.
+// The household's power balance over a day, week, month, year or a chosen
+// period, a window the user moves back and forth, with the energy of each
+// period below it.
 // Touching the chart shows the nearest sample.
 Flickable {
     id: page
@@ -45,7 +46,7 @@ Flickable {
         sampleRate: statistics.sampleRate
         startTime: statistics.windowStart
         endTime: statistics.windowEnd
-        live: statistics.offset === 0
+        live: statistics.atPresent
         onSampleRateChanged: Qt.callLater(page.reload)
     }
 
@@ -82,45 +83,10 @@ Flickable {
         width: page.width - 2 * Style.spacingLarge
         spacing: Style.spacing
 
-        RowLayout {
+        EnergyPeriodBar {
             Layout.fillWidth: true
-            ComboBox {
-                id: spanChoice
-                objectName: "energySpanChoice"
-                model: [qsTr("Day"), qsTr("Week"), qsTr("Month"), qsTr("Year")]
-                currentIndex: statistics.span
-                onActivated: function(index) {
-                    statistics.offset = 0
-                    statistics.span = index
-                }
-            }
-            ToolButton {
-                objectName: "energyBackButton"
-                text: "‹"
-                font.pixelSize: Style.fontSizeHeadline
-                onClicked: statistics.offset++
-            }
-            Label {
-                objectName: "energyWindowText"
-                Layout.fillWidth: true
-                horizontalAlignment: Text.AlignHCenter
-                text: statistics.windowText
-                wrapMode: Text.WordWrap
-                font.pixelSize: page.width < 480 ? Style.fontSizeSmall : Style.fontSizeBody
-            }
-            ToolButton {
-                objectName: "energyForwardButton"
-                text: "›"
-                font.pixelSize: Style.fontSizeHeadline
-                enabled: statistics.offset > 0
-                onClicked: statistics.offset--
-            }
-            BusyIndicator {
-                objectName: "energyHistoryBusy"
-                running: balanceLogs.fetchingData
-                implicitWidth: Style.smallControlHeight
-                implicitHeight: Style.smallControlHeight
-            }
+            statistics: statistics
+            busy: balanceLogs.fetchingData
         }
 
         ChartView {
@@ -140,17 +106,17 @@ Flickable {
             margins.top: Style.spacingSmall
             margins.bottom: Style.spacingSmall
 
+            // The axis's own labels fall on even divisions of the window,
+            // not on round times: they only keep the room that TimeTicks
+            // labels.
             DateTimeAxis {
                 id: timeAxis
                 min: page.windowStart
                 max: page.windowEnd
-                // Every four hours of a day, each day of a week.
-                tickCount: statistics.span === EnergyStatistics.SpanDay ? 7
-                         : statistics.span === EnergyStatistics.SpanWeek ? 8 : 5
-                format: statistics.span === EnergyStatistics.SpanDay ? ZintuUtils.timeFormat(false)
-                      : statistics.span === EnergyStatistics.SpanWeek ? "ddd" : ZintuUtils.dayFormat()
-                labelsColor: Style.secondaryColor
-                gridLineColor: Qt.rgba(Style.secondaryColor.r, Style.secondaryColor.g, Style.secondaryColor.b, 0.25)
+                tickCount: 2
+                format: "dd.MM."
+                labelsColor: "transparent"
+                gridVisible: false
                 labelsFont.pixelSize: Style.fontSizeCaption
             }
             ValueAxis {
@@ -167,6 +133,13 @@ Flickable {
             LineSeries { id: production; name: qsTr("Solar"); axisX: timeAxis; axisY: valueAxis; color: "#fbc02d"; width: 2 }
             LineSeries { id: acquisition; name: qsTr("Grid"); axisX: timeAxis; axisY: valueAxis; color: "#e53935"; width: 2 }
             LineSeries { id: storage; name: qsTr("Battery"); axisX: timeAxis; axisY: valueAxis; color: "#43a047"; width: 2 }
+
+            TimeTicks {
+                objectName: "powerBalanceTicks"
+                anchors.fill: parent
+                ticks: statistics.ticks
+                area: chart.plotArea
+            }
 
             MouseArea {
                 anchors.fill: parent

@@ -104,7 +104,8 @@ Flickable {
                     doing: flows.gridText
                     arrow: flows.gridArrow
                     active: flows.gridDirection !== EnergyFlows.DirectionIdle
-                    accent: "#e53935"
+                    // Red for buying, green for selling, as in the history.
+                    accent: flows.gridDirection === EnergyFlows.DirectionExporting ? "#43a047" : "#e53935"
                 }
                 ColumnLayout {
                     objectName: "energyFlowLines"

@@ -7,6 +7,7 @@
 #include "energy/powerbalancelogentry.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -240,6 +241,103 @@ private slots:
         QFETCH(int, periodHours);
         QFETCH(QString, label);
         QCOMPARE(EnergyStatistics::periodLabel(start, periodHours), label);
+    }
+
+    void aChosenPeriodRunsOverItsWholeSamples_data()
+    {
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("to");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("end");
+        QTest::addColumn<EnergyLogs::SampleRate>("rate");
+        QTest::addColumn<int>("bars");
+
+        QTest::newRow("hours") << utc(QStringLiteral("2026-06-01T08:10:00")) << utc(QStringLiteral("2026-06-01T17:20:00"))
+                               << 0 << utc(QStringLiteral("2026-06-01T08:00:00"))
+                               << utc(QStringLiteral("2026-06-01T17:30:00")) << EnergyLogs::SampleRate15Mins << 10;
+        QTest::newRow("hours before") << utc(QStringLiteral("2026-06-01T08:10:00"))
+                                      << utc(QStringLiteral("2026-06-01T17:20:00")) << 1
+                                      << utc(QStringLiteral("2026-05-31T22:30:00"))
+                                      << utc(QStringLiteral("2026-06-01T08:00:00")) << EnergyLogs::SampleRate15Mins << 10;
+        QTest::newRow("two days") << utc(QStringLiteral("2026-06-01T00:00:00")) << utc(QStringLiteral("2026-06-03T00:00:00"))
+                                  << 0 << utc(QStringLiteral("2026-06-01T00:00:00"))
+                                  << utc(QStringLiteral("2026-06-03T00:00:00")) << EnergyLogs::SampleRate15Mins << 8;
+        QTest::newRow("days") << utc(QStringLiteral("2026-05-01T06:30:00")) << utc(QStringLiteral("2026-05-06T06:30:00"))
+                              << 0 << utc(QStringLiteral("2026-05-01T06:00:00"))
+                              << utc(QStringLiteral("2026-05-06T07:00:00")) << EnergyLogs::SampleRate1Hour << 11;
+        QTest::newRow("weeks") << utc(QStringLiteral("2026-04-01T00:00:00")) << utc(QStringLiteral("2026-05-01T00:00:00"))
+                               << 0 << utc(QStringLiteral("2026-04-01T00:00:00"))
+                               << utc(QStringLiteral("2026-05-01T00:00:00")) << EnergyLogs::SampleRate3Hours << 6;
+        QTest::newRow("months") << utc(QStringLiteral("2025-12-01T00:00:00")) << utc(QStringLiteral("2026-06-01T00:00:00"))
+                                << 0 << utc(QStringLiteral("2025-12-01T00:00:00"))
+                                << utc(QStringLiteral("2026-06-01T00:00:00")) << EnergyLogs::SampleRate1Day << 7;
+        // Forward from a period past: the window after it, up to the one
+        // that holds now (below 0).
+        QTest::newRow("forward") << utc(QStringLiteral("2026-06-08T00:00:00")) << utc(QStringLiteral("2026-06-09T00:00:00"))
+                                 << -1 << utc(QStringLiteral("2026-06-09T00:00:00"))
+                                 << utc(QStringLiteral("2026-06-10T00:00:00")) << EnergyLogs::SampleRate15Mins << 8;
+        QTest::newRow("not past now") << utc(QStringLiteral("2026-06-08T00:00:00"))
+                                      << utc(QStringLiteral("2026-06-09T00:00:00")) << -5
+                                      << utc(QStringLiteral("2026-06-10T00:00:00"))
+                                      << utc(QStringLiteral("2026-06-11T00:00:00")) << EnergyLogs::SampleRate15Mins << 8;
+        QTest::newRow("cut at now") << utc(QStringLiteral("2026-06-09T10:00:00")) << utc(QStringLiteral("2026-06-12T00:00:00"))
+                                    << 0 << utc(QStringLiteral("2026-06-09T10:00:00"))
+                                    << utc(QStringLiteral("2026-06-10T10:15:00")) << EnergyLogs::SampleRate15Mins << 9;
+    }
+
+    void aChosenPeriodRunsOverItsWholeSamples()
+    {
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, to);
+        QFETCH(int, offset);
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, end);
+        QFETCH(EnergyLogs::SampleRate, rate);
+        QFETCH(int, bars);
+
+        EnergyStatistics statistics;
+        statistics.setNow(utc(QStringLiteral("2026-06-10T10:07:30")));
+        QSignalSpy span(&statistics, &EnergyStatistics::spanChanged);
+        QVERIFY(statistics.choose(from, to));
+        QCOMPARE(span.count(), 1);
+        QCOMPARE(statistics.span(), EnergyStatistics::SpanChosen);
+        statistics.setOffset(offset);
+        QCOMPARE(statistics.windowStart(), start);
+        QCOMPARE(statistics.windowEnd(), end);
+        QCOMPARE(statistics.sampleRate(), rate);
+        QCOMPARE(statistics.labels().size(), bars);
+        // Labels are category names: none twice.
+        const QStringList labels = statistics.labels();
+        QCOMPARE(QSet<QString>(labels.cbegin(), labels.cend()).size(), bars);
+        QCOMPARE(statistics.atPresent(), end > statistics.now());
+    }
+
+    void aPeriodThatEndsBeforeItBeginsOrBeginsAfterNowIsRefused_data()
+    {
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<QDateTime>("to");
+
+        QTest::newRow("backwards") << utc(QStringLiteral("2026-06-02T00:00:00")) << utc(QStringLiteral("2026-06-01T00:00:00"));
+        QTest::newRow("empty") << utc(QStringLiteral("2026-06-02T00:00:00")) << utc(QStringLiteral("2026-06-02T00:00:00"));
+        QTest::newRow("to come") << utc(QStringLiteral("2026-06-11T00:00:00")) << utc(QStringLiteral("2026-06-12T00:00:00"));
+        QTest::newRow("invalid") << QDateTime() << utc(QStringLiteral("2026-06-01T00:00:00"));
+    }
+
+    void aPeriodThatEndsBeforeItBeginsOrBeginsAfterNowIsRefused()
+    {
+        QFETCH(QDateTime, from);
+        QFETCH(QDateTime, to);
+
+        EnergyStatistics statistics;
+        statistics.setNow(utc(QStringLiteral("2026-06-10T10:07:30")));
+        QSignalSpy window(&statistics, &EnergyStatistics::windowChanged);
+        QVERIFY(!statistics.choose(from, to));
+        QCOMPARE(window.count(), 0);
+        QCOMPARE(statistics.span(), EnergyStatistics::SpanDay);
+        // Nor is a chosen span set without its bounds.
+        statistics.setSpan(EnergyStatistics::SpanChosen);
+        QCOMPARE(statistics.span(), EnergyStatistics::SpanDay);
     }
 
     void theBarsFollowTheWindow()
