@@ -14,6 +14,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QTextStream>
 
 int main(int argc, char *argv[])
@@ -90,6 +91,37 @@ int main(int argc, char *argv[])
         TestTags::thingTag(IrrigationHome::sprinklerId(), QStringLiteral("hiddenInEnergyView"), QStringLiteral("1")),
         TestTags::ruleTag(wateringRuleId, QStringLiteral("oneshot-watering"), IrrigationHome::sprinklerId().toString()),
     };
+    // Days of history before those the interface tests read, so that a
+    // period chosen or paged back has something to show: the thermostat's
+    // temperature for the week before, the energy further back at each rate.
+    const qint64 nowMsecs = QDateTime::currentMSecsSinceEpoch();
+    const qint64 dayMsecs = 24 * 3600 * 1000;
+    const QUuid thermostat = things.thingId(QStringLiteral("Bathroom thermostat"));
+    const QString temperatureSource = TestLogStore::stateSource(thermostat, QStringLiteral("temperature"));
+    for (int daysBack = 1; daysBack <= 7; ++daysBack) {
+        QList<TestLogStore::Entry> temperatures;
+        for (const TestLogStore::Entry &entry : TestLogStore::thermostatDay(thermostat, nowMsecs - daysBack * dayMsecs)) {
+            if (entry.source == temperatureSource && entry.timestamp < nowMsecs - dayMsecs)
+                temperatures.append(entry);
+        }
+        home.logs().addEntries(temperatures);
+    }
+    const qint64 now = nowMsecs / 1000;
+    const qint64 day = 24 * 3600;
+    struct Extension { QString rate; qint64 width; qint64 had; qint64 more; };
+    const QList<Extension> extensions{{QStringLiteral("SampleRate15Mins"), 900, 2 * day, 14 * day},
+                                      {QStringLiteral("SampleRate1Hour"), 3600, 8 * day, 62 * day},
+                                      {QStringLiteral("SampleRate3Hours"), 3 * 3600, 31 * day, 366 * day},
+                                      {QStringLiteral("SampleRate1Day"), day, 366 * day, 3 * 366 * day}};
+    const QList<QUuid> wallboxes{home.energy().garageWallboxId(), home.energy().carportWallboxId()};
+    for (const Extension &extension : extensions) {
+        // A sample's width short of the home's own, which may have started a
+        // second earlier: a thing's samples at one moment would add up.
+        const qint64 to = now - extension.had - extension.width;
+        home.energyLogs().fillPowerBalance(extension.rate, now - extension.more, to);
+        for (int i = 0; i < wallboxes.count(); ++i)
+            home.energyLogs().fillThingPower(extension.rate, wallboxes.at(i), 3700 + 3700 * i, now - extension.more, to);
+    }
     // The debug interface is linked from the developer tools.
     home.configuration().debugServerEnabled = true;
     // A plug with two sockets, so that a binding has an endpoint to choose.
