@@ -55,7 +55,7 @@ Rule *OneShotWatering::createRule(Thing *thing, const QDateTime &start, int minu
         return nullptr;
 
     auto *rule = new Rule();
-    rule->setName(tr("Water %1 once").arg(thing->name()));
+    rule->setName(ruleName(thing));
     auto *once = new CalendarItem();
     once->setDateTime(start);
     once->setDuration(minutes);
@@ -64,6 +64,11 @@ Rule *OneShotWatering::createRule(Thing *thing, const QDateTime &start, int minu
     rule->actions()->addRuleAction(switching(thing, power, true));
     rule->exitActions()->addRuleAction(switching(thing, power, false));
     return rule;
+}
+
+QString OneShotWatering::ruleName(Thing *thing) const
+{
+    return thing ? tr("Water %1 once").arg(thing->name()) : QString();
 }
 
 QString OneShotWatering::describe(Rule *rule) const
@@ -78,6 +83,16 @@ QString OneShotWatering::describe(Rule *rule) const
     const QDateTime end = start.addSecs(qint64(once->duration()) * 60);
     return tr("%1, %2 to %3")
             .arg(locale.toString(start.date(), QLocale::ShortFormat), shortTimeText(start.time()), shortTimeText(end.time()));
+}
+
+QDateTime OneShotWatering::wateringEnd(const Rule *rule)
+{
+    if (!rule || rule->timeDescriptor()->calendarItems()->rowCount() != 1)
+        return QDateTime();
+    const CalendarItem *once = rule->timeDescriptor()->calendarItems()->get(0);
+    if (!once->dateTime().isValid())
+        return QDateTime();
+    return once->dateTime().addSecs(qint64(once->duration()) * 60);
 }
 
 QDateTime OneShotWatering::proposedStart(const QDateTime &now) const

@@ -29,9 +29,14 @@ public:
     // null when the thing cannot be watered or minutes is not positive. The
     // caller owns it (from the interface, its garbage collector).
     Q_INVOKABLE Rule *createRule(Thing *thing, const QDateTime &start, int minutes) const;
+    // The name of the rule that waters the thing once.
+    Q_INVOKABLE QString ruleName(Thing *thing) const;
     // When a one-shot rule waters, its day and its start and end, in words;
     // empty for a rule that is no one-shot watering.
     Q_INVOKABLE QString describe(Rule *rule) const;
+    // When a one-shot rule stops watering; invalid for a rule that is no
+    // one-shot watering.
+    static QDateTime wateringEnd(const Rule *rule);
     // The next whole quarter of an hour after now: where a new one-shot starts.
     Q_INVOKABLE QDateTime proposedStart(const QDateTime &now) const;
 };

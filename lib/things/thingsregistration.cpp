@@ -8,6 +8,7 @@
 #include "things/tagsproxymodel.h"
 #include "things/tagwatcher.h"
 #include "things/oneshotwatering.h"
+#include "things/upcomingwaterings.h"
 #include "things/interfacesmodel.h"
 #include "things/interfacesproxy.h"
 #include "things/pluginconfigmanager.h"
@@ -123,6 +124,7 @@ void registerThingsQmlTypes(const char *uri)
     qmlRegisterType<TagListProxyModel>(uri, 1, 0, "TagListProxyModel");
     qmlRegisterType<TagWatcher>(uri, 1, 0, "TagWatcher");
     qmlRegisterType<OneShotWatering>(uri, 1, 0, "OneShotWatering");
+    qmlRegisterType<UpcomingWaterings>(uri, 1, 0, "UpcomingWaterings");
     qmlRegisterUncreatableType<ThingGroup>(uri, 1, 0, "ThingGroup", QStringLiteral("Uncreatable"));
 
     qmlRegisterType<VendorsProxy>(uri, 1, 0, "VendorsProxy");

@@ -1574,22 +1574,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>kWh</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>Den</translation>
-    </message>
-    <message>
-        <source>Week</source>
-        <translation>Týden</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Měsíc</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Rok</translation>
-    </message>
-    <message>
         <source>Home</source>
         <translation>Dům</translation>
     </message>
@@ -1695,6 +1679,41 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Make %1 the root meter</source>
         <translation>Nastavit %1 jako hlavní elektroměr</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyPeriodBar</name>
+    <message>
+        <source>Day</source>
+        <translation>Den</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Týden</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Měsíc</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Rok</translation>
+    </message>
+    <message>
+        <source>Chosen period</source>
+        <translation>Vybrané období</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Vybrat…</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Dříve</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Později</translation>
     </message>
 </context>
 <context>
@@ -3002,10 +3021,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Zalévání %1 bude ze serveru odebráno a neproběhne.</translation>
     </message>
     <message>
-        <source>The server did not keep the watering with this thing.</source>
-        <translation>Server zalévání s tímto zařízením neuložil.</translation>
-    </message>
-    <message>
         <source>No watering is planned.</source>
         <translation>Není naplánováno žádné zalévání.</translation>
     </message>
@@ -3028,6 +3043,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Minutes</source>
         <translation>Minuty</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, so it was removed again: it does not take place.</source>
+        <translation>Zalévání nebylo možné přiřadit k tomuto zařízení, proto bylo znovu odstraněno: neproběhne.</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
+        <translation>Zalévání nebylo možné přiřadit k tomuto zařízení ani znovu odstranit: stále proběhne. Zastavíte ho odstraněním pravidla „%1“ v pravidlech.</translation>
     </message>
 </context>
 <context>
@@ -6898,18 +6921,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Zobrazit</translation>
     </message>
     <message>
-        <source>Per minute</source>
-        <translation>Po minutách</translation>
-    </message>
-    <message>
-        <source>Per hour</source>
-        <translation>Po hodinách</translation>
-    </message>
-    <message>
-        <source>Per day</source>
-        <translation>Po dnech</translation>
-    </message>
-    <message>
         <source>Event</source>
         <translation>Událost</translation>
     </message>
@@ -7073,10 +7084,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Apply settings</source>
         <translation>Použít nastavení</translation>
-    </message>
-    <message>
-        <source>Sent. The fields show the values the server stored.</source>
-        <translation>Odesláno. Pole ukazují hodnoty, které server uložil.</translation>
     </message>
     <message>
         <source>Set up again</source>

@@ -1570,22 +1570,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>kWh</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>Week</source>
-        <translation>Woche</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Monat</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jahr</translation>
-    </message>
-    <message>
         <source>Home</source>
         <translation>Haus</translation>
     </message>
@@ -1691,6 +1675,41 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Make %1 the root meter</source>
         <translation>%1 zum Hauptzähler machen</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyPeriodBar</name>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Chosen period</source>
+        <translation>Gewählter Zeitraum</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Auswählen…</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Früher</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +3016,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Die Bewässerung %1 wird vom Server entfernt und findet nicht statt.</translation>
     </message>
     <message>
-        <source>The server did not keep the watering with this thing.</source>
-        <translation>Der Server hat die Bewässerung mit diesem Gerät nicht gespeichert.</translation>
-    </message>
-    <message>
         <source>No watering is planned.</source>
         <translation>Keine Bewässerung geplant.</translation>
     </message>
@@ -3023,6 +3038,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Minutes</source>
         <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, so it was removed again: it does not take place.</source>
+        <translation>Die Bewässerung konnte nicht bei diesem Gerät eingetragen werden und wurde deshalb wieder entfernt: Sie findet nicht statt.</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
+        <translation>Die Bewässerung konnte weder bei diesem Gerät eingetragen noch wieder entfernt werden: Sie findet trotzdem statt. Entfernen Sie die Regel „%1“ unter den Regeln, um sie zu verhindern.</translation>
     </message>
 </context>
 <context>
@@ -6885,18 +6908,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Anzeigen</translation>
     </message>
     <message>
-        <source>Per minute</source>
-        <translation>Pro Minute</translation>
-    </message>
-    <message>
-        <source>Per hour</source>
-        <translation>Pro Stunde</translation>
-    </message>
-    <message>
-        <source>Per day</source>
-        <translation>Pro Tag</translation>
-    </message>
-    <message>
         <source>Event</source>
         <translation>Ereignis</translation>
     </message>
@@ -7060,10 +7071,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Apply settings</source>
         <translation>Einstellungen übernehmen</translation>
-    </message>
-    <message>
-        <source>Sent. The fields show the values the server stored.</source>
-        <translation>Gesendet. Die Felder zeigen die vom Server gespeicherten Werte.</translation>
     </message>
     <message>
         <source>Set up again</source>

@@ -1570,22 +1570,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>kWh</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>Giorno</translation>
-    </message>
-    <message>
-        <source>Week</source>
-        <translation>Settimana</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Mese</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Anno</translation>
-    </message>
-    <message>
         <source>Home</source>
         <translation>Casa</translation>
     </message>
@@ -1691,6 +1675,41 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Make %1 the root meter</source>
         <translation>Imposta %1 come contatore principale</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyPeriodBar</name>
+    <message>
+        <source>Day</source>
+        <translation>Giorno</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Settimana</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mese</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Anno</translation>
+    </message>
+    <message>
+        <source>Chosen period</source>
+        <translation>Periodo scelto</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Scegli…</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Dopo</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +3016,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>L&apos;irrigazione %1 viene rimossa dal server e non avrà luogo.</translation>
     </message>
     <message>
-        <source>The server did not keep the watering with this thing.</source>
-        <translation>Il server non ha conservato l&apos;irrigazione con questo dispositivo.</translation>
-    </message>
-    <message>
         <source>No watering is planned.</source>
         <translation>Nessuna irrigazione pianificata.</translation>
     </message>
@@ -3023,6 +3038,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Minutes</source>
         <translation>Minuti</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, so it was removed again: it does not take place.</source>
+        <translation>Non è stato possibile elencare l&apos;irrigazione con questo dispositivo, quindi è stata rimossa di nuovo: non avrà luogo.</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
+        <translation>Non è stato possibile né elencare l&apos;irrigazione con questo dispositivo né rimuoverla: avrà comunque luogo. Per fermarla, rimuovi la regola «%1» tra le regole.</translation>
     </message>
 </context>
 <context>
@@ -6885,18 +6908,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Mostra</translation>
     </message>
     <message>
-        <source>Per minute</source>
-        <translation>Al minuto</translation>
-    </message>
-    <message>
-        <source>Per hour</source>
-        <translation>All&apos;ora</translation>
-    </message>
-    <message>
-        <source>Per day</source>
-        <translation>Al giorno</translation>
-    </message>
-    <message>
         <source>Event</source>
         <translation>Evento</translation>
     </message>
@@ -7060,10 +7071,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Apply settings</source>
         <translation>Applica impostazioni</translation>
-    </message>
-    <message>
-        <source>Sent. The fields show the values the server stored.</source>
-        <translation>Inviato. I campi mostrano i valori salvati dal server.</translation>
     </message>
     <message>
         <source>Set up again</source>

@@ -1566,22 +1566,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>kWh</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>일</translation>
-    </message>
-    <message>
-        <source>Week</source>
-        <translation>주</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>월</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>연</translation>
-    </message>
-    <message>
         <source>Home</source>
         <translation>집</translation>
     </message>
@@ -1687,6 +1671,41 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Make %1 the root meter</source>
         <translation>%1 기기를 기준 계량기로 지정</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyPeriodBar</name>
+    <message>
+        <source>Day</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>주</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>연</translation>
+    </message>
+    <message>
+        <source>Chosen period</source>
+        <translation>선택한 기간</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>선택…</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>이후</translation>
     </message>
 </context>
 <context>
@@ -2992,10 +3011,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>%1 물 주기가 서버에서 제거되며 실행되지 않습니다.</translation>
     </message>
     <message>
-        <source>The server did not keep the watering with this thing.</source>
-        <translation>서버가 이 기기의 물 주기를 저장하지 않았습니다.</translation>
-    </message>
-    <message>
         <source>No watering is planned.</source>
         <translation>예정된 물 주기가 없습니다.</translation>
     </message>
@@ -3018,6 +3033,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Minutes</source>
         <translation>분</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, so it was removed again: it does not take place.</source>
+        <translation>이 기기에 물 주기를 표시할 수 없어 다시 삭제했습니다. 물 주기는 실행되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
+        <translation>이 기기에 물 주기를 표시하지도, 다시 삭제하지도 못했습니다. 물 주기는 그대로 실행됩니다. 멈추려면 규칙에서 “%1” 규칙을 삭제하세요.</translation>
     </message>
 </context>
 <context>
@@ -6872,18 +6895,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>표시</translation>
     </message>
     <message>
-        <source>Per minute</source>
-        <translation>분당</translation>
-    </message>
-    <message>
-        <source>Per hour</source>
-        <translation>시간당</translation>
-    </message>
-    <message>
-        <source>Per day</source>
-        <translation>일별</translation>
-    </message>
-    <message>
         <source>Event</source>
         <translation>이벤트</translation>
     </message>
@@ -7047,10 +7058,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Apply settings</source>
         <translation>설정 적용</translation>
-    </message>
-    <message>
-        <source>Sent. The fields show the values the server stored.</source>
-        <translation>보냈습니다. 입력란에 서버에 저장된 값이 표시됩니다.</translation>
     </message>
     <message>
         <source>Set up again</source>

@@ -1570,22 +1570,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>kWh</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>Dag</translation>
-    </message>
-    <message>
-        <source>Week</source>
-        <translation>Week</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Maand</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Jaar</translation>
-    </message>
-    <message>
         <source>Home</source>
         <translation>Huis</translation>
     </message>
@@ -1691,6 +1675,41 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Make %1 the root meter</source>
         <translation>%1 als hoofdmeter instellen</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyPeriodBar</name>
+    <message>
+        <source>Day</source>
+        <translation>Dag</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Maand</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jaar</translation>
+    </message>
+    <message>
+        <source>Chosen period</source>
+        <translation>Gekozen periode</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Kiezen…</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Eerder</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +3016,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>De watergift %1 wordt van de server verwijderd en vindt niet plaats.</translation>
     </message>
     <message>
-        <source>The server did not keep the watering with this thing.</source>
-        <translation>De server heeft de watergift met dit apparaat niet bewaard.</translation>
-    </message>
-    <message>
         <source>No watering is planned.</source>
         <translation>Er is geen watergift gepland.</translation>
     </message>
@@ -3023,6 +3038,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Minutes</source>
         <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, so it was removed again: it does not take place.</source>
+        <translation>De watergift kon niet bij dit apparaat worden vermeld en is daarom weer verwijderd: ze vindt niet plaats.</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
+        <translation>De watergift kon niet bij dit apparaat worden vermeld en ook niet weer worden verwijderd: ze vindt toch plaats. Verwijder de regel ‘%1’ bij de regels om haar te stoppen.</translation>
     </message>
 </context>
 <context>
@@ -6885,18 +6908,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Tonen</translation>
     </message>
     <message>
-        <source>Per minute</source>
-        <translation>Per minuut</translation>
-    </message>
-    <message>
-        <source>Per hour</source>
-        <translation>Per uur</translation>
-    </message>
-    <message>
-        <source>Per day</source>
-        <translation>Per dag</translation>
-    </message>
-    <message>
         <source>Event</source>
         <translation>Gebeurtenis</translation>
     </message>
@@ -7060,10 +7071,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Apply settings</source>
         <translation>Instellingen toepassen</translation>
-    </message>
-    <message>
-        <source>Sent. The fields show the values the server stored.</source>
-        <translation>Verzonden. De velden tonen de waarden die de server heeft opgeslagen.</translation>
     </message>
     <message>
         <source>Set up again</source>

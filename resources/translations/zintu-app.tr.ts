@@ -1566,22 +1566,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>kWh</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>Gün</translation>
-    </message>
-    <message>
-        <source>Week</source>
-        <translation>Hafta</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Ay</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Yıl</translation>
-    </message>
-    <message>
         <source>Home</source>
         <translation>Ev</translation>
     </message>
@@ -1687,6 +1671,41 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Make %1 the root meter</source>
         <translation>Ana sayaç yap: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyPeriodBar</name>
+    <message>
+        <source>Day</source>
+        <translation>Gün</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Hafta</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Ay</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Yıl</translation>
+    </message>
+    <message>
+        <source>Chosen period</source>
+        <translation>Seçilen dönem</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Seç…</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Önceki</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Sonraki</translation>
     </message>
 </context>
 <context>
@@ -2992,10 +3011,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>%1 sulaması sunucudan kaldırılır ve gerçekleşmez.</translation>
     </message>
     <message>
-        <source>The server did not keep the watering with this thing.</source>
-        <translation>Sunucu bu cihazla sulamayı kaydetmedi.</translation>
-    </message>
-    <message>
         <source>No watering is planned.</source>
         <translation>Planlanmış sulama yok.</translation>
     </message>
@@ -3018,6 +3033,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Minutes</source>
         <translation>Dakika</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, so it was removed again: it does not take place.</source>
+        <translation>Sulama bu cihazla listelenemedi, bu yüzden yeniden kaldırıldı: gerçekleşmeyecek.</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
+        <translation>Sulama bu cihazla listelenemedi ve yeniden kaldırılamadı: yine de gerçekleşecek. Durdurmak için kurallardaki “%1” kuralını kaldırın.</translation>
     </message>
 </context>
 <context>
@@ -6872,18 +6895,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Göster</translation>
     </message>
     <message>
-        <source>Per minute</source>
-        <translation>Dakika başına</translation>
-    </message>
-    <message>
-        <source>Per hour</source>
-        <translation>Saat başına</translation>
-    </message>
-    <message>
-        <source>Per day</source>
-        <translation>Gün başına</translation>
-    </message>
-    <message>
         <source>Event</source>
         <translation>Olay</translation>
     </message>
@@ -7047,10 +7058,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Apply settings</source>
         <translation>Ayarları uygula</translation>
-    </message>
-    <message>
-        <source>Sent. The fields show the values the server stored.</source>
-        <translation>Gönderildi. Alanlar, sunucunun kaydettiği değerleri gösteriyor.</translation>
     </message>
     <message>
         <source>Set up again</source>

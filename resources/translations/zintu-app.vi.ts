@@ -1566,22 +1566,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>kWh</translation>
     </message>
     <message>
-        <source>Day</source>
-        <translation>Ngày</translation>
-    </message>
-    <message>
-        <source>Week</source>
-        <translation>Tuần</translation>
-    </message>
-    <message>
-        <source>Month</source>
-        <translation>Tháng</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Năm</translation>
-    </message>
-    <message>
         <source>Home</source>
         <translation>Nhà</translation>
     </message>
@@ -1687,6 +1671,41 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Make %1 the root meter</source>
         <translation>Đặt %1 làm đồng hồ tổng</translation>
+    </message>
+</context>
+<context>
+    <name>EnergyPeriodBar</name>
+    <message>
+        <source>Day</source>
+        <translation>Ngày</translation>
+    </message>
+    <message>
+        <source>Week</source>
+        <translation>Tuần</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Tháng</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Năm</translation>
+    </message>
+    <message>
+        <source>Chosen period</source>
+        <translation>Khoảng thời gian đã chọn</translation>
+    </message>
+    <message>
+        <source>Choose…</source>
+        <translation>Chọn…</translation>
+    </message>
+    <message>
+        <source>Earlier</source>
+        <translation>Trước đó</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Sau đó</translation>
     </message>
 </context>
 <context>
@@ -2992,10 +3011,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Lần tưới %1 sẽ bị xóa khỏi máy chủ và không diễn ra.</translation>
     </message>
     <message>
-        <source>The server did not keep the watering with this thing.</source>
-        <translation>Máy chủ không lưu lần tưới với thiết bị này.</translation>
-    </message>
-    <message>
         <source>No watering is planned.</source>
         <translation>Chưa lên lịch tưới.</translation>
     </message>
@@ -3018,6 +3033,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Minutes</source>
         <translation>Phút</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, so it was removed again: it does not take place.</source>
+        <translation>Không thể liệt kê lần tưới với thiết bị này nên đã xoá lại: lần tưới sẽ không diễn ra.</translation>
+    </message>
+    <message>
+        <source>The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.</source>
+        <translation>Không thể liệt kê lần tưới với thiết bị này và cũng không thể xoá lại: lần tưới vẫn diễn ra. Hãy xoá quy tắc “%1” trong phần quy tắc để dừng.</translation>
     </message>
 </context>
 <context>
@@ -6872,18 +6895,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Hiển thị</translation>
     </message>
     <message>
-        <source>Per minute</source>
-        <translation>Theo phút</translation>
-    </message>
-    <message>
-        <source>Per hour</source>
-        <translation>Theo giờ</translation>
-    </message>
-    <message>
-        <source>Per day</source>
-        <translation>Theo ngày</translation>
-    </message>
-    <message>
         <source>Event</source>
         <translation>Sự kiện</translation>
     </message>
@@ -7047,10 +7058,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Apply settings</source>
         <translation>Áp dụng cài đặt</translation>
-    </message>
-    <message>
-        <source>Sent. The fields show the values the server stored.</source>
-        <translation>Đã gửi. Các trường hiển thị giá trị máy chủ đã lưu.</translation>
     </message>
     <message>
         <source>Set up again</source>

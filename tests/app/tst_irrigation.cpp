@@ -2,6 +2,8 @@
 // with a garden sprinkler: the one-shot rule goes to the server with the
 // sprinkler's on and off actions and comes back tagged with the sprinkler,
 // listed with when it waters; cancelling it asks first and removes the rule.
+// A watering that has run is not listed, and one that the server would not
+// tag is removed again.
 //
 // With ZINTU_SCREENSHOT_DIR set, the page is saved there; see
 // tests/app/interfacetest.h.
@@ -11,6 +13,7 @@
 #include "core/localetexts.h"
 
 #include "irrigationhome.h"
+#include "testserverreply.h"
 #include "testtags.h"
 
 #include <QtTest>
@@ -29,6 +32,13 @@ private slots:
     void initTestCase()
     {
         IrrigationHome::addTo(server().home());
+        // A watering that ran yesterday.
+        const QUuid ranRuleId(QStringLiteral("{9b2e4f61-3c7a-4d8e-b5f0-1a6c2e9d7b43}"));
+        home().rules().setRules(home().rules().rules()
+                                + QList<QVariantMap>{IrrigationHome::oneShotRule(
+                                        server().home(), ranRuleId, QDateTime::currentDateTime().addDays(-1), 20)});
+        home().tags().tags.append(TestTags::ruleTag(ranRuleId, QStringLiteral("oneshot-watering"),
+                                                    IrrigationHome::sprinklerId().toString()));
         QVERIFY(server().listen());
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("main"));
@@ -39,7 +49,9 @@ private slots:
     {
         openThing(sprinkler);
         QTRY_VERIFY(find(QStringLiteral("irrigationOneShot")));
-        QVERIFY(find(QStringLiteral("noOneShotWaterings"))->property("visible").toBool());
+        // Yesterday's watering is over: nothing is planned.
+        QTRY_VERIFY(find(QStringLiteral("noOneShotWaterings"))->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("oneShotWatering_0")));
 
         click(find(QStringLiteral("waterOnceButton")));
         QObject *dialog = find(QStringLiteral("waterOnceDialog"));
@@ -100,6 +112,36 @@ private slots:
                  ruleId);
         for (const QVariantMap &kept : home().rules().rules())
             QVERIFY(kept.value(QStringLiteral("id")).toUuid() != ruleId);
+    }
+
+    void aWateringThatCannotBeListedIsRemovedAgain()
+    {
+        QTRY_VERIFY(find(QStringLiteral("noOneShotWaterings"))->property("visible").toBool());
+        const int removals = server().requestCount(QStringLiteral("Rules.RemoveRule"));
+        server().setReply(QStringLiteral("Tags.AddTag"), server().requestCount(QStringLiteral("Tags.AddTag")) + 1,
+                          TestServerReply::success({{QStringLiteral("tagError"), QStringLiteral("TagErrorRuleNotFound")}}));
+        click(find(QStringLiteral("waterOnceButton")));
+        QObject *dialog = find(QStringLiteral("waterOnceDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        click(find(QStringLiteral("wateringStartConfirm")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        // The rule that the tag would have named goes again.
+        QVERIFY(server().waitForRequests(QStringLiteral("Rules.RemoveRule"), removals + 1));
+        const QUuid tagged(server().lastRequest(QStringLiteral("Tags.AddTag")).params.value(QStringLiteral("tag"))
+                                   .toMap().value(QStringLiteral("ruleId")).toString());
+        QVERIFY(!tagged.isNull());
+        QCOMPARE(QUuid(server().lastRequest(QStringLiteral("Rules.RemoveRule")).params.value(QStringLiteral("ruleId")).toString()),
+                 tagged);
+        QObject *answer = find(QStringLiteral("oneShotAnswer"));
+        QVERIFY(answer);
+        QTRY_VERIFY2(answer->property("text").toString().contains(QStringLiteral("removed again")),
+                     qPrintable(answer->property("text").toString()));
+        QVERIFY(answer->property("error").toBool());
+        for (const QVariantMap &kept : home().rules().rules())
+            QVERIFY(kept.value(QStringLiteral("id")).toUuid() != tagged);
+        QVERIFY(find(QStringLiteral("noOneShotWaterings"))->property("visible").toBool());
+        shoot(QStringLiteral("irrigation-watering-removed-again"));
     }
 };
 

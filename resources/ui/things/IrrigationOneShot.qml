@@ -6,8 +6,10 @@ import "../components"
 
 // Watering an irrigation thing once: a rule that switches it on at the
 // chosen moment and off after the chosen minutes, tagged "oneshot-watering"
-// with the thing's id. The thing's one-shots are listed with when they
-// water; cancelling one removes its rule after asking.
+// with the thing's id. The thing's one-shots still to come are listed with
+// when they water; cancelling one removes its rule after asking. A rule
+// that could not be tagged is removed again: unlisted, it would water
+// unseen.
 ColumnLayout {
     id: oneShot
     objectName: "irrigationOneShot"
@@ -17,6 +19,10 @@ ColumnLayout {
     readonly property string thingId: thing ? thing.id.toString() : ""
     // The rule of each cancel on its way, by command id.
     property var cancelling: ({})
+    // The new rule of each tag request, and of each removal of a rule that
+    // could not be tagged, by command id.
+    property var tagging: ({})
+    property var untagged: ({})
 
     spacing: Style.spacingSmall
 
@@ -47,6 +53,20 @@ ColumnLayout {
         filterValue: oneShot.thingId.length > 0 ? oneShot.thingId : "-"
     }
 
+    UpcomingWaterings {
+        id: upcoming
+        objectName: "upcomingWaterings"
+        waterings: oneShots
+        rules: oneShot.engine ? oneShot.engine.ruleManager.rules : null
+    }
+    // A watering leaves the list when it has ended.
+    Timer {
+        interval: 60 * 1000
+        running: true
+        repeat: true
+        onTriggered: upcoming.now = new Date()
+    }
+
     function start(dateTime, minutes) {
         var rule = watering.createRule(thing, dateTime, minutes)
         replies.send(rule && engine ? engine.ruleManager.addRule(rule) : -1, qsTr("Water once"))
@@ -61,6 +81,20 @@ ColumnLayout {
                              if (replies.send(commandId, qsTr("Cancel the watering")))
                                  oneShot.cancelling[commandId] = ruleId.toString()
                          })
+    }
+
+    function removedText() {
+        return qsTr("The watering could not be listed with this thing, so it was removed again: it does not take place.")
+    }
+    function stillWatersText() {
+        return qsTr("The watering could not be listed with this thing, nor removed again: it still takes place. Remove the rule “%1” in the rules to stop it.")
+                .arg(watering.ruleName(thing))
+    }
+    // A rule without its tag is not listed here but would water: it goes.
+    function removeUntagged(ruleId) {
+        var commandId = engine ? engine.ruleManager.removeRule(ruleId) : -1
+        if (replies.send(commandId, qsTr("Water once"), stillWatersText()))
+            untagged[commandId] = ruleId
     }
 
     function settle(commandId, ruleError) {
@@ -79,14 +113,24 @@ ColumnLayout {
             if (!replies.isPending(commandId))
                 return
             oneShot.settle(commandId, ruleError)
-            if (ruleError === RuleManager.RuleErrorNoError)
-                replies.send(oneShot.engine.tagsManager.tagRule(ruleId.toString(), watering.tagId, oneShot.thingId),
-                             qsTr("Water once"))
+            if (ruleError !== RuleManager.RuleErrorNoError)
+                return
+            var tagId = oneShot.engine.tagsManager.tagRule(ruleId.toString(), watering.tagId, oneShot.thingId)
+            if (replies.send(tagId, qsTr("Water once")))
+                oneShot.tagging[tagId] = ruleId.toString()
+            else
+                oneShot.removeUntagged(ruleId.toString())
         }
         // The tag of a removed rule goes with it.
         function onRemoveRuleReply(commandId, ruleError) {
             if (!replies.isPending(commandId))
                 return
+            if (oneShot.untagged[commandId] !== undefined) {
+                delete oneShot.untagged[commandId]
+                replies.answer(commandId, ruleError === RuleManager.RuleErrorNoError ? oneShot.removedText()
+                                                                                      : oneShot.stillWatersText())
+                return
+            }
             var ruleId = oneShot.cancelling[commandId]
             delete oneShot.cancelling[commandId]
             oneShot.settle(commandId, ruleError)
@@ -100,12 +144,14 @@ ColumnLayout {
         function onAddTagReply(commandId, error) {
             if (!replies.isPending(commandId))
                 return
-            if (error === TagsManager.TagErrorNoError)
+            var ruleId = oneShot.tagging[commandId]
+            delete oneShot.tagging[commandId]
+            if (error === TagsManager.TagErrorNoError) {
                 replies.done(commandId)
-            else if (error < 0)
-                replies.lost(commandId)
-            else
-                replies.refused(commandId, qsTr("The server did not keep the watering with this thing."))
+                return
+            }
+            replies.take(commandId)
+            oneShot.removeUntagged(ruleId)
         }
     }
 
@@ -119,19 +165,19 @@ ColumnLayout {
     Label {
         objectName: "noOneShotWaterings"
         Layout.fillWidth: true
-        visible: oneShots.count === 0
+        visible: upcoming.count === 0
         wrapMode: Text.WordWrap
         color: Style.secondaryColor
         text: qsTr("No watering is planned.")
     }
 
     Repeater {
-        model: oneShots
+        model: upcoming
         delegate: RowLayout {
             id: oneShotRow
             objectName: "oneShotWatering_" + index
             Layout.fillWidth: true
-            readonly property Tag tag: oneShots.get(index)
+            readonly property Tag tag: upcoming.get(index)
             readonly property Rule rule: tag && oneShot.engine ? oneShot.engine.ruleManager.rules.getRule(tag.ruleId) : null
             readonly property string description: rule ? watering.describe(rule) : ""
 

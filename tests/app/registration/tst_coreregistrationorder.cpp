@@ -136,6 +136,7 @@ private slots:
             QStringLiteral("Zintu 1.0 creatable TagListProxyModel"),
             QStringLiteral("Zintu 1.0 creatable TagWatcher"),
             QStringLiteral("Zintu 1.0 creatable OneShotWatering"),
+            QStringLiteral("Zintu 1.0 creatable UpcomingWaterings"),
             QStringLiteral("Zintu 1.0 uncreatable ThingGroup \"Uncreatable\""),
             QStringLiteral("Zintu 1.0 creatable VendorsProxy"),
             QStringLiteral("Zintu 1.0 creatable ThingClassesProxy"),

@@ -7,14 +7,24 @@
 #include "things/thing.h"
 #include "things/thingmanager.h"
 #include "things/things.h"
+#include "things/tags.h"
+#include "things/tagsproxymodel.h"
+#include "things/upcomingwaterings.h"
+#include "types/calendaritem.h"
+#include "types/calendaritems.h"
 #include "types/rule.h"
+#include "types/rules.h"
+#include "types/timedescriptor.h"
+
+#include <QAbstractItemModelTester>
 
 #include <QtTest>
 
 #include <memory>
 
 // A one-shot watering built for the things of a connected engine: which
-// things it waters, the rule it makes, and how it reads the rule back.
+// things it waters, the rule it makes, how it reads the rule back, and
+// which waterings are still to come.
 class TestOneShotWatering : public QObject
 {
     Q_OBJECT
@@ -25,6 +35,16 @@ private:
     Thing *thing(const QString &name) const
     {
         return m_fixture->engine->thingManager()->things()->getThing(m_fixture->server.home().thingId(name));
+    }
+
+    static Rule *wateringRule(const QUuid &id, const QDateTime &start, int minutes)
+    {
+        auto *rule = new Rule(id);
+        auto *once = new CalendarItem();
+        once->setDateTime(start);
+        once->setDuration(minutes);
+        rule->timeDescriptor()->calendarItems()->addCalendarItem(once);
+        return rule;
     }
 
 private slots:
@@ -145,6 +165,51 @@ private slots:
         OneShotWatering watering;
         const QDate day(2026, 6, 1);
         QCOMPARE(watering.proposedStart(QDateTime(day, now, Qt::UTC)), QDateTime(day, proposed, Qt::UTC));
+    }
+
+    void onlyWateringsStillToComeOrUnderWayAreListed()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString sprinkler = thing(QStringLiteral("Garden sprinkler"))->id().toString();
+        Rules rules;
+        Tags tags;
+        TagsProxyModel oneShots;
+        UpcomingWaterings upcoming;
+        QAbstractItemModelTester tester(&upcoming, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        upcoming.setNow(now);
+        upcoming.setWaterings(&oneShots);
+        upcoming.setRules(&rules);
+        oneShots.setFilterTagId(OneShotWatering::tagId());
+        oneShots.setFilterValue(sprinkler);
+        oneShots.setTags(&tags);
+
+        const QUuid ran = QUuid::createUuid();
+        const QUuid underWay = QUuid::createUuid();
+        const QUuid toCome = QUuid::createUuid();
+        const QUuid unknown = QUuid::createUuid();
+        rules.insert(wateringRule(ran, now.addDays(-1), 20));
+        rules.insert(wateringRule(underWay, now.addSecs(-10 * 60), 20));
+        rules.insert(wateringRule(toCome, now.addSecs(3600), 20));
+        for (const QUuid &ruleId : {ran, underWay, toCome, unknown}) {
+            auto *tag = new Tag(OneShotWatering::tagId(), sprinkler);
+            tag->setRuleId(ruleId);
+            tags.addTag(tag);
+        }
+        // A tag whose rule is not known here may still water: it stays.
+        QTRY_COMPARE(upcoming.count(), 3);
+        QList<QUuid> listed;
+        for (int row = 0; row < upcoming.count(); ++row)
+            listed.append(upcoming.get(row)->ruleId());
+        QVERIFY(!listed.contains(ran));
+        QVERIFY(upcoming.get(3) == nullptr);
+
+        // Once it ended, the watering under way goes too.
+        upcoming.setNow(now.addSecs(11 * 60));
+        QCOMPARE(upcoming.count(), 2);
+        // The rule of the unknown tag arrives, over already.
+        rules.insert(wateringRule(unknown, now.addDays(-2), 20));
+        QCOMPARE(upcoming.count(), 1);
+        QCOMPARE(upcoming.get(0)->ruleId(), toCome);
     }
 };
 

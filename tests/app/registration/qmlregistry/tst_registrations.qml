@@ -29,6 +29,7 @@ TestCase {
             { tag: "TagListProxyModel", module: "Zintu 1.0", name: "TagListProxyModel" },
             { tag: "TagWatcher", module: "Zintu 1.0", name: "TagWatcher" },
             { tag: "OneShotWatering", module: "Zintu 1.0", name: "OneShotWatering" },
+            { tag: "UpcomingWaterings", module: "Zintu 1.0", name: "UpcomingWaterings" },
             { tag: "VendorsProxy", module: "Zintu 1.0", name: "VendorsProxy" },
             { tag: "ThingClassesProxy", module: "Zintu 1.0", name: "ThingClassesProxy" },
             { tag: "ThingDiscovery", module: "Zintu 1.0", name: "ThingDiscovery" },
