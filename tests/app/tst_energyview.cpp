@@ -56,19 +56,21 @@ private:
         });
     }
 
-    // Picks a span from the shown span box with a tap and keys: down for a
-    // longer one, up for a shorter.
-    void pickSpan(int steps)
+    // Picks the span of that row from the span box of the page, with taps.
+    void pickSpan(const QString &pageName, int row)
     {
-        auto *box = qobject_cast<QQuickItem *>(find(QStringLiteral("energySpanChoice")));
+        auto *box = qobject_cast<QQuickItem *>(find(QStringLiteral("energySpanChoice"), find(pageName)));
         QVERIFY(box && box->isVisible());
         tap(box);
         auto *popup = box->property("popup").value<QObject *>();
         QVERIFY(popup);
         QTRY_VERIFY(popup->property("opened").toBool());
-        for (int i = 0; i < qAbs(steps); ++i)
-            key(steps > 0 ? Qt::Key_Down : Qt::Key_Up);
-        key(Qt::Key_Return);
+        auto *list = popup->property("contentItem").value<QQuickItem *>();
+        QVERIFY(list);
+        QQuickItem *item = nullptr;
+        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row))
+                    && item);
+        tap(item);
         QTRY_VERIFY(!popup->property("visible").toBool());
     }
 
@@ -363,7 +365,7 @@ private slots:
 
         tap(find(QStringLiteral("energyForwardButton")));
         QTRY_VERIFY(statistics->property("atPresent").toBool());
-        pickSpan(-4);
+        pickSpan(QStringLiteral("energyHistoryPage"), 0);
         QTRY_COMPARE(statistics->property("span").toInt(), 0);
     }
 
@@ -375,7 +377,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("consumerCard_Garage wallbox")), 10000);
         QObject *garage = find(QStringLiteral("consumerCard_Garage wallbox"));
 
-        pickSpan(1);
+        pickSpan(QStringLiteral("energyConsumersPage"), 1);
         QTRY_COMPARE(period->property("span").toInt(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(askedFrom(QStringLiteral("Energy.GetThingPowerLogs"),
                                            period->property("windowStart").toDateTime(),
@@ -397,7 +399,7 @@ private slots:
 
         tap(find(QStringLiteral("energyForwardButton")));
         QTRY_VERIFY(period->property("atPresent").toBool());
-        pickSpan(-4);
+        pickSpan(QStringLiteral("energyConsumersPage"), 0);
         QTRY_COMPARE(period->property("span").toInt(), 0);
     }
 
