@@ -58,12 +58,25 @@ bool JsonMessageQueue::hasUnhandled() const
     return !m_chunks.isEmpty() || !m_messages.isEmpty();
 }
 
+qint64 JsonMessageQueue::receivedMark() const
+{
+    return m_receivedChunks;
+}
+
+qint64 JsonMessageQueue::handledMark() const
+{
+    // A chunk is cut only once the messages of the one before have all
+    // been handled.
+    return m_messages.isEmpty() ? m_splitChunks : m_splitChunks - 1;
+}
+
 void JsonMessageQueue::receive(const QByteArray &data)
 {
     // Kept as it came and cut into messages only when its turn comes: a
     // queue of small messages would cost several times its bytes.
     m_chunks.enqueue(data);
     m_chunkBytes += data.size();
+    ++m_receivedChunks;
     m_peakHeldBytes = std::max(m_peakHeldBytes, heldBytes());
     updateReading();
     // Once reading pauses, what was already on its way still comes (at most
@@ -82,6 +95,7 @@ void JsonMessageQueue::clear()
     m_splitter.clear();
     m_chunks.clear();
     m_chunkBytes = 0;
+    m_splitChunks = m_receivedChunks;
     m_messages.clear();
     m_messageBytes = 0;
     m_peakHeldBytes = 0;
@@ -124,6 +138,7 @@ bool JsonMessageQueue::splitNextChunk()
         return false;
     const QByteArray chunk = m_chunks.dequeue();
     m_chunkBytes -= chunk.size();
+    ++m_splitChunks;
     const QList<QByteArray> messages = m_splitter.append(chunk);
     for (const QByteArray &message : messages) {
         m_messageBytes += message.size();

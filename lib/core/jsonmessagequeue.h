@@ -58,6 +58,10 @@ public:
     // Whether bytes were received that have not been handled yet (an
     // unfinished message aside).
     bool hasUnhandled() const;
+    // Marks in the stream: one for what has been received so far, and one
+    // that has reached it once everything received up to then was handled.
+    qint64 receivedMark() const;
+    qint64 handledMark() const;
 
     // Bytes from the link. Complete messages are handled at once, up to the
     // end of the batch.
@@ -90,6 +94,8 @@ private:
     QQueue<QByteArray> m_messages;
     qint64 m_messageBytes = 0;
     qint64 m_peakHeldBytes = 0;
+    qint64 m_receivedChunks = 0;
+    qint64 m_splitChunks = 0;
     bool m_readingPaused = false;
     bool m_pauseUnsupported = false;
     bool m_processingScheduled = false;

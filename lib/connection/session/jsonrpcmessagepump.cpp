@@ -73,6 +73,7 @@ JsonRpcMessagePump::~JsonRpcMessagePump()
     qDeleteAll(m_pendingRequests);
     m_pendingRequests.clear();
     m_deadlines.clear();
+    m_dueMarks.clear();
     for (const QMetaObject::Connection &watch : qAsConst(m_handlerWatches))
         disconnect(watch);
 }
@@ -199,6 +200,7 @@ void JsonRpcMessagePump::write(JsonRpcReply *reply, Framing framing, const QByte
 JsonRpcReply *JsonRpcMessagePump::takePendingRequest(int commandId)
 {
     m_deadlines.remove(commandId);
+    m_dueMarks.remove(commandId);
     JsonRpcReply *reply = m_pendingRequests.take(commandId);
     if (reply && !reply->objectCallback().isEmpty())
         --m_pendingObjectReplies;
@@ -231,20 +233,27 @@ void JsonRpcMessagePump::watchTimeout(int commandId, const QString &method)
 
 void JsonRpcMessagePump::expireRequests()
 {
-    // The reply may be among what was received and not handled yet: it is
-    // handled first, batch after batch.
-    if (m_received.hasUnhandled()) {
-        m_timeoutTimer.start(100);
-        return;
-    }
     const qint64 now = m_clock.elapsed();
     QList<int> expired;
     qint64 next = -1;
     for (auto it = m_deadlines.cbegin(); it != m_deadlines.cend(); ++it) {
-        if (it.value() <= now)
-            expired.append(it.key());
-        else if (next < 0 || it.value() < next)
-            next = it.value();
+        if (it.value() > now) {
+            if (next < 0 || it.value() < next)
+                next = it.value();
+            continue;
+        }
+        // The reply may be among what was received and not handled yet: it
+        // is handled first, batch after batch, but what comes later does
+        // not make the request wait any longer.
+        const auto due = m_dueMarks.constFind(it.key());
+        const qint64 mark = due != m_dueMarks.cend() ? due.value() : m_received.receivedMark();
+        if (m_received.handledMark() < mark) {
+            m_dueMarks.insert(it.key(), mark);
+            if (next < 0 || now + 100 < next)
+                next = now + 100;
+            continue;
+        }
+        expired.append(it.key());
     }
     if (next >= 0)
         m_timeoutTimer.start(int(next - now));

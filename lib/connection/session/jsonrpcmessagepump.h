@@ -188,6 +188,10 @@ private:
     // Of the pending requests that have a time-out: when it ends, on
     // m_clock. The timer is set to the earliest of them.
     QHash<int, qint64> m_deadlines;
+    // Of the requests past their deadline while received messages waited:
+    // the receive queue's mark at that moment. Each waits for what had come
+    // by then to be handled, not for a queue that a server keeps busy.
+    QHash<int, qint64> m_dueMarks;
     QElapsedTimer m_clock;
     QTimer m_timeoutTimer;
     // Replies handed over as objects, freed by a worker once the interface

@@ -145,6 +145,28 @@ private slots:
 #endif
     }
 
+    void aRequestBesideAFloodFailsOnceWhatCameBeforeItsTimeOutIsHandled()
+    {
+        QVERIFY(connectTo());
+        Receiver receiver;
+        m_client->registerNotificationHandler(&receiver, QStringLiteral("Tags"), QStringLiteral("onNotification"));
+        QVERIFY(m_server->waitForRequests(QStringLiteral("JSONRPC.SetNotificationStatus"), 2));
+        QVERIFY(syncSession(m_client));
+        m_server->holdBack(QStringLiteral("Integrations.GetThings"));
+        m_client->setRequestTimeouts(300, 300);
+        QSignalSpy timedOut(m_client, &JsonRpcClient::requestTimedOut);
+
+        m_server->startFlood({{"notification", "Tags.TagValueChanged"},
+                              {"params", QVariantMap{{"tag", QVariantMap{{"tagId", "flood"}, {"value", "1"}}}}}});
+        const int id = m_client->sendCommand(QStringLiteral("Integrations.GetThings"), &receiver,
+                                             QStringLiteral("onReply"));
+        QTRY_VERIFY_WITH_TIMEOUT(!timedOut.isEmpty(), 20000);
+        m_server->stopFlood();
+        QCOMPARE(timedOut.first().at(0).toInt(), id);
+        QVERIFY(receiver.notifications > 0);
+        QVERIFY(m_client->connected());
+    }
+
     void aWebSocketMessageAboveTheLimitIsRefusedBeforeItIsAssembled()
     {
         m_client->setMaximumMessageSize(MiB);
