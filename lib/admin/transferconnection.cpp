@@ -5,6 +5,7 @@
 #include "connection/transport/zintutransportinterface.h"
 #include "connection/transport/zintutransportinterfacefactory.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -25,6 +26,10 @@ TransferConnection::TransferConnection(QObject *parent)
                                         << "bytes on the transfer connection without waiting for them";
         fail(Failure::InvalidMessage);
     });
+    // The program quits without destroying what the interface made: the
+    // link is closed as leaving the server closes it.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &TransferConnection::close);
 }
 
 TransferConnection::~TransferConnection()

@@ -1348,6 +1348,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
             <numerusform>Další pokus za %n sekund</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The server does not speak TLS on this port.</source>
+        <translation>Server na tomto portu nepoužívá TLS.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

@@ -1344,6 +1344,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
             <numerusform>Nächster Versuch in %n Sekunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The server does not speak TLS on this port.</source>
+        <translation>Der Server spricht auf diesem Port kein TLS.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

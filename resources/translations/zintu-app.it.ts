@@ -1344,6 +1344,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
             <numerusform>Prossimo tentativo tra %n secondi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The server does not speak TLS on this port.</source>
+        <translation>Il server non usa TLS su questa porta.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

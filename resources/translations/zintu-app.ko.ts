@@ -1340,6 +1340,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
             <numerusform>%n초 후 다시 시도</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The server does not speak TLS on this port.</source>
+        <translation>서버가 이 포트에서 TLS를 사용하지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

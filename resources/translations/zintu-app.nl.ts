@@ -1344,6 +1344,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
             <numerusform>Volgende poging over %n seconden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The server does not speak TLS on this port.</source>
+        <translation>De server spreekt op deze poort geen TLS.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

@@ -1340,6 +1340,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
             <numerusform>Sonraki deneme %n saniye içinde</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The server does not speak TLS on this port.</source>
+        <translation>Sunucu bu bağlantı noktasında TLS kullanmıyor.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

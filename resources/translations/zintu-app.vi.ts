@@ -1340,6 +1340,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
             <numerusform>Lần thử tiếp theo sau %n giây</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The server does not speak TLS on this port.</source>
+        <translation>Máy chủ không dùng TLS trên cổng này.</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

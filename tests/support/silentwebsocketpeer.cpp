@@ -69,6 +69,15 @@ void SilentWebSocketPeer::onReadyRead(QTcpSocket *socket)
         socket->setProperty("handshakeDone", true);
         ++m_openedLinks;
         buffer = buffer.mid(end + 4);
+        if (m_pingFloodLimit > 0) {
+            // What the client sends from now on stays in the network: the
+            // socket takes no more than a byte and is never read.
+            socket->disconnect(this);
+            socket->setReadBufferSize(1);
+            connect(socket, &QTcpSocket::bytesWritten, this, [this, socket]() { floodWithPings(socket); });
+            floodWithPings(socket);
+            return;
+        }
     }
     readFrames(buffer);
     socket->setProperty("buffer", buffer);
@@ -108,5 +117,20 @@ void SilentWebSocketPeer::readFrames(QByteArray &buffer)
         buffer.remove(0, offset + maskSize + int(length));
         m_frames.append({opcode, payload});
         emit frameReceived(opcode);
+    }
+}
+
+void SilentWebSocketPeer::floodWithPings(QTcpSocket *socket)
+{
+    // Unmasked ping frames with the largest payload a control frame has.
+    static const QByteArray pings = [] {
+        QByteArray frame("\x89\x7d");
+        frame.append(QByteArray(125, 'p'));
+        return frame.repeated(512);
+    }();
+    while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * pings.size()
+           && m_pingBytesWritten < m_pingFloodLimit) {
+        socket->write(pings);
+        m_pingBytesWritten += pings.size();
     }
 }

@@ -36,6 +36,11 @@ public:
     int closeCode() const;
     int openedLinks() const { return m_openedLinks; }
 
+    // From the opening handshake on, each link reads nothing more and pings
+    // the client as fast as it takes the pings, up to maximumBytes in all.
+    void setPingFlood(qint64 maximumBytes) { m_pingFloodLimit = maximumBytes; }
+    qint64 pingBytesWritten() const { return m_pingBytesWritten; }
+
 signals:
     void frameReceived(int opcode);
 
@@ -43,10 +48,13 @@ private:
     void onNewConnection();
     void onReadyRead(QTcpSocket *socket);
     void readFrames(QByteArray &buffer);
+    void floodWithPings(QTcpSocket *socket);
 
     QTcpServer *m_server = nullptr;
     QList<Frame> m_frames;
     int m_openedLinks = 0;
+    qint64 m_pingFloodLimit = 0;
+    qint64 m_pingBytesWritten = 0;
 };
 
 #endif // SILENTWEBSOCKETPEER_H

@@ -243,7 +243,7 @@ QString JsonRpcClient::sessionErrorText() const
 
 void JsonRpcClient::setHelloTimeout(int milliseconds)
 {
-    m_handshake.setHelloTimeout(milliseconds);
+    m_connection->setHandshakeTimeout(milliseconds);
 }
 
 void JsonRpcClient::setRequestTimeouts(int normalMs, int longRunningMs)

@@ -167,7 +167,8 @@ public:
     QString sessionErrorText() const;
     QString certificateProblem() const;
 
-    // How long the Hello may wait for its reply (15 s unless set).
+    // How long an attempt may take from the socket's connect to the Hello
+    // reply, on every transport (15 s unless set; see ZintuConnection).
     void setHelloTimeout(int milliseconds);
     // How long other requests may wait (see JsonRpcMessagePump); 0: for ever.
     void setRequestTimeouts(int normalMs, int longRunningMs);

@@ -39,7 +39,6 @@ JsonRpcHandshake::JsonRpcHandshake(JsonRpcMessagePump &pump, ZintuConnection *co
             m_invalidDataWhileWaiting = true;
     });
     m_helloTimer.setSingleShot(true);
-    m_helloTimer.setInterval(DefaultHelloTimeoutMs);
     connect(&m_helloTimer, &QTimer::timeout, this, &JsonRpcHandshake::onHelloTimeout);
     // The link is not up yet, so this asks the server for nothing.
     m_pump.registerNotificationHandler(this, QStringLiteral("JSONRPC"), QStringLiteral("notificationReceived"));
@@ -98,27 +97,25 @@ void JsonRpcHandshake::startHandshake(bool withToken)
 
     QVariantMap params;
     params.insert(QStringLiteral("locale"), QLocale::system().name());
-    sendHello(params);
+    // The first Hello of a link gets what is left of the attempt's time,
+    // which already went on the socket, TLS and any upgrade.
+    sendHello(params, withToken ? m_connection->handshakeTimeout() : m_connection->remainingHandshakeTime());
 }
 
-void JsonRpcHandshake::sendHello(const QVariantMap &params)
+void JsonRpcHandshake::sendHello(const QVariantMap &params, int timeoutMs)
 {
     // Only the Hello has a time-out: a peer that never completes it (another
     // service on that port) would otherwise leave the session waiting.
-    m_helloTimer.start();
+    if (m_connection->handshakeTimeout() > 0)
+        m_helloTimer.start(timeoutMs);
     m_pump.sendCommand(QStringLiteral("JSONRPC.Hello"), params, this, QStringLiteral("helloReply"), m_token);
 }
 
 void JsonRpcHandshake::onHelloTimeout()
 {
-    qCWarning(dcJsonRpc()) << "No handshake reply within" << m_helloTimer.interval() / 1000.0
-                           << "s: this is no home server, or it does not answer.";
+    qCWarning(dcJsonRpc()) << "No handshake reply within" << m_connection->handshakeTimeout() / 1000.0
+                           << "s of the attempt's start: this is no home server, or it does not answer.";
     emit failed(Failure::NotAServer);
-}
-
-void JsonRpcHandshake::setHelloTimeout(int milliseconds)
-{
-    m_helloTimer.setInterval(milliseconds);
 }
 
 QByteArray JsonRpcHandshake::tokenForHello(const QUuid &serverUuid) const
@@ -158,7 +155,7 @@ bool JsonRpcHandshake::takeFailedHello(const JsonRpcReply &request)
     if (!m_helloRetried) {
         m_helloRetried = true;
         qCInfo(dcJsonRpc()) << "Hello call failed. Trying again without locale";
-        sendHello(QVariantMap());
+        sendHello(QVariantMap(), m_connection->handshakeTimeout());
     } else {
         qCWarning(dcJsonRpc()) << "Hello call failed again. Giving up on this link.";
         emit failed(Failure::HelloFailed);

@@ -44,8 +44,6 @@ public:
     };
     Q_ENUM(Failure)
 
-    static constexpr int DefaultHelloTimeoutMs = 15000;
-
     JsonRpcHandshake(JsonRpcMessagePump &pump, ZintuConnection *connection, QObject *parent = nullptr);
 
     // A link came up: a new handshake on it.
@@ -58,9 +56,6 @@ public:
     // Asks the server for the notifications of every registered namespace,
     // once the session passed the handshake.
     void setNotificationsEnabled();
-
-    // How long a Hello may wait for its reply.
-    void setHelloTimeout(int milliseconds);
 
     int createUser(const QString &username, const QString &password, const QString &displayName,
                    const QString &email);
@@ -143,7 +138,7 @@ private:
     // The first Hello on a link goes without the token; withToken repeats it
     // with the token once the server proved to be the one it belongs to.
     void startHandshake(bool withToken);
-    void sendHello(const QVariantMap &params);
+    void sendHello(const QVariantMap &params, int timeoutMs);
     QByteArray tokenForHello(const QUuid &serverUuid) const;
     void onHelloTimeout();
     // A failed Hello is retried once, then the attempt ends; true for it.

@@ -18,7 +18,9 @@ bool isSecureUrl(const QUrl &url)
 
 TcpSocketTransport::TcpSocketTransport(QObject *parent)
     : ZintuTransportInterface(parent)
+    , m_backlog([this]() { giveUpUnread(); })
 {
+    m_backlog.watch(&m_socket, false);
     QObject::connect(&m_socket, &QSslSocket::connected, this, &TcpSocketTransport::onConnected);
     QObject::connect(&m_socket, &QSslSocket::encrypted, this, &TcpSocketTransport::onEncrypted);
     QObject::connect(&m_socket, &QSslSocket::sslErrors, this, &TcpSocketTransport::sslErrors);
@@ -114,11 +116,27 @@ ZintuTransportInterface::ConnectionState TcpSocketTransport::connectionState() c
 
 void TcpSocketTransport::sendData(const QByteArray &data)
 {
+    if (m_backlog.exceeded())
+        return;
     if (m_socket.write(data) < data.size())
         qWarning() << "Error writing data to socket.";
     // Out at once: the socket would wait for the next turn of the event
     // loop, behind everything queued there, and the reply with it.
     m_socket.flush();
+    m_backlog.check();
+}
+
+void TcpSocketTransport::setWriteLimit(qint64 bytes)
+{
+    m_backlog.setLimit(bytes);
+}
+
+void TcpSocketTransport::giveUpUnread()
+{
+    emit error(QAbstractSocket::SocketTimeoutError);
+    // Nothing more can reach a peer that reads nothing, a close_notify
+    // neither.
+    m_socket.abort();
 }
 
 void TcpSocketTransport::ignoreSslErrors(const QList<QSslError> &errors)
@@ -134,6 +152,11 @@ bool TcpSocketTransport::isEncrypted() const
 QSslCertificate TcpSocketTransport::serverCertificate() const
 {
     return m_socket.peerCertificate();
+}
+
+bool TcpSocketTransport::awaitingTlsHandshake() const
+{
+    return isSecureUrl(m_url) && m_socket.state() == QAbstractSocket::ConnectedState && !m_socket.isEncrypted();
 }
 
 bool TcpSocketTransport::setReadingPaused(bool paused)

@@ -1,6 +1,7 @@
 #ifndef TCPSOCKETTRANSPORT_H
 #define TCPSOCKETTRANSPORT_H
 
+#include "connection/transport/writebacklog.h"
 #include "connection/transport/zintutransportinterface.h"
 
 #include <QSslSocket>
@@ -22,6 +23,8 @@ public:
     void ignoreSslErrors(const QList<QSslError> &errors) override;
     bool isEncrypted() const override;
     QSslCertificate serverCertificate() const override;
+    bool awaitingTlsHandshake() const override;
+    void setWriteLimit(qint64 bytes) override;
     bool setReadingPaused(bool paused) override;
     QString proxyName() const override;
 
@@ -34,8 +37,10 @@ private slots:
 private:
     void failQueued(QAbstractSocket::SocketError error);
     void onError(QAbstractSocket::SocketError error);
+    void giveUpUnread();
 
     QSslSocket m_socket;
+    WriteBacklog m_backlog;
     QUrl m_url;
     QString m_proxyName;
     bool m_readingPaused = false;

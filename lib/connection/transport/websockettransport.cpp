@@ -6,11 +6,13 @@
 
 #include <QCoreApplication>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QWebSocket>
 
 WebsocketTransport::WebsocketTransport(QObject *parent)
     : ZintuTransportInterface(parent),
-      m_socket(new QWebSocket(QCoreApplication::applicationName(), QWebSocketProtocol::Version13, this))
+      m_socket(new QWebSocket(QCoreApplication::applicationName(), QWebSocketProtocol::Version13, this)),
+      m_backlog([this]() { giveUpUnread(); })
 {
     QObject::connect(m_socket, &QWebSocket::connected, this, &WebsocketTransport::connected);
     QObject::connect(m_socket, &QWebSocket::disconnected, this, &WebsocketTransport::onDisconnected);
@@ -51,7 +53,30 @@ bool WebsocketTransport::connect(const QUrl &url)
     }
     m_socket->setProxy(proxy.proxy);
     m_socket->open(url);
+    // Every ping of the peer is answered by the socket itself: a peer that
+    // pings and never reads fills the backlog without a write of ours.
+    m_backlog.watch(WriteBacklog::socketOf(m_socket), true);
     return true;
+}
+
+bool WebsocketTransport::awaitingTlsHandshake() const
+{
+    const auto *link = qobject_cast<const QSslSocket *>(WriteBacklog::socketOf(m_socket));
+    return link && m_url.scheme() == QLatin1String("wss") && link->state() == QAbstractSocket::ConnectedState
+            && !link->isEncrypted();
+}
+
+void WebsocketTransport::setWriteLimit(qint64 bytes)
+{
+    m_backlog.setLimit(bytes);
+}
+
+void WebsocketTransport::giveUpUnread()
+{
+    emit error(QAbstractSocket::SocketTimeoutError);
+    // Nothing more can reach a peer that reads nothing, a close frame
+    // neither.
+    m_socket->abort();
 }
 
 QUrl WebsocketTransport::url() const
@@ -106,7 +131,10 @@ ZintuTransportInterface::ConnectionState WebsocketTransport::connectionState() c
 
 void WebsocketTransport::sendData(const QByteArray &data)
 {
+    if (m_backlog.exceeded())
+        return;
     m_socket->sendTextMessage(QString::fromUtf8(data));
+    m_backlog.check();
 }
 
 void WebsocketTransport::ignoreSslErrors(const QList<QSslError> &errors)

@@ -1,6 +1,7 @@
 #ifndef WEBSOCKETTRANSPORT_H
 #define WEBSOCKETTRANSPORT_H
 
+#include "connection/transport/writebacklog.h"
 #include "connection/transport/zintutransportinterface.h"
 
 class QWebSocket;
@@ -23,6 +24,8 @@ public:
     bool isEncrypted() const override;
     QSslCertificate serverCertificate() const override;
     void setMaximumMessageSize(qint64 size) override;
+    bool awaitingTlsHandshake() const override;
+    void setWriteLimit(qint64 bytes) override;
     bool probePeer() override;
     QString proxyName() const override;
 
@@ -32,9 +35,12 @@ private slots:
     void onError(QAbstractSocket::SocketError error);
 
 private:
+    void giveUpUnread();
+
     QUrl m_url;
     QString m_proxyName;
     QWebSocket *m_socket = nullptr;
+    WriteBacklog m_backlog;
 };
 
 #endif // WEBSOCKETTRANSPORT_H

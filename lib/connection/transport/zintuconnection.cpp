@@ -52,6 +52,14 @@ void ZintuConnection::initialize()
     connect(&m_reconnectTimer, &QTimer::timeout, this, &ZintuConnection::onReconnectTimeout);
     m_countdownTimer.setSingleShot(true);
     connect(&m_countdownTimer, &QTimer::timeout, this, &ZintuConnection::followCountdown);
+    m_attemptTimer.setSingleShot(true);
+    connect(&m_attemptTimer, &QTimer::timeout, this, &ZintuConnection::expireAttempts);
+
+    // Nothing of a session is destroyed when the program quits (the
+    // interface's engine lives until the process ends), so the links are
+    // closed here: the server sees a close, not a broken link.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &ZintuConnection::closeLinksAtQuit);
 }
 
 ZintuConnection::~ZintuConnection()
@@ -59,11 +67,7 @@ ZintuConnection::~ZintuConnection()
     // The transports die with this object as its children; their links end
     // politely first, and nothing they signal on the way reaches a
     // half-destroyed manager.
-    for (const Candidate &candidate : std::as_const(m_candidates)) {
-        QObject::disconnect(candidate.transport, nullptr, this, nullptr);
-        if (candidate.transport->connectionState() != ZintuTransportInterface::ConnectionStateDisconnected)
-            candidate.transport->disconnect();
-    }
+    closeLinksQuietly();
     // One factory may serve several schemes.
     const QList<ZintuTransportInterfaceFactory *> factories = m_transportFactories.values();
     qDeleteAll(QSet<ZintuTransportInterfaceFactory *>(factories.cbegin(), factories.cend()));
@@ -284,6 +288,66 @@ QString ZintuConnection::failedProxy() const
     return m_failedProxy;
 }
 
+void ZintuConnection::setHandshakeTimeout(int milliseconds)
+{
+    m_handshakeTimeout = milliseconds;
+    startAttemptTimer();
+}
+
+int ZintuConnection::handshakeTimeout() const
+{
+    return m_handshakeTimeout;
+}
+
+int ZintuConnection::remainingHandshakeTime() const
+{
+    const int index = candidateIndex(m_currentTransport);
+    if (index < 0)
+        return m_handshakeTimeout;
+    return int(std::max<qint64>(0, m_handshakeTimeout - m_candidates.at(index).started.elapsed()));
+}
+
+void ZintuConnection::startAttemptTimer()
+{
+    qint64 next = -1;
+    for (const Candidate &candidate : std::as_const(m_candidates)) {
+        if (candidate.transport == m_currentTransport)
+            continue;
+        const qint64 left = std::max<qint64>(0, m_handshakeTimeout - candidate.started.elapsed());
+        if (next < 0 || left < next)
+            next = left;
+    }
+    if (next < 0 || m_handshakeTimeout <= 0)
+        m_attemptTimer.stop();
+    else
+        m_attemptTimer.start(int(next));
+}
+
+void ZintuConnection::expireAttempts()
+{
+    QList<ZintuTransportInterface *> late;
+    for (const Candidate &candidate : std::as_const(m_candidates)) {
+        if (candidate.transport != m_currentTransport && candidate.started.elapsed() >= m_handshakeTimeout)
+            late.append(candidate.transport);
+    }
+    for (ZintuTransportInterface *transport : std::as_const(late)) {
+        // The receivers of an earlier failure may have changed the race.
+        if (candidateIndex(transport) < 0)
+            continue;
+        if (m_currentTransport) {
+            discardCandidate(transport);
+            continue;
+        }
+        // A port that took the connection and never completed TLS is the
+        // one case where the page can say more than "no answer".
+        if (transport->awaitingTlsHandshake())
+            failCandidate(transport, ConnectionStatusNoTls, QStringLiteral("The TLS handshake got no answer"));
+        else
+            failCandidate(transport, ConnectionStatusTimeout, QStringLiteral("The link did not come up in time"));
+    }
+    startAttemptTimer();
+}
+
 void ZintuConnection::setLivenessTimes(int idleMs, int answerMs)
 {
     m_livenessWatch.setTimes(idleMs, answerMs);
@@ -291,6 +355,9 @@ void ZintuConnection::setLivenessTimes(int idleMs, int answerMs)
 
 void ZintuConnection::sendData(const QByteArray &data)
 {
+    // What the quit's last turn sends has no link left to go by.
+    if (m_quitting)
+        return;
     if (!connected()) {
         qCWarning(dcZintuConnection) << "Connection: Not connected. Cannot send.";
         return;
@@ -359,6 +426,8 @@ void ZintuConnection::connectInternal(ZintuHost *host)
 
 void ZintuConnection::connectInternal(Connection *connection)
 {
+    if (m_quitting)
+        return;
     const QString scheme = connection->url().scheme();
     ZintuTransportInterfaceFactory *factory = m_transportFactories.value(scheme);
     if (!factory) {
@@ -400,7 +469,11 @@ void ZintuConnection::connectInternal(Connection *connection)
 
     if (m_maximumMessageSize > 0)
         transport->setMaximumMessageSize(m_maximumMessageSize);
-    m_candidates.append({transport, connection, isInBackground(m_applicationState)});
+    Candidate candidate{transport, connection, isInBackground(m_applicationState), {}};
+    candidate.started.start();
+    m_candidates.append(candidate);
+    if (!m_attemptTimer.isActive())
+        startAttemptTimer();
     qCInfo(dcZintuConnection) << "Connecting to:" << connection->url().toString() << transport << connection;
     transport->connect(connection->url());
 }
@@ -468,6 +541,26 @@ void ZintuConnection::retireTransport(ZintuTransportInterface *transport)
         transport->disconnect();
     }
     transport->deleteLater();
+}
+
+void ZintuConnection::closeLinksQuietly()
+{
+    for (const Candidate &candidate : std::as_const(m_candidates)) {
+        QObject::disconnect(candidate.transport, nullptr, this, nullptr);
+        if (candidate.transport->connectionState() != ZintuTransportInterface::ConnectionStateDisconnected)
+            candidate.transport->disconnect();
+    }
+}
+
+void ZintuConnection::closeLinksAtQuit()
+{
+    qCInfo(dcZintuConnection) << "Closing the links to" << (m_currentHost ? m_currentHost->name() : QString())
+                              << "at quit";
+    m_quitting = true;
+    stopReconnectTimer();
+    m_attemptTimer.stop();
+    m_livenessWatch.watch(nullptr);
+    closeLinksQuietly();
 }
 
 void ZintuConnection::onLinkLost(ZintuTransportInterface *transport)
@@ -642,12 +735,17 @@ void ZintuConnection::onError(ZintuTransportInterface *transport, QAbstractSocke
     if (m_currentTransport)
         return;
 
-    const ConnectionStatus previousStatus = m_connectionStatus;
-    discardCandidate(transport);
     QString errorText;
     QDebug(&errorText) << error;
-    logFailure(QStringLiteral("A transport error happened for %1 %2 (Still trying on %3 connections)")
-                       .arg(transport->url().toString(), errorText.trimmed())
+    failCandidate(transport, status, QStringLiteral("A transport error happened: ") + errorText.trimmed());
+}
+
+void ZintuConnection::failCandidate(ZintuTransportInterface *transport, ConnectionStatus status, const QString &reason)
+{
+    const ConnectionStatus previousStatus = m_connectionStatus;
+    discardCandidate(transport);
+    logFailure(QStringLiteral("%1 for %2 (Still trying on %3 connections)")
+                       .arg(reason, transport->url().toString())
                        .arg(m_candidates.count()));
     for (const Candidate &candidate : std::as_const(m_candidates)) {
         qCDebug(dcZintuConnection) << "Connection candidate:"
@@ -722,6 +820,8 @@ void ZintuConnection::onDisconnected(ZintuTransportInterface *transport)
     if (alternative && m_currentHost && !m_currentTransport && candidateIndex(alternative) >= 0) {
         qCInfo(dcZintuConnection) << "Alternative connection is still up. Roaming to:" << alternative->url().toString();
         m_currentTransport = alternative;
+        // Its session starts now: the handshake gets its whole time.
+        m_candidates[candidateIndex(alternative)].started.start();
         if (m_readingPaused)
             alternative->setReadingPaused(true);
         emit currentConnectionChanged();

@@ -7,6 +7,7 @@
 #include "connection/transport/linklivenesswatch.h"
 
 #include <QAbstractSocket>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -72,7 +73,10 @@ public:
         ConnectionStatusConnected,
         // The proxy that the system names for the server could not be
         // reached or refused the link; failedProxy names it.
-        ConnectionStatusProxyFailed
+        ConnectionStatusProxyFailed,
+        // The port took the connection but the TLS handshake never
+        // completed: something there speaks no TLS.
+        ConnectionStatusNoTls
     };
     Q_ENUM(ConnectionStatus)
 
@@ -130,6 +134,18 @@ public:
     // for a sign of life, and how long the answer may take before the link
     // counts as lost (30 s and 15 s unless set; zero turns it off).
     void setLivenessTimes(int idleMs, int answerMs);
+
+    // How long an attempt may take from its start to the server's reply to
+    // the handshake (15 s unless set): the socket's connect, TLS, a
+    // WebSocket upgrade or a tunnel's registration, then the session's own
+    // handshake. An attempt whose link is not up by then fails and is
+    // retried like any other.
+    static constexpr int DefaultHandshakeTimeoutMs = 15000;
+    void setHandshakeTimeout(int milliseconds);
+    int handshakeTimeout() const;
+    // What is left of that time for the current link; it counts from the
+    // attempt's start, or from the moment a link already up took over.
+    int remainingHandshakeTime() const;
 
     // Passed on to the current transport, and to each new one. False when
     // the current transport cannot pause.
@@ -197,6 +213,7 @@ private:
         // Started while the application was in the background, or before it
         // went there: such an attempt may hang on a network that has gone.
         bool stale = false;
+        QElapsedTimer started;
     };
 
     void initialize();
@@ -214,7 +231,17 @@ private:
     // close_notify), without hearing its closing signals, and deletes the
     // transport later.
     void retireTransport(ZintuTransportInterface *transport);
+    // Ends every link politely, as retiring does, without a word to those
+    // who follow this manager: the program is quitting.
+    void closeLinksQuietly();
+    void closeLinksAtQuit();
     void onLinkLost(ZintuTransportInterface *transport);
+    // Fails the attempts whose link did not come up in time.
+    void expireAttempts();
+    void startAttemptTimer();
+    // A candidate that will not make it: out of the race, and the retry is
+    // scheduled once none is left.
+    void failCandidate(ZintuTransportInterface *transport, ConnectionStatus status, const QString &reason);
     void setConnectionStatus(ConnectionStatus status);
     void setPreferredConnection(Connection *connection);
     void startReconnectTimer();
@@ -248,6 +275,7 @@ private:
     QString m_failedProxy;
     Qt::ApplicationState m_applicationState = Qt::ApplicationInactive;
     bool m_waitingForUser = false;
+    bool m_quitting = false;
     bool m_readingPaused = false;
     qint64 m_maximumMessageSize = -1;
     int m_firstReconnectDelay = 500;
@@ -267,6 +295,8 @@ private:
     QMetaObject::Connection m_preferredConnectionWatch;
     QTimer m_reconnectTimer;
     QTimer m_countdownTimer;
+    int m_handshakeTimeout = DefaultHandshakeTimeoutMs;
+    QTimer m_attemptTimer;
     std::function<QByteArray(const QUuid &)> m_pinnedPem;
     QList<QSslCertificate> m_trustedCertificates;
     LinkLivenessWatch m_livenessWatch;

@@ -22,9 +22,19 @@ QSslCertificate ZintuTransportInterface::serverCertificate() const
     return QSslCertificate(QByteArray());
 }
 
+bool ZintuTransportInterface::awaitingTlsHandshake() const
+{
+    return false;
+}
+
 void ZintuTransportInterface::setMaximumMessageSize(qint64 size)
 {
     Q_UNUSED(size)
+}
+
+void ZintuTransportInterface::setWriteLimit(qint64 bytes)
+{
+    Q_UNUSED(bytes)
 }
 
 bool ZintuTransportInterface::setReadingPaused(bool paused)

@@ -42,10 +42,16 @@ public:
     virtual void ignoreSslErrors(const QList<QSslError> &errors);
     virtual bool isEncrypted() const;
     virtual QSslCertificate serverCertificate() const;
+    // The socket is connected and waits for the peer's side of the TLS
+    // handshake: a peer that never answers it speaks no TLS.
+    virtual bool awaitingTlsHandshake() const;
     // The largest message accepted, for transports that assemble messages
     // themselves; a larger one ends the link after receiveLimitExceeded().
     // Byte-stream transports leave the limit to their owner.
     virtual void setMaximumMessageSize(qint64 size);
+    // The most this link may hold to be written (see WriteBacklog); past it
+    // the link fails with a time-out error, as a peer that does not answer.
+    virtual void setWriteLimit(qint64 bytes);
     // While paused the transport takes nothing more from its link, so that
     // the network's flow control holds the server back. False from a
     // transport that cannot do so and goes on delivering: its owner must

@@ -26,6 +26,10 @@ QtObject {
 
     readonly property string notAHomeServerText: qsTr("Something answers at this address, but not as a home server. Is the address or the port that of another service?")
 
+    // The address asks for an encrypted connection (a typed address does
+    // unless it says otherwise) and the port answers without it.
+    readonly property string noTlsText: qsTr("The server does not speak TLS on this port.")
+
     // The proxy comes from this system's settings (http_proxy and the like),
     // not from the server: say which one, so that the user looks there.
     function proxyFailedText() {
@@ -60,6 +64,8 @@ QtObject {
             return qsTr("Connected. Waiting for the server…")
         case ZintuConnection.ConnectionStatusProxyFailed:
             return proxyFailedText()
+        case ZintuConnection.ConnectionStatusNoTls:
+            return noTlsText
         }
         return qsTr("The connection failed for an unknown reason.")
     }
@@ -82,6 +88,8 @@ QtObject {
             return qsTr("This device has no network at the moment. Trying again…")
         case ZintuConnection.ConnectionStatusProxyFailed:
             return proxyFailedText()
+        case ZintuConnection.ConnectionStatusNoTls:
+            return noTlsText
         }
         return qsTr("The server is not answering at the moment. Trying again…")
     }

@@ -8,7 +8,9 @@ namespace remoteproxyclient {
 TcpSocketConnection::TcpSocketConnection(QObject *parent)
     : ProxyConnection(parent)
     , m_tcpSocket(new QSslSocket(this))
+    , m_backlog([this]() { giveUpUnread(); })
 {
+    m_backlog.watch(m_tcpSocket, false);
     connect(m_tcpSocket, &QSslSocket::disconnected, this, &TcpSocketConnection::onDisconnected);
     connect(m_tcpSocket, &QSslSocket::encrypted, this, &TcpSocketConnection::onEncrypted);
     connect(m_tcpSocket, &QSslSocket::readyRead, this, &TcpSocketConnection::onReadyRead);
@@ -28,7 +30,16 @@ TcpSocketConnection::~TcpSocketConnection()
 
 void TcpSocketConnection::sendData(const QByteArray &data)
 {
+    if (m_backlog.exceeded())
+        return;
     m_tcpSocket->write(data);
+    m_backlog.check();
+}
+
+void TcpSocketConnection::giveUpUnread()
+{
+    emit errorOccurred(QAbstractSocket::SocketTimeoutError);
+    m_tcpSocket->abort();
 }
 
 void TcpSocketConnection::ignoreSslErrors()

@@ -2,6 +2,7 @@
 #define REMOTEPROXYCLIENT_TCPSOCKETCONNECTION_H
 
 #include "connection/transport/remoteproxy/proxyconnection.h"
+#include "connection/transport/writebacklog.h"
 
 #include <QSslSocket>
 
@@ -33,7 +34,10 @@ private slots:
     void onReadyRead();
 
 private:
+    void giveUpUnread();
+
     QSslSocket *m_tcpSocket = nullptr;
+    WriteBacklog m_backlog;
     bool m_encrypted = false;
 };
 

@@ -10,6 +10,7 @@ namespace remoteproxyclient {
 WebSocketConnection::WebSocketConnection(QObject *parent)
     : ProxyConnection(parent)
     , m_webSocket(new QWebSocket(QStringLiteral("libzintu-remoteproxyclient"), QWebSocketProtocol::Version13, this))
+    , m_backlog([this]() { giveUpUnread(); })
 {
     connect(m_webSocket, &QWebSocket::disconnected, this, &WebSocketConnection::onDisconnected);
     connect(m_webSocket, &QWebSocket::textMessageReceived, this, &WebSocketConnection::onTextMessageReceived);
@@ -31,7 +32,16 @@ WebSocketConnection::~WebSocketConnection()
 
 void WebSocketConnection::sendData(const QByteArray &data)
 {
+    if (m_backlog.exceeded())
+        return;
     m_webSocket->sendTextMessage(QString::fromUtf8(data));
+    m_backlog.check();
+}
+
+void WebSocketConnection::giveUpUnread()
+{
+    emit errorOccurred(QAbstractSocket::SocketTimeoutError);
+    m_webSocket->abort();
 }
 
 void WebSocketConnection::ignoreSslErrors()
@@ -58,6 +68,8 @@ void WebSocketConnection::connectServer(const QUrl &serverUrl)
     qCDebug(dcRemoteProxyClientWebSocket()) << "Connecting to" << serverUrl.toString()
                                             << (proxy.name.isEmpty() ? QString() : QStringLiteral("through ") + proxy.name);
     m_webSocket->open(serverUrl);
+    // The proxy's pings are answered by the socket itself, read or not.
+    m_backlog.watch(WriteBacklog::socketOf(m_webSocket), true);
 }
 
 void WebSocketConnection::disconnectServer()

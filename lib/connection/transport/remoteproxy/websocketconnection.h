@@ -2,6 +2,7 @@
 #define REMOTEPROXYCLIENT_WEBSOCKETCONNECTION_H
 
 #include "connection/transport/remoteproxy/proxyconnection.h"
+#include "connection/transport/writebacklog.h"
 
 class QWebSocket;
 
@@ -32,7 +33,10 @@ private slots:
     void onTextMessageReceived(const QString &message);
 
 private:
+    void giveUpUnread();
+
     QWebSocket *m_webSocket = nullptr;
+    WriteBacklog m_backlog;
 };
 
 } // namespace remoteproxyclient

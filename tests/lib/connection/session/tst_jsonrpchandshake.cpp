@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 class Receiver : public QObject
@@ -255,6 +257,44 @@ private slots:
         QCOMPARE(m_client->sessionError(), JsonRpcClient::SessionErrorNone);
         // A server that answered as expected starts the back-off afresh.
         QCOMPARE(m_client->connection()->reconnectDelay(), 500);
+    }
+
+    void aLinkThatNeverComesUpFailsWithinTheHandshakeTime_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<ZintuConnection::ConnectionStatus>("status");
+        QTest::newRow("TLS to a plain port") << QStringLiteral("zintus") << ZintuConnection::ConnectionStatusNoTls;
+        QTest::newRow("secure WebSocket to a plain port")
+                << QStringLiteral("wss") << ZintuConnection::ConnectionStatusNoTls;
+        QTest::newRow("WebSocket upgrade without answer")
+                << QStringLiteral("ws") << ZintuConnection::ConnectionStatusTimeout;
+    }
+
+    void aLinkThatNeverComesUpFailsWithinTheHandshakeTime()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(ZintuConnection::ConnectionStatus, status);
+        // Takes every connection and never says a word.
+        QTcpServer silent;
+        QList<QTcpSocket *> accepted;
+        connect(&silent, &QTcpServer::pendingConnectionAvailable, this, [&]() {
+            while (QTcpSocket *socket = silent.nextPendingConnection())
+                accepted.append(socket);
+        });
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        m_client->setHelloTimeout(300);
+        QUrl url;
+        url.setScheme(scheme);
+        url.setHost(QStringLiteral("127.0.0.1"));
+        url.setPort(silent.serverPort());
+        m_host = m_hosts->createLanHost(QStringLiteral("Test server"), url);
+        m_client->connectToHost(m_host);
+
+        QTRY_COMPARE(m_client->connectionStatus(), status);
+        QVERIFY(!m_client->connected());
+        QCOMPARE(m_client->currentHost(), m_host);
+        // Tried again at the usual pace.
+        QTRY_VERIFY(accepted.count() >= 2);
     }
 
     void theServersNameLosesDirectionAndInvisibleCharacters()

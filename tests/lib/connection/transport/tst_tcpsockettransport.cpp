@@ -176,6 +176,36 @@ private slots:
         QCOMPARE(error.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::RemoteHostClosedError);
     }
 
+    void aPeerThatNeverReadsIsGivenUp()
+    {
+        QTcpServer server;
+        // Each peer takes nothing from the network.
+        connect(&server, &QTcpServer::pendingConnectionAvailable, this, [&]() {
+            while (QTcpSocket *socket = server.nextPendingConnection())
+                socket->setReadBufferSize(1);
+        });
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        TcpSocketTransport transport;
+        transport.setWriteLimit(1024 * 1024);
+        QSignalSpy connected(&transport, &ZintuTransportInterface::connected);
+        QSignalSpy error(&transport, &ZintuTransportInterface::error);
+        QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
+        transport.connect(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(server.serverPort())));
+        QVERIFY(connected.wait());
+
+        const QByteArray request = QByteArray(256 * 1024, 'x') + '\n';
+        int sent = 0;
+        // Bounded, should the link never be given up.
+        while (disconnected.isEmpty() && sent < 1024) {
+            transport.sendData(request);
+            ++sent;
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(disconnected.count(), 1);
+        QCOMPARE(error.count(), 1);
+        QCOMPARE(error.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::SocketTimeoutError);
+    }
+
     void disconnectClosesTheLinkAtOnce()
     {
         EchoServer server;

@@ -1,6 +1,7 @@
 #include "connection/transport/websockettransport.h"
 #include "connection/transport/websockettransportfactory.h"
 
+#include "silentwebsocketpeer.h"
 #include "testcertificates.h"
 
 #include <QSignalSpy>
@@ -129,6 +130,25 @@ private slots:
         QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateDisconnected);
         QVERIFY(serverSide.wait());
         QCOMPARE(server.sockets.first()->closeCode(), QWebSocketProtocol::CloseCodeNormal);
+    }
+
+    void aPeerThatPingsAndNeverReadsIsGivenUp()
+    {
+        SilentWebSocketPeer peer;
+        // Bounded, should the link never be given up.
+        peer.setPingFlood(256 * 1024 * 1024);
+        QVERIFY(peer.listen());
+        WebsocketTransport transport;
+        transport.setWriteLimit(1024 * 1024);
+        QSignalSpy error(&transport, &ZintuTransportInterface::error);
+        QSignalSpy disconnected(&transport, &ZintuTransportInterface::disconnected);
+        QVERIFY(transport.connect(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(peer.port()))));
+
+        QVERIFY(disconnected.wait(20000));
+        QCOMPARE(error.count(), 1);
+        QCOMPARE(error.at(0).at(0).value<QAbstractSocket::SocketError>(), QAbstractSocket::SocketTimeoutError);
+        QCOMPARE(transport.connectionState(), ZintuTransportInterface::ConnectionStateDisconnected);
+        QVERIFY(peer.pingBytesWritten() < 64 * 1024 * 1024);
     }
 
     void aClosedPortIsRefused()
