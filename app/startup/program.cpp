@@ -12,6 +12,7 @@
 #include "startup/startupoptions.h"
 #include "startup/stylecontroller.h"
 #include "startup/systemreport.h"
+#include "startup/terminationsignals.h"
 #include "startup/translationloader.h"
 
 #include "experiences/airconditioning/airconditioningregistration.h"
@@ -43,6 +44,7 @@ int runProgram(int &argc, char **argv, const QUrl &rootDocument)
     options.process(arguments);
 
     QApplication application(argc, argv);
+    quitOnTerminationSignals(&application);
 
     Startup::createPrivateFolders();
     // From here on every message also reaches the in-app log.

@@ -4,6 +4,8 @@
 // that need a root document of the test's own start the probe, which runs
 // the program's start-up with that document and without network discovery.
 
+#include "silentwebsocketpeer.h"
+
 #include <QDirIterator>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,6 +98,26 @@ private:
     {
         QTemporaryDir ownHome;
         const QTemporaryDir &home = keptHome ? *keptHome : ownHome;
+        QProcess process;
+        process.setProcessEnvironment(environmentFor(home, rootDocument, imModule, display));
+        process.start(rootDocument.isEmpty() ? QStringLiteral(QJENERGY_PROGRAM) : QStringLiteral(STARTUP_PROBE), arguments);
+        Run result;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitCode();
+        result.exitStatus = process.exitStatus();
+        result.standardOutput = QString::fromUtf8(process.readAllStandardOutput());
+        result.standardError = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    static QProcessEnvironment environmentFor(const QTemporaryDir &home, const QString &rootDocument = QString(),
+                                              const QByteArray &imModule = QByteArray(),
+                                              Platform display = Platform::Offscreen)
+    {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), home.path());
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
@@ -118,21 +140,7 @@ private:
             environment.insert(QStringLiteral("STARTUP_PROBE_ROOT_DOCUMENT"), rootDocument);
         if (!imModule.isEmpty())
             environment.insert(QStringLiteral("QT_IM_MODULE"), QString::fromLatin1(imModule));
-
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(rootDocument.isEmpty() ? QStringLiteral(QJENERGY_PROGRAM) : QStringLiteral(STARTUP_PROBE), arguments);
-        Run result;
-        if (!process.waitForFinished(60000)) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitCode();
-        result.exitStatus = process.exitStatus();
-        result.standardOutput = QString::fromUtf8(process.readAllStandardOutput());
-        result.standardError = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        return environment;
     }
 
     static QJsonObject rootContext(const Run &result)
@@ -394,6 +402,26 @@ private slots:
                 QVERIFY2(linesWith(result, QStringLiteral("diskcache")).isEmpty(),
                          qPrintable(linesWith(result, QStringLiteral("diskcache"))));
         }
+    }
+
+    void aTerminationSignalClosesTheLinksAndEndsTheProgramNormally()
+    {
+        SilentWebSocketPeer peer;
+        QVERIFY(peer.listen());
+        QTemporaryDir home;
+        QProcess program;
+        program.setProcessEnvironment(environmentFor(home));
+        program.start(QStringLiteral(QJENERGY_PROGRAM),
+                      {QStringLiteral("--connect"), QStringLiteral("ws://127.0.0.1:%1").arg(peer.port())});
+        // The link is up once the program's Hello arrives.
+        QTRY_VERIFY_WITH_TIMEOUT(peer.framesOf(SilentWebSocketPeer::OpcodeText) >= 1, 30000);
+
+        program.terminate();
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QTRY_COMPARE(peer.framesOf(SilentWebSocketPeer::OpcodeClose), 1);
+        QCOMPARE(peer.closeCode(), 1000);
     }
 
     void aRootDocumentThatDoesNotLoadEndsTheProgram_data()

@@ -1,0 +1,49 @@
+#include "startup/terminationsignals.h"
+
+#include "startup/applicationloggingcategories.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// Written by the handler, read by the event loop: a signal handler may do
+// little more than write().
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int signalNumber)
+{
+    const char byte = char(signalNumber);
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+}
+
+} // namespace
+
+void quitOnTerminationSignals(QCoreApplication *application)
+{
+    if (signalPipe[0] >= 0)
+        return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0) {
+        qCWarning(dcApplication) << "Cannot watch for termination signals; a SIGTERM ends the program at once.";
+        return;
+    }
+    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, application);
+    QObject::connect(notifier, &QSocketNotifier::activated, application, [application]() {
+        char byte = 0;
+        while (::read(signalPipe[1], &byte, 1) > 0) {
+        }
+        qCInfo(dcApplication) << "Quitting on a termination signal";
+        application->quit();
+    });
+
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signalNumber, &action, nullptr);
+}
