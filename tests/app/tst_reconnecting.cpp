@@ -12,6 +12,7 @@
 
 #include <QQuickItem>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -307,6 +308,34 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("connectionStatusText"))->property("text").toString().contains(proxy));
         shoot(QStringLiteral("proxy-failed"));
         qunsetenv("all_proxy");
+
+        click(find(QStringLiteral("cancelConnectingButton")));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        set(QStringLiteral("addressField"), "text", server().url(QStringLiteral("zintu")).toString());
+        click(find(QStringLiteral("connectButton")));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+
+    // A typed address asks for TLS unless it says otherwise; a port that
+    // takes the connection and never answers the TLS handshake is named.
+    void aPortThatSpeaksNoTlsIsNamed()
+    {
+        client()->setHelloTimeout(1000);
+        leaveServer();
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        QTcpServer plain;
+        QList<QTcpSocket *> accepted;
+        connect(&plain, &QTcpServer::pendingConnectionAvailable, this, [&]() {
+            while (QTcpSocket *socket = plain.nextPendingConnection())
+                accepted.append(socket);
+        });
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        set(QStringLiteral("addressField"), "text", QStringLiteral("zintus://127.0.0.1:%1").arg(plain.serverPort()));
+        click(find(QStringLiteral("connectButton")));
+        QTRY_COMPARE(page(), QStringLiteral("connecting"));
+        QTRY_VERIFY(find(QStringLiteral("connectionStatusText"))->property("text").toString()
+                            .contains(QStringLiteral("does not speak TLS")));
+        shoot(QStringLiteral("no-tls"));
 
         click(find(QStringLiteral("cancelConnectingButton")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
