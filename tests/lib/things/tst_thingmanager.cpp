@@ -13,8 +13,9 @@
 
 namespace {
 
-// What a notification leaves behind, checked on the manager of a fetched home.
-using Check = std::function<bool(ThingManager *manager, const SampleHome &home)>;
+// What a notification leaves behind, checked on the manager of a fetched home
+// with QCOMPARE and QVERIFY so that a failure names what differs.
+using Check = std::function<void(ThingManager *manager, const SampleHome &home)>;
 
 QVariantMap thingOf(const SampleHome &home, const QString &name, const QVariantMap &changes = {})
 {
@@ -99,13 +100,13 @@ private slots:
         const QString lightId = home.thingId(light).toString();
         const QString brightness = home.thingStateTypeId(light, "brightness").toString();
         const QString unknownId = QUuid::createUuid().toString();
-        const auto always = [](ThingManager *, const SampleHome &) { return true; };
+        const auto always = [](ThingManager *, const SampleHome &) {};
 
         QTest::newRow("a state change sets the value")
                 << "Integrations.StateChanged"
                 << QVariantMap{{"thingId", lightId}, {"stateTypeId", brightness}, {"value", 42}} << 4 << 1 << 0 << 0
                 << 1 << Check([](ThingManager *m, const SampleHome &h) {
-                       return stateOf(m, h, "Living room light", "brightness")->value() == QVariant(42);
+                       QCOMPARE(stateOf(m, h, "Living room light", "brightness")->value(), QVariant(42));
                    });
         QTest::newRow("a state change sets the limits it carries")
                 << "Integrations.StateChanged"
@@ -114,8 +115,9 @@ private slots:
                                {"possibleValues", QVariantList{0, 80}}}
                 << 4 << 1 << 0 << 0 << 1 << Check([](ThingManager *m, const SampleHome &h) {
                        State *state = stateOf(m, h, "Living room light", "brightness");
-                       return state->minValue().isNull() && state->maxValue() == QVariant(80)
-                               && state->possibleValues() == QVariantList{0, 80};
+                       QVERIFY2(state->minValue().isNull(), qPrintable(state->minValue().toString()));
+                       QCOMPARE(state->maxValue(), QVariant(80));
+                       QCOMPARE(state->possibleValues(), QVariantList({0, 80}));
                    });
         QTest::newRow("a state change of an unknown thing is dropped")
                 << "Integrations.StateChanged"
@@ -125,7 +127,7 @@ private slots:
                 << "Integrations.StateChanged"
                 << QVariantMap{{"thingId", lightId}, {"stateTypeId", unknownId}, {"value", 1}} << 4 << 1 << 0 << 0 << 0
                 << Check([](ThingManager *m, const SampleHome &h) {
-                       return m->things()->getThing(h.thingId("Living room light"))->states()->rowCount() == 3;
+                       QCOMPARE(m->things()->getThing(h.thingId("Living room light"))->states()->rowCount(), 3);
                    });
 
         const QString newThingId = QUuid::createUuid().toString();
@@ -134,12 +136,14 @@ private slots:
                 << QVariantMap{{"thing", thingOf(home, light, {{"id", newThingId}, {"name", "Hall light"}})}} << 5 << 1
                 << 1 << 0 << 0 << Check([newThingId](ThingManager *m, const SampleHome &) {
                        Thing *thing = m->things()->getThing(QUuid(newThingId));
-                       return thing && thing->name() == "Hall light" && m->things()->indexOf(thing) == 4;
+                       QVERIFY(thing);
+                       QCOMPARE(thing->name(), QStringLiteral("Hall light"));
+                       QCOMPARE(m->things()->indexOf(thing), 4);
                    });
         QTest::newRow("a thing added again stays one entry, updated")
                 << "Integrations.ThingAdded" << QVariantMap{{"thing", thingOf(home, light, {{"name", "Renamed"}})}}
                 << 4 << 1 << 0 << 0 << 0 << Check([](ThingManager *m, const SampleHome &h) {
-                       return m->things()->getThing(h.thingId("Living room light"))->name() == "Renamed";
+                       QCOMPARE(m->things()->getThing(h.thingId("Living room light"))->name(), QStringLiteral("Renamed"));
                    });
         QTest::newRow("a thing of an unknown class is not added")
                 << "Integrations.ThingAdded"
@@ -148,7 +152,7 @@ private slots:
         QTest::newRow("a removed thing goes")
                 << "Integrations.ThingRemoved" << QVariantMap{{"thingId", lightId}} << 3 << 1 << 0 << 1 << 0
                 << Check([](ThingManager *m, const SampleHome &h) {
-                       return !m->things()->getThing(h.thingId("Living room light"));
+                       QVERIFY(!m->things()->getThing(h.thingId("Living room light")));
                    });
         QTest::newRow("removing an unknown thing changes nothing")
                 << "Integrations.ThingRemoved" << QVariantMap{{"thingId", unknownId}} << 4 << 1 << 0 << 0 << 0
@@ -156,14 +160,14 @@ private slots:
         QTest::newRow("a changed thing is updated in place")
                 << "Integrations.ThingChanged" << QVariantMap{{"thing", thingOf(home, light, {{"name", "Lamp"}})}}
                 << 4 << 1 << 0 << 0 << 0 << Check([](ThingManager *m, const SampleHome &h) {
-                       return m->things()->get(2)->name() == "Lamp"
-                               && m->things()->get(2)->id() == h.thingId("Living room light");
+                       QCOMPARE(m->things()->get(2)->name(), QStringLiteral("Lamp"));
+                       QCOMPARE(m->things()->get(2)->id(), h.thingId("Living room light"));
                    });
         QTest::newRow("a change of an unknown thing is dropped")
                 << "Integrations.ThingChanged"
                 << QVariantMap{{"thing", thingOf(home, light, {{"id", unknownId}, {"name", "Lamp"}})}} << 4 << 1 << 0
                 << 0 << 0 << Check([](ThingManager *m, const SampleHome &) {
-                       return m->things()->get(2)->name() == "Living room light";
+                       QCOMPARE(m->things()->get(2)->name(), QStringLiteral("Living room light"));
                    });
 
         const QString wallbox = QStringLiteral("Garage wallbox");
@@ -174,7 +178,8 @@ private slots:
                 << 4 << 1 << 0 << 0 << 0 << Check([](ThingManager *m, const SampleHome &h) {
                        Thing *thing = m->things()->getThing(h.thingId("Garage wallbox"));
                        Param *fuse = thing->settings()->getParam(settingTypeId(h, "sampleWallbox", "houseFuse"));
-                       return fuse && fuse->value() == QVariant(25);
+                       QVERIFY(fuse);
+                       QCOMPARE(fuse->value(), QVariant(25));
                    });
         QTest::newRow("a change of a setting the thing lacks is dropped")
                 << "Integrations.ThingSettingChanged"
@@ -188,7 +193,8 @@ private slots:
                 << "Integrations.IOConnectionAdded" << QVariantMap{{"ioConnection", ioConnection}} << 4 << 2 << 0 << 0
                 << 0 << Check([unknownId](ThingManager *m, const SampleHome &) {
                        IOConnection *connection = m->ioConnections()->getIOConnection(QUuid(unknownId));
-                       return connection && !connection->inverted();
+                       QVERIFY(connection);
+                       QVERIFY(!connection->inverted());
                    });
         QTest::newRow("an IO connection is removed")
                 << "Integrations.IOConnectionRemoved"
@@ -201,7 +207,7 @@ private slots:
                 << "Integrations.statechanged"
                 << QVariantMap{{"thingId", lightId}, {"stateTypeId", brightness}, {"value", 42}} << 4 << 1 << 0 << 0
                 << 0 << Check([](ThingManager *m, const SampleHome &h) {
-                       return stateOf(m, h, "Living room light", "brightness")->value() != QVariant(42);
+                       QVERIFY(stateOf(m, h, "Living room light", "brightness")->value() != QVariant(42));
                    });
     }
 
@@ -237,7 +243,7 @@ private slots:
         QCOMPARE(rowsRemoved.count(), removed);
         QCOMPARE(removedName.isEmpty(), removed == 0);
         QCOMPARE(stateSpy.count(), stateChanges);
-        QVERIFY(check(m_manager, home()));
+        check(m_manager, home());
     }
 
     void aStateChangeOfEqualValueIsStillReported()

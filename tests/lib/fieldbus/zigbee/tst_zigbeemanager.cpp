@@ -101,7 +101,9 @@ std::unique_ptr<QAbstractItemModelTester> listTester(QAbstractItemModel *list)
 // A request made of the manager; the command id it returned, or 0 for one
 // that returns none.
 using Request = std::function<int(ZigbeeManager *manager)>;
-using Check = std::function<bool(ZigbeeManager *manager)>;
+// What a notification left in the manager, checked with QCOMPARE and
+// QVERIFY so that a failure names what differs.
+using Check = std::function<void(ZigbeeManager *manager)>;
 
 const QString home = TestZigbee::homeNetworkUuid().toString(QUuid::WithoutBraces);
 
@@ -412,98 +414,113 @@ private slots:
                 << "Zigbee.AdapterAdded"
                 << QVariantMap{{"adapter", TestZigbee::adapterMap("/dev/ttyACM1", "SkyConnect", "Silicon Labs", true, "ezsp")}}
                 << QString() << Check([](ZigbeeManager *m) {
-                       return serialPorts(m->adapters()).last() == "/dev/ttyACM1" && m->adapters()->count() == 5;
+                       QCOMPARE(m->adapters()->count(), 5);
+                       QCOMPARE(serialPorts(m->adapters()).last(), QStringLiteral("/dev/ttyACM1"));
                    });
         QTest::newRow("an adapter already listed")
                 << "Zigbee.AdapterAdded"
                 << QVariantMap{{"adapter", TestZigbee::adapterMap("/dev/ttyS0", "ttyS0", "Onboard UART", false)}}
                 << QString() << Check([](ZigbeeManager *m) {
-                       return m->adapters()->count() == 4
-                               && m->adapters()->findBySerialPort("/dev/ttyS0")->description() == "Onboard UART";
+                       QCOMPARE(m->adapters()->count(), 4);
+                       QCOMPARE(m->adapters()->findBySerialPort("/dev/ttyS0")->description(), QStringLiteral("Onboard UART"));
                    });
         QTest::newRow("an adapter unplugged")
                 << "Zigbee.AdapterRemoved" << QVariantMap{{"adapter", QVariantMap{{"serialPort", "/dev/ttyUSB0"}}}}
                 << QString() << Check([](ZigbeeManager *m) {
-                       return serialPorts(m->adapters()) == QStringList({"/dev/ttyS0", "/dev/ttyACM0", "/dev/ttyUSB1"});
+                       QCOMPARE(serialPorts(m->adapters()), QStringList({"/dev/ttyS0", "/dev/ttyACM0", "/dev/ttyUSB1"}));
                    });
         QTest::newRow("an unlisted adapter unplugged")
                 << "Zigbee.AdapterRemoved" << QVariantMap{{"adapter", QVariantMap{{"serialPort", "/dev/ttyUSB9"}}}}
-                << QString() << Check([](ZigbeeManager *m) { return m->adapters()->count() == 4; });
+                << QString() << Check([](ZigbeeManager *m) { QCOMPARE(m->adapters()->count(), 4); });
         QVariantMap addedNetwork = strayNetwork;
         QTest::newRow("a network added")
                 << "Zigbee.NetworkAdded" << QVariantMap{{"zigbeeNetwork", addedNetwork}} << QString()
                 << Check([addedNetwork](ZigbeeManager *m) {
+                       QCOMPARE(m->networks()->count(), 3);
                        const ZigbeeNetwork *added = m->networks()->get(2);
-                       return m->networks()->count() == 3 && added->parent() == m->networks()
-                               && added->networkUuid() == addedNetwork.value("networkUuid").toUuid()
-                               && added->nodes()->count() == 0;
+                       QCOMPARE(added->parent(), m->networks());
+                       QCOMPARE(added->networkUuid(), addedNetwork.value("networkUuid").toUuid());
+                       QCOMPARE(added->nodes()->count(), 0);
                    });
         QTest::newRow("a network already listed")
                 << "Zigbee.NetworkAdded" << QVariantMap{{"zigbeeNetwork", changedNetwork}} << QString()
                 << Check([network](ZigbeeManager *m) {
-                       return m->networks()->count() == 2 && network(m)->channel() == 25
-                               && network(m)->nodes()->count() == 4;
+                       QCOMPARE(m->networks()->count(), 2);
+                       QCOMPARE(network(m)->channel(), 25);
+                       QCOMPARE(network(m)->nodes()->count(), 4);
                    });
         QTest::newRow("a network removed")
                 << "Zigbee.NetworkRemoved" << QVariantMap{{"networkUuid", home}} << QString()
                 << Check([](ZigbeeManager *m) {
-                       return m->networks()->count() == 1 && !homeNetwork(*m);
+                       QCOMPARE(m->networks()->count(), 1);
+                       QVERIFY(!homeNetwork(*m));
                    });
         QTest::newRow("an unlisted network removed")
                 << "Zigbee.NetworkRemoved" << QVariantMap{{"networkUuid", QUuid::createUuid().toString()}}
-                << QString() << Check([](ZigbeeManager *m) { return m->networks()->count() == 2; });
+                << QString() << Check([](ZigbeeManager *m) { QCOMPARE(m->networks()->count(), 2); });
         QTest::newRow("a network changed")
                 << "Zigbee.NetworkChanged" << QVariantMap{{"zigbeeNetwork", changedNetwork}} << QString()
-                << Check([network](ZigbeeManager *m) { return network(m)->channel() == 25; });
+                << Check([network](ZigbeeManager *m) { QCOMPARE(network(m)->channel(), 25); });
         QTest::newRow("an unlisted network changed")
                 << "Zigbee.NetworkChanged" << QVariantMap{{"zigbeeNetwork", strayNetwork}}
                 << "^Could not find network for changed notification"
-                << Check([network](ZigbeeManager *m) { return m->networks()->count() == 2 && network(m)->channel() == 15; });
+                << Check([network](ZigbeeManager *m) {
+                       QCOMPARE(m->networks()->count(), 2);
+                       QCOMPARE(network(m)->channel(), 15);
+                   });
         QTest::newRow("a node added")
                 << "Zigbee.NodeAdded" << QVariantMap{{"zigbeeNode", newNode}} << QString()
                 << Check([nodes](ZigbeeManager *m) {
+                       QCOMPARE(nodes(m)->count(), 5);
                        const ZigbeeNode *added = nodes(m)->get(4);
-                       return nodes(m)->count() == 5 && added->model() == "SML001" && added->parent() == nodes(m);
+                       QCOMPARE(added->model(), QStringLiteral("SML001"));
+                       QCOMPARE(added->parent(), nodes(m));
                    });
         QTest::newRow("a node already listed added")
                 << "Zigbee.NodeAdded" << QVariantMap{{"zigbeeNode", changedBulb}} << QString()
                 << Check([nodes](ZigbeeManager *m) {
-                       return nodes(m)->count() == 4 && !nodes(m)->getNode(TestZigbee::bulbAddress())->reachable();
+                       QCOMPARE(nodes(m)->count(), 4);
+                       QVERIFY(!nodes(m)->getNode(TestZigbee::bulbAddress())->reachable());
                    });
         QTest::newRow("a node of an unlisted network added")
                 << "Zigbee.NodeAdded" << QVariantMap{{"zigbeeNode", strayNode}}
                 << "^Could not find network for node added notification"
-                << Check([nodes](ZigbeeManager *m) { return nodes(m)->count() == 4; });
+                << Check([nodes](ZigbeeManager *m) { QCOMPARE(nodes(m)->count(), 4); });
         QTest::newRow("a node changed")
                 << "Zigbee.NodeChanged" << QVariantMap{{"zigbeeNode", changedBulb}} << QString()
                 << Check([nodes](ZigbeeManager *m) {
+                       QCOMPARE(nodes(m)->count(), 4);
                        const ZigbeeNode *bulb = nodes(m)->getNode(TestZigbee::bulbAddress());
-                       return nodes(m)->count() == 4 && bulb->model() == "TRADFRI bulb" && bulb->neighbors().isEmpty();
+                       QCOMPARE(bulb->model(), QStringLiteral("TRADFRI bulb"));
+                       QVERIFY(bulb->neighbors().isEmpty());
                    });
         QTest::newRow("an unknown node changed")
                 << "Zigbee.NodeChanged" << QVariantMap{{"zigbeeNode", newNode}} << QString()
-                << Check([nodes](ZigbeeManager *m) { return nodes(m)->count() == 5; });
+                << Check([nodes](ZigbeeManager *m) { QCOMPARE(nodes(m)->count(), 5); });
         QTest::newRow("a node of an unlisted network changed")
                 << "Zigbee.NodeChanged" << QVariantMap{{"zigbeeNode", strayNode}}
                 << "^Could not find network for node changed notification"
-                << Check([nodes](ZigbeeManager *m) { return nodes(m)->count() == 4; });
+                << Check([nodes](ZigbeeManager *m) { QCOMPARE(nodes(m)->count(), 4); });
         QTest::newRow("a node removed")
                 << "Zigbee.NodeRemoved"
                 << QVariantMap{{"zigbeeNode", QVariantMap{{"networkUuid", home}, {"ieeeAddress", TestZigbee::sensorAddress()}}}}
                 << QString() << Check([nodes](ZigbeeManager *m) {
-                       return nodes(m)->count() == 3 && !nodes(m)->getNode(TestZigbee::sensorAddress());
+                       QCOMPARE(nodes(m)->count(), 3);
+                       QVERIFY(!nodes(m)->getNode(TestZigbee::sensorAddress()));
                    });
         QTest::newRow("an unknown node removed")
                 << "Zigbee.NodeRemoved" << QVariantMap{{"zigbeeNode", newNode}} << QString()
-                << Check([nodes](ZigbeeManager *m) { return nodes(m)->count() == 4; });
+                << Check([nodes](ZigbeeManager *m) { QCOMPARE(nodes(m)->count(), 4); });
         QTest::newRow("a node of an unlisted network removed")
                 << "Zigbee.NodeRemoved" << QVariantMap{{"zigbeeNode", strayNode}}
                 << "^Could not find network for node removed notification"
-                << Check([nodes](ZigbeeManager *m) { return nodes(m)->count() == 4; });
+                << Check([nodes](ZigbeeManager *m) { QCOMPARE(nodes(m)->count(), 4); });
         QTest::newRow("another name of the namespace")
                 << "Zigbee.SomethingNew" << QVariantMap{{"zigbeeNode", newNode}} << QString()
                 << Check([nodes](ZigbeeManager *m) {
-                       return nodes(m)->count() == 4 && m->networks()->count() == 2 && m->adapters()->count() == 4;
+                       QCOMPARE(nodes(m)->count(), 4);
+                       QCOMPARE(m->networks()->count(), 2);
+                       QCOMPARE(m->adapters()->count(), 4);
                    });
     }
 
@@ -523,7 +540,9 @@ private slots:
 
         zigbee.server().sendNotification(notification, params);
         QVERIFY(zigbee.fixture.sync());
-        QVERIFY(check(&manager));
+        check(&manager);
+        if (QTest::currentTestFailed())
+            return;
         // Notifications are applied as they are: nothing is asked of the server.
         QVERIFY(zigbee.zigbeeMethods(requests).isEmpty());
     }

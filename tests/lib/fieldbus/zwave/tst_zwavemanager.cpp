@@ -98,7 +98,9 @@ QList<int> nodeIds(const ZWaveNetwork *network)
 // A request of the manager; the command id it returned, or 0 for one that
 // returns none.
 using Request = std::function<int(ZWaveManager *manager)>;
-using Check = std::function<bool(ZWaveManager *manager)>;
+// What a notification left in the manager, checked with QCOMPARE and
+// QVERIFY so that a failure names what differs.
+using Check = std::function<void(ZWaveManager *manager)>;
 
 } // namespace
 
@@ -358,103 +360,116 @@ private slots:
         QTest::newRow("a network added")
                 << "ZWave.NetworkAdded" << QVariantMap{{"network", otherNetwork}} << QString()
                 << Check([other](ZWaveManager *m) {
+                       QCOMPARE(m->networks()->count(), 2);
                        const ZWaveNetwork *added = m->networks()->get(1);
-                       return m->networks()->count() == 2 && added->networkUuid() == other
-                               && added->parent() == m->networks() && added->homeId() == 0x0100ABCDu
-                               && added->networkState() == ZWaveNetwork::ZWaveNetworkStateStarting
-                               && added->nodes()->count() == 0;
+                       QCOMPARE(added->networkUuid(), other);
+                       QCOMPARE(added->parent(), m->networks());
+                       QCOMPARE(added->homeId(), 0x0100ABCDu);
+                       QCOMPARE(added->networkState(), ZWaveNetwork::ZWaveNetworkStateStarting);
+                       QCOMPARE(added->nodes()->count(), 0);
                    });
         QTest::newRow("a network added that is listed already")
                 << "ZWave.NetworkAdded" << QVariantMap{{"network", changedHome}} << QString()
                 << Check([](ZWaveManager *m) {
-                       return m->networks()->count() == 1
-                               && homeNetwork(*m)->networkState() == ZWaveNetwork::ZWaveNetworkStateError
-                               && homeNetwork(*m)->nodes()->count() == 4;
+                       QCOMPARE(m->networks()->count(), 1);
+                       QCOMPARE(homeNetwork(*m)->networkState(), ZWaveNetwork::ZWaveNetworkStateError);
+                       QCOMPARE(homeNetwork(*m)->nodes()->count(), 4);
                    });
         QTest::newRow("a network removed") << "ZWave.NetworkRemoved" << QVariantMap{{"networkUuid", homeText}}
                                            << QString()
-                                           << Check([](ZWaveManager *m) { return m->networks()->count() == 0; });
+                                           << Check([](ZWaveManager *m) { QCOMPARE(m->networks()->count(), 0); });
         QTest::newRow("an unlisted network removed")
                 << "ZWave.NetworkRemoved" << QVariantMap{{"networkUuid", other}} << QString()
-                << Check([](ZWaveManager *m) { return m->networks()->count() == 1; });
+                << Check([](ZWaveManager *m) { QCOMPARE(m->networks()->count(), 1); });
         QTest::newRow("a network changed")
                 << "ZWave.NetworkChanged" << QVariantMap{{"network", changedHome}} << QString()
                 << Check([](ZWaveManager *m) {
-                       return homeNetwork(*m)->waitingForNodeAddition()
-                               && homeNetwork(*m)->networkState() == ZWaveNetwork::ZWaveNetworkStateError;
+                       QVERIFY(homeNetwork(*m)->waitingForNodeAddition());
+                       QCOMPARE(homeNetwork(*m)->networkState(), ZWaveNetwork::ZWaveNetworkStateError);
                    });
         QTest::newRow("an unlisted network changed")
                 << "ZWave.NetworkChanged" << QVariantMap{{"network", otherNetwork}}
                 << "Received a NetworkChanged notification for a network we don't know."
-                << Check([](ZWaveManager *m) { return m->networks()->count() == 1; });
+                << Check([](ZWaveManager *m) { QCOMPARE(m->networks()->count(), 1); });
         QTest::newRow("a device added")
                 << "ZWave.NodeAdded" << QVariantMap{{"networkUuid", homeText}, {"node", newNode}} << QString()
                 << Check([nodes](ZWaveManager *m) {
+                       QCOMPARE(nodes(m)->count(), 5);
                        const ZWaveNode *added = nodes(m)->get(4);
-                       return nodes(m)->count() == 5 && added->nodeId() == 20 && added->parent() == nodes(m)
-                               && added->name() == "Bedroom dimmer";
+                       QCOMPARE(added->nodeId(), 20);
+                       QCOMPARE(added->parent(), nodes(m));
+                       QCOMPARE(added->name(), QStringLiteral("Bedroom dimmer"));
                    });
         QTest::newRow("a device added that is listed already")
                 << "ZWave.NodeAdded" << QVariantMap{{"networkUuid", homeText}, {"node", changedPlug}} << QString()
                 << Check([nodes](ZWaveManager *m) {
-                       return nodes(m)->count() == 4 && !nodes(m)->getNode(TestZWave::SwitchId)->reachable();
+                       QCOMPARE(nodes(m)->count(), 4);
+                       QVERIFY(!nodes(m)->getNode(TestZWave::SwitchId)->reachable());
                    });
         QTest::newRow("a device added without its network in the device")
                 << "ZWave.NodeAdded" << QVariantMap{{"networkUuid", homeText}, {"node", withoutNetwork}} << QString()
                 << Check([nodes](ZWaveManager *m) {
+                       QCOMPARE(nodes(m)->count(), 5);
                        const ZWaveNode *added = nodes(m)->getNode(20);
-                       return nodes(m)->count() == 5 && added && added->networkUuid().isNull();
+                       QVERIFY(added);
+                       QCOMPARE(added->networkUuid(), QUuid());
                    });
         QTest::newRow("a device added to an unlisted network")
                 << "ZWave.NodeAdded" << QVariantMap{{"networkUuid", other}, {"node", newNode}}
                 << "Received a NodeAdded notification for a network we don't know."
-                << Check([nodes](ZWaveManager *m) { return nodes(m)->count() == 4; });
+                << Check([nodes](ZWaveManager *m) { QCOMPARE(nodes(m)->count(), 4); });
         QTest::newRow("a device added with its network only in the device")
                 << "ZWave.NodeAdded" << QVariantMap{{"node", newNode}}
                 << "Received a NodeAdded notification for a network we don't know."
-                << Check([nodes](ZWaveManager *m) { return nodes(m)->count() == 4; });
+                << Check([nodes](ZWaveManager *m) { QCOMPARE(nodes(m)->count(), 4); });
         QTest::newRow("a device removed")
                 << "ZWave.NodeRemoved" << QVariantMap{{"networkUuid", homeText}, {"nodeId", TestZWave::SensorId}}
-                << QString() << Check([nodes](ZWaveManager *m) { return nodeIds(homeNetwork(*m)) == QList<int>({1, 7, 12}); });
+                << QString() << Check([](ZWaveManager *m) { QCOMPARE(nodeIds(homeNetwork(*m)), QList<int>({1, 7, 12})); });
         QTest::newRow("a device removed by a wide id")
                 << "ZWave.NodeRemoved" << QVariantMap{{"networkUuid", homeText}, {"nodeId", 256 + TestZWave::FailedId}}
-                << QString() << Check([](ZWaveManager *m) { return nodeIds(homeNetwork(*m)) == QList<int>({1, 5, 12}); });
+                << QString() << Check([](ZWaveManager *m) { QCOMPARE(nodeIds(homeNetwork(*m)), QList<int>({1, 5, 12})); });
         QTest::newRow("an unlisted device removed")
                 << "ZWave.NodeRemoved" << QVariantMap{{"networkUuid", homeText}, {"nodeId", 99}} << QString()
-                << Check([nodes](ZWaveManager *m) { return nodes(m)->count() == 4; });
+                << Check([nodes](ZWaveManager *m) { QCOMPARE(nodes(m)->count(), 4); });
         QTest::newRow("a device removed from an unlisted network")
                 << "ZWave.NodeRemoved" << QVariantMap{{"networkUuid", other}, {"nodeId", TestZWave::SensorId}}
                 << "Received a NodeRemoved notification for a network we don't know."
-                << Check([nodes](ZWaveManager *m) { return nodes(m)->count() == 4; });
+                << Check([nodes](ZWaveManager *m) { QCOMPARE(nodes(m)->count(), 4); });
         QTest::newRow("a device changed, its link quality too wide")
                 << "ZWave.NodeChanged" << QVariantMap{{"networkUuid", homeText}, {"node", changedPlug}} << QString()
                 << Check([nodes](ZWaveManager *m) {
                        const ZWaveNode *plug = nodes(m)->getNode(TestZWave::SwitchId);
-                       return !plug->reachable() && plug->linkQuality() == 44 && plug->name() == "Kitchen plug";
+                       QVERIFY(!plug->reachable());
+                       QCOMPARE(plug->linkQuality(), 44);
+                       QCOMPARE(plug->name(), QStringLiteral("Kitchen plug"));
                    });
         QTest::newRow("a device changed without its name")
                 << "ZWave.NodeChanged" << QVariantMap{{"networkUuid", homeText}, {"node", namelessPlug}} << QString()
                 << Check([nodes](ZWaveManager *m) {
                        const ZWaveNode *plug = nodes(m)->getNode(TestZWave::SwitchId);
-                       return plug->name().isEmpty() && plug->productName() == "Wall Plug";
+                       QCOMPARE(plug->name(), QString());
+                       QCOMPARE(plug->productName(), QStringLiteral("Wall Plug"));
                    });
         QTest::newRow("a device changed with its network only in the device")
                 << "ZWave.NodeChanged" << QVariantMap{{"node", changedPlug}}
                 << "Received a NodeChanged notification for a network we don't know."
-                << Check([nodes](ZWaveManager *m) { return nodes(m)->getNode(TestZWave::SwitchId)->reachable(); });
+                << Check([nodes](ZWaveManager *m) { QVERIFY(nodes(m)->getNode(TestZWave::SwitchId)->reachable()); });
         QTest::newRow("an unlisted device changed")
                 << "ZWave.NodeChanged" << QVariantMap{{"networkUuid", homeText}, {"node", newNode}}
                 << "Received a NodeChanged notification for a node we don't know"
-                << Check([nodes](ZWaveManager *m) { return nodes(m)->count() == 4; });
+                << Check([nodes](ZWaveManager *m) { QCOMPARE(nodes(m)->count(), 4); });
         QTest::newRow("another name of the namespace")
                 << "ZWave.NodeSomethingNew" << QVariantMap{{"networkUuid", homeText}, {"node", newNode}} << QString()
-                << Check([nodes](ZWaveManager *m) { return nodes(m)->count() == 4 && m->networks()->count() == 1; });
+                << Check([nodes](ZWaveManager *m) {
+                       QCOMPARE(nodes(m)->count(), 4);
+                       QCOMPARE(m->networks()->count(), 1);
+                   });
         QTest::newRow("the namespace in other letters")
                 << "zwave.NodeRemoved" << QVariantMap{{"networkUuid", homeText}, {"nodeId", TestZWave::SensorId}}
-                << QString() << Check([nodes](ZWaveManager *m) { return nodes(m)->count() == 4; });
+                << QString() << Check([nodes](ZWaveManager *m) { QCOMPARE(nodes(m)->count(), 4); });
         QTest::newRow("a name in other letters")
                 << "ZWave.noderemoved" << QVariantMap{{"networkUuid", homeText}, {"nodeId", TestZWave::SensorId}}
-                << QString() << Check([nodes](ZWaveManager *m) { return nodes(m)->count() == 4; });
+                << QString() << Check([nodes](ZWaveManager *m) { QCOMPARE(nodes(m)->count(), 4); });
     }
 
     void notifications()
@@ -477,7 +492,9 @@ private slots:
 
         zwave.server().sendNotification(notification, params);
         QVERIFY(zwave.fixture.sync());
-        QVERIFY(check(&manager));
+        check(&manager);
+        if (QTest::currentTestFailed())
+            return;
         // Notifications are taken as they are: nothing is asked of the server.
         QVERIFY(zwave.zwaveMethods(requests).isEmpty());
     }
