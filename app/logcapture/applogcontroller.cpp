@@ -5,6 +5,7 @@
 #include "logcapture/logline.h"
 #include "logcapture/repeatedmessages.h"
 
+#include "core/logtextcut.h"
 #include "core/privatefolder.h"
 #include "core/zintuloggingcategories.h"
 
@@ -34,8 +35,9 @@ QtMessageHandler s_previousHandler = nullptr;
 // say); such messages reach the platform log but are not captured again.
 thread_local bool t_forwarding = false;
 
-void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &fullMessage)
 {
+    const QString message = LogTextCut::cut(fullMessage);
     if (s_previousHandler)
         s_previousHandler(type, context, message);
 
@@ -264,13 +266,15 @@ void AppLogController::publish(const QString &category, const QString &message, 
 {
     const QDateTime timestamp = QDateTime::currentDateTime();
     if (m_logFile.isOpen()) {
-        m_logFile.write(LogLine::format(timestamp, category, message, level).toUtf8());
-        m_logFile.flush();
-        if (m_logFile.pos() >= MaximumLogFileSize) {
+        const QByteArray line = LogLine::format(timestamp, category, message, level).toUtf8();
+        // Before the line, so that no file grows past its size.
+        if (m_logFile.pos() > 0 && m_logFile.pos() + line.size() > MaximumLogFileSize) {
             m_logFile.close();
             rotateLogFiles();
             openCurrentLogFile();
         }
+        m_logFile.write(line);
+        m_logFile.flush();
     }
     emit messageAdded(timestamp, category, message, level);
 }

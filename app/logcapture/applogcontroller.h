@@ -25,9 +25,10 @@ class QJSEngine;
 //
 // Whatever reaches the log, a peer can make it repeat: the first few copies
 // of one message pass, the rest are counted and logged as one line (see
-// RepeatedMessages), and a log file that reaches MaximumLogFileSize is
-// rotated like one of an earlier start, so the logs never take more than
-// six times that.
+// RepeatedMessages), every message is cut to a few kilobytes (LogTextCut),
+// and a line that would take a log file past MaximumLogFileSize starts a
+// new one, the full file rotated like one of an earlier start, so the logs
+// never take more than six times that.
 //
 // One controller per process, created by instance() and never destroyed. Its
 // message handler may be called on any thread; everything else runs on the

@@ -9,8 +9,8 @@
 
 // A request, reply or notification as it may reach a log line: indented
 // JSON with every secret replaced by a mark (see SecretRedaction), the
-// values of parameters included. The log goes to files, the in-app view and
-// exports, so every dump passes here. Write it with noquote(); and build it
+// values of parameters included, cut to a few kilobytes (LogTextCut). The
+// log goes to files, the in-app view and exports, so every dump passes here. Write it with noquote(); and build it
 // only where the category lets the message through (qCDebug does, as the
 // expression is evaluated only then).
 QByteArray loggableJson(const QVariant &value);

@@ -1,6 +1,7 @@
 #include "logcapture/applogcontroller.h"
 #include "logcapture/repeatedmessages.h"
 
+#include "core/logtextcut.h"
 #include "core/zintuloggingcategories.h"
 
 #include <QCoreApplication>
@@ -361,7 +362,8 @@ private slots:
     void aLogFileThatReachesItsSizeIsRotated()
     {
         controller->setEnabled(true);
-        const QString filler(64 * 1024, QLatin1Char('x'));
+        // Lines of a few kilobytes, as large as a message is kept.
+        const QString filler(3 * 1024, QLatin1Char('x'));
         const int perFile = int(AppLogController::MaximumLogFileSize / filler.size()) + 1;
         const int messages = 7 * perFile;
         for (int i = 0; i < messages; ++i) {
@@ -372,8 +374,26 @@ private slots:
         const QStringList files = controller->logFiles();
         QCOMPARE(files.count(), 6);
         for (const QString &file : files)
-            QVERIFY2(QFileInfo(file).size() < AppLogController::MaximumLogFileSize + 2 * filler.size(), qPrintable(file));
+            QVERIFY2(QFileInfo(file).size() <= AppLogController::MaximumLogFileSize, qPrintable(file));
         QVERIFY(readAll(controller->currentLogFile()).contains(QStringLiteral("filler %1 ").arg(messages - 1).toUtf8()));
+    }
+
+    void aLargeMessageIsCutToAFewKilobytes()
+    {
+        controller->setEnabled(true);
+        QSignalSpy added(controller, &AppLogController::messageAdded);
+        const QString kept = QStringLiteral("unknown notification ") + QString(LogTextCut::MaximumKept, QLatin1Char('k'));
+        const int leftOut = 2 * int(AppLogController::MaximumLogFileSize);
+        const QString cut = kept.left(LogTextCut::MaximumKept) + QStringLiteral("… (%1 more bytes)")
+                                                                          .arg(leftOut + kept.size() - LogTextCut::MaximumKept);
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(cut));
+        qCWarning(dcCaptureTest).noquote() << kept + QString(leftOut, QLatin1Char('z'));
+
+        QCOMPARE(added.count(), 1);
+        QCOMPARE(added.first().at(2).toString(), cut);
+        const QDateTime timestamp = added.first().at(0).toDateTime();
+        QCOMPARE(QString::fromUtf8(readAll(controller->currentLogFile())),
+                 timestampText(timestamp) + QStringLiteral(":W:CaptureTest: ") + cut + QLatin1Char('\n'));
     }
 
     void exportHoldsEveryLogAfterAHeader()
