@@ -3,6 +3,7 @@
 #include "connection/session/jsonrpcreply.h"
 #include "connection/session/sessionloggingcategories.h"
 #include "connection/transport/zintuconnection.h"
+#include "core/arrayscalars.h"
 #include "core/freedmemory.h"
 #include "core/jsonrpcid.h"
 #include "core/jsonvariant.h"
@@ -431,6 +432,15 @@ qint64 JsonRpcMessagePump::parsedMessageCount() const
 
 void JsonRpcMessagePump::handleMessage(QByteArray message)
 {
+    // Only a message of at least two bytes per value can hold that many.
+    if (message.size() > 2 * MaximumArrayScalars
+        && ArrayScalars::count(message, MaximumArrayScalars) > MaximumArrayScalars) {
+        ++m_parsedMessages;
+        dropUnreadable(message, QStringLiteral("its arrays hold more than %1 values, far more than any message"
+                                               " of the protocol")
+                                        .arg(MaximumArrayScalars));
+        return;
+    }
     if (m_pendingObjectReplies > 0) {
         // Whatever is no reply for an object callback, and whatever the lean
         // parser refuses, is read the usual way below.
@@ -516,18 +526,7 @@ std::optional<QJsonObject> JsonRpcMessagePump::parseMessage(QByteArray message)
                                                                  : QJsonDocument::fromJson(message, &error);
     ++m_parsedMessages;
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        qCWarning(dcJsonRpc()) << "Dropping a message of" << message.size()
-                               << "bytes from the server that is no JSON object:" << error.errorString();
-        // A reply that cannot be read (a number out of range, say) still
-        // ends its request: the caller hears of it and can go on.
-        const std::optional<int> commandId = JsonRpcId::findInText(message);
-        if (commandId && m_pendingRequests.contains(*commandId)) {
-            emit replyUnreadable(*commandId);
-            failPendingRequest(*commandId, QStringLiteral("The server's reply could not be parsed: %1")
-                                                   .arg(error.errorString()));
-        } else {
-            emit invalidDataReceived();
-        }
+        dropUnreadable(message, QStringLiteral("it is no JSON object: %1").arg(error.errorString()));
         return std::nullopt;
     }
     // The text goes first; the object is the document's only owner after.
@@ -535,6 +534,20 @@ std::optional<QJsonObject> JsonRpcMessagePump::parseMessage(QByteArray message)
     QJsonObject object = document.object();
     document = QJsonDocument();
     return object;
+}
+
+void JsonRpcMessagePump::dropUnreadable(const QByteArray &message, const QString &reason)
+{
+    qCWarning(dcJsonRpc()).noquote() << "Dropping a message of" << message.size() << "bytes from the server:" << reason;
+    // A reply that cannot be read (a number out of range, say) still ends
+    // its request: the caller hears of it and can go on.
+    const std::optional<int> commandId = JsonRpcId::findInText(message);
+    if (commandId && m_pendingRequests.contains(*commandId)) {
+        emit replyUnreadable(*commandId);
+        failPendingRequest(*commandId, QStringLiteral("The server's reply could not be parsed: %1").arg(reason));
+    } else {
+        emit invalidDataReceived();
+    }
 }
 
 void JsonRpcMessagePump::handleNotification(const QVariantMap &message)

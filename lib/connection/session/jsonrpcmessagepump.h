@@ -44,6 +44,11 @@ public:
     // Requests whose reply waits for long work on the server: making or
     // restoring a backup, installing updates and packages.
     static constexpr int LongRunningRequestTimeoutMs = 30 * 60 * 1000;
+    // Values in the arrays of one message, far beyond what the server sends
+    // (a history page holds thousands); a message with more is refused, as
+    // each would cost a variant of its own: gigabytes for a message of
+    // megabytes.
+    static constexpr qsizetype MaximumArrayScalars = 2 * 1000 * 1000;
 
     explicit JsonRpcMessagePump(ZintuConnection *connection, QObject *parent = nullptr);
     ~JsonRpcMessagePump() override;
@@ -170,6 +175,8 @@ private:
     // Hands a successful reply to its request's object callback; false, with
     // nothing done, when it is no such reply.
     bool handleObjectReply(const WireObject &message);
+    // Fails the reply that the message's text names, if any.
+    void dropUnreadable(const QByteArray &message, const QString &reason);
     void handleNotification(const QVariantMap &message);
     void handleReply(const QVariantMap &message);
     // Calls back with the message's id and params, the message being the

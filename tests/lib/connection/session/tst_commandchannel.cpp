@@ -1,6 +1,7 @@
 #include "connection/session/certificatestore.h"
 #include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/jsonrpcmessagepump.h"
 #include "connection/session/replycache.h"
 #include "connection/session/tokenstore.h"
 #include "connection/hosts/zintuhost.h"
@@ -185,6 +186,10 @@ private slots:
         QTest::newRow("a reply that cannot be parsed")
                 << rawReply(", \"status\": \"success\", \"params\": {\"value\": 1e400}") << Kind::Malformed
                 << "The server's reply could not be parsed:" << false;
+        const QByteArray values = QByteArray("0,").repeated(JsonRpcMessagePump::MaximumArrayScalars) + "0";
+        QTest::newRow("arrays far beyond any message")
+                << rawReply(", \"status\": \"success\", \"params\": {\"values\": [" + values + "]}") << Kind::Malformed
+                << "The server's reply could not be parsed: its arrays hold more than" << false;
     }
 
     void eachReplyIsReadForItsOutcome()
