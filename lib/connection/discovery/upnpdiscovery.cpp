@@ -263,6 +263,10 @@ void UpnpDiscovery::fetchDescription(const QUrl &location, const QHostAddress &s
 {
     qCDebug(dcUPnP()) << "Getting server data from:" << location;
     QNetworkReply *reply = m_networkAccessManager->get(QNetworkRequest(location));
+    // The fetch holds no more than twice the largest description, enough to
+    // see one that is too large: unbounded, its reader goes on taking an
+    // endless body as fast as it comes, and an abort waits behind that.
+    reply->setReadBufferSize(2 * MaximumDescriptionSize);
     // A server serves its description with its own certificate, which no
     // platform trusts. Only the errors reported for this request are
     // excused: the location is already held to the answering host, whose
@@ -271,13 +275,18 @@ void UpnpDiscovery::fetchDescription(const QUrl &location, const QHostAddress &s
         reply->ignoreSslErrors(errors);
     });
     // A host streaming an endless body, or never ending it, is cut off.
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
-        if (received > MaximumDescriptionSize || total > MaximumDescriptionSize) {
+    const auto abortIfTooLarge = [reply](qint64 size) {
+        if (size > MaximumDescriptionSize && !reply->isFinished()) {
             qCWarning(dcUPnP()) << "Aborting a device description larger than" << MaximumDescriptionSize
                                 << "bytes from" << reply->url();
             reply->abort();
         }
-    });
+    };
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [abortIfTooLarge](qint64 received, qint64 total) { abortIfTooLarge(qMax(received, total)); });
+    // With its buffer bounded, the reply tells of a body without a length
+    // only as it becomes readable.
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, abortIfTooLarge]() { abortIfTooLarge(reply->bytesAvailable()); });
     auto *timer = new QTimer(reply);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, reply, [reply]() {

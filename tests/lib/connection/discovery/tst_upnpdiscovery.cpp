@@ -49,7 +49,8 @@ public:
                         socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\n\r\n<root>");
                         // More whenever the last piece is gone, until the
                         // client stops reading.
-                        connect(socket, &QTcpSocket::bytesWritten, socket, [socket]() {
+                        connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket](qint64 bytes) {
+                            endlessBytesWritten += bytes;
                             if (socket->bytesToWrite() == 0)
                                 socket->write(QByteArray(16 * 1024, ' '));
                         });
@@ -61,6 +62,7 @@ public:
                 });
                 // A later socket may be given the same address.
                 connect(socket, &QTcpSocket::disconnected, this, [this, socket]() {
+                    ++closedLinks;
                     m_buffers.remove(socket);
                     m_answered.remove(socket);
                     socket->deleteLater();
@@ -85,6 +87,10 @@ public:
     QByteArray status = "200 OK";
     QByteArray body;
     int requests = 0;
+    // What the client let an endless body put on its way, and the links
+    // it closed.
+    qint64 endlessBytesWritten = 0;
+    int closedLinks = 0;
 
 private:
     QTcpServer *m_server = nullptr;
@@ -456,6 +462,10 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(server.requests, 1, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(discovery.findChildren<QNetworkReply *>().isEmpty(), 15000);
         QCOMPARE(hosts.rowCount(), 0);
+        // An abort closes the link: nothing more is read from it.
+        QTRY_COMPARE_WITH_TIMEOUT(server.closedLinks, 1, 10000);
+        // The description's bound and what the sockets on the way hold.
+        QVERIFY2(server.endlessBytesWritten < 16 * 1024 * 1024, qPrintable(QString::number(server.endlessBytesWritten)));
         discovery.stopDiscovery();
     }
 
