@@ -33,6 +33,9 @@ public:
     QString url() const;
 
     void mapTo(const QString &name, const QHostAddress &address);
+    // Answers every CONNECT with this status ("403 Forbidden", as a proxy
+    // that tunnels only to port 443 does) instead of opening the tunnel.
+    void refuseWith(const QByteArray &status) { m_refusal = status; }
 
     // "host:port" of every CONNECT, in the order they came.
     QStringList targets() const { return m_targets; }
@@ -52,6 +55,7 @@ private:
     QHash<QTcpSocket *, QByteArray> m_requests;
     QStringList m_targets;
     QByteArray m_passed;
+    QByteArray m_refusal;
 };
 
 #endif // CONNECTPROXY_H

@@ -401,6 +401,11 @@ QString JsonRpcClient::failedProxy() const
     return m_connection->failedProxy();
 }
 
+QString JsonRpcClient::failedProxyReason() const
+{
+    return m_connection->failedProxyReason();
+}
+
 bool JsonRpcClient::connected() const
 {
     return m_handshake.connected();

@@ -29,6 +29,8 @@ class JsonRpcClient : public QObject
     Q_PROPERTY(ZintuConnection::ConnectionStatus connectionStatus READ connectionStatus NOTIFY connectionStatusChanged)
     // The proxy that the last attempt failed at, with ConnectionStatusProxyFailed.
     Q_PROPERTY(QString failedProxy READ failedProxy NOTIFY connectionStatusChanged)
+    // What it said, when it said something.
+    Q_PROPERTY(QString failedProxyReason READ failedProxyReason NOTIFY connectionStatusChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
     Q_PROPERTY(ZintuHost *currentHost READ currentHost NOTIFY currentHostChanged)
     Q_PROPERTY(Connection *currentConnection READ currentConnection NOTIFY currentConnectionChanged)
@@ -126,6 +128,7 @@ public:
     ZintuConnection::BearerTypes availableBearerTypes() const;
     ZintuConnection::ConnectionStatus connectionStatus() const;
     QString failedProxy() const;
+    QString failedProxyReason() const;
     bool connected() const;
     ZintuHost *currentHost() const;
     Connection *currentConnection() const;

@@ -10,10 +10,16 @@
 namespace {
 
 // The ranges of a home network: a proxy outside it cannot reach them.
-const std::array<const char *, 8> localRanges = {
-    "127.0.0.0/8", "10.0.0.0/8", "172.16.0.0/12", "192.168.0.0/16", "169.254.0.0/16",
+// 100.64/10 is a carrier's shared space, which VPN meshes also hand out to
+// the devices of one home.
+const std::array<const char *, 9> localRanges = {
+    "127.0.0.0/8", "10.0.0.0/8", "172.16.0.0/12", "192.168.0.0/16", "169.254.0.0/16", "100.64.0.0/10",
     "::1/128", "fc00::/7", "fe80::/10",
 };
+
+// Domains that no public name server answers: home routers and networks
+// name their devices under them.
+const std::array<const char *, 5> localDomains = {".local", ".localhost", ".lan", ".home.arpa", ".internal"};
 
 // Port of a proxy named without one, as curl takes it.
 constexpr int defaultProxyPort = 1080;
@@ -58,8 +64,11 @@ ServerProxyPolicy::Choice ServerProxyPolicy::choose(const QUrl &url)
 {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const Choice choice = choose(url, environment);
+    // HTTP_PROXY in capitals counts as a proxy named by the environment, one
+    // that is not used: the desktop's helper would read it and use it.
     if (choice.route == Route::Direct && !isLocalHost(url.host(QUrl::FullyDecoded))
         && proxyVariable(url.scheme(), environment).isEmpty()
+        && valueOf(environment, "HTTP_PROXY").isEmpty()
         && valueOf(environment, "no_proxy", "NO_PROXY").isEmpty()) {
         return fromSystemSettings(url);
     }
@@ -74,7 +83,7 @@ ServerProxyPolicy::Choice ServerProxyPolicy::choose(const QUrl &url, const QProc
     const QString variable = proxyVariable(url.scheme(), environment);
     if (variable.isEmpty())
         return Choice();
-    if (noProxyMatches(valueOf(environment, "no_proxy", "NO_PROXY"), host))
+    if (noProxyMatches(valueOf(environment, "no_proxy", "NO_PROXY"), host, url.port()))
         return Choice();
     return proxyFromVariable(variable);
 }
@@ -82,13 +91,23 @@ ServerProxyPolicy::Choice ServerProxyPolicy::choose(const QUrl &url, const QProc
 bool ServerProxyPolicy::isLocalHost(const QString &hostText)
 {
     const QString host = withoutTrailingDot(withoutBrackets(hostText)).toLower();
-    if (host == QLatin1String("localhost") || host.endsWith(QLatin1String(".localhost"))
-        || host.endsWith(QLatin1String(".local"))) {
-        return true;
-    }
     const QHostAddress address = plainAddress(host);
-    if (address.isNull())
-        return false;
+    if (!address.isNull())
+        return isLocalAddress(address);
+    // A name of one label is completed by the local resolver's search list,
+    // never by a public name server.
+    if (!host.contains(QLatin1Char('.')))
+        return true;
+    for (const char *domain : localDomains) {
+        if (host.endsWith(QLatin1String(domain)))
+            return true;
+    }
+    return false;
+}
+
+bool ServerProxyPolicy::isLocalAddress(const QHostAddress &hostAddress)
+{
+    const QHostAddress address = plainAddress(hostAddress.toString());
     for (const char *range : localRanges) {
         if (address.isInSubnet(QHostAddress::parseSubnet(QLatin1String(range))))
             return true;
@@ -96,7 +115,22 @@ bool ServerProxyPolicy::isLocalHost(const QString &hostText)
     return false;
 }
 
-bool ServerProxyPolicy::noProxyMatches(const QString &noProxy, const QString &hostText)
+bool ServerProxyPolicy::needsLookup(const QUrl &url, const Choice &choice)
+{
+    const QString host = withoutBrackets(url.host(QUrl::FullyDecoded));
+    return choice.route == Route::ThroughProxy && !host.isEmpty() && plainAddress(host).isNull();
+}
+
+ServerProxyPolicy::Choice ServerProxyPolicy::afterLookup(const Choice &choice, const QList<QHostAddress> &addresses)
+{
+    for (const QHostAddress &address : addresses) {
+        if (isLocalAddress(address))
+            return Choice();
+    }
+    return choice;
+}
+
+bool ServerProxyPolicy::noProxyMatches(const QString &noProxy, const QString &hostText, int port)
 {
     const QString list = noProxy.trimmed();
     if (list.isEmpty())
@@ -109,7 +143,22 @@ bool ServerProxyPolicy::noProxyMatches(const QString &noProxy, const QString &ho
     static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
     const QStringList tokens = list.split(separators, Qt::SkipEmptyParts);
     for (const QString &rawToken : tokens) {
-        const QString token = withoutTrailingDot(withoutBrackets(rawToken)).toLower();
+        QString entry = rawToken;
+        // "host:port", "[v6]:port" or "1.2.3.4:port": that port only. A bare
+        // IPv6 address has more than one colon and no port.
+        const qsizetype colon = entry.lastIndexOf(QLatin1Char(':'));
+        const bool bracketed = entry.startsWith(QLatin1Char('['));
+        if (colon > 0 && (bracketed ? entry.at(colon - 1) == QLatin1Char(']') : entry.count(QLatin1Char(':')) == 1)) {
+            bool isNumber = false;
+            const int entryPort = entry.mid(colon + 1).toInt(&isNumber);
+            if (!isNumber || (port >= 0 && entryPort != port))
+                continue;
+            entry.truncate(colon);
+        }
+        QString token = withoutTrailingDot(withoutBrackets(entry)).toLower();
+        // "*.example" names the domain as ".example" does.
+        if (token.startsWith(QLatin1String("*.")))
+            token.remove(0, 1);
         if (token.isEmpty())
             continue;
         if (!hostAddress.isNull()) {

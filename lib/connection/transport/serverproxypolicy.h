@@ -1,6 +1,8 @@
 #ifndef SERVERPROXYPOLICY_H
 #define SERVERPROXYPOLICY_H
 
+#include <QHostAddress>
+#include <QList>
 #include <QNetworkProxy>
 #include <QProcessEnvironment>
 #include <QString>
@@ -11,18 +13,21 @@
 // takes its proxy from here, never from Qt's application-wide default.
 //
 // A server in the home network is reached directly whatever the system
-// says: addresses of loopback, link-local and private ranges (10/8,
-// 172.16/12, 192.168/16, fc00::/7) and names ending in ".local" or
-// "localhost". A proxy on the way to such an address cannot reach it, or
-// would see the session in the clear.
+// says: addresses of loopback, link-local, private and shared ranges (10/8,
+// 172.16/12, 192.168/16, 100.64/10, fc00::/7), names of one label and names
+// under ".local", ".localhost", ".lan", ".home.arpa" or ".internal". A
+// proxy on the way to such an address cannot reach it, or would see the
+// session in the clear. Any other name that a proxy would carry is looked
+// up first (ServerRouteLookup): one that names an address of those ranges
+// (a router's own domain, say) is reached directly too.
 //
 // Other links honour the system proxy as the environment names it:
 // https_proxy / HTTPS_PROXY for encrypted links, http_proxy for plain ones,
 // then all_proxy / ALL_PROXY, then http_proxy for every link. no_proxy
 // (or NO_PROXY) is read as curl reads it: "*" alone for every host, exact
-// host names, domain suffixes (with or without a leading dot), exact
-// addresses and CIDR ranges. When the environment names no proxy at all,
-// the desktop's settings are asked.
+// host names, domain suffixes (with or without a leading dot or "*."),
+// exact addresses and CIDR ranges, each optionally with ":port". When the
+// environment names no proxy at all, the desktop's settings are asked.
 class ServerProxyPolicy
 {
 public:
@@ -53,8 +58,15 @@ public:
 
     // A host that is always reached directly.
     static bool isLocalHost(const QString &host);
-    // Whether no_proxy's value names the host.
-    static bool noProxyMatches(const QString &noProxy, const QString &host);
+    static bool isLocalAddress(const QHostAddress &address);
+    // Whether the choice for the URL waits for the host's addresses: a name
+    // that would go through a proxy.
+    static bool needsLookup(const QUrl &url, const Choice &choice);
+    // The choice once the name is known to stand for these addresses.
+    static Choice afterLookup(const Choice &choice, const QList<QHostAddress> &addresses);
+    // Whether no_proxy's value names the host (on that port, where an entry
+    // names one; -1 for any).
+    static bool noProxyMatches(const QString &noProxy, const QString &host, int port = -1);
     // The proxy named by a variable's value ("proxy:3128",
     // "http://user:secret@proxy:3128", "socks5h://proxy").
     static Choice proxyFromVariable(const QString &value);

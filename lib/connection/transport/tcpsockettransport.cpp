@@ -56,27 +56,31 @@ bool TcpSocketTransport::connect(const QUrl &url)
         return true;
     }
 
-    const ServerProxyPolicy::Choice proxy = ServerProxyPolicy::choose(url);
+    m_route.choose(url, [this](const ServerProxyPolicy::Choice &proxy) { open(proxy); });
+    return true;
+}
+
+void TcpSocketTransport::open(const ServerProxyPolicy::Choice &proxy)
+{
     m_proxyName = proxy.name;
     if (proxy.route == ServerProxyPolicy::Route::Unusable) {
         qCWarning(dcTcpTransport) << "TCP socket: Cannot connect through the proxy" << proxy.name
                                   << "that the system names: only http, socks5 and socks5h proxies can be used";
         failQueued(QAbstractSocket::ProxyProtocolError);
-        return true;
+        return;
     }
     m_socket.setProxy(proxy.proxy);
     if (proxy.route == ServerProxyPolicy::Route::ThroughProxy)
         qCDebug(dcTcpTransport) << "TCP socket going through the proxy" << proxy.name;
 
-    const QString host = url.host(QUrl::FullyDecoded);
-    const auto port = static_cast<quint16>(url.port());
-    if (secure) {
+    const QString host = m_url.host(QUrl::FullyDecoded);
+    const auto port = static_cast<quint16>(m_url.port());
+    if (isSecureUrl(m_url)) {
         qCDebug(dcTcpTransport) << "TCP socket connecting to" << host << port;
         m_socket.connectToHostEncrypted(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     } else {
         m_socket.connectToHost(host, port, QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
     }
-    return true;
 }
 
 QUrl TcpSocketTransport::url() const
@@ -87,6 +91,7 @@ QUrl TcpSocketTransport::url() const
 void TcpSocketTransport::disconnect()
 {
     qCDebug(dcTcpTransport) << "closing socket";
+    m_route.abort();
     // What is still queued, then the TLS close_notify, must reach the
     // network before the socket is dropped: abort() discards the socket's
     // buffer, and a server sees a TLS link cut without close_notify as
@@ -100,6 +105,8 @@ void TcpSocketTransport::disconnect()
 
 ZintuTransportInterface::ConnectionState TcpSocketTransport::connectionState() const
 {
+    if (m_route.isLookingUp())
+        return ConnectionStateConnecting;
     switch (m_socket.state()) {
     case QAbstractSocket::HostLookupState:
     case QAbstractSocket::ConnectingState:
@@ -174,6 +181,11 @@ bool TcpSocketTransport::setReadingPaused(bool paused)
 QString TcpSocketTransport::proxyName() const
 {
     return m_proxyName;
+}
+
+QString TcpSocketTransport::errorText() const
+{
+    return m_socket.error() == QAbstractSocket::UnknownSocketError ? QString() : m_socket.errorString();
 }
 
 void TcpSocketTransport::onError(QAbstractSocket::SocketError socketError)

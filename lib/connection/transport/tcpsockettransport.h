@@ -2,6 +2,7 @@
 #define TCPSOCKETTRANSPORT_H
 
 #include "connection/transport/writebacklog.h"
+#include "connection/transport/serverroutelookup.h"
 #include "connection/transport/zintutransportinterface.h"
 
 #include <QSslSocket>
@@ -27,6 +28,7 @@ public:
     void setWriteLimit(qint64 bytes) override;
     bool setReadingPaused(bool paused) override;
     QString proxyName() const override;
+    QString errorText() const override;
 
 private slots:
     void onConnected();
@@ -35,10 +37,12 @@ private slots:
     void onSocketStateChanged(QAbstractSocket::SocketState state);
 
 private:
+    void open(const ServerProxyPolicy::Choice &proxy);
     void failQueued(QAbstractSocket::SocketError error);
     void onError(QAbstractSocket::SocketError error);
     void giveUpUnread();
 
+    ServerRouteLookup m_route;
     QSslSocket m_socket;
     WriteBacklog m_backlog;
     QUrl m_url;

@@ -39,7 +39,12 @@ void WebsocketTransport::setMaximumMessageSize(qint64 size)
 bool WebsocketTransport::connect(const QUrl &url)
 {
     m_url = url;
-    const ServerProxyPolicy::Choice proxy = ServerProxyPolicy::choose(url);
+    m_route.choose(url, [this](const ServerProxyPolicy::Choice &proxy) { open(proxy); });
+    return true;
+}
+
+void WebsocketTransport::open(const ServerProxyPolicy::Choice &proxy)
+{
     m_proxyName = proxy.name;
     if (proxy.route == ServerProxyPolicy::Route::Unusable) {
         qCWarning(dcTcpTransport) << "WebSocket: Cannot connect through the proxy" << proxy.name
@@ -49,14 +54,13 @@ bool WebsocketTransport::connect(const QUrl &url)
             emit error(QAbstractSocket::ProxyProtocolError);
             emit disconnected();
         }, Qt::QueuedConnection);
-        return true;
+        return;
     }
     m_socket->setProxy(proxy.proxy);
-    m_socket->open(url);
+    m_socket->open(m_url);
     // Every ping of the peer is answered by the socket itself: a peer that
     // pings and never reads fills the backlog without a write of ours.
     m_backlog.watch(WriteBacklog::socketOf(m_socket), true);
-    return true;
 }
 
 bool WebsocketTransport::awaitingTlsHandshake() const
@@ -86,6 +90,7 @@ QUrl WebsocketTransport::url() const
 
 void WebsocketTransport::disconnect()
 {
+    m_route.abort();
     // The close frame must reach the network before the socket is dropped:
     // abort() discards what the socket still holds.
     m_socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
@@ -107,6 +112,11 @@ QString WebsocketTransport::proxyName() const
     return m_proxyName;
 }
 
+QString WebsocketTransport::errorText() const
+{
+    return m_socket->error() == QAbstractSocket::UnknownSocketError ? QString() : m_socket->errorString();
+}
+
 void WebsocketTransport::onError(QAbstractSocket::SocketError socketError)
 {
     if (!m_proxyName.isEmpty()) {
@@ -118,6 +128,8 @@ void WebsocketTransport::onError(QAbstractSocket::SocketError socketError)
 
 ZintuTransportInterface::ConnectionState WebsocketTransport::connectionState() const
 {
+    if (m_route.isLookingUp())
+        return ConnectionStateConnecting;
     switch (m_socket->state()) {
     case QAbstractSocket::HostLookupState:
     case QAbstractSocket::ConnectingState:

@@ -2,6 +2,7 @@
 #define WEBSOCKETTRANSPORT_H
 
 #include "connection/transport/writebacklog.h"
+#include "connection/transport/serverroutelookup.h"
 #include "connection/transport/zintutransportinterface.h"
 
 class QWebSocket;
@@ -28,6 +29,7 @@ public:
     void setWriteLimit(qint64 bytes) override;
     bool probePeer() override;
     QString proxyName() const override;
+    QString errorText() const override;
 
 private slots:
     void onTextMessageReceived(const QString &data);
@@ -37,6 +39,9 @@ private slots:
 private:
     void giveUpUnread();
 
+    void open(const ServerProxyPolicy::Choice &proxy);
+
+    ServerRouteLookup m_route;
     QUrl m_url;
     QString m_proxyName;
     QWebSocket *m_socket = nullptr;

@@ -348,6 +348,11 @@ void ZintuConnection::expireAttempts()
     startAttemptTimer();
 }
 
+QString ZintuConnection::failedProxyReason() const
+{
+    return m_failedProxyReason;
+}
+
 void ZintuConnection::setLivenessTimes(int idleMs, int answerMs)
 {
     m_livenessWatch.setTimes(idleMs, answerMs);
@@ -591,8 +596,10 @@ void ZintuConnection::setConnectionStatus(ConnectionStatus status)
 {
     // Announced on every setting, also an unchanged one: a new attempt after
     // a failure reads as news to the user interface.
-    if (status != ConnectionStatusProxyFailed)
+    if (status != ConnectionStatusProxyFailed) {
         m_failedProxy.clear();
+        m_failedProxyReason.clear();
+    }
     m_connectionStatus = status;
     emit connectionStatusChanged();
 }
@@ -718,13 +725,18 @@ void ZintuConnection::onError(ZintuTransportInterface *transport, QAbstractSocke
 {
     ConnectionStatus status = statusForSocketError(error);
     // Said of the proxy only when one was on the way: the tunnel transport
-    // speaks of its own remote proxy with the same errors.
+    // speaks of its own remote proxy with the same errors. Until the link
+    // is up, every failure but the server's TLS comes from the proxy, which
+    // refused the tunnel (a port it does not carry, say), could not find or
+    // reach the server, or could not be found itself.
     const QString proxy = transport->proxyName();
-    if (isProxyError(error) && !proxy.isEmpty() && (transport == m_currentTransport || !m_currentTransport)) {
+    const bool atTheProxy = isProxyError(error) || (transport != m_currentTransport && !isTlsError(error));
+    if (atTheProxy && !proxy.isEmpty() && (transport == m_currentTransport || !m_currentTransport)) {
         status = ConnectionStatusProxyFailed;
         m_failedProxy = proxy;
+        m_failedProxyReason = transport->errorText();
         qCWarning(dcZintuConnection) << "The link to" << transport->url().toString() << "failed at the proxy"
-                                     << proxy;
+                                     << proxy << m_failedProxyReason;
     }
 
     if (transport == m_currentTransport) {
@@ -916,6 +928,12 @@ void ZintuConnection::onCurrentHostDestroyed()
     m_trustedCertificates.clear();
     emit currentHostChanged();
     qCInfo(dcZintuConnection) << "Current host cleared. Not connecting.";
+}
+
+bool ZintuConnection::isTlsError(QAbstractSocket::SocketError error)
+{
+    return error == QAbstractSocket::SslHandshakeFailedError || error == QAbstractSocket::SslInternalError
+           || error == QAbstractSocket::SslInvalidUserDataError;
 }
 
 bool ZintuConnection::isProxyError(QAbstractSocket::SocketError error)

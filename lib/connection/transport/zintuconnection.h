@@ -38,6 +38,7 @@ class ZintuConnection : public QObject
     Q_PROPERTY(BearerTypes availableBearerTypes READ availableBearerTypes NOTIFY availableBearerTypesChanged)
     Q_PROPERTY(ConnectionStatus connectionStatus READ connectionStatus NOTIFY connectionStatusChanged)
     Q_PROPERTY(QString failedProxy READ failedProxy NOTIFY connectionStatusChanged)
+    Q_PROPERTY(QString failedProxyReason READ failedProxyReason NOTIFY connectionStatusChanged)
     Q_PROPERTY(int secondsUntilRetry READ secondsUntilRetry NOTIFY secondsUntilRetryChanged)
     Q_PROPERTY(bool windowVisible READ windowVisible WRITE setWindowVisible NOTIFY windowVisibleChanged)
 
@@ -164,6 +165,9 @@ public:
     // The proxy of the last failure through one ("http://proxy:3128"), with
     // ConnectionStatusProxyFailed; empty otherwise.
     QString failedProxy() const;
+    // What the proxy said, in the socket's words ("Proxy denied
+    // connection"), with failedProxy; empty when it said nothing.
+    QString failedProxyReason() const;
 
     void sendData(const QByteArray &data);
     bool isEncrypted() const;
@@ -269,10 +273,12 @@ private:
 
     static ConnectionStatus statusForSocketError(QAbstractSocket::SocketError error);
     static bool isProxyError(QAbstractSocket::SocketError error);
+    static bool isTlsError(QAbstractSocket::SocketError error);
     static bool isInBackground(Qt::ApplicationState state);
 
     ConnectionStatus m_connectionStatus = ConnectionStatusUnconnected;
     QString m_failedProxy;
+    QString m_failedProxyReason;
     Qt::ApplicationState m_applicationState = Qt::ApplicationInactive;
     bool m_waitingForUser = false;
     bool m_quitting = false;

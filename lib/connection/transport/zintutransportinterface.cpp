@@ -52,3 +52,8 @@ QString ZintuTransportInterface::proxyName() const
 {
     return QString();
 }
+
+QString ZintuTransportInterface::errorText() const
+{
+    return QString();
+}

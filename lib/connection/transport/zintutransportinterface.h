@@ -64,6 +64,9 @@ public:
     // The proxy this link goes through, as messages name it; empty for a
     // direct link.
     virtual QString proxyName() const;
+    // The last error as the link's socket put it ("Proxy denied
+    // connection"); empty when it said nothing.
+    virtual QString errorText() const;
 
 signals:
     // The link is up and data may be sent; on TLS links once the handshake

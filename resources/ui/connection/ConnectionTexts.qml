@@ -33,8 +33,15 @@ QtObject {
     // The proxy comes from this system's settings (http_proxy and the like),
     // not from the server: say which one, so that the user looks there.
     function proxyFailedText() {
+        const proxy = client ? client.failedProxy : ""
+        const reason = client ? client.failedProxyReason : ""
+        if (reason.length > 0) {
+            // The reason is the proxy's answer as the socket put it.
+            return qsTr("The connection through the proxy %1 that this system's settings name failed: %2. Trying again…")
+                    .arg(proxy).arg(reason)
+        }
         return qsTr("The proxy %1 that this system's settings name for the connection could not be used. Trying again…")
-                .arg(client ? client.failedProxy : "")
+                .arg(proxy)
     }
 
     function connectingText() {

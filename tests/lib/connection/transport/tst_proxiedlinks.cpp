@@ -6,12 +6,14 @@
 #include "connection/transport/zintuconnection.h"
 
 #include "connectproxy.h"
+#include "testhostsfile.h"
 #include "fakenetworkinformationsource.h"
 #include "faketunnelproxy.h"
 #include "testserver.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +23,13 @@ namespace {
 // Outside every private range, and unknown to every name server: only the
 // stand-in proxy can reach it.
 const QString publicName = QStringLiteral("home.zintu.example");
+
+// Names as a home network's resolver gives them: its router answers for
+// its own domain and for the names of the devices it serves.
+const char *const homeNetworkHosts = "127.0.0.1 homeserver.lan homeserver zintu.home.arpa box.internal fritz.box\n"
+                                     "127.0.0.1 zintu.example.net\n"
+                                     "100.64.7.1 zintu-vpn.example.net\n"
+                                     "198.51.100.7 public.zintu.example\n";
 
 std::unique_ptr<ZintuTransportInterface> transportFor(const QString &scheme)
 {
@@ -52,9 +61,17 @@ class TestProxiedLinks : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_hosts.open());
+        m_hosts.write(homeNetworkHosts);
+        m_hosts.flush();
+        TestHostsFile::use(m_hosts.fileName());
+    }
+
     void cleanup()
     {
-        for (const char *name : {"http_proxy", "https_proxy", "all_proxy", "no_proxy", "NO_PROXY"})
+        for (const char *name : {"http_proxy", "https_proxy", "all_proxy", "no_proxy", "NO_PROXY", "HTTP_PROXY"})
             qunsetenv(name);
     }
 
@@ -112,8 +129,8 @@ private slots:
     {
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<QString>("host");
-        const QStringList hosts = {"192.168.77.1", "10.77.0.1", "172.20.0.1", "169.254.77.1", "fd00::77",
-                                   "zintu-home.local"};
+        const QStringList hosts = {"192.168.77.1", "10.77.0.1",     "172.20.0.1",           "169.254.77.1",
+                                   "fd00::77",     "100.64.77.1",   "zintu-vpn.example.net", "zintu-home.local"};
         for (const QString &scheme : TestServer::schemes()) {
             for (const QString &host : hosts)
                 QTest::addRow("%s to %s", qPrintable(scheme), qPrintable(host)) << scheme << host;
@@ -145,6 +162,72 @@ private slots:
         QCOMPARE(proxy.targets(), QStringList());
     }
 
+    void aHomeServerNamedByTheHomeNetworkIsReachedDirectly_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("throughProxy");
+        const QStringList homeNames = {"homeserver.lan", "homeserver",   "zintu.home.arpa",
+                                       "box.internal",   "fritz.box",    "zintu.example.net"};
+        for (const QString &scheme : TestServer::schemes()) {
+            for (const QString &host : homeNames)
+                QTest::addRow("%s to %s", qPrintable(scheme), qPrintable(host)) << scheme << host << false;
+            // A public address stays behind the proxy, which alone reaches
+            // it here.
+            QTest::addRow("%s to a name of a public address", qPrintable(scheme))
+                    << scheme << "public.zintu.example" << true;
+        }
+    }
+
+    void aHomeServerNamedByTheHomeNetworkIsReachedDirectly()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QString, host);
+        QFETCH(bool, throughProxy);
+        TestServer server;
+        QVERIFY(server.listen());
+        ConnectProxy proxy;
+        QVERIFY(proxy.listen());
+        proxy.mapTo(host, QHostAddress::LocalHost);
+        qputenv("http_proxy", proxy.url().toUtf8());
+        qputenv("https_proxy", proxy.url().toUtf8());
+
+        std::unique_ptr<ZintuTransportInterface> transport = transportFor(scheme);
+        QSignalSpy connected(transport.get(), &ZintuTransportInterface::connected);
+        connect(transport.get(), &ZintuTransportInterface::sslErrors, this,
+                [&transport](const QList<QSslError> &errors) { transport->ignoreSslErrors(errors); });
+        const QUrl url = withHost(server.url(scheme), host);
+        QVERIFY(transport->connect(url));
+        QCOMPARE(transport->connectionState(), ZintuTransportInterface::ConnectionStateConnecting);
+        QVERIFY(connected.wait(10000));
+        transport->sendData("{\"id\":1,\"method\":\"JSONRPC.Version\"}\n");
+        QVERIFY(server.waitForRequest(QStringLiteral("JSONRPC.Version")));
+
+        const QStringList tunnels = throughProxy ? QStringList{QStringLiteral("%1:%2").arg(host).arg(url.port())}
+                                                 : QStringList();
+        QCOMPARE(proxy.targets(), tunnels);
+        QCOMPARE(transport->proxyName(), throughProxy ? proxy.url() : QString());
+    }
+
+    void aPlainLinkIgnoresHttpProxyInCapitals()
+    {
+        TestServer server;
+        QVERIFY(server.listen());
+        ConnectProxy proxy;
+        QVERIFY(proxy.listen());
+        proxy.mapTo(publicName, QHostAddress::LocalHost);
+        // What a web server's CGI makes of a request's "Proxy:" header.
+        qputenv("HTTP_PROXY", proxy.url().toUtf8());
+
+        std::unique_ptr<ZintuTransportInterface> transport = transportFor(QStringLiteral("ws"));
+        QSignalSpy error(transport.get(), &ZintuTransportInterface::error);
+        QVERIFY(transport->connect(withHost(server.url(QStringLiteral("ws")), publicName)));
+        // Directly, the name is unknown: only the proxy knew it.
+        QVERIFY(error.wait(20000));
+        QCOMPARE(proxy.targets(), QStringList());
+        QCOMPARE(transport->proxyName(), QString());
+    }
+
     void noProxyKeepsAServerOffTheProxy_data()
     {
         QTest::addColumn<QString>("variable");
@@ -153,6 +236,8 @@ private slots:
         QTest::newRow("domain suffix") << "no_proxy" << "zintu.example";
         QTest::newRow("domain with dot") << "NO_PROXY" << ".zintu.example";
         QTest::newRow("wildcard") << "no_proxy" << "*";
+        QTest::newRow("domain with star") << "no_proxy" << "*.zintu.example";
+        QTest::newRow("name and port") << "no_proxy" << publicName + ":%1";
     }
 
     void noProxyKeepsAServerOffTheProxy()
@@ -161,6 +246,7 @@ private slots:
         QFETCH(QString, value);
         TestServer server;
         QVERIFY(server.listen());
+        value.replace(QLatin1String("%1"), QString::number(server.url().port()));
         ConnectProxy proxy;
         QVERIFY(proxy.listen());
         proxy.mapTo(publicName, QHostAddress::LocalHost);
@@ -208,13 +294,24 @@ private slots:
     {
         QTest::addColumn<QString>("scheme");
         QTest::addColumn<QString>("failingProxy");
+        QTest::addColumn<QByteArray>("refusal");
+        QTest::addColumn<bool>("saysWhy");
         const QString dead = QStringLiteral("http://127.0.0.1:%1").arg(deadPort());
         // A kind of proxy that cannot be used: the link is not opened
         // around it.
         const QString unusable = QStringLiteral("https://127.0.0.1:%1").arg(deadPort());
+        const QString unknown = QStringLiteral("http://proxy.zintu.invalid:3128");
         for (const QString &scheme : TestServer::schemes()) {
-            QTest::addRow("%s, dead proxy", qPrintable(scheme)) << scheme << dead;
-            QTest::addRow("%s, unusable proxy", qPrintable(scheme)) << scheme << unusable;
+            QTest::addRow("%s, dead proxy", qPrintable(scheme)) << scheme << dead << QByteArray() << true;
+            QTest::addRow("%s, unusable proxy", qPrintable(scheme)) << scheme << unusable << QByteArray() << false;
+            QTest::addRow("%s, proxy name unknown", qPrintable(scheme)) << scheme << unknown << QByteArray() << true;
+            // As a proxy that carries tunnels to port 443 only answers.
+            QTest::addRow("%s, tunnel refused", qPrintable(scheme)) << scheme << QString() << QByteArray("403 Forbidden")
+                                                                   << true;
+            QTest::addRow("%s, server unknown to the proxy", qPrintable(scheme))
+                    << scheme << QString() << QByteArray("404 Not Found") << true;
+            QTest::addRow("%s, server refused the proxy", qPrintable(scheme))
+                    << scheme << QString() << QByteArray("503 Service Unavailable") << true;
         }
     }
 
@@ -222,8 +319,15 @@ private slots:
     {
         QFETCH(QString, scheme);
         QFETCH(QString, failingProxy);
-        const QString deadProxy = failingProxy;
-        qputenv("all_proxy", deadProxy.toUtf8());
+        QFETCH(QByteArray, refusal);
+        QFETCH(bool, saysWhy);
+        ConnectProxy proxy;
+        if (failingProxy.isEmpty()) {
+            QVERIFY(proxy.listen());
+            proxy.refuseWith(refusal);
+            failingProxy = proxy.url();
+        }
+        qputenv("all_proxy", failingProxy.toUtf8());
 
         ZintuConnection manager(new FakeNetworkInformationSource(QNetworkInformation::Reachability::Online,
                                                                  QNetworkInformation::TransportMedium::Ethernet));
@@ -235,7 +339,8 @@ private slots:
         QSignalSpy status(&manager, &ZintuConnection::connectionStatusChanged);
         manager.connectToHost(host);
         QTRY_COMPARE_WITH_TIMEOUT(manager.connectionStatus(), ZintuConnection::ConnectionStatusProxyFailed, 10000);
-        QCOMPARE(manager.failedProxy(), deadProxy);
+        QCOMPARE(manager.failedProxy(), failingProxy);
+        QVERIFY2(manager.failedProxyReason().isEmpty() != saysWhy, qPrintable(manager.failedProxyReason()));
         QVERIFY(!manager.connected());
         manager.disconnectFromHost();
     }
@@ -257,6 +362,9 @@ private slots:
         QCOMPARE(proxy.targets(),
                  QStringList({QStringLiteral("relay.zintu.example:%1").arg(tunnelProxy.port())}));
     }
+
+private:
+    QTemporaryFile m_hosts;
 };
 
 QTEST_MAIN(TestProxiedLinks)

@@ -46,6 +46,12 @@ private slots:
         QTest::newRow("IPv4 in IPv6 form") << "zintus://[::ffff:192.168.1.5]:2222" << http << Route::Direct << "";
         QTest::newRow(".local name") << "zintus://zintu-home.local:2222" << http << Route::Direct << "";
         QTest::newRow(".local name with dot") << "zintus://Zintu-Home.LOCAL.:2222" << http << Route::Direct << "";
+        QTest::newRow("shared 100.64/10") << "zintus://100.101.7.1:2222" << http << Route::Direct << "";
+        QTest::newRow("100.128 is public") << "zintus://100.128.0.1:2222" << http << Route::ThroughProxy << proxy;
+        QTest::newRow("name of one label") << "zintus://homeserver:2222" << http << Route::Direct << "";
+        QTest::newRow(".lan name") << "zintus://homeserver.lan:2222" << http << Route::Direct << "";
+        QTest::newRow(".home.arpa name") << "ws://zintu.home.arpa:4444" << http << Route::Direct << "";
+        QTest::newRow(".internal name") << "wss://zintu.corp.internal:4444" << http << Route::Direct << "";
         QTest::newRow("tunnel proxy in the home network") << "ssl://192.168.2.2:2213" << http << Route::Direct << "";
 
         // Outside it, the system's proxy is honoured.
@@ -92,6 +98,21 @@ private slots:
         QTest::newRow("no_proxy suffix is a whole label")
                 << "wss://home.myzintu.example:443" << (http + QStringList{"no_proxy=zintu.example"})
                 << Route::ThroughProxy << proxy;
+        QTest::newRow("no_proxy domain with star") << "wss://home.zintu.example:443"
+                                                   << (http + QStringList{"no_proxy=*.zintu.example"})
+                                                   << Route::Direct << "";
+        QTest::newRow("no_proxy name and port") << "wss://home.zintu.example:443"
+                                                << (http + QStringList{"no_proxy=home.zintu.example:443"})
+                                                << Route::Direct << "";
+        QTest::newRow("no_proxy name and other port") << "wss://home.zintu.example:443"
+                                                      << (http + QStringList{"no_proxy=home.zintu.example:8443"})
+                                                      << Route::ThroughProxy << proxy;
+        QTest::newRow("no_proxy address and port") << "zintu://198.51.100.7:2222"
+                                                   << (http + QStringList{"no_proxy=198.51.100.7:2222"})
+                                                   << Route::Direct << "";
+        QTest::newRow("no_proxy IPv6 address and port") << "zintu://[2001:db8::7]:2222"
+                                                        << (http + QStringList{"no_proxy=[2001:db8::7]:2222"})
+                                                        << Route::Direct << "";
         QTest::newRow("no_proxy star") << "wss://home.zintu.example:443" << (http + QStringList{"no_proxy=*"})
                                        << Route::Direct << "";
         QTest::newRow("no_proxy with blanks") << "wss://home.zintu.example:443"

@@ -1,0 +1,72 @@
+// Compiled into the executable itself: its getaddrinfo() then comes before
+// the C library's for every library of the process, Qt's lookups included.
+
+#include "testhostsfile.h"
+
+#include <dlfcn.h>
+#include <netdb.h>
+
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <strings.h>
+
+namespace {
+
+std::mutex pathMutex;
+std::string hostsPath;
+
+std::string addressFor(const char *name)
+{
+    std::string path;
+    {
+        const std::lock_guard<std::mutex> lock(pathMutex);
+        path = hostsPath;
+    }
+    if (path.empty() || !name)
+        return {};
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        std::istringstream words(line.substr(0, line.find('#')));
+        std::string address;
+        std::string alias;
+        words >> address;
+        while (words >> alias) {
+            if (strcasecmp(alias.c_str(), name) == 0)
+                return address;
+        }
+    }
+    return {};
+}
+
+using GetAddrInfo = int (*)(const char *, const char *, const struct addrinfo *, struct addrinfo **);
+
+} // namespace
+
+void TestHostsFile::use(const QString &path)
+{
+    const std::lock_guard<std::mutex> lock(pathMutex);
+    hostsPath = path.toStdString();
+}
+
+extern "C" int getaddrinfo(const char *node, const char *service, const struct addrinfo *hints,
+                           struct addrinfo **result)
+{
+    static const auto system = reinterpret_cast<GetAddrInfo>(dlsym(RTLD_NEXT, "getaddrinfo"));
+    const std::string address = addressFor(node);
+    if (address.empty())
+        return system(node, service, hints, result);
+    // The C library builds the answer from the address, so that its
+    // freeaddrinfo() releases it as any other.
+    struct addrinfo numeric = {};
+    if (hints)
+        numeric = *hints;
+    numeric.ai_flags |= AI_NUMERICHOST;
+    // A namespace with loopback alone has no address "configured" in the
+    // resolver's sense.
+    numeric.ai_flags &= ~(AI_CANONNAME | AI_ADDRCONFIG);
+    return system(address.c_str(), service, &numeric, result);
+}
