@@ -99,7 +99,14 @@ void ConfiguredHostsModel::followConnection(ConfiguredHost *host)
     ZintuHost *current = host->engine()->jsonRpcClient()->currentHost();
     if (current) {
         m_followedHosts.insert(host, current);
+        // An address whose server has not said who it is yet (typed in, or
+        // the "connect" option) leaves the slot's server as it is until the
+        // handshake names one: a run that ends before, for instance while a
+        // certificate waits for the user, must not lose the saved server.
+        if (current->uuid().isNull())
+            return;
         host->setUuid(current->uuid());
+        host->setName(host->engine()->jsonRpcClient()->serverName());
     } else if (m_followedHosts.value(host)) {
         // The client let go of a host that still exists: the user left it.
         m_followedHosts.remove(host);
@@ -116,6 +123,9 @@ void ConfiguredHostsModel::followConnection(ConfiguredHost *host)
 
 void ConfiguredHostsModel::followName(ConfiguredHost *host)
 {
+    const ZintuHost *current = host->engine()->jsonRpcClient()->currentHost();
+    if (current && current->uuid().isNull())
+        return;
     host->setName(host->engine()->jsonRpcClient()->serverName());
     saveToDisk();
 }

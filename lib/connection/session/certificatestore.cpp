@@ -73,3 +73,17 @@ bool CertificateStore::remove(const QUuid &serverUuid) const
     QFile file(filePath(serverUuid));
     return !file.exists() || file.remove();
 }
+
+bool CertificateStore::pinnedForAnyServer(const QByteArray &pem) const
+{
+    if (pem.isEmpty())
+        return false;
+    const QDir folder(m_folder);
+    const QStringList names = folder.entryList({QStringLiteral("*.pem")}, QDir::Files);
+    for (const QString &name : names) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly) && file.readAll() == pem)
+            return true;
+    }
+    return false;
+}

@@ -24,6 +24,8 @@ public:
     // nothing.
     bool store(const QUuid &serverUuid, const QByteArray &pem) const;
     bool remove(const QUuid &serverUuid) const;
+    // True when this very certificate is pinned for some server.
+    bool pinnedForAnyServer(const QByteArray &pem) const;
 
     static QString defaultFolder();
 

@@ -63,9 +63,9 @@ void JsonRpcClient::initialize()
     connect(&m_pump, &JsonRpcMessagePump::receiveLimitExceeded, this, tooLarge);
     connect(m_connection, &ZintuConnection::receiveLimitExceeded, this, tooLarge);
     connect(&m_handshake, &JsonRpcHandshake::failed, this, &JsonRpcClient::onHandshakeFailed);
-    m_connection->setPinnedCertificates([this](const QUuid &serverUuid) {
-        return m_handshake.certificateStore().load(serverUuid);
-    });
+    m_connection->setPinnedCertificates(
+            [this](const QUuid &serverUuid) { return m_handshake.certificateStore().load(serverUuid); },
+            [this](const QByteArray &pem) { return m_handshake.certificateStore().pinnedForAnyServer(pem); });
     connect(m_connection, &ZintuConnection::certificateQuestion, this, &JsonRpcClient::onCertificateQuestion);
 
     // The server answered as the one expected (a login may still follow): a

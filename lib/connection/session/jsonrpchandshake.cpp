@@ -324,9 +324,13 @@ bool JsonRpcHandshake::checkCertificate(const QUuid &serverUuid)
         emit verifyConnectionCertificate(serverUuid.toString(QUuid::WithBraces), info, currentPem);
         return false;
     }
+    const bool tokenStored = !m_tokenStore.token(serverUuid.toString()).isEmpty();
     // The user trusted this certificate before the server was known by its
     // uuid (an address typed in): it is pinned now, without asking again.
-    if (pinnedPem.isEmpty() && m_connection->isTrustedByUser(m_connection->sslCertificate())) {
+    // Not for a server that holds a token here: the user trusted the
+    // certificate for an address, not as that server's, and whoever shows
+    // it may claim any server's uuid.
+    if (pinnedPem.isEmpty() && !tokenStored && m_connection->isTrustedByUser(m_connection->sslCertificate())) {
         qCInfo(dcJsonRpc()) << "Pinning the certificate the user trusted for" << serverUuid.toString();
         emit newSslCertificate();
         if (!m_certificateStore.store(serverUuid, currentPem))
@@ -335,7 +339,7 @@ bool JsonRpcHandshake::checkCertificate(const QUuid &serverUuid)
         m_verifiedCertificate = m_connection->sslCertificate();
         return true;
     }
-    if (pinnedPem.isEmpty() && !m_tokenStore.token(serverUuid.toString()).isEmpty()) {
+    if (pinnedPem.isEmpty() && tokenStored) {
         // The token came over a link without a certificate (plain, tunnel),
         // or the pin got lost: anyone may claim this uuid here. Only once
         // the user accepts this certificate does the token go out.

@@ -692,7 +692,17 @@ CertificateTrust::Pin ZintuConnection::pinFor(const QSslCertificate &certificate
         return CertificateTrust::Pin::None;
     if (isTrustedByUser(certificate))
         return CertificateTrust::Pin::Same;
-    if (!m_currentHost || m_currentHost->uuid().isNull() || !m_pinnedPem)
+    if (!m_currentHost)
+        return CertificateTrust::Pin::None;
+    if (m_currentHost->uuid().isNull()) {
+        // An address given without its server (typed in, or the "connect"
+        // option at every start): a certificate the user trusted before
+        // needs no new word. The handshake then holds it against the pin of
+        // the server that answers, which must be this very certificate.
+        return m_pinnedForAnyServer && m_pinnedForAnyServer(certificate.toPem()) ? CertificateTrust::Pin::Same
+                                                                                 : CertificateTrust::Pin::None;
+    }
+    if (!m_pinnedPem)
         return CertificateTrust::Pin::None;
     const QByteArray pinned = m_pinnedPem(m_currentHost->uuid());
     if (pinned.isEmpty())
@@ -700,9 +710,11 @@ CertificateTrust::Pin ZintuConnection::pinFor(const QSslCertificate &certificate
     return pinned == certificate.toPem() ? CertificateTrust::Pin::Same : CertificateTrust::Pin::Other;
 }
 
-void ZintuConnection::setPinnedCertificates(const std::function<QByteArray(const QUuid &)> &pinnedPem)
+void ZintuConnection::setPinnedCertificates(const std::function<QByteArray(const QUuid &)> &pinnedPem,
+                                            const std::function<bool(const QByteArray &)> &pinnedForAnyServer)
 {
     m_pinnedPem = pinnedPem;
+    m_pinnedForAnyServer = pinnedForAnyServer;
 }
 
 void ZintuConnection::trustCertificate(const QSslCertificate &certificate)

@@ -174,8 +174,11 @@ public:
     QSslCertificate sslCertificate() const;
 
     // Where the certificate pinned for a server is read (its PEM, empty when
-    // none), for the faults that only a pin can vouch for.
-    void setPinnedCertificates(const std::function<QByteArray(const QUuid &serverUuid)> &pinnedPem);
+    // none), for the faults that only a pin can vouch for; and whether a
+    // certificate is pinned for any server, for an address whose server is
+    // not known yet.
+    void setPinnedCertificates(const std::function<QByteArray(const QUuid &serverUuid)> &pinnedPem,
+                               const std::function<bool(const QByteArray &pem)> &pinnedForAnyServer);
     // The user trusts this certificate for the current host, also before
     // its server is known by uuid; forgotten with the host.
     void trustCertificate(const QSslCertificate &certificate);
@@ -304,6 +307,7 @@ private:
     int m_handshakeTimeout = DefaultHandshakeTimeoutMs;
     QTimer m_attemptTimer;
     std::function<QByteArray(const QUuid &)> m_pinnedPem;
+    std::function<bool(const QByteArray &)> m_pinnedForAnyServer;
     QList<QSslCertificate> m_trustedCertificates;
     LinkLivenessWatch m_livenessWatch;
 };

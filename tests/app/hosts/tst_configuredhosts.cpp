@@ -268,6 +268,32 @@ private slots:
         QCOMPARE(QSettings().value(QStringLiteral("ConfiguredHosts/0/uuid")).toUuid(), server.serverUuid());
     }
 
+    // A start with the "connect" option whose certificate question was
+    // still open when the program ended: the next start finds the slot's
+    // server as it was saved.
+    void aRunEndingBeforeAnAddressNamedItsServerChangesNothingStored()
+    {
+        TestServer server;
+        QVERIFY(server.listen());
+        QDir(CertificateStore::defaultFolder()).removeRecursively();
+        server.setIdentity(TestCertificates::expired());
+        const QUuid saved = QUuid::createUuid();
+        storeHosts({{saved, "Home"}}, 0);
+        {
+            ConfiguredHostsModel model;
+            HostCache hostCache;
+            ConfiguredHost *slot = model.get(0);
+            JsonRpcClient *client = slot->engine()->jsonRpcClient();
+            QSignalSpy question(client, &JsonRpcClient::verifyConnectionCertificate);
+            client->connectToHost(hostCache.createLanHost(server.url(QStringLiteral("zintus")).toString()));
+            QTRY_COMPARE(question.count(), 1);
+        }
+
+        ConfiguredHostsModel model;
+        QCOMPARE(model.get(0)->uuid(), saved);
+        QCOMPARE(storedNames(), QStringList{"Home"});
+    }
+
     void aServerSignedInToByAddressIsFoundAgainAfterARestart()
     {
         TestServer server;

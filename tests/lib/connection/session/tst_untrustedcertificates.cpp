@@ -137,15 +137,38 @@ private slots:
         QCOMPARE(question.count(), 1);
 
         // Once pinned, the same certificate needs no word, also on a new
-        // start of the program.
-        m_client->disconnectFromHost();
-        delete m_client;
-        m_client = new JsonRpcClient(this);
-        startConnecting(scheme, m_server->serverUuid());
-        QSignalSpy again(m_client, &JsonRpcClient::verifyConnectionCertificate);
-        QTRY_VERIFY(m_client->connected());
-        QVERIFY(m_client->certificateVerified());
-        QCOMPARE(again.count(), 0);
+        // start of the program: of its saved server, or of the address alone
+        // (the "connect" option of a kiosk, at every boot).
+        for (const QUuid &startedWith : {m_server->serverUuid(), QUuid()}) {
+            m_client->disconnectFromHost();
+            delete m_client;
+            m_client = new JsonRpcClient(this);
+            QSignalSpy again(m_client, &JsonRpcClient::verifyConnectionCertificate);
+            startConnecting(scheme, startedWith);
+            QTRY_VERIFY(m_client->connected());
+            QVERIFY(m_client->certificateVerified());
+            QCOMPARE(again.count(), 0);
+        }
+    }
+
+    // An address that shows a certificate pinned for one server and claims
+    // to be another, which a token is stored for: the question names that
+    // server, and the token waits for the answer.
+    void aCertificatePinnedForOneServerIsNoPassForAnother()
+    {
+        const QUuid other = QUuid::createUuid();
+        QVERIFY(CertificateStore().store(other, TestCertificates::expired().certificate.toPem()));
+        TokenStore().addToken(m_server->serverUuid().toString(), "secret-token");
+        m_server->setIdentity(TestCertificates::expired());
+        QSignalSpy question(m_client, &JsonRpcClient::verifyConnectionCertificate);
+        startConnecting(QStringLiteral("zintus"), QUuid());
+
+        QTRY_COMPARE(question.count(), 1);
+        QCOMPARE(question.first().at(0).toString(), m_server->serverUuid().toString(QUuid::WithBraces));
+        QVERIFY(!m_client->connected());
+        QVERIFY(m_server->waitForNoConnections());
+        for (const TestServerRequest &hello : m_server->requests(QStringLiteral("JSONRPC.Hello")))
+            QCOMPARE(hello.token, QString());
     }
 
     // Another certificate pinned before: the question of a changed
@@ -172,9 +195,12 @@ private slots:
         QCOMPARE(CertificateStore().load(m_server->serverUuid()), TestCertificates::expired().certificate.toPem());
     }
 
-    // A token from a plain link and a faulty certificate: one question,
-    // and the token follows once the user trusted the certificate.
-    void aTokenWaitsForTheAnswerToOneQuestion()
+    // A token from a plain link and a faulty certificate at a typed
+    // address: trusting the certificate for the address is not trusting it
+    // as the server the token belongs to. Whoever shows it may claim that
+    // server's uuid, so a second question names the server, and the token
+    // follows only once the user trusted the certificate as that server's.
+    void aTokenWaitsForTheQuestionThatNamesItsServer()
     {
         TokenStore().addToken(m_server->serverUuid().toString(), "plain-token");
         m_server->setIdentity(TestCertificates::fromPrivateAuthority(false));
@@ -182,12 +208,23 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("needs the user's word"));
         startConnecting(QStringLiteral("zintus"), QUuid());
         QTRY_COMPARE(question.count(), 1);
+        QCOMPARE(QUuid(question.first().at(0).toString()), QUuid());
         QVERIFY(waitsForTheUser());
 
-        m_client->acceptCertificate(QUuid(question.first().at(0).toString()), question.first().at(2).toByteArray());
+        m_client->acceptCertificate(QUuid(), question.first().at(2).toByteArray());
+        m_client->connectToHost(m_host);
+        QTRY_COMPARE(question.count(), 2);
+        QCOMPARE(question.last().at(0).toString(), m_server->serverUuid().toString(QUuid::WithBraces));
+        QCOMPARE(m_client->sessionError(), JsonRpcClient::SessionErrorCertificateNotPinned);
+        QVERIFY(!m_client->connected());
+        QVERIFY(m_server->waitForNoConnections());
+        for (const TestServerRequest &hello : m_server->requests(QStringLiteral("JSONRPC.Hello")))
+            QCOMPARE(hello.token, QString());
+
+        m_client->acceptCertificate(m_server->serverUuid(), question.last().at(2).toByteArray());
         m_client->connectToHost(m_host);
         QTRY_VERIFY(m_client->connected());
-        QCOMPARE(question.count(), 1);
+        QCOMPARE(question.count(), 2);
         QCOMPARE(m_server->lastRequest(QStringLiteral("JSONRPC.SetNotificationStatus")).token,
                  QStringLiteral("plain-token"));
     }
