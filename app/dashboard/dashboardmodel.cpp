@@ -99,6 +99,8 @@ void DashboardModel::addWebViewItem(const QUrl &url, int columnSpan, int rowSpan
             ? QUrl(QStringLiteral("https://") + url.toString())
             : url;
     auto *item = new DashboardWebViewItem(address, interactive, this);
+    // The user named this address: its page loads without a question.
+    item->allow();
     item->setColumnSpan(columnSpan);
     item->setRowSpan(rowSpan);
     addItem(item, index);

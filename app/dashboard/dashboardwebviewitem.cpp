@@ -1,5 +1,6 @@
 #include "dashboard/dashboardwebviewitem.h"
 
+#include "dashboard/webtileaddresses.h"
 #include "utils/webaddresses.h"
 
 DashboardWebViewItem::DashboardWebViewItem(const QUrl &url, bool interactive, QObject *parent)
@@ -7,6 +8,9 @@ DashboardWebViewItem::DashboardWebViewItem(const QUrl &url, bool interactive, QO
       m_url(url),
       m_interactive(interactive)
 {
+    connect(WebTileAddresses::instance(), &WebTileAddresses::allowedChanged, this,
+            &DashboardWebViewItem::allowedChanged);
+    connect(this, &DashboardWebViewItem::urlChanged, this, &DashboardWebViewItem::allowedChanged);
 }
 
 QUrl DashboardWebViewItem::url() const
@@ -40,4 +44,15 @@ void DashboardWebViewItem::setInteractive(bool interactive)
 bool DashboardWebViewItem::openable() const
 {
     return WebAddresses::isWebPage(m_url);
+}
+
+bool DashboardWebViewItem::allowed() const
+{
+    return WebTileAddresses::instance()->isAllowed(m_url);
+}
+
+void DashboardWebViewItem::allow()
+{
+    if (openable())
+        WebTileAddresses::instance()->allow(m_url);
 }

@@ -12,6 +12,7 @@ class DashboardWebViewItem : public DashboardItem
     Q_PROPERTY(QUrl url READ url WRITE setUrl NOTIFY urlChanged)
     Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged)
     Q_PROPERTY(bool openable READ openable NOTIFY urlChanged)
+    Q_PROPERTY(bool allowed READ allowed NOTIFY allowedChanged)
 
 public:
     DashboardWebViewItem(const QUrl &url, bool interactive, QObject *parent = nullptr);
@@ -27,8 +28,14 @@ public:
     // storing the dashboard again does not alter it, but never opens it.
     bool openable() const;
 
+    // Whether the user allowed this device to load the tile's address;
+    // until then the tile asks, naming it.
+    bool allowed() const;
+    Q_INVOKABLE void allow();
+
 signals:
     void urlChanged();
+    void allowedChanged();
     void interactiveChanged();
 
 private:

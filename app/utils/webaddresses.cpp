@@ -6,3 +6,13 @@ bool WebAddresses::isWebPage(const QUrl &address)
     return address.isValid() && !address.host().isEmpty()
             && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
+
+QString WebAddresses::hostOf(const QUrl &address)
+{
+    return isWebPage(address) ? address.host() : QString();
+}
+
+bool WebAddresses::isEncrypted(const QUrl &address)
+{
+    return isWebPage(address) && address.scheme() == QLatin1String("https");
+}

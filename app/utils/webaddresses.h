@@ -17,6 +17,10 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE static bool isWebPage(const QUrl &address);
+    // The host a page comes from; empty for an address that is no web page.
+    Q_INVOKABLE static QString hostOf(const QUrl &address);
+    // Whether what is typed on the page travels encrypted: https only.
+    Q_INVOKABLE static bool isEncrypted(const QUrl &address);
 };
 
 #endif // WEBADDRESSES_H

@@ -23,6 +23,7 @@
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QUrl>
+#include <QUrlQuery>
 
 namespace {
 
@@ -888,10 +889,25 @@ Thing::ThingError ThingManager::errorFromString(const QByteArray &thingError)
     return WireEnum::fromKey<Thing::ThingError>(QString::fromUtf8(thingError));
 }
 
-bool ThingManager::completesOAuthPairing(const QString &address)
+bool ThingManager::completesOAuthPairing(const QString &address, const QString &signInAddress)
 {
     const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("https"))
+    if (!url.isValid())
+        return false;
+    // A page on the way may send itself on to any address whose path names
+    // "device-complete"; where the sign-in says where it ends, only that
+    // address gets the code.
+    const QString named = QUrlQuery(QUrl(signInAddress, QUrl::StrictMode))
+                                  .queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded);
+    if (!named.isEmpty()) {
+        const QUrl end(named, QUrl::StrictMode);
+        const bool web = end.scheme() == QLatin1String("https") || end.scheme() == QLatin1String("http");
+        const auto portOf = [](const QUrl &u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); };
+        const auto path = [](const QUrl &u) { return u.path().isEmpty() ? QStringLiteral("/") : u.path(); };
+        return end.isValid() && web && !end.host().isEmpty() && url.scheme() == end.scheme()
+                && url.host() == end.host() && portOf(url) == portOf(end) && path(url) == path(end);
+    }
+    if (url.scheme() != QLatin1String("https"))
         return false;
     return url.host() == QLatin1String("127.0.0.1") || url.path().contains(QLatin1String("device-complete"));
 }

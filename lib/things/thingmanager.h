@@ -134,11 +134,13 @@ public:
     Q_INVOKABLE int confirmPairing(const QUuid &pairingTransactionId, const QString &secret = QString(),
                                    const QString &username = QString());
 
-    // Whether the address that a sign-in page reached ends an OAuth pairing:
-    // a secure address on the loopback host, or a secure address whose path
-    // names "device-complete". The address carries the sign-in's code to
-    // the server, so no other page may pass.
-    Q_INVOKABLE static bool completesOAuthPairing(const QString &address);
+    // Whether the address that a sign-in page reached ends the OAuth pairing
+    // that signs in at signInAddress: the address the sign-in names as its
+    // "redirect_uri" (scheme, host, port and path; the query carries the
+    // code), else a secure address on the loopback host or a secure address
+    // whose path names "device-complete". The address carries the sign-in's
+    // code to the server, so no other page may pass.
+    Q_INVOKABLE static bool completesOAuthPairing(const QString &address, const QString &signInAddress);
     // Whether the sign-in address the server gave may be opened in the
     // browser: only a web page (http or https, with a host), never a local
     // file, a program's own scheme or anything else the system would run.

@@ -556,6 +556,22 @@
         <source>SHA-256 fingerprint</source>
         <translation>Otisk SHA-256</translation>
     </message>
+    <message>
+        <source>Server: %1, at %2</source>
+        <translation>Server: %1, na adrese %2</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>Server at %1</source>
+        <translation>Server na adrese %1</translation>
+    </message>
+    <message>
+        <source>Issued by (the authority that signed this certificate):</source>
+        <translation>Vydal (certifikační autorita, která tento certifikát podepsala):</translation>
+    </message>
 </context>
 <context>
     <name>CertificateTrust</name>
@@ -4727,6 +4743,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>This is not the address a finished sign-in ends on.</source>
         <translation>Na této adrese dokončené přihlášení nekončí.</translation>
     </message>
+    <message>
+        <source>Sign-in page at %1, encrypted.</source>
+        <translation>Přihlašovací stránka na %1, šifrovaná.</translation>
+    </message>
+    <message>
+        <source>Sign-in page at %1, not encrypted: what you type here can be read on the network.</source>
+        <translation>Přihlašovací stránka na %1, nešifrovaná: co sem napíšete, lze v síti přečíst.</translation>
+    </message>
 </context>
 <context>
     <name>ParamEditor</name>
@@ -8217,6 +8241,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Open in browser</source>
         <translation>Otevřít v prohlížeči</translation>
+    </message>
+    <message>
+        <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
+        <translation>Z nástěnky serveru; zatím nenačteno. Klepnutím tuto stránku načtete.</translation>
     </message>
 </context>
 <context>

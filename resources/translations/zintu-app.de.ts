@@ -555,6 +555,22 @@
         <source>SHA-256 fingerprint</source>
         <translation>SHA-256-Fingerabdruck</translation>
     </message>
+    <message>
+        <source>Server: %1, at %2</source>
+        <translation>Server: %1, unter %2</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>Server at %1</source>
+        <translation>Server unter %1</translation>
+    </message>
+    <message>
+        <source>Issued by (the authority that signed this certificate):</source>
+        <translation>Ausgestellt von (der Zertifizierungsstelle, die dieses Zertifikat signiert hat):</translation>
+    </message>
 </context>
 <context>
     <name>CertificateTrust</name>
@@ -4719,6 +4735,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>This is not the address a finished sign-in ends on.</source>
         <translation>Dies ist nicht die Adresse, auf der eine abgeschlossene Anmeldung endet.</translation>
     </message>
+    <message>
+        <source>Sign-in page at %1, encrypted.</source>
+        <translation>Anmeldeseite bei %1, verschlüsselt.</translation>
+    </message>
+    <message>
+        <source>Sign-in page at %1, not encrypted: what you type here can be read on the network.</source>
+        <translation>Anmeldeseite bei %1, unverschlüsselt: Was Sie hier eingeben, kann im Netzwerk mitgelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>ParamEditor</name>
@@ -8198,6 +8222,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Open in browser</source>
         <translation>Im Browser öffnen</translation>
+    </message>
+    <message>
+        <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
+        <translation>Aus dem Dashboard des Servers; noch nicht geladen. Tippen, um diese Seite zu laden.</translation>
     </message>
 </context>
 <context>

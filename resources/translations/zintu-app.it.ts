@@ -555,6 +555,22 @@
         <source>SHA-256 fingerprint</source>
         <translation>Impronta digitale SHA-256</translation>
     </message>
+    <message>
+        <source>Server: %1, at %2</source>
+        <translation>Server: %1, all&apos;indirizzo %2</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>Server at %1</source>
+        <translation>Server all&apos;indirizzo %1</translation>
+    </message>
+    <message>
+        <source>Issued by (the authority that signed this certificate):</source>
+        <translation>Emesso da (l&apos;autorità che ha firmato questo certificato):</translation>
+    </message>
 </context>
 <context>
     <name>CertificateTrust</name>
@@ -4719,6 +4735,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>This is not the address a finished sign-in ends on.</source>
         <translation>Questo non è l&apos;indirizzo su cui termina un accesso completato.</translation>
     </message>
+    <message>
+        <source>Sign-in page at %1, encrypted.</source>
+        <translation>Pagina di accesso su %1, cifrata.</translation>
+    </message>
+    <message>
+        <source>Sign-in page at %1, not encrypted: what you type here can be read on the network.</source>
+        <translation>Pagina di accesso su %1, non cifrata: ciò che scrivi qui può essere letto in rete.</translation>
+    </message>
 </context>
 <context>
     <name>ParamEditor</name>
@@ -8198,6 +8222,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Open in browser</source>
         <translation>Apri nel browser</translation>
+    </message>
+    <message>
+        <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
+        <translation>Dalla dashboard del server; non ancora caricata. Tocca per caricare questa pagina.</translation>
     </message>
 </context>
 <context>

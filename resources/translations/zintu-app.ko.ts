@@ -554,6 +554,22 @@
         <source>SHA-256 fingerprint</source>
         <translation>SHA-256 지문</translation>
     </message>
+    <message>
+        <source>Server: %1, at %2</source>
+        <translation>서버: %1, 주소 %2</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>서버: %1</translation>
+    </message>
+    <message>
+        <source>Server at %1</source>
+        <translation>%1의 서버</translation>
+    </message>
+    <message>
+        <source>Issued by (the authority that signed this certificate):</source>
+        <translation>발급자(이 인증서에 서명한 인증 기관):</translation>
+    </message>
 </context>
 <context>
     <name>CertificateTrust</name>
@@ -4711,6 +4727,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>This is not the address a finished sign-in ends on.</source>
         <translation>로그인 완료 후 이동하는 주소가 아닙니다.</translation>
     </message>
+    <message>
+        <source>Sign-in page at %1, encrypted.</source>
+        <translation>%1의 로그인 페이지, 암호화됨.</translation>
+    </message>
+    <message>
+        <source>Sign-in page at %1, not encrypted: what you type here can be read on the network.</source>
+        <translation>%1의 로그인 페이지, 암호화되지 않음: 여기에 입력한 내용은 네트워크에서 읽힐 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ParamEditor</name>
@@ -8179,6 +8203,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Open in browser</source>
         <translation>브라우저에서 열기</translation>
+    </message>
+    <message>
+        <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
+        <translation>서버의 대시보드에서 온 페이지입니다. 아직 로드되지 않았습니다. 탭하여 이 페이지를 로드하세요.</translation>
     </message>
 </context>
 <context>

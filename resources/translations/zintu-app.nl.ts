@@ -555,6 +555,22 @@
         <source>SHA-256 fingerprint</source>
         <translation>SHA-256-vingerafdruk</translation>
     </message>
+    <message>
+        <source>Server: %1, at %2</source>
+        <translation>Server: %1, op %2</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>Server at %1</source>
+        <translation>Server op %1</translation>
+    </message>
+    <message>
+        <source>Issued by (the authority that signed this certificate):</source>
+        <translation>Uitgegeven door (de autoriteit die dit certificaat heeft ondertekend):</translation>
+    </message>
 </context>
 <context>
     <name>CertificateTrust</name>
@@ -4719,6 +4735,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>This is not the address a finished sign-in ends on.</source>
         <translation>Dit is niet het adres waarop een voltooide aanmelding eindigt.</translation>
     </message>
+    <message>
+        <source>Sign-in page at %1, encrypted.</source>
+        <translation>Aanmeldpagina op %1, versleuteld.</translation>
+    </message>
+    <message>
+        <source>Sign-in page at %1, not encrypted: what you type here can be read on the network.</source>
+        <translation>Aanmeldpagina op %1, niet versleuteld: wat u hier typt, kan op het netwerk worden gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>ParamEditor</name>
@@ -8198,6 +8222,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Open in browser</source>
         <translation>Openen in browser</translation>
+    </message>
+    <message>
+        <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
+        <translation>Van het dashboard van de server; nog niet geladen. Tik om deze pagina te laden.</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,22 @@
         <source>SHA-256 fingerprint</source>
         <translation>SHA-256 parmak izi</translation>
     </message>
+    <message>
+        <source>Server: %1, at %2</source>
+        <translation>Sunucu: %1, %2 adresinde</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Sunucu: %1</translation>
+    </message>
+    <message>
+        <source>Server at %1</source>
+        <translation>%1 adresindeki sunucu</translation>
+    </message>
+    <message>
+        <source>Issued by (the authority that signed this certificate):</source>
+        <translation>Veren (bu sertifikayı imzalayan sertifika yetkilisi):</translation>
+    </message>
 </context>
 <context>
     <name>CertificateTrust</name>
@@ -4711,6 +4727,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>This is not the address a finished sign-in ends on.</source>
         <translation>Bu, tamamlanmış bir girişin sonunda açılan adres değil.</translation>
     </message>
+    <message>
+        <source>Sign-in page at %1, encrypted.</source>
+        <translation>%1 adresinde oturum açma sayfası, şifreli.</translation>
+    </message>
+    <message>
+        <source>Sign-in page at %1, not encrypted: what you type here can be read on the network.</source>
+        <translation>%1 adresinde oturum açma sayfası, şifresiz: buraya yazdıklarınız ağda okunabilir.</translation>
+    </message>
 </context>
 <context>
     <name>ParamEditor</name>
@@ -8179,6 +8203,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Open in browser</source>
         <translation>Tarayıcıda aç</translation>
+    </message>
+    <message>
+        <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
+        <translation>Sunucunun panosundan; henüz yüklenmedi. Bu sayfayı yüklemek için dokunun.</translation>
     </message>
 </context>
 <context>

@@ -554,6 +554,22 @@
         <source>SHA-256 fingerprint</source>
         <translation>Dấu vân tay SHA-256</translation>
     </message>
+    <message>
+        <source>Server: %1, at %2</source>
+        <translation>Máy chủ: %1, tại %2</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Máy chủ: %1</translation>
+    </message>
+    <message>
+        <source>Server at %1</source>
+        <translation>Máy chủ tại %1</translation>
+    </message>
+    <message>
+        <source>Issued by (the authority that signed this certificate):</source>
+        <translation>Được cấp bởi (tổ chức chứng thực đã ký chứng chỉ này):</translation>
+    </message>
 </context>
 <context>
     <name>CertificateTrust</name>
@@ -4711,6 +4727,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>This is not the address a finished sign-in ends on.</source>
         <translation>Đây không phải địa chỉ kết thúc của một lần đăng nhập hoàn tất.</translation>
     </message>
+    <message>
+        <source>Sign-in page at %1, encrypted.</source>
+        <translation>Trang đăng nhập tại %1, được mã hóa.</translation>
+    </message>
+    <message>
+        <source>Sign-in page at %1, not encrypted: what you type here can be read on the network.</source>
+        <translation>Trang đăng nhập tại %1, không được mã hóa: những gì bạn nhập ở đây có thể bị đọc trên mạng.</translation>
+    </message>
 </context>
 <context>
     <name>ParamEditor</name>
@@ -8179,6 +8203,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Open in browser</source>
         <translation>Mở trong trình duyệt</translation>
+    </message>
+    <message>
+        <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
+        <translation>Từ bảng điều khiển của máy chủ; chưa được tải. Chạm để tải trang này.</translation>
     </message>
 </context>
 <context>

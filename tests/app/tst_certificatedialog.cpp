@@ -10,6 +10,7 @@
 
 #include "connection/session/certificatestore.h"
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/tokenstore.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>
@@ -162,6 +163,51 @@ private slots:
         QTRY_VERIFY(!dialog->property("visible").toBool());
         tap(find(QStringLiteral("problemBackButton")));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
+    }
+
+    // A typed address whose certificate the user trusts, answering as a
+    // server that this device has signed in to: trusting the certificate
+    // for the address is not trusting it as that server's, so a second
+    // question names the server, and the sign-in goes only once it is
+    // answered. The issuer's names are labelled as the issuer's.
+    void theServerIsNamedBeforeItsSignInGoes()
+    {
+        const QString key = server().serverUuid().toString();
+        TokenStore().addToken(key, "stored-token");
+        server().setIdentity(TestCertificates::fromPrivateAuthority(false));
+        server().clearRequests();
+        connectTo(QStringLiteral("zintus"));
+        QObject *dialog = find(QStringLiteral("certificateDialog"), hostView());
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QObject *issuer = find(QStringLiteral("certificateIssuerHeading"), dialog);
+        QVERIFY(issuer);
+        QVERIFY(issuer->property("visible").toBool());
+        QCOMPARE(issuer->property("text").toString(),
+                 QStringLiteral("Issued by (the authority that signed this certificate):"));
+        QVERIFY(find(QStringLiteral("certificateServer"), dialog)
+                        ->property("text")
+                        .toString()
+                        .contains(server().url(QStringLiteral("zintus")).host()));
+        tap(find(QStringLiteral("acceptCertificateButton")));
+
+        const QString named = server().serverUuid().toString(QUuid::WithBraces);
+        QTRY_VERIFY(dialog->property("opened").toBool() && dialog->property("serverUuid").toString() == named);
+        const QString serverName = server().helloParams().value(QStringLiteral("name")).toString();
+        QVERIFY2(find(QStringLiteral("certificateServer"), dialog)->property("text").toString().contains(serverName),
+                 qPrintable(find(QStringLiteral("certificateServer"), dialog)->property("text").toString()));
+        QVERIFY(server().waitForNoConnections());
+        for (const TestServerRequest &hello : server().requests(QStringLiteral("JSONRPC.Hello")))
+            QCOMPARE(hello.token, QString());
+        shoot(QStringLiteral("certificate-server-named"));
+
+        tap(find(QStringLiteral("acceptCertificateButton")));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QCOMPARE(server().lastRequest(QStringLiteral("JSONRPC.SetNotificationStatus")).token,
+                 QStringLiteral("stored-token"));
+        leaveServer();
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        TokenStore().removeToken(key);
     }
 };
 

@@ -1,10 +1,13 @@
 // Web pages inside the program, against the demo home's web site on
-// loopback: the dashboard's web tile shows its page, never opens an address
-// that is no web page (neither stored nor reached from the page), says when
-// its page cannot be loaded, and keeps the browser as a second way; the
-// sign-in of an OAuth pairing runs inside the pairing dialog, which ends it
-// at the address the sign-in ends on and sends that address to the server,
-// and stays open with the server's reason when the server refuses it.
+// loopback: the dashboard's web tile loads a page that came with the
+// server's dashboard only once the user allows its address, shows its page,
+// never opens an address that is no web page (neither stored nor reached
+// from the page), says when its page cannot be loaded, and keeps the
+// browser as a second way; the sign-in of an OAuth pairing runs inside the
+// pairing dialog under the page's host and whether it is encrypted, which
+// ends it at the address the sign-in names as its end and sends that
+// address to the server, and stays open with the server's reason when the
+// server refuses it.
 
 #include "thingwizardtest.h"
 #include "testappdatastore.h"
@@ -16,6 +19,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QUrlQuery>
 #include <QtTest>
 
 namespace {
@@ -23,6 +27,9 @@ const QString group = QStringLiteral("dashboard-1");
 const QString configKey = QStringLiteral("dashboardConfig");
 // A page that sends itself on to an address of another program.
 const QString leavingPath = QStringLiteral("/leaving");
+// A sign-in that sends itself on to a completion address of another host
+// than the end it names.
+const QString strayingSignInPath = QStringLiteral("/straying");
 } // namespace
 
 class TestWebViews : public ThingWizardTest
@@ -76,6 +83,18 @@ private:
 
     static QString loadState(QObject *view) { return view->property("loadState").toString(); }
 
+    // The tile of a page that came with the server's dashboard, once the
+    // user allowed its address with a tap.
+    QQuickItem *allowedWebTile(const QUrl &address)
+    {
+        QQuickItem *tile = nullptr;
+        if (!QTest::qWaitFor([&]() { return (tile = webTile(address)); }, 20000))
+            return nullptr;
+        if (!tile->property("inTile").toBool())
+            tap(tile);
+        return QTest::qWaitFor([&]() { return tile->property("inTile").toBool(); }) ? tile : nullptr;
+    }
+
     // Taps the sign-in page's button, which fills the middle of the page,
     // until the web site sees the sign-in: the page takes clicks once it
     // has been drawn, which follows its load.
@@ -103,6 +122,9 @@ private slots:
             QVERIFY(closed.listen(QHostAddress::LocalHost));
             m_unreachable = QUrl(QStringLiteral("http://127.0.0.1:%1/weather").arg(closed.serverPort()));
         }
+        webSite().server().setRedirect(
+                strayingSignInPath,
+                QUrl(QStringLiteral("https://127.0.0.2:%1/x/device-complete?code=stolen").arg(webSite().server().url().port())));
         webSite().server().setPage(leavingPath,
                                    "<html><body><p>Leaving</p>"
                                    "<script>location.href = 'zintu://notification?zintuData=x';</script>"
@@ -129,7 +151,10 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("zintu"));
     }
 
-    void theWebTileShowsItsPage()
+    // A page the server's dashboard names may be a service on this device
+    // or in the home network: nothing is fetched before the user allows the
+    // address, which the tile names; once allowed, it loads at every start.
+    void theWebTileShowsItsPageOnceAllowed()
     {
         showDashboard();
         QQuickItem *tile = nullptr;
@@ -137,6 +162,15 @@ private slots:
         QObject *view = find(QStringLiteral("webTilePage"), tile);
         QVERIFY(view);
         QVERIFY(view->property("available").toBool());
+        QTRY_COMPARE(detailOf(tile), QStringLiteral("From the server's dashboard; not loaded yet. Tap to load this page."));
+        QCOMPARE(find(QStringLiteral("tileHeading"), tile)->property("text").toString(),
+                 webSite().weatherPage().toString());
+        QCOMPARE(webSite().server().requestCount(QStringLiteral("/weather")), 0);
+        QCOMPARE(view->property("currentAddress").toUrl(), QUrl());
+        QVERIFY(!find(QStringLiteral("webTileBrowserButton"), tile)->property("visible").toBool());
+        shoot(QStringLiteral("dashboard-web-tile-asks"));
+
+        tap(tile);
         QTRY_COMPARE_WITH_TIMEOUT(loadState(view), QStringLiteral("loaded"), 30000);
         QVERIFY(view->property("visible").toBool());
         QCOMPARE(view->property("currentAddress").toUrl(), webSite().weatherPage());
@@ -184,8 +218,8 @@ private slots:
     void aPageIsNotFollowedToAnAddressThatIsNoWebPage()
     {
         const QUrl leaving = webSite().server().url(leavingPath);
-        QQuickItem *tile = nullptr;
-        QTRY_VERIFY((tile = webTile(leaving)));
+        QQuickItem *tile = allowedWebTile(leaving);
+        QVERIFY(tile);
         QObject *view = find(QStringLiteral("webTilePage"), tile);
         QVERIFY(view);
         QTRY_COMPARE_WITH_TIMEOUT(loadState(view), QStringLiteral("refused"), 30000);
@@ -197,8 +231,8 @@ private slots:
 
     void aPageThatCannotBeLoadedIsSaidInWords()
     {
-        QQuickItem *tile = nullptr;
-        QTRY_VERIFY((tile = webTile(m_unreachable)));
+        QQuickItem *tile = allowedWebTile(m_unreachable);
+        QVERIFY(tile);
         QObject *view = find(QStringLiteral("webTilePage"), tile);
         QVERIFY(view);
         QTRY_COMPARE_WITH_TIMEOUT(loadState(view), QStringLiteral("failed"), 30000);
@@ -224,6 +258,12 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(loadState(view), QStringLiteral("loaded"), 30000);
         QCOMPARE(view->property("currentAddress").toUrl(), webSite().signInPage());
         QCOMPARE(webSite().server().requestCount(QStringLiteral("/authorize")), authorizations + 1);
+        // The page's host is shown above it, with a warning: it is plain http.
+        QObject *address = find(QStringLiteral("pairingSignInAddress"));
+        QVERIFY(address);
+        QVERIFY(address->property("visible").toBool());
+        QCOMPARE(address->property("text").toString(),
+                 QStringLiteral("Sign-in page at 127.0.0.1, not encrypted: what you type here can be read on the network."));
         shoot(QStringLiteral("pairing-oauth-sign-in"));
         resize(400, 760);
         shoot(QStringLiteral("pairing-oauth-sign-in-narrow"));
@@ -272,6 +312,29 @@ private slots:
         signIn();
         QTRY_VERIFY_WITH_TIMEOUT(!homeThing(QStringLiteral("Weather again")).isEmpty(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 20000);
+    }
+
+    // A sign-in page that goes on to a completion address of another host
+    // than the end the sign-in names does not end it: the address, which
+    // would carry the code, never reaches the server.
+    void aSignInEndsOnlyWhereItSaysItEnds()
+    {
+        const int confirmations = server().requestCount(QStringLiteral("Integrations.ConfirmPairing"));
+        QUrl signIn = webSite().server().url(strayingSignInPath);
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("redirect_uri"),
+                           QUrl(webSite().signedIn().toString(QUrl::RemoveQuery)).toString(QUrl::FullyEncoded));
+        signIn.setQuery(query);
+        signInNextAt(signIn.toString());
+        sendByHand(QStringLiteral("weather"), QStringLiteral("sampleWeatherService"), QStringLiteral("Weather"));
+        waitForPairing();
+        QObject *view = find(QStringLiteral("pairingSignIn"));
+        QVERIFY(view);
+        QTRY_COMPARE_WITH_TIMEOUT(loadState(view), QStringLiteral("failed"), 30000);
+        QCOMPARE(webSite().server().requestCount(strayingSignInPath), 1);
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("Integrations.ConfirmPairing")), confirmations);
+        click(find(QStringLiteral("pairingCancel")));
     }
 
     // A sign-in address that is no web page is not loaded in the dialog.

@@ -1,5 +1,7 @@
 #include "demowebsite.h"
 
+#include <QUrlQuery>
+
 namespace {
 
 // Plain pages that read well in a small tile and in a dialog, light or dark.
@@ -42,6 +44,17 @@ DemoWebSite::DemoWebSite()
     m_server.setPage(QStringLiteral("/weather"), weather);
     m_server.setPage(QStringLiteral("/authorize"), signIn);
     m_server.setRedirect(signInPath(), signedIn());
+}
+
+QUrl DemoWebSite::signInPage() const
+{
+    QUrl page = m_server.url(QStringLiteral("/authorize"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("client"), QStringLiteral("zintu"));
+    query.addQueryItem(QStringLiteral("redirect_uri"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(signedIn().toString(QUrl::RemoveQuery))));
+    page.setQuery(query);
+    return page;
 }
 
 QUrl DemoWebSite::signedIn() const

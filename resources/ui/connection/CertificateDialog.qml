@@ -12,6 +12,11 @@ ModalDialog {
     id: dialog
 
     property string serverUuid: ""
+    // The server the certificate is to be trusted as, as this device knows
+    // it (empty for an address whose server is not known yet), and the
+    // address that showed the certificate.
+    property string serverName: ""
+    property string address: ""
     property var issuerInfo: ({})
     property var pem: ""
     // No certificate was remembered for this server yet, but a login token
@@ -67,6 +72,30 @@ ModalDialog {
                   : dialog.firstCertificate
                   ? qsTr("This program has signed in to this server before, but has not yet seen its certificate. Compare the fingerprint with the one shown on the server before you trust it: only then is your sign-in sent.")
                   : qsTr("This can happen after the server was reinstalled. It can also mean that someone is listening in. Compare the fingerprint with the one shown on the server before you trust it.")
+        }
+
+        Label {
+            objectName: "certificateServer"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            wrapMode: Text.WrapAnywhere
+            textFormat: Text.PlainText
+            text: dialog.serverName.length > 0 && dialog.address.length > 0
+                  ? qsTr("Server: %1, at %2").arg(dialog.serverName).arg(dialog.address)
+                  : dialog.serverName.length > 0 ? qsTr("Server: %1").arg(dialog.serverName)
+                  : dialog.address.length > 0 ? qsTr("Server at %1").arg(dialog.address)
+                  : ""
+        }
+
+        // The issuer's names read like the server's own unless labelled:
+        // an authority's name, or the server's for a self-signed one.
+        Label {
+            objectName: "certificateIssuerHeading"
+            Layout.fillWidth: true
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            font.bold: true
+            text: qsTr("Issued by (the authority that signed this certificate):")
         }
 
         GridLayout {

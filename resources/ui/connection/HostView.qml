@@ -288,7 +288,10 @@ Item {
                                  .arg(actualVersion).arg(maxVersion))
         }
         function onVerifyConnectionCertificate(serverUuid, issuerInfo, pem) {
+            var known = view.hostCache ? view.hostCache.find(serverUuid) : null
             certificateDialog.serverUuid = serverUuid
+            certificateDialog.serverName = known ? known.name : ""
+            certificateDialog.address = view.triedAddress()
             certificateDialog.issuerInfo = issuerInfo
             certificateDialog.pem = pem
             certificateDialog.firstCertificate = view.client.sessionError === JsonRpcClient.SessionErrorCertificateNotPinned

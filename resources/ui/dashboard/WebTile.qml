@@ -8,12 +8,15 @@ import "../components"
 // "file:" one, say) are never opened; a page that cannot be loaded says so,
 // and a tap tries again. The browser opens the page too, from the tile's
 // button; where the system has no web view, the whole tile opens it there.
+// An address this device's user has not allowed yet (a tile of the
+// dashboard stored on the server) loads nothing until a tap allows it.
 TileContent {
     id: content
     objectName: "webTileContent"
 
     readonly property bool openable: tile ? tile.openable : false
-    readonly property bool inTile: openable && page.available
+    readonly property bool asking: openable && page.available && !tile.allowed
+    readonly property bool inTile: openable && page.available && !asking
     // The page is in view while it loads or once it has.
     readonly property bool pageShown: inTile && (page.loadState === "loading" || page.loadState === "loaded")
     readonly property bool failed: inTile && page.loadState === "failed"
@@ -23,13 +26,16 @@ TileContent {
     iconColor: openable && !failed && !refused ? Style.accentColor : Style.errorColor
     heading: tile ? tile.url.toString() : ""
     detail: !openable ? qsTr("Not a web address; this tile does not open it.")
+          : asking ? qsTr("From the server's dashboard; not loaded yet. Tap to load this page.")
           : failed ? qsTr("The page could not be loaded. Tap to try again.")
           : refused ? qsTr("Not opened: the page went on to an address that is no web page.")
           : inTile ? "" : qsTr("Opens in the browser")
     onClicked: {
         if (!openable)
             return
-        if (!inTile)
+        if (asking)
+            tile.allow()
+        else if (!inTile)
             Qt.openUrlExternally(tile.url)
         else if (failed || refused)
             page.open()

@@ -607,7 +607,9 @@ FocusScope {
                 wizard.finish(-1, null, "")
         }
         onCanceled: wizard.finish(Thing.ThingErrorSetupFailed, null, qsTr("The pairing was canceled."))
-        completesOAuth: function(address) { return wizard.manager ? wizard.manager.completesOAuthPairing(address) : false }
+        completesOAuth: function(address, signInAddress) {
+            return wizard.manager ? wizard.manager.completesOAuthPairing(address, signInAddress) : false
+        }
         opensOAuth: function(address) { return wizard.manager ? wizard.manager.opensOAuthSignIn(address) : false }
     }
 }

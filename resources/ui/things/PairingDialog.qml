@@ -19,8 +19,9 @@ ModalDialog {
     property string setupMethod: ""
     property string displayMessage: ""
     property string oAuthUrl: ""
-    // function(address): whether the address ends the sign-in.
-    property var completesOAuth: function(address) { return false }
+    // function(address, signInAddress): whether the address ends the
+    // sign-in that began at signInAddress.
+    property var completesOAuth: function(address, signInAddress) { return false }
     // function(address): whether the server's sign-in address may be opened.
     property var opensOAuth: function(address) { return false }
 
@@ -36,7 +37,7 @@ ModalDialog {
     property bool waiting: false
     readonly property bool ready: pin ? pinField.text.length > 0
                                 : userAndPassword ? usernameField.text.length > 0 && passwordField.text.length > 0
-                                : oAuth ? !waiting && completesOAuth(signInEnd)
+                                : oAuth ? !waiting && completesOAuth(signInEnd, oAuthUrl)
                                 : true
 
     signal confirmed(string secret, string username)
@@ -164,6 +165,25 @@ ModalDialog {
             onAccepted: dialog.confirm()
         }
 
+        // Whose page the person types into, and whether it travels
+        // encrypted: the view itself shows no address.
+        Label {
+            id: signInAddress
+            objectName: "pairingSignInAddress"
+            readonly property url shown: signIn.currentAddress.toString().length > 0 ? signIn.currentAddress
+                                                                                     : dialog.oAuthUrl
+            readonly property bool encrypted: WebAddresses.isEncrypted(shown)
+            visible: dialog.signInHere && WebAddresses.hostOf(shown).length > 0
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            color: encrypted ? Style.secondaryColor : Style.errorColor
+            font.bold: !encrypted
+            text: encrypted ? qsTr("Sign-in page at %1, encrypted.").arg(WebAddresses.hostOf(shown))
+                            : qsTr("Sign-in page at %1, not encrypted: what you type here can be read on the network.")
+                              .arg(WebAddresses.hostOf(shown))
+        }
+
         WebPageView {
             id: signIn
             objectName: "pairingSignIn"
@@ -178,7 +198,7 @@ ModalDialog {
                                              Math.min(Style.contentWidth,
                                                       (dialog.parent ? dialog.parent.height : 0) - Style.rowHeight * 5))
             address: dialog.opensOAuth(dialog.oAuthUrl) ? dialog.oAuthUrl : ""
-            stopsAt: dialog.completesOAuth
+            stopsAt: function(address) { return dialog.completesOAuth(address, dialog.oAuthUrl) }
             onStopped: function(address) {
                 endAddress = address.toString()
                 dialog.confirm()

@@ -289,6 +289,42 @@ private slots:
         QCOMPARE(model.toJson(), url.isEmpty() ? QByteArray("[{\"type\":\"webview\",\"url\":\"\"}]") : json);
     }
 
+    // A tile from the stored dashboard loads only once its address was
+    // allowed on this device, as one the user added does at once; every
+    // tile of that address learns it, also after a new start.
+    void aWebTileLoadsOnlyAnAddressTheUserAllowed()
+    {
+        DashboardModel model;
+        model.loadFromJson("[{\"type\":\"webview\",\"url\":\"http://127.0.0.1:8123/asked\"},"
+                           "{\"type\":\"webview\",\"url\":\"http://127.0.0.1:8123/asked\"},"
+                           "{\"type\":\"webview\",\"url\":\"https://example.com/asked\"}]");
+        auto *first = qobject_cast<DashboardWebViewItem *>(model.get(0));
+        auto *second = qobject_cast<DashboardWebViewItem *>(model.get(1));
+        auto *other = qobject_cast<DashboardWebViewItem *>(model.get(2));
+        QVERIFY(!first->allowed());
+        QVERIFY(!other->allowed());
+        QSignalSpy learnt(second, &DashboardWebViewItem::allowedChanged);
+
+        first->allow();
+        QVERIFY(first->allowed());
+        QVERIFY(second->allowed());
+        QCOMPARE(learnt.count(), 1);
+        QVERIFY(!other->allowed());
+        // Storing the dashboard again keeps it as the server has it.
+        QVERIFY(!model.toJson().contains("allowed"));
+
+        model.addWebViewItem(QUrl(QStringLiteral("example.com/asked")), 1, 1, false);
+        QVERIFY(other->allowed());
+
+        DashboardModel later;
+        later.loadFromJson("[{\"type\":\"webview\",\"url\":\"http://127.0.0.1:8123/asked\"},"
+                           "{\"type\":\"webview\",\"url\":\"file:///etc/passwd\"}]");
+        QVERIFY(qobject_cast<DashboardWebViewItem *>(later.get(0))->allowed());
+        // An address that is no web page is never allowed.
+        qobject_cast<DashboardWebViewItem *>(later.get(1))->allow();
+        QVERIFY(!qobject_cast<DashboardWebViewItem *>(later.get(1))->allowed());
+    }
+
     void deeplyNestedFoldersStopLoading()
     {
         QByteArray json = "[]";

@@ -36,6 +36,27 @@ private slots:
         QFETCH(bool, webPage);
         QCOMPARE(WebAddresses::isWebPage(QUrl(address)), webPage);
     }
+
+    void theHostAndWhetherItIsEncryptedAreShown_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("encrypted");
+        QTest::newRow("https") << "https://auth.example.org/authorize?client=1" << "auth.example.org" << true;
+        QTest::newRow("http on a port") << "http://127.0.0.1:8080/authorize" << "127.0.0.1" << false;
+        QTest::newRow("user info is not the host") << "https://auth.example.org@evil.example.net/" << "evil.example.net"
+                                                   << true;
+        QTest::newRow("no web page") << "file:///etc/passwd" << "" << false;
+    }
+
+    void theHostAndWhetherItIsEncryptedAreShown()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, host);
+        QFETCH(bool, encrypted);
+        QCOMPARE(WebAddresses::hostOf(QUrl(address)), host);
+        QCOMPARE(WebAddresses::isEncrypted(QUrl(address)), encrypted);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWebAddresses)

@@ -407,29 +407,50 @@ private slots:
         QCOMPARE(paired.first().at(3).toString(), QString("SetupMethodJustAdd"));
     }
 
-    void onlyASecureLoopbackOrCompletionAddressEndsOAuth_data()
+    void onlyTheNamedOrAKnownEndAddressEndsOAuth_data()
     {
         QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("signIn");
         QTest::addColumn<bool>("completes");
-        QTest::newRow("loopback") << "https://127.0.0.1/?code=1" << true;
-        QTest::newRow("loopback with port") << "https://127.0.0.1:8888/done?code=1" << true;
-        QTest::newRow("completion path") << "https://auth.example.org/device-complete?code=1" << true;
-        QTest::newRow("completion path, deeper") << "https://auth.example.org/a/device-complete/b" << true;
-        QTest::newRow("host that begins like loopback") << "https://127.0.0.1.example.org/" << false;
-        QTest::newRow("plain loopback") << "http://127.0.0.1/?code=1" << false;
-        QTest::newRow("completion in the query") << "https://evil.example.org/?next=device-complete" << false;
-        QTest::newRow("completion in the fragment") << "https://evil.example.org/#device-complete" << false;
-        QTest::newRow("plain completion path") << "http://auth.example.org/device-complete" << false;
-        QTest::newRow("user info before loopback") << "https://127.0.0.1@evil.example.org/" << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("no address") << "not an address" << false;
+        const QString unnamed = QStringLiteral("https://auth.example.org/authorize?client=1");
+        QTest::newRow("loopback") << "https://127.0.0.1/?code=1" << unnamed << true;
+        QTest::newRow("loopback with port") << "https://127.0.0.1:8888/done?code=1" << unnamed << true;
+        QTest::newRow("completion path") << "https://auth.example.org/device-complete?code=1" << unnamed << true;
+        QTest::newRow("completion path, deeper") << "https://auth.example.org/a/device-complete/b" << unnamed << true;
+        QTest::newRow("host that begins like loopback") << "https://127.0.0.1.example.org/" << unnamed << false;
+        QTest::newRow("plain loopback") << "http://127.0.0.1/?code=1" << unnamed << false;
+        QTest::newRow("completion in the query") << "https://evil.example.org/?next=device-complete" << unnamed << false;
+        QTest::newRow("completion in the fragment") << "https://evil.example.org/#device-complete" << unnamed << false;
+        QTest::newRow("plain completion path") << "http://auth.example.org/device-complete" << unnamed << false;
+        QTest::newRow("user info before loopback") << "https://127.0.0.1@evil.example.org/" << unnamed << false;
+        QTest::newRow("empty") << "" << unnamed << false;
+        QTest::newRow("no address") << "not an address" << unnamed << false;
+
+        const QString named = QStringLiteral(
+                "https://auth.example.org/authorize?client=1&redirect_uri=https%3A%2F%2Fhome.example.net%2Fdevice-complete");
+        QTest::newRow("named end") << "https://home.example.net/device-complete?code=1" << named << true;
+        QTest::newRow("named end, default port written") << "https://home.example.net:443/device-complete?code=1"
+                                                          << named << true;
+        QTest::newRow("completion path elsewhere") << "https://elsewhere.example/x/device-complete?code=1" << named
+                                                   << false;
+        QTest::newRow("completion path on another port") << "https://home.example.net:8443/device-complete?code=1"
+                                                         << named << false;
+        QTest::newRow("named end, plain") << "http://home.example.net/device-complete?code=1" << named << false;
+        QTest::newRow("named end, deeper") << "https://home.example.net/device-complete/more?code=1" << named << false;
+        QTest::newRow("loopback when another end is named") << "https://127.0.0.1/?code=1" << named << false;
+        const QString loopback = QStringLiteral("https://auth.example.org/authorize?redirect_uri=http://127.0.0.1:8888");
+        QTest::newRow("named loopback end") << "http://127.0.0.1:8888/?code=1" << loopback << true;
+        QTest::newRow("named end that is no web page") << "zintu://done?code=1"
+                                                       << "https://auth.example.org/authorize?redirect_uri=zintu://done"
+                                                       << false;
     }
 
-    void onlyASecureLoopbackOrCompletionAddressEndsOAuth()
+    void onlyTheNamedOrAKnownEndAddressEndsOAuth()
     {
         QFETCH(QString, address);
+        QFETCH(QString, signIn);
         QFETCH(bool, completes);
-        QCOMPARE(ThingManager::completesOAuthPairing(address), completes);
+        QCOMPARE(ThingManager::completesOAuthPairing(address, signIn), completes);
     }
 
     void onlyAWebPageIsOpenedForSignIn_data()
