@@ -115,13 +115,18 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("pairingOAuthRefused"))->property("visible").toBool());
         QVERIFY(!confirm->property("enabled").toBool());
         shoot(QStringLiteral("pairing-oauth"));
+        // A secure loopback address, but not the end the sign-in names.
         set(QStringLiteral("pairingOAuthAddress"), "text", TestThingSetup::oAuthDoneUrl);
+        QTRY_VERIFY(find(QStringLiteral("pairingOAuthRefused"))->property("visible").toBool());
+        QVERIFY(!confirm->property("enabled").toBool());
+        const QString end = home().webSite().signedIn().toString();
+        set(QStringLiteral("pairingOAuthAddress"), "text", end);
         QTRY_VERIFY(confirm->property("enabled").toBool());
         click(confirm);
         QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("thingPage")), 10000);
         QCOMPARE(server().lastRequest(QStringLiteral("Integrations.ConfirmPairing"))
                          .params.value(QStringLiteral("secret")).toString(),
-                 TestThingSetup::oAuthDoneUrl);
+                 end);
     }
 
     void aSignInAddressThatIsNoWebPageIsNotOpened()
