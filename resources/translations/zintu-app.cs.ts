@@ -654,6 +654,10 @@
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Resume charging</source>
+        <translation>Obnovit nabíjení</translation>
+    </message>
 </context>
 <context>
     <name>ChargerPanel</name>
@@ -2085,6 +2089,22 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Stop charging?</source>
+        <translation>Zastavit nabíjení?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charger(s) will stop charging now. Each charges again once switched on.</source>
+        <translation>
+            <numerusform>%n nabíječka nyní přestane nabíjet. Znovu nabíjí, jakmile se zapne.</numerusform>
+            <numerusform>%n nabíječky nyní přestanou nabíjet. Každá znovu nabíjí, jakmile se zapne.</numerusform>
+            <numerusform>%n nabíječek nyní přestane nabíjet. Každá znovu nabíjí, jakmile se zapne.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop charging</source>
+        <translation>Zastavit nabíjení</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +5746,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Event value</source>
         <translation>Hodnota události</translation>
+    </message>
+</context>
+<context>
+    <name>RulePartRow</name>
+    <message>
+        <source>Change</source>
+        <translation>Změnit</translation>
     </message>
 </context>
 <context>

@@ -653,6 +653,10 @@
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Resume charging</source>
+        <translation>Laden fortsetzen</translation>
+    </message>
 </context>
 <context>
     <name>ChargerPanel</name>
@@ -2080,6 +2084,21 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Stop charging?</source>
+        <translation>Laden beenden?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charger(s) will stop charging now. Each charges again once switched on.</source>
+        <translation>
+            <numerusform>%n Wallbox beendet jetzt das Laden. Sie lädt wieder, sobald sie eingeschaltet wird.</numerusform>
+            <numerusform>%n Wallboxen beenden jetzt das Laden. Jede lädt wieder, sobald sie eingeschaltet wird.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop charging</source>
+        <translation>Laden beenden</translation>
     </message>
 </context>
 <context>
@@ -5714,6 +5733,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Event value</source>
         <translation>Ereigniswert</translation>
+    </message>
+</context>
+<context>
+    <name>RulePartRow</name>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,16 @@
     </message>
 </context>
 <context>
+    <name>InterfacePage</name>
+    <message numerus="yes">
+        <source>%n charger(s) will stop charging now. Each charges again once switched on.</source>
+        <translation>
+            <numerusform>%n charger will stop charging now. It charges again once switched on.</numerusform>
+            <numerusform>%n chargers will stop charging now. Each charges again once switched on.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ModbusRtuTexts</name>
     <message numerus="yes">
         <source>%n data bit(s)</source>

@@ -653,6 +653,10 @@
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Resume charging</source>
+        <translation>Riprendi la ricarica</translation>
+    </message>
 </context>
 <context>
     <name>ChargerPanel</name>
@@ -2080,6 +2084,21 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Stop charging?</source>
+        <translation>Interrompere la ricarica?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charger(s) will stop charging now. Each charges again once switched on.</source>
+        <translation>
+            <numerusform>%n stazione di ricarica interromperà ora la ricarica. Ricaricherà di nuovo una volta accesa.</numerusform>
+            <numerusform>%n stazioni di ricarica interromperanno ora la ricarica. Ognuna ricaricherà di nuovo una volta accesa.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop charging</source>
+        <translation>Interrompi ricarica</translation>
     </message>
 </context>
 <context>
@@ -5714,6 +5733,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Event value</source>
         <translation>Valore dell&apos;evento</translation>
+    </message>
+</context>
+<context>
+    <name>RulePartRow</name>
+    <message>
+        <source>Change</source>
+        <translation>Modifica</translation>
     </message>
 </context>
 <context>

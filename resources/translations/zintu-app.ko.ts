@@ -652,6 +652,10 @@
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Resume charging</source>
+        <translation>충전 재개</translation>
+    </message>
 </context>
 <context>
     <name>ChargerPanel</name>
@@ -2075,6 +2079,20 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Stop charging?</source>
+        <translation>충전을 중지할까요?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charger(s) will stop charging now. Each charges again once switched on.</source>
+        <translation>
+            <numerusform>충전기 %n대가 지금 충전을 중지합니다. 다시 켜면 각각 다시 충전합니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop charging</source>
+        <translation>충전 중지</translation>
     </message>
 </context>
 <context>
@@ -5702,6 +5720,13 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Event value</source>
         <translation>이벤트 값</translation>
+    </message>
+</context>
+<context>
+    <name>RulePartRow</name>
+    <message>
+        <source>Change</source>
+        <translation>변경</translation>
     </message>
 </context>
 <context>

@@ -653,6 +653,10 @@
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Resume charging</source>
+        <translation>Laden hervatten</translation>
+    </message>
 </context>
 <context>
     <name>ChargerPanel</name>
@@ -2080,6 +2084,21 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Stop charging?</source>
+        <translation>Laden stoppen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charger(s) will stop charging now. Each charges again once switched on.</source>
+        <translation>
+            <numerusform>%n laadpaal stopt nu met laden. Hij laadt weer zodra hij wordt ingeschakeld.</numerusform>
+            <numerusform>%n laadpalen stoppen nu met laden. Elke laadpaal laadt weer zodra hij wordt ingeschakeld.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop charging</source>
+        <translation>Laden stoppen</translation>
     </message>
 </context>
 <context>
@@ -5714,6 +5733,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Event value</source>
         <translation>Waarde van de gebeurtenis</translation>
+    </message>
+</context>
+<context>
+    <name>RulePartRow</name>
+    <message>
+        <source>Change</source>
+        <translation>Wijzigen</translation>
     </message>
 </context>
 <context>

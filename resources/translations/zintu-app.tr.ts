@@ -652,6 +652,10 @@
         <source>%1 %</source>
         <translation>%%1</translation>
     </message>
+    <message>
+        <source>Resume charging</source>
+        <translation>Şarja devam et</translation>
+    </message>
 </context>
 <context>
     <name>ChargerPanel</name>
@@ -2075,6 +2079,20 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>%1 %</source>
         <translation>%%1</translation>
+    </message>
+    <message>
+        <source>Stop charging?</source>
+        <translation>Şarj durdurulsun mu?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charger(s) will stop charging now. Each charges again once switched on.</source>
+        <translation>
+            <numerusform>%n şarj cihazı şimdi şarjı durduracak. Açıldığında yeniden şarj eder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop charging</source>
+        <translation>Şarjı durdur</translation>
     </message>
 </context>
 <context>
@@ -5702,6 +5720,13 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Event value</source>
         <translation>Olay değeri</translation>
+    </message>
+</context>
+<context>
+    <name>RulePartRow</name>
+    <message>
+        <source>Change</source>
+        <translation>Değiştir</translation>
     </message>
 </context>
 <context>

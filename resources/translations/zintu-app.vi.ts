@@ -652,6 +652,10 @@
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>Resume charging</source>
+        <translation>Tiếp tục sạc</translation>
+    </message>
 </context>
 <context>
     <name>ChargerPanel</name>
@@ -2075,6 +2079,20 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Stop charging?</source>
+        <translation>Dừng sạc?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n charger(s) will stop charging now. Each charges again once switched on.</source>
+        <translation>
+            <numerusform>%n bộ sạc sẽ dừng sạc ngay bây giờ. Mỗi bộ sạc sẽ sạc lại khi được bật.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stop charging</source>
+        <translation>Dừng sạc</translation>
     </message>
 </context>
 <context>
@@ -5702,6 +5720,13 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Event value</source>
         <translation>Giá trị sự kiện</translation>
+    </message>
+</context>
+<context>
+    <name>RulePartRow</name>
+    <message>
+        <source>Change</source>
+        <translation>Thay đổi</translation>
     </message>
 </context>
 <context>

@@ -378,29 +378,56 @@ private slots:
         QCOMPARE(lastSentConfiguration().value(QStringLiteral("targetPercentage")).toInt(), settled - 15);
     }
 
-    // Stopping asks the charger to stop (it cuts nothing that stays) and
-    // the answer shows under the button.
-    void stoppingFromTheCard()
+    // Stopping asks the charger to stop (it cuts nothing that stays), and
+    // the card switches it on again; the answers float with the card's
+    // others and go once the charger does something else.
+    void stoppingAndResumingFromTheCard()
     {
         QQuickItem *carport = cardOf(QStringLiteral("Carport wallbox"));
         QVERIFY(carport);
+        QObject *answer = find(QStringLiteral("chargerAnswer"));
+        QVERIFY(answer);
         QObject *stop = find(QStringLiteral("stopChargingButton"), carport);
+        QObject *resume = find(QStringLiteral("resumeChargingButton"), carport);
+        QVERIFY(resume);
         QTRY_VERIFY(stop && stop->property("visible").toBool());
+        QVERIFY(!resume->property("visible").toBool());
         bringIntoView(qobject_cast<QQuickItem *>(stop));
-        const int before = server().requestCount(QStringLiteral("Integrations.ExecuteAction"));
+        int before = server().requestCount(QStringLiteral("Integrations.ExecuteAction"));
         tap(stop);
         QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), before + 1));
-        const QVariantMap params = server().lastRequest(QStringLiteral("Integrations.ExecuteAction")).params;
+        QVariantMap params = server().lastRequest(QStringLiteral("Integrations.ExecuteAction")).params;
         QCOMPARE(QUuid(params.value(QStringLiteral("thingId")).toString()), home().energy().carportWallboxId());
-        const QVariantList values = params.value(QStringLiteral("params")).toList();
+        QVariantList values = params.value(QStringLiteral("params")).toList();
         QCOMPARE(values.count(), 1);
         QCOMPARE(values.first().toMap().value(QStringLiteral("value")).toBool(), false);
-        QTRY_VERIFY(textOf(QStringLiteral("bannerText"), find(QStringLiteral("stopChargingAnswer"), carport))
-                            .startsWith(QStringLiteral("Done")));
+        QTRY_COMPARE(answer->property("text").toString(), QStringLiteral("Done: “Stop charging”."));
         QTRY_COMPARE(textOf(QStringLiteral("chargerStatusText"), carport), QStringLiteral("Charging switched off"));
         QVERIFY(!stop->property("visible").toBool());
+        QTRY_VERIFY(resume->property("visible").toBool());
         bringIntoView(carport);
         shoot(QStringLiteral("charger-stopped"));
+
+        before = server().requestCount(QStringLiteral("Integrations.ExecuteAction"));
+        tap(resume);
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), before + 1));
+        params = server().lastRequest(QStringLiteral("Integrations.ExecuteAction")).params;
+        QCOMPARE(QUuid(params.value(QStringLiteral("thingId")).toString()), home().energy().carportWallboxId());
+        values = params.value(QStringLiteral("params")).toList();
+        QCOMPARE(values.first().toMap().value(QStringLiteral("value")).toBool(), true);
+        QTRY_COMPARE(answer->property("text").toString(), QStringLiteral("Done: “Resume charging”."));
+        QTRY_VERIFY(stop->property("visible").toBool());
+        QVERIFY(!resume->property("visible").toBool());
+        QVERIFY(textOf(QStringLiteral("chargerStatusText"), carport) != QStringLiteral("Charging switched off"));
+
+        // Switched on again elsewhere after a stop: the stop's answer goes.
+        before = server().requestCount(QStringLiteral("Integrations.ExecuteAction"));
+        tap(stop);
+        QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), before + 1));
+        QTRY_COMPARE(answer->property("text").toString(), QStringLiteral("Done: “Stop charging”."));
+        QVERIFY(server().changeState(QStringLiteral("Carport wallbox"), QStringLiteral("power"), true));
+        QTRY_COMPARE(answer->property("text").toString(), QString());
+        QTRY_VERIFY(stop->property("visible").toBool());
     }
 
     // On a wide screen the chargers stand in a centred column, as the

@@ -151,28 +151,32 @@ Frame {
     readonly property ActionType stopAction: thing && thing.thingClass
                                              ? thing.thingClass.actionTypes.findByName("power") : null
 
-    function stopCharging() {
+    // Charging is switched off from here, or by someone else: the card
+    // switches it on again where it was.
+    readonly property bool switchedOff: chargingEnabled !== null && chargingEnabled.value === false
+
+    function switchCharging(on, label) {
         var param = stopAction.paramTypes.findByName("power")
-        stopReplies.send(energy.engine.thingManager.executeAction(thing.id, stopAction.id,
-                                                                  [{"paramTypeId": param.id, "value": false}]),
-                         qsTr("Stop charging"))
+        send(energy.engine.thingManager.executeAction(thing.id, stopAction.id, [{"paramTypeId": param.id, "value": on}]),
+             label)
     }
 
-    RequestTracker {
-        id: stopReplies
-        objectName: "stopChargingReplies"
-    }
+    // An answer is about the state it was given in: once the charger does
+    // something else, it goes.
+    onChargingChanged: if (!replies.busy) replies.clear()
+    onSwitchedOffChanged: if (!replies.busy) replies.clear()
+
     Connections {
         target: card.energy && card.energy.engine ? card.energy.engine.thingManager : null
         function onExecuteActionReply(commandId, thingError, displayMessage) {
-            if (!stopReplies.isPending(commandId))
+            if (!card.replies.isPending(commandId))
                 return
             if (thingError === Thing.ThingErrorNoError)
-                stopReplies.done(commandId)
+                card.replies.done(commandId)
             else if (thingError < 0)
-                stopReplies.lost(commandId)
+                card.replies.lost(commandId)
             else
-                stopReplies.refused(commandId, formatter.thingErrorText(thingError, displayMessage))
+                card.replies.refused(commandId, formatter.thingErrorText(thingError, displayMessage))
         }
     }
 
@@ -275,18 +279,26 @@ Frame {
             }
         }
         // Stopping cuts nothing that stays: the next plug-in, or switching
-        // the charger on, charges again. So it asks nothing first.
-        Button {
-            objectName: "stopChargingButton"
-            visible: card.charging && card.stopAction !== null
-            text: qsTr("Stop charging")
-            enabled: !stopReplies.busy
-            onClicked: card.stopCharging()
-        }
-        Banner {
-            objectName: "stopChargingAnswer"
+        // the charger on, charges again. So it asks nothing first. Both
+        // answers float over the page's foot with the card's others.
+        RowLayout {
             Layout.fillWidth: true
-            tracker: stopReplies
+            visible: card.stopAction !== null && (card.charging || card.switchedOff)
+            spacing: Style.spacingMedium
+            Button {
+                objectName: "stopChargingButton"
+                visible: card.charging
+                text: qsTr("Stop charging")
+                enabled: !card.replies.busy
+                onClicked: card.switchCharging(false, text)
+            }
+            Button {
+                objectName: "resumeChargingButton"
+                visible: card.switchedOff
+                text: qsTr("Resume charging")
+                enabled: !card.replies.busy
+                onClicked: card.switchCharging(true, text)
+            }
         }
 
         Label {

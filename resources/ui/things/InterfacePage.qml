@@ -15,6 +15,11 @@ FocusScope {
     property Engine engine: null
     property StackView stack: null
     property string interfaceName: ""
+    // Which things are listed; the things of no category have no interface
+    // of their own and are those that implement none of the categories.
+    property var shownInterfaces: [interfaceName]
+    property var hiddenInterfaces: []
+    property string nameFilter: ""
     readonly property string title: formatter.groupName(interfaceName)
     readonly property Things things: engine ? engine.thingManager.things : null
     // Kept in place after a reconnect, with the thing pages opened from it:
@@ -30,7 +35,9 @@ FocusScope {
         id: interfaceThings
         objectName: "interfaceThings"
         engine: page.engine
-        shownInterfaces: [page.interfaceName]
+        shownInterfaces: page.shownInterfaces
+        hiddenInterfaces: page.hiddenInterfaces
+        nameFilter: page.nameFilter
     }
 
     // Lights are switched and dimmed together: the dimmable light's actions
@@ -69,6 +76,33 @@ FocusScope {
             page.failure = thingError === Thing.ThingErrorNoError ? ""
                          : formatter.thingErrorText(thingError, displayMessage)
         }
+    }
+
+    // Switching chargers off stops every charge among them at once: that is
+    // asked first, with how many it stops.
+    readonly property bool chargers: interfaceName === "chargers" || interfaceName === "evcharger"
+    ThingsProxy {
+        id: switchedOnThings
+        objectName: "switchedOnThings"
+        engine: page.engine
+        parentProxy: interfaceThings
+        stateFilter: ({"power": true})
+    }
+
+    function switchPower(on) {
+        if (on || !chargers) {
+            act("power", "power", on)
+            return
+        }
+        stopChargingDialog.ask(qsTr("Stop charging?"),
+                               qsTr("%n charger(s) will stop charging now. Each charges again once switched on.", "",
+                                    switchedOnThings.count),
+                               qsTr("Stop charging"), function() { page.act("power", "power", false) })
+    }
+
+    ConfirmationDialog {
+        id: stopChargingDialog
+        objectName: "stopChargingDialog"
     }
 
     function act(actionName, paramName, value) {
@@ -111,7 +145,7 @@ FocusScope {
                         // The members' states set it again, also when the
                         // action fails.
                         onToggled: {
-                            page.act("power", "power", checked)
+                            page.switchPower(checked)
                             checked = Qt.binding(function() { return page.anyOn })
                         }
                     }
@@ -176,15 +210,32 @@ FocusScope {
             model: interfaceThings
             ScrollBar.vertical: ScrollBar {}
             readonly property int summaryCount: width < 520 ? 1 : width < 760 ? 2 : 3
+            // One stop for Tab, as the things list: the arrows move through
+            // the things and Enter opens one.
+            activeFocusOnTab: true
+            keyNavigationWraps: false
+            onActiveFocusChanged: if (activeFocus && currentIndex < 0 && count > 0) currentIndex = 0
+            Keys.onReturnPressed: if (currentItem) page.openThing(currentItem.thing)
+            Keys.onEnterPressed: if (currentItem) page.openThing(currentItem.thing)
 
             delegate: ThingRow {
                 objectName: "interfaceThingRow_" + model.name
                 width: interfaceList.width
                 thing: page.things ? page.things.getThing(model.id) : null
                 summaryCount: interfaceList.summaryCount
-                onClicked: page.stack.push(thingPageComponent, {"thing": thing, "engine": page.engine})
+                focusPolicy: Qt.NoFocus
+                highlighted: interfaceList.activeFocus && ListView.isCurrentItem
+                onClicked: {
+                    interfaceList.currentIndex = index
+                    page.openThing(thing)
+                }
             }
         }
+    }
+
+    function openThing(thing) {
+        if (thing)
+            page.stack.push(thingPageComponent, {"thing": thing, "engine": page.engine})
     }
 
     Component {

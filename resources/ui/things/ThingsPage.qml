@@ -38,9 +38,11 @@ FocusScope {
                                        "electricvehicle", "smartmeter", "energymeter",
                                        "powersocket", "shutter", "media", "button", "weather", "gateway"]
 
+    // The tiles are those of the things that the search leaves.
     ThingsProxy {
         id: allThings
         engine: page.engine
+        nameFilter: searchField.text
     }
 
     InterfacesModel {
@@ -79,9 +81,16 @@ FocusScope {
         }
     }
 
+    // The page lists what the tile counted: the same kinds, and the things
+    // the search leaves.
     function openCategory(name) {
-        page.stack.push(pageComponent("InterfacePage.qml"), {"interfaceName": name, "engine": page.engine, "stack": page.stack})
+        page.stack.push(pageComponent("InterfacePage.qml"),
+                        {"interfaceName": name, "engine": page.engine, "stack": page.stack,
+                         "shownInterfaces": categoryShown(name), "hiddenInterfaces": categoryHidden(name),
+                         "nameFilter": searchField.text})
     }
+    function categoryShown(name) { return name === "uncategorized" ? [] : [name] }
+    function categoryHidden(name) { return name === "uncategorized" ? page.categories : [] }
 
     readonly property bool filtered: searchField.text.trim().length > 0 || batteryFilter.checked
                                      || disconnectedFilter.checked || setupFailedFilter.checked || updatesFilter.checked
@@ -178,6 +187,7 @@ FocusScope {
                     id: tile
                     objectName: "categoryTile_" + model.name
                     required property var model
+                    readonly property int thingCount: categoryThings.count
                     width: 150
                     height: Style.rowHeight
                     focusPolicy: Qt.TabFocus
@@ -185,13 +195,17 @@ FocusScope {
                         radius: Style.radiusLarge
                         color: tile.down ? Style.accentColor : "transparent"
                         border.width: 1
-                        border.color: tile.visualFocus ? Style.accentColor : Style.secondaryColor
+                        border.color: Style.secondaryColor
+                    }
+                    FocusRing {
+                        radius: Style.radiusLarge
                     }
                     ThingsProxy {
                         id: categoryThings
                         engine: page.engine
-                        shownInterfaces: tile.model.name === "uncategorized" ? [] : [tile.model.name]
-                        hiddenInterfaces: tile.model.name === "uncategorized" ? page.categories : []
+                        shownInterfaces: page.categoryShown(tile.model.name)
+                        hiddenInterfaces: page.categoryHidden(tile.model.name)
+                        nameFilter: searchField.text
                     }
                     contentItem: ColumnLayout {
                         spacing: 0
@@ -204,12 +218,14 @@ FocusScope {
                         }
                         Label {
                             objectName: "categoryCount"
-                            text: qsTr("%n thing(s)", "", categoryThings.count)
+                            text: qsTr("%n thing(s)", "", tile.thingCount)
                             color: Style.secondaryColor
                             font.pixelSize: Style.fontSizeSmall
                         }
                     }
                     onClicked: page.openCategory(tile.model.name)
+                    Keys.onReturnPressed: page.openCategory(tile.model.name)
+                    Keys.onEnterPressed: page.openCategory(tile.model.name)
                 }
             }
         }
@@ -261,6 +277,8 @@ FocusScope {
             // name nor a caption is cut.
             readonly property int summaryCount: width < 520 ? 1 : width < 760 ? 2 : 3
             ScrollBar.vertical: ScrollBar {}
+            // The last row scrolls clear of the floating Add thing button.
+            bottomMargin: addThingButton.height + 2 * Style.spacingLarge
 
             section.property: "baseInterface"
             section.delegate: SectionLabel {
@@ -301,6 +319,7 @@ FocusScope {
 
     // A new thing is set up in a wizard on the section's stack.
     Button {
+        id: addThingButton
         objectName: "addThingButton"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
