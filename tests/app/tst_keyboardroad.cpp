@@ -59,6 +59,13 @@ private:
         }
     }
 
+    // Whether the focus ring of the object of that name shows.
+    bool ringShownOn(const QString &name)
+    {
+        QObject *ring = find(QStringLiteral("focusRing"), find(name));
+        return ring && ring->property("visible").toBool();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -77,6 +84,7 @@ private slots:
         // The servers page behind asks for the focus as it loads; the
         // policy keeps it, on its one button.
         QTRY_VERIFY(focusIsIn(QStringLiteral("privacyPolicyAcceptButton")));
+        QVERIFY(ringShownOn(QStringLiteral("privacyPolicyAcceptButton")));
         tabStaysIn(QStringLiteral("privacyPolicyDialog"));
         shoot(QStringLiteral("privacy-policy-keys"));
         key(Qt::Key_Return);
@@ -240,6 +248,62 @@ private slots:
         QTRY_COMPARE(list->property("count").toInt(), 7);
         QCOMPARE(find(QStringLiteral("thingSearch"))->property("text").toString(), QString());
         QCOMPARE(page(), QStringLiteral("main"));
+    }
+
+    // The quick filters and the category tiles are reached by Tab, each
+    // with its ring, and a category's things by Tab and the arrows.
+    void aThingOfACategoryIsReachedByKeys()
+    {
+        tabTo(QStringLiteral("filterDisconnected"));
+        QVERIFY(ringShownOn(QStringLiteral("filterDisconnected")));
+        tabTo(QStringLiteral("categoryTile_light"));
+        QVERIFY(ringShownOn(QStringLiteral("categoryTile_light")));
+        QVERIFY(!ringShownOn(QStringLiteral("filterDisconnected")));
+        shoot(QStringLiteral("category-tile-focus"));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(topPageIs(QStringLiteral("interfacePage")));
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+        tabTo(QStringLiteral("interfaceThingsList"));
+        QObject *list = find(QStringLiteral("interfaceThingsList"));
+        QTRY_COMPARE(list->property("currentIndex").toInt(), 0);
+        key(Qt::Key_Down);
+        QCOMPARE(list->property("currentIndex").toInt(), 0);
+        auto *row = list->property("currentItem").value<QObject *>();
+        QVERIFY(row);
+        QVERIFY(row->property("highlighted").toBool());
+        QCOMPARE(row->objectName(), QStringLiteral("interfaceThingRow_") + light);
+        key(Qt::Key_Return);
+        QTRY_VERIFY(topPageIs(QStringLiteral("thingPage")));
+        QTRY_COMPARE(topPage()->property("title").toString(), light);
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+        key(Qt::Key_Escape);
+        QTRY_VERIFY(topPageIs(QStringLiteral("interfacePage")));
+        key(Qt::Key_Escape);
+        QTRY_COMPARE(thingsStack()->property("depth").toInt(), 1);
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+    }
+
+    // The section tabs take Enter as they take Space.
+    void enterPressesASectionTab_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterPressesASectionTab()
+    {
+        QFETCH(int, key);
+        QObject *tabs = find(QStringLiteral("sectionTabs"));
+        QVERIFY(tabs);
+        QCOMPARE(tabs->property("currentIndex").toInt(), 0);
+        tabTo(QStringLiteral("chargersTab"));
+        QVERIFY(ringShownOn(QStringLiteral("chargersTab")));
+        this->key(key);
+        QTRY_COMPARE(tabs->property("currentIndex").toInt(), 1);
+        tabTo(QStringLiteral("thingsTab"));
+        this->key(key);
+        QTRY_COMPARE(tabs->property("currentIndex").toInt(), 0);
     }
 
     void theKnownServersAreReachedByKeys()

@@ -106,6 +106,54 @@ private slots:
         backToThings();
     }
 
+    // The quick filters' outlines go round their words, and the list
+    // scrolls its last row clear of the floating Add thing button.
+    void theChipsHoldTheirWordsAndTheLastRowShows_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("phone") << 400;
+        QTest::newRow("desktop") << 1280;
+    }
+
+    void theChipsHoldTheirWordsAndTheLastRowShows()
+    {
+        QFETCH(int, width);
+        resize(width, 600);
+        auto *filters = qobject_cast<QQuickItem *>(find(QStringLiteral("quickFilters")));
+        QVERIFY(filters);
+        const QList<QQuickItem *> chips = namedDescendants(filters, QStringLiteral("filter"));
+        QCOMPARE(chips.size(), 4);
+        for (QQuickItem *chip : chips) {
+            auto *outline = chip->property("background").value<QQuickItem *>();
+            auto *words = chip->property("contentItem").value<QQuickItem *>();
+            QVERIFY(outline && words);
+            const QRectF text = sceneRect(words);
+            const QRectF drawn = sceneRect(outline);
+            QVERIFY2(drawn.top() <= text.top() && drawn.bottom() >= text.bottom(), qPrintable(chip->objectName()));
+        }
+
+        QObject *list = find(QStringLiteral("thingsList"));
+        // Scrolled as far as it goes, as a flick to the end does.
+        const qreal end = list->property("originY").toReal() + list->property("contentHeight").toReal()
+                + list->property("bottomMargin").toReal() - list->property("height").toReal();
+        QVERIFY(list->setProperty("contentY", end));
+        QList<QQuickItem *> rows;
+        QTRY_VERIFY(!(rows = thingRows()).isEmpty());
+        QQuickItem *last = rows.first();
+        for (QQuickItem *row : qAsConst(rows)) {
+            if (sceneRect(row).top() > sceneRect(last).top())
+                last = row;
+        }
+        auto *button = qobject_cast<QQuickItem *>(find(QStringLiteral("addThingButton")));
+        QVERIFY(button);
+        const QList<QQuickItem *> values = namedDescendants(last, QStringLiteral("summaryValue_"));
+        QVERIFY(!values.isEmpty());
+        for (QQuickItem *value : values)
+            QVERIFY2(!sceneRect(value).intersects(sceneRect(button)), qPrintable(last->objectName()));
+        shoot(QStringLiteral("things-end-%1").arg(width));
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
+    }
+
     void theWindowsSizeAndPlaceAreKept()
     {
         resize(1000, 720);

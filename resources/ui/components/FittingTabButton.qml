@@ -19,6 +19,14 @@ TabButton {
     ToolTip.visible: (cut || nameHidden) && (hovered || pressed)
     ToolTip.delay: pressed ? 0 : Qt.styleHints.mousePressAndHoldInterval
 
+    // Enter presses a tab as Space does.
+    Keys.onReturnPressed: TabBar.tabBar.currentIndex = TabBar.index
+    Keys.onEnterPressed: TabBar.tabBar.currentIndex = TabBar.index
+
+    FocusRing {
+        inside: true
+    }
+
     TextMetrics {
         id: nameMetrics
         font: tab.font

@@ -216,8 +216,11 @@ Item {
         }
     }
 
-    activeFocusOnTab: true
+    // A line with nothing more to show is no control to stop at.
+    activeFocusOnTab: panel.proxy.count > 0
     Keys.onReturnPressed: details.open()
+    Keys.onEnterPressed: details.open()
+    FocusRing {}
     MouseArea {
         anchors.fill: parent
         enabled: panel.proxy.count > 0

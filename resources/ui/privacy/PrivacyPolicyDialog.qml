@@ -49,6 +49,9 @@ ModalDialog {
             text: qsTr("Accept")
             highlighted: true
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            FocusRing {
+                anyFocus: true
+            }
         }
     }
 
