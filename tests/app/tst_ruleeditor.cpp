@@ -555,6 +555,51 @@ private slots:
         closedEditor();
     }
 
+    // The time of day is all that a time item keeps: the picker shows no
+    // days, and a saved point in time is changed in place.
+    void aSavedPointInTimeIsChanged()
+    {
+        openEditor();
+        set(QStringLiteral("ruleNameField"), "text", QStringLiteral("Kitchen light early"));
+        addPart(QStringLiteral("addActionButton"), QStringLiteral("Kitchen light"), QStringLiteral("power"));
+        click(find(QStringLiteral("addTimeEventButton")));
+        QObject *timeDialog = find(QStringLiteral("timeItemDialog"));
+        QTRY_VERIFY(timeDialog->property("opened").toBool());
+        pickTime(6, 15);
+        QVERIFY(QMetaObject::invokeMethod(timeDialog, "accept"));
+        QTRY_VERIFY(!timeDialog->property("visible").toBool());
+
+        QObject *change = nullptr;
+        QTRY_VERIFY((change = find(QStringLiteral("editTimeEvent"))));
+        click(change);
+        QTRY_VERIFY(timeDialog->property("opened").toBool());
+        QCOMPARE(timeDialog->property("time").toString(), QStringLiteral("06:15"));
+        click(find(QStringLiteral("timeItemTime")));
+        QObject *picker = find(QStringLiteral("timeItemPicker"));
+        QTRY_VERIFY(picker->property("opened").toBool());
+        QVERIFY(!find(QStringLiteral("pickerDays"), picker)->property("visible").toBool());
+        auto *hour = qobject_cast<QQuickItem *>(find(QStringLiteral("pickerHour"), picker));
+        QVERIFY(hour);
+        QTRY_COMPARE(hour->property("currentIndex").toInt(), 6);
+        shoot(QStringLiteral("rule-editor-time-of-day"));
+        QVERIFY(QMetaObject::invokeMethod(picker, "showTime", Q_ARG(QVariant, 5), Q_ARG(QVariant, 15)));
+        key(Qt::Key_Return);
+        QTRY_VERIFY(!picker->property("visible").toBool());
+        QCOMPARE(timeDialog->property("time").toString(), QStringLiteral("05:15"));
+        QVERIFY(QMetaObject::invokeMethod(timeDialog, "accept"));
+        QTRY_VERIFY(!timeDialog->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("timeEventRows"))->property("count").toInt(), 1);
+
+        const int added = server().requestCount(QStringLiteral("Rules.AddRule"));
+        save();
+        QVERIFY(server().waitForRequests(QStringLiteral("Rules.AddRule"), added + 1));
+        const QVariantList times = server().lastRequest(QStringLiteral("Rules.AddRule")).params
+                .value(QStringLiteral("timeDescriptor")).toMap().value(QStringLiteral("timeEventItems")).toList();
+        QCOMPARE(times.size(), 1);
+        QCOMPARE(times.at(0).toMap().value(QStringLiteral("time")).toString(), QStringLiteral("05:15"));
+        closedEditor();
+    }
+
     // Under AddressSanitizer this shows that nothing the editor and the road
     // make is freed twice or used after it went.
     void partsAddedRemovedAndAbandoned()

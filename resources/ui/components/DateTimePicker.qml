@@ -21,8 +21,10 @@ ModalDialog {
     property var now: new Date()
     readonly property bool past: chosen.getTime() <= now.getTime()
     property bool forPast: false
+    // Only a time of day is asked for: no days, and no time is refused.
+    property bool timeOnly: false
     // A time on the wrong side of now cannot be taken.
-    readonly property bool refused: forPast ? !past : past
+    readonly property bool refused: !timeOnly && (forPast ? !past : past)
 
     signal picked(var dateTime)
 
@@ -34,7 +36,10 @@ ModalDialog {
         showTime(shown.getHours(), shown.getMinutes())
         now = new Date()
         open()
-        days.forceActiveFocus()
+        if (timeOnly)
+            hourTumbler.forceActiveFocus()
+        else
+            days.forceActiveFocus()
     }
 
     // A tumbler set while hidden keeps showing its old place: its view is
@@ -49,9 +54,10 @@ ModalDialog {
 
     // A date and a time of day to the minute, in the locale's short forms.
     function dateTimeText(dateTime) {
-        var timeFormat = Qt.locale().timeFormat(Locale.ShortFormat).replace(/[:.]ss/, "")
-        return dateTime.toLocaleDateString(Qt.locale(), Locale.ShortFormat) + ", "
-                + dateTime.toLocaleTimeString(Qt.locale(), timeFormat)
+        return dateTime.toLocaleDateString(Qt.locale(), Locale.ShortFormat) + ", " + timeText(dateTime)
+    }
+    function timeText(dateTime) {
+        return dateTime.toLocaleTimeString(Qt.locale(), Qt.locale().timeFormat(Locale.ShortFormat).replace(/[:.]ss/, ""))
     }
 
     function moveDay(offset) {
@@ -97,6 +103,7 @@ ModalDialog {
 
         RowLayout {
             Layout.fillWidth: true
+            visible: !picker.timeOnly
             ToolButton {
                 objectName: "pickerPreviousMonth"
                 text: "‹"
@@ -126,6 +133,7 @@ ModalDialog {
             id: days
             objectName: "pickerDays"
             Layout.fillWidth: true
+            visible: !picker.timeOnly
             columns: 7
             rowSpacing: 0
             columnSpacing: 0
@@ -231,7 +239,8 @@ ModalDialog {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: !picker.refused ? picker.dateTimeText(picker.chosen)
+            text: picker.timeOnly ? picker.timeText(picker.chosen)
+                  : !picker.refused ? picker.dateTimeText(picker.chosen)
                                   : picker.forPast ? qsTr("%1 — still to come").arg(picker.dateTimeText(picker.chosen))
                                                    : qsTr("%1 — in the past").arg(picker.dateTimeText(picker.chosen))
             color: picker.refused ? Style.errorColor : Style.secondaryColor

@@ -185,7 +185,31 @@ Item {
 
     TimeItemDialog {
         id: timeDialog
-        onAccepted: if (time !== null) page.addTimeItem(timeDialog)
+        // The saved item being changed; null for a new one.
+        property var editedItem: null
+        onAccepted: {
+            if (time === null)
+                return
+            if (editedItem) {
+                apply(editedItem)
+                page.revision++
+            } else {
+                page.addTimeItem(timeDialog)
+            }
+        }
+    }
+
+    function newTimeItem(kind) {
+        timeDialog.editedItem = null
+        timeDialog.reset(kind, "07:00", 60, RepeatingOption.RepeatingModeDaily)
+        timeDialog.open()
+    }
+
+    function editTimeItem(kind, item) {
+        timeDialog.editedItem = item
+        timeDialog.reset(kind, texts.timeText(kind === "calendar" ? item.startTime : item.time),
+                         kind === "calendar" ? item.duration : 60, item.repeatingOption.repeatingMode)
+        timeDialog.open()
     }
 
     ConfirmationDialog {
@@ -401,10 +425,7 @@ Item {
                 text: qsTr("Time spans")
                 active: page.rule !== null
                 buttonName: "addCalendarItemButton"
-                onAdd: {
-                    timeDialog.reset("calendar", "07:00", 60, RepeatingOption.RepeatingModeDaily)
-                    timeDialog.open()
-                }
+                onAdd: page.newTimeItem("calendar")
             }
             Repeater {
                 objectName: "calendarRows"
@@ -412,6 +433,8 @@ Item {
                 delegate: RulePartRow {
                     text: page.revision >= 0 ? texts.calendarText(page.rule.timeDescriptor.calendarItems.get(index)) : ""
                     removeName: "removeCalendarItem"
+                    editName: "editCalendarItem"
+                    onEdit: page.editTimeItem("calendar", page.rule.timeDescriptor.calendarItems.get(index))
                     onRemove: page.removePart(page.rule.timeDescriptor.calendarItems, "removeCalendarItem", index)
                 }
             }
@@ -419,10 +442,7 @@ Item {
                 text: qsTr("Points in time")
                 active: page.rule !== null
                 buttonName: "addTimeEventButton"
-                onAdd: {
-                    timeDialog.reset("timeEvent", "07:00", 60, RepeatingOption.RepeatingModeDaily)
-                    timeDialog.open()
-                }
+                onAdd: page.newTimeItem("timeEvent")
             }
             Repeater {
                 objectName: "timeEventRows"
@@ -430,6 +450,8 @@ Item {
                 delegate: RulePartRow {
                     text: page.revision >= 0 ? texts.timeEventText(page.rule.timeDescriptor.timeEventItems.get(index)) : ""
                     removeName: "removeTimeEvent"
+                    editName: "editTimeEvent"
+                    onEdit: page.editTimeItem("timeEvent", page.rule.timeDescriptor.timeEventItems.get(index))
                     onRemove: page.removePart(page.rule.timeDescriptor.timeEventItems, "removeTimeEventItem", index)
                 }
             }

@@ -51,6 +51,8 @@ ModalDialog {
     DateTimePicker {
         id: timePicker
         objectName: "timeItemPicker"
+        // Only the time of day is kept.
+        timeOnly: true
         title: dialog.kind === "calendar" ? qsTr("Starts at") : qsTr("At")
         onPicked: function(dateTime) {
             dialog.time = timePicker.two(dateTime.getHours()) + ":" + timePicker.two(dateTime.getMinutes())
@@ -67,9 +69,6 @@ ModalDialog {
             flat: true
             text: dialog.time !== null ? dialog.time : qsTr("Choose a time")
             onClicked: {
-                // The picker takes a whole date and refuses one that has
-                // passed; only the time of day counts here, shown on a
-                // day to come.
                 var parts = dialog.time !== null ? dialog.time.split(":") : ["7", "0"]
                 var tomorrow = new Date()
                 tomorrow.setDate(tomorrow.getDate() + 1)
