@@ -556,8 +556,9 @@ private slots:
     }
 
     // The time of day is all that a time item keeps: the picker shows no
-    // days, and a saved point in time is changed in place.
-    void aSavedPointInTimeIsChanged()
+    // days, turns with the mouse wheel, and a saved point in time is changed
+    // in place.
+    void aSavedPointInTimeIsChangedWithTheWheel()
     {
         openEditor();
         set(QStringLiteral("ruleNameField"), "text", QStringLiteral("Kitchen light early"));
@@ -582,7 +583,12 @@ private slots:
         QVERIFY(hour);
         QTRY_COMPARE(hour->property("currentIndex").toInt(), 6);
         shoot(QStringLiteral("rule-editor-time-of-day"));
-        QVERIFY(QMetaObject::invokeMethod(picker, "showTime", Q_ARG(QVariant, 5), Q_ARG(QVariant, 15)));
+        // One notch away from the person brings the hour before.
+        const QPointF at = hour->mapToScene(QPointF(hour->width() / 2, hour->height() / 2));
+        QWheelEvent wheel(at, window()->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window(), &wheel);
+        QTRY_COMPARE(hour->property("currentIndex").toInt(), 5);
         key(Qt::Key_Return);
         QTRY_VERIFY(!picker->property("visible").toBool());
         QCOMPARE(timeDialog->property("time").toString(), QStringLiteral("05:15"));

@@ -40,6 +40,9 @@ ModalDialog {
         item.repeatingOption.repeatingMode = repeatingMode
     }
 
+    // While its picker is open above it, the picker alone is modal: a modal
+    // dialog below would take the picker's wheel turns as turns beside it.
+    modal: !timePicker.visible
     title: kind === "calendar" ? qsTr("Time span") : qsTr("Point in time")
     standardButtons: Dialog.Ok | Dialog.Cancel
     onOpened: {
