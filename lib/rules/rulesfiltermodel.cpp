@@ -12,6 +12,8 @@ RulesFilterModel::RulesFilterModel(QObject *parent)
     : ObjectListProxy(parent)
 {
     setSortRole(Rules::RoleName);
+    // People read "alarm scene" between "Aircon" and "Bell", not after "Zone".
+    setSortCaseSensitivity(Qt::CaseInsensitive);
     sort(0, Qt::AscendingOrder);
 }
 

@@ -66,9 +66,9 @@ private slots:
         QTest::addColumn<bool>("executable");
         QTest::addColumn<QStringList>("expected");
 
-        const QStringList all{"Bell rings light", "Desk off at night", "Odd operator", "Presence nested",
-                              "Value only", "alarm scene"};
-        QTest::newRow("no filter: all, by name, capitals first") << QString() << false << all;
+        const QStringList all{"alarm scene", "Bell rings light", "Desk off at night", "Odd operator",
+                              "Presence nested", "Value only"};
+        QTest::newRow("no filter: all, by name, whatever the case") << QString() << false << all;
         QTest::newRow("a thing in an event") << "Hall button" << false << QStringList{"Bell rings light"};
         QTest::newRow("a thing in actions, not as a comparison value")
                 << "Kitchen light" << false << QStringList{"Bell rings light", "Odd operator"};
@@ -78,7 +78,7 @@ private slots:
         QTest::newRow("a thing in the top condition") << "Roof producer" << false << QStringList{"Presence nested"};
         QTest::newRow("a thing in no rule") << "Carport charger" << false << QStringList();
         QTest::newRow("executable only")
-                << QString() << true << QStringList{"Bell rings light", "Value only", "alarm scene"};
+                << QString() << true << QStringList{"alarm scene", "Bell rings light", "Value only"};
         QTest::newRow("executable and the thing") << "Kitchen light" << true << QStringList{"Bell rings light"};
         QTest::newRow("executable but not of the thing") << "Hall presence" << true << QStringList();
     }
