@@ -175,6 +175,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/components/Banner.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/CenteredForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/ConfirmationDialog.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/DialogButtons.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/DateTimePicker.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/TimeWheel.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/Dim.qml

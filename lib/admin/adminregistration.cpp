@@ -5,6 +5,7 @@
 #include "admin/backupfilesproxymodel.h"
 #include "admin/backuptexts.h"
 #include "admin/listenertexts.h"
+#include "admin/sessionlistenerdecider.h"
 #include "admin/timezonesproxy.h"
 #include "admin/updatetexts.h"
 #include "admin/mqttpolicies.h"
@@ -47,6 +48,7 @@ void registerAdminQmlTypes(const char *uri)
     qmlRegisterUncreatableType<MqttPolicy>(uri, 1, 0, "MqttPolicy", fromConfiguration);
     qmlRegisterUncreatableType<MqttPolicies>(uri, 1, 0, "MqttPolicies", fromConfiguration);
     qmlRegisterType<ListenerTexts>(uri, 1, 0, "ListenerTexts");
+    qmlRegisterType<SessionListenerDecider>(uri, 1, 0, "SessionListenerDecider");
 
     qmlRegisterUncreatableType<TransfersManager>(uri, 1, 0, "TransfersManager", QStringLiteral("Get it from Engine"));
     qmlRegisterUncreatableType<BackupFile>(uri, 1, 0, "BackupFile", QStringLiteral("Get it from BackupFiles"));

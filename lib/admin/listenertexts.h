@@ -3,15 +3,13 @@
 
 #include <QObject>
 #include <QString>
-#include <QUrl>
 
-class ServerConfigurations;
 class ZintuConfiguration;
 
-// What the settings pages need to know before they change the ways into the
-// server: which listener this session came in through (that one is never
-// deleted from here, nor changed so that it no longer lets the session in),
-// what a listener's address lets in, and what a new listener starts with.
+// The words of the settings pages that change the ways into the server: why
+// the listener of this session stays (SessionListenerDecider tells which one
+// that is), why the server refused a change, what a listener's address lets
+// in; and what a new listener starts with.
 //
 // A listener is named by its kind, as the pages name their sections:
 // "tcp", "webSocket", "web", "mqtt" or "tunnelProxy".
@@ -22,15 +20,6 @@ class ListenerTexts : public QObject
 public:
     explicit ListenerTexts(QObject *parent = nullptr);
 
-    // Whether a session at sessionUrl may have come in through this
-    // listener. Where the URL cannot tell (a host name against a listener on
-    // one address, a URL without a port) it says yes: refusing a deletion
-    // costs less than cutting the session that asked for it.
-    Q_INVOKABLE static bool carriesSession(const QUrl &sessionUrl, const QString &kind, const QString &address,
-                                           int port, bool sslEnabled);
-    // Whether any listener of the list may carry the session.
-    Q_INVOKABLE static bool anyCarriesSession(const QUrl &sessionUrl, const QString &kind,
-                                              ServerConfigurations *configurations);
     // Why the page will not delete or cut the listener of this session.
     Q_INVOKABLE QString inUseText(const QString &kind) const;
 
@@ -47,8 +36,6 @@ public:
     // A new listener is encrypted where the server can encrypt: when one of
     // its listeners already is, or this session is.
     Q_INVOKABLE static bool encryptionOffered(ZintuConfiguration *configuration, bool sessionEncrypted);
-
-    static bool isLoopback(const QString &address);
 };
 
 #endif // LISTENERTEXTS_H

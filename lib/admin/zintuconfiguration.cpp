@@ -3,11 +3,14 @@
 #include "admin/adminloggingcategories.h"
 #include "admin/backupfiles.h"
 #include "admin/configurationwire.h"
+#include "admin/listenertexts.h"
 #include "admin/mqttpolicies.h"
 #include "admin/serverconfigurations.h"
+#include "admin/sessionlistenerdecider.h"
 #include "admin/transfersmanager.h"
 #include "admin/tunnelproxyserverconfigurations.h"
 #include "admin/webserverconfigurations.h"
+#include "connection/hosts/connection.h"
 #include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
 #include "core/assignchanged.h"
@@ -253,12 +256,19 @@ int ZintuConfiguration::setTimezone(const QString &timeZone)
 
 int ZintuConfiguration::setTcpServerConfiguration(ServerConfiguration *configuration)
 {
+    if (configuration
+        && refuseCuttingSession(QStringLiteral("tcp"), m_tcpServerConfigurations, configuration->id(), configuration))
+        return -1;
     return sendConfiguration(QStringLiteral("Configuration.SetTcpServerConfiguration"), configuration,
                              &ZintuConfiguration::setTcpConfigReply);
 }
 
 int ZintuConfiguration::setWebSocketServerConfiguration(ServerConfiguration *configuration)
 {
+    if (configuration
+        && refuseCuttingSession(QStringLiteral("webSocket"), m_webSocketServerConfigurations, configuration->id(),
+                                configuration))
+        return -1;
     return sendConfiguration(QStringLiteral("Configuration.SetWebSocketServerConfiguration"), configuration,
                              &ZintuConfiguration::setWebSocketConfigReply);
 }
@@ -271,6 +281,10 @@ int ZintuConfiguration::setWebServerConfiguration(WebServerConfiguration *config
 
 int ZintuConfiguration::setTunnelProxyServerConfiguration(TunnelProxyServerConfiguration *configuration)
 {
+    if (configuration
+        && refuseCuttingSession(QStringLiteral("tunnelProxy"), m_tunnelProxyServerConfigurations,
+                                configuration->id(), configuration))
+        return -1;
     return sendConfiguration(QStringLiteral("Configuration.SetTunnelProxyServerConfiguration"), configuration,
                              &ZintuConfiguration::setTunnelProxyServerConfigReply);
 }
@@ -283,12 +297,16 @@ int ZintuConfiguration::setMqttServerConfiguration(ServerConfiguration *configur
 
 int ZintuConfiguration::deleteTcpServerConfiguration(const QString &id)
 {
+    if (refuseCuttingSession(QStringLiteral("tcp"), m_tcpServerConfigurations, id))
+        return -1;
     return sendDelete(QStringLiteral("Configuration.DeleteTcpServerConfiguration"), QStringLiteral("id"), id,
                       &ZintuConfiguration::deleteTcpConfigReply);
 }
 
 int ZintuConfiguration::deleteWebSocketServerConfiguration(const QString &id)
 {
+    if (refuseCuttingSession(QStringLiteral("webSocket"), m_webSocketServerConfigurations, id))
+        return -1;
     return sendDelete(QStringLiteral("Configuration.DeleteWebSocketServerConfiguration"), QStringLiteral("id"), id,
                       &ZintuConfiguration::deleteWebSocketConfigReply);
 }
@@ -301,12 +319,20 @@ int ZintuConfiguration::deleteWebServerConfiguration(const QString &id)
 
 int ZintuConfiguration::deleteTunnelProxyServerConfiguration(const QString &id)
 {
+    if (refuseCuttingSession(QStringLiteral("tunnelProxy"), m_tunnelProxyServerConfigurations, id))
+        return -1;
     return sendDelete(QStringLiteral("Configuration.DeleteTunnelProxyServerConfiguration"), QStringLiteral("id"),
                       id, &ZintuConfiguration::deleteTunnelProxyServerConfigReply);
 }
 
 QList<int> ZintuConfiguration::deleteTunnelProxyServerConfigurations()
 {
+    const QString kind = QStringLiteral("tunnelProxy");
+    if (SessionListenerDecider::anyCarriesSession(sessionUrl(), kind, m_tunnelProxyServerConfigurations)) {
+        qCWarning(dcZintuConfiguration()) << "Not ending the remote connection this session comes through";
+        setRefusal(ListenerTexts().inUseText(kind));
+        return {};
+    }
     // The ids first: a reply or notification may change the list meanwhile.
     QStringList ids;
     for (const ServerConfiguration *configuration : m_tunnelProxyServerConfigurations->items())
@@ -769,13 +795,59 @@ int ZintuConfiguration::sendConfiguration(const QString &method, const Record *c
         qCWarning(dcZintuConfiguration()) << "Not sending" << method << "without a configuration";
         return -1;
     }
+    setRefusal(QString());
     return m_channel->send(method, {{QStringLiteral("configuration"), ConfigurationWire::pack(*configuration)}},
                            replyMethod);
+}
+
+bool ZintuConfiguration::refuseCuttingSession(const QString &kind, const ServerConfigurations *listeners,
+                                              const QString &id, const ServerConfiguration *changed)
+{
+    const bool cuts = changed ? SessionListenerDecider::changeCutsSession(sessionUrl(), kind, listeners, id,
+                                                                          changed->address(), changed->port(),
+                                                                          changed->sslEnabled())
+                              : SessionListenerDecider::mayCarrySession(sessionUrl(), kind, listeners, id);
+    if (cuts) {
+        qCWarning(dcZintuConfiguration()) << "Not sending a change that may cut this session's listener" << kind << id;
+        setRefusal(ListenerTexts().inUseText(kind));
+    }
+    return cuts;
+}
+
+bool ZintuConfiguration::portTaken(int port, const QString &exceptId) const
+{
+    for (const ServerConfigurations *list :
+         {m_tcpServerConfigurations, m_webSocketServerConfigurations,
+          static_cast<ServerConfigurations *>(m_webServerConfigurations), m_mqttServerConfigurations}) {
+        for (const ServerConfiguration *listener : list->items()) {
+            if (listener->port() == port && listener->id() != exceptId)
+                return true;
+        }
+    }
+    return false;
+}
+
+QUrl ZintuConfiguration::sessionUrl() const
+{
+    JsonRpcClient *client = m_channel->client();
+    return client && client->currentConnection() ? client->currentConnection()->url() : QUrl();
+}
+
+void ZintuConfiguration::setRefusal(const QString &refusal)
+{
+    if (assignChanged(m_refusal, refusal))
+        emit refusalChanged();
+}
+
+QString ZintuConfiguration::refusal() const
+{
+    return m_refusal;
 }
 
 int ZintuConfiguration::sendDelete(const QString &method, const QString &key, const QString &value,
                                    ReplyMethod replyMethod)
 {
+    setRefusal(QString());
     return m_channel->send(method, {{key, value}}, replyMethod);
 }
 

@@ -61,6 +61,7 @@ class ZintuConfiguration : public QObject
     // Hours.
     Q_PROPERTY(int autoBackupInterval READ autoBackupInterval NOTIFY autoBackupIntervalChanged)
     Q_PROPERTY(BackupFiles *backupFiles READ backupFiles CONSTANT)
+    Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
 
 public:
     ZintuConfiguration(JsonRpcClient *client, QObject *parent = nullptr);
@@ -96,6 +97,12 @@ public:
     // The archives the server keeps, from protocol 9.0 on.
     BackupFiles *backupFiles() const;
 
+    // Why the last change of a listener asked of it was not sent; empty
+    // when it was. The listener this session may have come in through is
+    // neither deleted nor changed so that it no longer lets the session in
+    // (SessionListenerDecider decides which one that is).
+    QString refusal() const;
+
     // Fetches everything again. The lists keep what they hold until a
     // successful reply replaces them, so a failed fetch loses nothing.
     void init();
@@ -104,7 +111,8 @@ public:
     int setTimezone(const QString &timeZone);
 
     // The set operations send a copy's values and neither keep nor free it;
-    // given null they warn and send nothing.
+    // given null they warn and send nothing. Those that would cut this
+    // session's way in send nothing either, and say why in refusal().
     Q_INVOKABLE int setTcpServerConfiguration(ServerConfiguration *configuration);
     Q_INVOKABLE int setWebSocketServerConfiguration(ServerConfiguration *configuration);
     Q_INVOKABLE int setWebServerConfiguration(WebServerConfiguration *configuration);
@@ -115,7 +123,8 @@ public:
     Q_INVOKABLE int deleteWebServerConfiguration(const QString &id);
     Q_INVOKABLE int deleteTunnelProxyServerConfiguration(const QString &id);
     // Ends the remote connection: deletes every tunnel proxy entry the
-    // server announced. The command ids, -1 for a request not sent.
+    // server announced. The command ids, -1 for a request not sent; none at
+    // all while this session comes in through one of them.
     Q_INVOKABLE QList<int> deleteTunnelProxyServerConfigurations();
     Q_INVOKABLE int deleteMqttServerConfiguration(const QString &id);
 
@@ -129,6 +138,11 @@ public:
     // the next policy listing, which deletes the old one when it lists the
     // new one.
     Q_INVOKABLE int renameMqttPolicy(const QString &oldClientId, MqttPolicy *policy);
+
+    // Whether a listener other than the one of that id listens on the port
+    // already (TCP, WebSocket, web server or MQTT broker), where a second
+    // one could not.
+    Q_INVOKABLE bool portTaken(int port, const QString &exceptId = QString()) const;
 
     // New records with a fresh braced uuid as id and no parent; they belong
     // to the caller (to the script engine when the interface asks).
@@ -171,6 +185,7 @@ signals:
     void backupMaxCountChanged();
     void autoBackupEnabledChanged();
     void autoBackupIntervalChanged();
+    void refusalChanged();
 
     // The answers to the changes of listeners (any kind) and MQTT
     // policies. configurationError is the server's key
@@ -240,6 +255,15 @@ private:
     template<typename Record>
     int sendConfiguration(const QString &method, const Record *configuration, ReplyMethod replyMethod);
     int sendDelete(const QString &method, const QString &key, const QString &value, ReplyMethod replyMethod);
+    // True, with the reason in refusal(), for a request that would take this
+    // session's way in away: the deletion of the listed listener of that id
+    // of a kind ("tcp", "webSocket", "tunnelProxy"), or its change to the
+    // values of changed.
+    bool refuseCuttingSession(const QString &kind, const ServerConfigurations *listeners, const QString &id,
+                              const ServerConfiguration *changed = nullptr);
+    void setRefusal(const QString &refusal);
+    // Where this session reaches the server; empty without a link.
+    QUrl sessionUrl() const;
     void applyBasicConfiguration(const QVariantMap &basicConfiguration);
     // The four backup settings, each announced when it changed.
     void updateBackupConfiguration(const QString &destinationDirectory, int maxCount, bool autoBackupEnabled,
@@ -269,6 +293,7 @@ private:
     ServerConfigurations *m_mqttServerConfigurations;
     MqttPolicies *m_mqttPolicies;
     QList<PendingRename> m_pendingRenames;
+    QString m_refusal;
 };
 
 #endif // ZINTUCONFIGURATION_H

@@ -68,6 +68,8 @@ QtObject {
     // Widths that keep forms and text readable in a wide window.
     readonly property int contentWidth: 720
     readonly property int dialogWidth: 420
+    // The least width of a dialog's buttons: short words keep one place.
+    readonly property int dialogButtonWidth: 128
 
     // The type scale, in pixels.
     readonly property int fontSizeCaption: 11

@@ -3197,6 +3197,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Clients connected through this listener lose their connection when it is saved.</source>
         <translation>Klienti připojení přes tuto naslouchací adresu po uložení ztratí spojení.</translation>
     </message>
+    <message>
+        <source>Another listener of the server uses port %1 already.</source>
+        <translation>Port %1 už používá jiná naslouchací adresa serveru.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerSection</name>
@@ -3476,6 +3480,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The server</source>
         <translation>Server</translation>
+    </message>
+    <message>
+        <source>Manual connection</source>
+        <translation>Ruční připojení</translation>
+    </message>
+    <message>
+        <source>“%1” could not be sent: the server is not connected.</source>
+        <translation>„%1“ nelze odeslat: server není připojen.</translation>
     </message>
 </context>
 <context>
@@ -3949,10 +3961,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Wired</source>
         <translation>Kabelové</translation>
-    </message>
-    <message>
-        <source>Manual connection</source>
-        <translation>Ruční připojení</translation>
     </message>
 </context>
 <context>

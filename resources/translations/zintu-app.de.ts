@@ -3191,6 +3191,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Clients connected through this listener lose their connection when it is saved.</source>
         <translation>Clients, die über diesen Listener verbunden sind, verlieren beim Speichern ihre Verbindung.</translation>
     </message>
+    <message>
+        <source>Another listener of the server uses port %1 already.</source>
+        <translation>Ein anderer Listener des Servers verwendet Port %1 bereits.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerSection</name>
@@ -3470,6 +3474,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The server</source>
         <translation>Der Server</translation>
+    </message>
+    <message>
+        <source>Manual connection</source>
+        <translation>Manuelle Verbindung</translation>
+    </message>
+    <message>
+        <source>“%1” could not be sent: the server is not connected.</source>
+        <translation>„%1“ konnte nicht gesendet werden: Der Server ist nicht verbunden.</translation>
     </message>
 </context>
 <context>
@@ -3941,10 +3953,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Wired</source>
         <translation>Kabelgebunden</translation>
-    </message>
-    <message>
-        <source>Manual connection</source>
-        <translation>Manuelle Verbindung</translation>
     </message>
 </context>
 <context>

@@ -3191,6 +3191,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Clients connected through this listener lose their connection when it is saved.</source>
         <translation>I client connessi tramite questo punto di ascolto perdono la connessione quando viene salvato.</translation>
     </message>
+    <message>
+        <source>Another listener of the server uses port %1 already.</source>
+        <translation>Un altro punto di ascolto del server usa già la porta %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerSection</name>
@@ -3470,6 +3474,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The server</source>
         <translation>Il server</translation>
+    </message>
+    <message>
+        <source>Manual connection</source>
+        <translation>Connessione manuale</translation>
+    </message>
+    <message>
+        <source>“%1” could not be sent: the server is not connected.</source>
+        <translation>Impossibile inviare “%1”: il server non è connesso.</translation>
     </message>
 </context>
 <context>
@@ -3941,10 +3953,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Wired</source>
         <translation>Cablata</translation>
-    </message>
-    <message>
-        <source>Manual connection</source>
-        <translation>Connessione manuale</translation>
     </message>
 </context>
 <context>

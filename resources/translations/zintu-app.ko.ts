@@ -3185,6 +3185,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Clients connected through this listener lose their connection when it is saved.</source>
         <translation>저장하면 이 수신 인터페이스로 연결된 클라이언트의 연결이 끊어집니다.</translation>
     </message>
+    <message>
+        <source>Another listener of the server uses port %1 already.</source>
+        <translation>서버의 다른 수신 인터페이스가 이미 포트 %1을(를) 사용하고 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerSection</name>
@@ -3464,6 +3468,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The server</source>
         <translation>서버</translation>
+    </message>
+    <message>
+        <source>Manual connection</source>
+        <translation>수동 연결</translation>
+    </message>
+    <message>
+        <source>“%1” could not be sent: the server is not connected.</source>
+        <translation>“%1” 요청을 보내지 못했습니다: 서버가 연결되어 있지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3945,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Wired</source>
         <translation>유선</translation>
-    </message>
-    <message>
-        <source>Manual connection</source>
-        <translation>수동 연결</translation>
     </message>
 </context>
 <context>

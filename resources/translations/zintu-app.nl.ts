@@ -3191,6 +3191,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Clients connected through this listener lose their connection when it is saved.</source>
         <translation>Clients die via dit verbindingspunt verbonden zijn, verliezen hun verbinding wanneer het wordt opgeslagen.</translation>
     </message>
+    <message>
+        <source>Another listener of the server uses port %1 already.</source>
+        <translation>Een ander verbindingspunt van de server gebruikt poort %1 al.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerSection</name>
@@ -3470,6 +3474,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The server</source>
         <translation>De server</translation>
+    </message>
+    <message>
+        <source>Manual connection</source>
+        <translation>Handmatige verbinding</translation>
+    </message>
+    <message>
+        <source>“%1” could not be sent: the server is not connected.</source>
+        <translation>“%1” kon niet worden verzonden: de server is niet verbonden.</translation>
     </message>
 </context>
 <context>
@@ -3941,10 +3953,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Wired</source>
         <translation>Bekabeld</translation>
-    </message>
-    <message>
-        <source>Manual connection</source>
-        <translation>Handmatige verbinding</translation>
     </message>
 </context>
 <context>

@@ -3185,6 +3185,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Clients connected through this listener lose their connection when it is saved.</source>
         <translation>Bu dinleyici üzerinden bağlı istemcilerin bağlantısı, kaydedildiğinde kesilir.</translation>
     </message>
+    <message>
+        <source>Another listener of the server uses port %1 already.</source>
+        <translation>Sunucunun başka bir dinleyicisi %1 numaralı bağlantı noktasını zaten kullanıyor.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerSection</name>
@@ -3464,6 +3468,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The server</source>
         <translation>Sunucu</translation>
+    </message>
+    <message>
+        <source>Manual connection</source>
+        <translation>Elle bağlantı</translation>
+    </message>
+    <message>
+        <source>“%1” could not be sent: the server is not connected.</source>
+        <translation>“%1” gönderilemedi: sunucu bağlı değil.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3945,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Wired</source>
         <translation>Kablolu</translation>
-    </message>
-    <message>
-        <source>Manual connection</source>
-        <translation>Elle bağlantı</translation>
     </message>
 </context>
 <context>

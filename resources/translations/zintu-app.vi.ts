@@ -3185,6 +3185,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Clients connected through this listener lose their connection when it is saved.</source>
         <translation>Các máy khách kết nối qua điểm kết nối này sẽ mất kết nối khi lưu.</translation>
     </message>
+    <message>
+        <source>Another listener of the server uses port %1 already.</source>
+        <translation>Một điểm kết nối khác của máy chủ đã dùng cổng %1.</translation>
+    </message>
 </context>
 <context>
     <name>ListenerSection</name>
@@ -3464,6 +3468,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The server</source>
         <translation>Máy chủ</translation>
+    </message>
+    <message>
+        <source>Manual connection</source>
+        <translation>Kết nối thủ công</translation>
+    </message>
+    <message>
+        <source>“%1” could not be sent: the server is not connected.</source>
+        <translation>Chưa gửi được “%1”: máy chủ chưa kết nối.</translation>
     </message>
 </context>
 <context>
@@ -3933,10 +3945,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Wired</source>
         <translation>Có dây</translation>
-    </message>
-    <message>
-        <source>Manual connection</source>
-        <translation>Kết nối thủ công</translation>
     </message>
 </context>
 <context>

@@ -393,7 +393,7 @@ private slots:
         set(QStringLiteral("manualDnsField"), "text", QStringLiteral("192.168.1.2"));
         shoot(QStringLiteral("network-manual"));
         before = server().requestCount(QStringLiteral("NetworkManager.CreateWiredConnection"));
-        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("manualConnectionDialog")), "accept"));
+        tap(find(QStringLiteral("manualSubmitButton")));
         QCOMPARE(nextRequest(QStringLiteral("NetworkManager.CreateWiredConnection"), before),
                  QVariantMap({{"interface", "eth0"}, {"type", "WiredNetworkConnectionTypeManual"},
                               {"ip", "192.168.1.50"}, {"prefix", 16}, {"gateway", "192.168.1.1"},
@@ -403,6 +403,52 @@ private slots:
         QTRY_COMPARE(find(QStringLiteral("deviceAddresses"), wired)->property("text").toString().section('\n', 0, 0),
                      QStringLiteral("192.168.1.50"));
         QVERIFY(!find(QStringLiteral("networkAnswer"), wired)->property("error").toBool());
+        QTRY_VERIFY(!dialogOpen(QStringLiteral("manualConnectionDialog")));
+    }
+
+    // The manual address starts from the interface's, takes only addresses
+    // that can be, and a refusal leaves the dialog open with what was typed.
+    void theManualAddressStartsFromTheCurrentOneAndKeepsARefusedOne()
+    {
+        QObject *wired = find(QStringLiteral("wiredDevice_eth0"));
+        const QString method = QStringLiteral("NetworkManager.CreateWiredConnection");
+        const QString current =
+                find(QStringLiteral("deviceAddresses"), wired)->property("text").toString().section('\n', 0, 0);
+        QVERIFY(!current.isEmpty());
+        click(find(QStringLiteral("manualConnectionButton"), wired));
+        QTRY_VERIFY(dialogOpen(QStringLiteral("manualConnectionDialog")));
+        QCOMPARE(text(QStringLiteral("manualAddressField")), current);
+
+        QObject *apply = find(QStringLiteral("manualSubmitButton"));
+        tap(find(QStringLiteral("manualGatewayField")));
+        type(QStringLiteral("192.168.1.1"));
+        QTRY_VERIFY(apply->property("enabled").toBool());
+        set(QStringLiteral("manualAddressField"), "text", QStringLiteral("192.168.1.300"));
+        QTRY_VERIFY(!apply->property("enabled").toBool());
+        const int before = server().requestCount(method);
+        tap(apply);
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+
+        set(QStringLiteral("manualAddressField"), "text", QStringLiteral("192.168.1.60"));
+        QTRY_VERIFY(apply->property("enabled").toBool());
+        server().setReply(method, before + 1,
+                          TestServerReply::success({{"networkManagerError", "NetworkManagerErrorInvalidConfiguration"}}));
+        tap(apply);
+        QVERIFY(server().waitForRequests(method, before + 1));
+        QObject *answer = find(QStringLiteral("manualAnswer"));
+        QTRY_VERIFY(answer->property("visible").toBool());
+        QCOMPARE(answer->property("text").toString(), QStringLiteral("The settings are not valid."));
+        QVERIFY(dialogOpen(QStringLiteral("manualConnectionDialog")));
+        QCOMPARE(text(QStringLiteral("manualAddressField")), QStringLiteral("192.168.1.60"));
+        QCOMPARE(text(QStringLiteral("manualGatewayField")), QStringLiteral("192.168.1.1"));
+        shoot(QStringLiteral("network-manual-refused"));
+
+        tap(apply);
+        QVERIFY(server().waitForRequests(method, before + 2));
+        QTRY_VERIFY(!dialogOpen(QStringLiteral("manualConnectionDialog")));
+        QTRY_COMPARE(find(QStringLiteral("deviceAddresses"), wired)->property("text").toString().section('\n', 0, 0),
+                     QStringLiteral("192.168.1.60"));
         backToThings();
     }
 };

@@ -15,6 +15,7 @@
 #include "faketunnelproxy.h"
 
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QSettings>
 #include <QtTest>
 
@@ -290,6 +291,98 @@ private slots:
         QTRY_COMPARE(home().configuration().tcpServerConfigurations.count(), 1);
         QTRY_VERIFY(!deleteAnswer->property("visible").toBool());
         QTRY_VERIFY(!find(QStringLiteral("tcpRow1")));
+    }
+
+    // Behind a port mapping the session's listener cannot be told from its
+    // URL: the last TCP listener is taken as the session's and kept.
+    void theLastListenerBehindAPortMappingStays()
+    {
+        const QString method = QStringLiteral("Configuration.DeleteTcpServerConfiguration");
+        QVariantList &listeners = home().configuration().tcpServerConfigurations;
+        QCOMPARE(listeners.count(), 1);
+        const QVariantMap reached = listeners.first().toMap();
+        QVariantMap mapped = reached;
+        mapped.insert(QStringLiteral("port"), 45839);
+        listeners.first() = mapped;
+        server().sendNotification(QStringLiteral("Configuration.TcpServerConfigurationChanged"),
+                                  {{QStringLiteral("tcpServerConfiguration"), mapped}});
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("tcpRow0")))
+                    && find(QStringLiteral("listenerAddress"), row)->property("text").toString()
+                               == QStringLiteral("0.0.0.0:45839"));
+        QTRY_COMPARE(shownText(QStringLiteral("listenerInUse"), row), QStringLiteral("This app is connected through it."));
+
+        const int before = server().requestCount(method);
+        tap(find(QStringLiteral("tcpDeleteButton0")));
+        QTRY_VERIFY(shownText(QStringLiteral("listenerRefusal"), row).contains(QStringLiteral("cannot be deleted")));
+        QVERIFY(!find(QStringLiteral("tcpDeleteDialog"))->property("opened").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+        QCOMPARE(listeners.count(), 1);
+
+        listeners.first() = reached;
+        server().sendNotification(QStringLiteral("Configuration.TcpServerConfigurationChanged"),
+                                  {{QStringLiteral("tcpServerConfiguration"), reached}});
+        QTRY_COMPARE(find(QStringLiteral("listenerAddress"), row)->property("text").toString(),
+                     QStringLiteral("0.0.0.0:%1").arg(server().port(QStringLiteral("zintu"))));
+    }
+
+    // Cancel sits at the same place in a question and in a form, and the
+    // action never there: a tap where one dialog's Cancel was cancels the
+    // next one too.
+    void cancelKeepsItsPlaceInEveryDialog()
+    {
+        click(find(QStringLiteral("webDeleteButton0")));
+        QObject *question = nullptr;
+        QTRY_VERIFY((question = find(QStringLiteral("webDeleteDialog"))) && question->property("opened").toBool());
+        auto *cancel = qobject_cast<QQuickItem *>(find(QStringLiteral("confirmCancelButton"), question));
+        auto *remove = qobject_cast<QQuickItem *>(find(QStringLiteral("confirmButton"), question));
+        QVERIFY(cancel && remove);
+        const QPointF where = cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2));
+        QVERIFY(remove->mapToScene(QPointF(0, 0)).x() > where.x());
+        tap(cancel);
+        QTRY_VERIFY(!question->property("visible").toBool());
+
+        // The form is taller: its buttons lie lower, at the same places
+        // across.
+        const QString method = QStringLiteral("Configuration.SetWebServerConfiguration");
+        const int before = server().requestCount(method);
+        click(find(QStringLiteral("webEditButton0")));
+        QObject *form = find(QStringLiteral("listenerDialog"));
+        QTRY_VERIFY(form->property("opened").toBool());
+        set(QStringLiteral("listenerPortField"), "text", QStringLiteral("8080"));
+        auto *save = qobject_cast<QQuickItem *>(find(QStringLiteral("listenerSaveButton")));
+        auto *formCancel = qobject_cast<QQuickItem *>(find(QStringLiteral("listenerCancelButton")));
+        QTRY_VERIFY(save->isEnabled());
+        const qreal row = formCancel->mapToScene(QPointF(0, formCancel->height() / 2)).y();
+        QVERIFY(!save->contains(save->mapFromScene(QPointF(where.x(), row))));
+        QVERIFY(formCancel->contains(formCancel->mapFromScene(QPointF(where.x(), row))));
+        QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, QPointF(where.x(), row).toPoint());
+        QTRY_VERIFY(!form->property("visible").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+    }
+
+    // A port another listener uses already is named, and not saved.
+    void aPortInUseIsNamed()
+    {
+        const int before = server().requestCount(QStringLiteral("Configuration.SetTcpServerConfiguration"));
+        click(find(QStringLiteral("tcpAddButton")));
+        QObject *dialog = find(QStringLiteral("listenerDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QObject *save = find(QStringLiteral("listenerSaveButton"));
+        QTRY_VERIFY(save->property("enabled").toBool());
+        QVERIFY(shownText(QStringLiteral("listenerPortTaken")).isEmpty());
+        const QString taken = QString::number(server().port(QStringLiteral("ws")));
+        set(QStringLiteral("listenerPortField"), "text", taken);
+        QTRY_COMPARE(shownText(QStringLiteral("listenerPortTaken")),
+                     QStringLiteral("Another listener of the server uses port %1 already.").arg(taken));
+        QVERIFY(!save->property("enabled").toBool());
+        shoot(QStringLiteral("server-configuration-port-taken"));
+        tap(find(QStringLiteral("listenerCancelButton")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("Configuration.SetTcpServerConfiguration")), before);
     }
 
     void theRemoteConnectionFollowsTheSwitch()

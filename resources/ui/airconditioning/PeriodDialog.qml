@@ -89,7 +89,8 @@ ModalDialog {
         }
     }
 
-    footer: DialogButtonBox {
+    footer: DialogButtons {
+        dialog: dialog
         Button {
             objectName: "periodAddButton"
             text: qsTr("Add")

@@ -45,7 +45,8 @@ ModalDialog {
         wrapMode: Text.WordWrap
     }
 
-    footer: DialogButtonBox {
+    footer: DialogButtons {
+        dialog: dialog
         Button {
             id: cancelButton
             objectName: "confirmCancelButton"

@@ -33,7 +33,8 @@ ModalDialog {
     title: firstCertificate ? qsTr("Trust this server's certificate?")
                             : qsTr("The server's certificate has changed")
 
-    footer: DialogButtonBox {
+    footer: DialogButtons {
+        dialog: dialog
         Button {
             objectName: "rejectCertificateButton"
             text: qsTr("Don't connect")

@@ -274,7 +274,8 @@ Item {
             }
         }
 
-        footer: DialogButtonBox {
+        footer: DialogButtons {
+            dialog: accountDialog
             Button {
                 objectName: "evDashAccountCancel"
                 text: qsTr("Cancel")

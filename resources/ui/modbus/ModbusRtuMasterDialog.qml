@@ -234,7 +234,8 @@ ModalDialog {
         }
     }
 
-    footer: DialogButtonBox {
+    footer: DialogButtons {
+        dialog: dialog
         Button {
             objectName: "modbusMasterCancelButton"
             text: qsTr("Cancel")

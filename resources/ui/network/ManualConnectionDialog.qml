@@ -5,27 +5,65 @@ import Zintu 1.0
 import "../components"
 
 // The fixed address of a wired connection: address, prefix length, gateway
-// and name server. It says before applying that the server may be lost.
+// and name server, starting from the interface's address. It says before
+// applying that the server may be lost, takes only addresses that can be,
+// and stays open with what was typed and the server's reason when the
+// server refuses; it closes once the server has taken it.
 ModalDialog {
     id: dialog
 
-    // The interface's card, which shows how the request ends.
-    property Item card: null
+    property NetworkManager manager: null
+    property NetworkTexts texts: null
 
     property string interfaceName: ""
     property string serverName: ""
 
-    signal submitted(string interfaceName, string address, int prefix, string gateway, string dns)
+    readonly property bool inputAcceptable: addressField.acceptableInput && gatewayField.acceptableInput
+                                            && (dnsField.text.length === 0 || dnsField.acceptableInput)
 
-    function openFor(interfaceName, serverName) {
-        dialog.interfaceName = interfaceName
+    // Opens on the interface's address ("a.b.c.d" or "a.b.c.d/prefix").
+    function openFor(device, serverName) {
+        dialog.interfaceName = device.interface
         dialog.serverName = serverName ? serverName : ""
+        var current = device.ipv4Addresses.length > 0 ? device.ipv4Addresses[0].split("/") : [""]
+        addressField.text = current[0]
+        prefixBox.value = current.length > 1 ? parseInt(current[1], 10) : 24
+        gatewayField.text = ""
+        dnsField.text = ""
+        replies.clear()
         open()
     }
 
+    function submit() {
+        if (!inputAcceptable || replies.busy)
+            return
+        replies.clear()
+        var label = qsTr("Manual connection")
+        replies.send(manager.createWiredManualConnection(interfaceName, addressField.text, prefixBox.value,
+                                                         gatewayField.text, dnsField.text),
+                     label, qsTr("“%1” could not be sent: the server is not connected.").arg(label))
+    }
+
+    RequestTracker {
+        id: replies
+        quietSuccess: true
+    }
+
+    Connections {
+        target: dialog.manager
+        function onCreateWiredManualConnectionReply(id, status) {
+            if (replies.answer(id, dialog.texts.errorText(status)) && replies.outcome === "done")
+                dialog.close()
+        }
+    }
+
+    // Four numbers of 0 to 255, each written without leading zeros.
+    readonly property var ipv4Pattern: /^((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\.){3}(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$/
+
     preferredWidth: Style.dialogWidth
     title: qsTr("Manual address for %1").arg(interfaceName)
-    footer: DialogButtonBox {
+    footer: DialogButtons {
+        dialog: dialog
         Button {
             text: qsTr("Cancel")
             flat: true
@@ -35,11 +73,12 @@ ModalDialog {
             objectName: "manualSubmitButton"
             text: qsTr("Apply")
             flat: true
-            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            enabled: dialog.inputAcceptable && !replies.busy
+            // Not an accepting button: the dialog waits for the server.
+            DialogButtonBox.buttonRole: DialogButtonBox.ApplyRole
+            onClicked: dialog.submit()
         }
     }
-
-    onAccepted: submitted(interfaceName, addressField.text, prefixBox.value, gatewayField.text, dnsField.text)
 
     GridLayout {
         width: parent.width
@@ -50,6 +89,7 @@ ModalDialog {
         Label { text: qsTr("Address") }
         TextField {
             id: addressField
+            validator: RegularExpressionValidator { regularExpression: dialog.ipv4Pattern }
             objectName: "manualAddressField"
             Layout.fillWidth: true
             placeholderText: "192.168.1.50"
@@ -68,6 +108,7 @@ ModalDialog {
         Label { text: qsTr("Gateway") }
         TextField {
             id: gatewayField
+            validator: RegularExpressionValidator { regularExpression: dialog.ipv4Pattern }
             objectName: "manualGatewayField"
             Layout.fillWidth: true
             placeholderText: "192.168.1.1"
@@ -77,6 +118,7 @@ ModalDialog {
         Label { text: qsTr("Name server") }
         TextField {
             id: dnsField
+            validator: RegularExpressionValidator { regularExpression: dialog.ipv4Pattern }
             objectName: "manualDnsField"
             Layout.fillWidth: true
             placeholderText: "192.168.1.1"
@@ -93,6 +135,12 @@ ModalDialog {
             color: Style.errorColor
             text: qsTr("%1 takes this address on %2 at once. If this app reaches the server through %2 and the address is wrong for its network, this app loses the server, and someone may have to be at the device to set it right.")
                   .arg(dialog.serverName.length > 0 ? dialog.serverName : qsTr("The server")).arg(dialog.interfaceName)
+        }
+        Banner {
+            objectName: "manualAnswer"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            tracker: replies
         }
     }
 }

@@ -179,10 +179,7 @@ Item {
                     manager: networkManager
                     texts: networkTexts
                     answers: page
-                    onManualRequested: {
-                        manualDialog.card = wiredCard
-                        manualDialog.openFor(device.interface, page.serverName)
-                    }
+                    onManualRequested: manualDialog.openFor(device, page.serverName)
                 }
             }
 
@@ -239,8 +236,7 @@ Item {
     ManualConnectionDialog {
         id: manualDialog
         objectName: "manualConnectionDialog"
-        onSubmitted: (interfaceName, address, prefix, gateway, dns) =>
-                     card.track(networkManager.createWiredManualConnection(interfaceName, address, prefix, gateway, dns),
-                                qsTr("Manual connection"))
+        manager: networkManager
+        texts: networkTexts
     }
 }

@@ -64,7 +64,8 @@ ModalDialog {
     // The network's name comes from the server: the header draws it plainly.
     title: openingAccessPoint ? qsTr("Open an access point") : ssid.length > 0 ? qsTr("Join “%1”").arg(ssid)
                                                                                 : qsTr("Join a hidden network")
-    footer: DialogButtonBox {
+    footer: DialogButtons {
+        dialog: dialog
         Button {
             objectName: "wifiCancelButton"
             text: qsTr("Cancel")

@@ -43,7 +43,8 @@ ModalDialog {
         }
     }
 
-    footer: DialogButtonBox {
+    footer: DialogButtons {
+        dialog: dialog
         Button {
             objectName: "privacyPolicyAcceptButton"
             text: qsTr("Accept")

@@ -24,15 +24,18 @@ ModalDialog {
     property string kind: ""
     // Where this app's session reaches the server.
     property url sessionUrl: ""
-    // The listener this app came in through, as it was when opened.
+    // The listener this app may have come in through, as it was when opened.
     property bool carriesSession: false
 
     readonly property string typedAddress: addressField.text.trim()
     readonly property int typedPort: portField.acceptableInput ? parseInt(portField.text, 10) : 0
     // Saving would leave this app's own session without its way in.
-    readonly property bool cutsThisSession: carriesSession && portField.acceptableInput
-                                            && !listenerTexts.carriesSession(sessionUrl, kind, typedAddress, typedPort,
-                                                                             sslSwitch.checked)
+    readonly property bool cutsThisSession: carriesSession && configuration !== null && portField.acceptableInput
+                                            && sessionListener.changeCutsSession(sessionUrl, kind, listed, configuration.id,
+                                                                                 typedAddress, typedPort, sslSwitch.checked)
+    // Another listener of the server listens there already.
+    readonly property bool portTaken: manager !== null && configuration !== null && portField.acceptableInput
+                                      && manager.portTaken(typedPort, configuration.id)
     readonly property bool changesListed: !isNew && configuration !== null
                                           && (typedAddress !== configuration.address || typedPort !== configuration.port
                                               || authenticationSwitch.checked !== configuration.authenticationEnabled
@@ -40,18 +43,20 @@ ModalDialog {
 
     // The manager whose answers end the save.
     property ZintuConfiguration manager: null
+    // The listed listeners of the kind.
+    property ServerConfigurations listed: null
     // Sends the copy with the request of the listener's kind; gives the
     // command id.
     property var send: null
 
     // Opens the dialog on that copy, which it owns from now on.
-    function edit(copy, isNewListener, isWebServer, listenerKind) {
+    function edit(copy, isNewListener, isWebServer, listenerKind, listedListeners) {
         configuration = copy
         isNew = isNewListener
         webServer = isWebServer
         kind = listenerKind ? listenerKind : ""
-        carriesSession = !isNewListener && listenerTexts.carriesSession(sessionUrl, kind, copy.address, copy.port,
-                                                                         copy.sslEnabled)
+        listed = listedListeners ? listedListeners : null
+        carriesSession = !isNewListener && sessionListener.mayCarrySession(sessionUrl, kind, listed, copy.id)
         addressField.text = copy.address
         portField.text = String(copy.port)
         authenticationSwitch.checked = copy.authenticationEnabled
@@ -71,7 +76,7 @@ ModalDialog {
         if (webServer)
             configuration.publicFolder = folderField.text
         saveReplies.clear()
-        saveReplies.send(send(configuration), qsTr("Save listener"))
+        saveReplies.send(send(configuration), qsTr("Save listener"), manager ? manager.refusal : "")
     }
 
     ConfigurationReplies {
@@ -88,7 +93,8 @@ ModalDialog {
 
     title: isNew ? qsTr("New listener") : qsTr("Edit listener")
 
-    footer: DialogButtonBox {
+    footer: DialogButtons {
+        dialog: dialog
         Button {
             objectName: "listenerCancelButton"
             text: qsTr("Cancel")
@@ -100,6 +106,7 @@ ModalDialog {
             text: qsTr("Save")
             flat: true
             enabled: addressField.text.trim().length > 0 && portField.acceptableInput && !dialog.cutsThisSession
+                     && !dialog.portTaken
                      && !saveReplies.busy
             // Not an accepting button: the dialog waits for the server.
             DialogButtonBox.buttonRole: DialogButtonBox.ApplyRole
@@ -114,6 +121,10 @@ ModalDialog {
 
     ListenerTexts {
         id: listenerTexts
+    }
+
+    SessionListenerDecider {
+        id: sessionListener
     }
 
     GridLayout {
@@ -153,6 +164,16 @@ ModalDialog {
             objectName: "listenerFolderField"
             visible: dialog.webServer
             Layout.fillWidth: true
+        }
+        Label {
+            objectName: "listenerPortTaken"
+            Layout.columnSpan: 2
+            Layout.fillWidth: true
+            visible: dialog.portTaken
+            text: qsTr("Another listener of the server uses port %1 already.").arg(dialog.typedPort)
+            wrapMode: Text.WordWrap
+            font.pixelSize: Style.fontSizeSmall
+            color: Style.errorColor
         }
         Label {
             Layout.fillWidth: true

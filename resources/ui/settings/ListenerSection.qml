@@ -36,11 +36,16 @@ ColumnLayout {
     // shows under this section's rows.
     function track(commandId, configuration) {
         deleteReplies.clear()
-        deleteReplies.send(commandId, qsTr("Delete %1:%2").arg(configuration.address).arg(configuration.port))
+        deleteReplies.send(commandId, qsTr("Delete %1:%2").arg(configuration.address).arg(configuration.port),
+                           section.manager ? section.manager.refusal : "")
     }
 
     ListenerTexts {
         id: listenerTexts
+    }
+
+    SessionListenerDecider {
+        id: sessionListener
     }
 
     ConfigurationReplies {
@@ -85,8 +90,12 @@ ColumnLayout {
             readonly property ServerConfiguration configuration: section.configurations ? section.configurations.get(index) : null
             readonly property WebServerConfiguration webServer: section.webServers && section.configurations
                                                                 ? section.configurations.getWebServerConfiguration(index) : null
-            readonly property bool inUse: listenerTexts.carriesSession(section.sessionUrl, section.kind, model.address,
-                                                                       model.port, model.sslEnabled)
+            // Also the last listener that can carry the session when none is
+            // seen to: the count and the row's values are read so that the
+            // mark follows the list.
+            readonly property bool inUse: rows.count > 0 && model.address !== undefined && model.port > 0
+                                          && sessionListener.mayCarrySession(section.sessionUrl, section.kind,
+                                                                             section.configurations, model.id)
             // Why a deletion was not done; empty until one is refused.
             property string refusal: ""
 

@@ -27,9 +27,9 @@ Item {
     // Why switching the remote connection off was not done.
     property string remoteRefusal: ""
 
-    function editListener(copy, isNew, isWebServer, kind, save) {
+    function editListener(copy, isNew, isWebServer, kind, listed, save) {
         saveListener = save
-        listenerDialog.edit(copy, isNew, isWebServer, kind)
+        listenerDialog.edit(copy, isNew, isWebServer, kind, listed)
     }
 
     // A new listener asks for a login, and is encrypted where the server can.
@@ -50,7 +50,7 @@ Item {
             proxy.destroy()
             return
         }
-        if (listenerTexts.anyCarriesSession(sessionUrl, "tunnelProxy", configuration.tunnelProxyServerConfigurations)) {
+        if (sessionListener.anyCarriesSession(sessionUrl, "tunnelProxy", configuration.tunnelProxyServerConfigurations)) {
             remoteRefusal = listenerTexts.inUseText("tunnelProxy")
             return
         }
@@ -61,6 +61,10 @@ Item {
 
     ListenerTexts {
         id: listenerTexts
+    }
+
+    SessionListenerDecider {
+        id: sessionListener
     }
 
     BusyIndicator {
@@ -162,10 +166,10 @@ Item {
                 emptyText: qsTr("No TCP listener.")
                 sessionUrl: page.sessionUrl
                 manager: page.configuration
-                onAddClicked: page.editListener(page.proposeListener(2222 + configurations.count), true, false, kind,
+                onAddClicked: page.editListener(page.proposeListener(2222 + configurations.count), true, false, kind, configurations,
                                                 function(c) { return page.configuration.setTcpServerConfiguration(c) })
                 onEditClicked: function(configuration) {
-                    page.editListener(configuration.clone(), false, false, kind,
+                    page.editListener(configuration.clone(), false, false, kind, configurations,
                                       function(c) { return page.configuration.setTcpServerConfiguration(c) })
                 }
                 onDeleteClicked: function(configuration) { track(page.configuration.deleteTcpServerConfiguration(configuration.id), configuration) }
@@ -178,10 +182,10 @@ Item {
                 emptyText: qsTr("No WebSocket listener.")
                 sessionUrl: page.sessionUrl
                 manager: page.configuration
-                onAddClicked: page.editListener(page.proposeListener(4444 + configurations.count), true, false, kind,
+                onAddClicked: page.editListener(page.proposeListener(4444 + configurations.count), true, false, kind, configurations,
                                                 function(c) { return page.configuration.setWebSocketServerConfiguration(c) })
                 onEditClicked: function(configuration) {
-                    page.editListener(configuration.clone(), false, false, kind,
+                    page.editListener(configuration.clone(), false, false, kind, configurations,
                                       function(c) { return page.configuration.setWebSocketServerConfiguration(c) })
                 }
                 onDeleteClicked: function(configuration) { track(page.configuration.deleteWebSocketServerConfiguration(configuration.id), configuration) }
@@ -198,9 +202,9 @@ Item {
                 onAddClicked: page.editListener(page.configuration.createWebServerConfiguration("0.0.0.0", 80 + configurations.count,
                                                                                               true, page.encryptionOffered(),
                                                                                               "/var/www/"),
-                                                true, true, kind, function(c) { return page.configuration.setWebServerConfiguration(c) })
+                                                true, true, kind, configurations, function(c) { return page.configuration.setWebServerConfiguration(c) })
                 onEditClicked: function(configuration) {
-                    page.editListener(configuration.clone(), false, true, kind,
+                    page.editListener(configuration.clone(), false, true, kind, configurations,
                                       function(c) { return page.configuration.setWebServerConfiguration(c) })
                 }
                 onDeleteClicked: function(configuration) { track(page.configuration.deleteWebServerConfiguration(configuration.id), configuration) }

@@ -289,7 +289,8 @@ Item {
         }
 
         title: qsTr("Set the server's clock")
-        footer: DialogButtonBox {
+        footer: DialogButtons {
+            dialog: dateTimeDialog
             Button {
                 text: qsTr("Cancel")
                 flat: true

@@ -285,7 +285,8 @@ ModalDialog {
             tracker: dialog.replies
             visible: dialog.replies.isError && dialog.refusedField === ""
         }
-        DialogButtonBox {
+        DialogButtons {
+            dialog: dialog
             Layout.fillWidth: true
             Button {
                 objectName: "userDialogCancelButton"
@@ -293,8 +294,6 @@ ModalDialog {
                 flat: true
                 enabled: !dialog.sending
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-                // The box is not the dialog's own footer: it rejects by hand.
-                onClicked: dialog.reject()
             }
             Button {
                 objectName: "userDialogOkButton"

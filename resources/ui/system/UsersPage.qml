@@ -368,7 +368,8 @@ Item {
             }
         }
 
-        footer: DialogButtonBox {
+        footer: DialogButtons {
+            dialog: passwordDialog
             Button {
                 objectName: "passwordCancelButton"
                 text: qsTr("Cancel")

@@ -23,7 +23,8 @@ ModalDialog {
                                              ? otherStates.get(stateBox.currentIndex) : null
 
     title: qsTr("Link “%1”").arg(stateType ? stateType.displayName : "")
-    footer: DialogButtonBox {
+    footer: DialogButtons {
+        dialog: dialog
         Button {
             objectName: "ioLinkCreate"
             text: qsTr("Link")

@@ -250,7 +250,8 @@ ColumnLayout {
             }
         }
 
-        footer: DialogButtonBox {
+        footer: DialogButtons {
+            dialog: waterDialog
             Button {
                 objectName: "wateringStartConfirm"
                 text: qsTr("Water once")

@@ -16,7 +16,8 @@ ModalDialog {
 
     title: qsTr("New group")
     // Create keeps the dialog open when the name is refused.
-    footer: DialogButtonBox {
+    footer: DialogButtons {
+        dialog: dialog
         Button {
             objectName: "newGroupCreate"
             text: qsTr("Create")

@@ -88,7 +88,8 @@ ModalDialog {
         confirmed(secret, username)
     }
 
-    footer: DialogButtonBox {
+    footer: DialogButtons {
+        dialog: dialog
         Button {
             objectName: "pairingConfirm"
             text: qsTr("Continue")
@@ -103,11 +104,8 @@ ModalDialog {
             objectName: "pairingCancel"
             text: qsTr("Cancel")
             flat: true
-            DialogButtonBox.buttonRole: DialogButtonBox.ActionRole
-            onClicked: {
-                dialog.close()
-                dialog.canceled()
-            }
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            onClicked: dialog.canceled()
         }
     }
 

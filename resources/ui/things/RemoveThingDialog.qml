@@ -55,8 +55,8 @@ ModalDialog {
         }
     }
 
-    footer: DialogButtonBox {
-        alignment: Qt.AlignRight
+    footer: DialogButtons {
+        dialog: dialog
         Button {
             objectName: "cancelRemovalButton"
             text: qsTr("Cancel")

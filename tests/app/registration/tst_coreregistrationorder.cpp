@@ -199,6 +199,7 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable MqttPolicy \"Get it from ZintuConfiguration\""),
             QStringLiteral("Zintu 1.0 uncreatable MqttPolicies \"Get it from ZintuConfiguration\""),
             QStringLiteral("Zintu 1.0 creatable ListenerTexts"),
+            QStringLiteral("Zintu 1.0 creatable SessionListenerDecider"),
             QStringLiteral("Zintu 1.0 uncreatable TransfersManager \"Get it from Engine\""),
             QStringLiteral("Zintu 1.0 uncreatable BackupFile \"Get it from BackupFiles\""),
             QStringLiteral("Zintu 1.0 uncreatable BackupFiles \"Get it from ZintuConfiguration\""),

@@ -1,14 +1,11 @@
 // The words of the administration pages: what an account may do, why the
-// server refused a request about accounts, an archive's size, which listener
-// carries this session and what a listener lets in, and what an update
-// installs.
+// server refused a request about accounts, an archive's size, what a
+// listener lets in, and what an update installs.
 
 #include "admin/backuptexts.h"
 #include "admin/listenertexts.h"
 #include "admin/package.h"
 #include "admin/packages.h"
-#include "admin/serverconfiguration.h"
-#include "admin/serverconfigurations.h"
 #include "admin/updatetexts.h"
 #include "admin/usermanager.h"
 #include "admin/usertexts.h"
@@ -168,61 +165,6 @@ private slots:
         QCOMPARE(BackupTexts().dateTime(made.toUTC()),
                  QLocale().toString(made, QLocale::ShortFormat) + QStringLiteral(" (") + made.timeZoneAbbreviation()
                          + QStringLiteral(")"));
-    }
-
-    void aSessionIsCarriedByItsListener_data()
-    {
-        QTest::addColumn<QString>("url");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("address");
-        QTest::addColumn<int>("port");
-        QTest::addColumn<bool>("ssl");
-        QTest::addColumn<bool>("carries");
-
-        QTest::newRow("TCP on every address") << "zintu://192.168.1.5:2222" << "tcp" << "0.0.0.0" << 2222 << false << true;
-        QTest::newRow("TCP on every IPv6 address") << "zintu://[fe80::1]:2222" << "tcp" << "::" << 2222 << false << true;
-        QTest::newRow("another port") << "zintu://192.168.1.5:2222" << "tcp" << "0.0.0.0" << 2223 << false << false;
-        QTest::newRow("TLS session, plain listener") << "zintus://192.168.1.5:2222" << "tcp" << "0.0.0.0" << 2222 << false << false;
-        QTest::newRow("TLS on both") << "zintus://192.168.1.5:2222" << "tcp" << "0.0.0.0" << 2222 << true << true;
-        QTest::newRow("a WebSocket listener for a TCP session") << "zintu://192.168.1.5:4444" << "webSocket" << "0.0.0.0" << 4444 << false << false;
-        QTest::newRow("WebSocket") << "ws://192.168.1.5:4444" << "webSocket" << "0.0.0.0" << 4444 << false << true;
-        QTest::newRow("secure WebSocket") << "wss://192.168.1.5:4444" << "webSocket" << "0.0.0.0" << 4444 << true << true;
-        QTest::newRow("web servers carry no session") << "ws://192.168.1.5:80" << "web" << "0.0.0.0" << 80 << false << false;
-        QTest::newRow("nor does the broker") << "zintu://192.168.1.5:1883" << "mqtt" << "0.0.0.0" << 1883 << false << false;
-        QTest::newRow("that very address") << "zintu://192.168.1.5:2222" << "tcp" << "192.168.1.5" << 2222 << false << true;
-        QTest::newRow("another address") << "zintu://192.168.1.5:2222" << "tcp" << "10.0.0.2" << 2222 << false << false;
-        QTest::newRow("IPv4 written as IPv6") << "zintu://192.168.1.5:2222" << "tcp" << "::ffff:192.168.1.5" << 2222 << false << true;
-        QTest::newRow("loopback session, loopback listener") << "zintu://127.0.0.1:2222" << "tcp" << "127.0.0.1" << 2222 << false << true;
-        QTest::newRow("localhost, loopback listener") << "zintu://localhost:2222" << "tcp" << "127.0.0.1" << 2222 << false << true;
-        QTest::newRow("a LAN session, loopback listener") << "zintu://192.168.1.5:2222" << "tcp" << "127.0.0.1" << 2222 << false << false;
-        QTest::newRow("loopback session, LAN listener") << "zintu://127.0.0.1:2222" << "tcp" << "192.168.1.5" << 2222 << false << false;
-        QTest::newRow("a host name may be that address") << "zintu://home.local:2222" << "tcp" << "192.168.1.5" << 2222 << false << true;
-        QTest::newRow("a URL without a port") << "ws://192.168.1.5" << "webSocket" << "0.0.0.0" << 4444 << false << true;
-        QTest::newRow("Bluetooth comes through no listener") << "rfcom://00:11:22:33:44:55" << "tcp" << "0.0.0.0" << 2222 << false << false;
-        QTest::newRow("the remote proxy of the session") << "tunnels://proxy.example.com:2213?uuid=x" << "tunnelProxy" << "proxy.example.com" << 2213 << true << true;
-        QTest::newRow("another remote proxy") << "tunnels://proxy.example.com:2213?uuid=x" << "tunnelProxy" << "other.example.com" << 2213 << true << false;
-        QTest::newRow("a proxy by its address") << "tunnel://10.0.0.9:2213" << "tunnelProxy" << "10.0.0.9" << 2213 << false << true;
-        QTest::newRow("a LAN session does not use the proxy") << "zintu://192.168.1.5:2213" << "tunnelProxy" << "192.168.1.5" << 2213 << false << false;
-        QTest::newRow("no session") << "" << "tcp" << "0.0.0.0" << 2222 << false << false;
-    }
-
-    void aSessionIsCarriedByItsListener()
-    {
-        QFETCH(QString, url);
-        QFETCH(QString, kind);
-        QFETCH(QString, address);
-        QFETCH(int, port);
-        QFETCH(bool, ssl);
-        QFETCH(bool, carries);
-
-        QCOMPARE(ListenerTexts::carriesSession(QUrl(url), kind, address, port, ssl), carries);
-
-        ServerConfigurations list;
-        list.addConfiguration(new ServerConfiguration("other", "10.9.9.9", 1, false, false));
-        QVERIFY(!ListenerTexts::anyCarriesSession(QUrl(url), kind, &list));
-        list.addConfiguration(new ServerConfiguration("this", address, port, false, ssl));
-        QCOMPARE(ListenerTexts::anyCarriesSession(QUrl(url), kind, &list), carries);
-        QVERIFY(!ListenerTexts::anyCarriesSession(QUrl(url), kind, nullptr));
     }
 
     void anAddressSaysWhatItOpens_data()

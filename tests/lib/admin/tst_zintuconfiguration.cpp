@@ -14,6 +14,7 @@
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QSignalSpy>
+#include <QUuid>
 #include <QtTest>
 
 #include <functional>
@@ -341,6 +342,93 @@ private slots:
         QCOMPARE(lines.count(), 1);
         QVERIFY2(lines.first().startsWith(logged + QStringLiteral(" %1").arg(sent.commandId())),
                  qPrintable(lines.first()));
+    }
+
+    // The listener this session may have come in through is neither
+    // deleted nor changed so that it no longer lets the session in: the
+    // manager sends nothing and says why. Behind a port mapping the session's
+    // listener cannot be told, and the last one of its kind is kept.
+    void theListenerOfTheSessionIsKept_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        // The TCP listeners by port, all plain on every address; 0 stands
+        // for the port the session reaches.
+        QTest::addColumn<QList<int>>("tcpPorts");
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("sent");
+
+        const auto deleteFirst = Request([](ZintuConfiguration *m) {
+            return m->deleteTcpServerConfiguration(m->tcpServerConfigurations()->get(0)->id());
+        });
+        const auto changeFirst = [](std::function<void(ServerConfiguration *)> change) {
+            return Request([change](ZintuConfiguration *m) {
+                std::unique_ptr<ServerConfiguration> copy(m->tcpServerConfigurations()->get(0)->clone());
+                change(copy.get());
+                return m->setTcpServerConfiguration(copy.get());
+            });
+        };
+        const QString deleteTcp = QStringLiteral("Configuration.DeleteTcpServerConfiguration");
+        const QString setTcp = QStringLiteral("Configuration.SetTcpServerConfiguration");
+
+        QTest::newRow("delete the session's listener") << "zintu" << QList<int>{0} << deleteFirst << deleteTcp << false;
+        QTest::newRow("delete the last one behind a port mapping")
+                << "zintu" << QList<int>{45839} << deleteFirst << deleteTcp << false;
+        QTest::newRow("delete one of two behind a port mapping")
+                << "zintu" << QList<int>{45839, 45840} << deleteFirst << deleteTcp << true;
+        QTest::newRow("delete another than the session's")
+                << "zintu" << QList<int>{45839, 0} << deleteFirst << deleteTcp << true;
+        QTest::newRow("delete the last TCP listener of a WebSocket session")
+                << "ws" << QList<int>{45839} << deleteFirst << deleteTcp << true;
+        QTest::newRow("move the session's listener")
+                << "zintu" << QList<int>{0} << changeFirst([](ServerConfiguration *c) { c->setPort(2999); }) << setTcp
+                << false;
+        QTest::newRow("encrypt the session's listener")
+                << "zintu" << QList<int>{0} << changeFirst([](ServerConfiguration *c) { c->setSslEnabled(true); })
+                << setTcp << false;
+        QTest::newRow("ask a login on the session's listener")
+                << "zintu" << QList<int>{0}
+                << changeFirst([](ServerConfiguration *c) { c->setAuthenticationEnabled(false); }) << setTcp << true;
+        QTest::newRow("move the last one behind a port mapping")
+                << "zintu" << QList<int>{45839} << changeFirst([](ServerConfiguration *c) { c->setPort(45840); })
+                << setTcp << false;
+        QTest::newRow("bind the last one behind a port mapping to one address")
+                << "zintu" << QList<int>{45839}
+                << changeFirst([](ServerConfiguration *c) { c->setAddress("192.168.1.5"); }) << setTcp << false;
+        QTest::newRow("ask a login on the last one behind a port mapping")
+                << "zintu" << QList<int>{45839}
+                << changeFirst([](ServerConfiguration *c) { c->setAuthenticationEnabled(false); }) << setTcp << true;
+    }
+
+    void theListenerOfTheSessionIsKept()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QList<int>, tcpPorts);
+        QFETCH(Request, request);
+        QFETCH(QString, method);
+        QFETCH(bool, sent);
+        Session session;
+        session.configuration.tcpServerConfigurations.clear();
+        for (int port : tcpPorts) {
+            const QString id = QUuid::createUuid().toString();
+            session.configuration.tcpServerConfigurations.append(TestConfiguration::listener(
+                    id, QStringLiteral("0.0.0.0"), port ? port : session.server.port(QStringLiteral("zintu")), true,
+                    false));
+        }
+        QVERIFY(session.fixture.connectAndFetch(scheme) && session.fixture.sync());
+        ZintuConfiguration *manager = session.manager();
+        QCOMPARE(manager->tcpServerConfigurations()->count(), tcpPorts.count());
+        QSignalSpy refusalChanged(manager, &ZintuConfiguration::refusalChanged);
+
+        const int commandId = request(manager);
+        QVERIFY(session.fixture.sync());
+        QCOMPARE(session.server.requestCount(method), sent ? 1 : 0);
+        QCOMPARE(commandId >= 0, sent);
+        QCOMPARE(manager->refusal(),
+                 sent ? QString()
+                      : QStringLiteral("This app is connected to the server through this listener, so it cannot be "
+                                       "deleted or cut off from here. Connect through another listener first."));
+        QCOMPARE(refusalChanged.count(), sent ? 0 : 1);
     }
 
     // Turning the remote connection off deletes every tunnel the server
