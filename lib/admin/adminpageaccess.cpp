@@ -15,8 +15,10 @@ struct Entry
 // administrators only.
 // Plugins are part of setting things up; the server's log tells of every
 // thing; a user's own account (name, password, signed-in devices) is open
-// to everyone signed in.
-const std::array<Entry, 22> table{{
+// to everyone signed in. Controls inside pages everyone sees: adding and
+// removing things, making and switching rules, and the charging reports'
+// profiles.
+const std::array<Entry, 25> table{{
         {"network", UserInfo::PermissionScopeAdmin},
         {"zigbee", UserInfo::PermissionScopeAdmin},
         {"zwave", UserInfo::PermissionScopeAdmin},
@@ -39,6 +41,9 @@ const std::array<Entry, 22> table{{
         {"rfid", UserInfo::PermissionScopeAdmin},
         {"ngw", UserInfo::PermissionScopeAdmin},
         {"serverSettings", UserInfo::PermissionScopeNone},
+        {"thingSetup", UserInfo::PermissionScopeConfigureThings},
+        {"ruleSetup", UserInfo::PermissionScopeConfigureRules},
+        {"chargingReportProfiles", UserInfo::PermissionScopeAdmin},
 }};
 
 } // namespace

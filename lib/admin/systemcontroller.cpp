@@ -6,6 +6,7 @@
 #include "admin/repositories.h"
 #include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/requestscopes.h"
 #include "core/loggablejson.h"
 #include "core/wireenum.h"
 
@@ -312,12 +313,14 @@ void SystemController::getCapabilitiesResponse(int commandId, const QVariantMap 
     m_timeManagementAvailable = params.value(QStringLiteral("timeManagement")).toBool();
     emit timeManagementAvailableChanged();
 
-    if (m_updateManagementAvailable) {
+    JsonRpcClient *client = m_channel->client();
+    // The packages are an administrator's.
+    if (m_updateManagementAvailable && client
+        && RequestScopes::covers(client->permissions(), QStringLiteral("System.GetPackages"))) {
         send(QStringLiteral("System.GetUpdateStatus"), QVariantMap(), &SystemController::getUpdateStatusResponse);
         send(QStringLiteral("System.GetPackages"), QVariantMap(), &SystemController::getPackagesResponse);
         send(QStringLiteral("System.GetRepositories"), QVariantMap(), &SystemController::getRepositoriesResponse);
     }
-    JsonRpcClient *client = m_channel->client();
     if (client && client->ensureServerVersion(QStringLiteral("4.1")))
         send(QStringLiteral("System.GetTime"), QVariantMap(), &SystemController::getServerTimeResponse);
 

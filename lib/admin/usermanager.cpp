@@ -3,8 +3,11 @@
 #include "admin/adminloggingcategories.h"
 #include "admin/tokeninfos.h"
 #include "admin/users.h"
+#include "admin/usertexts.h"
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/requestscopes.h"
 #include "connection/session/userinfo.h"
+#include "core/assignchanged.h"
 #include "core/loggablejson.h"
 #include "core/wireenum.h"
 #include "engine/engine.h"
@@ -80,6 +83,9 @@ void UserManager::setEngine(Engine *engine)
     for (const auto &read : {std::make_pair(QStringLiteral("Users.GetUsers"), &UserManager::getUsersResponse),
                              std::make_pair(QStringLiteral("Users.GetUserInfo"), &UserManager::getUserInfoResponse),
                              std::make_pair(QStringLiteral("Users.GetTokens"), &UserManager::getTokensResponse)}) {
+        // Other accounts are an administrator's to read.
+        if (!RequestScopes::covers(engine->jsonRpcClient()->permissions(), read.first))
+            continue;
         if (send(read.first, QVariantMap(), read.second) >= 0)
             ++m_pendingReads;
     }

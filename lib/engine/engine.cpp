@@ -4,6 +4,7 @@
 #include "admin/transfersmanager.h"
 #include "admin/zintuconfiguration.h"
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/requestscopes.h"
 #include "logs/logmanager.h"
 #include "rules/rulemanager.h"
 #include "scripts/scriptmanager.h"
@@ -144,7 +145,12 @@ void Engine::onThingManagerFetchingChanged()
         return;
     m_tagsManager->init();
     m_ruleManager->init();
-    m_scriptManager->init();
-    m_zintuConfiguration->init();
+    // A session asks only for what its scopes let it read: the server may
+    // answer the rest "unauthorized".
+    const UserInfo::PermissionScopes permissions = m_jsonRpcClient->permissions();
+    if (RequestScopes::covers(permissions, QStringLiteral("Scripts.GetScripts")))
+        m_scriptManager->init();
+    if (RequestScopes::covers(permissions, QStringLiteral("Configuration.GetConfigurations")))
+        m_zintuConfiguration->init();
     m_systemController->init();
 }

@@ -2,6 +2,7 @@
 
 #include "connection/session/commandchannel.h"
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/requestscopes.h"
 #include "core/loggablejson.h"
 #include "core/objectlistproxy.h"
 #include "core/wireenum.h"
@@ -327,7 +328,13 @@ void ThingManager::endThingFetch()
     setFetchingData(false);
     sendCommand(QStringLiteral("Integrations.GetIOConnections"), QVariantMap(),
                 &ThingManager::getIOConnectionsResponse);
-    sendCommand(QStringLiteral("Integrations.GetPlugins"), QVariantMap(), &ThingManager::getPluginsResponse);
+    // The plugins are for setting things up; the vendors follow them, or
+    // come at once.
+    const QString plugins = QStringLiteral("Integrations.GetPlugins");
+    if (jsonRpcClient() && !RequestScopes::covers(jsonRpcClient()->permissions(), plugins))
+        sendCommand(QStringLiteral("Integrations.GetVendors"), QVariantMap(), &ThingManager::getVendorsResponse);
+    else
+        sendCommand(plugins, QVariantMap(), &ThingManager::getPluginsResponse);
 }
 
 void ThingManager::getIOConnectionsResponse(int commandId, const QVariantMap &params)

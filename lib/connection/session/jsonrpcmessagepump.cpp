@@ -1,6 +1,7 @@
 #include "connection/session/jsonrpcmessagepump.h"
 
 #include "connection/session/jsonrpcreply.h"
+#include "connection/session/requestscopes.h"
 #include "connection/session/sessionloggingcategories.h"
 #include "connection/transport/zintuconnection.h"
 #include "core/arrayscalars.h"
@@ -36,6 +37,16 @@ bool isLongRunning(const QString &method)
             QStringLiteral("System.FactoryReset"),
     };
     return methods.contains(method);
+}
+
+// Whether the session's scopes cover the request. The server's
+// "unauthorized" to one they do not cover refuses that request, and says
+// nothing about the token, which still stands for what they cover. The
+// client that owns the pump holds the scopes.
+bool scopesCover(const QObject *client, const QString &method)
+{
+    const QVariant permissions = client ? client->property("permissions") : QVariant();
+    return !permissions.isValid() || RequestScopes::covers(permissions.value<UserInfo::PermissionScopes>(), method);
 }
 
 } // namespace
@@ -590,7 +601,10 @@ void JsonRpcMessagePump::handleReply(const QVariantMap &message)
 
     if (status == QLatin1String("unauthorized")) {
         qCWarning(dcJsonRpc()) << "Something's off with the token";
-        emit tokenRejected(reply->carriedToken());
+        if (scopesCover(parent(), reply->fullMethod()))
+            emit tokenRejected(reply->carriedToken());
+        else
+            qCInfo(dcJsonRpc()) << "The server refused" << reply->fullMethod() << "beyond this session's permissions";
     }
 
     if (status == QLatin1String("error")) {

@@ -36,6 +36,12 @@ Item {
         id: texts
     }
 
+    // The profiles are an administrator's to change; others see them.
+    AdminPageAccess {
+        id: access
+        permissions: page.engine ? page.engine.jsonRpcClient.permissions : 0
+    }
+
     // One tracker per place where answers belong: the sender's form, the
     // profiles (the editor's answers come here too; each card has its own),
     // and the report now.
@@ -267,6 +273,7 @@ Item {
                     }
                     Button {
                         objectName: "addReportProfileButton"
+                        visible: access.allowed.chargingReportProfiles
                         text: qsTr("New profile")
                         icon.source: "qrc:/ui/icons/add.svg"
                         onClicked: page.openEditor(null)
@@ -318,6 +325,7 @@ Item {
                                 }
                                 Switch {
                                     objectName: "profileEnabled"
+                                    enabled: access.allowed.chargingReportProfiles
                                     checked: profileCard.model.enabled
                                     onClicked: {
                                         var wanted = !profileCard.model.enabled
@@ -353,6 +361,7 @@ Item {
                             }
                             RowLayout {
                                 Layout.alignment: Qt.AlignRight
+                                visible: access.allowed.chargingReportProfiles
                                 Button {
                                     objectName: "profileEdit"
                                     flat: true

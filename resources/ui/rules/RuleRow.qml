@@ -5,7 +5,8 @@ import Zintu 1.0
 import "../components"
 
 // One rule of a list: its name (plain text, from the server), a switch for
-// whether it is enabled and a button that removes it after asking.
+// whether it is enabled and a button that removes it after asking; both only
+// where the account may change rules.
 ItemDelegate {
     id: row
 
@@ -15,6 +16,7 @@ ItemDelegate {
 
     property Rule rule: null
     property RuleRequests requests: null
+    property bool changeable: true
     readonly property string ruleName: rule ? rule.name : ""
     readonly property bool ruleEnabled: rule ? rule.enabled : false
 
@@ -36,6 +38,7 @@ ItemDelegate {
         Switch {
             id: enabledSwitch
             objectName: "ruleEnabledSwitch"
+            visible: row.changeable
             checked: row.ruleEnabled
             Accessible.name: qsTr("Enabled")
             onToggled: {
@@ -46,6 +49,7 @@ ItemDelegate {
         }
         ToolButton {
             objectName: "removeRuleButton"
+            visible: row.changeable
             icon.source: "qrc:/ui/icons/delete.svg"
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Remove")

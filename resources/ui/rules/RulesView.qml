@@ -32,6 +32,12 @@ Item {
         stack.push(Qt.resolvedUrl("NewRulePage.qml"), {"engine": engine})
     }
 
+    // Making, switching and removing rules is for accounts that may.
+    AdminPageAccess {
+        id: access
+        permissions: page.engine ? page.engine.jsonRpcClient.permissions : 0
+    }
+
     RulesFilterModel {
         id: shownRules
         objectName: "shownRules"
@@ -62,6 +68,7 @@ Item {
             Item { Layout.fillWidth: true }
             Button {
                 objectName: "newRuleButton"
+                visible: access.allowed.ruleSetup
                 text: qsTr("New rule")
                 icon.source: "qrc:/ui/icons/add.svg"
                 highlighted: true
@@ -102,6 +109,7 @@ Item {
                 width: ruleList.width
                 rule: shownRules.get(index)
                 requests: ruleRequests
+                changeable: access.allowed.ruleSetup
                 onClicked: page.openEditor(rule)
             }
         }

@@ -252,6 +252,9 @@ Item {
                     model: userManager.tokenInfos
                     delegate: RowLayout {
                         objectName: "tokenRow_" + model.deviceName
+                        // Others' devices are an administrator's to see and
+                        // sign out.
+                        visible: access.allowed.userAccounts || model.username === userManager.userInfo.username
                         Layout.fillWidth: true
                         ColumnLayout {
                             Layout.fillWidth: true

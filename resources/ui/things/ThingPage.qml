@@ -323,6 +323,12 @@ FocusScope {
         engine: page.engine
     }
 
+    // Switching and removing rules is for accounts that may change them.
+    AdminPageAccess {
+        id: ruleAccess
+        permissions: page.engine ? page.engine.jsonRpcClient.permissions : 0
+    }
+
     StateTypesProxy {
         id: ioStates
         objectName: "ioStates"
@@ -447,6 +453,7 @@ FocusScope {
                     width: parent.width
                     rule: thingRules.get(index)
                     requests: ruleRequests
+                    changeable: ruleAccess.allowed.ruleSetup
                 }
             }
             // The answers to the switches and removals of these rules.

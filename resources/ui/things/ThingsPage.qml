@@ -317,10 +317,17 @@ FocusScope {
         engine: page.engine
     }
 
+    // Setting things up is for accounts that may.
+    AdminPageAccess {
+        id: access
+        permissions: page.engine ? page.engine.jsonRpcClient.permissions : 0
+    }
+
     // A new thing is set up in a wizard on the section's stack.
     Button {
         id: addThingButton
         objectName: "addThingButton"
+        visible: access.allowed.thingSetup
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: Style.spacingLarge

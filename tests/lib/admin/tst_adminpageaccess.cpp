@@ -25,7 +25,7 @@ private slots:
 
         const QStringList adminOnly{"network", "zigbee", "zwave", "modbus", "configuration", "mqtt", "logging",
                                     "backups", "scripts", "system", "updates", "userAccounts", "evDash", "rfid",
-                                    "ngw", "developerTools"};
+                                    "ngw", "developerTools", "chargingReportProfiles"};
         for (const QString &page : adminOnly) {
             QTest::addRow("%s admin", qPrintable(page)) << page << admin << true;
             QTest::addRow("%s every lesser scope", qPrintable(page))
@@ -42,6 +42,10 @@ private slots:
         QTest::newRow("zones none") << "airConditioning" << 0 << false;
         QTest::newRow("zone set-up configure") << "airConditioningSetup" << configure << true;
         QTest::newRow("zone set-up control") << "airConditioningSetup" << control << false;
+        QTest::newRow("things set up, configure") << "thingSetup" << configure << true;
+        QTest::newRow("things set up, control") << "thingSetup" << control << false;
+        QTest::newRow("rules set up, configure") << "ruleSetup" << rules << true;
+        QTest::newRow("rules set up, without") << "ruleSetup" << (configure | allThings) << false;
         QTest::newRow("unknown page needs admin") << "somethingNew" << (configure | allThings | rules) << false;
         QTest::newRow("unknown page admin") << "somethingNew" << admin << true;
     }

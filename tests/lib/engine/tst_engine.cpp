@@ -2,6 +2,7 @@
 #include "testsystem.h"
 
 #include "admin/systemcontroller.h"
+#include "connection/session/tokenstore.h"
 #include "admin/transfersmanager.h"
 #include "admin/zintuconfiguration.h"
 #include "logs/logmanager.h"
@@ -115,6 +116,49 @@ private slots:
         QCOMPARE(thingManager->plugins()->rowCount(), 2);
         QCOMPARE(thingManager->vendors()->rowCount(), 4);
         QTRY_COMPARE(thingManager->ioConnections()->rowCount(), 1);
+    }
+
+    // A session asks at start only for what its scopes let it read.
+    void theFirstFetchAsksOnlyForWhatTheScopesAllow_data()
+    {
+        QTest::addColumn<QStringList>("scopes");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("notAsked");
+
+        const QStringList administration{"Scripts.GetScripts", "Configuration.GetConfigurations",
+                                         "Configuration.GetMqttServerConfigurations", "Configuration.GetMqttPolicies",
+                                         "System.GetPackages"};
+        const QStringList everyone{"Rules.GetRules", "Tags.GetTags", "System.GetCapabilities",
+                                   "Integrations.GetIOConnections", "Integrations.GetVendors"};
+        QTest::newRow("control") << QStringList{"PermissionScopeControlThings", "PermissionScopeAccessAllThings"}
+                                 << everyone << (administration + QStringList{"Integrations.GetPlugins"});
+        QTest::newRow("set up things")
+                << QStringList{"PermissionScopeControlThings", "PermissionScopeConfigureThings"}
+                << (everyone + QStringList{"Integrations.GetPlugins"}) << administration;
+        QTest::newRow("administer") << QStringList{"PermissionScopeAdmin"}
+                                    << (everyone + administration + QStringList{"Integrations.GetPlugins"})
+                                    << QStringList();
+    }
+
+    void theFirstFetchAsksOnlyForWhatTheScopesAllow()
+    {
+        QFETCH(QStringList, scopes);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, notAsked);
+        EngineFixture fixture;
+        TestSystem system(&fixture.server);
+        // The scopes of a session that signed in.
+        TokenStore().addToken(fixture.server.serverUuid().toString(), "token");
+        fixture.server.setHelloValue("authenticationRequired", true);
+        fixture.server.setHelloValue("permissionScopes", scopes);
+
+        QVERIFY(fixture.connectAndFetch());
+        QVERIFY(fixture.sync());
+        const QStringList methods = fixture.server.methods();
+        for (const QString &method : asked)
+            QVERIFY2(methods.contains(method), qPrintable(method));
+        for (const QString &method : notAsked)
+            QVERIFY2(!methods.contains(method), qPrintable(method));
     }
 
     void aDisconnectEmptiesTheListsAndTheReconnectFetchesAgain()

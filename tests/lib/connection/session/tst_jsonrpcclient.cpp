@@ -334,25 +334,51 @@ private slots:
         QVERIFY(logged.join('\n').contains("anna"));
     }
 
-    void anUnauthorizedReplyAsksForLoginAgain()
+    // "unauthorized" to a request the session's scopes cover rejects the
+    // token; to one beyond them it refuses that request and the login stays.
+    void anUnauthorizedReplyAsksForLoginAgainWhereTheScopesCoverTheRequest_data()
     {
+        QTest::addColumn<QStringList>("scopes");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<bool>("tokenKept");
+
+        const QStringList control{"PermissionScopeControlThings", "PermissionScopeAccessAllThings"};
+        QTest::newRow("a request every session may send") << control << "Rules.GetRules" << false;
+        QTest::newRow("an administrator's request of an administrator")
+                << QStringList{"PermissionScopeAdmin"} << "Configuration.GetConfigurations" << false;
+        QTest::newRow("an administrator's request of a user") << control << "Configuration.GetConfigurations" << true;
+        QTest::newRow("other accounts") << control << "Users.GetUsers" << true;
+        QTest::newRow("the plugins without set-up rights") << control << "Integrations.GetPlugins" << true;
+        QTest::newRow("the plugins with set-up rights")
+                << QStringList{"PermissionScopeControlThings", "PermissionScopeConfigureThings"}
+                << "Integrations.GetPlugins" << false;
+    }
+
+    void anUnauthorizedReplyAsksForLoginAgainWhereTheScopesCoverTheRequest()
+    {
+        QFETCH(QStringList, scopes);
+        QFETCH(QString, method);
+        QFETCH(bool, tokenKept);
+
         TokenStore().addToken(m_server->serverUuid().toString(), "stale-token");
         m_server->setHelloValue("authenticationRequired", true);
+        m_server->setHelloValue("permissionScopes", scopes);
         QVERIFY(connectTo());
         QCOMPARE(m_server->lastRequest("JSONRPC.Hello").token, QStringLiteral("stale-token"));
         QVERIFY(m_client->authenticated());
 
-        m_server->setReply("Rules.GetRules", TestServerReply::unauthorized());
+        m_server->setReply(method, TestServerReply::unauthorized());
         QSignalSpy required(m_client, &JsonRpcClient::authenticationRequiredChanged);
         Receiver receiver;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Something's off with the token"));
-        m_client->sendCommand("Rules.GetRules", &receiver, "onReply");
+        m_client->sendCommand(method, &receiver, "onReply");
         QTRY_COMPARE(receiver.replies.count(), 1);
-        QVERIFY(required.count() >= 1);
-        QVERIFY(m_client->authenticationRequired());
-        QVERIFY(!m_client->authenticated());
+        QCOMPARE(required.count() >= 1, !tokenKept);
+        QCOMPARE(m_client->authenticationRequired(), !tokenKept);
+        QCOMPARE(m_client->authenticated(), tokenKept);
         QVERIFY(TokenStore().tokenExists(m_server->serverUuid().toString()));
-        QVERIFY(TokenStore().token(m_server->serverUuid().toString()).isEmpty());
+        QCOMPARE(TokenStore().token(m_server->serverUuid().toString()),
+                 tokenKept ? QByteArray("stale-token") : QByteArray());
     }
 
     void versionWindow_data()
