@@ -155,9 +155,50 @@ int UserManager::setUserScopes(const QString &username, int permissionScopes, co
                        {QStringLiteral("scopes"), scopesOnTheWire(permissionScopes)}};
     if (serverAtLeast(QStringLiteral("8.4")))
         params.insert(QStringLiteral("allowedThingIds"), thingIdsOnTheWire(allowedThingIds));
+    if (takesLastAdministrator(username, permissionScopes)) {
+        qCWarning(dcUserManager()) << "Not taking the admin scope from the last administrator" << username;
+        setRefusal(UserTexts().lastAdministratorText());
+        return -1;
+    }
+    setRefusal(QString());
     qCDebug(dcUserManager()) << "Setting new permission scopes for user" << username << permissionScopes
                              << allowedThingIds;
     return send(QStringLiteral("Users.SetUserScopes"), params, &UserManager::setUserScopesResponse);
+}
+
+bool UserManager::takesLastAdministrator(const QString &username, int permissionScopes) const
+{
+    const auto administers = [](UserInfo::PermissionScopes scopes) {
+        return (scopes & UserInfo::PermissionScopeAdmin) == UserInfo::PermissionScopeAdmin;
+    };
+    if (administers(UserInfo::PermissionScopes::fromInt(permissionScopes)))
+        return false;
+    bool administering = isOwnAccount(username) && administers(m_userInfo->scopes());
+    for (const UserInfo *user : m_users->items()) {
+        if (user->username() == username)
+            administering = administering || administers(user->scopes());
+        else if (administers(user->scopes()))
+            return false;
+    }
+    if (!isOwnAccount(username) && administers(m_userInfo->scopes()))
+        return false;
+    return administering;
+}
+
+bool UserManager::isOwnAccount(const QString &username) const
+{
+    return !username.isEmpty() && username == m_userInfo->username();
+}
+
+QString UserManager::refusal() const
+{
+    return m_refusal;
+}
+
+void UserManager::setRefusal(const QString &refusal)
+{
+    if (assignChanged(m_refusal, refusal))
+        emit refusalChanged();
 }
 
 int UserManager::setUserInfo(const QString &username, const QString &displayName, const QString &email)

@@ -36,6 +36,7 @@ class UserManager : public QObject
     Q_PROPERTY(UserInfo *userInfo READ userInfo CONSTANT)
     Q_PROPERTY(TokenInfos *tokenInfos READ tokenInfos CONSTANT)
     Q_PROPERTY(Users *users READ users CONSTANT)
+    Q_PROPERTY(QString refusal READ refusal NOTIFY refusalChanged)
 
 public:
     // On the wire as the key name in "error"; -1 for a missing or unknown
@@ -78,13 +79,25 @@ public:
     Q_INVOKABLE int removeToken(const QUuid &id);
     Q_INVOKABLE int removeUser(const QString &username);
     // From protocol 8.4 the thing ids are always sent, also an empty list.
+    // Taking the admin scope from the last account that has it is refused:
+    // nothing is sent, -1, and refusal() says why.
     Q_INVOKABLE int setUserScopes(const QString &username, int permissionScopes,
                                   const QList<QUuid> &allowedThingIds = QList<QUuid>());
     Q_INVOKABLE int setUserInfo(const QString &username, const QString &displayName, const QString &email);
 
+    // Whether these scopes for that account would leave no account that may
+    // administer the server: nobody could give the right back then. The
+    // account list and the own account are what is known of the others.
+    Q_INVOKABLE bool takesLastAdministrator(const QString &username, int permissionScopes) const;
+    // Whether that account is the session's own.
+    Q_INVOKABLE bool isOwnAccount(const QString &username) const;
+    // Why the last request asked of it was not sent; empty when it was.
+    QString refusal() const;
+
 signals:
     void engineChanged();
     void loadingChanged();
+    void refusalChanged();
     void createUserReply(int id, UserManager::UserError error);
     void changePasswordReply(int id, UserManager::UserError error);
     void removeTokenReply(int id, UserManager::UserError error);
@@ -115,6 +128,7 @@ private:
     UserError replyError(const QVariantMap &params) const;
     void forgetServer();
     void setLoading(bool loading);
+    void setRefusal(const QString &refusal);
     void readAnswered();
     void addOrUpdateUser(const QVariantMap &userMap);
     void updateUser(const QVariantMap &userMap);
@@ -125,6 +139,7 @@ private:
     Users *m_users;
     bool m_loading = false;
     int m_pendingReads = 0;
+    QString m_refusal;
     // Token removals in flight: command id -> token id.
     QHash<int, QUuid> m_pendingTokenRemovals;
 };

@@ -97,3 +97,9 @@ QString UserTexts::creationText(const QDateTime &creationTime) const
 {
     return zonedDateTimeText(creationTime);
 }
+
+QString UserTexts::lastAdministratorText() const
+{
+    return tr("No other account may administer the server. Without this right nobody could give it back: "
+              "give it to another account first.");
+}

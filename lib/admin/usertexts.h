@@ -24,6 +24,8 @@ public:
     // The field of an account's form that a refusal is about, so that its
     // reason shows next to it: "username", "password", or "" for the form.
     Q_INVOKABLE QString fieldOf(int error) const;
+    // Why the admin scope stays with the last account that has it.
+    Q_INVOKABLE QString lastAdministratorText() const;
     // Whether scopes hold every bit of scope (wider scopes include narrower).
     Q_INVOKABLE bool includes(int scopes, int scope) const;
     // The scopes the check boxes of an account's dialog stand for; a wider

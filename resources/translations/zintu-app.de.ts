@@ -7946,6 +7946,18 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>bedient Geräte</translation>
     </message>
     <message>
+    <message>
+        <source>Change your own permissions</source>
+        <translation>Eigene Berechtigungen ändern</translation>
+    </message>
+    <message>
+        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
+        <translation>Seiten und Bedienelemente, die Ihre neuen Berechtigungen nicht erlauben, verschwinden sofort, und nur ein Administrator kann sie zurückgeben.</translation>
+    </message>
+    <message>
+        <source>Change my permissions</source>
+        <translation>Meine Berechtigungen ändern</translation>
+    </message>
         <source>all things</source>
         <translation>alle Geräte</translation>
     </message>
@@ -8020,6 +8032,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Passwort ändern</translation>
     </message>
     <message>
+    <message>
+        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
+        <translation>Kein anderes Konto darf den Server verwalten. Ohne dieses Recht könnte es niemand zurückgeben: Geben Sie es zuerst einem anderen Konto.</translation>
+    </message>
         <source>Accounts</source>
         <translation>Konten</translation>
     </message>

@@ -518,6 +518,66 @@ private slots:
         openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
     }
 
+    // The own scopes change only after a question, and the admin right
+    // stays with the last account that has it.
+    void theLastAdministratorKeepsTheRight()
+    {
+        const QString method = QStringLiteral("Users.SetUserScopes");
+        const int before = server().requestCount(method);
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("userRow_tester"))));
+        tap(find(QStringLiteral("editUser"), row));
+        QObject *dialog = find(QStringLiteral("userDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QObject *admin = find(QStringLiteral("scopeAdmin"));
+        QVERIFY(admin->property("checked").toBool());
+        tap(admin);
+        QTRY_VERIFY(!admin->property("checked").toBool());
+        tap(find(QStringLiteral("userDialogOkButton")));
+        QObject *answer = find(QStringLiteral("userDialogAnswer"));
+        QTRY_VERIFY(answer->property("visible").toBool());
+        QVERIFY2(answer->property("text").toString().contains(QStringLiteral("No other account may administer")),
+                 qPrintable(answer->property("text").toString()));
+        QVERIFY(!find(QStringLiteral("ownScopesQuestion"))->property("opened").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+        QVERIFY(dialog->property("visible").toBool());
+        QVERIFY(!admin->property("checked").toBool());
+        shoot(QStringLiteral("users-last-administrator"));
+
+        // With another administrator, the question comes first; Cancel
+        // sends nothing and keeps the form.
+        QVERIFY(home().users().changeUser(QStringLiteral("guest"), QStringLiteral("scopes"),
+                                          QStringList{QStringLiteral("PermissionScopeAdmin")}));
+        QVERIFY(sync());
+        tap(find(QStringLiteral("userDialogOkButton")));
+        QObject *question = find(QStringLiteral("ownScopesQuestion"));
+        QTRY_VERIFY(question->property("opened").toBool());
+        shoot(QStringLiteral("users-own-scopes-question"));
+        tap(find(QStringLiteral("confirmCancelButton"), question));
+        QTRY_VERIFY(!question->property("visible").toBool());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), before);
+        QVERIFY(dialog->property("visible").toBool());
+
+        tap(find(QStringLiteral("userDialogOkButton")));
+        QTRY_VERIFY(question->property("opened").toBool());
+        tap(find(QStringLiteral("confirmButton"), question));
+        QVERIFY(server().waitForRequests(method, before + 1));
+        QCOMPARE(server().lastRequest(method).params.value(QStringLiteral("username")).toString(),
+                 QStringLiteral("tester"));
+        QVERIFY(!server().lastRequest(method).params.value(QStringLiteral("scopes")).toStringList().contains(
+                QStringLiteral("PermissionScopeAdmin")));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+
+        // The server gives the right back for the tests after.
+        home().setSessionScopes({QStringLiteral("PermissionScopeAdmin")});
+        QVERIFY(home().users().changeUser(QStringLiteral("guest"), QStringLiteral("scopes"),
+                                          QStringList{QStringLiteral("PermissionScopeControlThings")}));
+        QVERIFY(sync());
+        QTRY_VERIFY(find(QStringLiteral("accountsSection"))->property("visible").toBool());
+    }
+
     // The last: it takes the session's administration away, then gives it back.
     void aSessionWithoutAdministrationIsOfferedNoAdministrationPage()
     {

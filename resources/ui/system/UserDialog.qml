@@ -122,19 +122,45 @@ ModalDialog {
                  qsTr("Create %1").arg(name))
             return
         }
+        var scopesChanged = scopes() !== Number(account.scopes) || !sameThings(account)
+        // The manager refuses this one at once; nothing else goes out, so
+        // that its reason stays shown.
+        if (scopesChanged && userManager.takesLastAdministrator(account.username, scopes())) {
+            replies.send(userManager.setUserScopes(account.username, scopes(), allowedThingIds()),
+                         qsTr("Permissions of %1").arg(account.username), userManager.refusal)
+            return
+        }
+        // What the own account may do changes at once, and only an
+        // administrator can give a right back.
+        if (scopesChanged && userManager.isOwnAccount(account.username)) {
+            ownScopesQuestion.ask(qsTr("Change your own permissions"),
+                                  qsTr("Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back."),
+                                  qsTr("Change my permissions"), function() { dialog.sendChanges(scopesChanged) })
+            return
+        }
+        sendChanges(scopesChanged)
+    }
+
+    // Sends the changed details and permissions of the account.
+    function sendChanges(scopesChanged) {
         var changed = false
         if (displayNameField.text !== account.displayName || emailField.text !== account.email) {
             send(userManager.setUserInfo(account.username, displayNameField.text, emailField.text),
                  qsTr("Change %1").arg(account.username))
             changed = true
         }
-        if (scopes() !== Number(account.scopes) || !sameThings(account)) {
+        if (scopesChanged) {
             send(userManager.setUserScopes(account.username, scopes(), allowedThingIds()),
                  qsTr("Permissions of %1").arg(account.username))
             changed = true
         }
         if (!changed)
             close()
+    }
+
+    ConfirmationDialog {
+        id: ownScopesQuestion
+        objectName: "ownScopesQuestion"
     }
 
     Flickable {

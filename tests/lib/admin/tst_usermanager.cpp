@@ -296,6 +296,49 @@ private slots:
         QCOMPARE(QJsonDocument::fromVariant(sent.params), QJsonDocument::fromVariant(params));
     }
 
+    // The admin scope stays with the last account that has it: nothing is
+    // sent, and the manager says why.
+    void theLastAdministratorKeepsTheAdminScope_data()
+    {
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<QStringList>("guestScopes");
+        QTest::addColumn<int>("scopes");
+        QTest::addColumn<bool>("sent");
+
+        const QStringList control{"PermissionScopeControlThings"};
+        const QStringList admin{"PermissionScopeAdmin"};
+        const int controlThings = UserInfo::PermissionScopeControlThings;
+        QTest::newRow("the own account, the last administrator") << "tester" << control << controlThings << false;
+        QTest::newRow("the own account, the last, to no scope") << "tester" << control << 0 << false;
+        QTest::newRow("the own account beside another administrator") << "tester" << admin << controlThings << true;
+        QTest::newRow("the own account keeps it") << "tester" << control << int(UserInfo::PermissionScopeAdmin) << true;
+        QTest::newRow("another administrator beside the own account") << "guest" << admin << controlThings << true;
+        QTest::newRow("an account without it") << "guest" << control << 0 << true;
+    }
+
+    void theLastAdministratorKeepsTheAdminScope()
+    {
+        QFETCH(QString, username);
+        QFETCH(QStringList, guestScopes);
+        QFETCH(int, scopes);
+        QFETCH(bool, sent);
+
+        Session session;
+        QVERIFY(session.users.changeUser("guest", "scopes", guestScopes));
+        UserManager manager;
+        QVERIFY(startManager(session, manager));
+        QCOMPARE(manager.takesLastAdministrator(username, scopes), !sent);
+
+        const int commandId = manager.setUserScopes(username, scopes);
+        QVERIFY(session.fixture.sync());
+        QCOMPARE(session.server.requestCount("Users.SetUserScopes"), sent ? 1 : 0);
+        QCOMPARE(commandId >= 0, sent);
+        QCOMPARE(manager.refusal(),
+                 sent ? QString()
+                      : QStringLiteral("No other account may administer the server. Without this right nobody could "
+                                       "give it back: give it to another account first."));
+    }
+
     void aCreatedUserArrivesWithTheNotification()
     {
         Session session;
