@@ -3852,6 +3852,22 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Save</source>
         <translation>Uložit</translation>
     </message>
+    <message>
+        <source>Discard</source>
+        <translation>Zahodit</translation>
+    </message>
+    <message>
+        <source>Discard changes?</source>
+        <translation>Zahodit změny?</translation>
+    </message>
+    <message>
+        <source>The new policy is not saved.</source>
+        <translation>Nová zásada není uložena.</translation>
+    </message>
+    <message>
+        <source>The changes to this policy are not saved.</source>
+        <translation>Změny této zásady nejsou uloženy.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfacePage</name>
@@ -7949,6 +7965,18 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Save</source>
         <translation>Uložit</translation>
     </message>
+    <message>
+        <source>Change your own permissions</source>
+        <translation>Změnit vlastní oprávnění</translation>
+    </message>
+    <message>
+        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
+        <translation>Stránky a ovládací prvky, které vaše nová oprávnění nedovolují, okamžitě zmizí a vrátit je může jen správce.</translation>
+    </message>
+    <message>
+        <source>Change my permissions</source>
+        <translation>Změnit má oprávnění</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -7965,18 +7993,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>ovládá zařízení</translation>
     </message>
     <message>
-    <message>
-        <source>Change your own permissions</source>
-        <translation>Změnit vlastní oprávnění</translation>
-    </message>
-    <message>
-        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
-        <translation>Stránky a ovládací prvky, které vaše nová oprávnění nedovolují, okamžitě zmizí a vrátit je může jen správce.</translation>
-    </message>
-    <message>
-        <source>Change my permissions</source>
-        <translation>Změnit má oprávnění</translation>
-    </message>
         <source>all things</source>
         <translation>všechna zařízení</translation>
     </message>
@@ -8036,6 +8052,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
             <numerusform>přístup k %n zařízením</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
+        <translation>Žádný jiný účet nesmí spravovat server. Bez tohoto práva by ho nikdo nemohl vrátit: nejprve ho udělte jinému účtu.</translation>
+    </message>
 </context>
 <context>
     <name>UsersPage</name>
@@ -8052,10 +8072,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Změnit heslo</translation>
     </message>
     <message>
-    <message>
-        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
-        <translation>Žádný jiný účet nesmí spravovat server. Bez tohoto práva by ho nikdo nemohl vrátit: nejprve ho udělte jinému účtu.</translation>
-    </message>
         <source>Accounts</source>
         <translation>Účty</translation>
     </message>

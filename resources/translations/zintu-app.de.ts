@@ -3844,6 +3844,22 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Discard changes?</source>
+        <translation>Änderungen verwerfen?</translation>
+    </message>
+    <message>
+        <source>The new policy is not saved.</source>
+        <translation>Die neue Richtlinie ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The changes to this policy are not saved.</source>
+        <translation>Die Änderungen an dieser Richtlinie sind nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfacePage</name>
@@ -7930,6 +7946,18 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Change your own permissions</source>
+        <translation>Eigene Berechtigungen ändern</translation>
+    </message>
+    <message>
+        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
+        <translation>Seiten und Bedienelemente, die Ihre neuen Berechtigungen nicht erlauben, verschwinden sofort, und nur ein Administrator kann sie zurückgeben.</translation>
+    </message>
+    <message>
+        <source>Change my permissions</source>
+        <translation>Meine Berechtigungen ändern</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -7946,18 +7974,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>bedient Geräte</translation>
     </message>
     <message>
-    <message>
-        <source>Change your own permissions</source>
-        <translation>Eigene Berechtigungen ändern</translation>
-    </message>
-    <message>
-        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
-        <translation>Seiten und Bedienelemente, die Ihre neuen Berechtigungen nicht erlauben, verschwinden sofort, und nur ein Administrator kann sie zurückgeben.</translation>
-    </message>
-    <message>
-        <source>Change my permissions</source>
-        <translation>Meine Berechtigungen ändern</translation>
-    </message>
         <source>all things</source>
         <translation>alle Geräte</translation>
     </message>
@@ -8016,6 +8032,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
             <numerusform>erreicht %n Geräte</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
+        <translation>Kein anderes Konto darf den Server verwalten. Ohne dieses Recht könnte es niemand zurückgeben: Geben Sie es zuerst einem anderen Konto.</translation>
+    </message>
 </context>
 <context>
     <name>UsersPage</name>
@@ -8032,10 +8052,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Passwort ändern</translation>
     </message>
     <message>
-    <message>
-        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
-        <translation>Kein anderes Konto darf den Server verwalten. Ohne dieses Recht könnte es niemand zurückgeben: Geben Sie es zuerst einem anderen Konto.</translation>
-    </message>
         <source>Accounts</source>
         <translation>Konten</translation>
     </message>

@@ -3844,6 +3844,22 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Discard changes?</source>
+        <translation>Scartare le modifiche?</translation>
+    </message>
+    <message>
+        <source>The new policy is not saved.</source>
+        <translation>La nuova regola non è salvata.</translation>
+    </message>
+    <message>
+        <source>The changes to this policy are not saved.</source>
+        <translation>Le modifiche a questa regola non sono salvate.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfacePage</name>
@@ -7930,6 +7946,18 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Save</source>
         <translation>Salva</translation>
     </message>
+    <message>
+        <source>Change your own permissions</source>
+        <translation>Modifica i tuoi permessi</translation>
+    </message>
+    <message>
+        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
+        <translation>Le pagine e i comandi non consentiti dai nuovi permessi scompaiono subito, e solo un amministratore può restituirli.</translation>
+    </message>
+    <message>
+        <source>Change my permissions</source>
+        <translation>Modifica i miei permessi</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -7946,18 +7974,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>controlla i dispositivi</translation>
     </message>
     <message>
-    <message>
-        <source>Change your own permissions</source>
-        <translation>Modifica i tuoi permessi</translation>
-    </message>
-    <message>
-        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
-        <translation>Le pagine e i comandi non consentiti dai nuovi permessi scompaiono subito, e solo un amministratore può restituirli.</translation>
-    </message>
-    <message>
-        <source>Change my permissions</source>
-        <translation>Modifica i miei permessi</translation>
-    </message>
         <source>all things</source>
         <translation>tutti i dispositivi</translation>
     </message>
@@ -8016,6 +8032,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
             <numerusform>accede a %n dispositivi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
+        <translation>Nessun altro account può amministrare il server. Senza questo diritto nessuno potrebbe restituirlo: assegnalo prima a un altro account.</translation>
+    </message>
 </context>
 <context>
     <name>UsersPage</name>
@@ -8032,10 +8052,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Cambia password</translation>
     </message>
     <message>
-    <message>
-        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
-        <translation>Nessun altro account può amministrare il server. Senza questo diritto nessuno potrebbe restituirlo: assegnalo prima a un altro account.</translation>
-    </message>
         <source>Accounts</source>
         <translation>Account</translation>
     </message>

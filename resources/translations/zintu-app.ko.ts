@@ -3836,6 +3836,22 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Save</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>Discard</source>
+        <translation>버리기</translation>
+    </message>
+    <message>
+        <source>Discard changes?</source>
+        <translation>변경 사항을 버릴까요?</translation>
+    </message>
+    <message>
+        <source>The new policy is not saved.</source>
+        <translation>새 정책이 저장되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The changes to this policy are not saved.</source>
+        <translation>이 정책의 변경 사항이 저장되지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfacePage</name>
@@ -7911,6 +7927,18 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Save</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>Change your own permissions</source>
+        <translation>내 권한 변경</translation>
+    </message>
+    <message>
+        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
+        <translation>새 권한으로 허용되지 않는 페이지와 컨트롤은 즉시 사라지며, 관리자만 다시 부여할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Change my permissions</source>
+        <translation>내 권한 변경하기</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -7927,18 +7955,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>기기 제어</translation>
     </message>
     <message>
-    <message>
-        <source>Change your own permissions</source>
-        <translation>내 권한 변경</translation>
-    </message>
-    <message>
-        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
-        <translation>새 권한으로 허용되지 않는 페이지와 컨트롤은 즉시 사라지며, 관리자만 다시 부여할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Change my permissions</source>
-        <translation>내 권한 변경하기</translation>
-    </message>
         <source>all things</source>
         <translation>모든 기기</translation>
     </message>
@@ -7996,6 +8012,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
             <numerusform>기기 %n개 접근</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
+        <translation>서버를 관리할 수 있는 다른 계정이 없습니다. 이 권한이 없으면 아무도 다시 부여할 수 없습니다. 먼저 다른 계정에 권한을 부여하세요.</translation>
+    </message>
 </context>
 <context>
     <name>UsersPage</name>
@@ -8012,10 +8032,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>비밀번호 변경</translation>
     </message>
     <message>
-    <message>
-        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
-        <translation>서버를 관리할 수 있는 다른 계정이 없습니다. 이 권한이 없으면 아무도 다시 부여할 수 없습니다. 먼저 다른 계정에 권한을 부여하세요.</translation>
-    </message>
         <source>Accounts</source>
         <translation>계정</translation>
     </message>

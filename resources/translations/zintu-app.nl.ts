@@ -3844,6 +3844,22 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerpen</translation>
+    </message>
+    <message>
+        <source>Discard changes?</source>
+        <translation>Wijzigingen verwerpen?</translation>
+    </message>
+    <message>
+        <source>The new policy is not saved.</source>
+        <translation>Het nieuwe beleid is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The changes to this policy are not saved.</source>
+        <translation>De wijzigingen aan dit beleid zijn niet opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfacePage</name>
@@ -7930,6 +7946,18 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Save</source>
         <translation>Opslaan</translation>
     </message>
+    <message>
+        <source>Change your own permissions</source>
+        <translation>Eigen rechten wijzigen</translation>
+    </message>
+    <message>
+        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
+        <translation>Pagina&apos;s en bedieningselementen die uw nieuwe rechten niet toestaan, verdwijnen meteen, en alleen een beheerder kan ze teruggeven.</translation>
+    </message>
+    <message>
+        <source>Change my permissions</source>
+        <translation>Mijn rechten wijzigen</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -7946,18 +7974,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>bedient apparaten</translation>
     </message>
     <message>
-    <message>
-        <source>Change your own permissions</source>
-        <translation>Eigen rechten wijzigen</translation>
-    </message>
-    <message>
-        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
-        <translation>Pagina&apos;s en bedieningselementen die uw nieuwe rechten niet toestaan, verdwijnen meteen, en alleen een beheerder kan ze teruggeven.</translation>
-    </message>
-    <message>
-        <source>Change my permissions</source>
-        <translation>Mijn rechten wijzigen</translation>
-    </message>
         <source>all things</source>
         <translation>alle apparaten</translation>
     </message>
@@ -8016,6 +8032,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
             <numerusform>bereikt %n apparaten</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
+        <translation>Geen ander account mag de server beheren. Zonder dit recht kan niemand het teruggeven: geef het eerst aan een ander account.</translation>
+    </message>
 </context>
 <context>
     <name>UsersPage</name>
@@ -8032,10 +8052,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Wachtwoord wijzigen</translation>
     </message>
     <message>
-    <message>
-        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
-        <translation>Geen ander account mag de server beheren. Zonder dit recht kan niemand het teruggeven: geef het eerst aan een ander account.</translation>
-    </message>
         <source>Accounts</source>
         <translation>Accounts</translation>
     </message>

@@ -3836,6 +3836,22 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Save</source>
         <translation>Kaydet</translation>
     </message>
+    <message>
+        <source>Discard</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message>
+        <source>Discard changes?</source>
+        <translation>Değişiklikler atılsın mı?</translation>
+    </message>
+    <message>
+        <source>The new policy is not saved.</source>
+        <translation>Yeni ilke kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The changes to this policy are not saved.</source>
+        <translation>Bu ilkedeki değişiklikler kaydedilmedi.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfacePage</name>
@@ -7911,6 +7927,18 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Save</source>
         <translation>Kaydet</translation>
     </message>
+    <message>
+        <source>Change your own permissions</source>
+        <translation>Kendi izinlerinizi değiştirin</translation>
+    </message>
+    <message>
+        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
+        <translation>Yeni izinlerinizin izin vermediği sayfalar ve denetimler hemen kaybolur ve yalnızca bir yönetici bunları geri verebilir.</translation>
+    </message>
+    <message>
+        <source>Change my permissions</source>
+        <translation>İzinlerimi değiştir</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -7927,18 +7955,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>cihazları kontrol eder</translation>
     </message>
     <message>
-    <message>
-        <source>Change your own permissions</source>
-        <translation>Kendi izinlerinizi değiştirin</translation>
-    </message>
-    <message>
-        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
-        <translation>Yeni izinlerinizin izin vermediği sayfalar ve denetimler hemen kaybolur ve yalnızca bir yönetici bunları geri verebilir.</translation>
-    </message>
-    <message>
-        <source>Change my permissions</source>
-        <translation>İzinlerimi değiştir</translation>
-    </message>
         <source>all things</source>
         <translation>tüm cihazlar</translation>
     </message>
@@ -7996,6 +8012,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
             <numerusform>%n cihaza erişir</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
+        <translation>Sunucuyu yönetebilecek başka bir hesap yok. Bu hak olmadan kimse onu geri veremez: önce başka bir hesaba verin.</translation>
+    </message>
 </context>
 <context>
     <name>UsersPage</name>
@@ -8012,10 +8032,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Parolayı değiştir</translation>
     </message>
     <message>
-    <message>
-        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
-        <translation>Sunucuyu yönetebilecek başka bir hesap yok. Bu hak olmadan kimse onu geri veremez: önce başka bir hesaba verin.</translation>
-    </message>
         <source>Accounts</source>
         <translation>Hesaplar</translation>
     </message>

@@ -3836,6 +3836,22 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Save</source>
         <translation>Lưu</translation>
     </message>
+    <message>
+        <source>Discard</source>
+        <translation>Bỏ</translation>
+    </message>
+    <message>
+        <source>Discard changes?</source>
+        <translation>Bỏ thay đổi?</translation>
+    </message>
+    <message>
+        <source>The new policy is not saved.</source>
+        <translation>Chính sách mới chưa được lưu.</translation>
+    </message>
+    <message>
+        <source>The changes to this policy are not saved.</source>
+        <translation>Các thay đổi của chính sách này chưa được lưu.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkInterfacePage</name>
@@ -7911,6 +7927,18 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Save</source>
         <translation>Lưu</translation>
     </message>
+    <message>
+        <source>Change your own permissions</source>
+        <translation>Thay đổi quyền của chính bạn</translation>
+    </message>
+    <message>
+        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
+        <translation>Các trang và nút điều khiển mà quyền mới của bạn không cho phép sẽ biến mất ngay, và chỉ quản trị viên mới có thể cấp lại.</translation>
+    </message>
+    <message>
+        <source>Change my permissions</source>
+        <translation>Thay đổi quyền của tôi</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>
@@ -7927,18 +7955,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>điều khiển thiết bị</translation>
     </message>
     <message>
-    <message>
-        <source>Change your own permissions</source>
-        <translation>Thay đổi quyền của chính bạn</translation>
-    </message>
-    <message>
-        <source>Pages and controls that your new permissions do not allow disappear at once, and only an administrator can give them back.</source>
-        <translation>Các trang và nút điều khiển mà quyền mới của bạn không cho phép sẽ biến mất ngay, và chỉ quản trị viên mới có thể cấp lại.</translation>
-    </message>
-    <message>
-        <source>Change my permissions</source>
-        <translation>Thay đổi quyền của tôi</translation>
-    </message>
         <source>all things</source>
         <translation>mọi thiết bị</translation>
     </message>
@@ -7996,6 +8012,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
             <numerusform>truy cập %n thiết bị</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
+        <translation>Không có tài khoản nào khác được quản trị máy chủ. Nếu thiếu quyền này, không ai có thể cấp lại: hãy cấp quyền cho một tài khoản khác trước.</translation>
+    </message>
 </context>
 <context>
     <name>UsersPage</name>
@@ -8012,10 +8032,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Đổi mật khẩu</translation>
     </message>
     <message>
-    <message>
-        <source>No other account may administer the server. Without this right nobody could give it back: give it to another account first.</source>
-        <translation>Không có tài khoản nào khác được quản trị máy chủ. Nếu thiếu quyền này, không ai có thể cấp lại: hãy cấp quyền cho một tài khoản khác trước.</translation>
-    </message>
         <source>Accounts</source>
         <translation>Tài khoản</translation>
     </message>

@@ -544,7 +544,12 @@ private slots:
         QTRY_COMPARE(answer->property("text").toString(),
                      QStringLiteral("“Save the policy of charger” was refused: the settings are not valid."));
         QVERIFY(find(QStringLiteral("mqttPolicyPage")));
+        // Back drops what the server refused only once confirmed.
         back();
+        QObject *discard = nullptr;
+        QTRY_VERIFY((discard = find(QStringLiteral("discardDialog"))) && discard->property("opened").toBool());
+        // The question goes with the page.
+        click(find(QStringLiteral("confirmButton"), discard));
         QTRY_VERIFY(!find(QStringLiteral("mqttPolicyPage")));
 
         QTRY_VERIFY(find(QStringLiteral("policyRow_wallbox")));
@@ -599,6 +604,45 @@ private slots:
         QTRY_VERIFY(!find(QStringLiteral("policyRow_charger")));
         QTRY_VERIFY(!answer->property("visible").toBool());
         QCOMPARE(policyClientIds(), (QStringList{"heatpump", "dashboard"}));
+        back();
+        QTRY_VERIFY(find(QStringLiteral("serverSettingsPage")));
+    }
+
+    // After a short drop an administration page comes back with what was
+    // typed; a new policy's form is not dropped on Back without a question.
+    void anAdminPageComesBackAfterADropWithWhatWasTyped()
+    {
+        openSettingsPage(QStringLiteral("mqtt"), QStringLiteral("mqttPage"));
+        QTRY_VERIFY(topPageIs(QStringLiteral("mqttPage")));
+        tap(find(QStringLiteral("policyAddButton"), topPage()));
+        QTRY_VERIFY(topPageIs(QStringLiteral("mqttPolicyPage")));
+        tap(find(QStringLiteral("policyClientIdField"), topPage()));
+        type(QStringLiteral("garage"));
+
+        const int hellos = server().requestCount(QStringLiteral("JSONRPC.Hello"));
+        const int fetches = server().requestCount(QStringLiteral("Configuration.GetMqttPolicies"));
+        server().closeConnections();
+        QVERIFY(server().waitForRequests(QStringLiteral("JSONRPC.Hello"), hellos + 1, 15000));
+        QVERIFY(server().waitForRequests(QStringLiteral("Configuration.GetMqttPolicies"), fetches + 1, 15000));
+        QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 15000);
+        QVERIFY(sync());
+        QVERIFY(topPageIs(QStringLiteral("mqttPolicyPage")));
+        QCOMPARE(find(QStringLiteral("policyClientIdField"))->property("text").toString(), QStringLiteral("garage"));
+
+        const int sets = server().requestCount(QStringLiteral("Configuration.SetMqttPolicy"));
+        back();
+        QObject *question = nullptr;
+        QTRY_VERIFY((question = find(QStringLiteral("discardDialog"))) && question->property("opened").toBool());
+        shoot(QStringLiteral("mqtt-policy-discard"));
+        tap(find(QStringLiteral("confirmCancelButton"), question));
+        QTRY_VERIFY(!question->property("visible").toBool());
+        QVERIFY(topPageIs(QStringLiteral("mqttPolicyPage")));
+        back();
+        QTRY_VERIFY(question->property("opened").toBool());
+        tap(find(QStringLiteral("confirmButton"), question));
+        QTRY_VERIFY(topPageIs(QStringLiteral("mqttPage")));
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("Configuration.SetMqttPolicy")), sets);
         back();
         QTRY_VERIFY(find(QStringLiteral("serverSettingsPage")));
     }

@@ -19,6 +19,9 @@ Item {
     property Engine engine: null
     property StackView stack: null
     readonly property string title: qsTr("Backups")
+    // The configuration manager fetches anew after a drop: the page comes
+    // back as it was, with what was typed.
+    readonly property bool keptAcrossReconnect: true
     readonly property ZintuConfiguration configuration: engine ? engine.zintuConfiguration : null
     readonly property TransfersManager transfers: engine ? engine.transfersManager : null
     readonly property bool busy: transfers !== null && transfers.busy

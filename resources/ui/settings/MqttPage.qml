@@ -14,6 +14,9 @@ Item {
     property Engine engine: null
     property StackView stack: null
     readonly property string title: qsTr("MQTT broker")
+    // The configuration manager fetches anew after a drop: the page comes
+    // back as it was, with what was typed.
+    readonly property bool keptAcrossReconnect: true
     readonly property ZintuConfiguration configuration: engine ? engine.zintuConfiguration : null
 
     function openPolicy(policy, isNew) {

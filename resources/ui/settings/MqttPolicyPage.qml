@@ -22,11 +22,34 @@ Item {
     property string originalClientId: ""
 
     readonly property string title: isNew ? qsTr("New client policy") : qsTr("Client policy")
+    // The page owns its copy: after a drop it comes back with what was typed.
+    readonly property bool keptAcrossReconnect: true
     readonly property ZintuConfiguration configuration: engine ? engine.zintuConfiguration : null
     readonly property string clientId: clientIdField.text.trim()
     readonly property bool duplicate: configuration !== null && clientId !== originalClientId
                                       && configuration.mqttPolicies.count >= 0
                                       && configuration.mqttPolicies.getPolicy(clientId) !== null
+
+    // The form as it opened, to tell whether leaving drops anything typed.
+    property string openedForm: ""
+    property bool discarded: false
+    Component.onCompleted: openedForm = formText()
+
+    function formText() {
+        return JSON.stringify([clientIdField.text, usernameField.text, passwordField.text,
+                               policy ? policy.allowedPublishTopicFilters : [],
+                               policy ? policy.allowedSubscribeTopicFilters : []])
+    }
+
+    // Back asks before it drops what was typed, as the rule editor does.
+    function leaveRequested() {
+        if (saveReplies.busy)
+            return false
+        if (discarded || formText() === openedForm)
+            return true
+        discardDialog.open()
+        return false
+    }
 
     function save() {
         policy.clientId = clientId
@@ -46,6 +69,19 @@ Item {
         target: page.configuration
         function onSetMqttPolicyFinished(commandId, configurationError) {
             if (saveReplies.settle(commandId, configurationError) && page.stack && page.stack.currentItem === page)
+                page.stack.pop()
+        }
+    }
+
+    ConfirmationDialog {
+        id: discardDialog
+        objectName: "discardDialog"
+        actionText: qsTr("Discard")
+        title: qsTr("Discard changes?")
+        text: page.isNew ? qsTr("The new policy is not saved.") : qsTr("The changes to this policy are not saved.")
+        onAccepted: {
+            page.discarded = true
+            if (page.stack && page.stack.currentItem === page)
                 page.stack.pop()
         }
     }

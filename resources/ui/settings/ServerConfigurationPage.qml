@@ -16,6 +16,9 @@ Item {
     property Engine engine: null
     property StackView stack: null
     readonly property string title: qsTr("Server configuration")
+    // The configuration manager fetches anew after a drop: the page comes
+    // back as it was, with what was typed.
+    readonly property bool keptAcrossReconnect: true
     readonly property ZintuConfiguration configuration: engine ? engine.zintuConfiguration : null
 
     readonly property bool tunnelProxyKnown: Configuration.tunnelProxyHost.length > 0 && Configuration.tunnelProxyPort > 0

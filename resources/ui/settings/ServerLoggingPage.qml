@@ -17,10 +17,17 @@ Item {
 
     readonly property var levelNames: [qsTr("Critical"), qsTr("Warning"), qsTr("Info"), qsTr("Debug")]
 
+    // After a drop the manager reads the new session's categories.
+    property bool bound: true
+    function refresh() {
+        bound = false
+        bound = true
+    }
+
     ServerDebugManager {
         id: debugManager
         objectName: "serverDebugManager"
-        engine: page.engine
+        engine: page.bound ? page.engine : null
     }
 
     ColumnLayout {

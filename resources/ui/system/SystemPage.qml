@@ -15,6 +15,8 @@ Item {
     property Engine engine: null
     property StackView stack: null
     readonly property string title: qsTr("System")
+    // The system controller fetches anew after a drop.
+    readonly property bool keptAcrossReconnect: true
     readonly property SystemController controller: engine ? engine.systemController : null
     readonly property JsonRpcClient client: engine ? engine.jsonRpcClient : null
 

@@ -27,10 +27,21 @@ Item {
         permissions: page.client ? page.client.permissions : 0
     }
 
+    // After a drop the manager reads the new session's accounts. An open
+    // account dialog holds one of the listed accounts: while it is open the
+    // list stays, and follows the new session's notifications.
+    property bool bound: true
+    function refresh() {
+        if (userDialog.opened)
+            return
+        bound = false
+        bound = true
+    }
+
     UserManager {
         id: userManager
         objectName: "userManager"
-        engine: page.engine
+        engine: page.bound ? page.engine : null
     }
 
     UserTexts {
