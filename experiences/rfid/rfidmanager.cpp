@@ -253,9 +253,12 @@ void RfidManager::setConfigResponse(int commandId, const QVariantMap &params)
 RfidManager::RfidError RfidManager::replyError(const QVariantMap &params) const
 {
     const ReplyOutcome &reply = m_binding.reply();
-    // The namespace leaves the key out of a reply that reports no error.
-    if (reply.succeeded() && !params.contains(errorKey))
-        return RfidErrorNoError;
+    // The namespace leaves the key out, or empty, where it reports no error.
+    if (reply.succeeded()) {
+        const QVariant name = params.value(errorKey);
+        if (name.isNull() || (name.typeId() == QMetaType::QString && name.toString().isEmpty()))
+            return RfidErrorNoError;
+    }
     return reply.error<RfidError>(params, errorKey, RfidErrorBackendError);
 }
 

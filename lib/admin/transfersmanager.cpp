@@ -312,7 +312,10 @@ void TransfersManager::createUploadReply(int commandId, const QVariantMap &param
 {
     if (!takeAnnouncementReply(TransferKindUpload, commandId, tr("The server rejected the upload request.")))
         return;
-    if (m_channel->reply().refused(params, u"configurationError")) {
+    // An empty key, as a missing one, is no refusal here.
+    const QString configurationError = params.value(QStringLiteral("configurationError")).toString();
+    if (m_channel->reply().failed()
+        || (!configurationError.isEmpty() && !ReplyOutcome::namesNoError(configurationError))) {
         failTransfer(tr("Failed to prepare the backup restore upload: %1")
                              .arg(m_channel->reply().errorKeyName(params, u"configurationError")));
         return;

@@ -388,6 +388,17 @@ private slots:
         };
         QTest::newRow("success without the key") << QByteArray("addTagReply") << add << addTag
                                                  << TestServerReply::success() << RfidManager::RfidErrorNoError;
+        QTest::newRow("success with an empty key") << QByteArray("addTagReply") << add << addTag
+                                                   << TestServerReply::success(withError(QString()))
+                                                   << RfidManager::RfidErrorNoError;
+        QTest::newRow("success with a null key")
+                << QByteArray("removeTagReply") << remove << "Rfid.RemoveTag"
+                << TestServerReply::success({{QStringLiteral("rfidError"), QVariant::fromValue(nullptr)}})
+                << RfidManager::RfidErrorNoError;
+        QTest::newRow("a failed reply with an empty key")
+                << QByteArray("removeTagReply") << remove << "Rfid.RemoveTag"
+                << TestServerReply::error(QStringLiteral("Internal error"), withError(QString()))
+                << RfidManager::RfidErrorBackendError;
         QTest::newRow("a duplicate tag") << QByteArray("addTagReply") << add << addTag
                                          << TestServerReply::success(withError(QStringLiteral("RfidErrorDuplicateTag")))
                                          << RfidManager::RfidErrorDuplicateTag;

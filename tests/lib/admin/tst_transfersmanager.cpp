@@ -301,20 +301,35 @@ private slots:
                  QStringLiteral("my backup.tar.gz"));
     }
 
+    // The announcement's "configurationError" passes when it names no error,
+    // is empty or is missing.
     void aRestoreUploadGoesThroughTheConfiguration_data()
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("announced");
-        QTest::newRow("the user's name") << "restore-me.tar.gz" << "restore-me.tar.gz";
-        QTest::newRow("no name: the file's own") << "" << "local.tar.gz";
+        QTest::addColumn<QVariant>("configurationError");
+        const QVariant noError(QStringLiteral("ConfigurationErrorNoError"));
+        QTest::newRow("the user's name") << "restore-me.tar.gz" << "restore-me.tar.gz" << noError;
+        QTest::newRow("no name: the file's own") << "" << "local.tar.gz" << noError;
+        QTest::newRow("an empty error key") << "" << "local.tar.gz" << QVariant(QString());
+        QTest::newRow("no error key") << "" << "local.tar.gz" << QVariant();
     }
 
     void aRestoreUploadGoesThroughTheConfiguration()
     {
         QFETCH(QString, fileName);
         QFETCH(QString, announced);
+        QFETCH(QVariant, configurationError);
         TransferSession session;
         QVERIFY(session.start());
+        TestServer::Handler announce = [&session, configurationError](const TestServerRequest &request) {
+            TestServerReply reply = session.transfers.reply(request);
+            reply.params.remove(QStringLiteral("configurationError"));
+            if (configurationError.isValid())
+                reply.params.insert(QStringLiteral("configurationError"), configurationError);
+            return reply;
+        };
+        session.server.setHandler(QStringLiteral("Configuration.UploadAndRestoreBackup"), announce);
         const QByteArray bytes = TestBackups::sampleBytes(100000, 11);
         QVERIFY(session.write(QStringLiteral("local.tar.gz"), bytes));
         TransferWatch watch(session.manager());
