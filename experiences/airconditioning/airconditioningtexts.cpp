@@ -86,5 +86,7 @@ QString AirConditioningTexts::errorText(int error)
     case AirConditioningManager::AirConditioningErrorInvalidThingType:
         return tr("a thing cannot take this role.");
     }
-    return tr("the server gave an error the program does not know.");
+    // Only an error the namespace names has words here; for one it does not
+    // name, the request tracker gives the server's own reason.
+    return error < 0 ? QString() : tr("the server gave an error the program does not know.");
 }

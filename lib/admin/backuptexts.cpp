@@ -27,6 +27,10 @@ QString BackupTexts::configurationErrorText(const QString &configurationError) c
         return tr("the server has no such backup.");
     if (configurationError == QLatin1String("ConfigurationErrorInvalidConfiguration"))
         return tr("the settings are not valid.");
+    // No words where the reply names no error: the request tracker gives the
+    // server's own reason.
+    if (configurationError.isEmpty())
+        return QString();
     return tr("the server gave a reason this program does not know.");
 }
 

@@ -51,7 +51,9 @@ QString UserTexts::errorText(int error, const QString &label) const
     case UserManager::UserErrorInconsistantScopes:
         return tr("“%1” failed: the server does not accept this combination of permissions.").arg(label);
     case -1:
-        return tr("The connection was lost before the server answered “%1”. It may not have been done.").arg(label);
+        // No error named: the request tracker tells a lost request, or gives
+        // the server's own reason.
+        return QString();
     }
     return tr("The server refused “%1” for a reason this program does not know.").arg(label);
 }

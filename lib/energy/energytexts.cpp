@@ -17,5 +17,7 @@ QString EnergyTexts::energyErrorText(int energyError)
     case EnergyManager::EnergyErrorInvalidParameter:
         return tr("a value is not valid.");
     }
-    return tr("the server's answer could not be read.");
+    // No words for an error the namespace does not name: the request
+    // tracker gives the server's own reason instead.
+    return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "connection/session/connectionretry.h"
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/replyindelivery.h"
 #include "connection/transport/zintuconnection.h"
 #include "engine/engine.h"
 
@@ -12,6 +13,9 @@ void registerEngineQmlTypes(const char *uri)
     qmlRegisterType<Engine>(uri, 1, 0, "Engine");
     qmlRegisterUncreatableType<JsonRpcClient>(uri, 1, 0, "JsonRpcClient",
                                               QStringLiteral("Can't create this in QML. Get it from the Engine."));
+    qmlRegisterSingletonType<ReplyInDelivery>(uri, 1, 0, "ReplyInDelivery", [](QQmlEngine *, QJSEngine *) -> QObject * {
+        return new ReplyInDelivery;
+    });
     qmlRegisterType<ConnectionRetry>(uri, 1, 0, "ConnectionRetry");
     qmlRegisterUncreatableType<ZintuConnection>(uri, 1, 0, "ZintuConnection",
                                                 QStringLiteral("Can't create this in QML. Get it from the Engine."));

@@ -156,8 +156,10 @@ QString NetworkTexts::errorText(const QString &status) const
              QT_TR_NOOP("The server does not support this.")}};
     if (status == QLatin1String("NetworkManagerErrorNoError"))
         return QString();
+    // No words where the reply names no error: the request tracker tells a
+    // lost request, or gives the server's own reason.
     if (status.isEmpty())
-        return tr("The request failed: the server gave no answer.");
+        return QString();
     const char *word = words.value(status);
     // A newer server's error is shown as it came: it still tells a reader more
     // than a guess would.

@@ -328,5 +328,7 @@ QString RulePartTexts::errorText(int ruleError) const
     case RuleManager::RuleErrorInterfaceNotFound: return tr("An interface of the rule does not exist.");
     default: break;
     }
-    return tr("The server gave no reason.");
+    // No words for an error the namespace does not name: the request tracker
+    // then gives the server's own reason, or says it gave none.
+    return QString();
 }

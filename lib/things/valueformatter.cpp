@@ -190,6 +190,10 @@ QString ValueFormatter::thingErrorText(int thingError, const QString &displayMes
     case Thing::ThingErrorTimeout: return tr("The device did not answer in time.");
     default: break;
     }
+    // A reply that names no error has no words here: the request tracker
+    // gives the server's own reason instead.
+    if (thingError < 0)
+        return QString();
     return tr("The action failed (error %1).").arg(thingError);
 }
 

@@ -1785,10 +1785,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>a value is not valid.</source>
         <translation>hodnota není platná.</translation>
     </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>odpověď serveru nelze přečíst.</translation>
-    </message>
 </context>
 <context>
     <name>EnergyView</name>
@@ -3643,10 +3639,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>parita mark</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Server neodpověděl. Zkuste to prosím znovu.</translation>
-    </message>
-    <message>
         <source>Modbus RTU is not available on the server right now.</source>
         <translation>Modbus RTU teď na serveru není k dispozici.</translation>
     </message>
@@ -4243,10 +4235,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The server does not support this.</source>
         <translation>Server toto nepodporuje.</translation>
-    </message>
-    <message>
-        <source>The request failed: the server gave no answer.</source>
-        <translation>Požadavek selhal: server neodpověděl.</translation>
     </message>
     <message>
         <source>None</source>
@@ -5133,6 +5121,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
         <translation>Spojení bylo přerušeno dříve, než server na „%1“ odpověděl. Možná se to neprovedlo.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer to “%1” could not be read. It may not have been done.</source>
+        <translation>Odpověď serveru na „%1“ nelze přečíst. Možná se to neprovedlo.</translation>
+    </message>
 </context>
 <context>
     <name>RfidEnrollmentPage</name>
@@ -5500,10 +5492,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Not connected to the server.</source>
         <translation>Nepřipojeno k serveru.</translation>
-    </message>
-    <message>
-        <source>The connection dropped before the server answered: the rule may not have been saved. Save again once connected.</source>
-        <translation>Spojení bylo přerušeno dříve, než server odpověděl: pravidlo možná nebylo uloženo. Po připojení ho uložte znovu.</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -5966,10 +5954,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Rozhraní pravidla neexistuje.</translation>
     </message>
     <message>
-        <source>The server gave no reason.</source>
-        <translation>Server neuvedl důvod.</translation>
-    </message>
-    <message>
         <source>%1, %2 %3 %4</source>
         <translation>%1, %2 %3 %4</translation>
     </message>
@@ -6092,10 +6076,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Serveru se nepodařilo skript uložit.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered.</source>
-        <translation>Spojení bylo přerušeno dříve, než server odpověděl.</translation>
-    </message>
-    <message>
         <source>The server has this version already.</source>
         <translation>Server už tuto verzi má.</translation>
     </message>
@@ -6150,6 +6130,22 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The script&apos;s output shows here.</source>
         <translation>Zde se zobrazuje výstup skriptu.</translation>
+    </message>
+    <message>
+        <source>Load the script</source>
+        <translation>Načíst skript</translation>
+    </message>
+    <message>
+        <source>Add the script</source>
+        <translation>Přidat skript</translation>
+    </message>
+    <message>
+        <source>Rename the script</source>
+        <translation>Přejmenovat skript</translation>
+    </message>
+    <message>
+        <source>Store the script</source>
+        <translation>Uložit skript</translation>
     </message>
 </context>
 <context>
@@ -8037,10 +8033,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>„%1“ selhalo: server tuto kombinaci oprávnění nepřijímá.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
-        <translation>Spojení bylo přerušeno dříve, než server na „%1“ odpověděl. Možná se to neprovedlo.</translation>
-    </message>
-    <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>Server odmítl „%1“ z důvodu, který tento program nezná.</translation>
     </message>
@@ -9046,10 +9038,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Řadič Z-Wave ohlásil chybu.</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Server neodpověděl. Zkuste to prosím znovu.</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -9923,10 +9911,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The device did not answer in time.</source>
         <translation>Zařízení neodpovědělo včas.</translation>
-    </message>
-    <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Server neodpověděl. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>Offline</source>

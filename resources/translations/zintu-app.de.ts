@@ -1781,10 +1781,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>a value is not valid.</source>
         <translation>ein Wert ist ungültig.</translation>
     </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>die Antwort des Servers konnte nicht gelesen werden.</translation>
-    </message>
 </context>
 <context>
     <name>EnergyView</name>
@@ -3637,10 +3633,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Mark-Parität</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Der Server hat nicht geantwortet. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Modbus RTU is not available on the server right now.</source>
         <translation>Modbus RTU ist auf dem Server zurzeit nicht verfügbar.</translation>
     </message>
@@ -4235,10 +4227,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The server does not support this.</source>
         <translation>Der Server unterstützt das nicht.</translation>
-    </message>
-    <message>
-        <source>The request failed: the server gave no answer.</source>
-        <translation>Die Anfrage ist fehlgeschlagen: Der Server hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>None</source>
@@ -5122,6 +5110,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
         <translation>Die Verbindung wurde unterbrochen, bevor der Server auf „%1“ geantwortet hat. Möglicherweise wurde es nicht ausgeführt.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer to “%1” could not be read. It may not have been done.</source>
+        <translation>Die Antwort des Servers auf „%1“ konnte nicht gelesen werden. Möglicherweise wurde es nicht ausgeführt.</translation>
+    </message>
 </context>
 <context>
     <name>RfidEnrollmentPage</name>
@@ -5487,10 +5479,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Not connected to the server.</source>
         <translation>Nicht mit dem Server verbunden.</translation>
-    </message>
-    <message>
-        <source>The connection dropped before the server answered: the rule may not have been saved. Save again once connected.</source>
-        <translation>Die Verbindung wurde unterbrochen, bevor der Server geantwortet hat: Die Regel wurde möglicherweise nicht gespeichert. Speichern Sie erneut, sobald die Verbindung besteht.</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -5953,10 +5941,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Eine Schnittstelle der Regel existiert nicht.</translation>
     </message>
     <message>
-        <source>The server gave no reason.</source>
-        <translation>Der Server hat keinen Grund genannt.</translation>
-    </message>
-    <message>
         <source>%1, %2 %3 %4</source>
         <translation>%1, %2 %3 %4</translation>
     </message>
@@ -6078,10 +6062,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Der Server konnte das Skript nicht speichern.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered.</source>
-        <translation>Die Verbindung wurde unterbrochen, bevor der Server geantwortet hat.</translation>
-    </message>
-    <message>
         <source>The server has this version already.</source>
         <translation>Der Server hat diese Version bereits.</translation>
     </message>
@@ -6136,6 +6116,22 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The script&apos;s output shows here.</source>
         <translation>Die Ausgabe des Skripts erscheint hier.</translation>
+    </message>
+    <message>
+        <source>Load the script</source>
+        <translation>Skript laden</translation>
+    </message>
+    <message>
+        <source>Add the script</source>
+        <translation>Skript hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename the script</source>
+        <translation>Skript umbenennen</translation>
+    </message>
+    <message>
+        <source>Store the script</source>
+        <translation>Skript speichern</translation>
     </message>
 </context>
 <context>
@@ -8018,10 +8014,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>„%1“ fehlgeschlagen: Der Server akzeptiert diese Kombination von Berechtigungen nicht.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
-        <translation>Die Verbindung wurde unterbrochen, bevor der Server auf „%1“ geantwortet hat. Möglicherweise wurde es nicht ausgeführt.</translation>
-    </message>
-    <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>Der Server hat „%1“ aus einem diesem Programm unbekannten Grund abgelehnt.</translation>
     </message>
@@ -9025,10 +9017,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Der Z-Wave-Controller hat einen Fehler gemeldet.</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Der Server hat nicht geantwortet. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -9901,10 +9889,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The device did not answer in time.</source>
         <translation>Das Gerät hat nicht rechtzeitig geantwortet.</translation>
-    </message>
-    <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Der Server hat nicht geantwortet. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Offline</source>

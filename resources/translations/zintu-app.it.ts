@@ -1781,10 +1781,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>a value is not valid.</source>
         <translation>un valore non è valido.</translation>
     </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>impossibile leggere la risposta del server.</translation>
-    </message>
 </context>
 <context>
     <name>EnergyView</name>
@@ -3637,10 +3633,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>parità mark</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Il server non ha risposto. Riprova.</translation>
-    </message>
-    <message>
         <source>Modbus RTU is not available on the server right now.</source>
         <translation>Modbus RTU al momento non è disponibile sul server.</translation>
     </message>
@@ -4235,10 +4227,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The server does not support this.</source>
         <translation>Il server non lo supporta.</translation>
-    </message>
-    <message>
-        <source>The request failed: the server gave no answer.</source>
-        <translation>Richiesta non riuscita: il server non ha risposto.</translation>
     </message>
     <message>
         <source>None</source>
@@ -5122,6 +5110,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
         <translation>La connessione si è interrotta prima che il server rispondesse a “%1”. Potrebbe non essere stato eseguito.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer to “%1” could not be read. It may not have been done.</source>
+        <translation>Non è stato possibile leggere la risposta del server a “%1”. Potrebbe non essere stato eseguito.</translation>
+    </message>
 </context>
 <context>
     <name>RfidEnrollmentPage</name>
@@ -5487,10 +5479,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Not connected to the server.</source>
         <translation>Non connesso al server.</translation>
-    </message>
-    <message>
-        <source>The connection dropped before the server answered: the rule may not have been saved. Save again once connected.</source>
-        <translation>La connessione si è interrotta prima che il server rispondesse: la regola potrebbe non essere stata salvata. Salva di nuovo quando sei connesso.</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -5953,10 +5941,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Un&apos;interfaccia della regola non esiste.</translation>
     </message>
     <message>
-        <source>The server gave no reason.</source>
-        <translation>Il server non ha indicato il motivo.</translation>
-    </message>
-    <message>
         <source>%1, %2 %3 %4</source>
         <translation>%1, %2 %3 %4</translation>
     </message>
@@ -6078,10 +6062,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Il server non è riuscito a salvare lo script.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered.</source>
-        <translation>La connessione si è interrotta prima che il server rispondesse.</translation>
-    </message>
-    <message>
         <source>The server has this version already.</source>
         <translation>Il server ha già questa versione.</translation>
     </message>
@@ -6136,6 +6116,22 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The script&apos;s output shows here.</source>
         <translation>Qui compare l&apos;output dello script.</translation>
+    </message>
+    <message>
+        <source>Load the script</source>
+        <translation>Carica lo script</translation>
+    </message>
+    <message>
+        <source>Add the script</source>
+        <translation>Aggiungi lo script</translation>
+    </message>
+    <message>
+        <source>Rename the script</source>
+        <translation>Rinomina lo script</translation>
+    </message>
+    <message>
+        <source>Store the script</source>
+        <translation>Salva lo script</translation>
     </message>
 </context>
 <context>
@@ -8018,10 +8014,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>“%1” non riuscito: il server non accetta questa combinazione di autorizzazioni.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
-        <translation>La connessione si è interrotta prima che il server rispondesse a “%1”. Potrebbe non essere stato eseguito.</translation>
-    </message>
-    <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>Il server ha rifiutato “%1” per un motivo che questo programma non conosce.</translation>
     </message>
@@ -9025,10 +9017,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Il controller Z-Wave ha segnalato un errore.</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Il server non ha risposto. Riprova.</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -9901,10 +9889,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The device did not answer in time.</source>
         <translation>Il dispositivo non ha risposto in tempo.</translation>
-    </message>
-    <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Il server non ha risposto. Riprova.</translation>
     </message>
     <message>
         <source>Offline</source>

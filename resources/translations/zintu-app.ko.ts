@@ -1777,10 +1777,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>a value is not valid.</source>
         <translation>값이 올바르지 않습니다.</translation>
     </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>서버의 응답을 읽을 수 없습니다.</translation>
-    </message>
 </context>
 <context>
     <name>EnergyView</name>
@@ -3631,10 +3627,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>마크 패리티</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>서버가 응답하지 않았습니다. 다시 시도하세요.</translation>
-    </message>
-    <message>
         <source>Modbus RTU is not available on the server right now.</source>
         <translation>지금은 서버에서 Modbus RTU를 사용할 수 없습니다.</translation>
     </message>
@@ -4227,10 +4219,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The server does not support this.</source>
         <translation>서버가 이 기능을 지원하지 않습니다.</translation>
-    </message>
-    <message>
-        <source>The request failed: the server gave no answer.</source>
-        <translation>요청 실패: 서버가 응답하지 않았습니다.</translation>
     </message>
     <message>
         <source>None</source>
@@ -5111,6 +5099,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
         <translation>서버가 “%1” 요청에 응답하기 전에 연결이 끊어졌습니다. 실행되지 않았을 수 있습니다.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer to “%1” could not be read. It may not have been done.</source>
+        <translation>“%1” 요청에 대한 서버의 응답을 읽을 수 없습니다. 실행되지 않았을 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>RfidEnrollmentPage</name>
@@ -5474,10 +5466,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Not connected to the server.</source>
         <translation>서버에 연결되어 있지 않습니다.</translation>
-    </message>
-    <message>
-        <source>The connection dropped before the server answered: the rule may not have been saved. Save again once connected.</source>
-        <translation>서버가 응답하기 전에 연결이 끊어져 규칙이 저장되지 않았을 수 있습니다. 연결되면 다시 저장하세요.</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -5940,10 +5928,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>규칙의 인터페이스가 존재하지 않습니다.</translation>
     </message>
     <message>
-        <source>The server gave no reason.</source>
-        <translation>서버가 이유를 알려 주지 않았습니다.</translation>
-    </message>
-    <message>
         <source>%1, %2 %3 %4</source>
         <translation>%1, %2 %3 %4</translation>
     </message>
@@ -6064,10 +6048,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>서버가 스크립트를 저장하지 못했습니다.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered.</source>
-        <translation>서버가 응답하기 전에 연결이 끊어졌습니다.</translation>
-    </message>
-    <message>
         <source>The server has this version already.</source>
         <translation>서버에 이미 이 버전이 있습니다.</translation>
     </message>
@@ -6122,6 +6102,22 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The script&apos;s output shows here.</source>
         <translation>스크립트의 출력이 여기에 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Load the script</source>
+        <translation>스크립트 불러오기</translation>
+    </message>
+    <message>
+        <source>Add the script</source>
+        <translation>스크립트 추가</translation>
+    </message>
+    <message>
+        <source>Rename the script</source>
+        <translation>스크립트 이름 변경</translation>
+    </message>
+    <message>
+        <source>Store the script</source>
+        <translation>스크립트 저장</translation>
     </message>
 </context>
 <context>
@@ -7999,10 +7995,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>“%1” 실패: 서버가 이 권한 조합을 허용하지 않습니다.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
-        <translation>서버가 “%1” 요청에 응답하기 전에 연결이 끊어졌습니다. 실행되지 않았을 수 있습니다.</translation>
-    </message>
-    <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>서버가 이 프로그램이 알 수 없는 이유로 “%1” 요청을 거부했습니다.</translation>
     </message>
@@ -9004,10 +8996,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>Z-Wave 컨트롤러에서 오류를 보고했습니다.</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>서버가 응답하지 않았습니다. 다시 시도하세요.</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>오프라인</translation>
     </message>
@@ -9879,10 +9867,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The device did not answer in time.</source>
         <translation>기기가 제때 응답하지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>서버가 응답하지 않았습니다. 다시 시도하세요.</translation>
     </message>
     <message>
         <source>Offline</source>

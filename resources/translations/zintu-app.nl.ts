@@ -1781,10 +1781,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>a value is not valid.</source>
         <translation>een waarde is niet geldig.</translation>
     </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>het antwoord van de server kon niet worden gelezen.</translation>
-    </message>
 </context>
 <context>
     <name>EnergyView</name>
@@ -3637,10 +3633,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>mark-pariteit</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>De server gaf geen antwoord. Probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>Modbus RTU is not available on the server right now.</source>
         <translation>Modbus RTU is op dit moment niet beschikbaar op de server.</translation>
     </message>
@@ -4235,10 +4227,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The server does not support this.</source>
         <translation>De server ondersteunt dit niet.</translation>
-    </message>
-    <message>
-        <source>The request failed: the server gave no answer.</source>
-        <translation>Het verzoek is mislukt: de server gaf geen antwoord.</translation>
     </message>
     <message>
         <source>None</source>
@@ -5122,6 +5110,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
         <translation>De verbinding is verbroken voordat de server op “%1” antwoordde. Het is mogelijk niet uitgevoerd.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer to “%1” could not be read. It may not have been done.</source>
+        <translation>Het antwoord van de server op “%1” kon niet worden gelezen. Het is mogelijk niet uitgevoerd.</translation>
+    </message>
 </context>
 <context>
     <name>RfidEnrollmentPage</name>
@@ -5487,10 +5479,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Not connected to the server.</source>
         <translation>Niet verbonden met de server.</translation>
-    </message>
-    <message>
-        <source>The connection dropped before the server answered: the rule may not have been saved. Save again once connected.</source>
-        <translation>De verbinding viel weg voordat de server antwoordde: de regel is mogelijk niet opgeslagen. Sla opnieuw op zodra er verbinding is.</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -5953,10 +5941,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Een interface van de regel bestaat niet.</translation>
     </message>
     <message>
-        <source>The server gave no reason.</source>
-        <translation>De server gaf geen reden.</translation>
-    </message>
-    <message>
         <source>%1, %2 %3 %4</source>
         <translation>%1, %2 %3 %4</translation>
     </message>
@@ -6078,10 +6062,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>De server kon het script niet opslaan.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered.</source>
-        <translation>De verbinding is verbroken voordat de server antwoordde.</translation>
-    </message>
-    <message>
         <source>The server has this version already.</source>
         <translation>De server heeft deze versie al.</translation>
     </message>
@@ -6136,6 +6116,22 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The script&apos;s output shows here.</source>
         <translation>De uitvoer van het script verschijnt hier.</translation>
+    </message>
+    <message>
+        <source>Load the script</source>
+        <translation>Script laden</translation>
+    </message>
+    <message>
+        <source>Add the script</source>
+        <translation>Script toevoegen</translation>
+    </message>
+    <message>
+        <source>Rename the script</source>
+        <translation>Naam van script wijzigen</translation>
+    </message>
+    <message>
+        <source>Store the script</source>
+        <translation>Script opslaan</translation>
     </message>
 </context>
 <context>
@@ -8018,10 +8014,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>“%1” mislukt: de server accepteert deze combinatie van rechten niet.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
-        <translation>De verbinding is verbroken voordat de server op “%1” antwoordde. Het is mogelijk niet uitgevoerd.</translation>
-    </message>
-    <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>De server heeft “%1” geweigerd om een reden die dit programma niet kent.</translation>
     </message>
@@ -9025,10 +9017,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>De Z-Wave-controller meldde een fout.</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>De server gaf geen antwoord. Probeer het opnieuw.</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>
@@ -9901,10 +9889,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The device did not answer in time.</source>
         <translation>Het apparaat heeft niet op tijd geantwoord.</translation>
-    </message>
-    <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>De server gaf geen antwoord. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Offline</source>

@@ -1777,10 +1777,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>a value is not valid.</source>
         <translation>bir değer geçerli değil.</translation>
     </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>sunucunun yanıtı okunamadı.</translation>
-    </message>
 </context>
 <context>
     <name>EnergyView</name>
@@ -3631,10 +3627,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>işaret eşlik</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Sunucu yanıt vermedi. Lütfen tekrar deneyin.</translation>
-    </message>
-    <message>
         <source>Modbus RTU is not available on the server right now.</source>
         <translation>Modbus RTU şu anda sunucuda kullanılamıyor.</translation>
     </message>
@@ -4227,10 +4219,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The server does not support this.</source>
         <translation>Sunucu bunu desteklemiyor.</translation>
-    </message>
-    <message>
-        <source>The request failed: the server gave no answer.</source>
-        <translation>İstek başarısız oldu: sunucu yanıt vermedi.</translation>
     </message>
     <message>
         <source>None</source>
@@ -5111,6 +5099,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
         <translation>Sunucu “%1” için yanıt vermeden bağlantı kesildi. İşlem yapılmamış olabilir.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer to “%1” could not be read. It may not have been done.</source>
+        <translation>Sunucunun “%1” için yanıtı okunamadı. İşlem yapılmamış olabilir.</translation>
+    </message>
 </context>
 <context>
     <name>RfidEnrollmentPage</name>
@@ -5474,10 +5466,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Not connected to the server.</source>
         <translation>Sunucuya bağlı değil.</translation>
-    </message>
-    <message>
-        <source>The connection dropped before the server answered: the rule may not have been saved. Save again once connected.</source>
-        <translation>Sunucu yanıt vermeden bağlantı kesildi: kural kaydedilmemiş olabilir. Bağlantı kurulunca yeniden kaydedin.</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -5940,10 +5928,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Kuraldaki bir arayüz mevcut değil.</translation>
     </message>
     <message>
-        <source>The server gave no reason.</source>
-        <translation>Sunucu bir neden bildirmedi.</translation>
-    </message>
-    <message>
         <source>%1, %2 %3 %4</source>
         <translation>%1, %2 %3 %4</translation>
     </message>
@@ -6064,10 +6048,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Sunucu betiği kaydedemedi.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered.</source>
-        <translation>Sunucu yanıt vermeden bağlantı kesildi.</translation>
-    </message>
-    <message>
         <source>The server has this version already.</source>
         <translation>Sunucuda bu sürüm zaten var.</translation>
     </message>
@@ -6122,6 +6102,22 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The script&apos;s output shows here.</source>
         <translation>Betiğin çıktısı burada görünür.</translation>
+    </message>
+    <message>
+        <source>Load the script</source>
+        <translation>Betiği yükle</translation>
+    </message>
+    <message>
+        <source>Add the script</source>
+        <translation>Betiği ekle</translation>
+    </message>
+    <message>
+        <source>Rename the script</source>
+        <translation>Betiği yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Store the script</source>
+        <translation>Betiği kaydet</translation>
     </message>
 </context>
 <context>
@@ -7999,10 +7995,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>“%1” başarısız oldu: sunucu bu izin birleşimini kabul etmiyor.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
-        <translation>Sunucu “%1” için yanıt vermeden bağlantı kesildi. İşlem yapılmamış olabilir.</translation>
-    </message>
-    <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>Sunucu “%1” işlemini, bu uygulamanın bilmediği bir nedenle reddetti.</translation>
     </message>
@@ -9004,10 +8996,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Z-Wave denetleyicisi bir hata bildirdi.</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Sunucu yanıt vermedi. Lütfen tekrar deneyin.</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>Çevrimdışı</translation>
     </message>
@@ -9879,10 +9867,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The device did not answer in time.</source>
         <translation>Cihaz zamanında yanıt vermedi.</translation>
-    </message>
-    <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Sunucu yanıt vermedi. Lütfen tekrar deneyin.</translation>
     </message>
     <message>
         <source>Offline</source>

@@ -1777,10 +1777,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>a value is not valid.</source>
         <translation>một giá trị không hợp lệ.</translation>
     </message>
-    <message>
-        <source>the server&apos;s answer could not be read.</source>
-        <translation>không đọc được phản hồi của máy chủ.</translation>
-    </message>
 </context>
 <context>
     <name>EnergyView</name>
@@ -3631,10 +3627,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>chẵn lẻ đánh dấu</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Máy chủ không phản hồi. Vui lòng thử lại.</translation>
-    </message>
-    <message>
         <source>Modbus RTU is not available on the server right now.</source>
         <translation>Hiện Modbus RTU không khả dụng trên máy chủ.</translation>
     </message>
@@ -4227,10 +4219,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The server does not support this.</source>
         <translation>Máy chủ không hỗ trợ việc này.</translation>
-    </message>
-    <message>
-        <source>The request failed: the server gave no answer.</source>
-        <translation>Yêu cầu thất bại: máy chủ không phản hồi.</translation>
     </message>
     <message>
         <source>None</source>
@@ -5111,6 +5099,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
         <translation>Mất kết nối trước khi máy chủ trả lời “%1”. Có thể thao tác chưa được thực hiện.</translation>
     </message>
+    <message>
+        <source>The server&apos;s answer to “%1” could not be read. It may not have been done.</source>
+        <translation>Không thể đọc câu trả lời của máy chủ cho “%1”. Có thể thao tác chưa được thực hiện.</translation>
+    </message>
 </context>
 <context>
     <name>RfidEnrollmentPage</name>
@@ -5474,10 +5466,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Not connected to the server.</source>
         <translation>Chưa kết nối tới máy chủ.</translation>
-    </message>
-    <message>
-        <source>The connection dropped before the server answered: the rule may not have been saved. Save again once connected.</source>
-        <translation>Kết nối bị ngắt trước khi máy chủ trả lời: quy tắc có thể chưa được lưu. Hãy lưu lại khi đã kết nối.</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -5940,10 +5928,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Một giao diện của quy tắc không tồn tại.</translation>
     </message>
     <message>
-        <source>The server gave no reason.</source>
-        <translation>Máy chủ không nêu lý do.</translation>
-    </message>
-    <message>
         <source>%1, %2 %3 %4</source>
         <translation>%1, %2 %3 %4</translation>
     </message>
@@ -6064,10 +6048,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Máy chủ không lưu được tập lệnh.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered.</source>
-        <translation>Mất kết nối trước khi máy chủ trả lời.</translation>
-    </message>
-    <message>
         <source>The server has this version already.</source>
         <translation>Máy chủ đã có phiên bản này.</translation>
     </message>
@@ -6122,6 +6102,22 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The script&apos;s output shows here.</source>
         <translation>Kết quả của tập lệnh hiển thị tại đây.</translation>
+    </message>
+    <message>
+        <source>Load the script</source>
+        <translation>Tải tập lệnh</translation>
+    </message>
+    <message>
+        <source>Add the script</source>
+        <translation>Thêm tập lệnh</translation>
+    </message>
+    <message>
+        <source>Rename the script</source>
+        <translation>Đổi tên tập lệnh</translation>
+    </message>
+    <message>
+        <source>Store the script</source>
+        <translation>Lưu tập lệnh</translation>
     </message>
 </context>
 <context>
@@ -7999,10 +7995,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>“%1” thất bại: máy chủ không chấp nhận tổ hợp quyền này.</translation>
     </message>
     <message>
-        <source>The connection was lost before the server answered “%1”. It may not have been done.</source>
-        <translation>Mất kết nối trước khi máy chủ trả lời “%1”. Có thể thao tác chưa được thực hiện.</translation>
-    </message>
-    <message>
         <source>The server refused “%1” for a reason this program does not know.</source>
         <translation>Máy chủ từ chối “%1” vì một lý do mà chương trình không biết.</translation>
     </message>
@@ -9004,10 +8996,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Bộ điều khiển Z-Wave báo lỗi.</translation>
     </message>
     <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Máy chủ không phản hồi. Vui lòng thử lại.</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>Ngoại tuyến</translation>
     </message>
@@ -9879,10 +9867,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The device did not answer in time.</source>
         <translation>Thiết bị không phản hồi kịp thời.</translation>
-    </message>
-    <message>
-        <source>The server gave no answer. Please try again.</source>
-        <translation>Máy chủ không phản hồi. Vui lòng thử lại.</translation>
     </message>
     <message>
         <source>Offline</source>

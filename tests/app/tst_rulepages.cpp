@@ -168,6 +168,21 @@ private slots:
         dismissAnswer();
     }
 
+    // The reply names no rule error: still a refusal, with the server's own
+    // reason, and nothing about the link.
+    void aRefusalWithoutARuleErrorIsARefusal()
+    {
+        m_rules->refuseNext(QStringLiteral("Permission denied"));
+        flip(switchOf(QStringLiteral("Desk off at night")));
+        QTRY_VERIFY(feedbackText(QStringLiteral("rulesAnswer")).contains(QStringLiteral("refused")));
+        const QString text = feedbackText(QStringLiteral("rulesAnswer"));
+        QVERIFY2(text.contains(QStringLiteral("Desk off at night")) && text.contains(QStringLiteral("Permission denied"))
+                         && !text.contains(QStringLiteral("connection")),
+                 qPrintable(text));
+        QVERIFY(switchIs(QStringLiteral("Desk off at night"), true));
+        dismissAnswer();
+    }
+
     void scenesRunByHand()
     {
         click(find(QStringLiteral("scenesButton")));

@@ -358,7 +358,8 @@ private slots:
         QTRY_VERIFY(!editor->property("deploying").toBool());
         QCOMPARE(deploying.count(), 2);
         QCOMPARE(editor->property("answerText").toString(),
-                 QStringLiteral("The connection was lost before the server answered."));
+                 QStringLiteral("The connection was lost before the server answered “Store the script”. "
+                                "It may not have been done."));
         QVERIFY(find(QStringLiteral("deployButton"), editor.get())->property("enabled").toBool());
 
         // The program connects again; the edit is kept in its copy.

@@ -7,7 +7,8 @@
 // one, to let notifications overtake them. "Rules.AddRule", "Rules.EditRule"
 // and "Rules.RemoveRule" change the store as a server does: a reply with
 // "ruleError", then "Rules.RuleAdded", "Rules.RuleConfigurationChanged" or
-// "Rules.RuleRemoved"; failNext() makes the next of them fail instead.
+// "Rules.RuleRemoved"; failNext() makes the next of them fail instead, and
+// refuseNext() answers the next of them with an error reply.
 // "Rules.ExecuteActions" answers with "RuleErrorNoError" for a known rule.
 // Header-only, for the rule tests and the rule pages.
 
@@ -43,7 +44,7 @@ public:
             return detailsReply(request);
         });
         m_server->setHandler(QStringLiteral("Rules.AddRule"), [this](const TestServerRequest &request) {
-            if (!m_nextError.isEmpty())
+            if (failsNext())
                 return failure();
             QVariantMap rule = request.params;
             const QUuid ruleId = QUuid::createUuid();
@@ -92,6 +93,10 @@ public:
     // The next add, edit or removal is answered with this "ruleError" key and
     // changes nothing.
     void failNext(const QString &ruleError) { m_nextError = ruleError; }
+    // The next add, edit or removal is answered with an error reply of this
+    // text and no "ruleError", as a server refuses what it cannot take at
+    // all, and changes nothing.
+    void refuseNext(const QString &errorText) { m_nextRefusal = errorText; }
     QList<QVariantMap> rules() const { return m_rules; }
     // Forgets the rule and tells every session with "Rules.RuleRemoved", as
     // the server does when a thing's removal takes its rules along.
@@ -170,8 +175,15 @@ private:
         return -1;
     }
 
+    bool failsNext() const { return !m_nextError.isEmpty() || !m_nextRefusal.isEmpty(); }
+
     TestServerReply failure()
     {
+        if (!m_nextRefusal.isEmpty()) {
+            const QString errorText = m_nextRefusal;
+            m_nextRefusal.clear();
+            return TestServerReply::error(errorText);
+        }
         const QString error = m_nextError;
         m_nextError.clear();
         return TestServerReply::success({{QStringLiteral("ruleError"), error}});
@@ -181,7 +193,7 @@ private:
     // may go ahead.
     std::optional<TestServerReply> refusal(int index)
     {
-        if (!m_nextError.isEmpty())
+        if (failsNext())
             return failure();
         if (index < 0)
             return notFound();
@@ -216,6 +228,7 @@ private:
     bool m_holdDetails = false;
     QList<TestServerRequest> m_heldDetails;
     QString m_nextError;
+    QString m_nextRefusal;
 };
 
 #endif // RULESERVER_H

@@ -1,6 +1,7 @@
 #include "connection/session/commandchannel.h"
 
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/replyindelivery.h"
 #include "core/wireobject.h"
 
 #include <QMetaObject>
@@ -161,6 +162,7 @@ void CommandChannel::deliverWith(int commandId, const ReplyOutcome &outcome,
     // was.
     const ReplyOutcome outer = m_reply;
     m_reply = outcome;
+    const ReplyInDelivery::Scope delivering(outcome);
     call(pending);
     m_reply = outer;
 }

@@ -47,8 +47,10 @@ QString ModbusRtuTexts::errorText(const QString &error) const
 {
     if (error == QLatin1String("ModbusRtuErrorNoError"))
         return QString();
+    // No words where the reply names no error: the request tracker tells a
+    // lost request, or gives the server's own reason.
     if (error.isEmpty())
-        return tr("The server gave no answer. Please try again.");
+        return QString();
     if (error == QLatin1String("ModbusRtuErrorNotAvailable"))
         return tr("Modbus RTU is not available on the server right now.");
     if (error == QLatin1String("ModbusRtuErrorNotSupported"))

@@ -43,7 +43,9 @@ QString ZigbeeTexts::errorText(int error) const
     case ZigbeeManager::ZigbeeErrorTimeoutError:
         return tr("The device did not answer in time.");
     }
-    return tr("The server gave no answer. Please try again.");
+    // No words for an error the namespace does not name: the request tracker
+    // tells a lost request, or gives the server's own reason.
+    return QString();
 }
 
 QString ZigbeeTexts::networkStateText(int state) const

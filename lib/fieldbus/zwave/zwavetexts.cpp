@@ -30,7 +30,9 @@ QString ZWaveTexts::errorText(int error) const
     case ZWaveManager::ZWaveErrorBackendError:
         return tr("The Z-Wave controller reported an error.");
     }
-    return tr("The server gave no answer. Please try again.");
+    // No words for an error the namespace does not name: the request tracker
+    // tells a lost request, or gives the server's own reason.
+    return QString();
 }
 
 QString ZWaveTexts::networkStateText(int state) const

@@ -53,15 +53,14 @@ Item {
         function onSetZoneWeekScheduleReply(commandId, error) {
             if (!replies.isPending(commandId))
                 return
-            if (error === -1) {
-                replies.lost(commandId)
-            } else if (error === AirConditioningManager.AirConditioningErrorNoError) {
+            var replyOutcome = ReplyInDelivery.outcome(error === AirConditioningManager.AirConditioningErrorNoError)
+            if (replyOutcome === ReplyInDelivery.Done) {
                 editor.savedWeek = editor.week.clone()
                 replies.done(commandId)
                 if (editor.leaveAfterSave)
                     editor.leave()
             } else {
-                replies.refused(commandId, acTexts.errorText(error))
+                replies.settle(commandId, replyOutcome, acTexts.errorText(error))
             }
             editor.leaveAfterSave = false
         }

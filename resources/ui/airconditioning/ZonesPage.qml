@@ -41,12 +41,8 @@ Item {
 
     // Ends a request of a tracker with the server's answer.
     function answer(tracker, commandId, error) {
-        if (error === -1)
-            tracker.lost(commandId)
-        else if (error === AirConditioningManager.AirConditioningErrorNoError)
-            tracker.done(commandId)
-        else
-            tracker.refused(commandId, acTexts.errorText(error))
+        tracker.settle(commandId, ReplyInDelivery.outcome(error === AirConditioningManager.AirConditioningErrorNoError),
+                       acTexts.errorText(error))
     }
 
     Connections {

@@ -1,7 +1,11 @@
 import QtQuick
+import Zintu 1.0
 
 // The one way a page follows what it asked of the server: a request is sent,
-// then done, refused with the server's reason, or lost with the link. The
+// then done, refused with the server's reason, lost with the link, or its
+// reply could not be read. A page settles a reply with settle(), from the
+// outcome the reply came with (ReplyInDelivery), never from the reply's
+// values alone: those fold a lost request and a refusal together. The
 // words of the last outcome are for an answer shown next to the control that
 // sent the request (a Banner or Feedback bound to `text` and `isError`), so a
 // page keeps one tracker per place where answers belong. Several requests
@@ -17,7 +21,8 @@ QtObject {
 
     property string text: ""
     property bool isError: false
-    // What happened last: "", "sending", "unsent", "done", "refused", "lost".
+    // What happened last: "", "sending", "unsent", "done", "refused", "lost",
+    // "unreadable".
     property string outcome: ""
     // A success leaves no words, where the page shows only failures.
     property bool quietSuccess: false
@@ -97,13 +102,51 @@ QtObject {
         return true
     }
 
-    // Ends the request with the page's own words: errorText for a failure,
-    // empty for a success. False for a request that is not this page's.
-    function answer(commandId, errorText) {
+    // The server answered, but not in a form this program can read: as with
+    // a lost request, it may or may not have been done.
+    function unreadable(commandId) {
         var label = take(commandId)
         if (label === undefined)
             return false
-        isError = errorText.length > 0
+        isError = true
+        outcome = "unreadable"
+        text = qsTr("The server's answer to “%1” could not be read. It may not have been done.").arg(label)
+        return true
+    }
+
+    // Ends a request from what became of it (a ReplyInDelivery outcome,
+    // read in the handler of the reply signal). reason is the namespace's
+    // words for the error it named, if any; without them a refusal shows the
+    // server's own text. False for a request that is not this page's.
+    function settle(commandId, replyOutcome, reason) {
+        switch (replyOutcome) {
+        case ReplyInDelivery.Done:
+            return done(commandId)
+        case ReplyInDelivery.Lost:
+            return lost(commandId)
+        case ReplyInDelivery.Unreadable:
+            return unreadable(commandId)
+        }
+        return refused(commandId, reason && reason.length > 0 ? reason : ReplyInDelivery.serverReason())
+    }
+
+    // Ends the request with the page's own words: errorText for a failure,
+    // empty for a success. Where the words of an error the namespace does
+    // not name are empty, answered (whether the namespace's value says no
+    // error) tells the two apart. A request lost with the link, or whose
+    // reply could not be read, ends as such whatever the words, and so does
+    // a refusal the page has no words for. False for a request that is not
+    // this page's.
+    function answer(commandId, errorText, answered) {
+        var replyOutcome = ReplyInDelivery.outcome(answered === undefined ? errorText.length === 0 : answered)
+        var ownWords = replyOutcome === ReplyInDelivery.Done
+                || (replyOutcome === ReplyInDelivery.Refused && errorText.length > 0)
+        if (!ownWords)
+            return settle(commandId, replyOutcome, "")
+        var label = take(commandId)
+        if (label === undefined)
+            return false
+        isError = replyOutcome !== ReplyInDelivery.Done
         outcome = isError ? "refused" : "done"
         text = isError ? errorText : quietSuccess ? "" : qsTr("Done: “%1”.").arg(label)
         return true

@@ -81,12 +81,8 @@ Frame {
     }
 
     function answer(commandId, energyError) {
-        if (energyError === -1)
-            replies.lost(commandId)
-        else if (energyError === ZintuEnergy.EnergyErrorNoError)
-            replies.done(commandId)
-        else
-            replies.refused(commandId, energyTexts.energyErrorText(energyError))
+        replies.settle(commandId, ReplyInDelivery.outcome(energyError === ZintuEnergy.EnergyErrorNoError),
+                       energyTexts.energyErrorText(energyError))
     }
 
     function setMode(mode) {
@@ -169,14 +165,8 @@ Frame {
     Connections {
         target: card.energy && card.energy.engine ? card.energy.engine.thingManager : null
         function onExecuteActionReply(commandId, thingError, displayMessage) {
-            if (!card.replies.isPending(commandId))
-                return
-            if (thingError === Thing.ThingErrorNoError)
-                card.replies.done(commandId)
-            else if (thingError < 0)
-                card.replies.lost(commandId)
-            else
-                card.replies.refused(commandId, formatter.thingErrorText(thingError, displayMessage))
+            card.replies.settle(commandId, ReplyInDelivery.outcome(thingError === Thing.ThingErrorNoError),
+                                formatter.thingErrorText(thingError, displayMessage))
         }
     }
 

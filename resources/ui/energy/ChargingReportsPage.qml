@@ -58,14 +58,8 @@ Item {
     // Ends a request of any of the page's trackers: a lost request, the
     // server's refusal with its reason, or success.
     function end(tracker, commandId, error) {
-        if (!tracker.isPending(commandId))
-            return
-        if (error === -1)
-            tracker.lost(commandId)
-        else if (error === ChargingSessions.ChargingSessionsErrorNoError)
-            tracker.done(commandId)
-        else
-            tracker.refused(commandId, texts.chargingSessionsErrorText(error))
+        tracker.settle(commandId, ReplyInDelivery.outcome(error === ChargingSessions.ChargingSessionsErrorNoError),
+                       texts.chargingSessionsErrorText(error))
     }
 
     function finish(commandId, error) {

@@ -134,14 +134,8 @@ Flickable {
                 }
 
                 function settle(commandId, error) {
-                    if (!rowReplies.isPending(commandId))
-                        return
-                    if (error === TagsManager.TagErrorNoError)
-                        rowReplies.done(commandId)
-                    else if (error < 0)
-                        rowReplies.lost(commandId)
-                    else
-                        rowReplies.refused(commandId, qsTr("The server did not take the change."))
+                    rowReplies.settle(commandId, ReplyInDelivery.outcome(error === TagsManager.TagErrorNoError),
+                                      qsTr("The server did not take the change."))
                 }
 
                 Connections {

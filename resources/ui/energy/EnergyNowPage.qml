@@ -29,12 +29,8 @@ Flickable {
         objectName: "energyManager"
         engine: page.engine
         onSetRootMeterReply: function(commandId, energyError) {
-            if (energyError === -1)
-                rootMeterReplies.lost(commandId)
-            else if (energyError === EnergyManager.EnergyErrorNoError)
-                rootMeterReplies.done(commandId)
-            else
-                rootMeterReplies.refused(commandId, texts.energyErrorText(energyError))
+            rootMeterReplies.settle(commandId, ReplyInDelivery.outcome(energyError === EnergyManager.EnergyErrorNoError),
+                                    texts.energyErrorText(energyError))
         }
     }
 

@@ -29,10 +29,6 @@ Item {
     function answer(commandId, error) {
         if (accountDialog.answer(commandId, error))
             return
-        if (error === -1) {
-            replies.lost(commandId)
-            return
-        }
         var label = replies.labelOf(commandId)
         if (label === undefined)
             return
@@ -219,14 +215,9 @@ Item {
             var label = addReplies.labelOf(commandId)
             if (label === undefined)
                 return false
-            if (error === -1) {
-                addReplies.lost(commandId)
-                return true
-            }
             refusedField = texts.fieldOf(error)
-            var refused = error !== EvDashManager.EvDashErrorNoError
-            addReplies.answer(commandId, refused ? texts.errorText(error, label) : "")
-            if (!refused) {
+            addReplies.answer(commandId, error === EvDashManager.EvDashErrorNoError ? "" : texts.errorText(error, label))
+            if (addReplies.outcome === "done") {
                 close()
                 replies.clear()
                 replies.send(commandId, label)

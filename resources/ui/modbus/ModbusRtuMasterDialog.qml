@@ -57,11 +57,7 @@ ModalDialog {
     function answer(commandId, error) {
         if (!replies.isPending(commandId))
             return false
-        // No error key at all: the link went before the server answered.
-        if (error === "")
-            replies.lost(commandId)
-        else
-            replies.answer(commandId, texts.errorText(error))
+        replies.answer(commandId, texts.errorText(error), ReplyInDelivery.namesNoError(error))
         if (replies.outcome === "done")
             close()
         return true

@@ -34,11 +34,7 @@ Item {
     Connections {
         target: modbusManager
         function onRemoveModbusRtuMasterReply(commandId, error) {
-            // No error key at all: the link went before the server answered.
-            if (error === "")
-                removeReplies.lost(commandId)
-            else
-                removeReplies.answer(commandId, texts.errorText(error))
+            removeReplies.answer(commandId, texts.errorText(error), ReplyInDelivery.namesNoError(error))
         }
         function onAddModbusRtuMasterReply(commandId, error, modbusUuid) { masterDialog.answer(commandId, error) }
         function onReconfigureModbusRtuMasterReply(commandId, error) { masterDialog.answer(commandId, error) }

@@ -78,7 +78,8 @@ Item {
                                 function() { page.sendSwitch(networkManager.enableWirelessNetworking(false), qsTr("Switch Wi-Fi off")) })
     }
 
-    onReplied: (commandId, status) => switchReplies.answer(commandId, networkTexts.errorText(status))
+    onReplied: (commandId, status) => switchReplies.answer(commandId, networkTexts.errorText(status),
+                                                                     ReplyInDelivery.namesNoError(status))
 
     Flickable {
         anchors.fill: parent

@@ -53,9 +53,8 @@ ModalDialog {
         function onReplied(commandId, status) {
             if (!joinReplies.isPending(commandId))
                 return
-            var reason = dialog.card.texts.errorText(status)
-            joinReplies.answer(commandId, reason)
-            if (reason.length === 0)
+            joinReplies.answer(commandId, dialog.card.texts.errorText(status), ReplyInDelivery.namesNoError(status))
+            if (joinReplies.outcome === "done")
                 dialog.close()
         }
     }

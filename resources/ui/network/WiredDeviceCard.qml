@@ -50,7 +50,7 @@ Frame {
     Connections {
         target: card.answers
         function onReplied(commandId, status) {
-            cardReplies.answer(commandId, card.texts.errorText(status))
+            cardReplies.answer(commandId, card.texts.errorText(status), ReplyInDelivery.namesNoError(status))
         }
     }
 

@@ -88,9 +88,10 @@ Item {
             if (!startReplies.isPending(commandId))
                 return
             startReplies.answer(commandId, error === RfidManager.RfidErrorNoError ? "" : texts.errorText(error, page.title))
-            if (error !== RfidManager.RfidErrorNoError) {
+            if (startReplies.outcome !== "done") {
                 page.phase = "failed"
-                page.resultText = texts.errorText(error, qsTr("Present a new tag"))
+                page.resultText = startReplies.outcome === "refused" ? texts.errorText(error, qsTr("Present a new tag"))
+                                                                     : startReplies.text
                 return
             }
             page.enrollmentId = enrollmentId

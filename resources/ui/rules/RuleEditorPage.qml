@@ -98,14 +98,11 @@ Item {
     function settle(commandId, ruleError) {
         if (!saveReplies.isPending(commandId))
             return
-        if (ruleError === RuleManager.RuleErrorNoError) {
-            saveReplies.done(commandId)
+        var replyOutcome = ReplyInDelivery.outcome(ruleError === RuleManager.RuleErrorNoError)
+        saveReplies.settle(commandId, replyOutcome, texts.errorText(ruleError))
+        if (replyOutcome === ReplyInDelivery.Done) {
             saved = true
             close(true)
-        } else if (ruleError === -1) {
-            saveReplies.answer(commandId, qsTr("The connection dropped before the server answered: the rule may not have been saved. Save again once connected."))
-        } else {
-            saveReplies.refused(commandId, texts.errorText(ruleError))
         }
     }
 

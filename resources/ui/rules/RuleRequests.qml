@@ -49,14 +49,9 @@ Item {
                          })
     }
 
-    // A request lost with the link ends with the error -1.
     function settle(commandId, ruleError) {
-        if (ruleError === RuleManager.RuleErrorNoError)
-            replies.done(commandId)
-        else if (ruleError === -1)
-            replies.lost(commandId)
-        else
-            replies.refused(commandId, texts.errorText(ruleError))
+        replies.settle(commandId, ReplyInDelivery.outcome(ruleError === RuleManager.RuleErrorNoError),
+                       texts.errorText(ruleError))
     }
 
     Connections {

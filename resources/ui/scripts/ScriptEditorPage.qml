@@ -34,8 +34,8 @@ Item {
     property bool autosaveRestored: false
 
     // Requests of this page still to be answered; a deploy is done when
-    // none is left. A deploy's requests are named by what they do ("add",
-    // "rename", "edit"); the deploy's outcome is the page's own words.
+    // none is left. The deploy's outcome is the page's own words, or the
+    // tracker's where the server gave none.
     RequestTracker {
         id: fetchReplies
         quietSuccess: true
@@ -60,7 +60,7 @@ Item {
         case ScriptManager.ScriptErrorInvalidScript: return qsTr("The server did not take the script.")
         case ScriptManager.ScriptErrorHardwareFailure: return qsTr("The server failed to store the script.")
         }
-        return qsTr("The connection was lost before the server answered.")
+        return ""
     }
 
     function load() {
@@ -72,7 +72,7 @@ Item {
             return
         }
         loading = true
-        fetchReplies.send(scriptManager.fetchScript(scriptId), "fetch")
+        fetchReplies.send(scriptManager.fetchScript(scriptId), qsTr("Load the script"))
     }
 
     // A script opens at its first line.
@@ -87,8 +87,8 @@ Item {
         autosaveRestored = false
     }
 
-    function send(commandId, kind) {
-        return deployReplies.send(commandId, kind)
+    function send(commandId, label) {
+        return deployReplies.send(commandId, label)
     }
 
     function deploy() {
@@ -101,12 +101,12 @@ Item {
         sentName = name
         sentContent = content
         if (scriptId.length === 0) {
-            sent = send(scriptManager.addScript(name, content), "add")
+            sent = send(scriptManager.addScript(name, content), qsTr("Add the script"))
         } else {
             if (name !== deployedName)
-                sent = send(scriptManager.renameScript(scriptId, name), "rename")
+                sent = send(scriptManager.renameScript(scriptId, name), qsTr("Rename the script"))
             if (sent && content !== deployedContent)
-                sent = send(scriptManager.editScript(scriptId, content), "edit")
+                sent = send(scriptManager.editScript(scriptId, content), qsTr("Store the script"))
             if (sent && !deploying)
                 answerText = qsTr("The server has this version already.")
         }
@@ -118,14 +118,14 @@ Item {
         }
     }
 
-    function settle(commandId, status, errors) {
-        var kind = deployReplies.labelOf(commandId)
-        if (kind === undefined)
+    // kind names the request the reply answers: "add", "rename" or "edit".
+    function settle(commandId, status, errors, kind) {
+        if (!deployReplies.isPending(commandId))
             return false
-        deployReplies.answer(commandId, status === ScriptManager.ScriptErrorNoError ? "" : errorText(status))
-        if (status !== ScriptManager.ScriptErrorNoError) {
+        deployReplies.answer(commandId, errorText(status), status === ScriptManager.ScriptErrorNoError)
+        if (deployReplies.outcome !== "done") {
             answerIsError = true
-            answerText = errorText(status)
+            answerText = deployReplies.text
             if (errors && errors.length > 0)
                 deployErrors = deployErrors.concat(errors)
         } else if (kind === "rename") {
@@ -231,11 +231,12 @@ Item {
         function onFetchScriptReply(commandId, status, content) {
             if (!fetchReplies.isPending(commandId))
                 return
-            fetchReplies.answer(commandId, status === ScriptManager.ScriptErrorNoError ? "" : page.errorText(status))
+            fetchReplies.answer(commandId, page.errorText(status), status === ScriptManager.ScriptErrorNoError)
             page.loading = false
-            if (status !== ScriptManager.ScriptErrorNoError) {
+            if (fetchReplies.outcome !== "done") {
                 page.answerIsError = true
-                page.answerText = qsTr("The script could not be loaded. %1").arg(page.errorText(status))
+                page.answerText = fetchReplies.outcome === "refused"
+                        ? qsTr("The script could not be loaded. %1").arg(fetchReplies.text) : fetchReplies.text
                 return
             }
             page.deployedContent = content
@@ -247,11 +248,11 @@ Item {
             autoSaver.active = true
         }
         function onAddScriptReply(commandId, status, scriptId, errors) {
-            if (page.settle(commandId, status, errors) && status === ScriptManager.ScriptErrorNoError)
+            if (page.settle(commandId, status, errors, "add") && deployReplies.outcome === "done")
                 page.scriptId = String(scriptId)
         }
-        function onRenameScriptReply(commandId, status) { page.settle(commandId, status, []) }
-        function onEditScriptReply(commandId, status, errors) { page.settle(commandId, status, errors) }
+        function onRenameScriptReply(commandId, status) { page.settle(commandId, status, [], "rename") }
+        function onEditScriptReply(commandId, status, errors) { page.settle(commandId, status, errors, "edit") }
         function onScriptMessage(scriptId, type, message) {
             if (page.scriptId.length === 0 || String(scriptId) !== page.scriptId)
                 return

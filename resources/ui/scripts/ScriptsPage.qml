@@ -27,14 +27,9 @@ Item {
         quietSuccess: true
     }
 
-    // A request lost with the link ends with -1.
     function settle(commandId, status) {
-        if (status === ScriptManager.ScriptErrorNoError)
-            replies.done(commandId)
-        else if (status === -1)
-            replies.lost(commandId)
-        else
-            replies.refused(commandId, errorText(status))
+        replies.settle(commandId, ReplyInDelivery.outcome(status === ScriptManager.ScriptErrorNoError),
+                       errorText(status))
     }
 
     // The script errors the server names, in words.

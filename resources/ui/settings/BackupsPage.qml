@@ -59,13 +59,9 @@ Item {
         archiveReplies.send(commandId, label)
     }
 
-    // An empty key is a request lost with the link.
     function finish(tracker, commandId, configurationError) {
-        if (configurationError.length === 0)
-            return tracker.lost(commandId)
-        if (configurationError === "ConfigurationErrorNoError")
-            return tracker.done(commandId)
-        return tracker.refused(commandId, texts.configurationErrorText(configurationError))
+        return tracker.settle(commandId, ReplyInDelivery.outcome(ReplyInDelivery.namesNoError(configurationError)),
+                              texts.configurationErrorText(configurationError))
     }
 
     // The offered intervals are this page's own; any other number is the
@@ -141,12 +137,13 @@ Item {
     function startDownload(commandId, configurationError, downloadId, fileName) {
         if (!archiveReplies.isPending(commandId))
             return
-        if (configurationError === "ConfigurationErrorNoError" && downloadId.length === 0) {
+        if (ReplyInDelivery.outcome(ReplyInDelivery.namesNoError(configurationError)) === ReplyInDelivery.Done
+                && downloadId.length === 0) {
             archiveReplies.answer(commandId, qsTr("The server offered no download."))
             return
         }
         finish(archiveReplies, commandId, configurationError)
-        if (configurationError === "ConfigurationErrorNoError")
+        if (archiveReplies.outcome === "done")
             transfers.downloadFile(downloadId, page.transfers.downloadTarget(downloadFolderField.text.trim(), fileName))
     }
 

@@ -86,7 +86,7 @@ ModalDialog {
     Connections {
         target: dialog.manager
         function onSetServerConfigurationFinished(commandId, configurationError) {
-            if (saveReplies.settle(commandId, configurationError))
+            if (saveReplies.settleKey(commandId, configurationError))
                 dialog.close()
         }
     }

@@ -55,7 +55,7 @@ ColumnLayout {
     Connections {
         target: section.manager
         function onDeleteServerConfigurationFinished(commandId, configurationError) {
-            deleteReplies.settle(commandId, configurationError)
+            deleteReplies.settleKey(commandId, configurationError)
         }
     }
 

@@ -36,7 +36,7 @@ Item {
     Connections {
         target: page.configuration
         function onDeleteMqttPolicyFinished(commandId, configurationError) {
-            policyReplies.settle(commandId, configurationError)
+            policyReplies.settleKey(commandId, configurationError)
         }
     }
 

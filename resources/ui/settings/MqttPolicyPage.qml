@@ -68,7 +68,7 @@ Item {
     Connections {
         target: page.configuration
         function onSetMqttPolicyFinished(commandId, configurationError) {
-            if (saveReplies.settle(commandId, configurationError) && page.stack && page.stack.currentItem === page)
+            if (saveReplies.settleKey(commandId, configurationError) && page.stack && page.stack.currentItem === page)
                 page.stack.pop()
         }
     }

@@ -59,13 +59,10 @@ Item {
         function onSavePluginConfigReply(commandId, thingError) {
             if (!saveReplies.isPending(commandId))
                 return
-            if (thingError === -1 && !page.connected) {
-                saveReplies.lost(commandId)
-                return
-            }
-            saveReplies.answer(commandId, thingError === Thing.ThingErrorNoError
-                               ? "" : qsTr("The settings were not saved: %1").arg(formatter.thingErrorText(thingError, "")))
-            if (thingError === Thing.ThingErrorNoError)
+            var reason = formatter.thingErrorText(thingError, "")
+            saveReplies.answer(commandId, reason.length > 0 ? qsTr("The settings were not saved: %1").arg(reason) : "",
+                               thingError === Thing.ThingErrorNoError)
+            if (saveReplies.outcome === "done")
                 page.StackView.view.pop()
         }
     }

@@ -31,10 +31,7 @@ Item {
     }
 
     function powerAnswer(commandId, success) {
-        if (success)
-            powerReplies.done(commandId)
-        else
-            powerReplies.refused(commandId, qsTr("the server could not do it."))
+        powerReplies.settle(commandId, ReplyInDelivery.outcome(success), qsTr("the server could not do it."))
     }
 
     function askPower(label, question, action) {

@@ -132,11 +132,9 @@ Item {
     Connections {
         target: page.engine ? page.engine.zintuConfiguration : null
         function onCreateBackupFinished(commandId, configurationError) {
-            if (configurationError.length === 0)
-                backupReplies.lost(commandId)
-            else
-                backupReplies.answer(commandId, configurationError === "ConfigurationErrorNoError" ? ""
-                                     : qsTr("The backup was not made: %1").arg(backupTexts.configurationErrorText(configurationError)))
+            var reason = backupTexts.configurationErrorText(configurationError)
+            backupReplies.answer(commandId, reason.length > 0 ? qsTr("The backup was not made: %1").arg(reason) : "",
+                                 ReplyInDelivery.namesNoError(configurationError))
         }
     }
 

@@ -34,14 +34,9 @@ ModalDialog {
     function answer(commandId, error) {
         if (!replies.isPending(commandId))
             return false
-        if (error === -1) {
-            refusedField = ""
-            replies.lost(commandId)
-        } else {
-            if (error !== UserManager.UserErrorNoError)
-                refusedField = userTexts.fieldOf(error)
-            replies.answer(commandId, userTexts.errorText(error, replies.labelOf(commandId)))
-        }
+        refusedField = userTexts.fieldOf(error)
+        replies.answer(commandId, userTexts.errorText(error, replies.labelOf(commandId)),
+                       error === UserManager.UserErrorNoError)
         if (!replies.busy && replies.outcome === "done")
             close()
         return true

@@ -69,10 +69,8 @@ Item {
                     : tokenReplies.isPending(commandId) ? tokenReplies : null
         if (!tracker)
             return
-        if (error === -1)
-            tracker.lost(commandId)
-        else
-            tracker.answer(commandId, userTexts.errorText(error, tracker.labelOf(commandId)))
+        tracker.answer(commandId, userTexts.errorText(error, tracker.labelOf(commandId)),
+                       error === UserManager.UserErrorNoError)
     }
 
     Connections {

@@ -131,21 +131,27 @@ FocusScope {
         step = "waiting"
     }
 
-    // Ends the set-up with the outcome of its last request: an error (-1
-    // for a request lost with the link), and the thing on success.
+    // Ends the set-up with the outcome of its last request, which the
+    // request tracker has just settled where a reply ends it: an error, and
+    // the thing on success.
     function finish(thingError, thingId, displayMessage) {
         pairingDialog.close()
         pairingDialog.problem = ""
-        succeeded = thingError === Thing.ThingErrorNoError
+        var replyOutcome = ReplyInDelivery.outcome(thingError === Thing.ThingErrorNoError)
+        succeeded = replyOutcome === ReplyInDelivery.Done
+        var reason = formatter.thingErrorText(thingError, displayMessage)
         if (succeeded)
             resultText = displayMessage.length > 0 ? displayMessage
                        : thing ? qsTr("The thing is set up again.") : qsTr("The thing has been added.")
-        else if (thingError === -1 && !connected)
+        else if (replyOutcome === ReplyInDelivery.Lost || replyOutcome === ReplyInDelivery.Unreadable)
+            resultText = setupReplies.text
+        else if (reason.length > 0)
+            resultText = reason
+        else if (!connected)
             resultText = qsTr("The connection to the server was lost. The set-up did not finish.")
-        else if (thingError === -1)
-            resultText = displayMessage.length > 0 ? displayMessage : qsTr("The server did not take the request.")
         else
-            resultText = formatter.thingErrorText(thingError, displayMessage)
+            resultText = ReplyInDelivery.serverReason().length > 0 ? ReplyInDelivery.serverReason()
+                                                                   : qsTr("The server did not take the request.")
         addedThingId = succeeded ? thingId : null
         setupReplies.clear()
         step = "result"
@@ -210,12 +216,8 @@ FocusScope {
     function settle(commandId, thingError, displayMessage) {
         if (!setupReplies.isPending(commandId))
             return false
-        if (thingError === Thing.ThingErrorNoError)
-            setupReplies.done(commandId)
-        else if (thingError === -1 && !connected)
-            setupReplies.lost(commandId)
-        else
-            setupReplies.refused(commandId, formatter.thingErrorText(thingError, displayMessage))
+        setupReplies.settle(commandId, ReplyInDelivery.outcome(thingError === Thing.ThingErrorNoError),
+                            formatter.thingErrorText(thingError, displayMessage))
         return true
     }
 

@@ -98,12 +98,8 @@ ColumnLayout {
     }
 
     function settle(commandId, ruleError) {
-        if (ruleError === RuleManager.RuleErrorNoError)
-            replies.done(commandId)
-        else if (ruleError === -1)
-            replies.lost(commandId)
-        else
-            replies.refused(commandId, ruleTexts.errorText(ruleError))
+        replies.settle(commandId, ReplyInDelivery.outcome(ruleError === RuleManager.RuleErrorNoError),
+                       ruleTexts.errorText(ruleError))
     }
 
     Connections {

@@ -50,24 +50,16 @@ FocusScope {
     Connections {
         target: page.engine ? page.engine.thingManager : null
         function onExecuteActionReply(commandId, thingError, displayMessage) {
-            if (thingError === Thing.ThingErrorNoError)
-                actionReplies.done(commandId)
-            else if (thingError < 0)
-                actionReplies.lost(commandId)
-            else
-                actionReplies.refused(commandId, formatter.thingErrorText(thingError, displayMessage))
+            actionReplies.settle(commandId, ReplyInDelivery.outcome(thingError === Thing.ThingErrorNoError),
+                                 formatter.thingErrorText(thingError, displayMessage))
         }
         function onConnectIOReply(commandId, thingError) { page.settleLink(commandId, thingError) }
         function onDisconnectIOReply(commandId, thingError) { page.settleLink(commandId, thingError) }
     }
 
     function settleLink(commandId, thingError) {
-        if (thingError === Thing.ThingErrorNoError)
-            linkReplies.done(commandId)
-        else if (thingError < 0)
-            linkReplies.lost(commandId)
-        else
-            linkReplies.refused(commandId, formatter.thingErrorText(thingError))
+        linkReplies.settle(commandId, ReplyInDelivery.outcome(thingError === Thing.ThingErrorNoError),
+                           formatter.thingErrorText(thingError))
     }
 
     // The answers to new and removed IO links, beside the links.

@@ -121,15 +121,11 @@ FocusScope {
         }
     }
 
-    // True for a success; a request lost with the link ends as -1.
+    // True for a success.
     function settle(replies, commandId, thingError, displayMessage) {
-        if (thingError === Thing.ThingErrorNoError)
-            return replies.done(commandId)
-        if (thingError < 0)
-            replies.lost(commandId)
-        else
-            replies.refused(commandId, formatter.thingErrorText(thingError, displayMessage))
-        return false
+        return replies.settle(commandId, ReplyInDelivery.outcome(thingError === Thing.ThingErrorNoError),
+                              formatter.thingErrorText(thingError, displayMessage))
+                && replies.outcome === "done"
     }
 
     Flickable {

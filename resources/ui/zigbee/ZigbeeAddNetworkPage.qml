@@ -63,7 +63,7 @@ Item {
     Connections {
         target: page.manager
         function onAddNetworkReply(commandId, error, networkUuid) {
-            if (addReplies.answer(commandId, texts.errorText(error)) && error === ZigbeeManager.ZigbeeErrorNoError)
+            if (addReplies.answer(commandId, texts.errorText(error), error === ZigbeeManager.ZigbeeErrorNoError) && error === ZigbeeManager.ZigbeeErrorNoError)
                 page.stack.pop()
         }
     }

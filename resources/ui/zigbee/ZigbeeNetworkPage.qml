@@ -56,13 +56,13 @@ Item {
     Connections {
         target: page.manager
         function onRemoveNodeReply(commandId, error) {
-            networkReplies.answer(commandId, texts.errorText(error))
+            networkReplies.answer(commandId, texts.errorText(error), error === ZigbeeManager.ZigbeeErrorNoError)
         }
         function onFactoryResetNetworkReply(commandId, error) {
-            networkReplies.answer(commandId, texts.errorText(error))
+            networkReplies.answer(commandId, texts.errorText(error), error === ZigbeeManager.ZigbeeErrorNoError)
         }
         function onRemoveNetworkReply(commandId, error) {
-            if (!networkReplies.answer(commandId, texts.errorText(error)))
+            if (!networkReplies.answer(commandId, texts.errorText(error), error === ZigbeeManager.ZigbeeErrorNoError))
                 return
             if (error === ZigbeeManager.ZigbeeErrorNoError && page.stack && page.stack.currentItem === page)
                 page.stack.pop()

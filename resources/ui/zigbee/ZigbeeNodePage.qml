@@ -54,8 +54,8 @@ Item {
 
     Connections {
         target: page.manager
-        function onCreateBindingReply(commandId, error) { bindingReplies.answer(commandId, texts.errorText(error)) }
-        function onRemoveBindingReply(commandId, error) { bindingReplies.answer(commandId, texts.errorText(error)) }
+        function onCreateBindingReply(commandId, error) { bindingReplies.answer(commandId, texts.errorText(error), error === ZigbeeManager.ZigbeeErrorNoError) }
+        function onRemoveBindingReply(commandId, error) { bindingReplies.answer(commandId, texts.errorText(error), error === ZigbeeManager.ZigbeeErrorNoError) }
     }
 
     Label {

@@ -39,7 +39,7 @@ Item {
     Connections {
         target: page.manager
         function onAddNetworkReply(commandId, error, networkUuid) {
-            if (addReplies.answer(commandId, texts.errorText(error)) && error === ZWaveManager.ZWaveErrorNoError)
+            if (addReplies.answer(commandId, texts.errorText(error), error === ZWaveManager.ZWaveErrorNoError) && error === ZWaveManager.ZWaveErrorNoError)
                 page.stack.pop()
         }
     }

@@ -65,7 +65,7 @@ Item {
     }
 
     function replied(commandId, error) {
-        deviceReplies.answer(commandId, texts.errorText(error))
+        deviceReplies.answer(commandId, texts.errorText(error), error === ZWaveManager.ZWaveErrorNoError)
     }
 
     // Only a failed cancel is worth words: the dialog closes anyway.
@@ -100,7 +100,7 @@ Item {
         function onRemoveNodeReply(commandId, error) { page.replied(commandId, error) }
         function onRemoveFailedNodeReply(commandId, error) { page.replied(commandId, error) }
         function onCancelPendingOperationReply(commandId, error) {
-            if (deviceReplies.answer(commandId, texts.errorText(error)) && error === ZWaveManager.ZWaveErrorNoError)
+            if (deviceReplies.answer(commandId, texts.errorText(error), error === ZWaveManager.ZWaveErrorNoError) && error === ZWaveManager.ZWaveErrorNoError)
                 deviceReplies.clear()
         }
     }

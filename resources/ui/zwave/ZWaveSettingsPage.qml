@@ -37,7 +37,7 @@ Item {
     }
 
     function replied(commandId, error) {
-        networkReplies.answer(commandId, texts.errorText(error))
+        networkReplies.answer(commandId, texts.errorText(error), error === ZWaveManager.ZWaveErrorNoError)
     }
 
     Connections {

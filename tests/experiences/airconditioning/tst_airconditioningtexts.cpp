@@ -96,6 +96,7 @@ private slots:
         QTest::newRow("role") << int(AirConditioningManager::AirConditioningErrorInvalidThingType)
                               << QStringLiteral("a thing cannot take this role.");
         QTest::newRow("unknown") << 42 << QStringLiteral("the server gave an error the program does not know.");
+        QTest::newRow("none named") << -1 << QString();
     }
 
     void theErrorsInWords()

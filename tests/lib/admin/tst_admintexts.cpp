@@ -107,8 +107,7 @@ private slots:
                                    << "“Create anna” failed: an account with this name exists already.";
         QTest::newRow("denied") << int(UserManager::UserErrorPermissionDenied)
                                 << "You are not allowed to do this: “Create anna”.";
-        QTest::newRow("lost") << -1
-                              << "The connection was lost before the server answered “Create anna”. It may not have been done.";
+        QTest::newRow("none named") << -1 << "";
         QTest::newRow("newer server") << 42 << "The server refused “Create anna” for a reason this program does not know.";
     }
 
@@ -145,6 +144,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
         QTest::newRow("no error") << "ConfigurationErrorNoError" << "";
+        QTest::newRow("none named") << "" << "";
         QTest::newRow("invalid value") << "ConfigurationErrorInvalidParameter" << "one of the values is not valid.";
         QTest::newRow("no such backup") << "ConfigurationErrorBackupNotFound" << "the server has no such backup.";
         QTest::newRow("newer server") << "ConfigurationErrorDiskFull"

@@ -17,7 +17,7 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         QTest::newRow("no error") << "ModbusRtuErrorNoError" << "";
-        QTest::newRow("no answer") << "" << "The server gave no answer. Please try again.";
+        QTest::newRow("none named") << "" << "";
         QTest::newRow("not available") << "ModbusRtuErrorNotAvailable"
                                        << "Modbus RTU is not available on the server right now.";
         QTest::newRow("not supported") << "ModbusRtuErrorNotSupported" << "This server does not support Modbus RTU.";

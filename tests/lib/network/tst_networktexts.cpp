@@ -42,7 +42,7 @@ private slots:
         QTest::newRow("access point") << "mode" << QVariant(int(WirelessNetworkDevice::WirelessModeAccessPoint))
                                       << "Access point";
         QTest::newRow("no error") << "error" << QVariant("NetworkManagerErrorNoError") << "";
-        QTest::newRow("lost request") << "error" << QVariant("") << "The request failed: the server gave no answer.";
+        QTest::newRow("none named") << "error" << QVariant("") << "";
         QTest::newRow("wrong password") << "error" << QVariant("NetworkManagerErrorWirelessConnectionFailed")
                                         << "Joining the Wi-Fi network failed. Check the password.";
         QTest::newRow("2.4 GHz") << "frequency" << QVariant(2.437) << "2.4 GHz";

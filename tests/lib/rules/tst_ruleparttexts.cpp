@@ -336,7 +336,8 @@ private slots:
         QTest::newRow("format") << int(RuleManager::RuleErrorInvalidRuleFormat) << "The rule is not built correctly.";
         QTest::newRow("interface") << int(RuleManager::RuleErrorInterfaceNotFound)
                                    << "An interface of the rule does not exist.";
-        QTest::newRow("unknown") << 99 << "The server gave no reason.";
+        QTest::newRow("unknown") << 99 << QString();
+        QTest::newRow("none named") << -1 << QString();
     }
 
     void refusalsInWords()

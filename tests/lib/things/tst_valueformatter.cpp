@@ -216,6 +216,7 @@ private slots:
         QCOMPARE(formatter.thingErrorText(Thing::ThingErrorTimeout, QStringLiteral("Busy")), QStringLiteral("Busy"));
         QCOMPARE(formatter.thingErrorText(Thing::ThingErrorTimeout), QStringLiteral("The device did not answer in time."));
         QVERIFY(formatter.thingErrorText(Thing::ThingErrorThingInUse).contains(QString::number(Thing::ThingErrorThingInUse)));
+        QCOMPARE(formatter.thingErrorText(-1), QString());
     }
 };
 

@@ -31,7 +31,7 @@ private slots:
                                         << "Another network already uses this adapter.";
         QTest::newRow("time-out") << "error" << int(ZigbeeManager::ZigbeeErrorTimeoutError)
                                   << "The device did not answer in time.";
-        QTest::newRow("lost request") << "error" << -1 << "The server gave no answer. Please try again.";
+        QTest::newRow("none named") << "error" << -1 << "";
         QTest::newRow("online") << "network" << int(ZigbeeNetwork::ZigbeeNetworkStateOnline) << "Online";
         QTest::newRow("unknown network state") << "network" << -1 << "Unknown";
         QTest::newRow("coordinator") << "type" << int(ZigbeeNode::ZigbeeNodeTypeCoordinator) << "Coordinator";

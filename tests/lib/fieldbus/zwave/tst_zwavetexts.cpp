@@ -23,7 +23,7 @@ private slots:
         QTest::newRow("no error") << "error" << int(ZWaveManager::ZWaveErrorNoError) << "";
         QTest::newRow("in use") << "error" << int(ZWaveManager::ZWaveErrorInUse)
                                 << "The controller is busy, or its serial port is in use already.";
-        QTest::newRow("lost request") << "error" << -1 << "The server gave no answer. Please try again.";
+        QTest::newRow("none named") << "error" << -1 << "";
         QTest::newRow("starting") << "network" << int(ZWaveNetwork::ZWaveNetworkStateStarting) << "Starting";
         QTest::newRow("unknown network state") << "network" << -1 << "Unknown";
         QTest::newRow("routing end device") << "type" << int(ZWaveNode::ZWaveNodeTypeRoutingSlave)
