@@ -1372,6 +1372,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>The server does not speak TLS on this port.</source>
         <translation>Server na tomto portu nepoužívá TLS.</translation>
     </message>
+    <message>
+        <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
+        <translation>Připojení přes proxy %1, kterou uvádí nastavení tohoto systému, selhalo: %2. Nový pokus…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

@@ -1368,6 +1368,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>The server does not speak TLS on this port.</source>
         <translation>Der Server spricht auf diesem Port kein TLS.</translation>
     </message>
+    <message>
+        <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
+        <translation>Die Verbindung über den Proxy %1, den die Systemeinstellungen angeben, ist fehlgeschlagen: %2. Neuer Versuch…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

@@ -1368,6 +1368,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>The server does not speak TLS on this port.</source>
         <translation>Il server non usa TLS su questa porta.</translation>
     </message>
+    <message>
+        <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
+        <translation>La connessione tramite il proxy %1 indicato dalle impostazioni di sistema non è riuscita: %2. Nuovo tentativo…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

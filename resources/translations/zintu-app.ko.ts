@@ -1364,6 +1364,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>The server does not speak TLS on this port.</source>
         <translation>서버가 이 포트에서 TLS를 사용하지 않습니다.</translation>
     </message>
+    <message>
+        <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
+        <translation>이 시스템 설정에 지정된 프록시(%1)를 통한 연결에 실패했습니다: %2. 다시 시도하는 중…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

@@ -1368,6 +1368,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>The server does not speak TLS on this port.</source>
         <translation>De server spreekt op deze poort geen TLS.</translation>
     </message>
+    <message>
+        <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
+        <translation>De verbinding via de proxy %1 die de systeeminstellingen opgeven, is mislukt: %2. Opnieuw proberen…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

@@ -1364,6 +1364,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>The server does not speak TLS on this port.</source>
         <translation>Sunucu bu bağlantı noktasında TLS kullanmıyor.</translation>
     </message>
+    <message>
+        <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
+        <translation>Bu sistemin ayarlarında belirtilen %1 proxy sunucusu üzerinden bağlantı başarısız oldu: %2. Yeniden deneniyor…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

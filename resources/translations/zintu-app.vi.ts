@@ -1364,6 +1364,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>The server does not speak TLS on this port.</source>
         <translation>Máy chủ không dùng TLS trên cổng này.</translation>
     </message>
+    <message>
+        <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
+        <translation>Kết nối qua proxy %1 mà cài đặt hệ thống chỉ định đã thất bại: %2. Đang thử lại…</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
