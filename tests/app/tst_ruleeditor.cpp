@@ -694,7 +694,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(server().lastRequest(QStringLiteral("Rules.AddRule")).isValid(), 10000);
         QVERIFY(editor()->property("waiting").toBool());
         server().closeConnections();
-        QTRY_VERIFY_WITH_TIMEOUT(message().contains(QStringLiteral("may not have been saved")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(message().contains(QStringLiteral("connection was lost")), 10000);
+        QVERIFY(message().contains(QStringLiteral("Night mode")));
         QVERIFY(!editor()->property("waiting").toBool());
         QCOMPARE(find(QStringLiteral("ruleNameField"))->property("text").toString(), QStringLiteral("Night mode"));
         QCOMPARE(find(QStringLiteral("actionRows"))->property("count").toInt(), 1);

@@ -531,7 +531,7 @@ private slots:
         QObject *answer = find(QStringLiteral("policySaveAnswer"));
         QTRY_VERIFY(answer->property("visible").toBool());
         QCOMPARE(answer->property("text").toString(),
-                 QStringLiteral("“Save the policy of charger” was refused; the server gave no reason."));
+                 QStringLiteral("“Save the policy of charger” was refused: Refused by the test"));
         QVERIFY(find(QStringLiteral("mqttPolicyPage")));
         QCOMPARE(find(QStringLiteral("policyClientIdField"))->property("text").toString(), QStringLiteral("charger"));
         shoot(QStringLiteral("mqtt-policy-refused"));
