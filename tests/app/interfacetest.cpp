@@ -14,11 +14,14 @@
 
 #include "enginefixture.h"
 
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QtQuickTest/quicktest.h>
@@ -51,6 +54,20 @@ bool shown(QObject *object)
     return !item || item->isVisible();
 }
 
+// QML warnings that are no fault of the documents. Keep this short: each
+// entry says why it is allowed.
+const QList<QRegularExpression> &allowedQmlWarnings()
+{
+    static const QList<QRegularExpression> allowed{
+        // Not yet traced, and to be mended: a charger's card, hidden in its
+        // section, is laid out a third time when its thing changes on the
+        // server (reconfigured and renamed); Qt stops the loop.
+        QRegularExpression(QStringLiteral("^qrc:/ui/energy/ChargerCard\\.qml:\\d+:\\d+: QML ColumnLayout: "
+                                          "Qt Quick Layouts: Polish loop detected")),
+    };
+    return allowed;
+}
+
 bool parseOptions(const QStringList &arguments, StartupOptions &options)
 {
     if (options.parse(QStringList{QStringLiteral("qj-energy")} + arguments))
@@ -73,6 +90,10 @@ InterfaceTest::~InterfaceTest()
     // they read.
     delete m_window;
     m_engine.reset();
+    // Qt Test has finished and cannot fail a function any more: a warning
+    // of the tear-down, or of a moment between functions, fails the program.
+    if (!m_warningsOutsideTests.isEmpty())
+        qFatal("QML warnings outside a test function:\n%s", qPrintable(m_warningsOutsideTests.join(QLatin1Char('\n'))));
 }
 
 QString InterfaceTest::style() const
@@ -100,6 +121,14 @@ bool InterfaceTest::start(const QStringList &arguments, const Registration &regi
     installApplicationTranslations(QCoreApplication::instance());
     Zintu::Core::registerQmlTypes();
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    // Under Qt Test only: a benchmark that borrows this harness prints the
+    // warnings as the program does.
+    if (QTest::currentTestFunction()) {
+        connect(m_engine.get(), &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+            for (const QQmlError &warning : warnings)
+                failOnQmlWarning(warning);
+        });
+    }
     m_styleController = std::make_unique<StyleController>(style());
     registerStyleTypes(m_styleController->currentStyle());
     m_engine->rootContext()->setContextProperty(QStringLiteral("styleController"), m_styleController.get());
@@ -139,6 +168,23 @@ bool InterfaceTest::loadRootDocument()
     }
     m_hostView = find(QStringLiteral("hostView0"));
     return m_hostView;
+}
+
+void InterfaceTest::failOnQmlWarning(const QQmlError &warning)
+{
+    const QString text = warning.toString();
+    const QList<QRegularExpression> &allowed = allowedQmlWarnings();
+    if (std::any_of(allowed.cbegin(), allowed.cend(), [&text](const QRegularExpression &pattern) {
+            return pattern.match(text).hasMatch();
+        })) {
+        return;
+    }
+    if (!QTest::currentTestFunction()) {
+        m_warningsOutsideTests.append(text);
+        return;
+    }
+    const QByteArray file = warning.url().toString().toUtf8();
+    QTest::qFail(qPrintable(QStringLiteral("QML warning: ") + text), file.constData(), warning.line());
 }
 
 QString InterfaceTest::page() const
@@ -323,6 +369,72 @@ void InterfaceTest::showDashboard()
     tap(tab);
     QTRY_VERIFY(find(QStringLiteral("dashboardPage")));
     QTRY_VERIFY(find(QStringLiteral("dashboardPage"))->property("visible").toBool());
+}
+
+QObject *InterfaceTest::openedConfirmation(const QString &name)
+{
+    // A page that was left may still hold a dialog of that name until its
+    // transition ends: find() prefers the shown one.
+    QObject *dialog = nullptr;
+    if (!QTest::qWaitFor([&]() { return (dialog = find(name)) && dialog->property("opened").toBool(); })) {
+        QTest::qFail(qPrintable(QStringLiteral("The confirmation ") + name + QStringLiteral(" did not open")), __FILE__,
+                     __LINE__);
+        return nullptr;
+    }
+    return dialog;
+}
+
+void InterfaceTest::acceptConfirmation(const QString &name, const QString &picture)
+{
+    const QPointer<QObject> dialog = openedConfirmation(name);
+    if (!dialog)
+        return;
+    if (!picture.isEmpty())
+        shoot(picture);
+    click(find(QStringLiteral("confirmButton"), dialog));
+    QTRY_VERIFY(!dialog || !dialog->property("visible").toBool());
+}
+
+void InterfaceTest::cancelSendsNothing(const QString &method, int before, const QString &name)
+{
+    const QPointer<QObject> dialog = openedConfirmation(name);
+    if (!dialog)
+        return;
+    QVERIFY(sync());
+    QCOMPARE(m_server.requestCount(method), before);
+    click(find(QStringLiteral("confirmCancelButton"), dialog));
+    QTRY_VERIFY(!dialog || !dialog->property("visible").toBool());
+    QVERIFY(sync());
+    QCOMPARE(m_server.requestCount(method), before);
+}
+
+void InterfaceTest::typeSearch(const QString &field, const QString &text)
+{
+    QObject *search = find(field);
+    QVERIFY2(search, qPrintable(field));
+    search->setProperty("text", QString());
+    QVERIFY(QMetaObject::invokeMethod(search, "forceActiveFocus"));
+    QTRY_VERIFY(search->property("activeFocus").toBool());
+    type(text);
+    QCOMPARE(search->property("text").toString(), text);
+}
+
+QStringList InterfaceTest::shownValues(const QString &model, const QByteArray &role)
+{
+    const auto *shown = qobject_cast<QAbstractItemModel *>(find(model));
+    if (!shown) {
+        QTest::qFail(qPrintable(QStringLiteral("No list model ") + model), __FILE__, __LINE__);
+        return {};
+    }
+    const int roleKey = shown->roleNames().key(role, -1);
+    if (roleKey < 0) {
+        QTest::qFail(qPrintable(model + QStringLiteral(" has no role ") + QString::fromLatin1(role)), __FILE__, __LINE__);
+        return {};
+    }
+    QStringList values;
+    for (int row = 0; row < shown->rowCount(); ++row)
+        values.append(shown->index(row, 0).data(roleKey).toString());
+    return values;
 }
 
 void InterfaceTest::key(int key, Qt::KeyboardModifiers modifiers)

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QQmlApplicationEngine;
+class QQmlError;
 class QQuickItem;
 class StyleController;
 
@@ -31,6 +32,13 @@ class StyleController;
 // named after the style (ZINTU_TEST_STYLE, "light" by default) and the given
 // name; scripts/screenshots runs every interface test (those added with
 // zintu_add_interface_test) under Xvfb for both styles.
+//
+// Every warning of the QML engine fails the running test (a few known ones
+// excepted, see interfacetest.cpp): a misspelt handler, a call through a
+// property of too wide a type or a binding that throws only warns at run
+// time, and qmllint does not see them. One that comes while no test function
+// runs ends the program once the tests are over. Started outside Qt Test (a
+// benchmark), warnings are only printed.
 class InterfaceTest : public QObject
 {
     Q_OBJECT
@@ -108,6 +116,25 @@ protected:
     // view.
     void showDashboard();
 
+    // The confirmation dialog of that name once it has opened; null, and
+    // the test failed, when it does not open.
+    QObject *openedConfirmation(const QString &name = QStringLiteral("confirmDialog"));
+    // Answers the confirmation of that name with its action's button, once
+    // it has opened, and waits until it has gone; its picture is taken first
+    // when named.
+    void acceptConfirmation(const QString &name = QStringLiteral("confirmDialog"), const QString &picture = {});
+    // Answers the confirmation of that name with Cancel, and shows that the
+    // method went out as often as before (a round trip carries every request
+    // sent until then), before and after the answer.
+    void cancelSendsNothing(const QString &method, int before, const QString &name = QStringLiteral("confirmDialog"));
+
+    // Empties the search field of that name, gives it the focus and types
+    // the text into it key by key.
+    void typeSearch(const QString &field, const QString &text);
+    // The texts of the role in the rows of the list model (a proxy) of that
+    // name, in their order.
+    QStringList shownValues(const QString &model, const QByteArray &role);
+
     // The shown object of that name (else a hidden one), searched through
     // objects and items, popups included; null when there is none.
     QObject *find(const QString &name, QObject *within = nullptr) const;
@@ -135,6 +162,7 @@ protected:
 
 private:
     bool loadRootDocument();
+    void failOnQmlWarning(const QQmlError &warning);
 
     QString m_style;
     bool m_privacyPolicyAccepted = true;
@@ -145,6 +173,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     QPointer<QObject> m_hostView;
+    QStringList m_warningsOutsideTests;
 };
 
 #endif // INTERFACETEST_H

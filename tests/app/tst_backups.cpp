@@ -54,15 +54,6 @@ private:
         QTRY_VERIFY(find(QStringLiteral("backupFilePage")));
     }
 
-    void confirmAction()
-    {
-        QObject *dialog = find(QStringLiteral("confirmDialog"));
-        QVERIFY(dialog);
-        QTRY_VERIFY(dialog->property("opened").toBool());
-        click(find(QStringLiteral("confirmButton")));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
-    }
-
 private slots:
     void initTestCase()
     {
@@ -289,7 +280,7 @@ private slots:
         set(QStringLiteral("uploadFileField"), "text", local.fileName());
         click(find(QStringLiteral("uploadRestoreButton")));
         shoot(QStringLiteral("backups-restore-confirm"));
-        confirmAction();
+        acceptConfirmation();
         QTRY_COMPARE(banner(), QStringLiteral("from this device.tar.gz was uploaded. The server will reboot once the "
                                               "restore has finished."));
         QCOMPARE(home().backups().restoredFiles, QStringList{"from this device.tar.gz"});
@@ -304,7 +295,7 @@ private slots:
         openArchive(name);
         click(find(QStringLiteral("restoreBackupButton")));
         QTRY_VERIFY(find(QStringLiteral("backupsPage")));
-        confirmAction();
+        acceptConfirmation();
         QTRY_COMPARE(banner(), QStringLiteral("Done: “Restore %1”.").arg(name));
         QCOMPARE(home().backups().restoredFiles.last(), name);
     }
@@ -323,19 +314,13 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("backupsPage")));
         QTRY_VERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(name));
         shoot(QStringLiteral("backups-delete-confirm"));
-        QVERIFY(sync());
-        QCOMPARE(server().requestCount(method), before);
-        QObject *dialog = find(QStringLiteral("confirmDialog"));
-        click(find(QStringLiteral("confirmCancelButton")));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
-        QVERIFY(sync());
-        QCOMPARE(server().requestCount(method), before);
+        cancelSendsNothing(method, before);
         QVERIFY(find(QStringLiteral("backupRow_") + name));
 
         openArchive(name);
         click(find(QStringLiteral("deleteBackupButton")));
         QTRY_VERIFY(find(QStringLiteral("backupsPage")));
-        confirmAction();
+        acceptConfirmation();
         QTRY_COMPARE(banner(), QStringLiteral("Done: “Delete %1”.").arg(name));
         QTRY_COMPARE(list->property("count").toInt(), rows - 1);
         QVERIFY(!find(QStringLiteral("backupRow_") + name));

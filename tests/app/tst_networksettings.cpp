@@ -30,17 +30,6 @@ private:
         QTRY_VERIFY(find(QStringLiteral("networkSettingsPage")));
     }
 
-    void backToThings()
-    {
-        QObject *stack = find(QStringLiteral("thingsStack"));
-        QVERIFY(stack);
-        while (stack->property("depth").toInt() > 1) {
-            const int depth = stack->property("depth").toInt();
-            click(find(QStringLiteral("backButton")));
-            QTRY_COMPARE(stack->property("depth").toInt(), depth - 1);
-        }
-    }
-
     // Flips a switch from the keyboard, as a person would.
     void toggle(QObject *control)
     {
@@ -73,29 +62,6 @@ private:
     {
         QObject *dialog = find(name);
         return dialog && dialog->property("opened").toBool();
-    }
-
-    // Answers the open confirmation with Cancel, and shows that nothing of
-    // the method went out before or after it: a round trip carries every
-    // request sent until then.
-    void cancelSendsNothing(const QString &dialogName, const QString &method, int before)
-    {
-        QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = find(dialogName)) && dialog->property("opened").toBool());
-        QVERIFY(sync());
-        QCOMPARE(server().requestCount(method), before);
-        click(find(QStringLiteral("confirmCancelButton")));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
-        QVERIFY(sync());
-        QCOMPARE(server().requestCount(method), before);
-    }
-
-    void confirm(const QString &dialogName)
-    {
-        QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = find(dialogName)) && dialog->property("opened").toBool());
-        click(find(QStringLiteral("confirmButton")));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
     // Waits for the next request of the method and gives its params.
@@ -192,11 +158,11 @@ private slots:
         // Until it is confirmed, the switch shows what the server does.
         QVERIFY(networking->property("checked").toBool());
         shoot(QStringLiteral("network-networking-confirm"));
-        cancelSendsNothing(QStringLiteral("networkSwitchConfirmDialog"), method, before);
+        cancelSendsNothing(method, before, QStringLiteral("networkSwitchConfirmDialog"));
         QVERIFY(networking->property("checked").toBool());
 
         toggle(networking);
-        confirm(QStringLiteral("networkSwitchConfirmDialog"));
+        acceptConfirmation(QStringLiteral("networkSwitchConfirmDialog"));
         QCOMPARE(nextRequest(method, before), QVariantMap({{"enable", false}}));
         home().networkManager().setStatus(QStringLiteral("NetworkManagerStateConnectedGlobal"), true, true);
         QTRY_VERIFY(networking->property("checked").toBool());
@@ -221,10 +187,10 @@ private slots:
 
         toggle(wifi);
         shoot(QStringLiteral("network-wifi-off-confirm"));
-        cancelSendsNothing(QStringLiteral("networkSwitchConfirmDialog"),
-                           QStringLiteral("NetworkManager.EnableWirelessNetworking"), before);
+        cancelSendsNothing(QStringLiteral("NetworkManager.EnableWirelessNetworking"), before,
+                           QStringLiteral("networkSwitchConfirmDialog"));
         toggle(wifi);
-        confirm(QStringLiteral("networkSwitchConfirmDialog"));
+        acceptConfirmation(QStringLiteral("networkSwitchConfirmDialog"));
         QCOMPARE(nextRequest(QStringLiteral("NetworkManager.EnableWirelessNetworking"), before),
                  QVariantMap({{"enable", false}}));
         QTRY_VERIFY(!wifi->property("checked").toBool());
@@ -343,11 +309,10 @@ private slots:
         QVERIFY(question.contains(QStringLiteral("eth0")));
         QVERIFY2(question.contains(QStringLiteral("it loses the server")), qPrintable(question));
         shoot(QStringLiteral("network-disconnect-confirm"));
-        cancelSendsNothing(QStringLiteral("confirmDialog"), method, before);
+        cancelSendsNothing(method, before);
 
         click(find(QStringLiteral("disconnectButton"), wired));
-        QTRY_VERIFY(dialogOpen(QStringLiteral("confirmDialog")));
-        click(find(QStringLiteral("confirmButton")));
+        acceptConfirmation();
         QTRY_COMPARE(find(QStringLiteral("networkAnswer"), wired)->property("text").toString(),
                      QStringLiteral("NetworkManagerErrorBrandNew"));
     }
@@ -362,12 +327,10 @@ private slots:
             click(find(QLatin1String(button), wired));
             QTRY_VERIFY(dialogOpen(QStringLiteral("confirmDialog")));
             QVERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(QStringLiteral("eth0")));
-            cancelSendsNothing(QStringLiteral("confirmDialog"), method, before);
+            cancelSendsNothing(method, before);
         }
         click(find(QStringLiteral("sharedConnectionButton"), wired));
-        QTRY_VERIFY(dialogOpen(QStringLiteral("confirmDialog")));
-        shoot(QStringLiteral("network-share-confirm"));
-        confirm(QStringLiteral("confirmDialog"));
+        acceptConfirmation(QStringLiteral("confirmDialog"), QStringLiteral("network-share-confirm"));
         QCOMPARE(nextRequest(QStringLiteral("NetworkManager.CreateWiredConnection"), before),
                  QVariantMap({{"interface", "eth0"}, {"type", "WiredNetworkConnectionTypeShared"}, {"ip", ""},
                               {"prefix", 24}}));

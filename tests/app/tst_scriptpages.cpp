@@ -131,27 +131,16 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, names);
-        QObject *search = find(QStringLiteral("scriptSearch"));
-        search->setProperty("text", QString());
-        QVERIFY(QMetaObject::invokeMethod(search, "forceActiveFocus"));
-        QTRY_VERIFY(search->property("activeFocus").toBool());
-        type(typed);
-        QCOMPARE(search->property("text").toString(), typed);
+        typeSearch(QStringLiteral("scriptSearch"), typed);
         QTRY_COMPARE(scriptsList()->property("count").toInt(), names.size());
-        auto *shown = qobject_cast<QAbstractItemModel *>(find(QStringLiteral("shownScripts")));
-        QVERIFY(shown);
-        const int nameRole = shown->roleNames().key("name");
-        QStringList shownNames;
-        for (int row = 0; row < shown->rowCount(); ++row)
-            shownNames.append(shown->index(row, 0).data(nameRole).toString());
-        QCOMPARE(shownNames, names);
+        QCOMPARE(shownValues(QStringLiteral("shownScripts"), "name"), names);
         if (names.isEmpty()) {
             QCOMPARE(find(QStringLiteral("scriptsPlaceholder"))->property("text").toString(),
                      QStringLiteral("No script matches the search."));
         }
         if (QTest::currentDataTag() == QByteArray("small letters"))
             shoot(QStringLiteral("scripts-search"));
-        search->setProperty("text", QString());
+        find(QStringLiteral("scriptSearch"))->setProperty("text", QString());
         QTRY_COMPARE(scriptsList()->property("count").toInt(), 2);
     }
 

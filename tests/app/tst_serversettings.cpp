@@ -52,35 +52,6 @@ private:
         click(find(QStringLiteral("backButton")));
     }
 
-    // Sets a switch as a person's tap does.
-    // Accepts the confirmation a deleting or disconnecting control asks for,
-    // taking its picture first when named.
-    void confirm(const QString &picture = QString(), const QString &name = QStringLiteral("confirmDialog"))
-    {
-        QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = find(name)) && dialog->property("opened").toBool());
-        if (!picture.isEmpty())
-            shoot(picture);
-        click(find(QStringLiteral("confirmButton")));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
-    }
-
-    // Answers the open confirmation with Cancel; nothing of the method went
-    // out before or after it (a round trip carries every request sent
-    // until then).
-    void cancelSendsNothing(const QString &dialogName, const QString &method)
-    {
-        const int before = server().requestCount(method);
-        QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = find(dialogName)) && dialog->property("opened").toBool());
-        QVERIFY(sync());
-        QCOMPARE(server().requestCount(method), before);
-        click(find(QStringLiteral("confirmCancelButton")));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
-        QVERIFY(sync());
-        QCOMPARE(server().requestCount(method), before);
-    }
-
     // The text of the object of that name inside another, when shown.
     QString shownText(const QString &name, QObject *within = nullptr)
     {
@@ -88,6 +59,7 @@ private:
         return object && object->property("visible").toBool() ? object->property("text").toString() : QString();
     }
 
+    // Sets a switch as a person's tap does.
     void toggle(const QString &name, bool on)
     {
         QObject *control = find(name);
@@ -272,14 +244,16 @@ private slots:
         QCOMPARE(find(QStringLiteral("listenerAddress"), row)->property("text").toString(),
                  QStringLiteral("0.0.0.0:2223"));
 
+        const QString deleteListener = QStringLiteral("Configuration.DeleteTcpServerConfiguration");
+        const int deletes = server().requestCount(deleteListener);
         click(find(QStringLiteral("tcpDeleteButton1")));
-        cancelSendsNothing(QStringLiteral("tcpDeleteDialog"), QStringLiteral("Configuration.DeleteTcpServerConfiguration"));
+        cancelSendsNothing(deleteListener, deletes, QStringLiteral("tcpDeleteDialog"));
         QCOMPARE(home().configuration().tcpServerConfigurations.count(), 2);
         // A refused deletion says why under the listeners, and the row stays.
         home().configuration().refuseNext(QStringLiteral("Configuration.DeleteTcpServerConfiguration"),
                                           TestConfiguration::Refusal::ConfigurationError);
         click(find(QStringLiteral("tcpDeleteButton1")));
-        confirm(QString(), QStringLiteral("tcpDeleteDialog"));
+        acceptConfirmation(QStringLiteral("tcpDeleteDialog"));
         QObject *deleteAnswer = find(QStringLiteral("tcpDeleteAnswer"));
         QTRY_COMPARE(deleteAnswer->property("text").toString(),
                      QStringLiteral("“Delete 0.0.0.0:2223” was refused: the settings are not valid."));
@@ -287,7 +261,7 @@ private slots:
         QCOMPARE(home().configuration().tcpServerConfigurations.count(), 2);
 
         click(find(QStringLiteral("tcpDeleteButton1")));
-        confirm(QStringLiteral("server-configuration-delete-listener"), QStringLiteral("tcpDeleteDialog"));
+        acceptConfirmation(QStringLiteral("tcpDeleteDialog"), QStringLiteral("server-configuration-delete-listener"));
         QTRY_COMPARE(home().configuration().tcpServerConfigurations.count(), 1);
         QTRY_VERIFY(!deleteAnswer->property("visible").toBool());
         QTRY_VERIFY(!find(QStringLiteral("tcpRow1")));
@@ -403,12 +377,14 @@ private slots:
         QVERIFY(find(QStringLiteral("remoteConnectionSwitch"))->property("checked").toBool());
         shoot(QStringLiteral("server-configuration-remote"));
 
+        const QString deleteTunnel = QStringLiteral("Configuration.DeleteTunnelProxyServerConfiguration");
+        const int deletes = server().requestCount(deleteTunnel);
         toggle(QStringLiteral("remoteConnectionSwitch"), false);
-        cancelSendsNothing(QStringLiteral("confirmDialog"), QStringLiteral("Configuration.DeleteTunnelProxyServerConfiguration"));
+        cancelSendsNothing(deleteTunnel, deletes);
         QCOMPARE(home().configuration().tunnelProxyServerConfigurations.count(), 1);
         QVERIFY(find(QStringLiteral("remoteConnectionSwitch"))->property("checked").toBool());
         toggle(QStringLiteral("remoteConnectionSwitch"), false);
-        confirm(QStringLiteral("server-configuration-remote-off"));
+        acceptConfirmation(QStringLiteral("confirmDialog"), QStringLiteral("server-configuration-remote-off"));
         QTRY_VERIFY(home().configuration().tunnelProxyServerConfigurations.isEmpty());
         QTRY_VERIFY(tunnelUrls().isEmpty());
         QTRY_VERIFY(!cachedUrls().contains(expectedTunnelUrl()));
@@ -429,7 +405,7 @@ private slots:
         QVERIFY(cachedUrls().contains(expectedTunnelUrl()));
 
         toggle(QStringLiteral("remoteConnectionSwitch"), false);
-        confirm();
+        acceptConfirmation();
         QTRY_VERIFY(tunnelUrls().isEmpty());
         back();
         QTRY_VERIFY(find(QStringLiteral("serverSettingsPage")));
@@ -443,9 +419,11 @@ private slots:
         shoot(QStringLiteral("mqtt"));
 
         // A broker interface goes only once confirmed.
+        const QString deleteInterface = QStringLiteral("Configuration.DeleteMqttServerConfiguration");
+        const int deletes = server().requestCount(deleteInterface);
         click(find(QStringLiteral("mqttDeleteButton1")));
         shoot(QStringLiteral("mqtt-delete-interface"));
-        cancelSendsNothing(QStringLiteral("mqttDeleteDialog"), QStringLiteral("Configuration.DeleteMqttServerConfiguration"));
+        cancelSendsNothing(deleteInterface, deletes, QStringLiteral("mqttDeleteDialog"));
         QCOMPARE(home().configuration().mqttServerConfigurations.count(), 2);
 
         click(find(QStringLiteral("policyAddButton")));
@@ -496,24 +474,13 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, clientIds);
-        QObject *search = find(QStringLiteral("policySearch"));
-        QVERIFY(search);
-        search->setProperty("text", QString());
-        QVERIFY(QMetaObject::invokeMethod(search, "forceActiveFocus"));
-        QTRY_VERIFY(search->property("activeFocus").toBool());
-        type(typed);
-        auto *shown = qobject_cast<QAbstractItemModel *>(find(QStringLiteral("shownPolicies")));
-        QVERIFY(shown);
-        const int clientIdRole = shown->roleNames().key("clientId");
-        QStringList ids;
-        for (int row = 0; row < shown->rowCount(); ++row)
-            ids.append(shown->index(row, 0).data(clientIdRole).toString());
-        QCOMPARE(ids, clientIds);
+        typeSearch(QStringLiteral("policySearch"), typed);
+        QCOMPARE(shownValues(QStringLiteral("shownPolicies"), "clientId"), clientIds);
         QTRY_COMPARE(find(QStringLiteral("policyList"))->property("count").toInt(), clientIds.size());
         QCOMPARE(find(QStringLiteral("policyListPlaceholder"))->property("visible").toBool(), clientIds.isEmpty());
         if (QTest::currentDataTag() == QByteArray("topic"))
             shoot(QStringLiteral("mqtt-policy-search"));
-        search->setProperty("text", QString());
+        find(QStringLiteral("policySearch"))->setProperty("text", QString());
         QTRY_COMPARE(find(QStringLiteral("policyList"))->property("count").toInt(), 3);
     }
 
@@ -587,20 +554,22 @@ private slots:
 
     void anMqttPolicyIsDeleted()
     {
+        const QString deletePolicy = QStringLiteral("Configuration.DeleteMqttPolicy");
+        const int deletes = server().requestCount(deletePolicy);
         click(find(QStringLiteral("policyDeleteButton_charger")));
-        cancelSendsNothing(QStringLiteral("confirmDialog"), QStringLiteral("Configuration.DeleteMqttPolicy"));
+        cancelSendsNothing(deletePolicy, deletes);
         QVERIFY(find(QStringLiteral("policyRow_charger")));
         // Refused, the policy stays and the reason shows above the list.
         home().configuration().refuseNext(QStringLiteral("Configuration.DeleteMqttPolicy"),
                                           TestConfiguration::Refusal::ConfigurationError);
         click(find(QStringLiteral("policyDeleteButton_charger")));
-        confirm();
+        acceptConfirmation();
         QObject *answer = find(QStringLiteral("policyDeleteAnswer"));
         QTRY_COMPARE(answer->property("text").toString(),
                      QStringLiteral("“Delete the policy of charger” was refused: the settings are not valid."));
         QVERIFY(find(QStringLiteral("policyRow_charger")));
         click(find(QStringLiteral("policyDeleteButton_charger")));
-        confirm(QStringLiteral("mqtt-delete-policy"));
+        acceptConfirmation(QStringLiteral("confirmDialog"), QStringLiteral("mqtt-delete-policy"));
         QTRY_VERIFY(!find(QStringLiteral("policyRow_charger")));
         QTRY_VERIFY(!answer->property("visible").toBool());
         QCOMPARE(policyClientIds(), (QStringList{"heatpump", "dashboard"}));

@@ -10,6 +10,8 @@
 #include "experiences/ngw/ngwregistration.h"
 #include "experiences/rfid/rfidregistration.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QQuickItem>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -20,6 +22,18 @@
 #include <QtTest>
 
 namespace {
+
+QByteArray pngResponse()
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return "HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(png.size())
+            + "\r\nConnection: close\r\n\r\n" + png;
+}
 
 // Names a person reads: a thing's and a rule's name, every display name, the
 // server's name and Wi-Fi names. Other "name" keys are the server's own
@@ -130,8 +144,12 @@ private slots:
                     if (!socket->canReadLine())
                         return;
                     // "GET /name.png HTTP/1.1"
-                    m_imageRequests.append(QString::fromLatin1(socket->readLine().split(' ').value(1)) + QStringLiteral(" at ")
-                                           + m_step);
+                    const QString path = QString::fromLatin1(socket->readLine().split(' ').value(1));
+                    m_imageRequests.append(path + QStringLiteral(" at ") + m_step);
+                    // The control's image arrives whole, as an image the
+                    // interface asks for does; any other is never served.
+                    if (path == QLatin1String("/control.png"))
+                        socket->write(pngResponse());
                     socket->disconnectFromHost();
                 });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
@@ -139,6 +157,9 @@ private slots:
         });
         const QString image = imageUrl(QStringLiteral("server-text"));
         server().setOutgoingFilter([image](const QVariantMap &message) { return marked(message, image).toMap(); });
+        // A server that offers every page the walk opens: the backups come
+        // with protocol 9.0.
+        server().setHelloValue(QStringLiteral("protocol version"), QStringLiteral("9.0"));
         QVERIFY(server().listen());
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()},
                       [](QQmlApplicationEngine *) {
@@ -156,10 +177,12 @@ private slots:
         const QStringList sections{QStringLiteral("things"), QStringLiteral("chargers"), QStringLiteral("favorites"),
                                    QStringLiteral("groups"), QStringLiteral("dashboard"), QStringLiteral("rules"),
                                    QStringLiteral("energy")};
+        // Every view is shown by default: a tab missing is a fault, not a
+        // page the walk may leave out.
         for (const QString &section : sections) {
-            if (!find(section + QStringLiteral("Tab")))
-                continue;
             showSection(section + QStringLiteral("Tab"));
+            if (QTest::currentTestFailed())
+                return;
             showPage(section);
         }
         showSection(QStringLiteral("thingsTab"));
@@ -199,14 +222,13 @@ private slots:
             QTRY_VERIFY((row = find(QStringLiteral("serverSettingsPage"))));
             QQuickTest::qWaitForPolish(window());
             row = find(QStringLiteral("serverSettingsEntry_") + entry, topPage());
-            if (row) {
-                QObject *stack = thingsStack();
-                const int depth = stack->property("depth").toInt();
-                click(row);
-                QTRY_VERIFY(stack->property("depth").toInt() > depth);
-                QTRY_VERIFY(!stack->property("busy").toBool());
-                showPage(QStringLiteral("settings-") + entry);
-            }
+            QVERIFY2(row, qPrintable(QStringLiteral("No server settings entry ") + entry));
+            QObject *stack = thingsStack();
+            const int depth = stack->property("depth").toInt();
+            click(row);
+            QTRY_VERIFY(stack->property("depth").toInt() > depth);
+            QTRY_VERIFY(!stack->property("busy").toBool());
+            showPage(QStringLiteral("settings-") + entry);
             backToThings();
         }
     }
@@ -254,10 +276,8 @@ private slots:
         for (const QString &name : items) {
             click(find(QStringLiteral("serverMenuButton")));
             QObject *item = find(name);
-            if (!item || !item->property("visible").toBool() || !item->property("enabled").toBool()) {
-                key(Qt::Key_Escape);
-                continue;
-            }
+            QVERIFY2(item && item->property("visible").toBool() && item->property("enabled").toBool(),
+                     qPrintable(QStringLiteral("The server menu offers no ") + name));
             QObject *stack = thingsStack();
             const int depth = stack->property("depth").toInt();
             trigger(item);
@@ -277,11 +297,11 @@ private slots:
                             .arg(imageUrl(QStringLiteral("control")))
                             .toUtf8(),
                         QUrl());
+        m_step = QStringLiteral("control");
         std::unique_ptr<QObject> image(control.create());
         QVERIFY2(image, qPrintable(control.errorString()));
-        m_step = QStringLiteral("control");
-        QTRY_VERIFY(!m_imageRequests.isEmpty() && m_imageRequests.last().startsWith(QStringLiteral("/control.png")));
-        // The host answers nothing, so the network layer may ask twice.
+        QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(!m_imageRequests.isEmpty() && m_imageRequests.last().startsWith(QStringLiteral("/control.png")));
         const QStringList others = m_imageRequests.filter(QRegularExpression(QStringLiteral("^(?!/control\\.png at control$)")));
         QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral(", "))));
     }

@@ -39,17 +39,6 @@ private:
         QVERIFY(QMetaObject::invokeMethod(menu, "close"));
     }
 
-    void backToThings()
-    {
-        QObject *stack = find(QStringLiteral("thingsStack"));
-        QVERIFY(stack);
-        while (stack->property("depth").toInt() > 1) {
-            const int depth = stack->property("depth").toInt();
-            click(find(QStringLiteral("backButton")));
-            QTRY_COMPARE(stack->property("depth").toInt(), depth - 1);
-        }
-    }
-
     // A switch or check box flipped as by a finger: the value changes, then
     // the control says it was toggled.
     static void toggle(QObject *control)
@@ -57,15 +46,6 @@ private:
         QVERIFY(control);
         QVERIFY(QMetaObject::invokeMethod(control, "toggle"));
         QVERIFY(QMetaObject::invokeMethod(control, "toggled"));
-    }
-
-    void acceptConfirmation()
-    {
-        // The shown one: a page left before may still hold its own.
-        QPointer<QObject> dialog;
-        QTRY_VERIFY((dialog = find(QStringLiteral("confirmDialog"))) && dialog->property("opened").toBool());
-        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
-        QTRY_VERIFY(!dialog || !dialog->property("visible").toBool());
     }
 
 private slots:
@@ -239,19 +219,13 @@ private slots:
         const QString method = QStringLiteral("System.UpdatePackages");
         const int before = server().requestCount(method);
         click(find(QStringLiteral("updateAllButton")));
-        QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = find(QStringLiteral("installUpdatesDialog"))) && dialog->property("opened").toBool());
+        QVERIFY(openedConfirmation(QStringLiteral("installUpdatesDialog")));
         const QString question = find(QStringLiteral("confirmText"))->property("text").toString();
         for (const char *part : {"Zintu core 1.12.0 → 1.13.0", "OCPP plugin 2.1.0 → 2.2.0", "restarts",
                                  "charging may pause"})
             QVERIFY2(question.contains(QString::fromUtf8(part)), qPrintable(question));
         shoot(QStringLiteral("updates-install-confirmation"));
-        QVERIFY(sync());
-        QCOMPARE(server().requestCount(method), before);
-        click(find(QStringLiteral("confirmCancelButton")));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
-        QVERIFY(sync());
-        QCOMPARE(server().requestCount(method), before);
+        cancelSendsNothing(method, before, QStringLiteral("installUpdatesDialog"));
         // A server before 9.0 keeps no backups to offer.
         QVERIFY(!find(QStringLiteral("backupBeforeUpdateButton"))->property("visible").toBool());
     }
@@ -360,26 +334,15 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, usernames);
-        QObject *search = find(QStringLiteral("userSearch"));
-        QVERIFY(search);
-        search->setProperty("text", QString());
-        QVERIFY(QMetaObject::invokeMethod(search, "forceActiveFocus"));
-        QTRY_VERIFY(search->property("activeFocus").toBool());
-        type(typed);
-        auto *shown = qobject_cast<QAbstractItemModel *>(find(QStringLiteral("shownUsers")));
-        QVERIFY(shown);
-        const int usernameRole = shown->roleNames().key("username");
-        QStringList names;
-        for (int row = 0; row < shown->rowCount(); ++row)
-            names.append(shown->index(row, 0).data(usernameRole).toString());
-        QCOMPARE(names, usernames);
+        typeSearch(QStringLiteral("userSearch"), typed);
+        QCOMPARE(shownValues(QStringLiteral("shownUsers"), "username"), usernames);
         QTRY_COMPARE(find(QStringLiteral("accountsList"))->property("count").toInt(), usernames.size());
         QCOMPARE(find(QStringLiteral("noUserMatches"))->property("visible").toBool(), usernames.isEmpty());
         for (const QString &username : usernames)
             QTRY_VERIFY(find(QStringLiteral("userRow_") + username));
         if (QTest::currentDataTag() == QByteArray("e-mail, any case, by user name"))
             shoot(QStringLiteral("users-search"));
-        search->setProperty("text", QString());
+        find(QStringLiteral("userSearch"))->setProperty("text", QString());
     }
 
     void aTokenIsRevoked()
@@ -496,10 +459,7 @@ private slots:
 
         // The search finds the messages whatever their case, newest first.
         QTRY_COMPARE(list->property("count").toInt(), 6);
-        QObject *search = find(QStringLiteral("serverLogSearch"));
-        QVERIFY(QMetaObject::invokeMethod(search, "forceActiveFocus"));
-        QTRY_VERIFY(search->property("activeFocus").toBool());
-        type(QStringLiteral("BATHROOM"));
+        typeSearch(QStringLiteral("serverLogSearch"), QStringLiteral("BATHROOM"));
         QTRY_COMPARE(list->property("count").toInt(), 2);
         auto *shown = qobject_cast<QAbstractItemModel *>(find(QStringLiteral("shownServerLogEntries")));
         QVERIFY(shown);

@@ -84,8 +84,9 @@ private slots:
         const QString wallbox = server().home().thing(QStringLiteral("Carport wallbox")).isEmpty()
                 ? QStringLiteral("Garage wallbox") : QStringLiteral("Carport wallbox");
         openSettings(wallbox);
-        QObject *editor = find(QStringLiteral("setting_houseFuse"));
-        QVERIFY(editor);
+        // The editors come with the page's thing, after the page is in place.
+        QObject *editor = nullptr;
+        QTRY_VERIFY((editor = find(QStringLiteral("setting_houseFuse"))));
         QTRY_COMPARE(editor->property("currentValue").toInt(), 35);
 
         home().thingEditing().refuseSettings(true);

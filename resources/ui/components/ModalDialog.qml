@@ -20,9 +20,10 @@ Dialog {
     Overlay.modal: Dim {}
 
     // The buttons keep the dialog's margin: the words on them line up with
-    // the text above instead of crowding the dialog's edge.
+    // the text above instead of crowding the dialog's edge. A footer that is
+    // a layout of its own places its buttons itself.
     function keepFooterMargin() {
-        if (!footer)
+        if (!(footer instanceof Control))
             return
         footer.leftPadding = Style.spacingLarge
         footer.rightPadding = Style.spacingLarge

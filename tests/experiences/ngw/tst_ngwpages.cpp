@@ -39,36 +39,6 @@ private:
 
     QString text(const QString &name) { return find(name)->property("text").toString(); }
 
-    QObject *openedConfirmation()
-    {
-        QObject *dialog = find(QStringLiteral("confirmDialog"));
-        return dialog && dialog->property("opened").toBool() ? dialog : nullptr;
-    }
-
-    // The control asked first: nothing went out, and Cancel sends nothing
-    // (a round trip carries every request sent until then).
-    void cancelSendsNothing(int sent)
-    {
-        QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = openedConfirmation()));
-        QVERIFY(sync());
-        QCOMPARE(server().requestCount(setLanConfiguration), sent);
-        click(find(QStringLiteral("confirmCancelButton")));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
-        QVERIFY(sync());
-        QCOMPARE(server().requestCount(setLanConfiguration), sent);
-    }
-
-    void confirm(const QString &picture = QString())
-    {
-        QObject *dialog = nullptr;
-        QTRY_VERIFY((dialog = openedConfirmation()));
-        if (!picture.isEmpty())
-            shoot(picture);
-        click(find(QStringLiteral("confirmButton")));
-        QTRY_VERIFY(!dialog->property("visible").toBool());
-    }
-
 private slots:
     void initTestCase()
     {
@@ -104,11 +74,11 @@ private slots:
     {
         const int sent = server().requestCount(setLanConfiguration);
         choose(find(QStringLiteral("ngwAccessBox")), 2);
-        QTRY_VERIFY(openedConfirmation());
+        QVERIFY(openedConfirmation());
         QVERIFY(text(QStringLiteral("confirmText")).contains(QStringLiteral("eth1")));
         // Until confirmed, the choice shows the setting in force.
         QCOMPARE(find(QStringLiteral("ngwAccessBox"))->property("currentIndex").toInt(), 1);
-        cancelSendsNothing(sent);
+        cancelSendsNothing(setLanConfiguration, sent);
         QCOMPARE(find(QStringLiteral("ngwAccessBox"))->property("currentIndex").toInt(), 1);
     }
 
@@ -116,17 +86,17 @@ private slots:
     {
         const int sent = server().requestCount(setLanConfiguration);
         toggle(find(QStringLiteral("ngwEnabledSwitch")));
-        QTRY_VERIFY(openedConfirmation());
+        QVERIFY(openedConfirmation());
         QVERIFY(find(QStringLiteral("ngwEnabledSwitch"))->property("checked").toBool());
         shoot(QStringLiteral("ngw-lan-off-confirm"));
-        cancelSendsNothing(sent);
+        cancelSendsNothing(setLanConfiguration, sent);
         QVERIFY(find(QStringLiteral("ngwEnabledSwitch"))->property("checked").toBool());
     }
 
     void theServicesAccessIsChanged()
     {
         choose(find(QStringLiteral("ngwAccessBox")), 2);
-        confirm(QStringLiteral("ngw-all-ports-confirm"));
+        acceptConfirmation(QStringLiteral("confirmDialog"), QStringLiteral("ngw-all-ports-confirm"));
         QVERIFY(server().waitForRequest(setLanConfiguration));
         const QVariantMap params = server().lastRequest(setLanConfiguration).params;
         QCOMPARE(params.value(QStringLiteral("enabled")).toBool(), true);
@@ -148,11 +118,11 @@ private slots:
         const int sent = server().requestCount(setLanConfiguration);
         toggle(find(QStringLiteral("ngwSharingSwitch")));
         // Sharing the internet connection asks first.
-        QTRY_VERIFY(openedConfirmation());
+        QVERIFY(openedConfirmation());
         QVERIFY(!find(QStringLiteral("ngwSharingSwitch"))->property("checked").toBool());
-        cancelSendsNothing(sent);
+        cancelSendsNothing(setLanConfiguration, sent);
         toggle(find(QStringLiteral("ngwSharingSwitch")));
-        confirm(QStringLiteral("ngw-sharing-confirm"));
+        acceptConfirmation(QStringLiteral("confirmDialog"), QStringLiteral("ngw-sharing-confirm"));
         QVERIFY(server().waitForRequests(setLanConfiguration, sent + 1));
         QTRY_COMPARE(text(QStringLiteral("ngwAnswer")), QStringLiteral("The LAN interface <eth1> is busy"));
         QVERIFY(find(QStringLiteral("ngwAnswer"))->property("error").toBool());
@@ -163,7 +133,7 @@ private slots:
         // Without a message of the server's, a general text.
         home().ngw().setError(setLanConfiguration, QStringLiteral("NgwErrorInterfaceBusy"));
         toggle(find(QStringLiteral("ngwSharingSwitch")));
-        confirm();
+        acceptConfirmation();
         QTRY_COMPARE(text(QStringLiteral("ngwAnswer")), QStringLiteral("The server could not change the gateway LAN."));
         home().ngw().setError(setLanConfiguration, QString());
     }
@@ -173,7 +143,7 @@ private slots:
         home().ngw().notifyChanges = false;
         const int sent = server().requestCount(setLanConfiguration);
         toggle(find(QStringLiteral("ngwSharingSwitch")));
-        confirm();
+        acceptConfirmation();
         QVERIFY(server().waitForRequests(setLanConfiguration, sent + 1));
         choose(find(QStringLiteral("ngwAccessBox")), 1);
         QVERIFY(server().waitForRequests(setLanConfiguration, sent + 2));
