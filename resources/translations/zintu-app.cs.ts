@@ -2579,7 +2579,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Repeat</source>
-        <translation>Opakovat</translation>
+        <translation>Opakování</translation>
     </message>
     <message>
         <source>Repeat changed</source>
@@ -3885,7 +3885,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>None</source>
-        <translation>Žádné</translation>
+        <translation>Není</translation>
     </message>
     <message>
         <source>MAC address</source>
@@ -7092,7 +7092,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>No rule involves this thing.</source>
-        <translation>Toto zařízení nepoužívá žádné pravidlo.</translation>
+        <translation>Toto zařízení není použito v žádném pravidle.</translation>
     </message>
     <message>
         <source>New rule for this thing</source>
@@ -8929,7 +8929,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Failed</source>
-        <translation>Selhalo</translation>
+        <translation>Nefunkční</translation>
     </message>
     <message>
         <source>Capabilities</source>
@@ -9143,15 +9143,15 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Audio/video remote control</source>
-        <translation>Dálkový řadič audio/video</translation>
+        <translation>Dálkový ovladač audio/video</translation>
     </message>
     <message>
         <source>Multi-purpose remote control</source>
-        <translation>Víceúčelový dálkový řadič</translation>
+        <translation>Víceúčelový dálkový ovladač</translation>
     </message>
     <message>
         <source>Simple remote control</source>
-        <translation>Jednoduchý dálkový řadič</translation>
+        <translation>Jednoduchý dálkový ovladač</translation>
     </message>
     <message>
         <source>Key fob</source>
@@ -9387,7 +9387,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Wall controller</source>
-        <translation>Nástěnný řadič</translation>
+        <translation>Nástěnný ovladač</translation>
     </message>
     <message>
         <source>Whole-home meter</source>

@@ -3877,7 +3877,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>None</source>
-        <translation>Keine</translation>
+        <translation>Nicht vorhanden</translation>
     </message>
     <message>
         <source>MAC address</source>
@@ -4495,7 +4495,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>the LAN interface</source>
-        <translation>die LAN-Schnittstelle</translation>
+        <translation>der LAN-Schnittstelle</translation>
     </message>
     <message>
         <source>The server could not change the gateway LAN.</source>
@@ -8908,7 +8908,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     </message>
     <message>
         <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
+        <translation>Ausgefallen</translation>
     </message>
     <message>
         <source>Capabilities</source>
@@ -10308,7 +10308,7 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <name>ZonePage</name>
     <message>
         <source>Removed zone</source>
-        <translation>Entfernte Zone</translation>
+        <translation>Zone entfernt</translation>
     </message>
     <message>
         <source>a thing</source>

@@ -2573,7 +2573,7 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
     <message>
         <source>Repeat</source>
-        <translation>Ripeti</translation>
+        <translation>Ripetizione</translation>
     </message>
     <message>
         <source>Repeat changed</source>
@@ -2593,7 +2593,7 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
     <message>
         <source>To</source>
-        <translation>A</translation>
+        <translation>Direzione</translation>
     </message>
     <message>
         <source>Navigation pad with menu</source>
@@ -4495,7 +4495,7 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
     <message>
         <source>the LAN interface</source>
-        <translation>l&apos;interfaccia LAN</translation>
+        <translation>questa interfaccia LAN</translation>
     </message>
     <message>
         <source>The server could not change the gateway LAN.</source>
@@ -4637,7 +4637,7 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
     <message>
         <source>the server</source>
-        <translation>il server</translation>
+        <translation>questo server</translation>
     </message>
     <message>
         <source>The server may restart while it installs: this app loses the connection for a while, and charging may pause until the server is back.</source>
@@ -5047,7 +5047,7 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
     <message>
         <source>Every few days</source>
-        <translation>Ogni n giorni</translation>
+        <translation>Ogni qualche giorno</translation>
     </message>
     <message>
         <source>Send time</source>
@@ -5621,7 +5621,7 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
     <message>
         <source>any %1</source>
-        <translation>qualsiasi %1</translation>
+        <translation>qualsiasi dispositivo (%1)</translation>
     </message>
     <message>
         <source>A thing</source>
@@ -5786,7 +5786,7 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
     <message>
         <source>Any %1: %2</source>
-        <translation>Qualsiasi %1: %2</translation>
+        <translation>Qualsiasi dispositivo (%1): %2</translation>
     </message>
     <message>
         <source>unknown event</source>
@@ -5806,7 +5806,7 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
     <message>
         <source>Every %1: %2</source>
-        <translation>Ogni %1: %2</translation>
+        <translation>Tutti i dispositivi (%1): %2</translation>
     </message>
     <message>
         <source>unknown action</source>
@@ -7673,7 +7673,7 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
     <message>
         <source>the server</source>
-        <translation>il server</translation>
+        <translation>questo server</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -8908,7 +8908,7 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
     <message>
         <source>Failed</source>
-        <translation>Non riuscito</translation>
+        <translation>Guasto</translation>
     </message>
     <message>
         <source>Capabilities</source>

@@ -995,7 +995,7 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
     <message>
         <source>Loading chargers…</source>
-        <translation>Laadpalen laden…</translation>
+        <translation>Laadpalen ophalen…</translation>
     </message>
     <message>
         <source>This server has no EV chargers.</source>
@@ -2545,7 +2545,7 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
     <message>
         <source>Skip back</source>
-        <translation>Terugspoelen</translation>
+        <translation>Vorige</translation>
     </message>
     <message>
         <source>Skip next</source>
@@ -8908,7 +8908,7 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     </message>
     <message>
         <source>Failed</source>
-        <translation>Mislukt</translation>
+        <translation>Defect</translation>
     </message>
     <message>
         <source>Capabilities</source>

@@ -2555,7 +2555,7 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
     <message>
         <source>Shuffle</source>
-        <translation>Karıştır</translation>
+        <translation>Karıştırma</translation>
     </message>
     <message>
         <source>Shuffle changed</source>
@@ -2567,7 +2567,7 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
     <message>
         <source>Repeat</source>
-        <translation>Tekrarla</translation>
+        <translation>Tekrarlama</translation>
     </message>
     <message>
         <source>Repeat changed</source>
@@ -8887,7 +8887,7 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
     <message>
         <source>Failed</source>
-        <translation>Başarısız</translation>
+        <translation>Arızalı</translation>
     </message>
     <message>
         <source>Capabilities</source>

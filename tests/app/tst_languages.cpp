@@ -330,6 +330,12 @@ private slots:
         row("tr state set up", "tr", "NetworkTexts", "Set up", "Kurulu");
         row("nl covers", "nl", "ValueFormatter", "Covers", "Rolluiken");
         row("tr navigate to", "tr", "Interfaces", "To", "Yön");
+        row("it navigate to", "it", "Interfaces", "To", "Direzione");
+        row("cs remote control stays a remote", "cs", "ZWaveTexts", "Simple remote control", "Jednoduchý dálkový ovladač");
+        row("cs state repeat", "cs", "Interfaces", "Repeat", "Opakování");
+        row("de dative after an", "de", "NgwLanPage", "the LAN interface", "der LAN-Schnittstelle");
+        row("de failed node", "de", "ZWaveNodePage", "Failed", "Ausgefallen");
+        row("nl loading chargers", "nl", "ChargersPage", "Loading chargers…", "Laadpalen ophalen…");
     }
 
     void theWordsMeanWhatTheySay()
