@@ -91,6 +91,7 @@ private slots:
             // The engine.
             QStringLiteral("Zintu 1.0 creatable Engine"),
             QStringLiteral("Zintu 1.0 uncreatable JsonRpcClient \"Can't create this in QML. Get it from the Engine.\""),
+            QStringLiteral("Zintu 1.0 singleton ReplyInDelivery"),
             QStringLiteral("Zintu 1.0 creatable ConnectionRetry"),
             QStringLiteral("Zintu 1.0 uncreatable ZintuConnection \"Can't create this in QML. Get it from the Engine.\""),
             // Things.
