@@ -408,6 +408,30 @@ void InterfaceTest::cancelSendsNothing(const QString &method, int before, const 
     QCOMPARE(m_server.requestCount(method), before);
 }
 
+void InterfaceTest::showSection(const QString &tab)
+{
+    QObject *button = find(tab);
+    QVERIFY2(button, qPrintable(tab));
+    tap(button);
+    QTRY_VERIFY(button->property("checked").toBool());
+}
+
+void InterfaceTest::pickRow(QQuickItem *comboBox, int row)
+{
+    QVERIFY(comboBox && comboBox->isVisible());
+    tap(comboBox);
+    auto *popup = comboBox->property("popup").value<QObject *>();
+    QVERIFY(popup);
+    QTRY_VERIFY(popup->property("opened").toBool());
+    auto *list = popup->property("contentItem").value<QQuickItem *>();
+    QVERIFY(list);
+    QQuickItem *item = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row))
+                && item);
+    tap(item);
+    QTRY_VERIFY(!popup->property("visible").toBool());
+}
+
 void InterfaceTest::typeSearch(const QString &field, const QString &text)
 {
     QObject *search = find(field);

@@ -59,19 +59,7 @@ private:
     // Picks the span of that row from the span box of the page, with taps.
     void pickSpan(const QString &pageName, int row)
     {
-        auto *box = qobject_cast<QQuickItem *>(find(QStringLiteral("energySpanChoice"), find(pageName)));
-        QVERIFY(box && box->isVisible());
-        tap(box);
-        auto *popup = box->property("popup").value<QObject *>();
-        QVERIFY(popup);
-        QTRY_VERIFY(popup->property("opened").toBool());
-        auto *list = popup->property("contentItem").value<QQuickItem *>();
-        QVERIFY(list);
-        QQuickItem *item = nullptr;
-        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row))
-                    && item);
-        tap(item);
-        QTRY_VERIFY(!popup->property("visible").toBool());
+        pickRow(qobject_cast<QQuickItem *>(find(QStringLiteral("energySpanChoice"), find(pageName))), row);
     }
 
     // The labels that a time axis of round ticks shows, left to right.

@@ -395,19 +395,7 @@ private slots:
         shoot(picture(QStringLiteral("history-bars-paged-back")));
 
         // Seven days, picked from the span box with taps: one bar a day.
-        auto *box = qobject_cast<QQuickItem *>(find(QStringLiteral("historySpanBox")));
-        QVERIFY(box);
-        tap(box);
-        auto *popup = box->property("popup").value<QObject *>();
-        QVERIFY(popup);
-        QTRY_VERIFY(popup->property("opened").toBool());
-        auto *list = popup->property("contentItem").value<QQuickItem *>();
-        QVERIFY(list);
-        QQuickItem *week = nullptr;
-        QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, week), Q_ARG(int, 2))
-                    && week);
-        tap(week);
-        QTRY_VERIFY(!popup->property("visible").toBool());
+        pickRow(qobject_cast<QQuickItem *>(find(QStringLiteral("historySpanBox"))), 2);
         QTRY_COMPARE(period()->property("span").toInt(), 2);
         QTRY_COMPARE(barSlots->property("interval").toInt(), 86400);
         QCOMPARE(barSlots->property("slotCount").toInt(), 8);

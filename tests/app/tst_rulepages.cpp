@@ -75,16 +75,6 @@ class TestRulePages : public InterfaceTest
         QTRY_VERIFY(!stack->property("busy").toBool());
     }
 
-    void showSection(const QString &tab)
-    {
-        QObject *button = find(tab);
-        QVERIFY(button);
-        // A tab button is checked by the press of a pointer, not by its
-        // clicked() signal.
-        tap(button);
-        QTRY_VERIFY(button->property("checked").toBool());
-    }
-
     // As a person flips it: the switch changes, then says it was toggled.
     void flip(QObject *toggle)
     {

@@ -43,14 +43,6 @@ private:
         return asked;
     }
 
-    void showSection(const QString &tab)
-    {
-        QObject *button = find(tab);
-        QVERIFY(button);
-        tap(button);
-        QTRY_VERIFY(button->property("checked").toBool());
-    }
-
 private slots:
     void initTestCase()
     {

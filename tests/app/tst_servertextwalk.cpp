@@ -124,16 +124,6 @@ private:
         shoot(QStringLiteral("servertext-") + name);
     }
 
-    // A tab button is checked by the press of a pointer, not by its
-    // clicked() signal.
-    void showSection(const QString &tab)
-    {
-        QObject *button = find(tab);
-        QVERIFY(button);
-        tap(button);
-        QTRY_VERIFY(button->property("checked").toBool());
-    }
-
 private slots:
     void initTestCase()
     {
