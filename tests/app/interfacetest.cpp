@@ -54,16 +54,11 @@ bool shown(QObject *object)
     return !item || item->isVisible();
 }
 
-// QML warnings that are no fault of the documents. Keep this short: each
-// entry says why it is allowed.
+// QML warnings that are no fault of the documents (none at present). Keep
+// this short: each entry says why it is allowed.
 const QList<QRegularExpression> &allowedQmlWarnings()
 {
     static const QList<QRegularExpression> allowed{
-        // Not yet traced, and to be mended: a charger's card, hidden in its
-        // section, is laid out a third time when its thing changes on the
-        // server (reconfigured and renamed); Qt stops the loop.
-        QRegularExpression(QStringLiteral("^qrc:/ui/energy/ChargerCard\\.qml:\\d+:\\d+: QML ColumnLayout: "
-                                          "Qt Quick Layouts: Polish loop detected")),
     };
     return allowed;
 }

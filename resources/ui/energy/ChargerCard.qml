@@ -403,13 +403,18 @@ Frame {
             }
 
             Label { text: qsTr("Ready by") }
-            ColumnLayout {
+            // Placed by hand, not by a layout: both lines wrap, and a wrapped
+            // height inside a layout inside the grid takes Qt's layouts one
+            // pass per level to settle, more than they allow when the whole
+            // card is laid out at once (as it is when made while hidden).
+            Item {
                 Layout.fillWidth: true
-                spacing: 0
+                implicitWidth: Math.max(readyByButton.implicitWidth, readyByButton.leftPadding + usedInText.implicitWidth)
+                implicitHeight: readyByButton.implicitHeight + (usedInText.visible ? usedInText.implicitHeight : 0)
                 Button {
                     id: readyByButton
                     objectName: "readyByButton"
-                    Layout.fillWidth: true
+                    width: parent.width
                     flat: true
                     readonly property string endText: card.shownEnd ? picker.dateTimeText(card.shownEnd) : qsTr("Choose a time")
                     text: card.endIsPast ? qsTr("%1 — in the past").arg(endText) : endText
@@ -430,8 +435,10 @@ Frame {
                     }
                 }
                 Label {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: readyByButton.leftPadding
+                    id: usedInText
+                    x: readyByButton.leftPadding
+                    y: readyByButton.height
+                    width: parent.width - x
                     visible: card.configuredMode !== ZintuEnergyUtils.ChargingModeEcoWithTargetTime
                     text: qsTr("Used in “%1”").arg(chargingTexts.chargingModeText(ZintuEnergyUtils.ChargingModeEcoWithTargetTime))
                     wrapMode: Text.WordWrap
