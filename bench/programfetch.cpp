@@ -15,7 +15,10 @@
 //   its own (its QML cache warmed by one start before the measured ones);
 //   as a person starts it. Its resident size is read after the fetch, and
 //   again after a second identical fetch after a reconnect (a leak shows as
-//   growth), with its peak.
+//   growth), with its peak. Each such start alternates with one in a new
+//   empty home (HOME and the XDG folders new: no settings, no caches, no
+//   QML disk cache, the privacy policy not yet accepted), as a person first
+//   starts it.
 // - the root document loaded anew in this process, as the interface tests
 //   load it. It carries the heap that the previous fetch left.
 //
@@ -39,7 +42,12 @@
 //     bench_programfetch [runs] [--only THINGS] [--flood SECONDS] [--latency MS]
 //
 // Every row is printed as the median with its spread (smallest to largest)
-// over the runs; the intake also as a ratio to the baseline. The time from
+// over the runs; the intake also as a ratio to the baseline. For the new
+// home and the warm start each, a row gives the intake's two windows apart
+// (classes reply written to GetThings read, things reply written to the next
+// request read), each also as a ratio to the clean baseline, and the peak
+// resident size after the fetch; with both sizes, the peak's growth per
+// thing. The time from
 // starting the program to its first request on the wire (JSONRPC.Hello) is
 // noted for every started program, and the resident memory per thing from
 // the difference between the two sizes.
@@ -88,6 +96,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -138,6 +147,14 @@ struct Result
     QList<double> programShownTimes;
     QList<double> startToShownTimes;
     QList<double> trivialWindows;
+    // The two windows of the intake apart, and the peak resident size, of
+    // each started program: warm and in a new empty home.
+    QList<double> warmClasses;
+    QList<double> warmThings;
+    QList<double> warmPeaksMb;
+    QList<double> freshClasses;
+    QList<double> freshThings;
+    QList<double> freshPeaksMb;
     double intakeMs = 0;
     double inProcessIntakeMs = 0;
     double fromJsonMs = 0;
@@ -198,17 +215,26 @@ public:
         Result result;
         result.things = thingCount;
         result.bytes = classesParams.size() + thingsParams.size();
-        // The started program: once to warm its QML cache, then measured.
-        fetchInProgram();
+        // The started program: once to warm its QML cache, then measured,
+        // each warm start beside one in a new empty home.
+        fetchInProgram(Home::Kept);
         for (int run = 0; run < runs; ++run) {
-            result.intakes << fetchInProgram();
+            fetchInProgram(Home::New);
+            result.freshClasses << m_windows.first;
+            result.freshThings << m_windows.second;
+            result.freshPeaksMb << settledPeakMb();
+            result.intakes << fetchInProgram(Home::Kept);
+            result.warmClasses << m_windows.first;
+            result.warmThings << m_windows.second;
             result.firstRequests << m_firstRequestMs;
             result.programShownTimes << m_programShownMs;
             result.startToShownTimes << m_startToShownMs;
+            if (run + 1 < runs)
+                result.warmPeaksMb << settledPeakMb();
             result.trivialWindows << trivialWindowMs();
         }
         result.intakeMs = FetchBaseline::median(result.intakes);
-        settle();
+        result.warmPeaksMb << settledPeakMb();
         result.afterFetchMb = residentMb("VmRSS:", m_program->processId());
         // Only the started program's link: the root document loaded here
         // stays connected meanwhile.
@@ -305,21 +331,43 @@ private:
         return double(qint32(shown - quint32(clock.msecsSinceReference())));
     }
 
+    // The peak resident size of the started program once it has handled
+    // the rest of its fetch.
+    double settledPeakMb()
+    {
+        settle();
+        return residentMb("VmHWM:", m_program->processId());
+    }
+
+    enum class Home {
+        // Its settings and caches of the starts before, the privacy policy
+        // accepted: as for a person who has used it before.
+        Kept,
+        // A new empty home, as a person starts it the first time: no
+        // settings, no caches, no QML disk cache.
+        New,
+    };
+
     // The built program, started anew; the intake of its first fetch.
-    double fetchInProgram()
+    double fetchInProgram(Home home)
     {
         stopProgram();
-        if (!m_programHome.isValid())
+        m_newHome.reset();
+        if (home == Home::New)
+            m_newHome = std::make_unique<QTemporaryDir>();
+        const QTemporaryDir &folder = m_newHome ? *m_newHome : m_programHome;
+        if (!folder.isValid())
             qFatal("No folder for the program's settings");
-        // Its own settings, data and cache, the privacy policy accepted, as
-        // for a person who has used it before.
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-            environment.insert(QString::fromLatin1(variable), m_programHome.filePath(QString::fromLatin1(variable)));
-        QSettings settings(m_programHome.filePath(QStringLiteral("XDG_CONFIG_HOME/zintu/QJ-energy.conf")),
-                           QSettings::IniFormat);
-        settings.setValue(QStringLiteral("privacyPolicy/acceptedVersion"), 1 << 30);
-        settings.sync();
+        environment.insert(QStringLiteral("HOME"), folder.path());
+        for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+            environment.insert(QString::fromLatin1(variable), folder.filePath(QString::fromLatin1(variable)));
+        if (home == Home::Kept) {
+            QSettings settings(folder.filePath(QStringLiteral("XDG_CONFIG_HOME/zintu/QJ-energy.conf")),
+                               QSettings::IniFormat);
+            settings.setValue(QStringLiteral("privacyPolicy/acceptedVersion"), 1 << 30);
+            settings.sync();
+        }
         m_written.clear();
         m_requests.clear();
         // Its log says when the fetch has filled the things list and when
@@ -360,7 +408,7 @@ private:
         if (hello == m_requests.cend())
             qFatal("The program never said hello");
         m_programShownMs = m_listShownMs - bootMs(hello->second);
-        return intake(QStringLiteral("program"));
+        return intake(home == Home::New ? QStringLiteral("program, new home") : QStringLiteral("program"));
     }
 
     // The time of the clock's reading in the form the program logs it:
@@ -425,6 +473,7 @@ private:
                                            QStringLiteral("Integrations.GetThings"));
         const double things = intakeAfter(QStringLiteral("Integrations.GetThings"),
                                           QStringLiteral("Integrations.GetIOConnections"));
+        m_windows = {classes, things};
         if (qEnvironmentVariableIsSet("ZINTU_BENCH_VERBOSE")) {
             fprintf(stderr, "%s: thing classes %.1f ms, things %.1f ms\n", qPrintable(way), classes, things);
             const qint64 first = m_requests.isEmpty() ? 0 : m_requests.constFirst().second;
@@ -604,6 +653,9 @@ private:
     }
 
     QTemporaryDir m_programHome;
+    // The home of a program started as on its first start; it goes after
+    // the program.
+    std::unique_ptr<QTemporaryDir> m_newHome;
     QPointer<QProcess> m_program;
     QElapsedTimer m_clock;
     qint64 m_programStarted = -1;
@@ -618,6 +670,9 @@ private:
     double m_programShownMs = -1;
     double m_startToShownMs = -1;
     QString m_pendingReply;
+    // The last fetch's two windows: the thing classes reply written to the
+    // GetThings request read, and the things reply written to the next.
+    std::pair<double, double> m_windows;
     QList<std::pair<QString, qint64>> m_written;
     QList<std::pair<QString, qint64>> m_requests;
     QList<QPointer<QTcpSocket>> m_watched;
@@ -721,6 +776,19 @@ int main(int argc, char *argv[])
                                  FetchBaseline::median(r.firstRequests), firstLow, firstHigh,
                                  FetchBaseline::median(r.trivialWindows), trivialLow, trivialHigh, r.longestTurnMs,
                                  r.stateChanges, r.peakMb, r.afterFetchMb, r.afterReconnectMb);
+        const auto windowRow = [&out, &r](const char *home, const QList<double> &classes, const QList<double> &things,
+                                         const QList<double> &peaksMb) {
+            const auto [classesLow, classesHigh] = FetchBaseline::spread(classes);
+            const auto [thingsLow, thingsHigh] = FetchBaseline::spread(things);
+            out << QString::asprintf("        %-9s  classes reply -> GetThings %6.1f ms [%.1f-%.1f] %22s"
+                                     "  things reply -> next request %6.1f ms [%.1f-%.1f] %22s  peak RSS %.0f MB\n",
+                                     home, FetchBaseline::median(classes), classesLow, classesHigh,
+                                     qPrintable(ratios(classes, r.fromJsonMs)), FetchBaseline::median(things),
+                                     thingsLow, thingsHigh, qPrintable(ratios(things, r.fromJsonMs)),
+                                     FetchBaseline::median(peaksMb));
+        };
+        windowRow("new home", r.freshClasses, r.freshThings, r.freshPeaksMb);
+        windowRow("warm", r.warmClasses, r.warmThings, r.warmPeaksMb);
         const auto [shownLow, shownHigh] = FetchBaseline::spread(r.startToShownTimes);
         out << QString::asprintf("        start to first request / trivial window to first frame: %.2f;"
                                  " start to list shown (program): %.0f ms [%.0f-%.0f]\n",
@@ -739,6 +807,14 @@ int main(int argc, char *argv[])
                                          / FetchBaseline::median(small.programShownTimes),
                                  FetchBaseline::median(large.shownTimes) / FetchBaseline::median(small.shownTimes),
                                  (large.afterFetchMb - small.afterFetchMb) * 1024 / (large.things - small.things));
+        const auto peakGrowth = [&small, &large](const QList<double> &smallPeaks, const QList<double> &largePeaks) {
+            return (FetchBaseline::median(largePeaks) - FetchBaseline::median(smallPeaks)) * 1024
+                    / (large.things - small.things);
+        };
+        out << QString::asprintf("peak resident growth %d -> %d things: %.1f KB per thing (new home), "
+                                 "%.1f KB per thing (warm)\n",
+                                 small.things, large.things, peakGrowth(small.freshPeaksMb, large.freshPeaksMb),
+                                 peakGrowth(small.warmPeaksMb, large.warmPeaksMb));
     }
     return 0;
 }
