@@ -10,17 +10,23 @@ using simdjson::dom::element_type;
 
 WireObject WireObject::parse(const QByteArray &text)
 {
-    auto parser = std::make_shared<simdjson::dom::parser>();
+    auto document = std::make_shared<simdjson::dom::document>();
     simdjson::dom::element root;
     // The parser reads a little past the end: a text with that much room
     // left in its block is read where it is, any other is copied first.
     const bool padded = text.capacity() - text.size() >= qsizetype(simdjson::SIMDJSON_PADDING);
-    if (parser->parse(text.constData(), size_t(text.size()), !padded).get(root) != simdjson::SUCCESS)
-        return WireObject();
+    {
+        simdjson::dom::parser parser;
+        if (parser.parse_into_document(*document, reinterpret_cast<const uint8_t *>(text.constData()),
+                                       size_t(text.size()), !padded)
+                    .get(root)
+            != simdjson::SUCCESS)
+            return WireObject();
+    }
     WireObject object;
     if (root.get_object().get(object.m_object) != simdjson::SUCCESS)
         return WireObject();
-    object.m_parser = std::move(parser);
+    object.m_document = std::move(document);
     return object;
 }
 
@@ -29,7 +35,7 @@ WireObject WireObject::at(simdjson::dom::element element) const
     WireObject object;
     if (!isValid() || element.get_object().get(object.m_object) != simdjson::SUCCESS)
         return WireObject();
-    object.m_parser = m_parser;
+    object.m_document = m_document;
     return object;
 }
 

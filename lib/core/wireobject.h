@@ -30,7 +30,7 @@ public:
     // the caller then reads it the usual way.
     static WireObject parse(const QByteArray &text);
 
-    bool isValid() const { return m_parser != nullptr; }
+    bool isValid() const { return m_document != nullptr; }
     simdjson::dom::object object() const { return m_object; }
     // The same message with the object at that element as its top; invalid
     // when the element is no object.
@@ -41,7 +41,9 @@ public:
     QByteArray toJson() const;
 
 private:
-    std::shared_ptr<simdjson::dom::parser> m_parser;
+    // Only the document: the parser's own buffers, as large as the text's
+    // structure, go as soon as it is read.
+    std::shared_ptr<simdjson::dom::document> m_document;
     simdjson::dom::object m_object;
 };
 

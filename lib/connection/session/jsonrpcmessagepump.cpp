@@ -456,7 +456,7 @@ void JsonRpcMessagePump::handleMessage(QByteArray message)
         // Whatever is no reply for an object callback, and whatever the lean
         // parser refuses, is read the usual way below.
         WireObject wireObject = WireObject::parse(message);
-        if (wireObject.isValid() && handleObjectReply(wireObject)) {
+        if (wireObject.isValid() && handleObjectReply(wireObject, &message)) {
             ++m_parsedMessages;
             // Freeing a parsed reply of many megabytes is work the interface
             // would wait for: it showing what the reply brought comes first.
@@ -480,7 +480,7 @@ void JsonRpcMessagePump::handleMessage(QByteArray message)
         handleReply(map);
 }
 
-bool JsonRpcMessagePump::handleObjectReply(const WireObject &message)
+bool JsonRpcMessagePump::handleObjectReply(const WireObject &message, QByteArray *text)
 {
     using simdjson::dom::element;
     element field;
@@ -506,6 +506,10 @@ bool JsonRpcMessagePump::handleObjectReply(const WireObject &message)
     JsonRpcReply *pending = m_pendingRequests.value(*id);
     if (!pending || pending->objectCallback().isEmpty() || !pending->caller())
         return false;
+
+    // The document holds its own copy of every value: the text would only
+    // sit beside it, and beside all that the caller makes of it.
+    *text = QByteArray();
 
     const int commandId = *id;
     JsonRpcReply *reply = takePendingRequest(commandId);

@@ -172,9 +172,10 @@ private:
     void handleMessage(QByteArray message);
     // The message as a map; nothing, with a warning, when it is no JSON object.
     std::optional<QJsonObject> parseMessage(QByteArray message);
-    // Hands a successful reply to its request's object callback; false, with
-    // nothing done, when it is no such reply.
-    bool handleObjectReply(const WireObject &message);
+    // Hands a successful reply to its request's object callback, after
+    // letting go of its text; false, with nothing done, when it is no such
+    // reply.
+    bool handleObjectReply(const WireObject &message, QByteArray *text);
     // Fails the reply that the message's text names, if any.
     void dropUnreadable(const QByteArray &message, const QString &reason);
     void handleNotification(const QVariantMap &message);
