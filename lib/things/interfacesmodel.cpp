@@ -28,6 +28,7 @@ Engine *InterfacesModel::engine() const { return m_engine; }
 ThingsProxy *InterfacesModel::things() const { return m_things; }
 QStringList InterfacesModel::shownInterfaces() const { return m_shownInterfaces; }
 bool InterfacesModel::showUncategorized() const { return m_showUncategorized; }
+bool InterfacesModel::baseInterfaces() const { return m_baseInterfaces; }
 
 void InterfacesModel::setEngine(Engine *engine)
 {
@@ -85,6 +86,15 @@ void InterfacesModel::setShowUncategorized(bool showUncategorized)
     syncInterfaces();
 }
 
+void InterfacesModel::setBaseInterfaces(bool baseInterfaces)
+{
+    if (m_baseInterfaces == baseInterfaces)
+        return;
+    m_baseInterfaces = baseInterfaces;
+    emit baseInterfacesChanged();
+    syncInterfaces();
+}
+
 int InterfacesModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_names.count());
@@ -132,16 +142,29 @@ QStringList InterfacesModel::collectNames() const
     const Interfaces *interfaces = m_engine->interfaces();
     QStringList names;
     for (const ThingClass *thingClass : qAsConst(collected)) {
-        QStringList classNames = thingClass->interfaces();
-        for (const QString &provided : thingClass->providedInterfaces()) {
-            if (!classNames.contains(provided))
-                classNames.append(provided);
+        QStringList classNames;
+        if (m_baseInterfaces) {
+            // A class of no kind is one that matches none.
+            const QString baseInterface = thingClass->baseInterface();
+            if (baseInterface != uncategorized)
+                classNames.append(baseInterface);
+        } else {
+            classNames = thingClass->interfaces();
+            for (const QString &provided : thingClass->providedInterfaces()) {
+                if (!classNames.contains(provided))
+                    classNames.append(provided);
+            }
         }
         bool matched = false;
         for (const QString &name : qAsConst(classNames)) {
-            if (!m_shownInterfaces.isEmpty() && !interfaces->interfaceListContains(m_shownInterfaces, name))
+            // A base kind is a name of the grouping, not of the catalogue:
+            // it is taken as it is.
+            const bool shown = m_shownInterfaces.isEmpty()
+                    || (m_baseInterfaces ? m_shownInterfaces.contains(name)
+                                         : interfaces->interfaceListContains(m_shownInterfaces, name));
+            if (!shown)
                 continue;
-            const QString mainName = interfaces->mainInterfaceName(name);
+            const QString mainName = m_baseInterfaces ? name : interfaces->mainInterfaceName(name);
             if (!names.contains(mainName))
                 names.append(mainName);
             matched = true;

@@ -27,6 +27,7 @@ class InterfacesModel : public QAbstractListModel
                        NOTIFY shownInterfacesChanged)
     Q_PROPERTY(bool showUncategorized READ showUncategorized WRITE setShowUncategorized
                        NOTIFY showUncategorizedChanged)
+    Q_PROPERTY(bool baseInterfaces READ baseInterfaces WRITE setBaseInterfaces NOTIFY baseInterfacesChanged)
 
 public:
     enum Roles {
@@ -45,6 +46,8 @@ public:
     void setShownInterfaces(const QStringList &shownInterfaces);
     bool showUncategorized() const;
     void setShowUncategorized(bool showUncategorized);
+    bool baseInterfaces() const;
+    void setBaseInterfaces(bool baseInterfaces);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -60,6 +63,7 @@ signals:
     void thingsChanged();
     void shownInterfacesChanged();
     void showUncategorizedChanged();
+    void baseInterfacesChanged();
 
 private slots:
     void syncInterfaces();
@@ -72,6 +76,7 @@ private:
     QPointer<ThingsProxy> m_things;
     QStringList m_shownInterfaces;
     bool m_showUncategorized = false;
+    bool m_baseInterfaces = false;
     QStringList m_names;
     QList<QMetaObject::Connection> m_engineConnections;
     QList<QMetaObject::Connection> m_thingsConnections;

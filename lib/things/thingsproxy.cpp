@@ -249,6 +249,11 @@ void ThingsProxy::setNameFilter(const QString &nameFilter)
     setFilter(m_nameFilter, nameFilter, &ThingsProxy::nameFilterChanged);
 }
 
+void ThingsProxy::setBaseInterface(const QString &baseInterface)
+{
+    setFilter(m_baseInterface, baseInterface, &ThingsProxy::baseInterfaceChanged);
+}
+
 QStringList ThingsProxy::shownThingClassIds() const
 {
     return toTexts(m_shownThingClassIds);
@@ -449,6 +454,8 @@ bool ThingsProxy::passesKindFilters(const Thing *thing) const
     if (!m_shownInterfaces.isEmpty() && std::none_of(m_shownInterfaces.cbegin(), m_shownInterfaces.cend(), implements))
         return false;
     if (std::any_of(m_hiddenInterfaces.cbegin(), m_hiddenInterfaces.cend(), implements))
+        return false;
+    if (!m_baseInterface.isEmpty() && (!thingClass || thingClass->baseInterface() != m_baseInterface))
         return false;
 
     if (!m_shownThingClassIds.isEmpty() && !m_shownThingClassIds.contains(thing->thingClassId()))

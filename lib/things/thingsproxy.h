@@ -41,6 +41,7 @@ class ThingsProxy : public ObjectListProxy<Thing>
     Q_PROPERTY(QStringList hiddenInterfaces READ hiddenInterfaces WRITE setHiddenInterfaces
                        NOTIFY hiddenInterfacesChanged)
     Q_PROPERTY(QString nameFilter READ nameFilter WRITE setNameFilter NOTIFY nameFilterChanged)
+    Q_PROPERTY(QString baseInterface READ baseInterface WRITE setBaseInterface NOTIFY baseInterfaceChanged)
     Q_PROPERTY(QStringList shownThingClassIds READ shownThingClassIds WRITE setShownThingClassIds
                        NOTIFY shownThingClassIdsChanged)
     Q_PROPERTY(QStringList hiddenThingClassIds READ hiddenThingClassIds WRITE setHiddenThingClassIds
@@ -97,6 +98,11 @@ public:
     void setHiddenInterfaces(const QStringList &hiddenInterfaces);
     QString nameFilter() const { return m_nameFilter; }
     void setNameFilter(const QString &nameFilter);
+    // The kind under which a list groups a thing (ThingClass::baseInterface,
+    // "uncategorized" included): a category's tile counts and its page lists
+    // by it, so that both agree with the list's sections.
+    QString baseInterface() const { return m_baseInterface; }
+    void setBaseInterface(const QString &baseInterface);
 
     // Given and read as texts, kept as uuids: a text that is no uuid stands
     // for the null uuid, and a list is read back in the braced form.
@@ -167,6 +173,7 @@ signals:
     void shownInterfacesChanged();
     void hiddenInterfacesChanged();
     void nameFilterChanged();
+    void baseInterfaceChanged();
     void shownThingClassIdsChanged();
     void hiddenThingClassIdsChanged();
     void shownThingIdsChanged();
@@ -235,6 +242,7 @@ private:
     QStringList m_hiddenInterfaces;
     QString m_nameFilter;
     QString m_nameFilterKey;
+    QString m_baseInterface;
     QList<QUuid> m_shownThingClassIds;
     QList<QUuid> m_hiddenThingClassIds;
     QList<QUuid> m_shownThingIds;

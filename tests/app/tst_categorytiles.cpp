@@ -1,6 +1,7 @@
 // The things page's category tiles over the whole demo home, as the demo
-// server serves it: each tile opens a page with exactly the things it
-// counts, with or without a search typed, by a click and by the keyboard.
+// server serves it: each tile counts the things of its section in the list
+// below and opens a page with exactly those, with or without a search typed,
+// by a click and by the keyboard.
 
 #include "interfacetest.h"
 
@@ -96,6 +97,8 @@ private slots:
             const int counted = tile->property("thingCount").toInt();
             QCOMPARE(find(QStringLiteral("categoryCount"), tile)->property("text").toString(),
                      QCoreApplication::translate("ThingsPage", "%n thing(s)", nullptr, counted));
+            const QString kind = name.mid(QStringLiteral("categoryTile_").size());
+            QCOMPARE(shownValues(QStringLiteral("shownThings"), "baseInterface").count(kind), counted);
             tap(tile);
             QCOMPARE(rowsOnCategoryPage(), counted);
             backToThings();

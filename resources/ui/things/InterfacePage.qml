@@ -14,11 +14,9 @@ FocusScope {
 
     property Engine engine: null
     property StackView stack: null
+    // The kind of the things listed, as the things list groups them
+    // ("uncategorized" for those of no kind).
     property string interfaceName: ""
-    // Which things are listed; the things of no category have no interface
-    // of their own and are those that implement none of the categories.
-    property var shownInterfaces: [interfaceName]
-    property var hiddenInterfaces: []
     property string nameFilter: ""
     readonly property string title: formatter.groupName(interfaceName)
     readonly property Things things: engine ? engine.thingManager.things : null
@@ -35,14 +33,16 @@ FocusScope {
         id: interfaceThings
         objectName: "interfaceThings"
         engine: page.engine
-        shownInterfaces: page.shownInterfaces
-        hiddenInterfaces: page.hiddenInterfaces
+        baseInterface: page.interfaceName
         nameFilter: page.nameFilter
     }
 
     // Lights are switched and dimmed together: the dimmable light's actions
     // cover both, and a light without brightness just skips that one.
-    readonly property string groupInterfaceName: interfaceName === "light" ? "dimmablelight" : interfaceName
+    // The charger family's kind is named as the server's catalogue names it.
+    readonly property string groupInterfaceName: interfaceName === "light" ? "dimmablelight"
+                                                 : engine ? engine.interfaces.mainInterfaceName(interfaceName)
+                                                 : interfaceName
     readonly property Interface groupInterface: engine ? engine.interfaces.findByName(groupInterfaceName) : null
     property Thing group: null
     property string failure: ""

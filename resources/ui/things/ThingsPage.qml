@@ -32,11 +32,15 @@ FocusScope {
         filterSetupFailed: setupFailedFilter.checked
         filterUpdates: updatesFilter.checked
     }
-    // The categories in the page's own order; the rest come before them and
-    // the things of no category last.
-    readonly property var categories: ["light", "heating", "thermostat", "sensor", "chargers", "evcharger",
-                                       "electricvehicle", "smartmeter", "energymeter",
-                                       "powersocket", "shutter", "media", "button", "weather", "gateway"]
+    // The kinds a thing is grouped under, in the page's own order; the
+    // things of no kind come last. A tile counts, its page lists and the
+    // list's section groups the things of one kind: one rule, the class's
+    // base interface.
+    readonly property var categories: ["light", "heating", "thermostat", "sensor", "chargers", "electricvehicle",
+                                       "smartmeter", "powersocket", "shutter", "blind", "awning", "garagedoor",
+                                       "media", "button", "weather", "irrigation", "ventilation", "cleaningrobot",
+                                       "notifications", "inputtrigger", "outputtrigger", "barcodescanner",
+                                       "fingerprintreader", "account", "gateway"]
 
     // The tiles are those of the things that the search leaves.
     ThingsProxy {
@@ -50,6 +54,7 @@ FocusScope {
         objectName: "interfacesModel"
         engine: page.engine
         things: allThings
+        baseInterfaces: true
         shownInterfaces: page.categories
         showUncategorized: true
     }
@@ -86,11 +91,8 @@ FocusScope {
     function openCategory(name) {
         page.stack.push(pageComponent("InterfacePage.qml"),
                         {"interfaceName": name, "engine": page.engine, "stack": page.stack,
-                         "shownInterfaces": categoryShown(name), "hiddenInterfaces": categoryHidden(name),
                          "nameFilter": searchField.text})
     }
-    function categoryShown(name) { return name === "uncategorized" ? [] : [name] }
-    function categoryHidden(name) { return name === "uncategorized" ? page.categories : [] }
 
     readonly property bool filtered: searchField.text.trim().length > 0 || batteryFilter.checked
                                      || disconnectedFilter.checked || setupFailedFilter.checked || updatesFilter.checked
@@ -203,8 +205,7 @@ FocusScope {
                     ThingsProxy {
                         id: categoryThings
                         engine: page.engine
-                        shownInterfaces: page.categoryShown(tile.model.name)
-                        hiddenInterfaces: page.categoryHidden(tile.model.name)
+                        baseInterface: tile.model.name
                         nameFilter: searchField.text
                     }
                     contentItem: ColumnLayout {

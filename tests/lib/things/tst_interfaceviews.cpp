@@ -103,25 +103,39 @@ private slots:
         QTest::addColumn<QStringList>("classes");
         QTest::addColumn<QStringList>("shownInterfaces");
         QTest::addColumn<bool>("showUncategorized");
+        QTest::addColumn<bool>("baseInterfaces");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("no things") << "8.4" << QStringList() << QStringList() << true << QStringList();
+        QTest::newRow("no things") << "8.4" << QStringList() << QStringList() << true << false << QStringList();
         // The two desk lamps, the porch light and the living room light.
         QTest::newRow("things of one class") << "8.4" << QStringList{"sampleDimmableLight"} << QStringList()
-                                             << false << QStringList{"dimmablelight", "light", "connectable"};
+                                             << false << false << QStringList{"dimmablelight", "light", "connectable"};
         QTest::newRow("chargers below 10.0")
                 << "8.4" << QStringList{"sampleWallbox", "sampleAcCharger"} << QStringList{"chargers", "evcharger"}
-                << false << QStringList{"evcharger"};
+                << false << false << QStringList{"evcharger"};
         QTest::newRow("chargers from 10.0")
                 << "10.0" << QStringList{"sampleWallbox", "sampleAcCharger"} << QStringList{"chargers", "evcharger"}
-                << false << QStringList{"chargers"};
-        // Bathroom thermostat, Grid meter, Living room light, by name.
+                << false << false << QStringList{"chargers"};
+        // The thermostat, the light and the grid meter, in the server's order.
         QTest::newRow("uncategorized once")
                 << "8.4" << QStringList{"sampleThermostat", "sampleEnergyMeter", "sampleDimmableLight"}
-                << QStringList{"light"} << true << QStringList{"uncategorized", "light"};
+                << QStringList{"light"} << true << false << QStringList{"uncategorized", "light"};
         QTest::newRow("uncategorized not asked for")
                 << "8.4" << QStringList{"sampleThermostat", "sampleEnergyMeter"} << QStringList{"light"} << false
-                << QStringList();
+                << false << QStringList();
+        // The thermostat is also a temperature sensor, the light also
+        // connectable: each names only the kind a list groups it under.
+        QTest::newRow("base kinds") << "8.4" << QStringList{"sampleThermostat", "sampleEnergyMeter", "sampleDimmableLight"}
+                                    << QStringList() << true << true
+                                    << QStringList{"thermostat", "light", "uncategorized"};
+        QTest::newRow("base kinds not shown are uncategorized")
+                << "8.4" << QStringList{"sampleThermostat", "sampleEnergyMeter", "sampleDimmableLight"}
+                << QStringList{"light"} << true << true << QStringList{"uncategorized", "light"};
+        // Every charger is of the kind "chargers", whatever the server's
+        // catalogue calls the family.
+        QTest::newRow("base kind of chargers below 10.0")
+                << "8.4" << QStringList{"sampleWallbox", "sampleAcCharger"} << QStringList{"chargers"} << false << true
+                << QStringList{"chargers"};
     }
 
     void modelListsTheThingsInterfaces()
@@ -130,6 +144,7 @@ private slots:
         QFETCH(QStringList, classes);
         QFETCH(QStringList, shownInterfaces);
         QFETCH(bool, showUncategorized);
+        QFETCH(bool, baseInterfaces);
         QFETCH(QStringList, expected);
 
         fixture->server.setHelloValue("protocol version", protocolVersion);
@@ -137,6 +152,7 @@ private slots:
         auto views = makeViews(true);
         views->model->setShownInterfaces(shownInterfaces);
         views->model->setShowUncategorized(showUncategorized);
+        views->model->setBaseInterfaces(baseInterfaces);
         views->model->setEngine(fixture->engine);
         QVERIFY(fixture->connectAndFetch());
 

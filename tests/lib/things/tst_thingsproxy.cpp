@@ -167,6 +167,14 @@ private slots:
         for (const QString &name : QStringList{"Attic hub", "Hallway hub", "Old gateway"})
             notGateways.removeAll(name);
         QTest::newRow("hidden interfaces") << set("hiddenInterfaces", QStringList{"gateway"}) << notGateways;
+        // Of the kind that a list groups it under, not of every interface
+        // its class names: the thermostat is no sensor here.
+        QTest::newRow("a base kind") << set("baseInterface", "thermostat") << QStringList{"Bathroom thermostat"};
+        QTest::newRow("the base kind of the charger family")
+                << set("baseInterface", "chargers") << QStringList{"Driveway charger", "Garage wallbox"};
+        QTest::newRow("the things of no kind")
+                << set("baseInterface", "uncategorized")
+                << QStringList{"Attic smoke detector", "Garden light sensor", "Grid meter", "Hall smoke detector"};
         QTest::newRow("shown classes") << setClasses("shownThingClassIds", {"sampleHub", "sampleThermostat"})
                                        << QStringList{"Attic hub", "Bathroom thermostat", "Hallway hub"};
         QStringList notLights = allNames;
