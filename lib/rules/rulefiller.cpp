@@ -284,15 +284,23 @@ QString RuleFiller::slotQuestion() const
     if (m_step >= asked.size())
         return QString();
     const Slot &slot = asked.at(m_step);
-    return slotQuestion(slotTitle(), slot.part, slot.mode);
+    return slotQuestion(slot.interfaceName, slotTitle(), slot.part, slot.mode);
 }
 
-QString RuleFiller::slotQuestion(const QString &title, Part part, SlotMode mode)
+QString RuleFiller::slotQuestion(const QString &interfaceName, const QString &title, Part part, SlotMode mode)
 {
     const bool several = mode == SlotModeDevices;
+    static const QStringList buttons = {QStringLiteral("button"), QStringLiteral("longpressbutton"),
+                                        QStringLiteral("multibutton")};
     QString question;
     switch (part) {
     case PartEvent:
+        if (buttons.contains(interfaceName))
+            return several ? tr("Which buttons start the rule when pressed?")
+                           : tr("Which button starts the rule when pressed?");
+        if (interfaceName == QLatin1String("powerswitch"))
+            return several ? tr("Which switches start the rule when switched?")
+                           : tr("Which switch starts the rule when switched?");
         question = several ? tr("Which ones start the rule?") : tr("Which one starts the rule?");
         break;
     case PartState:

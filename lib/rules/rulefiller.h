@@ -116,7 +116,9 @@ public:
     // The interface of the slot being chosen, in words.
     QString slotTitle() const;
     QString slotQuestion() const;
-    static QString slotQuestion(const QString &title, Part part, SlotMode mode);
+    // A button starts a rule when pressed and a power switch when switched:
+    // their question says so; any other asks under the kind's title.
+    static QString slotQuestion(const QString &interfaceName, const QString &title, Part part, SlotMode mode);
 
     // Fill the slot being chosen and go to the next one. A thing that is
     // gone by then leaves the slot as "any of them".

@@ -29,8 +29,22 @@
 #include "types/statetypes.h"
 #include "types/thingclass.h"
 #include "types/timeeventitem.h"
+#include "types/types.h"
 
 #include <QLocale>
+
+namespace {
+
+// A part of a kind of thing names its parameters, a thing's part gives their
+// ids.
+const ParamType *paramTypeOf(const ParamTypes *paramTypes, const QUuid &paramTypeId, const QString &paramName)
+{
+    if (!paramTypes)
+        return nullptr;
+    return paramTypeId.isNull() ? paramTypes->findByName(paramName) : paramTypes->getParamType(paramTypeId);
+}
+
+} // namespace
 
 RulePartTexts::RulePartTexts(QObject *parent)
     : QObject(parent)
@@ -86,13 +100,18 @@ QString RulePartTexts::interfaceName(const QString &name) const
     return words.isEmpty() ? tr("Things of another kind") : words;
 }
 
-QString RulePartTexts::knownInterfaceName(const QString &name) const
+const Interface *RulePartTexts::catalogueEntry(const QString &name) const
 {
     // Before an engine is set the built-in catalogue names the kinds. It
     // lives as long as the program: the texts may be asked for up to the end.
     static Interfaces *const builtIn = new Interfaces();
     const Interfaces *catalogue = m_interfaces ? m_interfaces.data() : builtIn;
-    const Interface *found = catalogue->findByName(name);
+    return catalogue->findByName(name);
+}
+
+QString RulePartTexts::knownInterfaceName(const QString &name) const
+{
+    const Interface *found = catalogueEntry(name);
     if (found && !found->displayName().isEmpty())
         return found->displayName();
     // Kinds that the templates name but that the catalogue of an older
@@ -116,6 +135,23 @@ QString RulePartTexts::valueText(const QVariant &value) const
     return value.toString();
 }
 
+QString RulePartTexts::valueWithUnit(const QVariant &value, int unit) const
+{
+    const auto typedUnit = static_cast<Types::Unit>(unit);
+    const bool isNumber = value.typeId() != QMetaType::Bool && value.typeId() != QMetaType::QString
+            && value.canConvert<double>();
+    if (!isNumber || typedUnit == Types::UnitNone)
+        return valueText(value);
+    const QString unitText = Types::instance()->toUiUnit(typedUnit);
+    const QString number = valueText(Types::instance()->toUiValue(value, typedUnit));
+    return unitText.isEmpty() ? number : number + QLatin1Char(' ') + unitText;
+}
+
+QString RulePartTexts::paramValueText(const ParamType *paramType, const QVariant &value) const
+{
+    return paramType ? valueWithUnit(value, paramType->unit()) : valueText(value);
+}
+
 QString RulePartTexts::operatorText(int valueOperator) const
 {
     const QStringList signs = operatorSigns();
@@ -126,18 +162,24 @@ QString RulePartTexts::eventText(EventDescriptor *descriptor) const
 {
     if (!descriptor)
         return QString();
-    if (!descriptor->interfaceName().isEmpty())
-        return tr("Any %1: %2").arg(interfaceName(descriptor->interfaceName()), descriptor->interfaceEvent());
-    const Thing *thing = thingOf(descriptor->thingId());
-    const EventType *type = thing && thing->thingClass()
-            ? thing->thingClass()->eventTypes()->getEventType(descriptor->eventTypeId()) : nullptr;
-    QString text = tr("%1: %2").arg(thingName(descriptor->thingId()), type ? type->displayName() : tr("unknown event"));
+    const EventType *type = nullptr;
+    QString text;
+    if (!descriptor->interfaceName().isEmpty()) {
+        const Interface *entry = catalogueEntry(descriptor->interfaceName());
+        type = entry ? entry->eventTypes()->findByName(descriptor->interfaceEvent()) : nullptr;
+        text = tr("Any %1: %2").arg(interfaceName(descriptor->interfaceName()),
+                                    type ? type->displayName() : tr("unknown event"));
+    } else {
+        const Thing *thing = thingOf(descriptor->thingId());
+        type = thing && thing->thingClass() ? thing->thingClass()->eventTypes()->getEventType(descriptor->eventTypeId())
+                                            : nullptr;
+        text = tr("%1: %2").arg(thingName(descriptor->thingId()), type ? type->displayName() : tr("unknown event"));
+    }
     for (const ParamDescriptor *p : descriptor->paramDescriptors()->items()) {
-        const ParamType *paramType = type && type->paramTypes() ? type->paramTypes()->getParamType(p->paramTypeId())
-                                                                : nullptr;
+        const ParamType *paramType = type ? paramTypeOf(type->paramTypes(), p->paramTypeId(), p->paramName()) : nullptr;
         // "%3" is a sign such as "=" or "≥" between the parameter and its value.
-        text = tr("%1, %2 %3 %4").arg(text, paramType ? paramType->displayName() : p->paramName(),
-                                       operatorText(p->operatorType()), valueText(p->value()));
+        text = tr("%1, %2 %3 %4").arg(text, paramType ? paramType->displayName() : tr("a value"),
+                                       operatorText(p->operatorType()), paramValueText(paramType, p->value()));
     }
     return text;
 }
@@ -147,14 +189,21 @@ QString RulePartTexts::stateText(StateDescriptor *descriptor) const
     if (!descriptor)
         return QString();
     QString left;
+    const StateType *type = nullptr;
     if (!descriptor->interfaceName().isEmpty()) {
-        left = tr("Any %1: %2").arg(interfaceName(descriptor->interfaceName()), descriptor->interfaceState());
+        const Interface *entry = catalogueEntry(descriptor->interfaceName());
+        type = entry ? entry->stateTypes()->findByName(descriptor->interfaceState()) : nullptr;
+        left = tr("Any %1: %2").arg(interfaceName(descriptor->interfaceName()),
+                                    type ? type->displayName() : tr("unknown state"));
     } else {
+        const Thing *thing = thingOf(descriptor->thingId());
+        type = thing && thing->thingClass() ? thing->thingClass()->stateTypes()->getStateType(descriptor->stateTypeId())
+                                            : nullptr;
         left = thingStateName(descriptor->thingId(), descriptor->stateTypeId());
     }
     // Without a value the right side is another thing's state.
     const QString right = !descriptor->value().isNull() || descriptor->valueThingId().isNull()
-            ? valueText(descriptor->value())
+            ? (type ? valueWithUnit(descriptor->value(), type->unit()) : valueText(descriptor->value()))
             : thingStateName(descriptor->valueThingId(), descriptor->valueStateTypeId());
     // "%2" is a sign such as "=" or "≥" between a state and its value.
     return tr("%1 %2 %3").arg(left, operatorText(descriptor->valueOperator()), right);
@@ -202,7 +251,10 @@ QString RulePartTexts::actionText(RuleAction *action) const
     const ActionType *type = nullptr;
     QString text;
     if (!action->interfaceName().isEmpty()) {
-        text = tr("Every %1: %2").arg(interfaceName(action->interfaceName()), action->interfaceAction());
+        const Interface *entry = catalogueEntry(action->interfaceName());
+        type = entry ? entry->actionTypes()->findByName(action->interfaceAction()) : nullptr;
+        text = tr("Every %1: %2").arg(interfaceName(action->interfaceName()),
+                                      type ? type->displayName() : tr("unknown action"));
     } else {
         const Thing *thing = thingOf(action->thingId());
         type = thing && thing->thingClass() ? thing->thingClass()->actionTypes()->getActionType(action->actionTypeId())
@@ -210,11 +262,10 @@ QString RulePartTexts::actionText(RuleAction *action) const
         text = tr("%1: %2").arg(thingName(action->thingId()), type ? type->displayName() : tr("unknown action"));
     }
     for (const RuleActionParam *p : action->ruleActionParams()->items()) {
-        const ParamType *paramType = type && type->paramTypes() ? type->paramTypes()->getParamType(p->paramTypeId())
-                                                                : nullptr;
+        const ParamType *paramType = type ? paramTypeOf(type->paramTypes(), p->paramTypeId(), p->paramName()) : nullptr;
         QString value;
         if (p->isValueBased()) {
-            value = valueText(p->value());
+            value = paramValueText(paramType, p->value());
         } else if (p->isEventParamBased()) {
             const QString name = eventParamName(QUuid(p->eventTypeId()), QUuid(p->eventParamTypeId()));
             value = name.isEmpty() ? tr("from the event") : tr("from the event's %1").arg(name);
@@ -222,7 +273,7 @@ QString RulePartTexts::actionText(RuleAction *action) const
             value = tr("from %1").arg(thingStateName(QUuid(p->stateThingId()), QUuid(p->stateTypeId())));
         }
         // "%3" says where the value comes from or is the value itself.
-        text = tr("%1, %2 %3").arg(text, paramType ? paramType->displayName() : p->paramName(), value);
+        text = tr("%1, %2 %3").arg(text, paramType ? paramType->displayName() : tr("a value"), value);
     }
     return text;
 }

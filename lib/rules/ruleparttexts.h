@@ -11,7 +11,9 @@
 
 class CalendarItem;
 class EventDescriptor;
+class Interface;
 class Interfaces;
+class ParamType;
 class RepeatingOption;
 class Rule;
 class RuleAction;
@@ -84,6 +86,12 @@ private:
     // The catalogue's words for an interface, or the few the templates need;
     // empty when there are none.
     QString knownInterfaceName(const QString &name) const;
+    // The catalogue's entry of that name: the server's once an engine is
+    // set, else the built-in one; null when neither has it.
+    const Interface *catalogueEntry(const QString &name) const;
+    // A value with the unit of its type (a state's or a parameter's).
+    QString valueWithUnit(const QVariant &value, int unit) const;
+    QString paramValueText(const ParamType *paramType, const QVariant &value) const;
     Thing *thingOf(const QUuid &thingId) const;
     QString thingName(const QUuid &thingId) const;
     QString interfaceName(const QString &name) const;

@@ -53,48 +53,90 @@ QString ValueFormatter::format(const QString &type, int unit, const QVariant &va
     return unitText.isEmpty() ? text : text + QLatin1Char(' ') + unitText;
 }
 
+QString ValueFormatter::shippedWords(const QString &stateName, const QString &value)
+{
+    // A device's update status reads as what it means for the user.
+    if (stateName == QLatin1String("updateStatus")) {
+        if (value == QLatin1String("idle"))
+            return tr("Up to date");
+        if (value == QLatin1String("available"))
+            return tr("Update available");
+        if (value == QLatin1String("updating"))
+            return tr("Updating");
+    }
+    static const struct { const char *value; const char *words; } known[] = {
+        {"idle", QT_TR_NOOP("Idle")},           {"available", QT_TR_NOOP("Available")},
+        {"charging", QT_TR_NOOP("Charging")},   {"discharging", QT_TR_NOOP("Discharging")},
+        {"auto", QT_TR_NOOP("Automatic")},      {"manual", QT_TR_NOOP("Manual")},
+        {"open", QT_TR_NOOP("Open")},           {"closed", QT_TR_NOOP("Closed")},
+        {"playing", QT_TR_NOOP("Playing")},     {"paused", QT_TR_NOOP("Paused")},
+        {"stopped", QT_TR_NOOP("Stopped")},
+    };
+    for (const auto &entry : known) {
+        if (value == QLatin1String(entry.value))
+            return tr(entry.words);
+    }
+    return QString();
+}
+
 QString ValueFormatter::stateText(StateType *stateType, const QVariant &value) const
 {
     if (!stateType)
         return QStringLiteral("—");
     // Listed values read as the words the type gives them, where it gives
-    // some for that value.
+    // some for that value: the reader puts the value's own text where the
+    // server gave none, which are no words.
     if (value.isValid() && !value.isNull() && !stateType->possibleValuesDisplayNames().isEmpty()) {
         const QString words = stateType->localizedValue(value);
-        if (!words.isEmpty())
+        if (!words.isEmpty() && words != value.toString())
             return words;
     }
-    // A listed value without words is a word of the server's ("idle"): it
-    // starts with a capital like every other value shown.
+    // A listed value without words is a word of the server's ("idle"): ours
+    // where we have some, else it starts with a capital like every other
+    // value shown.
     if (value.typeId() == QMetaType::QString && stateType->possibleValues().contains(value)) {
+        const QString words = shippedWords(stateType->name(), value.toString());
+        if (!words.isEmpty())
+            return words;
         QString text = value.toString();
         if (!text.isEmpty())
             text[0] = text.at(0).toUpper();
         return text;
     }
-    // Servers give a thing's uptime in seconds without naming the unit.
-    if (stateType->name() == QLatin1String("uptime") && stateType->unit() == Types::UnitNone
-            && value.canConvert<qlonglong>()) {
+    // Servers give a thing's uptime in seconds without naming the unit (no
+    // unit key reads as no known unit).
+    const bool noUnit = stateType->unit() == Types::UnitNone || int(stateType->unit()) < 0;
+    const bool seconds = stateType->unit() == Types::UnitSeconds
+            || (stateType->name() == QLatin1String("uptime") && noUnit);
+    if (seconds && value.canConvert<qlonglong>()) {
         bool isNumber = false;
-        const qlonglong seconds = value.toLongLong(&isNumber);
-        if (isNumber && seconds >= 0)
-            return durationText(seconds);
+        const qlonglong count = value.toLongLong(&isNumber);
+        if (isNumber && count >= 0)
+            return durationText(count);
     }
     return format(stateType->type(), stateType->unit(), value, stateType->name());
 }
 
 QString ValueFormatter::durationText(qlonglong seconds)
 {
-    const qlonglong days = seconds / 86400;
-    const qlonglong hours = seconds % 86400 / 3600;
-    const qlonglong minutes = seconds % 3600 / 60;
-    if (days > 0)
-        return hours > 0 ? tr("%1 d %2 h").arg(days).arg(hours) : tr("%1 d").arg(days);
-    if (hours > 0)
-        return minutes > 0 ? tr("%1 h %2 min").arg(hours).arg(minutes) : tr("%1 h").arg(hours);
+    const int days = int(seconds / 86400);
+    const int hours = int(seconds % 86400 / 3600);
+    const int minutes = int(seconds % 3600 / 60);
+    // The two largest units, the smaller left out when it is nought.
+    const auto both = [](const QString &larger, const QString &smaller) {
+        return tr("%1 %2", "a span of time in two units").arg(larger, smaller);
+    };
+    if (days > 0) {
+        const QString dayText = tr("%n day(s)", nullptr, days);
+        return hours > 0 ? both(dayText, tr("%n hour(s)", nullptr, hours)) : dayText;
+    }
+    if (hours > 0) {
+        const QString hourText = tr("%n hour(s)", nullptr, hours);
+        return minutes > 0 ? both(hourText, tr("%n minute(s)", nullptr, minutes)) : hourText;
+    }
     if (minutes > 0)
-        return tr("%1 min").arg(minutes);
-    return tr("%1 s").arg(seconds);
+        return tr("%n minute(s)", nullptr, minutes);
+    return tr("%n second(s)", nullptr, int(seconds));
 }
 
 QList<QObject *> ValueFormatter::summaryStateTypes(Thing *thing) const
@@ -166,6 +208,11 @@ QString ValueFormatter::groupName(const QString &baseInterface) const
         {"blind", QT_TR_NOOP("Covers")}, {"awning", QT_TR_NOOP("Covers")},
         {"garagedoor", QT_TR_NOOP("Covers")}, {"button", QT_TR_NOOP("Buttons")},
         {"media", QT_TR_NOOP("Media")}, {"gateway", QT_TR_NOOP("Gateways")},
+        {"irrigation", QT_TR_NOOP("Irrigation")}, {"ventilation", QT_TR_NOOP("Ventilation")},
+        {"notifications", QT_TR_NOOP("Notifications")}, {"cleaningrobot", QT_TR_NOOP("Cleaning robots")},
+        {"account", QT_TR_NOOP("Accounts")}, {"inputtrigger", QT_TR_NOOP("Triggers")},
+        {"outputtrigger", QT_TR_NOOP("Triggers")}, {"barcodescanner", QT_TR_NOOP("Scanners")},
+        {"fingerprintreader", QT_TR_NOOP("Fingerprint readers")},
         {"uncategorized", QT_TR_NOOP("Other")}, {"", QT_TR_NOOP("Other")},
     };
     for (const auto &group : groups) {
@@ -215,8 +262,15 @@ QStringList ValueFormatter::listedNames(const QVariant &valueType) const
     QStringList result;
     const QVariantList values = valueTypeProperty(valueType, "allowedValues").toList();
     const QStringList names = valueTypeProperty(valueType, "possibleValuesDisplayNames").toStringList();
-    for (qsizetype i = 0; i < values.size(); ++i)
-        result.append(i < names.size() && !names.at(i).isEmpty() ? names.at(i) : values.at(i).toString());
+    const QString name = valueTypeProperty(valueType, "name").toString();
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (i < names.size() && !names.at(i).isEmpty() && names.at(i) != values.at(i).toString()) {
+            result.append(names.at(i));
+            continue;
+        }
+        const QString words = shippedWords(name, values.at(i).toString());
+        result.append(words.isEmpty() ? values.at(i).toString() : words);
+    }
     return result;
 }
 

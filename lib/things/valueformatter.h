@@ -27,10 +27,15 @@ public:
     // switch something, else "Yes"/"No"; "—" while the value is unknown.
     Q_INVOKABLE QString format(const QString &type, int unit, const QVariant &value,
                                const QString &name = QString()) const;
-    // As format(), but a listed value reads as the words the type gives it.
+    // As format(), but a listed value reads as the words the type gives it,
+    // else as ours, and a count of seconds as a span of time.
     Q_INVOKABLE QString stateText(StateType *stateType, const QVariant &value) const;
-    // A span of time in its two largest units: "1 d 2 h", "5 min", "42 s".
+    // A span of time in its two largest units: "1 day 2 hours", "5 minutes".
     static QString durationText(qlonglong seconds);
+    // Our words for a listed value that servers send without any ("idle",
+    // "available"), for a state of that name; empty for a value we have no
+    // words for.
+    static QString shippedWords(const QString &stateName, const QString &value);
     // The state types a list row shows for a thing: the ones that say most
     // about it, at most three.
     Q_INVOKABLE QList<QObject *> summaryStateTypes(Thing *thing) const;

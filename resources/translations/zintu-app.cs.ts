@@ -4657,14 +4657,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Nemá server aktuální zálohu? Zrušte akci a nejprve ji vytvořte pomocí „Vytvořit zálohu“ na stránce aktualizací.</translation>
     </message>
     <message>
-        <source>%1 “%2”?</source>
-        <translation>%1 „%2“?</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>The installation could not be sent: the server is not connected.</source>
         <translation>Instalaci nelze odeslat: server není připojen.</translation>
     </message>
@@ -4711,6 +4703,26 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Changes</source>
         <translation>Změny</translation>
+    </message>
+    <message>
+        <source>Update “%2” on %3 to version %1?</source>
+        <translation>Aktualizovat „%2“ na %3 na verzi %1?</translation>
+    </message>
+    <message>
+        <source>Install “%1”?</source>
+        <translation>Nainstalovat „%1“?</translation>
+    </message>
+    <message>
+        <source>Update “%1”?</source>
+        <translation>Aktualizovat „%1“?</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Instalace %1</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Aktualizace %1</translation>
     </message>
 </context>
 <context>
@@ -5582,16 +5594,16 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Provést</translation>
     </message>
     <message>
-        <source>Afterwards do</source>
-        <translation>Poté provést</translation>
-    </message>
-    <message>
         <source>Time spans</source>
         <translation>Časová rozmezí</translation>
     </message>
     <message>
         <source>Points in time</source>
         <translation>Časové okamžiky</translation>
+    </message>
+    <message>
+        <source>When the condition no longer holds, do</source>
+        <translation>Když podmínka přestane platit, proveď</translation>
     </message>
 </context>
 <context>
@@ -5639,6 +5651,22 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>A thing</source>
         <translation>Zařízení</translation>
+    </message>
+    <message>
+        <source>Which buttons start the rule when pressed?</source>
+        <translation>Která tlačítka po stisknutí spustí pravidlo?</translation>
+    </message>
+    <message>
+        <source>Which button starts the rule when pressed?</source>
+        <translation>Které tlačítko po stisknutí spustí pravidlo?</translation>
+    </message>
+    <message>
+        <source>Which switches start the rule when switched?</source>
+        <translation>Které vypínače po přepnutí spustí pravidlo?</translation>
+    </message>
+    <message>
+        <source>Which switch starts the rule when switched?</source>
+        <translation>Který vypínač po přepnutí spustí pravidlo?</translation>
     </message>
 </context>
 <context>
@@ -5980,6 +6008,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
             <numerusform>Od %1 po dobu %n minut, %2</numerusform>
             <numerusform>Od %1 po dobu %n minut, %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>hodnota</translation>
     </message>
 </context>
 <context>
@@ -8167,30 +8199,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>min</translation>
     </message>
     <message>
-        <source>%1 d %2 h</source>
-        <translation>%1 d %2 h</translation>
-    </message>
-    <message>
-        <source>%1 d</source>
-        <translation>%1 d</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation>%1 h %2 min</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 h</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>Chargers</source>
         <translation>Nabíječky</translation>
     </message>
@@ -8281,6 +8289,131 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The action failed (error %1).</source>
         <translation>Akce selhala (chyba %1).</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Aktuální</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>K dispozici je aktualizace</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Aktualizuje se</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Nečinná</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>K dispozici</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Nabíjí se</translation>
+    </message>
+    <message>
+        <source>Discharging</source>
+        <translation>Vybíjí se</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaticky</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Ručně</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otevřeno</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Zavřeno</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Přehrává se</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pozastaveno</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Zastaveno</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span of time in two units</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n den</numerusform>
+            <numerusform>%n dny</numerusform>
+            <numerusform>%n dní</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hodina</numerusform>
+            <numerusform>%n hodiny</numerusform>
+            <numerusform>%n hodin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Irrigation</source>
+        <translation>Zavlažování</translation>
+    </message>
+    <message>
+        <source>Ventilation</source>
+        <translation>Větrání</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Oznámení</translation>
+    </message>
+    <message>
+        <source>Cleaning robots</source>
+        <translation>Úklidoví roboti</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Účty</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Spouštěče</translation>
+    </message>
+    <message>
+        <source>Scanners</source>
+        <translation>Čtečky kódů</translation>
+    </message>
+    <message>
+        <source>Fingerprint readers</source>
+        <translation>Čtečky otisků prstů</translation>
     </message>
 </context>
 <context>

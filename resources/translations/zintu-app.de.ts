@@ -4648,14 +4648,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Hat der Server kein aktuelles Backup? Brechen Sie ab und erstellen Sie zuerst eines mit „Backup erstellen“ auf der Update-Seite.</translation>
     </message>
     <message>
-        <source>%1 “%2”?</source>
-        <translation>%1 „%2“?</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>The installation could not be sent: the server is not connected.</source>
         <translation>Die Installation konnte nicht gesendet werden: Der Server ist nicht verbunden.</translation>
     </message>
@@ -4702,6 +4694,26 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Changes</source>
         <translation>Änderungen</translation>
+    </message>
+    <message>
+        <source>Update “%2” on %3 to version %1?</source>
+        <translation>„%2“ auf %3 auf Version %1 aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Install “%1”?</source>
+        <translation>„%1“ installieren?</translation>
+    </message>
+    <message>
+        <source>Update “%1”?</source>
+        <translation>„%1“ aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>%1 installieren</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>%1 aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -5569,16 +5581,16 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Dann</translation>
     </message>
     <message>
-        <source>Afterwards do</source>
-        <translation>Danach</translation>
-    </message>
-    <message>
         <source>Time spans</source>
         <translation>Zeitspannen</translation>
     </message>
     <message>
         <source>Points in time</source>
         <translation>Zeitpunkte</translation>
+    </message>
+    <message>
+        <source>When the condition no longer holds, do</source>
+        <translation>Wenn die Bedingung nicht mehr erfüllt ist</translation>
     </message>
 </context>
 <context>
@@ -5626,6 +5638,22 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>A thing</source>
         <translation>Ein Gerät</translation>
+    </message>
+    <message>
+        <source>Which buttons start the rule when pressed?</source>
+        <translation>Welche Taster starten die Regel, wenn sie gedrückt werden?</translation>
+    </message>
+    <message>
+        <source>Which button starts the rule when pressed?</source>
+        <translation>Welcher Taster startet die Regel, wenn er gedrückt wird?</translation>
+    </message>
+    <message>
+        <source>Which switches start the rule when switched?</source>
+        <translation>Welche Schalter starten die Regel, wenn sie geschaltet werden?</translation>
+    </message>
+    <message>
+        <source>Which switch starts the rule when switched?</source>
+        <translation>Welcher Schalter startet die Regel, wenn er geschaltet wird?</translation>
     </message>
 </context>
 <context>
@@ -5966,6 +5994,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
             <numerusform>Ab %1 für %n Minute, %2</numerusform>
             <numerusform>Ab %1 für %n Minuten, %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>ein Wert</translation>
     </message>
 </context>
 <context>
@@ -8147,30 +8179,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>min</translation>
     </message>
     <message>
-        <source>%1 d %2 h</source>
-        <translation>%1 d %2 h</translation>
-    </message>
-    <message>
-        <source>%1 d</source>
-        <translation>%1 d</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation>%1 h %2 min</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 h</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>Chargers</source>
         <translation>Wallboxen</translation>
     </message>
@@ -8261,6 +8269,127 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The action failed (error %1).</source>
         <translation>Die Aktion ist fehlgeschlagen (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Update verfügbar</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Wird aktualisiert</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Lädt</translation>
+    </message>
+    <message>
+        <source>Discharging</source>
+        <translation>Entlädt</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Geöffnet</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Spielt</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span of time in two units</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Irrigation</source>
+        <translation>Bewässerung</translation>
+    </message>
+    <message>
+        <source>Ventilation</source>
+        <translation>Lüftung</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Benachrichtigungen</translation>
+    </message>
+    <message>
+        <source>Cleaning robots</source>
+        <translation>Reinigungsroboter</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Konten</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Auslöser</translation>
+    </message>
+    <message>
+        <source>Scanners</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Fingerprint readers</source>
+        <translation>Fingerabdruckleser</translation>
     </message>
 </context>
 <context>

@@ -4648,14 +4648,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Il server non ha un backup recente? Annulla e creane prima uno con “Crea un backup” nella pagina degli aggiornamenti.</translation>
     </message>
     <message>
-        <source>%1 “%2”?</source>
-        <translation>%1 “%2”?</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>The installation could not be sent: the server is not connected.</source>
         <translation>Impossibile inviare l&apos;installazione: il server non è connesso.</translation>
     </message>
@@ -4702,6 +4694,26 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Changes</source>
         <translation>Modifiche</translation>
+    </message>
+    <message>
+        <source>Update “%2” on %3 to version %1?</source>
+        <translation>Aggiornare “%2” su %3 alla versione %1?</translation>
+    </message>
+    <message>
+        <source>Install “%1”?</source>
+        <translation>Installare “%1”?</translation>
+    </message>
+    <message>
+        <source>Update “%1”?</source>
+        <translation>Aggiornare “%1”?</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Installa %1</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Aggiorna %1</translation>
     </message>
 </context>
 <context>
@@ -5569,16 +5581,16 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Esegui</translation>
     </message>
     <message>
-        <source>Afterwards do</source>
-        <translation>Poi esegui</translation>
-    </message>
-    <message>
         <source>Time spans</source>
         <translation>Fasce orarie</translation>
     </message>
     <message>
         <source>Points in time</source>
         <translation>Orari</translation>
+    </message>
+    <message>
+        <source>When the condition no longer holds, do</source>
+        <translation>Quando la condizione non vale più, esegui</translation>
     </message>
 </context>
 <context>
@@ -5626,6 +5638,22 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>A thing</source>
         <translation>Un dispositivo</translation>
+    </message>
+    <message>
+        <source>Which buttons start the rule when pressed?</source>
+        <translation>Quali pulsanti avviano la regola quando vengono premuti?</translation>
+    </message>
+    <message>
+        <source>Which button starts the rule when pressed?</source>
+        <translation>Quale pulsante avvia la regola quando viene premuto?</translation>
+    </message>
+    <message>
+        <source>Which switches start the rule when switched?</source>
+        <translation>Quali interruttori avviano la regola quando vengono azionati?</translation>
+    </message>
+    <message>
+        <source>Which switch starts the rule when switched?</source>
+        <translation>Quale interruttore avvia la regola quando viene azionato?</translation>
     </message>
 </context>
 <context>
@@ -5966,6 +5994,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
             <numerusform>Dalle %1 per %n minuto, %2</numerusform>
             <numerusform>Dalle %1 per %n minuti, %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>un valore</translation>
     </message>
 </context>
 <context>
@@ -8147,30 +8179,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>min</translation>
     </message>
     <message>
-        <source>%1 d %2 h</source>
-        <translation>%1 g %2 h</translation>
-    </message>
-    <message>
-        <source>%1 d</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation>%1 h %2 min</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 h</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>Chargers</source>
         <translation>Wallbox</translation>
     </message>
@@ -8261,6 +8269,127 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The action failed (error %1).</source>
         <translation>Azione non riuscita (errore %1).</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Aggiornato</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Aggiornamento disponibile</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Aggiornamento in corso</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inattivo</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponibile</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>In ricarica</translation>
+    </message>
+    <message>
+        <source>Discharging</source>
+        <translation>In scarica</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuale</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Aperto</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Chiuso</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>In riproduzione</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Fermato</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span of time in two units</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Irrigation</source>
+        <translation>Irrigazione</translation>
+    </message>
+    <message>
+        <source>Ventilation</source>
+        <translation>Ventilazione</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifiche</translation>
+    </message>
+    <message>
+        <source>Cleaning robots</source>
+        <translation>Robot per le pulizie</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Attivatori</translation>
+    </message>
+    <message>
+        <source>Scanners</source>
+        <translation>Scanner</translation>
+    </message>
+    <message>
+        <source>Fingerprint readers</source>
+        <translation>Lettori di impronte digitali</translation>
     </message>
 </context>
 <context>

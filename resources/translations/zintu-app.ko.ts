@@ -4639,14 +4639,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>서버에 최근 백업이 없나요? 취소한 후 먼저 업데이트 페이지의 “백업 만들기”로 백업을 만드세요.</translation>
     </message>
     <message>
-        <source>%1 “%2”?</source>
-        <translation>“%2” %1?</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>The installation could not be sent: the server is not connected.</source>
         <translation>설치 요청을 보내지 못했습니다: 서버가 연결되어 있지 않습니다.</translation>
     </message>
@@ -4693,6 +4685,26 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Changes</source>
         <translation>변경 사항</translation>
+    </message>
+    <message>
+        <source>Update “%2” on %3 to version %1?</source>
+        <translation>%3의 “%2”을(를) 버전 %1(으)로 업데이트할까요?</translation>
+    </message>
+    <message>
+        <source>Install “%1”?</source>
+        <translation>“%1”을(를) 설치할까요?</translation>
+    </message>
+    <message>
+        <source>Update “%1”?</source>
+        <translation>“%1”을(를) 업데이트할까요?</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>%1 설치</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>%1 업데이트</translation>
     </message>
 </context>
 <context>
@@ -5556,16 +5568,16 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>실행</translation>
     </message>
     <message>
-        <source>Afterwards do</source>
-        <translation>종료 후 실행</translation>
-    </message>
-    <message>
         <source>Time spans</source>
         <translation>시간 범위</translation>
     </message>
     <message>
         <source>Points in time</source>
         <translation>특정 시각</translation>
+    </message>
+    <message>
+        <source>When the condition no longer holds, do</source>
+        <translation>조건이 더 이상 충족되지 않으면 실행</translation>
     </message>
 </context>
 <context>
@@ -5613,6 +5625,22 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>A thing</source>
         <translation>기기</translation>
+    </message>
+    <message>
+        <source>Which buttons start the rule when pressed?</source>
+        <translation>어떤 버튼들을 누르면 규칙이 시작되나요?</translation>
+    </message>
+    <message>
+        <source>Which button starts the rule when pressed?</source>
+        <translation>어떤 버튼을 누르면 규칙이 시작되나요?</translation>
+    </message>
+    <message>
+        <source>Which switches start the rule when switched?</source>
+        <translation>어떤 스위치들을 전환하면 규칙이 시작되나요?</translation>
+    </message>
+    <message>
+        <source>Which switch starts the rule when switched?</source>
+        <translation>어떤 스위치를 전환하면 규칙이 시작되나요?</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +5980,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>
             <numerusform>%1부터 %n분 동안, %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>값</translation>
     </message>
 </context>
 <context>
@@ -8127,30 +8159,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>분</translation>
     </message>
     <message>
-        <source>%1 d %2 h</source>
-        <translation>%1일 %2시간</translation>
-    </message>
-    <message>
-        <source>%1 d</source>
-        <translation>%1일</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation>%1시간 %2분</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1시간</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1분</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1초</translation>
-    </message>
-    <message>
         <source>Chargers</source>
         <translation>충전기</translation>
     </message>
@@ -8241,6 +8249,123 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The action failed (error %1).</source>
         <translation>동작에 실패했습니다(오류 %1).</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>최신 상태</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>업데이트 있음</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>업데이트 중</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>사용 가능</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>충전 중</translation>
+    </message>
+    <message>
+        <source>Discharging</source>
+        <translation>방전 중</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>수동</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열림</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>닫힘</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>재생 중</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>일시 정지됨</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>정지됨</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span of time in two units</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n일</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n시간</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n초</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Irrigation</source>
+        <translation>관개</translation>
+    </message>
+    <message>
+        <source>Ventilation</source>
+        <translation>환기</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Cleaning robots</source>
+        <translation>청소 로봇</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>계정</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>트리거</translation>
+    </message>
+    <message>
+        <source>Scanners</source>
+        <translation>스캐너</translation>
+    </message>
+    <message>
+        <source>Fingerprint readers</source>
+        <translation>지문 인식기</translation>
     </message>
 </context>
 <context>

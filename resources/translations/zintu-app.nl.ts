@@ -4648,14 +4648,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Heeft de server geen recente back-up? Annuleer en maak er eerst een met “Back-up maken” op de pagina Updates.</translation>
     </message>
     <message>
-        <source>%1 “%2”?</source>
-        <translation>%1: “%2”?</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>The installation could not be sent: the server is not connected.</source>
         <translation>De installatie kon niet worden verzonden: de server is niet verbonden.</translation>
     </message>
@@ -4702,6 +4694,26 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Changes</source>
         <translation>Wijzigingen</translation>
+    </message>
+    <message>
+        <source>Update “%2” on %3 to version %1?</source>
+        <translation>“%2” op %3 bijwerken naar versie %1?</translation>
+    </message>
+    <message>
+        <source>Install “%1”?</source>
+        <translation>“%1” installeren?</translation>
+    </message>
+    <message>
+        <source>Update “%1”?</source>
+        <translation>“%1” bijwerken?</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>%1 installeren</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>%1 bijwerken</translation>
     </message>
 </context>
 <context>
@@ -5569,16 +5581,16 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Doen</translation>
     </message>
     <message>
-        <source>Afterwards do</source>
-        <translation>Daarna doen</translation>
-    </message>
-    <message>
         <source>Time spans</source>
         <translation>Tijdvakken</translation>
     </message>
     <message>
         <source>Points in time</source>
         <translation>Tijdstippen</translation>
+    </message>
+    <message>
+        <source>When the condition no longer holds, do</source>
+        <translation>Als de voorwaarde niet meer geldt, doe</translation>
     </message>
 </context>
 <context>
@@ -5626,6 +5638,22 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>A thing</source>
         <translation>Een apparaat</translation>
+    </message>
+    <message>
+        <source>Which buttons start the rule when pressed?</source>
+        <translation>Welke knoppen starten de regel als ze worden ingedrukt?</translation>
+    </message>
+    <message>
+        <source>Which button starts the rule when pressed?</source>
+        <translation>Welke knop start de regel als die wordt ingedrukt?</translation>
+    </message>
+    <message>
+        <source>Which switches start the rule when switched?</source>
+        <translation>Welke schakelaars starten de regel als ze worden omgezet?</translation>
+    </message>
+    <message>
+        <source>Which switch starts the rule when switched?</source>
+        <translation>Welke schakelaar start de regel als die wordt omgezet?</translation>
     </message>
 </context>
 <context>
@@ -5966,6 +5994,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
             <numerusform>Vanaf %1 gedurende %n minuut, %2</numerusform>
             <numerusform>Vanaf %1 gedurende %n minuten, %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>een waarde</translation>
     </message>
 </context>
 <context>
@@ -8147,30 +8179,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>min</translation>
     </message>
     <message>
-        <source>%1 d %2 h</source>
-        <translation>%1 d %2 u</translation>
-    </message>
-    <message>
-        <source>%1 d</source>
-        <translation>%1 d</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation>%1 u %2 min</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 u</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 min</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 s</translation>
-    </message>
-    <message>
         <source>Chargers</source>
         <translation>Laadpalen</translation>
     </message>
@@ -8261,6 +8269,127 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The action failed (error %1).</source>
         <translation>De actie is mislukt (fout %1).</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Up-to-date</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Update beschikbaar</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Wordt bijgewerkt</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactief</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Beschikbaar</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Laadt</translation>
+    </message>
+    <message>
+        <source>Discharging</source>
+        <translation>Ontlaadt</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handmatig</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Gesloten</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Speelt af</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Gepauzeerd</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestopt</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span of time in two units</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Irrigation</source>
+        <translation>Beregening</translation>
+    </message>
+    <message>
+        <source>Ventilation</source>
+        <translation>Ventilatie</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Meldingen</translation>
+    </message>
+    <message>
+        <source>Cleaning robots</source>
+        <translation>Schoonmaakrobots</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Accounts</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Triggers</translation>
+    </message>
+    <message>
+        <source>Scanners</source>
+        <translation>Scanners</translation>
+    </message>
+    <message>
+        <source>Fingerprint readers</source>
+        <translation>Vingerafdruklezers</translation>
     </message>
 </context>
 <context>

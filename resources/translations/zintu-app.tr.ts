@@ -4639,14 +4639,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Sunucunun yakın tarihli bir yedeği yok mu? İptal edin ve önce güncellemeler sayfasındaki “Yedek al” ile bir yedek oluşturun.</translation>
     </message>
     <message>
-        <source>%1 “%2”?</source>
-        <translation>%1: “%2”?</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>The installation could not be sent: the server is not connected.</source>
         <translation>Kurulum gönderilemedi: sunucu bağlı değil.</translation>
     </message>
@@ -4693,6 +4685,26 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Changes</source>
         <translation>Değişiklikler</translation>
+    </message>
+    <message>
+        <source>Update “%2” on %3 to version %1?</source>
+        <translation>%3 üzerindeki “%2” sürüm %1 olarak güncellensin mi?</translation>
+    </message>
+    <message>
+        <source>Install “%1”?</source>
+        <translation>“%1” yüklensin mi?</translation>
+    </message>
+    <message>
+        <source>Update “%1”?</source>
+        <translation>“%1” güncellensin mi?</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>%1 yükle</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>%1 güncelle</translation>
     </message>
 </context>
 <context>
@@ -5556,16 +5568,16 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Şunu yap</translation>
     </message>
     <message>
-        <source>Afterwards do</source>
-        <translation>Sonrasında şunu yap</translation>
-    </message>
-    <message>
         <source>Time spans</source>
         <translation>Zaman aralıkları</translation>
     </message>
     <message>
         <source>Points in time</source>
         <translation>Zaman noktaları</translation>
+    </message>
+    <message>
+        <source>When the condition no longer holds, do</source>
+        <translation>Koşul artık sağlanmadığında yap</translation>
     </message>
 </context>
 <context>
@@ -5613,6 +5625,22 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>A thing</source>
         <translation>Bir cihaz</translation>
+    </message>
+    <message>
+        <source>Which buttons start the rule when pressed?</source>
+        <translation>Hangi düğmelere basıldığında kural başlasın?</translation>
+    </message>
+    <message>
+        <source>Which button starts the rule when pressed?</source>
+        <translation>Hangi düğmeye basıldığında kural başlasın?</translation>
+    </message>
+    <message>
+        <source>Which switches start the rule when switched?</source>
+        <translation>Hangi anahtarlar çevrildiğinde kural başlasın?</translation>
+    </message>
+    <message>
+        <source>Which switch starts the rule when switched?</source>
+        <translation>Hangi anahtar çevrildiğinde kural başlasın?</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +5980,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>
             <numerusform>Başlangıç %1, %n dakika süreyle, %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>bir değer</translation>
     </message>
 </context>
 <context>
@@ -8127,30 +8159,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>dk</translation>
     </message>
     <message>
-        <source>%1 d %2 h</source>
-        <translation>%1 g %2 sa</translation>
-    </message>
-    <message>
-        <source>%1 d</source>
-        <translation>%1 g</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation>%1 sa %2 dk</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 sa</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 dk</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 sn</translation>
-    </message>
-    <message>
         <source>Chargers</source>
         <translation>Şarj cihazları</translation>
     </message>
@@ -8241,6 +8249,123 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The action failed (error %1).</source>
         <translation>Eylem başarısız oldu (hata %1).</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Güncel</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Güncelleme var</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Güncelleniyor</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Boşta</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Müsait</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Şarj ediliyor</translation>
+    </message>
+    <message>
+        <source>Discharging</source>
+        <translation>Deşarj oluyor</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Otomatik</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Çalıyor</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Durduruldu</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span of time in two units</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n gün</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n saat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n dakika</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Irrigation</source>
+        <translation>Sulama</translation>
+    </message>
+    <message>
+        <source>Ventilation</source>
+        <translation>Havalandırma</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Bildirimler</translation>
+    </message>
+    <message>
+        <source>Cleaning robots</source>
+        <translation>Temizlik robotları</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Hesaplar</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Tetikleyiciler</translation>
+    </message>
+    <message>
+        <source>Scanners</source>
+        <translation>Tarayıcılar</translation>
+    </message>
+    <message>
+        <source>Fingerprint readers</source>
+        <translation>Parmak izi okuyucular</translation>
     </message>
 </context>
 <context>

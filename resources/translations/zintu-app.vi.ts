@@ -4639,14 +4639,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Máy chủ chưa có bản sao lưu gần đây? Hãy hủy và tạo một bản trước bằng “Tạo bản sao lưu” trên trang cập nhật.</translation>
     </message>
     <message>
-        <source>%1 “%2”?</source>
-        <translation>%1 “%2”?</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>The installation could not be sent: the server is not connected.</source>
         <translation>Chưa gửi được yêu cầu cài đặt: máy chủ chưa kết nối.</translation>
     </message>
@@ -4693,6 +4685,26 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Changes</source>
         <translation>Nội dung thay đổi</translation>
+    </message>
+    <message>
+        <source>Update “%2” on %3 to version %1?</source>
+        <translation>Cập nhật “%2” trên %3 lên phiên bản %1?</translation>
+    </message>
+    <message>
+        <source>Install “%1”?</source>
+        <translation>Cài đặt “%1”?</translation>
+    </message>
+    <message>
+        <source>Update “%1”?</source>
+        <translation>Cập nhật “%1”?</translation>
+    </message>
+    <message>
+        <source>Install %1</source>
+        <translation>Cài đặt %1</translation>
+    </message>
+    <message>
+        <source>Update %1</source>
+        <translation>Cập nhật %1</translation>
     </message>
 </context>
 <context>
@@ -5556,16 +5568,16 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Thực hiện</translation>
     </message>
     <message>
-        <source>Afterwards do</source>
-        <translation>Sau đó thực hiện</translation>
-    </message>
-    <message>
         <source>Time spans</source>
         <translation>Khoảng thời gian</translation>
     </message>
     <message>
         <source>Points in time</source>
         <translation>Mốc thời gian</translation>
+    </message>
+    <message>
+        <source>When the condition no longer holds, do</source>
+        <translation>Khi điều kiện không còn đúng, làm</translation>
     </message>
 </context>
 <context>
@@ -5613,6 +5625,22 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>A thing</source>
         <translation>Một thiết bị</translation>
+    </message>
+    <message>
+        <source>Which buttons start the rule when pressed?</source>
+        <translation>Nhấn những nút nào thì quy tắc bắt đầu?</translation>
+    </message>
+    <message>
+        <source>Which button starts the rule when pressed?</source>
+        <translation>Nhấn nút nào thì quy tắc bắt đầu?</translation>
+    </message>
+    <message>
+        <source>Which switches start the rule when switched?</source>
+        <translation>Bật tắt những công tắc nào thì quy tắc bắt đầu?</translation>
+    </message>
+    <message>
+        <source>Which switch starts the rule when switched?</source>
+        <translation>Bật tắt công tắc nào thì quy tắc bắt đầu?</translation>
     </message>
 </context>
 <context>
@@ -5952,6 +5980,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>
             <numerusform>Từ %1 trong %n phút, %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a value</source>
+        <translation>một giá trị</translation>
     </message>
 </context>
 <context>
@@ -8127,30 +8159,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>phút</translation>
     </message>
     <message>
-        <source>%1 d %2 h</source>
-        <translation>%1 ngày %2 giờ</translation>
-    </message>
-    <message>
-        <source>%1 d</source>
-        <translation>%1 ngày</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation>%1 giờ %2 phút</translation>
-    </message>
-    <message>
-        <source>%1 h</source>
-        <translation>%1 giờ</translation>
-    </message>
-    <message>
-        <source>%1 min</source>
-        <translation>%1 phút</translation>
-    </message>
-    <message>
-        <source>%1 s</source>
-        <translation>%1 giây</translation>
-    </message>
-    <message>
         <source>Chargers</source>
         <translation>Bộ sạc</translation>
     </message>
@@ -8241,6 +8249,123 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The action failed (error %1).</source>
         <translation>Hành động thất bại (lỗi %1).</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <translation>Đã cập nhật</translation>
+    </message>
+    <message>
+        <source>Update available</source>
+        <translation>Có bản cập nhật</translation>
+    </message>
+    <message>
+        <source>Updating</source>
+        <translation>Đang cập nhật</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Không hoạt động</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Sẵn sàng</translation>
+    </message>
+    <message>
+        <source>Charging</source>
+        <translation>Đang sạc</translation>
+    </message>
+    <message>
+        <source>Discharging</source>
+        <translation>Đang xả</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Tự động</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Thủ công</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Đang mở</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Đã đóng</translation>
+    </message>
+    <message>
+        <source>Playing</source>
+        <translation>Đang phát</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Đã tạm dừng</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Đã dừng</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a span of time in two units</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n ngày</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n giờ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n phút</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation>
+            <numerusform>%n giây</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Irrigation</source>
+        <translation>Tưới cây</translation>
+    </message>
+    <message>
+        <source>Ventilation</source>
+        <translation>Thông gió</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Thông báo</translation>
+    </message>
+    <message>
+        <source>Cleaning robots</source>
+        <translation>Robot dọn dẹp</translation>
+    </message>
+    <message>
+        <source>Accounts</source>
+        <translation>Tài khoản</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Bộ kích hoạt</translation>
+    </message>
+    <message>
+        <source>Scanners</source>
+        <translation>Máy quét</translation>
+    </message>
+    <message>
+        <source>Fingerprint readers</source>
+        <translation>Đầu đọc vân tay</translation>
     </message>
 </context>
 <context>

@@ -336,6 +336,19 @@ private slots:
         row("de dative after an", "de", "NgwLanPage", "the LAN interface", "der LAN-Schnittstelle");
         row("de failed node", "de", "ZWaveNodePage", "Failed", "Ausgefallen");
         row("nl loading chargers", "nl", "ChargersPage", "Loading chargers…", "Laadpalen ophalen…");
+        row("de package update", "de", "PackagePage", "Update “%1”?", "„%1“ aktualisieren?");
+        row("de package install", "de", "PackagePage", "Install “%1”?", "„%1“ installieren?");
+        row("cs package update", "cs", "PackagePage", "Update “%1”?", "Aktualizovat „%1“?");
+        row("de a button is pressed", "de", "RuleFiller", "Which button starts the rule when pressed?",
+            "Welcher Taster startet die Regel, wenn er gedrückt wird?");
+        row("de exit actions", "de", "RuleEditorPage", "When the condition no longer holds, do",
+            "Wenn die Bedingung nicht mehr erfüllt ist");
+        row("de update available", "de", "ValueFormatter", "Update available", "Update verfügbar");
+        row("de a state open", "de", "ValueFormatter", "Open", "Geöffnet");
+        row("cs a state open", "cs", "ValueFormatter", "Open", "Otevřeno");
+        row("de a day", "de", "ValueFormatter", "%n day(s)", "1 Tag", 1);
+        row("cs two days", "cs", "ValueFormatter", "%n day(s)", "2 dny", 2);
+        row("cs five days", "cs", "ValueFormatter", "%n day(s)", "5 dní", 5);
     }
 
     void theWordsMeanWhatTheySay()

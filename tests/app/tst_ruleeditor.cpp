@@ -19,6 +19,7 @@
 #include <QJsonValue>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -168,6 +169,31 @@ private:
         QTRY_VERIFY(add->property("enabled").toBool());
         click(add);
         QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    // The texts shown in the rows of a repeater of the editor, each row's
+    // labels in their order.
+    QStringList rowTexts(const QString &repeaterName)
+    {
+        QStringList texts;
+        QObject *repeater = find(repeaterName);
+        if (!repeater)
+            return texts;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return;
+            if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+                texts.append(item->property("text").toString());
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        for (int row = 0; row < repeater->property("count").toInt(); ++row) {
+            QQuickItem *item = nullptr;
+            QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row));
+            if (item)
+                collect(item);
+        }
+        return texts;
     }
 
     // Both widths that the pictures show.
@@ -393,9 +419,9 @@ private slots:
         QCOMPARE(find(QStringLiteral("rulePartParamEvent"))->property("count").toInt(), 1);
         pick(QStringLiteral("rulePartParamEvent"), 0);
         QTRY_COMPARE(find(QStringLiteral("rulePartParamEvent"))->property("displayText").toString(),
-                     QStringLiteral("currentPower"));
+                     QStringLiteral("Current power"));
         QCOMPARE(find(QStringLiteral("rulePartParamEventText"))->property("text").toString(),
-                 QStringLiteral("Roof producer: currentPower changed"));
+                 QStringLiteral("Roof producer: Current power changed"));
         shootWide(QStringLiteral("rule-action-from-event"));
         accept(dialog);
         QTRY_COMPARE(find(QStringLiteral("actionRows"))->property("count").toInt(), 1);
@@ -440,6 +466,45 @@ private slots:
         QCOMPARE(wire(sent.value("stateEvaluator")), wire(tree));
         QCOMPARE(wire(sent.value("actions")), wire(actions));
         QCOMPARE(sent.value("eventDescriptors").toList().size(), 1);
+        closedEditor();
+    }
+
+    // A rule's parts read in the server's and the catalogue's words with the
+    // values' units, never in the keys of the wire; exit actions are said
+    // to run once the condition no longer holds.
+    void aListedRuleReadsInWords_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an interface action with a parameter")
+                << "Presence nested" << "actionRows"
+                << "Every Notification services: Send notification, Title Someone is home";
+        QTest::newRow("a state with its unit") << "Presence nested" << "conditionRows"
+                                               << "Roof producer: Current power > 100 W";
+        QTest::newRow("a state's display name") << "Presence nested" << "conditionRows"
+                                                << "Hall presence: Present = on";
+        QTest::newRow("an interface's state") << "Value only" << "conditionRows"
+                                              << "Any Lights: Light is turned on = Kitchen light: Power";
+        QTest::newRow("an interface action without parameters") << "Value only" << "actionRows"
+                                                                << "Every Alert: Alert";
+        QTest::newRow("a thing's exit action") << "Desk off at night" << "exitActionRows"
+                                               << "Desk light: Set power, Power off";
+    }
+
+    void aListedRuleReadsInWords()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, rows);
+        QFETCH(QString, text);
+        openEditor(rule);
+        const QStringList shown = rowTexts(rows);
+        QVERIFY2(shown.contains(text), qPrintable(shown.join(QStringLiteral(" | "))));
+        QCOMPARE(find(QStringLiteral("exitActionsHeader"))->property("text").toString(),
+                 QStringLiteral("When the condition no longer holds, do"));
+        if (rule == QLatin1String("Desk off at night"))
+            shoot(QStringLiteral("rule-editor-exit-actions"));
+        back();
         closedEditor();
     }
 
@@ -506,7 +571,7 @@ private slots:
         QTRY_VERIFY((button = find(QStringLiteral("templateThing_Hall button"))));
         // The step asks in words: the kind of thing and its part in the rule.
         QCOMPARE(find(QStringLiteral("templateRoadQuestion"))->property("text").toString(),
-                 QStringLiteral("Switches: Which one starts the rule?"));
+                 QStringLiteral("Which button starts the rule when pressed?"));
         shoot(QStringLiteral("template-road-event"));
         click(button);
         QObject *desk = nullptr;

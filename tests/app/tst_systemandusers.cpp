@@ -253,6 +253,16 @@ private slots:
         // restarts.
         QTRY_VERIFY(find(QStringLiteral("confirmDialog")) && find(QStringLiteral("confirmDialog"))->property("opened").toBool());
         QTRY_VERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(QStringLiteral("1.13.0")));
+        // One whole sentence for updating, never the button's word put in
+        // front of the name.
+        QCOMPARE(find(QStringLiteral("confirmDialog"))->property("title").toString(),
+                 QCoreApplication::translate("PackagePage", "Update “%1”?").arg(QStringLiteral("Zintu core")));
+        QString serverName = find(QStringLiteral("packagePage"))->property("serverName").toString();
+        if (serverName.isEmpty())
+            serverName = QCoreApplication::translate("PackagePage", "the server");
+        QCOMPARE(find(QStringLiteral("confirmText"))->property("text").toString().section(QLatin1Char('\n'), 0, 0),
+                 QCoreApplication::translate("PackagePage", "Update “%2” on %3 to version %1?")
+                         .arg(QStringLiteral("1.13.0"), QStringLiteral("Zintu core"), serverName));
         QVERIFY(find(QStringLiteral("confirmText"))->property("text").toString().contains(QStringLiteral("charging may pause")));
         shoot(QStringLiteral("package-install-confirmation"));
         QVERIFY(sync());

@@ -2,6 +2,8 @@
 
 #include "samplehome.h"
 
+#include <QHash>
+
 
 namespace {
 
@@ -15,6 +17,26 @@ QString braced(const QUuid &id)
     return id.toString(QUuid::WithBraces);
 }
 
+// The server's words for the rule home's states, events and actions, as a
+// plugin gives them; a state's change event is named after them.
+QString displayName(const QString &name)
+{
+    static const QHash<QString, QString> words = {
+            {"isPresent", "Present"}, {"currentPower", "Current power"}, {"power", "Power"},
+            {"brightness", "Brightness"}, {"temperature", "Temperature"}, {"pressed", "Pressed"},
+            {"doorbellPressed", "Doorbell pressed"}, {"alert", "Alert"},
+    };
+    return words.value(name, name);
+}
+
+QString unitOf(const QString &name)
+{
+    static const QHash<QString, QString> units = {
+            {"currentPower", "UnitWatt"}, {"brightness", "UnitPercentage"}, {"temperature", "UnitDegreeCelsius"},
+    };
+    return units.value(name, "UnitNone");
+}
+
 struct StateSpec
 {
     const char *name;
@@ -25,8 +47,8 @@ struct StateSpec
 
 QVariantMap paramType(const QUuid &id, const QString &name, const QString &type, const QVariant &defaultValue)
 {
-    return {{"id", braced(id)}, {"name", name}, {"displayName", name}, {"type", type},
-            {"index", 0}, {"defaultValue", defaultValue}};
+    return {{"id", braced(id)}, {"name", name}, {"displayName", displayName(name)}, {"type", type},
+            {"index", 0}, {"defaultValue", defaultValue}, {"unit", unitOf(name)}};
 }
 
 QVariantMap thingClass(const QString &name, const QStringList &interfaces, const QList<StateSpec> &states,
@@ -36,14 +58,16 @@ QVariantMap thingClass(const QString &name, const QStringList &interfaces, const
     int index = 0;
     for (const StateSpec &state : states) {
         const QUuid id = idFor(name + "/state/" + state.name);
-        stateTypes.append(QVariantMap{{"id", braced(id)}, {"name", state.name}, {"displayName", state.name},
-                                      {"type", state.type}, {"defaultValue", state.value}, {"index", index}});
+        stateTypes.append(QVariantMap{{"id", braced(id)}, {"name", state.name},
+                                      {"displayName", displayName(state.name)}, {"type", state.type},
+                                      {"defaultValue", state.value}, {"index", index}, {"unit", unitOf(state.name)}});
         eventTypes.append(QVariantMap{{"id", braced(id)}, {"name", state.name},
-                                      {"displayName", QString::fromLatin1(state.name) + " changed"},
+                                      {"displayName", displayName(state.name) + " changed"},
                                       {"index", index},
                                       {"paramTypes", QVariantList{paramType(id, state.name, state.type, state.value)}}});
         if (state.writable) {
-            actionTypes.append(QVariantMap{{"id", braced(id)}, {"name", state.name}, {"displayName", state.name},
+            actionTypes.append(QVariantMap{{"id", braced(id)}, {"name", state.name},
+                                           {"displayName", "Set " + displayName(state.name).toLower()},
                                            {"index", index},
                                            {"paramTypes",
                                             QVariantList{paramType(id, state.name, state.type, state.value)}}});
@@ -52,11 +76,13 @@ QVariantMap thingClass(const QString &name, const QStringList &interfaces, const
     }
     for (const QString &event : events) {
         eventTypes.append(QVariantMap{{"id", braced(idFor(name + "/event/" + event))}, {"name", event},
-                                      {"displayName", event}, {"index", index++}, {"paramTypes", QVariantList{}}});
+                                      {"displayName", displayName(event)}, {"index", index++},
+                                      {"paramTypes", QVariantList{}}});
     }
     for (const QString &action : actions) {
         actionTypes.append(QVariantMap{{"id", braced(idFor(name + "/action/" + action))}, {"name", action},
-                                       {"displayName", action}, {"index", index++}, {"paramTypes", QVariantList{}}});
+                                       {"displayName", displayName(action)}, {"index", index++},
+                                       {"paramTypes", QVariantList{}}});
     }
     return {{"id", braced(idFor(name))}, {"name", name}, {"displayName", name},
             {"vendorId", "{80650f5f-eec1-50c2-9400-29ea327da275}"}, {"browsable", false},

@@ -401,8 +401,11 @@ Item {
             }
             RuleEmptyNote { visible: page.rule !== null && page.rule.actions.count === 0 }
 
+            // Exit actions run when the rule stops being active, not after
+            // its actions.
             RuleSectionHeader {
-                text: qsTr("Afterwards do")
+                objectName: "exitActionsHeader"
+                text: qsTr("When the condition no longer holds, do")
                 active: page.rule !== null
                 buttonName: "addExitActionButton"
                 onAdd: page.openPartDialog("action", "exitAction")

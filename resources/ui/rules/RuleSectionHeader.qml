@@ -16,6 +16,7 @@ RowLayout {
     Label {
         Layout.fillWidth: true
         text: sectionHeader.text
+        wrapMode: Text.WordWrap
         font.bold: true
         color: Style.accentColor
     }

@@ -34,16 +34,23 @@ Item {
         }
     }
 
-    function askToInstall(button) {
+    // Each action asks in a sentence of its own, so that every language can
+    // place the verb and the name where it wants them.
+    function askToInstall(installing) {
         replies.clear()
         var shown = page.shownPackage
-        var text = qsTr("Install version %1 of “%2” on %3?").arg(shown.candidateVersion).arg(shown.displayName)
-                   .arg(page.serverName.length > 0 ? page.serverName : qsTr("the server"))
+        var server = page.serverName.length > 0 ? page.serverName : qsTr("the server")
+        var text = (installing ? qsTr("Install version %1 of “%2” on %3?")
+                               : qsTr("Update “%2” on %3 to version %1?"))
+                   .arg(shown.candidateVersion).arg(shown.displayName).arg(server)
                 + "\n\n" + qsTr("The server may restart while it installs: this app loses the connection for a while, and charging may pause until the server is back.")
         if (page.offersBackups)
             text += "\n\n" + qsTr("Has the server no recent backup? Cancel and make one first with “Make a backup” on the updates page.")
-        confirmDialog.ask(qsTr("%1 “%2”?").arg(button).arg(shown.displayName), text, button, function() {
-            replies.send(page.controller.updatePackages(shown.id), qsTr("%1 %2").arg(button).arg(shown.displayName),
+        var title = installing ? qsTr("Install “%1”?").arg(shown.displayName) : qsTr("Update “%1”?").arg(shown.displayName)
+        var request = installing ? qsTr("Install %1").arg(shown.displayName)
+                                 : qsTr("Update %1").arg(shown.displayName)
+        confirmDialog.ask(title, text, installing ? qsTr("Install") : qsTr("Update"), function() {
+            replies.send(page.controller.updatePackages(shown.id), request,
                          qsTr("The installation could not be sent: the server is not connected."))
         })
     }
@@ -110,7 +117,7 @@ Item {
                         enabled: !page.busy
                         highlighted: true
                         text: page.shownPackage && page.shownPackage.installedVersion.length === 0 ? qsTr("Install") : qsTr("Update")
-                        onClicked: page.askToInstall(text)
+                        onClicked: page.askToInstall(page.shownPackage.installedVersion.length === 0)
                     }
                     Button {
                         objectName: "removePackageButton"

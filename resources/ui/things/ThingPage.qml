@@ -211,6 +211,7 @@ FocusScope {
                 columnSpacing: Style.spacingMedium
                 rowSpacing: Style.spacingTiny
                 Label {
+                    objectName: "stateCaption"
                     Layout.fillWidth: true
                     text: stateDelegate.stateType ? stateDelegate.stateType.displayName : ""
                     textFormat: Text.PlainText

@@ -48,23 +48,33 @@ private slots:
         QCOMPARE(helper.text(), QString());
     }
 
-    // The program's own policy, version 1, in both languages.
+    // The program's own policy, version 1, in both languages; it says what
+    // the program does: a web tile shows its page inside the program.
     void theProgramCarriesItsOwnPolicy_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("de") << "de_DE" << "# Datenschutzerklärung";
-        QTest::newRow("en_US") << "en_US" << "# Privacy policy";
+        QTest::addColumn<QString>("webTile");
+        QTest::addColumn<QString>("notSaid");
+        QTest::newRow("de") << "de_DE" << "# Datenschutzerklärung"
+                            << "Eine Web-Kachel Ihres Dashboards zeigt ihre Seite im Programm an" << "Browser";
+        QTest::newRow("en_US") << "en_US" << "# Privacy policy"
+                               << "A web tile of your dashboard shows its page inside the program" << "browser";
     }
 
     void theProgramCarriesItsOwnPolicy()
     {
         QFETCH(QString, locale);
         QFETCH(QString, heading);
+        QFETCH(QString, webTile);
+        QFETCH(QString, notSaid);
         QLocale::setDefault(QLocale(locale));
         PrivacyPolicyHelper *helper = PrivacyPolicyHelper::instance();
         QCOMPARE(helper->version(), 1);
-        QVERIFY(helper->text().startsWith(heading));
+        const QString text = helper->text();
+        QVERIFY(text.startsWith(heading));
+        QVERIFY2(text.contains(webTile), qPrintable(text));
+        QVERIFY2(!text.contains(notSaid), qPrintable(text));
     }
 };
 

@@ -331,30 +331,46 @@ private slots:
     }
 
     // The question names the kind of thing and its part in the rule, never
-    // an interface key.
+    // an interface key; a button is pressed and a switch switched.
     void eachStepAsksInWords_data()
     {
+        QTest::addColumn<QString>("interfaceName");
         QTest::addColumn<int>("part");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("question");
-        QTest::newRow("a button starts it") << int(RuleFiller::PartEvent) << int(RuleFiller::SlotModeDevice)
-                                            << "Switches: Which one starts the rule?";
-        QTest::newRow("any of them starts it") << int(RuleFiller::PartEvent) << int(RuleFiller::SlotModeAny)
-                                               << "Switches: Which one starts the rule?";
-        QTest::newRow("a condition") << int(RuleFiller::PartState) << int(RuleFiller::SlotModeDevice)
-                                     << "Switches: Which one does the rule look at?";
-        QTest::newRow("several act") << int(RuleFiller::PartAction) << int(RuleFiller::SlotModeDevices)
-                                     << "Switches: Which ones should act?";
-        QTest::newRow("on leaving") << int(RuleFiller::PartExitAction) << int(RuleFiller::SlotModeDevice)
-                                    << "Switches: Which one should act?";
+        QTest::newRow("a button starts it") << "button" << int(RuleFiller::PartEvent) << int(RuleFiller::SlotModeDevice)
+                                            << "Which button starts the rule when pressed?";
+        QTest::newRow("any button starts it") << "button" << int(RuleFiller::PartEvent)
+                                              << int(RuleFiller::SlotModeAny)
+                                              << "Which button starts the rule when pressed?";
+        QTest::newRow("buttons of several kinds start it")
+                << "multibutton" << int(RuleFiller::PartEvent) << int(RuleFiller::SlotModeDevices)
+                << "Which buttons start the rule when pressed?";
+        QTest::newRow("a power switch starts it")
+                << "powerswitch" << int(RuleFiller::PartEvent) << int(RuleFiller::SlotModeDevice)
+                << "Which switch starts the rule when switched?";
+        QTest::newRow("another kind starts it") << "light" << int(RuleFiller::PartEvent)
+                                                << int(RuleFiller::SlotModeDevice)
+                                                << "Lights: Which one starts the rule?";
+        QTest::newRow("a condition") << "light" << int(RuleFiller::PartState) << int(RuleFiller::SlotModeDevice)
+                                     << "Lights: Which one does the rule look at?";
+        QTest::newRow("a button's condition") << "button" << int(RuleFiller::PartState)
+                                              << int(RuleFiller::SlotModeDevice)
+                                              << "Lights: Which one does the rule look at?";
+        QTest::newRow("several act") << "light" << int(RuleFiller::PartAction) << int(RuleFiller::SlotModeDevices)
+                                     << "Lights: Which ones should act?";
+        QTest::newRow("on leaving") << "light" << int(RuleFiller::PartExitAction) << int(RuleFiller::SlotModeDevice)
+                                    << "Lights: Which one should act?";
     }
 
     void eachStepAsksInWords()
     {
+        QFETCH(QString, interfaceName);
         QFETCH(int, part);
         QFETCH(int, mode);
         QFETCH(QString, question);
-        QCOMPARE(RuleFiller::slotQuestion(QStringLiteral("Switches"), RuleFiller::Part(part), RuleFiller::SlotMode(mode)),
+        QCOMPARE(RuleFiller::slotQuestion(interfaceName, QStringLiteral("Lights"), RuleFiller::Part(part),
+                                          RuleFiller::SlotMode(mode)),
                  question);
     }
 
@@ -367,7 +383,7 @@ private slots:
         f.setRuleTemplate(ruleTemplate(QStringLiteral("Turn on lights")));
         QCOMPARE(f.slotMode(), RuleFiller::SlotModeDevice);
         QCOMPARE(f.slotTitle(), displayName(f.slotInterfaceName()));
-        QCOMPARE(f.slotQuestion(), displayName(f.slotInterfaceName()) + QStringLiteral(": Which one starts the rule?"));
+        QCOMPARE(f.slotQuestion(), QStringLiteral("Which button starts the rule when pressed?"));
         f.chooseThing(m_fixture->thing(QStringLiteral("Hall button")));
         QCOMPARE(f.step(), 1);
         QCOMPARE(f.slotMode(), RuleFiller::SlotModeDevices);

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(rule.actions()->get(0)->ruleActionParams()->rowCount(), 1);
         QCOMPARE(rule.actions()->get(0)->ruleActionParams()->get(0)->value(), QVariant(40));
         QCOMPARE(m_texts->actionText(rule.actions()->get(0)),
-                 QStringLiteral("Desk light: %1, %2 40").arg(brightness->displayName(), level->displayName()));
+                 QStringLiteral("Desk light: %1, %2 40 %").arg(brightness->displayName(), level->displayName()));
 
         // An interface action is named by the interface's words, not its key.
         QVERIFY(draft.addAction(rule.actions(), nullptr, brightness, QStringLiteral("dimmablelight")));
@@ -149,7 +149,7 @@ private slots:
         if (count > 0) {
             QCOMPARE(params->get(0)->value(), QVariant(50));
             QCOMPARE(int(params->get(0)->operatorType()), int(ParamDescriptor::ValueOperatorGreater));
-            QVERIFY(m_texts->eventText(rule.eventDescriptors()->get(0)).endsWith(QStringLiteral(" > 50")));
+            QVERIFY(m_texts->eventText(rule.eventDescriptors()->get(0)).endsWith(QStringLiteral(" > 50 %")));
         }
         QVERIFY(!draft.addEvent(&rule, nullptr, changed));
     }
@@ -180,9 +180,91 @@ private slots:
 
         const QString first = QStringLiteral("Kitchen light: %1 = on").arg(power->displayName());
         // Another thing's state on the right names the thing and its state.
-        const QString nested = QStringLiteral("(Hall presence: %1 = Kitchen light: %2 and Any %3: power ≠ off)")
-                .arg(present->displayName(), power->displayName(), m_texts->interfaceList({QStringLiteral("light")}));
+        const QString nested = QStringLiteral("(Hall presence: %1 = Kitchen light: %2 and Any Lights: Light is turned on ≠ off)")
+                .arg(present->displayName(), power->displayName());
         QCOMPARE(m_texts->evaluatorText(root), first + QStringLiteral(" or ") + nested);
+    }
+
+    // A part of a kind of thing reads in the catalogue's words for its
+    // event, state, action and parameters, and a thing's value with its
+    // state's unit; a key of the wire never shows.
+    void partsOfAKindReadInWords_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("interfaceName");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("paramName");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an action with a parameter")
+                << "action" << "notifications" << "notify" << "title" << QVariant(QStringLiteral("Hi"))
+                << "Every Notification services: Send notification, Title Hi";
+        QTest::newRow("an action the catalogue lacks") << "action" << "notifications" << "fax" << "" << QVariant()
+                                                       << "Every Notification services: unknown action";
+        QTest::newRow("an event") << "event" << "button" << "pressed" << "" << QVariant()
+                                  << "Any Switches: Button pressed";
+        QTest::newRow("an event with a parameter")
+                << "event" << "mediaplayer" << "playbackStatus" << "playbackStatus" << QVariant(QStringLiteral("A"))
+                << "Any Media players: Playback status changed, Playback status = A";
+        QTest::newRow("a state") << "state" << "smartmeterproducer" << "currentPower" << "" << QVariant(100)
+                                 << "Any Smart meters: Current power > 100";
+        QTest::newRow("a state the catalogue lacks") << "state" << "light" << "colour" << "" << QVariant(1)
+                                                     << "Any Lights: unknown state > 1";
+    }
+
+    void partsOfAKindReadInWords()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, interfaceName);
+        QFETCH(QString, member);
+        QFETCH(QString, paramName);
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        Rule rule;
+        if (part == QLatin1String("action")) {
+            RuleAction *action = rule.actions()->createNewRuleAction();
+            action->setInterfaceName(interfaceName);
+            action->setInterfaceAction(member);
+            if (!paramName.isEmpty())
+                action->ruleActionParams()->addRuleActionParam(new RuleActionParam(paramName, value));
+            rule.actions()->addRuleAction(action);
+            QCOMPARE(m_texts->actionText(action), text);
+        } else if (part == QLatin1String("event")) {
+            EventDescriptor *event = rule.eventDescriptors()->createNewEventDescriptor();
+            event->setInterfaceName(interfaceName);
+            event->setInterfaceEvent(member);
+            if (!paramName.isEmpty()) {
+                ParamDescriptor *param = event->paramDescriptors()->createNewParamDescriptor();
+                param->setParamName(paramName);
+                param->setValue(value);
+                event->paramDescriptors()->addParamDescriptor(param);
+            }
+            rule.eventDescriptors()->addEventDescriptor(event);
+            QCOMPARE(m_texts->eventText(event), text);
+        } else {
+            StateEvaluator *root = rule.createStateEvaluator();
+            root->stateDescriptor()->setInterfaceName(interfaceName);
+            root->stateDescriptor()->setInterfaceState(member);
+            root->stateDescriptor()->setValueOperator(StateDescriptor::ValueOperatorGreater);
+            root->stateDescriptor()->setValue(value);
+            rule.setStateEvaluator(root);
+            QCOMPARE(m_texts->stateText(root->stateDescriptor()), text);
+        }
+    }
+
+    // A thing's state compared with a number reads with the state's unit.
+    void aThingsStateReadsWithItsUnit()
+    {
+        Thing *producer = thing(QStringLiteral("Roof producer"));
+        StateType *power = producer->thingClass()->stateTypes()->findByName(QStringLiteral("currentPower"));
+        Rule rule;
+        StateEvaluator *root = rule.createStateEvaluator();
+        root->stateDescriptor()->setThingId(producer->id());
+        root->stateDescriptor()->setStateTypeId(power->id());
+        root->stateDescriptor()->setValueOperator(StateDescriptor::ValueOperatorGreater);
+        root->stateDescriptor()->setValue(100);
+        rule.setStateEvaluator(root);
+        QCOMPARE(m_texts->stateText(root->stateDescriptor()), QStringLiteral("Roof producer: Current power > 100 W"));
     }
 
     // An action's parameter from the starting event or from a thing's state:

@@ -88,26 +88,71 @@ private slots:
         QCOMPARE(formatter.listedIndex(listed, QVariant()), -1);
     }
 
-    void anUptimeReadsAsASpanOfTime_data()
+    // Seconds read as a span of time: an uptime, which servers give without
+    // a unit, and any state in seconds. Without a catalogue the plural
+    // forms read as their source.
+    void secondsReadAsASpanOfTime_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("unit");
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("a day") << QVariant(86400) << "1 d";
-        QTest::newRow("a day and hours") << QVariant(86400 + 2 * 3600 + 59) << "1 d 2 h";
-        QTest::newRow("hours and minutes") << QVariant(3 * 3600 + 5 * 60) << "3 h 5 min";
-        QTest::newRow("minutes") << QVariant(300) << "5 min";
-        QTest::newRow("seconds") << QVariant(42) << "42 s";
-        QTest::newRow("unknown") << QVariant() << "—";
+        QTest::newRow("a day") << "uptime" << int(Types::UnitNone) << QVariant(86400) << "1 day(s)";
+        QTest::newRow("a day and hours") << "uptime" << int(Types::UnitNone) << QVariant(86400 + 2 * 3600 + 59)
+                                         << "1 day(s) 2 hour(s)";
+        QTest::newRow("hours and minutes") << "uptime" << int(Types::UnitNone) << QVariant(3 * 3600 + 5 * 60)
+                                           << "3 hour(s) 5 minute(s)";
+        QTest::newRow("minutes") << "uptime" << int(Types::UnitNone) << QVariant(300) << "5 minute(s)";
+        QTest::newRow("seconds") << "uptime" << int(Types::UnitNone) << QVariant(42) << "42 second(s)";
+        QTest::newRow("unknown") << "uptime" << int(Types::UnitNone) << QVariant() << "—";
+        QTest::newRow("any state in seconds") << "chargingTime" << int(Types::UnitSeconds) << QVariant(7200)
+                                              << "2 hour(s)";
+        // A class without a unit key reads as no known unit.
+        QTest::newRow("an uptime of no known unit") << "uptime" << -1 << QVariant(86400) << "1 day(s)";
     }
 
-    void anUptimeReadsAsASpanOfTime()
+    void secondsReadAsASpanOfTime()
     {
+        QFETCH(QString, name);
+        QFETCH(int, unit);
         QFETCH(QVariant, value);
         QFETCH(QString, text);
         StateType type;
-        type.setName(QStringLiteral("uptime"));
+        type.setName(name);
         type.setType(QStringLiteral("int"));
+        type.setUnit(Types::Unit(unit));
         QCOMPARE(formatter.stateText(&type, value), text);
+    }
+
+    // A listed value the server sends without words reads in ours; one we
+    // have none for starts with a capital. The reader gives such a value its
+    // own text as its display name.
+    void listedValuesWithoutTheServersWords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("an update status, idle") << "updateStatus" << "idle" << "Up to date";
+        QTest::newRow("an update status, available") << "updateStatus" << "available" << "Update available";
+        QTest::newRow("a charger, idle") << "status" << "idle" << "Idle";
+        QTest::newRow("a charger, available") << "status" << "available" << "Available";
+        QTest::newRow("a word we have none for") << "status" << "faulted" << "Faulted";
+    }
+
+    void listedValuesWithoutTheServersWords()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, text);
+        StateType type;
+        type.setName(name);
+        type.setType(QStringLiteral("QString"));
+        const QStringList values = {QStringLiteral("idle"), QStringLiteral("available"), QStringLiteral("faulted")};
+        type.setPossibleValues({values.at(0), values.at(1), values.at(2)}, values);
+        QCOMPARE(formatter.stateText(&type, value), text);
+        const QStringList names = formatter.listedNames(QVariant::fromValue<QObject *>(&type));
+        QCOMPARE(names.value(formatter.listedIndex(QVariant::fromValue<QObject *>(&type), value)),
+                 value == QLatin1String("faulted") ? value : text);
     }
 
     void listedParamValuesWithoutWordsReadAsThemselves()
@@ -201,6 +246,9 @@ private slots:
         QTest::newRow("charger") << "evcharger" << "Chargers";
         QTest::newRow("cover") << "garagedoor" << "Covers";
         QTest::newRow("none") << "" << "Other";
+        // Every kind a thing can be grouped under has words of ours.
+        QTest::newRow("a kind of two words") << "cleaningrobot" << "Cleaning robots";
+        QTest::newRow("triggers") << "outputtrigger" << "Triggers";
         QTest::newRow("unknown is capitalised") << "aquarium" << "Aquarium";
     }
 
