@@ -15,6 +15,9 @@ RowLayout {
     Layout.topMargin: Style.spacing
     Label {
         Layout.fillWidth: true
+        // A wrapped label may keep the height of more lines than it shows
+        // after a resize: its words stay level with the button.
+        verticalAlignment: Text.AlignVCenter
         text: sectionHeader.text
         wrapMode: Text.WordWrap
         font.bold: true
