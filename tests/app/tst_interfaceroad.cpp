@@ -605,6 +605,28 @@ private slots:
         QCOMPARE(pageAtFetch, QStringLiteral("connecting"));
     }
 
+    // A near server answers each request of the first fetch at once: the
+    // server's page is built, and drawn, once the things are in, so that no
+    // answer waits for it; until then the connecting page shows.
+    void theServersPageIsBuiltOnceTheThingsAreIn()
+    {
+        server().holdBack(QStringLiteral("Integrations.GetThings"));
+        const qsizetype held = server().heldRequests().size();
+        QVERIFY(restart());
+        QTRY_VERIFY(server().heldRequests().size() > held);
+        QVERIFY(sync());
+        QCOMPARE(page(), QStringLiteral("connecting"));
+        QVERIFY(!find(QStringLiteral("serverMainView")));
+
+        server().removeHandlers(QStringLiteral("Integrations.GetThings"));
+        const QList<TestServerRequest> requests = server().heldRequests().mid(held);
+        for (const TestServerRequest &request : requests)
+            server().reply(request, server().defaultReply(request));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY(find(QStringLiteral("thingsList")));
+        QVERIFY(find(QStringLiteral("thingsList"))->property("count").toInt() > 0);
+    }
+
     // The chargers' section, not shown, neither asks nor is built while the
     // things come in: it follows once their list is on screen.
     void theChargersWaitUntilTheFetchedListIsOnScreen()
@@ -625,16 +647,15 @@ private slots:
             return std::count_if(requests.cbegin(), requests.cend(),
                                  [link](const TestServerRequest &request) { return request.connectionId == link; });
         };
-        QTRY_VERIFY(find(QStringLiteral("thingsList")));
-        QObject *chargers = find(QStringLiteral("chargersStack"));
-        QVERIFY(chargers);
-        QCOMPARE(chargers->property("depth").toInt(), 0);
+        QVERIFY(sync());
         QCOMPARE(chargersAsked(), 0);
 
         server().removeHandlers(QStringLiteral("Integrations.GetThings"));
         const QList<TestServerRequest> requests = server().heldRequests().mid(held);
         for (const TestServerRequest &request : requests)
             server().reply(request, server().defaultReply(request));
+        QTRY_VERIFY(find(QStringLiteral("chargersStack")));
+        QObject *chargers = find(QStringLiteral("chargersStack"));
         QTRY_COMPARE(chargers->property("depth").toInt(), 1);
         QVERIFY(find(QStringLiteral("thingsList"))->property("count").toInt() > 0);
         QCOMPARE(find(QStringLiteral("sectionTabs"))->property("currentIndex").toInt(), 0);

@@ -69,16 +69,31 @@ Item {
     // a sign-in waits until the current event is handled: a reconnect's
     // handshake announces its flags one by one, and a login asked for just
     // before the stored token is taken would replace the server's page and
-    // lose what it holds. The server's page, too, is built only once the
-    // session that came up has sent its first requests: they travel while
-    // it is built.
+    // lose what it holds.
+    // The server's page is built once the session that came up has its
+    // things, after the requests that follow them have left. A near server
+    // answers each request of the first fetch at once: building the page,
+    // and drawing it, while its answer waits would hold every step of the
+    // fetch. Meanwhile the connecting page says that the server is being
+    // waited for. A session that fetches nothing shows it at once.
     property string page: "servers"
+    readonly property bool thingsFetched: engine !== null && !engine.thingManager.fetchingData
+    readonly property bool fetchesThings: client !== null && !client.initialSetupRequired && !client.authenticationRequired
     onWantedPageChanged: {
-        if ((page === "main" && (wantedPage === "login" || wantedPage === "setup" || wantedPage === "pushbutton"))
-                || (wantedPage === "main" && page !== "main"))
+        if (wantedPage === "main" && page !== "main") {
+            if (thingsFetched || !fetchesThings)
+                Qt.callLater(view.showWantedPage)
+        } else if (page === "main" && (wantedPage === "login" || wantedPage === "setup" || wantedPage === "pushbutton")) {
             Qt.callLater(view.showWantedPage)
-        else
+        } else {
             showWantedPage()
+        }
+    }
+    // Later, not within the handling of the things: the requests that follow
+    // them leave first.
+    onThingsFetchedChanged: {
+        if (thingsFetched && wantedPage === "main" && page !== "main")
+            Qt.callLater(view.showWantedPage)
     }
     function showWantedPage() {
         page = wantedPage
