@@ -165,6 +165,35 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }
 
+    // Upright on a phone, both buttons show their whole words: the action
+    // takes the width it needs rather than an equal share of the row.
+    void theButtonsKeepTheirWordsOnAPhone()
+    {
+        server().setIdentity(TestCertificates::expired());
+        connectTo(QStringLiteral("zintus"));
+        QObject *dialog = find(QStringLiteral("certificateDialog"), hostView());
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QQuickTest::qWaitForPolish(window());
+        auto *reject = qobject_cast<QQuickItem *>(find(QStringLiteral("rejectCertificateButton"), dialog));
+        auto *accept = qobject_cast<QQuickItem *>(find(QStringLiteral("acceptCertificateButton"), dialog));
+        QVERIFY(reject && accept);
+        for (QQuickItem *button : {reject, accept}) {
+            QVERIFY2(button->width() >= button->implicitWidth() - 0.5,
+                     qPrintable(QStringLiteral("%1 is %2 wide of its %3")
+                                        .arg(button->property("text").toString())
+                                        .arg(button->width())
+                                        .arg(button->implicitWidth())));
+        }
+        // The safe button still at the left end, the action at the right.
+        QVERIFY(reject->mapToScene(QPointF(0, 0)).x() < accept->mapToScene(QPointF(0, 0)).x());
+        shoot(QStringLiteral("certificate-buttons-narrow"));
+
+        tap(reject);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        tap(find(QStringLiteral("problemBackButton")));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+    }
+
     // A typed address whose certificate the user trusts, answering as a
     // server that this device has signed in to: trusting the certificate
     // for the address is not trusting it as that server's, so a second

@@ -3,9 +3,14 @@
 
 #include "interfacetest.h"
 
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickItem>
+#include <QtQuickTest/quicktest.h>
 #include <QtTest>
 #include <QSettings>
+
+#include <memory>
 
 namespace {
 
@@ -22,6 +27,22 @@ QList<QQuickItem *> namedDescendants(QQuickItem *item, const QString &prefix)
         if (child->isVisible() && child->objectName().startsWith(prefix))
             found.append(child);
         found += namedDescendants(child, prefix);
+    }
+    return found;
+}
+
+// The shown buttons under the item, in its tree of items.
+QList<QQuickItem *> shownButtons(QQuickItem *item)
+{
+    QList<QQuickItem *> found;
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children) {
+        if (!child->isVisible())
+            continue;
+        if (child->inherits("QQuickAbstractButton"))
+            found.append(child);
+        else
+            found += shownButtons(child);
     }
     return found;
 }
@@ -152,6 +173,60 @@ private slots:
             QVERIFY2(!sceneRect(value).intersects(sceneRect(button)), qPrintable(last->objectName()));
         shoot(QStringLiteral("things-end-%1").arg(width));
         QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtBeginning"));
+    }
+
+    // A dialog as narrow as a phone keeps every word on its buttons, the
+    // safe one to the left of the others.
+    void atAPhonesWidthNoDialogButtonIsCut_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QVariantMap>("properties");
+
+        QTest::newRow("certificate") << "connection/CertificateDialog.qml"
+                                     << QVariantMap{{"serverName", "Test home"}, {"firstCertificate", true}};
+        QTest::newRow("question") << "components/ConfirmationDialog.qml"
+                                  << QVariantMap{{"title", "Open the ports?"},
+                                                 {"text", "Every device on the network can then reach it."},
+                                                 {"actionText", "Open all ports"}};
+        QTest::newRow("rules use the thing") << "things/RemoveThingDialog.qml"
+                                             << QVariantMap{{"thingName", "Bathroom thermostat"}};
+        QTest::newRow("pairing") << "things/PairingDialog.qml"
+                                 << QVariantMap{{"setupMethod", "SetupMethodEnterPin"}};
+        QTest::newRow("wi-fi password") << "network/WifiPasswordDialog.qml" << QVariantMap{{"ssid", "Home"}};
+        QTest::newRow("period") << "logs/HistoryRangeDialog.qml" << QVariantMap();
+    }
+
+    void atAPhonesWidthNoDialogButtonIsCut()
+    {
+        QFETCH(QString, document);
+        QFETCH(QVariantMap, properties);
+        resize(400, 760);
+        QQmlComponent component(engine(), QUrl(QStringLiteral("qrc:/ui/") + document));
+        // In the window from the start, as a page's dialog is.
+        std::unique_ptr<QObject> dialog(component.beginCreate(engine()->rootContext()));
+        QVERIFY2(dialog, qPrintable(component.errorString()));
+        dialog->setParent(popupOverlay());
+        component.setInitialProperties(dialog.get(), properties);
+        component.completeCreate();
+        QVERIFY(QMetaObject::invokeMethod(dialog.get(), "open"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QQuickTest::qWaitForPolish(window());
+
+        auto *footer = dialog->property("footer").value<QQuickItem *>();
+        QVERIFY(footer);
+        const QList<QQuickItem *> buttons = shownButtons(footer);
+        QVERIFY(!buttons.isEmpty());
+        const QRectF row = sceneRect(footer);
+        for (QQuickItem *button : buttons) {
+            const QString text = button->property("text").toString();
+            QVERIFY2(button->width() >= button->implicitWidth() - 0.5,
+                     qPrintable(QStringLiteral("%1 is %2 wide of its %3").arg(text).arg(button->width())
+                                        .arg(button->implicitWidth())));
+            QVERIFY2(row.contains(sceneRect(button)), qPrintable(text));
+        }
+        shoot(QStringLiteral("dialog-buttons-400-") + QFileInfo(document).baseName());
+        QVERIFY(QMetaObject::invokeMethod(dialog.get(), "close"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
     void theWindowsSizeAndPlaceAreKept()
