@@ -7,6 +7,10 @@
         <source>Run</source>
         <translation>실행</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
 </context>
 <context>
     <name>AddThingWizard</name>
@@ -1429,6 +1433,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>%1 — in the past</source>
         <translation>%1 — 지난 시각</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
 </context>
 <context>
     <name>DeveloperToolsPage</name>
@@ -1987,6 +1999,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The period must end after it begins.</source>
         <translation>기간의 종료가 시작보다 뒤여야 합니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -4345,6 +4361,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Outdoor sensors</source>
         <translation>실외 센서</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
 </context>
 <context>
     <name>NfcHelper</name>
@@ -5765,6 +5785,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Event value</source>
         <translation>이벤트 값</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
 </context>
 <context>
     <name>RulePartRow</name>
@@ -6217,6 +6241,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Name</source>
         <translation>이름</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -7472,6 +7500,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Every year</source>
         <translation>매년</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -10614,6 +10646,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>
             <numerusform>구역 %n개</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,10 @@
         <source>Run</source>
         <translation>Chạy</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
 </context>
 <context>
     <name>AddThingWizard</name>
@@ -1429,6 +1433,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>%1 — in the past</source>
         <translation>%1 — đã qua</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>DeveloperToolsPage</name>
@@ -1987,6 +1999,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The period must end after it begins.</source>
         <translation>Thời điểm kết thúc phải sau thời điểm bắt đầu.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -4345,6 +4361,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Outdoor sensors</source>
         <translation>Cảm biến ngoài trời</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
 </context>
 <context>
     <name>NfcHelper</name>
@@ -5765,6 +5785,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Event value</source>
         <translation>Giá trị sự kiện</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
 </context>
 <context>
     <name>RulePartRow</name>
@@ -6217,6 +6241,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Name</source>
         <translation>Tên</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -7472,6 +7500,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Every year</source>
         <translation>Hằng năm</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -10614,6 +10646,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>
             <numerusform>%n vùng</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>

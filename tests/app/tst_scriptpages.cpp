@@ -16,6 +16,7 @@
 #include <QQuickTextDocument>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QtQuickTest/quicktest.h>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -283,11 +284,26 @@ private slots:
     {
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("scriptRow_Lights at dusk"))));
-        click(find(QStringLiteral("renameScriptButton"), row));
+        // The buttons in every dialog's order: a click at the left end of
+        // the row cancels, one at the right end renames.
+        const QString edit = QStringLiteral("Scripts.EditScript");
+        const int before = server().requestCount(edit);
         QObject *dialog = find(QStringLiteral("renameScriptDialog"));
-        QTRY_VERIFY(dialog->property("opened").toBool());
-        set(QStringLiteral("renameScriptField"), "text", QStringLiteral("Lights"));
-        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        for (const bool atTheRightEnd : {false, true}) {
+            click(find(QStringLiteral("renameScriptButton"), row));
+            QTRY_VERIFY(dialog->property("opened").toBool());
+            set(QStringLiteral("renameScriptField"), "text", QStringLiteral("Lights"));
+            auto *buttons = dialog->property("footer").value<QQuickItem *>();
+            QVERIFY(buttons);
+            QQuickTest::qWaitForPolish(window());
+            const QRectF area = buttons->mapRectToScene(QRectF(0, 0, buttons->width(), buttons->height()));
+            const qreal inside = buttons->property("rightPadding").toReal() + 4;
+            const QPointF where(atTheRightEnd ? area.right() - inside : area.left() + inside, area.center().y());
+            QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, where.toPoint());
+            QTRY_VERIFY(!dialog->property("visible").toBool());
+            QVERIFY(sync());
+            QCOMPARE(server().requestCount(edit), before + (atTheRightEnd ? 1 : 0));
+        }
         QTRY_VERIFY(find(QStringLiteral("scriptRow_Lights")));
 
         row = find(QStringLiteral("scriptRow_Lights"));

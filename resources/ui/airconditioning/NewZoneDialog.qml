@@ -21,7 +21,22 @@ ModalDialog {
     signal requested(int commandId, string name)
 
     title: qsTr("New zone")
-    standardButtons: Dialog.Ok | Dialog.Cancel
+    footer: DialogButtons {
+        dialog: dialog
+        Button {
+            objectName: "newZoneCancelButton"
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "newZoneOkButton"
+            text: qsTr("Create")
+            flat: true
+            enabled: nameField.text.trim().length > 0
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
     // As tall as the form, within the window.
     height: parent ? Math.min(implicitHeight, parent.height - 2 * Style.spacingLarge) : implicitHeight
 
@@ -32,13 +47,6 @@ ModalDialog {
     onAccepted: dialog.requested(manager.addZone(nameField.text.trim(), draft.thermostats, draft.valves,
                                                  draft.windowSensors, draft.indoorSensors, draft.outdoorSensors),
                                  nameField.text.trim())
-
-    Component.onCompleted: {
-        var ok = standardButton(Dialog.Ok)
-        ok.objectName = "newZoneOkButton"
-        ok.text = qsTr("Create")
-        ok.enabled = Qt.binding(function() { return nameField.text.trim().length > 0 })
-    }
 
     Flickable {
         anchors.fill: parent

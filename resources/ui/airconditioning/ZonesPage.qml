@@ -136,9 +136,22 @@ Item {
         objectName: "renameZoneDialog"
         property ZoneInfo zone: null
         title: qsTr("Rename zone")
-        standardButtons: Dialog.Ok | Dialog.Cancel
+        footer: DialogButtons {
+            dialog: renameDialog
+            Button {
+                objectName: "renameZoneCancel"
+                text: qsTr("Cancel")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            Button {
+                objectName: "renameZoneAccept"
+                text: qsTr("Rename")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
         onAboutToShow: renameField.text = zone ? zone.name : ""
-        Component.onCompleted: standardButton(Dialog.Ok).text = qsTr("Rename")
         onAccepted: replies.send(airConditioning.setZoneName(zone.id, renameField.text.trim()),
                                  qsTr("Rename to %1").arg(renameField.text.trim()))
 

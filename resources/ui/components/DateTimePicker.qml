@@ -87,9 +87,23 @@ ModalDialog {
     }
 
     preferredWidth: 380
-    standardButtons: Dialog.Ok | Dialog.Cancel
     // A time on the wrong side of now is shown as such and cannot be taken.
-    Component.onCompleted: standardButton(Dialog.Ok).enabled = Qt.binding(function() { return !picker.refused })
+    footer: DialogButtons {
+        dialog: picker
+        Button {
+            objectName: "pickerCancel"
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "pickerAccept"
+            text: qsTr("OK")
+            flat: true
+            enabled: !picker.refused
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
     onAccepted: if (!refused) picked(chosen)
 
     ColumnLayout {

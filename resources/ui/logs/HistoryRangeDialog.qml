@@ -17,7 +17,22 @@ ModalDialog {
     readonly property bool ordered: from.getTime() < to.getTime()
 
     title: qsTr("Choose a period")
-    standardButtons: Dialog.Ok | Dialog.Cancel
+    footer: DialogButtons {
+        dialog: dialog
+        Button {
+            objectName: "historyRangeCancel"
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "historyRangeAccept"
+            text: qsTr("Show")
+            flat: true
+            enabled: dialog.ordered
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
 
     signal chosen(date from, date to)
 
@@ -28,11 +43,6 @@ ModalDialog {
         open()
     }
 
-    onOpened: {
-        standardButton(Dialog.Ok).objectName = "historyRangeAccept"
-        standardButton(Dialog.Ok).text = qsTr("Show")
-        standardButton(Dialog.Ok).enabled = Qt.binding(function() { return dialog.ordered })
-    }
     // The buttons allow only a range that ends after it begins.
     onAccepted: chosen(from, to)
 

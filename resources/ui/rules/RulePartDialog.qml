@@ -64,7 +64,22 @@ ModalDialog {
     preferredWidth: Style.dialogWidth + Style.spacingHuge + Style.spacingLarge
     title: kind === "event" ? qsTr("Add an event") : kind === "state" ? qsTr("Add a condition")
                                                                        : qsTr("Add an action")
-    standardButtons: Dialog.Ok | Dialog.Cancel
+    footer: DialogButtons {
+        dialog: dialog
+        Button {
+            objectName: "rulePartCancel"
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "rulePartAccept"
+            text: qsTr("Add")
+            flat: true
+            enabled: dialog.complete
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
 
     // The parameter rows report their values here; the page adds the part
     // with them.
@@ -86,15 +101,6 @@ ModalDialog {
         valueThingBox.currentIndex = -1
         valueStateBox.currentIndex = -1
         draft.clear()
-    }
-
-    onOpened: {
-        var accept = standardButton(Dialog.Ok)
-        if (accept) {
-            accept.objectName = "rulePartAccept"
-            accept.text = qsTr("Add")
-            accept.enabled = Qt.binding(function() { return dialog.complete })
-        }
     }
 
     ThingsProxy {

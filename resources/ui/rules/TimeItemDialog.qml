@@ -44,11 +44,21 @@ ModalDialog {
     // dialog below would take the picker's wheel turns as turns beside it.
     modal: !timePicker.visible
     title: kind === "calendar" ? qsTr("Time span") : qsTr("Point in time")
-    standardButtons: Dialog.Ok | Dialog.Cancel
-    onOpened: {
-        standardButton(Dialog.Ok).objectName = "timeItemAccept"
-        standardButton(Dialog.Ok).text = qsTr("Apply")
-        standardButton(Dialog.Ok).enabled = Qt.binding(function() { return dialog.time !== null })
+    footer: DialogButtons {
+        dialog: dialog
+        Button {
+            objectName: "timeItemCancel"
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "timeItemAccept"
+            text: qsTr("Apply")
+            flat: true
+            enabled: dialog.time !== null
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
     }
 
     DateTimePicker {

@@ -180,8 +180,21 @@ Item {
         property string scriptId: ""
         property string oldName: ""
         title: qsTr("Rename script")
-        standardButtons: Dialog.Ok | Dialog.Cancel
-        onAboutToShow: if (standardButton(Dialog.Ok)) standardButton(Dialog.Ok).text = qsTr("Rename")
+        footer: DialogButtons {
+            dialog: renameDialog
+            Button {
+                objectName: "renameScriptCancel"
+                text: qsTr("Cancel")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            Button {
+                objectName: "renameScriptAccept"
+                text: qsTr("Rename")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+            }
+        }
 
         TextField {
             id: renameField

@@ -13,10 +13,23 @@ ModalDialog {
 
     signal executeRequested(var actionType, var params)
 
-    standardButtons: Dialog.Ok | Dialog.Cancel
     // What accepting does, named on its button.
     property string actionText: qsTr("Run")
-    onAboutToShow: if (standardButton(Dialog.Ok)) standardButton(Dialog.Ok).text = actionText
+    footer: DialogButtons {
+        dialog: dialog
+        Button {
+            objectName: "actionCancelButton"
+            text: qsTr("Cancel")
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+        }
+        Button {
+            objectName: "actionAcceptButton"
+            text: dialog.actionText
+            flat: true
+            DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+        }
+    }
 
     ParamValues {
         id: chosen
