@@ -78,19 +78,36 @@ void UserManager::setEngine(Engine *engine)
         return;
 
     m_binding.registerNotifications();
-    setLoading(true);
+    // An administrator may give this account the right to read the others
+    // while the page is open.
+    m_permissionsWatch = connect(engine->jsonRpcClient(), &JsonRpcClient::permissionsChanged, this,
+                                 [this]() { readAccounts(); });
     m_pendingReads = 0;
+    readAccounts();
+}
+
+void UserManager::readAccounts()
+{
+    const UserInfo::PermissionScopes permissions = engine()->jsonRpcClient()->permissions();
+    int sent = 0;
     for (const auto &read : {std::make_pair(QStringLiteral("Users.GetUsers"), &UserManager::getUsersResponse),
                              std::make_pair(QStringLiteral("Users.GetUserInfo"), &UserManager::getUserInfoResponse),
                              std::make_pair(QStringLiteral("Users.GetTokens"), &UserManager::getTokensResponse)}) {
         // Other accounts are an administrator's to read.
-        if (!RequestScopes::covers(engine->jsonRpcClient()->permissions(), read.first))
+        const bool covered = RequestScopes::covers(permissions, read.first);
+        if (!covered || m_read.contains(read.first)) {
+            // Read afresh once covered again.
+            if (!covered)
+                m_read.remove(read.first);
             continue;
-        if (send(read.first, QVariantMap(), read.second) >= 0)
-            ++m_pendingReads;
+        }
+        if (send(read.first, QVariantMap(), read.second) >= 0) {
+            m_read.insert(read.first);
+            ++sent;
+        }
     }
-    if (m_pendingReads == 0)
-        setLoading(false);
+    m_pendingReads += sent;
+    setLoading(m_pendingReads > 0);
 }
 
 bool UserManager::loading() const
@@ -337,6 +354,8 @@ UserManager::UserError UserManager::replyError(const QVariantMap &params) const
 void UserManager::forgetServer()
 {
     m_pendingTokenRemovals.clear();
+    disconnect(m_permissionsWatch);
+    m_read.clear();
     m_pendingReads = 0;
     setLoading(false);
     m_users->clear();

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QUuid>
 #include <QVariantMap>
 
@@ -130,6 +131,8 @@ private:
     void setLoading(bool loading);
     void setRefusal(const QString &refusal);
     void readAnswered();
+    // Sends the reads the session's scopes cover and that were not made.
+    void readAccounts();
     void addOrUpdateUser(const QVariantMap &userMap);
     void updateUser(const QVariantMap &userMap);
 
@@ -139,6 +142,9 @@ private:
     Users *m_users;
     bool m_loading = false;
     int m_pendingReads = 0;
+    // The reads made for this engine, by method.
+    QSet<QString> m_read;
+    QMetaObject::Connection m_permissionsWatch;
     QString m_refusal;
     // Token removals in flight: command id -> token id.
     QHash<int, QUuid> m_pendingTokenRemovals;

@@ -5,6 +5,7 @@
 #include "admin/zintuconfiguration.h"
 #include "connection/session/jsonrpcclient.h"
 #include "connection/session/requestscopes.h"
+#include "engine/scopedfetches.h"
 #include "logs/logmanager.h"
 #include "rules/rulemanager.h"
 #include "scripts/scriptmanager.h"
@@ -54,6 +55,8 @@ Engine::Engine(QObject *parent)
         qWarning() << "Engine: the first fetch waited in vain for" << method << commandId << "; connecting again";
         m_jsonRpcClient->retryLater(JsonRpcClient::SessionErrorNoAnswer);
     });
+    // After the engine's own slots: it learns what the start asked for.
+    m_scopedFetches = new ScopedFetches(this);
 }
 
 Engine::~Engine()
@@ -62,6 +65,7 @@ Engine::~Engine()
     // is still whole; the client, closing its connection, goes last and
     // reaches no half-destroyed engine.
     disconnect(m_jsonRpcClient, nullptr, this, nullptr);
+    delete m_scopedFetches;
     delete m_transfersManager;
     delete m_systemController;
     delete m_zintuConfiguration;

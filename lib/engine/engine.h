@@ -7,6 +7,7 @@ class Interfaces;
 class JsonRpcClient;
 class LogManager;
 class RuleManager;
+class ScopedFetches;
 class ScriptManager;
 class SystemController;
 class TagsManager;
@@ -72,6 +73,7 @@ private:
     ZintuConfiguration *m_zintuConfiguration = nullptr;
     SystemController *m_systemController = nullptr;
     TransfersManager *m_transfersManager = nullptr;
+    ScopedFetches *m_scopedFetches = nullptr;
 };
 
 #endif // ENGINE_H

@@ -127,6 +127,39 @@ private slots:
         QCOMPARE(TokenStore().token(server().serverUuid().toString()), DemoHome::demoToken().toUtf8());
         QCOMPARE(askedBeyondTheScopes(), QStringList());
     }
+
+    // An administrator makes this account one too while it is signed in:
+    // what the start left out is fetched at once, the open users page lists
+    // the other accounts and the server's configuration fills its page.
+    void raisedScopesFetchWhatTheStartLeftOut()
+    {
+        for (const QString &method : beyondTheScopes())
+            server().removeHandlers(method);
+        server().setHandler(QStringLiteral("Configuration.GetConfigurations"),
+                            [this](const TestServerRequest &) { return home().configuration().configurationsReply(); });
+        server().setHandler(QStringLiteral("Users.GetUsers"),
+                            [this](const TestServerRequest &) {
+                                return TestServerReply::success({{QStringLiteral("users"), home().users().users}});
+                            });
+        QVERIFY(openServerSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage")));
+        QVERIFY(sync());
+        QVERIFY(!find(QStringLiteral("userRow_tester")));
+        QCOMPARE(askedBeyondTheScopes(), QStringList());
+
+        home().setSessionScopes({QStringLiteral("PermissionScopeAdmin")});
+        for (const QString &method : {QStringLiteral("Configuration.GetConfigurations"),
+                                      QStringLiteral("Configuration.GetMqttPolicies"),
+                                      QStringLiteral("Scripts.GetScripts"), QStringLiteral("Users.GetUsers")})
+            QVERIFY2(server().waitForRequest(method), qPrintable(method));
+        QTRY_VERIFY(find(QStringLiteral("userRow_tester")));
+        backToThings();
+
+        QVERIFY(openServerSettingsEntry(QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage")));
+        QTRY_COMPARE(find(QStringLiteral("serverNameField"))->property("text").toString(),
+                     home().configuration().serverName);
+        QVERIFY(find(QStringLiteral("tcpRow0")));
+        backToThings();
+    }
 };
 
 QTEST_MAIN(TestScopedSession)

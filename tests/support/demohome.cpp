@@ -287,6 +287,9 @@ void DemoHome::requireLogin(const QString &username, const QString &password)
         if (!authenticated) {
             params.remove(QStringLiteral("username"));
             params.remove(QStringLiteral("permissionScopes"));
+        } else {
+            // The token is the session user's.
+            params.insert(QStringLiteral("username"), m_users.sessionUser);
         }
         return TestServerReply::success(params);
     });
