@@ -5,6 +5,7 @@ ServerLoggingCategories::ServerLoggingCategories(QObject *parent)
           {RoleName, "name", [](const ServerLoggingCategory *c) { return QVariant(c->name()); }},
           {RoleLevel, "level", [](const ServerLoggingCategory *c) { return QVariant(int(c->level())); }},
           {RoleType, "type", [](const ServerLoggingCategory *c) { return QVariant(int(c->type())); }},
+          {RoleDisplayName, "displayName", [](const ServerLoggingCategory *c) { return QVariant(c->displayName()); }},
       }, parent)
 {
 }

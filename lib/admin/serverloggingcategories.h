@@ -16,7 +16,8 @@ public:
     enum Roles {
         RoleName,
         RoleLevel,
-        RoleType
+        RoleType,
+        RoleDisplayName
     };
     Q_ENUM(Roles)
 

@@ -49,12 +49,14 @@ bool ServerLoggingCategoriesProxy::filterAcceptsRow(int sourceRow, const QModelI
         return false;
     if (m_filterText.isEmpty())
         return true;
-    const QString name =
-            m_categories->data(m_categories->index(sourceRow, 0, sourceParent), ServerLoggingCategories::RoleName)
-                    .toString();
-    if (m_filter.isValid())
-        return m_filter.match(name).hasMatch();
-    return name.contains(m_filterText, Qt::CaseInsensitive);
+    // What is typed may follow the words shown as well as the name.
+    const QModelIndex row = m_categories->index(sourceRow, 0, sourceParent);
+    for (const int role : {ServerLoggingCategories::RoleName, ServerLoggingCategories::RoleDisplayName}) {
+        const QString name = m_categories->data(row, role).toString();
+        if (m_filter.isValid() ? m_filter.match(name).hasMatch() : name.contains(m_filterText, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
 }
 
 bool ServerLoggingCategoriesProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -26,6 +26,36 @@ void ServerLoggingCategory::setName(const QString &name)
     m_name = name;
 }
 
+QString ServerLoggingCategory::displayName() const
+{
+    return displayName(m_name);
+}
+
+QString ServerLoggingCategory::displayName(const QString &name)
+{
+    // A word starts at a capital after a small letter or a digit, and at the
+    // last capital of a run of them followed by a small letter ("MQTTBroker"
+    // is "MQTT Broker"); dots, dashes and underscores part words too.
+    QString words;
+    for (int i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c == QLatin1Char('_') || c == QLatin1Char('-') || c == QLatin1Char('.')) {
+            if (!words.isEmpty() && !words.endsWith(QLatin1Char(' ')))
+                words += QLatin1Char(' ');
+            continue;
+        }
+        if (c.isUpper() && i > 0 && !words.isEmpty() && !words.endsWith(QLatin1Char(' '))) {
+            const QChar before = name.at(i - 1);
+            const bool afterSmall = before.isLower() || before.isDigit();
+            const bool endsCapitals = before.isUpper() && i + 1 < name.size() && name.at(i + 1).isLower();
+            if (afterSmall || endsCapitals)
+                words += QLatin1Char(' ');
+        }
+        words += c;
+    }
+    return words.trimmed();
+}
+
 ServerLoggingCategory::Type ServerLoggingCategory::type() const
 {
     return m_type;

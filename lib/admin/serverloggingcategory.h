@@ -11,6 +11,7 @@ class ServerLoggingCategory : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QString displayName READ displayName CONSTANT)
     Q_PROPERTY(Type type READ type CONSTANT)
     Q_PROPERTY(Level level READ level NOTIFY levelChanged)
 
@@ -51,6 +52,10 @@ public:
 
     QString name() const;
     void setName(const QString &name);
+    // The name in words for the screen ("IntegrationEnergyMeter" reads
+    // "Integration Energy Meter"); the server knows the category by name.
+    QString displayName() const;
+    static QString displayName(const QString &name);
 
     Type type() const;
     void setType(Type type);

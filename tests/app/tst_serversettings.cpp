@@ -628,6 +628,8 @@ private slots:
         QTRY_COMPARE(list->property("count").toInt(), 2);
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("categoryRow_IntegrationZigbee"))));
+        // Words on the screen, not the server's id of the category.
+        QCOMPARE(shownText(QStringLiteral("categoryDisplayName"), row), QStringLiteral("Integration Zigbee"));
         QVERIFY(find(QStringLiteral("level3"), row)->property("checked").toBool());
         QObject *warning = find(QStringLiteral("level1"), row);
         QVERIFY(warning->setProperty("checked", true));

@@ -71,8 +71,9 @@ Item {
                 contentItem: ColumnLayout {
                     spacing: 0
                     Label {
+                        objectName: "categoryDisplayName"
                         Layout.fillWidth: true
-                        text: row.categoryName
+                        text: model.displayName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.bold: true

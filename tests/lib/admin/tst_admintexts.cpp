@@ -6,6 +6,7 @@
 #include "admin/listenertexts.h"
 #include "admin/package.h"
 #include "admin/packages.h"
+#include "admin/serverloggingcategory.h"
 #include "admin/updatetexts.h"
 #include "admin/usermanager.h"
 #include "admin/usertexts.h"
@@ -21,6 +22,27 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale::c());
+    }
+
+    void loggingCategoriesReadAsWords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("words") << "IntegrationEnergyMeter" << "Integration Energy Meter";
+        QTest::newRow("one word") << "Application" << "Application";
+        QTest::newRow("capitals run") << "MQTTBroker" << "MQTT Broker";
+        QTest::newRow("capitals at the end") << "ZigbeeUART" << "Zigbee UART";
+        QTest::newRow("digits") << "Modbus2Tcp" << "Modbus2 Tcp";
+        QTest::newRow("separators") << "network.dbus_proxy" << "network dbus proxy";
+        QTest::newRow("empty") << "" << "";
+    }
+
+    void loggingCategoriesReadAsWords()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(ServerLoggingCategory::displayName(name), expected);
     }
 
     void scopesBecomeWords_data()

@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(manager.categories()->data(manager.categories()->index(1), ServerLoggingCategories::RoleLevel).toInt(),
                  int(ServerLoggingCategory::LevelWarning));
         QCOMPARE(manager.categories()->roleNames(),
-                 (QHash<int, QByteArray>{{0, "name"}, {1, "level"}, {2, "type"}}));
+                 (QHash<int, QByteArray>{{0, "name"}, {1, "level"}, {2, "type"}, {3, "displayName"}}));
         QVERIFY(session.server.lastRequest("JSONRPC.SetNotificationStatus")
                         .params.value("namespaces").toStringList().contains("Debug"));
     }
@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(dataChanged.count(), 1);
         QCOMPARE(dataChanged.at(0).at(0).toModelIndex().row(), 1);
         QCOMPARE(dataChanged.at(0).at(2).value<QList<int>>(), QList<int>{ServerLoggingCategories::RoleLevel});
-        QVERIFY(!categories.data(categories.index(0), 3).isValid());
+        QVERIFY(!categories.data(categories.index(0), 4).isValid());
         QVERIFY(!categories.data(categories.index(2), 0).isValid());
         QVERIFY(!categories.get(2));
     }
