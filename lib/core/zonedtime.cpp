@@ -3,6 +3,7 @@
 #include "core/localetexts.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTimeZone>
 
 QString zonedDateTimeText(const QDateTime &moment)
@@ -10,9 +11,22 @@ QString zonedDateTimeText(const QDateTime &moment)
     if (!moment.isValid())
         return QString();
     const QDateTime local = moment.toLocalTime();
-    QString zone = local.timeZoneAbbreviation();
+    return QCoreApplication::translate("ZonedTime", "%1 (%2)").arg(shortDateTimeText(local), zoneNameAt(local));
+}
+
+QString zonedTimeOfDayText(const QTime &time, const QTimeZone &zone)
+{
+    if (!time.isValid())
+        return QString();
+    return QCoreApplication::translate("ZonedTime", "%1 (%2)")
+            .arg(QLocale().toString(time, QLocale::ShortFormat), zoneNameAt(QDateTime(QDate::currentDate(), time, zone)));
+}
+
+QString zoneNameAt(const QDateTime &moment)
+{
+    QString zone = moment.timeZoneAbbreviation();
     // Some zones have no abbreviation of their own and give an offset.
     if (zone.isEmpty())
-        zone = local.timeZone().displayName(local, QTimeZone::OffsetName);
-    return QCoreApplication::translate("ZonedTime", "%1 (%2)").arg(shortDateTimeText(local), zone);
+        zone = moment.timeZone().displayName(moment, QTimeZone::OffsetName);
+    return zone;
 }

@@ -5,6 +5,8 @@
 #include "overlay/energy/reportprofile.h"
 #include "overlay/energy/zintuenergyutils.h"
 
+#include <QTimeZone>
+
 
 ChargingTexts::ChargingTexts(QObject *parent)
     : QObject(parent)
@@ -63,6 +65,14 @@ QString ChargingTexts::chargingSessionsErrorText(int error)
         return tr("your account lacks the permission.");
     }
     return tr("an internal error.");
+}
+
+QString ChargingTexts::sendTimeText(const QTime &time, const QString &serverTimeZone)
+{
+    QTimeZone zone(serverTimeZone.toUtf8());
+    if (serverTimeZone.isEmpty() || !zone.isValid())
+        zone = QTimeZone::systemTimeZone();
+    return zonedTimeOfDayText(time, zone);
 }
 
 QString ChargingTexts::reportTimeText(const QDateTime &dateTime)

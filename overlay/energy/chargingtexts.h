@@ -22,6 +22,10 @@ public:
     Q_INVOKABLE static QString chargingSessionsErrorText(int error);
     // A moment of a report in local time without seconds; "never" for none.
     Q_INVOKABLE static QString reportTimeText(const QDateTime &dateTime);
+    // A profile's time of day, which the server keeps on its own clock,
+    // with that zone named as reportTimeText() names its own ("07:30 (CET)");
+    // this device's zone while the server's is not known. Empty for none.
+    Q_INVOKABLE static QString sendTimeText(const QTime &time, const QString &serverTimeZone);
 };
 
 #endif // CHARGINGTEXTS_H

@@ -10,9 +10,11 @@
 #include "testmailservice.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 class TestChargingReportPages : public InterfaceTest
@@ -159,6 +161,17 @@ private slots:
         QVERIFY2(period.startsWith(QCoreApplication::translate("ChargingTexts", "Every %n day(s)", nullptr, 10)
                                    + QStringLiteral(" · ")),
                  qPrintable(period));
+        // The send time, on the server's clock, names the server's zone in
+        // the words that name this device's zone in the moments below it.
+        const QRegularExpression zone(QStringLiteral(" \\(([^)]+)\\)$"));
+        const QString next = find(QStringLiteral("profileNextSend"), find(QStringLiteral("reportProfile_Every ten days")))
+                                     ->property("text").toString();
+        QVERIFY2(zone.match(next).hasMatch(), qPrintable(next));
+        const QTimeZone serverZone(home().system().timeZone.toUtf8());
+        QVERIFY(serverZone.isValid());
+        const QString serverZoneName =
+                QDateTime(QDate::currentDate(), QTime(12, 0), serverZone).timeZoneAbbreviation();
+        QVERIFY2(zone.match(period).captured(1) == serverZoneName, qPrintable(period));
         shoot(QStringLiteral("charging-reports-profiles"));
 
         // The switch asks the server; the server's answer moves it.

@@ -339,7 +339,8 @@ Item {
                                 text: isNaN(profileCard.profile.sendTime.getTime())
                                       ? texts.reportPeriodText(profileCard.model.reportPeriod, profileCard.model.customDayCount)
                                       : qsTr("%1 · at %2").arg(texts.reportPeriodText(profileCard.model.reportPeriod, profileCard.model.customDayCount))
-                                                        .arg(ZintuUtils.timeText(profileCard.profile.sendTime))
+                                                        .arg(texts.sendTimeText(profileCard.profile.sendTime,
+                                                                                page.engine ? page.engine.systemController.serverTimeZone : ""))
                             }
                             Label {
                                 objectName: "profileLastSent"
