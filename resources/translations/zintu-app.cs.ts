@@ -8041,6 +8041,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Change my permissions</source>
         <translation>Změnit má oprávnění</translation>
     </message>
+    <message>
+        <source>Search things</source>
+        <translation>Hledat zařízení</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>

@@ -8022,6 +8022,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Change my permissions</source>
         <translation>Meine Berechtigungen ändern</translation>
     </message>
+    <message>
+        <source>Search things</source>
+        <translation>Geräte durchsuchen</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>

@@ -8022,6 +8022,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Change my permissions</source>
         <translation>Modifica i miei permessi</translation>
     </message>
+    <message>
+        <source>Search things</source>
+        <translation>Cerca dispositivi</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>

@@ -8003,6 +8003,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Change my permissions</source>
         <translation>내 권한 변경하기</translation>
     </message>
+    <message>
+        <source>Search things</source>
+        <translation>기기 검색</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>

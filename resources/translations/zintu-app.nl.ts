@@ -8022,6 +8022,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Change my permissions</source>
         <translation>Mijn rechten wijzigen</translation>
     </message>
+    <message>
+        <source>Search things</source>
+        <translation>Apparaten zoeken</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>

@@ -8003,6 +8003,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Change my permissions</source>
         <translation>İzinlerimi değiştir</translation>
     </message>
+    <message>
+        <source>Search things</source>
+        <translation>Cihaz ara</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>

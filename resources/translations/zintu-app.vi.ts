@@ -8003,6 +8003,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Change my permissions</source>
         <translation>Thay đổi quyền của tôi</translation>
     </message>
+    <message>
+        <source>Search things</source>
+        <translation>Tìm thiết bị</translation>
+    </message>
 </context>
 <context>
     <name>UserTexts</name>

@@ -330,6 +330,32 @@ private slots:
         QTRY_VERIFY(!find(QStringLiteral("usersAnswer"))->property("error").toBool());
     }
 
+    // The things an account may reach: by name whatever the case, and found
+    // by what is typed.
+    void theThingsToReachAreSortedAndSearched()
+    {
+        click(find(QStringLiteral("addUserButton")));
+        QObject *dialog = find(QStringLiteral("userDialog"));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        toggle(find(QStringLiteral("scopeAccessAllThings")));
+        QTRY_VERIFY(find(QStringLiteral("thingSearch"))->property("visible").toBool());
+        const QStringList names = shownValues(QStringLiteral("shownUserThings"), "name");
+        QCOMPARE(names.size(), server().home().things.size());
+        for (int i = 1; i < names.size(); ++i)
+            QVERIFY2(names.at(i - 1).compare(names.at(i), Qt::CaseInsensitive) <= 0,
+                     qPrintable(names.join(QStringLiteral(", "))));
+
+        typeSearch(QStringLiteral("thingSearch"), QStringLiteral("LIGHT"));
+        const QStringList found = shownValues(QStringLiteral("shownUserThings"), "name");
+        QVERIFY(!found.isEmpty());
+        QVERIFY(found.size() < names.size());
+        for (const QString &name : found)
+            QVERIFY2(name.contains(QStringLiteral("light"), Qt::CaseInsensitive), qPrintable(name));
+        shoot(QStringLiteral("new-user-things-searched"));
+        QVERIFY(QMetaObject::invokeMethod(dialog, "reject"));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
     void theAccountsAreFoundByNameOrEmail_data()
     {
         QTest::addColumn<QString>("typed");

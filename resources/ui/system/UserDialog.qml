@@ -55,6 +55,16 @@ ModalDialog {
         id: thingChoices
         things: dialog.things
     }
+    // By name whatever the case, and steady among equal names.
+    TextSearchProxy {
+        id: shownThings
+        objectName: "shownUserThings"
+        list: thingChoices
+        filterText: thingSearch.text
+        searchKeys: ["name"]
+        sortKey: "name"
+        tieKey: "id"
+    }
 
     function openFor(userInfo) {
         account = userInfo
@@ -268,19 +278,28 @@ ModalDialog {
                 font.bold: true
                 text: qsTr("Things this account reaches")
             }
+            TextField {
+                id: thingSearch
+                objectName: "thingSearch"
+                Layout.fillWidth: true
+                visible: thingList.visible
+                placeholderText: qsTr("Search things")
+                inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+            }
             ColumnLayout {
                 id: thingList
                 Layout.fillWidth: true
                 visible: dialog.detailsShown && dialog.thingChoice && !adminBox.checked && !allThingsBox.checked
                 spacing: 0
                 Repeater {
-                    model: thingChoices
+                    model: shownThings
                     delegate: RowLayout {
                         Layout.fillWidth: true
                         CheckBox {
                             objectName: "thingChoice_" + model.name
                             checked: model.chosen
-                            onToggled: thingChoices.setChosen(index, checked)
+                            onToggled: thingChoices.setChosen(shownThings.mapToSource(shownThings.index(index, 0)).row,
+                                                              checked)
                         }
                         // The thing's name comes from the server: plain text only.
                         Label {
