@@ -1,5 +1,7 @@
 #include "types/statetypesproxy.h"
 
+#include <QStringList>
+
 StateTypesProxy::StateTypesProxy(QObject *parent)
     : ObjectListProxy(parent)
 {
@@ -37,6 +39,29 @@ void StateTypesProxy::setAnalogInputs(bool analogInputs) { setFlag(m_analogInput
 bool StateTypesProxy::analogOutputs() const { return m_analogOutputs; }
 void StateTypesProxy::setAnalogOutputs(bool analogOutputs) { setFlag(m_analogOutputs, analogOutputs, &StateTypesProxy::analogOutputsChanged); }
 
+QString StateTypesProxy::comparableWith() const
+{
+    return m_comparableWith;
+}
+
+void StateTypesProxy::setComparableWith(const QString &type)
+{
+    if (m_comparableWith == type)
+        return;
+    m_comparableWith = type;
+    emit comparableWithChanged();
+    refilter();
+}
+
+bool StateTypesProxy::comparable(const QString &type, const QString &other)
+{
+    static const QStringList numbers{QStringLiteral("int"), QStringLiteral("uint"), QStringLiteral("double"),
+                                     QStringLiteral("qlonglong"), QStringLiteral("qulonglong")};
+    if (type.compare(other, Qt::CaseInsensitive) == 0)
+        return true;
+    return numbers.contains(type, Qt::CaseInsensitive) && numbers.contains(other, Qt::CaseInsensitive);
+}
+
 StateType *StateTypesProxy::get(int index) const
 {
     return ObjectListProxy::get(index);
@@ -45,9 +70,11 @@ StateType *StateTypesProxy::get(int index) const
 bool StateTypesProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     Q_UNUSED(sourceParent)
+    const StateType *stateType = m_stateTypes ? m_stateTypes->get(sourceRow) : nullptr;
+    if (!m_comparableWith.isEmpty() && (!stateType || !comparable(m_comparableWith, stateType->type())))
+        return false;
     if (!m_digitalInputs && !m_digitalOutputs && !m_analogInputs && !m_analogOutputs)
         return true;
-    const StateType *stateType = m_stateTypes ? m_stateTypes->get(sourceRow) : nullptr;
     if (!stateType)
         return false;
     switch (stateType->ioType()) {

@@ -17,6 +17,9 @@ class StateTypesProxy : public ObjectListProxy<StateType>
     Q_PROPERTY(bool digitalOutputs READ digitalOutputs WRITE setDigitalOutputs NOTIFY digitalOutputsChanged)
     Q_PROPERTY(bool analogInputs READ analogInputs WRITE setAnalogInputs NOTIFY analogInputsChanged)
     Q_PROPERTY(bool analogOutputs READ analogOutputs WRITE setAnalogOutputs NOTIFY analogOutputsChanged)
+    // When set, only the states that compare with a value of this type
+    // ("double", "bool"...): of the same type, or both numbers.
+    Q_PROPERTY(QString comparableWith READ comparableWith WRITE setComparableWith NOTIFY comparableWithChanged)
 
 public:
     explicit StateTypesProxy(QObject *parent = nullptr);
@@ -36,6 +39,10 @@ public:
     bool analogOutputs() const;
     void setAnalogOutputs(bool analogOutputs);
 
+    QString comparableWith() const;
+    void setComparableWith(const QString &type);
+    static bool comparable(const QString &type, const QString &other);
+
     // The state type shown at that row; null outside the rows shown.
     Q_INVOKABLE StateType *get(int index) const;
 
@@ -45,6 +52,7 @@ signals:
     void digitalOutputsChanged();
     void analogInputsChanged();
     void analogOutputsChanged();
+    void comparableWithChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -57,6 +65,7 @@ private:
     bool m_digitalOutputs = false;
     bool m_analogInputs = false;
     bool m_analogOutputs = false;
+    QString m_comparableWith;
 };
 
 #endif // STATETYPESPROXY_H

@@ -392,6 +392,11 @@ private slots:
         QVERIFY(!find(QStringLiteral("rulePartAccept"))->property("enabled").toBool());
         choose(QStringLiteral("rulePartValueThing"), "name", QStringLiteral("Kitchen light"));
         QVERIFY(!find(QStringLiteral("rulePartAccept"))->property("enabled").toBool());
+        // Only the states that compare with a switch's power: no brightness.
+        const QStringList offered = shownValues(QStringLiteral("rulePartValueStates"), "type");
+        QVERIFY(offered.contains(QStringLiteral("bool")));
+        QCOMPARE(offered.count(QStringLiteral("bool")), offered.size());
+        QVERIFY(!shownValues(QStringLiteral("rulePartValueStates"), "name").contains(QStringLiteral("brightness")));
         choose(QStringLiteral("rulePartValueState"), "name", QStringLiteral("power"));
         shootWide(QStringLiteral("rule-condition-other-state"));
         accept(dialog);

@@ -40,7 +40,7 @@ ModalDialog {
                                         ? things.get(valueThingBox.currentIndex) : null
     readonly property var valueStateType: valueThing && valueThing.thingClass && valueStateChosen
                                           && valueStateBox.currentIndex >= 0
-                                          ? valueThing.thingClass.stateTypes.get(valueStateBox.currentIndex) : null
+                                          ? valueStates.get(valueStateBox.currentIndex) : null
     property bool valueThingChosen: false
     property bool valueStateChosen: false
     // The parameters of the rule's events that an action's parameter can take
@@ -106,6 +106,14 @@ ModalDialog {
     ThingsProxy {
         id: things
         engine: dialog.engine
+    }
+    // Only the other thing's states that compare with the chosen one.
+    StateTypesProxy {
+        id: valueStates
+        objectName: "rulePartValueStates"
+        stateTypes: dialog.valueThing && dialog.valueThing.thingClass ? dialog.valueThing.thingClass.stateTypes : null
+        comparableWith: dialog.compareWithState && dialog.chosenType && dialog.chosenType.type !== undefined
+                        ? dialog.chosenType.type : ""
     }
 
     ScrollView {
@@ -231,7 +239,7 @@ ModalDialog {
                 Layout.fillWidth: true
                 visible: dialog.compareWithState
                 enabled: dialog.valueThing !== null
-                model: dialog.valueThing && dialog.valueThing.thingClass ? dialog.valueThing.thingClass.stateTypes : null
+                model: valueStates
                 textRole: "displayName"
                 displayText: dialog.valueStateChosen ? currentText : qsTr("Choose its state")
                 Accessible.name: qsTr("Other thing's state")

@@ -190,6 +190,28 @@ private slots:
         QVERIFY(!proxy.get(-1));
     }
 
+    void statesCompareWithTheirOwnTypeAndNumbersWithNumbers_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("comparable");
+        QTest::newRow("same") << "bool" << "bool" << true;
+        QTest::newRow("numbers") << "int" << "double" << true;
+        QTest::newRow("unsigned and double") << "uint" << "double" << true;
+        QTest::newRow("text and number") << "QString" << "int" << false;
+        QTest::newRow("switch and number") << "bool" << "double" << false;
+        QTest::newRow("colours") << "QColor" << "QColor" << true;
+    }
+
+    void statesCompareWithTheirOwnTypeAndNumbersWithNumbers()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, other);
+        QFETCH(bool, comparable);
+        QCOMPARE(StateTypesProxy::comparable(type, other), comparable);
+        QCOMPARE(StateTypesProxy::comparable(other, type), comparable);
+    }
+
     void stateTypesProxyIgnoresUnchangedFlagsAndALostList()
     {
         auto *stateTypes = new StateTypes();
