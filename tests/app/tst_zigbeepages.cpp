@@ -355,6 +355,10 @@ private slots:
                 return false;
             });
         };
+        // The device is no target of its own binding.
+        const QStringList targets = shownValues(QStringLiteral("zigbeeBindingTargets"), "ieeeAddress");
+        QVERIFY(targets.contains(relay));
+        QVERIFY2(!targets.contains(TestZigbee::switchAddress()), qPrintable(targets.join(QStringLiteral(", "))));
         QVERIFY(chooseTarget(relay));
         // The device's name as the server wrote it.
         QCOMPARE(targetBox->property("displayText").toString(), QStringLiteral("innr SP 242 <b>double</b>"));

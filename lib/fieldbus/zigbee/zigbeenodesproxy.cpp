@@ -95,6 +95,20 @@ ZigbeeNode *ZigbeeNodesProxy::get(int index) const
     return ObjectListProxy::get(index);
 }
 
+QString ZigbeeNodesProxy::hiddenIeeeAddress() const
+{
+    return m_hiddenIeeeAddress;
+}
+
+void ZigbeeNodesProxy::setHiddenIeeeAddress(const QString &ieeeAddress)
+{
+    if (m_hiddenIeeeAddress == ieeeAddress)
+        return;
+    m_hiddenIeeeAddress = ieeeAddress;
+    emit hiddenIeeeAddressChanged();
+    refilter();
+}
+
 bool ZigbeeNodesProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     Q_UNUSED(sourceParent)
@@ -107,7 +121,7 @@ bool ZigbeeNodesProxy::filterAcceptsRow(int sourceRow, const QModelIndex &source
         return false;
     if (!m_showOffline && !node->reachable())
         return false;
-    return true;
+    return m_hiddenIeeeAddress.isEmpty() || node->ieeeAddress() != m_hiddenIeeeAddress;
 }
 
 bool ZigbeeNodesProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const

@@ -24,6 +24,9 @@ class ZigbeeNodesProxy : public ObjectListProxy<ZigbeeNode>
     Q_PROPERTY(bool showOnline READ showOnline WRITE setShowOnline NOTIFY showOnlineChanged)
     Q_PROPERTY(bool showOffline READ showOffline WRITE setShowOffline NOTIFY showOfflineChanged)
     Q_PROPERTY(bool newOnTop READ newOnTop WRITE setNewOnTop NOTIFY newOnTopChanged)
+    // The node with this address is left out (a device is no target of its
+    // own binding); empty for none.
+    Q_PROPERTY(QString hiddenIeeeAddress READ hiddenIeeeAddress WRITE setHiddenIeeeAddress NOTIFY hiddenIeeeAddressChanged)
 
 public:
     explicit ZigbeeNodesProxy(QObject *parent = nullptr);
@@ -43,6 +46,9 @@ public:
     bool newOnTop() const;
     void setNewOnTop(bool newOnTop);
 
+    QString hiddenIeeeAddress() const;
+    void setHiddenIeeeAddress(const QString &ieeeAddress);
+
     // The node shown at that row, or null.
     Q_INVOKABLE ZigbeeNode *get(int index) const;
 
@@ -52,6 +58,7 @@ signals:
     void showOnlineChanged();
     void showOfflineChanged();
     void newOnTopChanged();
+    void hiddenIeeeAddressChanged();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
@@ -67,6 +74,7 @@ private:
     bool m_showOnline = true;
     bool m_showOffline = true;
     bool m_newOnTop = false;
+    QString m_hiddenIeeeAddress;
     InsertionOrder m_insertions;
 };
 

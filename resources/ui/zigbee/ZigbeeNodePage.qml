@@ -31,7 +31,9 @@ Item {
     // The devices a binding may lead to.
     ZigbeeNodesProxy {
         id: targetNodes
+        objectName: "zigbeeBindingTargets"
         zigbeeNodes: page.network ? page.network.nodes : null
+        hiddenIeeeAddress: page.node ? page.node.ieeeAddress : ""
     }
 
     function nodeName(ieeeAddress) {
