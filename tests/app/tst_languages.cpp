@@ -251,6 +251,36 @@ private slots:
         shootAtBothWidths(QStringLiteral("rules"));
     }
 
+    // A new rule left untouched for another section asks nothing, also
+    // while the window changes width with the editor behind, and Back
+    // then closes it at once.
+    void anUntouchedNewRuleIsLeftWithoutAQuestion()
+    {
+        showSection("rulesTab");
+        QObject *rules = find(QStringLiteral("rulesStack"));
+        click(find(QStringLiteral("newRuleButton")));
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("createByHandRow"))));
+        click(row);
+        QTRY_VERIFY(find(QStringLiteral("ruleEditorPage")));
+        QTRY_VERIFY(!rules->property("busy").toBool());
+        QObject *question = find(QStringLiteral("discardDialog"));
+        QVERIFY(question);
+
+        showSection("energyTab");
+        QTRY_VERIFY(find(QStringLiteral("energyStack"))->property("visible").toBool());
+        QVERIFY(!question->property("visible").toBool());
+        for (int width = 1280; width >= 400; width -= 20)
+            resize(width, 760);
+        resize(1280, 800);
+
+        showSection("rulesTab");
+        QTRY_VERIFY(rules->property("visible").toBool());
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(rules->property("depth").toInt(), 1);
+        QTRY_VERIFY(!find(QStringLiteral("ruleEditorPage")));
+    }
+
     void theEnergyPagesSpeakTheLanguage()
     {
         showSection("energyTab");

@@ -568,6 +568,26 @@ private slots:
         QVERIFY(!find(QStringLiteral("discardDialog")));
     }
 
+    // Another section shown, the window's width changed meanwhile, and
+    // back: an untouched new rule asks nothing.
+    void anUntouchedNewRuleIsLeftWithoutAQuestion()
+    {
+        openEditor();
+        QObject *question = find(QStringLiteral("discardDialog"));
+        QVERIFY(question);
+        showSection(QStringLiteral("thingsTab"));
+        QTRY_VERIFY(thingsStack()->property("visible").toBool());
+        QVERIFY(!question->property("visible").toBool());
+        for (int width = 1280; width >= 400; width -= 20)
+            resize(width, 680);
+        resize(960, 680);
+        showSection(QStringLiteral("rulesTab"));
+        QTRY_VERIFY(stack()->property("visible").toBool());
+        back();
+        closedEditor();
+        QVERIFY(!find(QStringLiteral("discardDialog")));
+    }
+
     void aTemplateFilledWithAButtonAndTwoLightsIsAdded()
     {
         server().clearRequests();
