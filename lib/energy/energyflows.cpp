@@ -61,6 +61,13 @@ QString EnergyFlows::powerText(double watts)
     return tr("%1 kW").arg(locale.toString(magnitude / 1000, 'f', 1));
 }
 
+// The flow picture's boxes are narrow: a wrapping line must not leave the
+// unit on a line of its own ("105 / W").
+QString EnergyFlows::unbrokenPowerText(double watts)
+{
+    return powerText(watts).replace(QLatin1Char(' '), QChar::Nbsp);
+}
+
 void EnergyFlows::change(double &field, double value)
 {
     if (field == value)
@@ -111,16 +118,16 @@ EnergyFlows::Direction EnergyFlows::batteryDirection() const
 
 QString EnergyFlows::solarText() const
 {
-    return solarPower() > 0 ? tr("Producing %1").arg(powerText(solarPower())) : tr("Not producing");
+    return solarPower() > 0 ? tr("Producing %1").arg(unbrokenPowerText(solarPower())) : tr("Not producing");
 }
 
 QString EnergyFlows::gridText() const
 {
     switch (gridDirection()) {
     case DirectionImporting:
-        return tr("Importing %1").arg(powerText(gridPower()));
+        return tr("Importing %1").arg(unbrokenPowerText(gridPower()));
     case DirectionExporting:
-        return tr("Exporting %1").arg(powerText(gridPower()));
+        return tr("Exporting %1").arg(unbrokenPowerText(gridPower()));
     default:
         return tr("No exchange");
     }
@@ -130,9 +137,9 @@ QString EnergyFlows::batteryText() const
 {
     switch (batteryDirection()) {
     case DirectionCharging:
-        return tr("Charging %1").arg(powerText(batteryPower()));
+        return tr("Charging %1").arg(unbrokenPowerText(batteryPower()));
     case DirectionDischarging:
-        return tr("Discharging %1").arg(powerText(batteryPower()));
+        return tr("Discharging %1").arg(unbrokenPowerText(batteryPower()));
     default:
         return tr("Idle");
     }
@@ -140,7 +147,7 @@ QString EnergyFlows::batteryText() const
 
 QString EnergyFlows::homeText() const
 {
-    return tr("Using %1").arg(powerText(homePower()));
+    return tr("Using %1").arg(unbrokenPowerText(homePower()));
 }
 
 QStringList EnergyFlows::flowTexts() const
@@ -163,7 +170,7 @@ QStringList EnergyFlows::flowTexts() const
     QStringList texts;
     for (const Flow &flow : flows) {
         if (flow.power > 0)
-            texts.append(tr("%1 → %2: %3").arg(flow.from, flow.to, powerText(flow.power)));
+            texts.append(tr("%1 → %2: %3").arg(flow.from, flow.to, unbrokenPowerText(flow.power)));
     }
     return texts;
 }

@@ -78,6 +78,8 @@ public:
     static Flows split(double production, double acquisition, double storage, double consumption);
     // "740 W", "1.2 kW": always positive.
     Q_INVOKABLE static QString powerText(double watts);
+    // The same, its number and unit kept on one line.
+    static QString unbrokenPowerText(double watts);
 
     double production() const { return m_production; }
     void setProduction(double value);

@@ -427,6 +427,41 @@ void InterfaceTest::pickRow(QQuickItem *comboBox, int row)
     QTRY_VERIFY(!popup->property("visible").toBool());
 }
 
+void InterfaceTest::visitThingPages(const std::function<void(int row)> &atPage)
+{
+    auto *list = qobject_cast<QQuickItem *>(find(QStringLiteral("thingsList")));
+    QVERIFY(list);
+    const int count = list->property("count").toInt();
+    for (int row = 0; row < count; ++row) {
+        QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0)));
+        QQuickTest::qWaitForPolish(window());
+        QQuickItem *item = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row)));
+        if (!item || !item->objectName().startsWith(QStringLiteral("thingRow_")))
+            continue;
+        const QString name = item->objectName().mid(int(qstrlen("thingRow_")));
+        tap(item);
+        waitForThingPage(name);
+        atPage(row);
+        if (QTest::currentTestFailed())
+            return;
+        backToThings();
+    }
+}
+
+QList<QQuickItem *> InterfaceTest::visibleNamed(QQuickItem *item, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!item || !item->isVisible())
+        return found;
+    if (item->objectName() == name)
+        found.append(item);
+    const QList<QQuickItem *> children = item->childItems();
+    for (QQuickItem *child : children)
+        found += visibleNamed(child, name);
+    return found;
+}
+
 void InterfaceTest::typeSearch(const QString &field, const QString &text)
 {
     QObject *search = find(field);

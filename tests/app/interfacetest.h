@@ -135,6 +135,13 @@ protected:
     // from a drop-down; waits until the list has closed.
     void pickRow(QQuickItem *comboBox, int row);
 
+    // Opens the page of every thing in the things list from its row, one
+    // after the other, and calls atPage with the row's number while it
+    // shows; stops when the test failed.
+    void visitThingPages(const std::function<void(int row)> &atPage);
+    // The visible items of that name at or under the item.
+    static QList<QQuickItem *> visibleNamed(QQuickItem *item, const QString &name);
+
     // Empties the search field of that name, gives it the focus and types
     // the text into it key by key.
     void typeSearch(const QString &field, const QString &text);

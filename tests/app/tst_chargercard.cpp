@@ -58,7 +58,7 @@ private:
     void waitForAnswer(int requestsBefore)
     {
         QVERIFY(server().waitForRequests(QStringLiteral("ZintuEnergy.SetChargingConfiguration"), requestsBefore + 1));
-        QObject *answer = find(QStringLiteral("chargerAnswer"));
+        QObject *answer = find(QStringLiteral("chargerAnswer"), card());
         QVERIFY(answer);
         // Sending shows "Sending…" at once, so an older answer is gone.
         QTRY_VERIFY(answer->property("text").toString().startsWith(QStringLiteral("Done")));
@@ -292,10 +292,10 @@ private slots:
         QCOMPARE(configurationRequests(), before);
     }
 
-    void answersFloatOverThePageAndNeverUnderTheTabBar()
+    void anAnswerShowsAtItsCardsFootAndMovesNoControlOfIt()
     {
         auto *target = qobject_cast<QQuickItem *>(find(QStringLiteral("targetPercentageBox"), card()));
-        auto *answer = qobject_cast<QQuickItem *>(find(QStringLiteral("chargerAnswer")));
+        auto *answer = qobject_cast<QQuickItem *>(find(QStringLiteral("chargerAnswer"), card()));
         auto *tabs = qobject_cast<QQuickItem *>(find(QStringLiteral("sectionTabs")));
         QVERIFY(target && answer && tabs);
         QVERIFY(QMetaObject::invokeMethod(answer, "dismiss"));
@@ -379,13 +379,13 @@ private slots:
     }
 
     // Stopping asks the charger to stop (it cuts nothing that stays), and
-    // the card switches it on again; the answers float with the card's
-    // others and go once the charger does something else.
+    // the card switches it on again; the answers show at the card's foot
+    // with its others and go once the charger does something else.
     void stoppingAndResumingFromTheCard()
     {
         QQuickItem *carport = cardOf(QStringLiteral("Carport wallbox"));
         QVERIFY(carport);
-        QObject *answer = find(QStringLiteral("chargerAnswer"));
+        QObject *answer = find(QStringLiteral("chargerAnswer"), carport);
         QVERIFY(answer);
         QObject *stop = find(QStringLiteral("stopChargingButton"), carport);
         QObject *resume = find(QStringLiteral("resumeChargingButton"), carport);
@@ -402,6 +402,12 @@ private slots:
         QCOMPARE(values.count(), 1);
         QCOMPARE(values.first().toMap().value(QStringLiteral("value")).toBool(), false);
         QTRY_COMPARE(answer->property("text").toString(), QStringLiteral("Done: “Stop charging”."));
+        // In its own card's room: over no control of the card below.
+        auto *answerItem = qobject_cast<QQuickItem *>(answer);
+        QTRY_COMPARE(answerItem->opacity(), 1.0);
+        QVERIFY2(carport->mapRectToScene(carport->boundingRect())
+                         .contains(answerItem->mapRectToScene(answerItem->boundingRect())),
+                 "the answer lies outside its card");
         QTRY_COMPARE(textOf(QStringLiteral("chargerStatusText"), carport), QStringLiteral("Charging switched off"));
         QVERIFY(!stop->property("visible").toBool());
         QTRY_VERIFY(resume->property("visible").toBool());

@@ -133,10 +133,10 @@ private slots:
         const auto doing = [this](const QString &node) {
             return find(QStringLiteral("flowNodeState"), find(node))->property("text").toString();
         };
-        QTRY_COMPARE(doing(QStringLiteral("flowGrid")), QStringLiteral("Exporting 248 W"));
-        QCOMPARE(doing(QStringLiteral("flowSolar")), QStringLiteral("Producing 1.2 kW"));
-        QCOMPARE(doing(QStringLiteral("flowBattery")), QStringLiteral("Charging 248 W"));
-        QCOMPARE(doing(QStringLiteral("flowHome")), QStringLiteral("Using 727 W"));
+        QTRY_COMPARE(doing(QStringLiteral("flowGrid")), QStringLiteral("Exporting 248\u00a0W"));
+        QCOMPARE(doing(QStringLiteral("flowSolar")), QStringLiteral("Producing 1.2\u00a0kW"));
+        QCOMPARE(doing(QStringLiteral("flowBattery")), QStringLiteral("Charging 248\u00a0W"));
+        QCOMPARE(doing(QStringLiteral("flowHome")), QStringLiteral("Using 727\u00a0W"));
         // Arrows: out to the grid, down into the battery.
         QCOMPARE(find(QStringLiteral("flowGrid"))->property("arrow").toString(), QStringLiteral("←"));
         QCOMPARE(find(QStringLiteral("flowBattery"))->property("arrow").toString(), QStringLiteral("↓"));
@@ -144,8 +144,8 @@ private slots:
         const QColor exporting = find(QStringLiteral("flowGrid"))->property("accent").value<QColor>();
         QCOMPARE(exporting, find(QStringLiteral("flowBattery"))->property("accent").value<QColor>());
         QCOMPARE(find(QStringLiteral("energyFlows"))->property("flowTexts").toStringList(),
-                 (QStringList{QStringLiteral("Solar → Home: 727 W"), QStringLiteral("Solar → Battery: 248 W"),
-                              QStringLiteral("Solar → Grid: 248 W")}));
+                 (QStringList{QStringLiteral("Solar → Home: 727\u00a0W"), QStringLiteral("Solar → Battery: 248\u00a0W"),
+                              QStringLiteral("Solar → Grid: 248\u00a0W")}));
         shoot(QStringLiteral("energy-now-flows"));
 
         // At night the grid feeds the home and the battery gives what it has.
@@ -154,9 +154,9 @@ private slots:
         home().energy().powerBalance.insert(QStringLiteral("currentPowerStorage"), -300.0);
         home().energy().powerBalance.insert(QStringLiteral("currentPowerConsumption"), 700.0);
         home().energy().pushPowerBalance();
-        QTRY_COMPARE(doing(QStringLiteral("flowGrid")), QStringLiteral("Importing 400 W"));
+        QTRY_COMPARE(doing(QStringLiteral("flowGrid")), QStringLiteral("Importing 400\u00a0W"));
         QVERIFY(find(QStringLiteral("flowGrid"))->property("accent").value<QColor>() != exporting);
-        QCOMPARE(doing(QStringLiteral("flowBattery")), QStringLiteral("Discharging 300 W"));
+        QCOMPARE(doing(QStringLiteral("flowBattery")), QStringLiteral("Discharging 300\u00a0W"));
         QCOMPARE(doing(QStringLiteral("flowSolar")), QStringLiteral("Not producing"));
     }
 

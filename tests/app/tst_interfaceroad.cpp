@@ -287,7 +287,8 @@ private slots:
 
         QVERIFY(QMetaObject::invokeMethod(mode, "activated", Q_ARG(int, wanted)));
         QVERIFY(server().waitForRequest(QStringLiteral("ZintuEnergy.SetChargingConfiguration")));
-        QObject *answer = find(QStringLiteral("chargerAnswer"));
+        QObject *answer = find(QStringLiteral("chargerAnswer"), find(QStringLiteral("chargerCard_Garage wallbox")));
+        QVERIFY(answer);
         QTRY_VERIFY(answer->property("text").toString().startsWith(QStringLiteral("Done")));
         QTRY_COMPARE(mode->property("currentIndex").toInt(), wanted);
         const QString stored = home().energy().chargingConfiguration(home().energy().garageWallboxId())

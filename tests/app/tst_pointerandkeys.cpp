@@ -232,7 +232,7 @@ private slots:
 
     void theAnswerMakesWayForTheControlsBeneath()
     {
-        auto *answer = qobject_cast<QQuickItem *>(find(QStringLiteral("chargerAnswer")));
+        auto *answer = qobject_cast<QQuickItem *>(find(QStringLiteral("chargerAnswer"), card()));
         auto *target = qobject_cast<QQuickItem *>(find(QStringLiteral("targetPercentageBox"), card()));
         QVERIFY(answer && target);
         const int requests = server().requestCount(QStringLiteral("ZintuEnergy.SetChargingConfiguration"));

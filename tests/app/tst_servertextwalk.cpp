@@ -180,22 +180,7 @@ private slots:
 
     void everyThingPageShowsItsNameAsWritten()
     {
-        auto *list = qobject_cast<QQuickItem *>(find(QStringLiteral("thingsList")));
-        QVERIFY(list);
-        const int count = list->property("count").toInt();
-        for (int row = 0; row < count; ++row) {
-            QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0)));
-            QQuickTest::qWaitForPolish(window());
-            QQuickItem *item = nullptr;
-            QVERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, row)));
-            if (!item || !item->objectName().startsWith(QStringLiteral("thingRow_")))
-                continue;
-            const QString name = item->objectName().mid(int(qstrlen("thingRow_")));
-            tap(item);
-            waitForThingPage(name);
-            showPage(QStringLiteral("thing-%1").arg(row));
-            backToThings();
-        }
+        visitThingPages([this](int row) { showPage(QStringLiteral("thing-%1").arg(row)); });
     }
 
     void everyServerSettingsPageShowsServerTextAsWritten()

@@ -104,9 +104,13 @@ Item {
 
             Label { text: qsTr("Setpoints"); font.bold: true; color: Style.accentColor }
 
+            // Side by side where there is room; in a narrow window each name
+            // stands above its control, so that none reaches past the edge.
             GridLayout {
+                id: setpoints
                 Layout.fillWidth: true
-                columns: 3
+                readonly property bool narrow: column.width < 3 * Style.dialogWidth / 2
+                columns: narrow ? 1 : 3
                 columnSpacing: Style.spacingMedium
                 rowSpacing: Style.spacing
 
@@ -133,7 +137,7 @@ Item {
                 Label { text: qsTr("Override") }
                 Label {
                     objectName: "overrideText"
-                    Layout.columnSpan: 2
+                    Layout.columnSpan: setpoints.narrow ? 1 : 2
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
@@ -148,6 +152,7 @@ Item {
                     id: modeBox
                     objectName: "overrideModeBox"
                     Layout.minimumWidth: Style.dialogWidth / 2
+                    Layout.maximumWidth: setpoints.width
                     implicitContentWidthPolicy: ComboBox.WidestText
                     model: [acTexts.overrideModeText(ZoneInfo.SetpointOverrideModeNone),
                             acTexts.overrideModeText(ZoneInfo.SetpointOverrideModeTimed),
@@ -155,7 +160,7 @@ Item {
                             acTexts.overrideModeText(ZoneInfo.SetpointOverrideModeEventual)]
                     currentIndex: ZoneInfo.SetpointOverrideModeTimed
                 }
-                Item { Layout.fillWidth: true }
+                Item { Layout.fillWidth: true; visible: !setpoints.narrow }
 
                 Label {
                     text: qsTr("Setpoint")
@@ -168,7 +173,7 @@ Item {
                     visible: modeBox.currentIndex !== ZoneInfo.SetpointOverrideModeNone
                     Component.onCompleted: setTemperature(page.zone ? page.zone.currentSetpoint : 21)
                 }
-                Item { Layout.fillWidth: true; visible: overrideBox.visible }
+                Item { Layout.fillWidth: true; visible: overrideBox.visible && !setpoints.narrow }
 
                 Label {
                     text: qsTr("Minutes")
@@ -185,12 +190,12 @@ Item {
                     value: 60
                     editable: true
                 }
-                Item { Layout.fillWidth: true; visible: minutesBox.visible }
+                Item { Layout.fillWidth: true; visible: minutesBox.visible && !setpoints.narrow }
 
-                Item { Layout.preferredWidth: 1 }
+                Item { Layout.preferredWidth: 1; visible: !setpoints.narrow }
                 Button {
                     objectName: "applyOverrideButton"
-                    Layout.columnSpan: 2
+                    Layout.columnSpan: setpoints.narrow ? 1 : 2
                     Layout.alignment: Qt.AlignLeft
                     text: modeBox.currentIndex === ZoneInfo.SetpointOverrideModeNone ? qsTr("Remove the override")
                                                                                       : qsTr("Override the setpoint")

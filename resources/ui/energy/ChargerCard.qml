@@ -26,12 +26,17 @@ Frame {
     readonly property ChargingState chargingState: energy && thing
         && energy.chargingStates.count >= 0 ? energy.chargingStates.getChargingState(thing.id) : null
 
-    // The requests of this card and the words of their answers, which the
-    // page floats over its foot while this card is the last one used.
+    // The page's list of cards, whose view the answers keep to.
+    property Flickable view: null
+    // The bottom of the card's part in view, in its own coordinates.
+    readonly property real shownBottom: view && parent
+                                        ? view.contentY + view.height - parent.y - y : height
+
+    // The requests of this card and the words of their answers, which float
+    // at its foot.
     readonly property RequestTracker replies: RequestTracker {
         objectName: "chargerReplies"
     }
-    signal requestSent()
 
     // The "Ready by" time the person chose, kept across mode changes until
     // it is sent; before that the configured one is shown.
@@ -77,7 +82,6 @@ Frame {
 
     function send(commandId, label) {
         replies.send(commandId, label)
-        requestSent()
     }
 
     function answer(commandId, energyError) {
@@ -270,7 +274,7 @@ Frame {
         }
         // Stopping cuts nothing that stays: the next plug-in, or switching
         // the charger on, charges again. So it asks nothing first. Both
-        // answers float over the page's foot with the card's others.
+        // answers float at the card's foot with its others.
         RowLayout {
             Layout.fillWidth: true
             visible: card.stopAction !== null && (card.charging || card.switchedOff)
@@ -471,5 +475,18 @@ Frame {
                 }
             }
         }
+    }
+
+    // The answers float at the foot of the part of the card in view, over
+    // nothing but the card itself: at the page's foot they lay over the
+    // next card's controls. Nothing moves when one comes.
+    Feedback {
+        objectName: "chargerAnswer"
+        parent: card
+        z: 10
+        x: card.leftPadding
+        width: card.availableWidth
+        y: Math.max(card.topPadding, Math.min(card.height, card.shownBottom) - card.bottomPadding - height)
+        tracker: card.replies
     }
 }

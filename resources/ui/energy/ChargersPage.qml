@@ -52,9 +52,9 @@ FocusScope {
     }
 
     Flickable {
+        id: cardsView
         anchors.fill: parent
-        // Room below the last card for the answer floating there.
-        contentHeight: column.implicitHeight + 2 * Style.pageMargin + (feedback.shown ? feedback.height + Style.pageMargin : 0)
+        contentHeight: column.implicitHeight + 2 * Style.pageMargin
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
@@ -90,19 +90,9 @@ FocusScope {
                     energy: zintuEnergy
                     energyStorages: storageThings
                     panelComplete: page.chargingStatesAvailable
-                    // The answers of the card used last float over the page's foot.
-                    onRequestSent: feedback.tracker = replies
+                    view: cardsView
                 }
             }
         }
-    }
-
-    Feedback {
-        id: feedback
-        objectName: "chargerAnswer"
-        anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.margins: Style.pageMargin
-        width: Math.min(parent.width - 2 * Style.pageMargin, Style.contentWidth)
     }
 }

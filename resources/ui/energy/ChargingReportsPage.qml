@@ -354,8 +354,11 @@ Item {
                                 color: Style.secondaryColor
                                 text: qsTr("Next: %1").arg(texts.reportTimeText(profileCard.model.nextAutomaticSendTimestamp))
                             }
-                            RowLayout {
-                                Layout.alignment: Qt.AlignRight
+                            // Wraps rather than running out of the card in a
+                            // narrow window.
+                            Flow {
+                                Layout.fillWidth: true
+                                spacing: Style.spacing
                                 visible: access.allowed.chargingReportProfiles
                                 Button {
                                     objectName: "profileEdit"

@@ -147,14 +147,17 @@ Flickable {
                 RowLayout {
                     Layout.fillWidth: true
                     Label {
+                        objectName: "consumerName"
                         Layout.fillWidth: true
                         text: visibilityRow.thing ? visibilityRow.thing.name : ""
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                     }
+                    // The heading above says what the switches do: a label
+                    // repeated on every row would leave the names no room.
                     Switch {
                         objectName: "showInEnergyViewSwitch"
-                        text: qsTr("Show in the energy view")
+                        Accessible.name: qsTr("Show in the energy view")
                         checked: hiddenWatcher.tag === null
                         enabled: page.engine !== null && visibilityRow.thing !== null && !rowReplies.busy
                         onToggled: {

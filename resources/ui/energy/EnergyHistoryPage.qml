@@ -190,12 +190,42 @@ Flickable {
             margins.top: Style.spacingSmall
             margins.bottom: Style.spacingSmall
 
+            readonly property BarCategoryAxis barAxis: barAxis
+            // Qt Charts cuts a label wider than its group of bars to "1…":
+            // then the axis only keeps the room and every few groups are
+            // labelled here.
+            readonly property real groupWidth: statistics.labels.length > 0
+                                               ? plotArea.width / statistics.labels.length : 0
+            readonly property int labelEvery: groupWidth > 0
+                                              ? Math.max(1, Math.ceil((barWords.advanceWidth + Style.spacing) / groupWidth))
+                                              : 1
+            TextMetrics {
+                id: barWords
+                font.pixelSize: Style.fontSizeCaption
+                text: statistics.labels.reduce(function(longest, label) {
+                    return label.length > longest.length ? label : longest
+                }, "")
+            }
+            Repeater {
+                model: statisticsChart.labelEvery > 1 ? statistics.labels : []
+                delegate: Label {
+                    objectName: "energyBarLabel"
+                    visible: index % statisticsChart.labelEvery === 0
+                    x: statisticsChart.plotArea.x + (index + 0.5) * statisticsChart.groupWidth - width / 2
+                    y: statisticsChart.plotArea.y + statisticsChart.plotArea.height + Style.spacingSmall
+                    text: modelData
+                    color: Style.secondaryColor
+                    font.pixelSize: Style.fontSizeCaption
+                }
+            }
+
             BarSeries {
                 id: statisticsBars
                 objectName: "energyStatisticsBars"
                 axisX: BarCategoryAxis {
+                    id: barAxis
                     categories: statistics.labels
-                    labelsColor: Style.secondaryColor
+                    labelsColor: statisticsChart.labelEvery > 1 ? "transparent" : Style.secondaryColor
                     labelsFont.pixelSize: Style.fontSizeCaption
                 }
                 axisY: ValueAxis {

@@ -93,15 +93,28 @@ FocusScope {
             }
         }
 
-        // The period, which the charts and the bars share.
-        RowLayout {
+        // The period, which the charts and the bars share. Where the note
+        // and the choice do not fit side by side, the note goes above.
+        GridLayout {
+            id: periodChoice
             Layout.fillWidth: true
             Layout.leftMargin: Style.spacing
             Layout.rightMargin: Style.spacing
             Layout.topMargin: Style.spacing
             visible: tabs.currentIndex !== page.eventsTab
+            readonly property bool roomy: width >= shadedWords.advanceWidth + spanBox.implicitWidth
+                                                   + rangeButton.implicitWidth + 2 * columnSpacing
+            columns: roomy ? 3 : 2
+            TextMetrics {
+                id: shadedWords
+                font: shadedNote.font
+                text: shadedNote.text
+            }
             Label {
+                id: shadedNote
+                objectName: "shadedNote"
                 Layout.fillWidth: true
+                Layout.columnSpan: periodChoice.roomy ? 1 : 2
                 text: qsTr("Shaded: not connected")
                 wrapMode: Text.WordWrap
                 color: Style.secondaryColor
@@ -127,6 +140,7 @@ FocusScope {
                 }
             }
             Button {
+                id: rangeButton
                 objectName: "historyRangeButton"
                 Layout.minimumWidth: implicitWidth
                 text: qsTr("Choose…")

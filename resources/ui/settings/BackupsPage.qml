@@ -274,7 +274,9 @@ Item {
                 title: qsTr("Backups on the server")
             }
 
-            RowLayout {
+            // The second button goes under the first where the two do not
+            // fit side by side.
+            Flow {
                 Layout.fillWidth: true
                 Layout.leftMargin: Style.spacingLarge
                 Layout.rightMargin: Style.spacingLarge
@@ -291,7 +293,6 @@ Item {
                     enabled: !page.busy && !archiveReplies.busy
                     onClicked: page.createAndDownload()
                 }
-                Item { Layout.fillWidth: true }
             }
 
             Label {

@@ -249,15 +249,21 @@ Item {
             }
         }
 
-        RowLayout {
+        // Side by side where they fit, else one above the other: the
+        // words of some languages are too long for a narrow window.
+        GridLayout {
+            id: networkActions
             Layout.alignment: Qt.AlignHCenter
+            columns: resetButton.implicitWidth + removeButton.implicitWidth + columnSpacing <= parent.width ? 2 : 1
             Button {
+                id: resetButton
                 objectName: "zigbeeFactoryResetButton"
                 text: qsTr("Factory reset")
                 flat: true
                 onClicked: resetDialog.open()
             }
             Button {
+                id: removeButton
                 objectName: "zigbeeRemoveNetworkButton"
                 text: qsTr("Remove network")
                 flat: true

@@ -86,33 +86,35 @@ Item {
             y: Style.pageMargin
             spacing: Style.spacingSmall
 
+            // The values wrap: a long model name or address would
+            // otherwise widen the page past a narrow window.
             GridLayout {
                 Layout.fillWidth: true
                 columns: 2
                 columnSpacing: Style.spacingLarge
                 rowSpacing: Style.spacingTiny
                 Label { text: qsTr("IEEE address"); color: Style.secondaryColor }
-                Label { objectName: "zigbeeNodeAddress"; text: page.node ? page.node.ieeeAddress : ""; textFormat: Text.PlainText }
+                Label { Layout.fillWidth: true; wrapMode: Text.WrapAtWordBoundaryOrAnywhere; objectName: "zigbeeNodeAddress"; text: page.node ? page.node.ieeeAddress : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Network address"); color: Style.secondaryColor }
-                Label { text: page.node ? texts.hex16(page.node.networkAddress) : ""; textFormat: Text.PlainText }
+                Label { Layout.fillWidth: true; wrapMode: Text.WrapAtWordBoundaryOrAnywhere; text: page.node ? texts.hex16(page.node.networkAddress) : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Type"); color: Style.secondaryColor }
-                Label { text: page.node ? texts.nodeTypeText(page.node.type) : "" }
+                Label { Layout.fillWidth: true; wrapMode: Text.WrapAtWordBoundaryOrAnywhere; text: page.node ? texts.nodeTypeText(page.node.type) : "" }
                 Label { text: qsTr("State"); color: Style.secondaryColor }
-                Label { text: page.node ? texts.nodeStateText(page.node.state) : "" }
+                Label { Layout.fillWidth: true; wrapMode: Text.WrapAtWordBoundaryOrAnywhere; text: page.node ? texts.nodeStateText(page.node.state) : "" }
                 Label { text: qsTr("Manufacturer"); color: Style.secondaryColor }
-                Label { text: page.node ? page.node.manufacturer : ""; textFormat: Text.PlainText }
+                Label { Layout.fillWidth: true; wrapMode: Text.WrapAtWordBoundaryOrAnywhere; text: page.node ? page.node.manufacturer : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Model"); color: Style.secondaryColor }
-                Label { text: page.node ? page.node.model : ""; textFormat: Text.PlainText }
+                Label { Layout.fillWidth: true; wrapMode: Text.WrapAtWordBoundaryOrAnywhere; text: page.node ? page.node.model : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Version"); color: Style.secondaryColor }
-                Label { text: page.node ? page.node.version : ""; textFormat: Text.PlainText }
+                Label { Layout.fillWidth: true; wrapMode: Text.WrapAtWordBoundaryOrAnywhere; text: page.node ? page.node.version : ""; textFormat: Text.PlainText }
                 Label { text: qsTr("Reachable"); color: Style.secondaryColor }
-                Label { text: page.node && page.node.reachable ? qsTr("Yes") : qsTr("No") }
+                Label { Layout.fillWidth: true; wrapMode: Text.WrapAtWordBoundaryOrAnywhere; text: page.node && page.node.reachable ? qsTr("Yes") : qsTr("No") }
                 Label { text: qsTr("Receiver on when idle"); color: Style.secondaryColor }
-                Label { text: page.node && page.node.rxOnWhenIdle ? qsTr("Yes") : qsTr("No") }
+                Label { Layout.fillWidth: true; wrapMode: Text.WrapAtWordBoundaryOrAnywhere; text: page.node && page.node.rxOnWhenIdle ? qsTr("Yes") : qsTr("No") }
                 Label { text: qsTr("Link quality"); color: Style.secondaryColor }
-                Label { text: page.node ? qsTr("%1 %").arg(Math.round(page.node.lqi * 100 / 255)) : "" }
+                Label { Layout.fillWidth: true; wrapMode: Text.WrapAtWordBoundaryOrAnywhere; text: page.node ? qsTr("%1 %").arg(Math.round(page.node.lqi * 100 / 255)) : "" }
                 Label { text: qsTr("Last seen"); color: Style.secondaryColor }
-                Label { text: page.node ? texts.lastSeenText(page.node.lastSeen) : "" }
+                Label { Layout.fillWidth: true; wrapMode: Text.WrapAtWordBoundaryOrAnywhere; text: page.node ? texts.lastSeenText(page.node.lastSeen) : "" }
             }
 
             Label {
@@ -266,7 +268,10 @@ Item {
                         }
                     }
                     Label { text: qsTr("Bind to") }
-                    RowLayout {
+                    // The second choice goes under the first where they do
+                    // not fit side by side.
+                    Flow {
+                        Layout.fillWidth: true
                         RadioButton {
                             id: toDevice
                             objectName: "zigbeeBindToDevice"

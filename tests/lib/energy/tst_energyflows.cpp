@@ -1,8 +1,10 @@
 #include "energy/energyflows.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBoundaryFinder>
 
 class TestEnergyFlows : public QObject
 {
@@ -57,6 +59,27 @@ private slots:
         }
     }
 
+    // The flow picture's boxes are narrow and wrap their words, but never
+    // between a number and its unit.
+    void aNumberStaysOnTheLineOfItsUnit()
+    {
+        EnergyFlows flows;
+        flows.setProduction(-1221.9);
+        flows.setAcquisition(-247.7);
+        flows.setStorage(247.7);
+        flows.setConsumption(726.5);
+        const QStringList texts = QStringList{flows.solarText(), flows.gridText(), flows.batteryText(), flows.homeText()}
+                + flows.flowTexts();
+        QCOMPARE(texts.size(), 7);
+        for (const QString &text : texts) {
+            const int unit = text.lastIndexOf(QRegularExpression(QStringLiteral("k?W$")));
+            QVERIFY2(unit > 0, qPrintable(text));
+            QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+            lines.setPosition(unit);
+            QVERIFY2(!lines.isAtBoundary(), qPrintable(text));
+        }
+    }
+
     void theWordsSayTheDirectionWithPositiveNumbers_data()
     {
         QTest::addColumn<double>("production");
@@ -71,17 +94,17 @@ private slots:
         QTest::addColumn<QStringList>("arrows"); // solar, grid, battery, home
 
         QTest::newRow("exporting and charging")
-                << -1221.9 << -247.7 << 247.7 << 726.5 << "Producing 1.2 kW" << "Exporting 248 W" << "Charging 248 W"
-                << "Using 727 W"
-                << QStringList{"Solar → Home: 727 W", "Solar → Battery: 248 W", "Solar → Grid: 248 W"}
+                << -1221.9 << -247.7 << 247.7 << 726.5 << "Producing 1.2\u00a0kW" << "Exporting 248\u00a0W" << "Charging 248\u00a0W"
+                << "Using 727\u00a0W"
+                << QStringList{"Solar → Home: 727\u00a0W", "Solar → Battery: 248\u00a0W", "Solar → Grid: 248\u00a0W"}
                 << QStringList{"↓", "←", "↓", "→"};
         QTest::newRow("importing and discharging")
-                << 0.0 << 11000.0 << -600.0 << 11600.0 << "Not producing" << "Importing 11.0 kW"
-                << "Discharging 600 W" << "Using 11.6 kW"
-                << QStringList{"Grid → Home: 11.0 kW", "Battery → Home: 600 W"}
+                << 0.0 << 11000.0 << -600.0 << 11600.0 << "Not producing" << "Importing 11.0\u00a0kW"
+                << "Discharging 600\u00a0W" << "Using 11.6\u00a0kW"
+                << QStringList{"Grid → Home: 11.0\u00a0kW", "Battery → Home: 600\u00a0W"}
                 << QStringList{"", "→", "↑", "→"};
         QTest::newRow("all still") << 0.0 << 0.0 << 0.0 << 0.0 << "Not producing" << "No exchange" << "Idle"
-                                   << "Using 0 W" << QStringList{} << QStringList{"", "", "", ""};
+                                   << "Using 0\u00a0W" << QStringList{} << QStringList{"", "", "", ""};
     }
 
     void theWordsSayTheDirectionWithPositiveNumbers()
