@@ -91,6 +91,7 @@ qt_add_resources(zintuapp zintuappresources
         ${ZINTU_RESOURCES_DIR}/ui/things/ParamForm.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/FilterChip.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/FocusRing.qml
+        ${ZINTU_RESOURCES_DIR}/ui/components/FocusMark.qml
         ${ZINTU_RESOURCES_DIR}/ui/components/FetchShown.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerCard.qml
         ${ZINTU_RESOURCES_DIR}/ui/energy/ChargerPanel.qml

@@ -200,4 +200,6 @@ ApplicationWindow {
         id: privacyPolicyDialog
         PrivacyPolicyDialog {}
     }
+
+    FocusMark {}
 }

@@ -306,6 +306,67 @@ private slots:
         QTRY_COMPARE(tabs->property("currentIndex").toInt(), 0);
     }
 
+    // Every control that Tab reaches on a page shows a ring: one of its
+    // own, or the window's ring that follows the focus, around it.
+    void everyControlReachedByTabShowsARing_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("thing");
+        QTest::newRow("things") << "thingsTab" << QString();
+        QTest::newRow("thing page") << "thingsTab" << "Bathroom thermostat";
+        QTest::newRow("chargers") << "chargersTab" << QString();
+    }
+
+    void everyControlReachedByTabShowsARing()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, thing);
+        showSection(section);
+        if (!thing.isEmpty())
+            openThing(thing);
+        QObject *mark = find(QStringLiteral("focusMark"));
+        QVERIFY2(mark, "no ring follows the focus");
+        QSet<QQuickItem *> visited;
+        int controls = 0;
+        for (int i = 0; i < 40; ++i) {
+            key(Qt::Key_Tab);
+            QQuickItem *control = focusedItem();
+            // The control around the focused item: a spin box's, not its
+            // text's.
+            while (control && control->property("focusPolicy").value<int>() == Qt::NoFocus)
+                control = control->parentItem();
+            if (!control)
+                continue;
+            if (visited.contains(control))
+                break;
+            visited.insert(control);
+            ++controls;
+            QQuickItem *own = nullptr;
+            for (QQuickItem *child : control->childItems()) {
+                if (child->objectName() == QLatin1String("focusRing"))
+                    own = child;
+            }
+            const QString what = QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(' ')
+                    + control->objectName();
+            if (own) {
+                QVERIFY2(own->isVisible(), qPrintable(what));
+                continue;
+            }
+            QTRY_VERIFY2(mark->property("visible").toBool(), qPrintable(what));
+            auto *ring = qobject_cast<QQuickItem *>(mark);
+            const auto ringed = [ring]() {
+                return ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height())).toAlignedRect();
+            };
+            const QRect area = control->mapRectToScene(QRectF(0, 0, control->width(), control->height())).toAlignedRect();
+            QTRY_VERIFY2(ringed() == area, qPrintable(what));
+        }
+        QVERIFY(controls >= 3);
+        shoot(QStringLiteral("focus-ring-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+        if (!thing.isEmpty())
+            backToThings();
+        showSection(QStringLiteral("thingsTab"));
+    }
+
     void theKnownServersAreReachedByKeys()
     {
         leaveServer();

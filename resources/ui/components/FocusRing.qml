@@ -3,8 +3,10 @@ import Zintu 1.0
 
 // The one mark of the keyboard's focus: a ring in the accent colour around
 // the control that Tab or the arrows reached. A control's own tint for focus
-// is too faint to follow by eye. Put it inside the control; it draws just
-// outside its edges, or just inside them where a list clips its rows.
+// is too faint to follow by eye. FocusMark carries one to whichever control
+// has the focus; a control drawn in a shape of its own (a round chip) or an
+// item that takes the focus by itself puts one inside. It draws just
+// outside the edges, or just inside them where a list clips its rows.
 Rectangle {
     id: ring
     objectName: "focusRing"
