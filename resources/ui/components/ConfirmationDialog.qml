@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Zintu 1.0
 
 // The one way to ask before something that deletes, cuts a link or
@@ -38,11 +39,17 @@ ModalDialog {
     }
     onRejected: action = null
 
-    contentItem: Label {
-        objectName: "confirmText"
-        text: dialog.text
-        textFormat: Text.PlainText
-        wrapMode: Text.WordWrap
+    // The words are held by a layout: a bare wrapped label, asked for its
+    // height while the dialog is closed and the window changes width, loops
+    // between its one- and two-line height.
+    contentItem: ColumnLayout {
+        Label {
+            objectName: "confirmText"
+            Layout.fillWidth: true
+            text: dialog.text
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
     }
 
     footer: DialogButtons {

@@ -215,18 +215,6 @@ Item {
         actionText: qsTr("Discard")
         title: qsTr("Discard changes?")
         text: qsTr("The changes to this rule are not saved.")
-        // Held by a layout, as the other dialogs' words are: a bare wrapped
-        // label, asked for its height while the dialog is closed and the
-        // window changes width, loops between its one- and two-line height.
-        contentItem: ColumnLayout {
-            Label {
-                objectName: "confirmText"
-                Layout.fillWidth: true
-                text: discardDialog.text
-                textFormat: Text.PlainText
-                wrapMode: Text.WordWrap
-            }
-        }
         onAccepted: {
             page.saved = true
             page.close(false)

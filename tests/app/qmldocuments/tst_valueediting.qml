@@ -100,7 +100,9 @@ TestCase {
         verify(editor)
         var combo = findChild(editor, "choiceEditor")
         verify(combo)
-        compare(combo.currentText, "manual")
+        // Shown in words; the value stays the server's.
+        compare(combo.currentText, "Manual")
+        compare(editor.value, "manual")
     }
 
     // The -/+ buttons step from the shown value, within the limits, to

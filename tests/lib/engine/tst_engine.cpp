@@ -63,7 +63,7 @@ private slots:
             classes << QString::fromLatin1(child->metaObject()->className());
         QCOMPARE(classes, (QStringList{"JsonRpcClient", "Interfaces", "ThingManager", "RuleManager", "ScriptManager",
                                        "LogManager", "TagsManager", "ZintuConfiguration", "SystemController",
-                                       "TransfersManager"}));
+                                       "TransfersManager", "ScopedFetches"}));
         QVERIFY(engine.logManager());
         QVERIFY(engine.thingManager()->fetchingData());
     }
