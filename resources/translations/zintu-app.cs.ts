@@ -6465,6 +6465,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Leave</source>
         <translation>Opustit</translation>
     </message>
+    <message>
+        <source>Reconnected to %1 at %2 (was %3).</source>
+        <translation>Znovu připojeno k %1 na adrese %2 (dříve %3).</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

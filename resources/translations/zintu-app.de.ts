@@ -6451,6 +6451,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Leave</source>
         <translation>Verlassen</translation>
     </message>
+    <message>
+        <source>Reconnected to %1 at %2 (was %3).</source>
+        <translation>Wieder verbunden mit %1 unter %2 (vorher %3).</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

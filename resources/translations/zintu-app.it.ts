@@ -6451,6 +6451,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Leave</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>Reconnected to %1 at %2 (was %3).</source>
+        <translation>Riconnesso a %1 all&apos;indirizzo %2 (prima %3).</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

@@ -6437,6 +6437,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Leave</source>
         <translation>나가기</translation>
     </message>
+    <message>
+        <source>Reconnected to %1 at %2 (was %3).</source>
+        <translation>%1에 %2(으)로 다시 연결되었습니다(이전: %3).</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

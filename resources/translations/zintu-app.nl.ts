@@ -6451,6 +6451,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Leave</source>
         <translation>Verlaten</translation>
     </message>
+    <message>
+        <source>Reconnected to %1 at %2 (was %3).</source>
+        <translation>Opnieuw verbonden met %1 op %2 (was %3).</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

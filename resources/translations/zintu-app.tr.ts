@@ -6437,6 +6437,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Leave</source>
         <translation>Çık</translation>
     </message>
+    <message>
+        <source>Reconnected to %1 at %2 (was %3).</source>
+        <translation>%1 sunucusuna %2 adresinden yeniden bağlanıldı (önceden %3).</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

@@ -6437,6 +6437,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Leave</source>
         <translation>Rời đi</translation>
     </message>
+    <message>
+        <source>Reconnected to %1 at %2 (was %3).</source>
+        <translation>Đã kết nối lại với %1 tại %2 (trước đây là %3).</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

@@ -238,6 +238,58 @@ private slots:
         QCOMPARE(page(), QStringLiteral("main"));
     }
 
+    void aServerBackAtAnotherAddressIsSaid_data()
+    {
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("same address") << false;
+        QTest::newRow("another port") << true;
+    }
+
+    void aServerBackAtAnotherAddressIsSaid()
+    {
+        QFETCH(bool, moves);
+        QQuickItem *bar = item(QStringLiteral("reconnectingBar"));
+        QVERIFY(!bar->isVisible());
+        const quint16 port = server().port(QStringLiteral("zintu"));
+        QTcpServer *listener = nullptr;
+        const QList<QTcpServer *> listeners = server().findChildren<QTcpServer *>();
+        for (QTcpServer *candidate : listeners) {
+            if (candidate->isListening() && candidate->serverPort() == port && !candidate->inherits("QSslServer"))
+                listener = candidate;
+        }
+        QVERIFY(listener);
+        if (moves)
+            listener->close();
+        server().closeConnections();
+        QTRY_VERIFY(bar->isVisible());
+        if (moves) {
+            // The old port refuses; the server is found again on another,
+            // as discovery would report it.
+            QVERIFY(listener->listen(QHostAddress::LocalHost, 0));
+            Connections *connections = client()->connection()->currentHost()->connections();
+            Connection *old = connections->find(QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(port)));
+            QVERIFY(old);
+            connections->addConnection(new Connection(
+                    QUrl(QStringLiteral("zintu://127.0.0.1:%1").arg(listener->serverPort())), old->bearerType(),
+                    false, QStringLiteral("Test")));
+            connections->removeConnection(old);
+        }
+        waitForTheReconnect();
+        QObject *notice = find(QStringLiteral("reconnectAddressNotice"));
+        QVERIFY(notice);
+        QCOMPARE(notice->property("visible").toBool(), moves);
+        if (!moves)
+            return;
+        const QString text = find(QStringLiteral("reconnectAddressText"), notice)->property("text").toString();
+        QCOMPARE(text, QStringLiteral("Reconnected to %1 at 127.0.0.1:%2 (was 127.0.0.1:%3).")
+                               .arg(client()->serverName())
+                               .arg(listener->serverPort())
+                               .arg(port));
+        shoot(QStringLiteral("reconnect-address-notice"));
+        click(find(QStringLiteral("reconnectAddressClose"), notice));
+        QTRY_VERIFY(!notice->property("visible").toBool());
+    }
+
     void aPageWithNothingToFetchStaysAndTheChargersFetchAgain()
     {
         click(find(QStringLiteral("serverMenuButton")));

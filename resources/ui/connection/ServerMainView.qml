@@ -459,6 +459,83 @@ Page {
         }
     }
 
+    // The server came back after a drop, the same server (by the identity
+    // its handshake gives) but at another address: said, or the switch to
+    // another address of it would go unnoticed.
+    Pane {
+        id: addressNotice
+        objectName: "reconnectAddressNotice"
+        property string text: ""
+        // Where the server of this host last answered, and which one it was.
+        property string lastAddress: ""
+        property string lastServer: ""
+        visible: text.length > 0 && !mainView.frozen
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        padding: Style.spacing
+        leftPadding: Style.spacingLarge
+        Material.elevation: 4
+        Material.background: Style.tileColor
+
+        // As a person types it: host and port, an IPv6 host in brackets.
+        function typedAddress(connection) {
+            var host = connection.hostAddress.indexOf(":") >= 0 ? "[" + connection.hostAddress + "]" : connection.hostAddress
+            return connection.port > 0 ? host + ":" + connection.port : host
+        }
+
+        Connections {
+            target: mainView.client
+            function onCurrentHostChanged() {
+                addressNotice.lastAddress = ""
+                addressNotice.lastServer = ""
+                addressNotice.text = ""
+            }
+            function onConnectedChanged() {
+                var client = mainView.client
+                if (!client.connected || !client.currentConnection)
+                    return
+                var address = addressNotice.typedAddress(client.currentConnection)
+                var server = String(client.serverUuid)
+                if (addressNotice.lastAddress.length > 0 && server === addressNotice.lastServer
+                        && address !== addressNotice.lastAddress) {
+                    addressNotice.text = qsTr("Reconnected to %1 at %2 (was %3).")
+                            .arg(client.serverName).arg(address).arg(addressNotice.lastAddress)
+                    addressNoticeTimer.restart()
+                }
+                addressNotice.lastAddress = address
+                addressNotice.lastServer = server
+            }
+        }
+        Timer {
+            id: addressNoticeTimer
+            interval: 10000
+            onTriggered: addressNotice.text = ""
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: Style.spacingMedium
+            TintedIcon {
+                source: "qrc:/ui/icons/info.svg"
+                color: Style.secondaryColor
+            }
+            Label {
+                objectName: "reconnectAddressText"
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                text: addressNotice.text
+            }
+            Button {
+                objectName: "reconnectAddressClose"
+                flat: true
+                text: qsTr("Close")
+                onClicked: addressNotice.text = ""
+            }
+        }
+    }
+
     Component {
         id: serverSettingsPage
         ServerSettingsPage {
