@@ -59,6 +59,17 @@ private:
         QVERIFY(client()->connected());
     }
 
+    // The test server's plain listener on that port.
+    QTcpServer *plainListener(quint16 port)
+    {
+        const QList<QTcpServer *> listeners = server().findChildren<QTcpServer *>();
+        for (QTcpServer *candidate : listeners) {
+            if (candidate->isListening() && candidate->serverPort() == port && !candidate->inherits("QSslServer"))
+                return candidate;
+        }
+        return nullptr;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -208,12 +219,7 @@ private slots:
         // The server's port stops answering, and answers again later on the
         // same port.
         const quint16 port = server().port(QStringLiteral("zintu"));
-        QTcpServer *listener = nullptr;
-        const QList<QTcpServer *> listeners = server().findChildren<QTcpServer *>();
-        for (QTcpServer *candidate : listeners) {
-            if (candidate->isListening() && candidate->serverPort() == port && !candidate->inherits("QSslServer"))
-                listener = candidate;
-        }
+        QTcpServer *listener = plainListener(port);
         QVERIFY(listener);
         listener->close();
         server().closeConnections();
@@ -251,12 +257,7 @@ private slots:
         QQuickItem *bar = item(QStringLiteral("reconnectingBar"));
         QVERIFY(!bar->isVisible());
         const quint16 port = server().port(QStringLiteral("zintu"));
-        QTcpServer *listener = nullptr;
-        const QList<QTcpServer *> listeners = server().findChildren<QTcpServer *>();
-        for (QTcpServer *candidate : listeners) {
-            if (candidate->isListening() && candidate->serverPort() == port && !candidate->inherits("QSslServer"))
-                listener = candidate;
-        }
+        QTcpServer *listener = plainListener(port);
         QVERIFY(listener);
         if (moves)
             listener->close();
