@@ -310,7 +310,12 @@ void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
 void ThingManager::getThingsObjectResponse(int commandId, const WireObject &params)
 {
     Q_UNUSED(commandId)
-    addFetchedThings(readThings<WireForm>(this, WireForm::list(params.object(), QStringLiteral("things"))));
+    const QList<Thing *> things = readThings<WireForm>(this, WireForm::list(params.object(), QStringLiteral("things")));
+    // The parsed reply is almost half the size of the things read from it:
+    // it goes before they are listed, which makes more of them.
+    if (jsonRpcClient())
+        jsonRpcClient()->releaseObjectReply();
+    addFetchedThings(things);
     endThingFetch();
 }
 

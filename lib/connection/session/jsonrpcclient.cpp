@@ -120,6 +120,11 @@ QVariantMap JsonRpcClient::currentReply() const
     return m_pump.currentReply();
 }
 
+bool JsonRpcClient::releaseObjectReply()
+{
+    return m_pump.releaseObjectReply();
+}
+
 void JsonRpcClient::registerNotificationHandler(QObject *handler, const QString &nameSpace, const QString &method)
 {
     if (m_pump.registerNotificationHandler(handler, nameSpace, method))

@@ -108,6 +108,10 @@ public:
     // The reply message whose callback is running ("id", "status", "params",
     // "error"); empty outside one.
     QVariantMap currentReply() const;
+    // From an objectCallbackMethod that has read all it needs: lets go of
+    // the parsed reply at once, instead of after the interface has shown what
+    // came of it (see JsonRpcMessagePump::releaseObjectReply).
+    bool releaseObjectReply();
 
     // Notifications of nameSpace reach handler's slot method (QVariantMap).
     void registerNotificationHandler(QObject *handler, const QString &nameSpace, const QString &method);

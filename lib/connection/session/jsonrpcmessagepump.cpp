@@ -441,6 +441,17 @@ qint64 JsonRpcMessagePump::parsedMessageCount() const
     return m_parsedMessages;
 }
 
+bool JsonRpcMessagePump::releaseObjectReply()
+{
+    if (!m_objectInHand || m_objectInHand->kept || !m_objectInHand->params.isValid())
+        return false;
+    m_objectInHand->params = WireObject();
+    // Its pages go back at once, before the reader builds more: a
+    // millisecond or two for the largest first fetch.
+    FreedMemory::release();
+    return true;
+}
+
 void JsonRpcMessagePump::handleMessage(QByteArray message)
 {
     // Only a message of at least two bytes per value can hold that many.
@@ -456,13 +467,8 @@ void JsonRpcMessagePump::handleMessage(QByteArray message)
         // Whatever is no reply for an object callback, and whatever the lean
         // parser refuses, is read the usual way below.
         WireObject wireObject = WireObject::parse(message);
-        if (wireObject.isValid() && handleObjectReply(wireObject, &message)) {
+        if (wireObject.isValid() && handleObjectReply(std::move(wireObject), &message)) {
             ++m_parsedMessages;
-            // Freeing a parsed reply of many megabytes is work the interface
-            // would wait for: it showing what the reply brought comes first.
-            m_retiredReplies.append(std::move(wireObject));
-            if (!m_retireTimer.isActive())
-                m_retireTimer.start();
             return;
         }
     }
@@ -480,7 +486,7 @@ void JsonRpcMessagePump::handleMessage(QByteArray message)
         handleReply(map);
 }
 
-bool JsonRpcMessagePump::handleObjectReply(const WireObject &message, QByteArray *text)
+bool JsonRpcMessagePump::handleObjectReply(WireObject message, QByteArray *text)
 {
     using simdjson::dom::element;
     element field;
@@ -495,8 +501,8 @@ bool JsonRpcMessagePump::handleObjectReply(const WireObject &message, QByteArray
     element paramsElement;
     if (!WireValues::find(message.object(), u"params", &paramsElement))
         return false;
-    const WireObject params = message.at(paramsElement);
-    if (!params.isValid())
+    ObjectInHand inHand{message.at(paramsElement), false};
+    if (!inHand.params.isValid())
         return false;
     if (!WireValues::find(message.object(), u"id", &field))
         return false;
@@ -520,15 +526,27 @@ bool JsonRpcMessagePump::handleObjectReply(const WireObject &message, QByteArray
         if (key != QLatin1String("params"))
             header.insert(key, WireValues::toVariant(entry.value));
     }
+    // From here the params hold the message: the reader may let go of them.
+    message = WireObject();
+    inHand.kept = (m_responsesWatched && m_responsesWatched()) || m_replyCache.isCacheable(reply->fullMethod());
     const QVariantMap outer = m_currentReply;
     m_currentReply = header;
+    ObjectInHand *outerInHand = std::exchange(m_objectInHand, &inHand);
     QMetaObject::invokeMethod(reply->caller(), reply->objectCallback().toLatin1().constData(), Qt::DirectConnection,
-                              Q_ARG(int, commandId), Q_ARG(WireObject, params));
+                              Q_ARG(int, commandId), Q_ARG(WireObject, inHand.params));
+    m_objectInHand = outerInHand;
     m_currentReply = outer;
 
+    if (!inHand.params.isValid())
+        return true;
     if (m_responsesWatched && m_responsesWatched())
-        emit responseReceived(commandId, params.toVariantMap());
-    m_replyCache.write(reply->fullMethod(), reply->params(), QLocale::system().name(), params);
+        emit responseReceived(commandId, inHand.params.toVariantMap());
+    m_replyCache.write(reply->fullMethod(), reply->params(), QLocale::system().name(), inHand.params);
+    // Freeing a parsed reply of many megabytes is work the interface would
+    // wait for: it showing what the reply brought comes first.
+    m_retiredReplies.append(std::move(inHand.params));
+    if (!m_retireTimer.isActive())
+        m_retireTimer.start();
     return true;
 }
 

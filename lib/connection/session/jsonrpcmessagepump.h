@@ -67,6 +67,11 @@ public:
     // holds every key of the message but "params".
     int sendCommand(const QString &method, const QVariantMap &params, QObject *caller, const QString &callback,
                     const QString &objectCallback, const QByteArray &token);
+    // Called from an object callback that has read all it needs of its
+    // reply: the parsed message goes at once, and the object the callback
+    // was handed is invalid from then on. A reply that is still to be cached
+    // or watched is kept; false then, and outside an object callback.
+    bool releaseObjectReply();
     // As sendCommand(), but always sent to the server.
     int sendUncached(const QString &method, const QVariantMap &params, QObject *caller, const QString &callback,
                      const QByteArray &token);
@@ -175,7 +180,7 @@ private:
     // Hands a successful reply to its request's object callback, after
     // letting go of its text; false, with nothing done, when it is no such
     // reply.
-    bool handleObjectReply(const WireObject &message, QByteArray *text);
+    bool handleObjectReply(WireObject message, QByteArray *text);
     // Fails the reply that the message's text names, if any.
     void dropUnreadable(const QByteArray &message, const QString &reason);
     void handleNotification(const QVariantMap &message);
@@ -208,6 +213,14 @@ private:
     // From this size on a message is parsed apart (see FreedMemory).
     static constexpr qsizetype LargeMessageBytes = 256 * 1024;
     QList<WireObject> m_retiredReplies;
+    // The params of the object reply being handed over, while its callback
+    // runs; kept when they are still to be cached or watched after it.
+    struct ObjectInHand
+    {
+        WireObject params;
+        bool kept;
+    };
+    ObjectInHand *m_objectInHand = nullptr;
     QTimer m_retireTimer;
     int m_requestTimeoutMs = DefaultRequestTimeoutMs;
     int m_longRunningRequestTimeoutMs = LongRunningRequestTimeoutMs;

@@ -323,6 +323,23 @@ private slots:
         QCOMPARE(added.count(), 1);
     }
 
+    void theParsedThingsReplyGoesBeforeTheThingsAreListed()
+    {
+        // Listing the things makes more of each; the parsed reply, as large as
+        // half of them, must be gone by then. Whatever is still held can be
+        // let go from here.
+        bool heldWhenListed = false;
+        int listings = 0;
+        connect(m_manager->things(), &QAbstractItemModel::rowsInserted, this, [&]() {
+            ++listings;
+            heldWhenListed = m_fixture->engine->jsonRpcClient()->releaseObjectReply() || heldWhenListed;
+        });
+        QVERIFY(m_fixture->connectAndFetch());
+        QCOMPARE(listings, 1);
+        QCOMPARE(m_manager->things()->rowCount(), 4);
+        QVERIFY2(!heldWhenListed, "the parsed things reply was still held when the things were listed");
+    }
+
     void theFetchConvertsStatesByTheirType_data()
     {
         QTest::addColumn<QString>("type");

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 // Receives replies through a channel, as the managers do, and notes how the
 // channel flagged each one.
@@ -46,7 +47,17 @@ public:
     {
         replies.append({commandId, params.toVariantMap(), channel && channel->replyFailed(),
                         channel && channel->replyLost(), channel ? channel->reply() : ReplyOutcome(), true});
+        if (releasing && channel && channel->client()) {
+            released = channel->client()->releaseObjectReply();
+            validAfterRelease = params.isValid();
+        }
     }
+
+    // Whether onObjectReply lets go of the reply once it has read it, and
+    // what came of that.
+    bool releasing = false;
+    bool released = false;
+    bool validAfterRelease = false;
 };
 
 // The two ways of naming the reply method, which must deliver alike.
@@ -311,6 +322,58 @@ private slots:
         QVERIFY(!receiver.replies.at(1).asObject);
         QVERIFY(receiver.replies.at(1).outcome.succeeded());
         QCOMPARE(receiver.replies.at(1).params, receiver.replies.at(0).params);
+    }
+
+    void aReaderLetsGoOfAnObjectReplyUnlessItIsStillNeeded_data()
+    {
+        QTest::addColumn<bool>("cached");
+        QTest::addColumn<bool>("watched");
+        QTest::addColumn<bool>("released");
+
+        QTest::newRow("needed by no one after") << false << false << true;
+        QTest::newRow("still to be cached") << true << false << false;
+        QTest::newRow("heard by a listener") << false << true << false;
+    }
+
+    void aReaderLetsGoOfAnObjectReplyUnlessItIsStillNeeded()
+    {
+        QFETCH(bool, cached);
+        QFETCH(bool, watched);
+        QFETCH(bool, released);
+        const QString method = QStringLiteral("Integrations.GetThingClasses");
+        if (cached)
+            m_server->setHelloValue(QStringLiteral("cacheHashes"),
+                                    QVariantList{QVariantMap{{"method", method}, {"hash", "abc123"}}});
+        const QVariantMap params{{"thingClasses", QVariantList{QVariantMap{{"id", "x"}, {"n", 1.5}}}}};
+        m_server->setReply(method, TestServerReply::success(params));
+        QVERIFY(connectClient());
+        // Outside a reply method there is nothing to let go of.
+        QVERIFY(!m_client->releaseObjectReply());
+        Receiver receiver;
+        receiver.releasing = true;
+        receiver.channel = new CommandChannel(m_client, &receiver);
+        std::unique_ptr<QSignalSpy> responses;
+        if (watched)
+            responses = std::make_unique<QSignalSpy>(m_client, &JsonRpcClient::responseReceived);
+
+        receiver.channel->send(method, {}, &Receiver::onReply, &Receiver::onObjectReply);
+        QTRY_COMPARE(receiver.replies.count(), 1);
+        QVERIFY(receiver.replies.at(0).asObject);
+        QCOMPARE(receiver.replies.at(0).params, params);
+        QCOMPARE(receiver.released, released);
+        // A reply let go of is no longer read; a kept one still reads whole.
+        QCOMPARE(receiver.validAfterRelease, !released);
+        if (watched) {
+            QCOMPARE(responses->count(), 1);
+            QCOMPARE(responses->first().at(1).toMap(), params);
+        }
+        if (cached) {
+            receiver.releasing = false;
+            receiver.channel->send(method, {}, &Receiver::onReply, &Receiver::onObjectReply);
+            QTRY_COMPARE(receiver.replies.count(), 2);
+            QCOMPARE(m_server->requestCount(method), 1);
+            QCOMPARE(receiver.replies.at(1).params, params);
+        }
     }
 
     void aReplyFromTheCacheIsASuccess()
