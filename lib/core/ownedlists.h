@@ -10,8 +10,10 @@ namespace OwnedLists {
 // are shared (an event and an action hold one parameter list, a thing class
 // may point at lists of someone else), so the previous list is deleted later
 // only when owner is its QObject parent.
-template<typename T>
-bool replace(const QObject *owner, QPointer<T> &current, T *next)
+// current is a QPointer, or a plain pointer where owner is sure to outlive
+// every list it points at.
+template<typename Holder, typename T>
+bool replace(const QObject *owner, Holder &current, T *next)
 {
     if (current == next)
         return false;

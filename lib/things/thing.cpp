@@ -59,7 +59,12 @@ void Thing::setParams(Params *params)
     emit paramsChanged();
 }
 
-Params *Thing::settings() const { return m_settings; }
+Params *Thing::settings() const
+{
+    if (!m_settings)
+        m_settings = new Params(const_cast<Thing *>(this));
+    return m_settings;
+}
 void Thing::setSettings(Params *settings)
 {
     if (!OwnedLists::replace(this, m_settings, settings))

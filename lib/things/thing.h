@@ -100,6 +100,8 @@ public:
     Params *params() const;
     void setParams(Params *params);
 
+    // Never null: most things have no settings, and their empty list is
+    // made when it is first asked for.
     Params *settings() const;
     void setSettings(Params *settings);
 
@@ -163,9 +165,11 @@ private:
     QString m_name;
     ThingSetupStatus m_setupStatus = ThingSetupStatusNone;
     QString m_setupDisplayMessage;
-    QPointer<Params> m_params;
-    QPointer<Params> m_settings;
-    QPointer<States> m_states;
+    // Children of the thing, deleted only through it: a guarded pointer
+    // would cost each of them a block of its own, by the ten thousand.
+    Params *m_params = nullptr;
+    mutable Params *m_settings = nullptr;
+    States *m_states = nullptr;
     QList<QUuid> m_loggedStateTypeIds;
     QList<QUuid> m_loggedEventTypeIds;
     QList<QUuid> m_loggedActionTypeIds;

@@ -13,7 +13,7 @@ ThingGroup::ThingGroup(ThingManager *thingManager, ThingClass *thingClass, Objec
     for (const StateType *stateType : thingClass->stateTypes()->items()) {
         qCDebug(dcThingManager()) << "Adding state" << stateType->name() << stateType->minValue()
                                   << stateType->maxValue();
-        states->addState(new State(id(), stateType->id(), QVariant(), this));
+        states->addState(new State(stateType->id(), QVariant(), this));
     }
     setStates(states);
     syncStates();

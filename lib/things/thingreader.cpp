@@ -104,7 +104,7 @@ void mergeStates(Thing *thing, States *states, const typename W::List &maps, boo
         if (state) {
             state->setValue(value);
         } else {
-            state = new State(thing->id(), stateTypeId, value, states);
+            state = new State(stateTypeId, value, states);
             state->setStateType(stateType);
             added.append(state);
         }
@@ -156,9 +156,10 @@ Thing *readThing(ThingManager *thingManager, const typename W::Map &thingMap, Th
     mergeParams<W>(params, W::list(thingMap, QStringLiteral("params")));
     thing->setParams(params);
 
-    Params *settings = thing->settings() ? thing->settings() : new Params(thing);
-    mergeParams<W>(settings, W::list(thingMap, QStringLiteral("settings")));
-    thing->setSettings(settings);
+    // The list of settings is made only for a thing that has some.
+    const typename W::List settings = W::list(thingMap, QStringLiteral("settings"));
+    if (settings.count() > 0)
+        mergeParams<W>(thing->settings(), settings);
 
     States *states = thing->states() ? thing->states() : new States(thing);
     mergeStates<W>(thing, states, W::list(thingMap, QStringLiteral("states")),

@@ -32,9 +32,8 @@ bool assignOwn(Own *own, Make make, std::optional<T> Own::*slot, const T &curren
 
 } // namespace
 
-State::State(const QUuid &thingId, const QUuid &stateTypeId, const QVariant &value, QObject *parent)
+State::State(const QUuid &stateTypeId, const QVariant &value, QObject *parent)
     : QObject(parent)
-    , m_thingId(thingId)
     , m_stateTypeId(stateTypeId)
     , m_value(value)
 {
@@ -54,7 +53,15 @@ State::OwnValues &State::ownValues()
     return *m_own;
 }
 
-QUuid State::thingId() const { return m_thingId; }
+QUuid State::thingId() const
+{
+    // Asked of its thing: a home has tens of thousands of states, each of
+    // which would otherwise hold the id again.
+    const QObject *owner = parent();
+    if (qobject_cast<const States *>(owner))
+        owner = owner->parent();
+    return owner ? owner->property("id").toUuid() : QUuid();
+}
 QUuid State::stateTypeId() const { return m_stateTypeId; }
 
 QVariant State::value() const { return m_value; }

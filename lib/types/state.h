@@ -25,13 +25,15 @@ class State : public QObject
     Q_PROPERTY(QVariantList possibleValues READ possibleValues NOTIFY possibleValuesChanged)
 
 public:
-    State(const QUuid &thingId, const QUuid &stateTypeId, const QVariant &value, QObject *parent = nullptr);
+    State(const QUuid &stateTypeId, const QVariant &value, QObject *parent = nullptr);
     ~State() override;
 
     // The type whose range and possible values the state has until its own
     // are set; not owned. Without one they are invalid and empty.
     void setStateType(const StateType *stateType);
 
+    // The id of the thing that holds it in its list of states (or, a
+    // group's, itself); null for a state of no thing.
     QUuid thingId() const;
     QUuid stateTypeId() const;
 
@@ -57,7 +59,6 @@ private:
     struct OwnValues;
     OwnValues &ownValues();
 
-    QUuid m_thingId;
     QUuid m_stateTypeId;
     QVariant m_value;
     QPointer<const StateType> m_stateType;

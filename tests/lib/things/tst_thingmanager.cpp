@@ -106,7 +106,9 @@ private slots:
                 << "Integrations.StateChanged"
                 << QVariantMap{{"thingId", lightId}, {"stateTypeId", brightness}, {"value", 42}} << 4 << 1 << 0 << 0
                 << 1 << Check([](ThingManager *m, const SampleHome &h) {
-                       QCOMPARE(stateOf(m, h, "Living room light", "brightness")->value(), QVariant(42));
+                       State *state = stateOf(m, h, "Living room light", "brightness");
+                       QCOMPARE(state->value(), QVariant(42));
+                       QCOMPARE(state->thingId(), h.thingId("Living room light"));
                    });
         QTest::newRow("a state change sets the limits it carries")
                 << "Integrations.StateChanged"
@@ -338,6 +340,25 @@ private slots:
         QCOMPARE(listings, 1);
         QCOMPARE(m_manager->things()->rowCount(), 4);
         QVERIFY2(!heldWhenListed, "the parsed things reply was still held when the things were listed");
+    }
+
+    void aThingWithoutSettingsHasAnEmptyListOfThem()
+    {
+        QVERIFY(m_fixture->connectAndFetch());
+        Thing *light = m_fixture->thing("Living room light");
+        Thing *wallbox = m_fixture->thing("Garage wallbox");
+        QVERIFY(light->settings());
+        QCOMPARE(light->settings()->rowCount(), 0);
+        QCOMPARE(light->settings(), light->settings());
+        QVERIFY(wallbox->settings()->rowCount() > 0);
+
+        // A thing changed with settings it did not have gets them.
+        const QString fuseId = settingTypeId(home(), "sampleWallbox", "houseFuse").toString();
+        QVariantMap changed = home().thing("Living room light");
+        changed["settings"] = QVariantList{QVariantMap{{"paramTypeId", fuseId}, {"value", 20}}};
+        notify("Integrations.ThingChanged", {{"thing", changed}});
+        QCOMPARE(light->settings()->rowCount(), 1);
+        QCOMPARE(light->settings()->get(0)->value(), QVariant(20));
     }
 
     void theFetchConvertsStatesByTheirType_data()

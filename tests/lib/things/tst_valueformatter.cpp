@@ -229,7 +229,7 @@ private slots:
         thingClass.setStateTypes(types);
         Thing thing(nullptr, &thingClass);
         auto *states = new States(&thing);
-        auto *state = new State(QUuid(), power->id(), 1500.0, states);
+        auto *state = new State(power->id(), 1500.0, states);
         states->addState(state);
         thing.setStates(states);
         QCOMPARE(formatter.summaryText(&thing), QStringLiteral("Power: 1500 W\nTemperature: —"));

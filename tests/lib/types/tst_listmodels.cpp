@@ -137,7 +137,7 @@ private slots:
                 [](int n) { return new Param(idFor(n), n); }, &Params::addParam,
                 [](const Params *l, int n) { return l->getParam(idFor(n)); }, {{0, "id"}, {1, "value"}});
         QTest::newRow("States") << fixture<States, State>(
-                [](int n) { return new State(idFor(100), idFor(n), n); }, &States::addState,
+                [](int n) { return new State(idFor(n), n); }, &States::addState,
                 [](const States *l, int n) { return l->getState(idFor(n)); }, {{0, "value"}, {1, "stateTypeId"}});
         QTest::newRow("Vendors") << fixture<Vendors, Vendor>(
                 [](int n) { return new Vendor(idFor(n), QStringLiteral("vendor%1").arg(n)); }, &Vendors::addVendor,
@@ -506,8 +506,8 @@ private slots:
         States states;
         QAbstractItemModelTester tester(&states, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QObject *parent = ownedByTheList ? static_cast<QObject *>(&states) : &owner;
-        auto *first = new State(idFor(9), idFor(1), 1, parent);
-        auto *second = new State(idFor(9), idFor(2), 2, parent);
+        auto *first = new State(idFor(1), 1, parent);
+        auto *second = new State(idFor(2), 2, parent);
         states.addState(first);
         states.addState(second);
         QSignalSpy dataChanged(&states, &QAbstractItemModel::dataChanged);

@@ -64,7 +64,7 @@ Thing *lamp(ThingManager *manager, ThingClass *thingClass, const QUuid &id)
     auto *thing = new Thing(manager, thingClass, QUuid(), manager);
     thing->setId(id);
     auto *states = new States();
-    states->addState(new State(id, powerId, false));
+    states->addState(new State(powerId, false));
     thing->setStates(states);
     auto *params = new Params();
     params->addParam(new Param(addressParamId, QStringLiteral("10.0.0.7")));
@@ -325,7 +325,7 @@ private slots:
         stateType.setMinValue(0);
         stateType.setMaxValue(100);
         stateType.setPossibleValues({0, 50, 100}, {});
-        State state(QUuid(), powerId, 20);
+        State state(powerId, 20);
         state.setStateType(&stateType);
         QCOMPARE(state.minValue(), QVariant(0));
         QCOMPARE(state.maxValue(), QVariant(100));
@@ -344,7 +344,7 @@ private slots:
 
     void aStateWithoutATypeStartsInvalidAndEmpty()
     {
-        State state(QUuid(), powerId, 1);
+        State state(powerId, 1);
         QVERIFY(!state.minValue().isValid());
         QVERIFY(!state.maxValue().isValid());
         QVERIFY(state.possibleValues().isEmpty());
