@@ -2,7 +2,7 @@
 // language the test runs in (the test runner starts it in English, German
 // and Czech, whose words are the longest): no control lies past the window's
 // right edge or past its card, no button's words are cut, and no word runs
-// out of its label.
+// out of its label, and no drop-down cuts its choice.
 
 #include "interfacetest.h"
 
@@ -113,6 +113,12 @@ private:
                     : item->property("implicitContentWidth").toReal() > item->property("availableWidth").toReal() + 1;
             if (words && cut)
                 faults << QStringLiteral("words cut: ") + describe(item);
+        }
+        // A drop-down shows its choice whole.
+        if (item->inherits("QQuickComboBox")) {
+            auto *content = item->property("contentItem").value<QQuickItem *>();
+            if (content && content->property("contentWidth").toReal() > content->width() + 1)
+                faults << QStringLiteral("choice cut: ") + describe(item);
         }
         // Long names and details may end in "…" in a narrow row; a short
         // word cut to a letter or two says nothing.

@@ -151,8 +151,11 @@ Item {
                 ComboBox {
                     id: modeBox
                     objectName: "overrideModeBox"
+                    // Alone on its row in a narrow window: all of it is the
+                    // choice's, so that a long one shows whole.
+                    Layout.fillWidth: setpoints.narrow
                     Layout.minimumWidth: Style.dialogWidth / 2
-                    Layout.maximumWidth: setpoints.width
+                    Layout.maximumWidth: setpoints.narrow ? Infinity : setpoints.width
                     implicitContentWidthPolicy: ComboBox.WidestText
                     model: [acTexts.overrideModeText(ZoneInfo.SetpointOverrideModeNone),
                             acTexts.overrideModeText(ZoneInfo.SetpointOverrideModeTimed),

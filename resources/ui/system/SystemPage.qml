@@ -124,7 +124,10 @@ Item {
                 title: qsTr("Date and time")
 
                 GridLayout {
+                    id: timeGrid
                     Layout.fillWidth: true
+                    // In a narrow window the zone's name takes the whole row.
+                    readonly property bool narrow: width < Style.dialogWidth
                     columns: 3
                     columnSpacing: Style.spacingLarge
                     rowSpacing: Style.spacing
@@ -196,13 +199,13 @@ Item {
                         filterText: timeZoneSearch.text
                     }
 
-                    Item { Layout.preferredWidth: 1 }
+                    Item { Layout.preferredWidth: 1; visible: !timeGrid.narrow }
                     // Zone names come from the server: plain rows.
                     PlainComboBox {
                         id: timeZoneBox
                         objectName: "timeZoneBox"
                         Layout.fillWidth: true
-                        Layout.columnSpan: 2
+                        Layout.columnSpan: timeGrid.narrow ? 3 : 2
                         enabled: page.controller !== null && page.controller.timeManagementAvailable
                         model: shownZones
                         textRole: "label"
