@@ -4,12 +4,7 @@
 // right edge or past its card, no button's words are cut, and no word runs
 // out of its label, and no drop-down cuts its choice.
 
-#include "interfacetest.h"
-
-#include "experiences/airconditioning/airconditioningregistration.h"
-#include "experiences/evdash/evdashregistration.h"
-#include "experiences/ngw/ngwregistration.h"
-#include "experiences/rfid/rfidregistration.h"
+#include "everypagetest.h"
 
 #include <QColor>
 #include <QFont>
@@ -136,7 +131,7 @@ private:
 
 } // namespace
 
-class TestNarrowWindow : public InterfaceTest
+class TestNarrowWindow : public EveryPageTest
 {
     Q_OBJECT
 
@@ -222,18 +217,9 @@ private slots:
         m_language = QLocale().name().section(QLatin1Char('_'), 0, 0);
         if (m_language == QLatin1String("C"))
             m_language = QStringLiteral("en");
-        // A server that offers every page: the backups come with 9.0.
-        server().setHelloValue(QStringLiteral("protocol version"), QStringLiteral("9.0"));
-        QVERIFY(server().listen());
-        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()},
-                      [](QQmlApplicationEngine *) {
-                          Zintu::AirConditioning::registerQmlTypes();
-                          Zintu::EvDash::registerQmlTypes();
-                          Zintu::Rfid::registerQmlTypes();
-                          Zintu::Ngw::registerQmlTypes();
-                      }));
-        QTRY_COMPARE(page(), QStringLiteral("main"));
-        QTRY_VERIFY(find(QStringLiteral("thingsList"))->property("count").toInt() > 0);
+        startWithEveryPage();
+        if (QTest::currentTestFailed())
+            return;
         resize(400, 760);
     }
 

@@ -3,12 +3,7 @@
 // listener is walked page by page, every drop-down opened, and the listener
 // must never be asked for the image while the program keeps running.
 
-#include "interfacetest.h"
-
-#include "experiences/airconditioning/airconditioningregistration.h"
-#include "experiences/evdash/evdashregistration.h"
-#include "experiences/ngw/ngwregistration.h"
-#include "experiences/rfid/rfidregistration.h"
+#include "everypagetest.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -83,7 +78,7 @@ QList<QQuickItem *> visibleItems(QQuickItem *item, const char *className)
 
 } // namespace
 
-class TestServerTextWalk : public InterfaceTest
+class TestServerTextWalk : public EveryPageTest
 {
     Q_OBJECT
 
@@ -147,19 +142,7 @@ private slots:
         });
         const QString image = imageUrl(QStringLiteral("server-text"));
         server().setOutgoingFilter([image](const QVariantMap &message) { return marked(message, image).toMap(); });
-        // A server that offers every page the walk opens: the backups come
-        // with protocol 9.0.
-        server().setHelloValue(QStringLiteral("protocol version"), QStringLiteral("9.0"));
-        QVERIFY(server().listen());
-        QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()},
-                      [](QQmlApplicationEngine *) {
-                          Zintu::AirConditioning::registerQmlTypes();
-                          Zintu::EvDash::registerQmlTypes();
-                          Zintu::Rfid::registerQmlTypes();
-                          Zintu::Ngw::registerQmlTypes();
-                      }));
-        QTRY_COMPARE(page(), QStringLiteral("main"));
-        QTRY_VERIFY(find(QStringLiteral("thingsList"))->property("count").toInt() > 0);
+        startWithEveryPage();
     }
 
     void theMainViewsShowServerNamesAsWritten()
