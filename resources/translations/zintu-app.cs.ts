@@ -8486,6 +8486,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>Z nástěnky serveru; zatím nenačteno. Klepnutím tuto stránku načtete.</translation>
     </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>Stránka chtěla přejít na tuto adresu, která zatím není povolena. Klepnutím ji načtete.</translation>
+    </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>

@@ -8462,6 +8462,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>Aus dem Dashboard des Servers; noch nicht geladen. Tippen, um diese Seite zu laden.</translation>
     </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>Die Seite wollte weiter zu dieser Adresse, die noch nicht erlaubt ist. Tippen, um sie zu laden.</translation>
+    </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>

@@ -8462,6 +8462,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>Dalla dashboard del server; non ancora caricata. Tocca per caricare questa pagina.</translation>
     </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>La pagina voleva passare a questo indirizzo, che non è ancora consentito. Tocca per caricarlo.</translation>
+    </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>

@@ -8438,6 +8438,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>서버의 대시보드에서 온 페이지입니다. 아직 로드되지 않았습니다. 탭하여 이 페이지를 로드하세요.</translation>
     </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>페이지가 아직 허용되지 않은 이 주소로 이동하려고 했습니다. 탭하여 로드하세요.</translation>
+    </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>

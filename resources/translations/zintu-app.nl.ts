@@ -8462,6 +8462,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>Van het dashboard van de server; nog niet geladen. Tik om deze pagina te laden.</translation>
     </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>De pagina wilde verder naar dit adres, dat nog niet is toegestaan. Tik om het te laden.</translation>
+    </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>

@@ -8438,6 +8438,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>Sunucunun panosundan; henüz yüklenmedi. Bu sayfayı yüklemek için dokunun.</translation>
     </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>Sayfa, henüz izin verilmemiş bu adrese geçmek istedi. Yüklemek için dokunun.</translation>
+    </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>

@@ -8438,6 +8438,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>Từ bảng điều khiển của máy chủ; chưa được tải. Chạm để tải trang này.</translation>
     </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>Trang muốn chuyển tới địa chỉ này, địa chỉ này chưa được cho phép. Chạm để tải.</translation>
+    </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>
