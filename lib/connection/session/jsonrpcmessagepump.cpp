@@ -4,9 +4,9 @@
 #include "connection/session/requestscopes.h"
 #include "connection/session/sessionloggingcategories.h"
 #include "connection/transport/zintuconnection.h"
-#include "core/arrayscalars.h"
 #include "core/freedmemory.h"
 #include "core/jsonrpcid.h"
+#include "core/jsonvaluecount.h"
 #include "core/jsonvariant.h"
 #include "core/loggablejson.h"
 
@@ -455,12 +455,11 @@ bool JsonRpcMessagePump::releaseObjectReply()
 void JsonRpcMessagePump::handleMessage(QByteArray message)
 {
     // Only a message of at least two bytes per value can hold that many.
-    if (message.size() > 2 * MaximumArrayScalars
-        && ArrayScalars::count(message, MaximumArrayScalars) > MaximumArrayScalars) {
+    if (message.size() > 2 * MaximumValues && JsonValueCount::count(message, MaximumValues) > MaximumValues) {
         ++m_parsedMessages;
-        dropUnreadable(message, QStringLiteral("its arrays hold more than %1 values, far more than any message"
+        dropUnreadable(message, QStringLiteral("it holds more than %1 values, far more than any message"
                                                " of the protocol")
-                                        .arg(MaximumArrayScalars));
+                                        .arg(MaximumValues));
         return;
     }
     if (m_pendingObjectReplies > 0) {
