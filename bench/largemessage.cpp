@@ -2,8 +2,10 @@
 // the given size is cut into 64 KiB reads, handed to the session's message
 // pump as a socket would hand it over, parsed and delivered to a
 // notification handler. Printed per shape of message: the resident size the
-// receiving added at its peak over what the reads themselves hold, what it
-// held when the handler ran and what is left after, and the time it took.
+// receiving added at its peak over what the reads themselves hold (which
+// are handed over and freed on the way), what it held when the handler ran
+// and what is left after the memory freed has been given back, and the
+// time the receiving took.
 // A message of more values than the pump takes is refused ("refused" in
 // place of its items); what it cost is measured all the same.
 // Beside the first three shapes ("whole"), the same bytes parsed and
@@ -24,6 +26,7 @@
 // the kernel ("VmHWM", reset through clear_refs).
 
 #include "connection/session/jsonrpcmessagepump.h"
+#include "core/freedmemory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,6 +34,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTextStream>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -165,6 +169,13 @@ void measure(QTextStream &out, const QString &label, QByteArray message, int tim
         } while (pump.heldBytes() > 0);
     }
     const qint64 ms = timer.elapsed();
+    // What is left once the memory freed has been given back, as the
+    // pump has it given back a moment after the last large message.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 2 * FreedMemory::ReleaseDelayMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, FreedMemory::ReleaseDelayMs);
+    QThreadPool::globalInstance()->waitForDone();
     printResult(out, label, size, handler.items, residentMb("VmHWM:") - before,
                 handler.items < 0 ? 0 : handler.residentAtHandlerMb - before, residentMb("VmRSS:") - before, ms);
 }

@@ -454,6 +454,7 @@ bool JsonRpcMessagePump::releaseObjectReply()
 
 void JsonRpcMessagePump::handleMessage(QByteArray message)
 {
+    const FreedMemory::AfterMessage giveBack(message.size());
     // Only a message of at least two bytes per value can hold that many.
     if (message.size() > 2 * MaximumValues && JsonValueCount::count(message, MaximumValues) > MaximumValues) {
         ++m_parsedMessages;
@@ -554,8 +555,7 @@ std::optional<QJsonObject> JsonRpcMessagePump::parseMessage(QByteArray message)
     QJsonParseError error;
     // A message of megabytes (a long list of rules, say) is parsed apart
     // from the objects read from it.
-    QJsonDocument document = message.size() >= LargeMessageBytes ? FreedMemory::parseApart(message, &error)
-                                                                 : QJsonDocument::fromJson(message, &error);
+    QJsonDocument document = FreedMemory::parse(message, &error);
     ++m_parsedMessages;
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         dropUnreadable(message, QStringLiteral("it is no JSON object: %1").arg(error.errorString()));

@@ -212,8 +212,6 @@ private:
     // Replies handed over as objects, freed by a worker once the interface
     // has had a few frames to show them.
     static constexpr int RetiredReplyDelayMs = 250;
-    // From this size on a message is parsed apart (see FreedMemory).
-    static constexpr qsizetype LargeMessageBytes = 256 * 1024;
     QList<WireObject> m_retiredReplies;
     // The params of the object reply being handed over, while its callback
     // runs; kept when they are still to be cached or watched after it.
