@@ -1,6 +1,28 @@
 #include "core/jsonvaluecount.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
+
+namespace {
+
+// The values a parsed document holds, walked.
+qsizetype valuesIn(const QJsonValue &value)
+{
+    qsizetype values = 1;
+    if (value.isArray()) {
+        for (const QJsonValue &element : value.toArray())
+            values += valuesIn(element);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            values += valuesIn(it.value());
+    }
+    return values;
+}
+
+} // namespace
 
 class TestJsonValueCount : public QObject
 {
@@ -37,6 +59,13 @@ private slots:
         QFETCH(QByteArray, json);
         QFETCH(int, count);
         QCOMPARE(JsonValueCount::count(json, 100), qsizetype(count));
+        // As many as the parser reads, where it reads the text (a name given
+        // twice aside, which it keeps once).
+        const QJsonDocument document = QJsonDocument::fromJson(json);
+        if (!document.isNull()) {
+            QCOMPARE(valuesIn(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object())),
+                     qsizetype(count));
+        }
     }
 
     void countingStopsAboveTheLimit()
