@@ -13,6 +13,9 @@
 #include "types/statedescriptor.h"
 #include "types/timeeventitem.h"
 
+#include "connection/session/requestwindow.h"
+
+#include "deferredanswers.h"
 #include "enginefixture.h"
 #include "ruleserver.h"
 #include "testserver.h"
@@ -806,6 +809,78 @@ private slots:
         QCOMPARE(evening->active(), true);
         QCOMPARE(data.count(), 2); // the one of syncNotifications(), on row 0
         QCOMPARE(data.at(1).at(0).value<QModelIndex>().row(), 0);
+    }
+
+    // --- A hostile rule list
+
+    void aRuleListOfAnyLengthAsksForEachRuleOnceAFewAtATime_data()
+    {
+        QTest::addColumn<int>("rules");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("nothing but entries without an id") << 0 << 20000;
+        QTest::newRow("a few rules among many entries without an id") << 50 << 20000;
+        QTest::newRow("many rules, each listed twice") << 10000 << 20000;
+    }
+
+    void aRuleListOfAnyLengthAsksForEachRuleOnceAFewAtATime()
+    {
+        QFETCH(int, rules);
+        QFETCH(int, entries);
+        const QList<QUuid> ids = DeferredAnswers::ids(rules);
+        const QVariantList descriptions =
+                DeferredAnswers::hostileList(ids, entries, QStringLiteral("id"), [](const QUuid &id) {
+                    return QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("name"), id.toString()}};
+                });
+        m_server->setReply(QStringLiteral("Rules.GetRules"),
+                           TestServerReply::success({{QStringLiteral("ruleDescriptions"), descriptions}}));
+        DeferredAnswers detailsReplies(m_server, QStringLiteral("Rules.GetRuleDetails"), [](const TestServerRequest &request) {
+            const QUuid id = request.params.value(QStringLiteral("ruleId")).toUuid();
+            return TestServerReply::success(
+                    {{QStringLiteral("rule"), RuleServer::rule(id, QStringLiteral("Details"), 1)}});
+        });
+        QVERIFY(connectToServer());
+
+        m_manager->init();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->fetchingData(), 60000);
+
+        // Every rule asked for once, a few at a time, and listed once.
+        const QList<TestServerRequest> requests = m_server->requests(QStringLiteral("Rules.GetRuleDetails"));
+        QVERIFY2(detailsReplies.mostWaiting() <= RequestWindow::DefaultSize,
+                 qPrintable(QStringLiteral("%1 waiting at once").arg(detailsReplies.mostWaiting())));
+        QCOMPARE(requests.count(), rules);
+        QCOMPARE(detailsReplies.answered(), rules);
+        QCOMPARE(m_manager->rules()->rowCount(), rules);
+        for (int i = 0; i < rules; ++i) {
+            QCOMPARE(requests.at(i).params.value(QStringLiteral("ruleId")).toUuid(), ids.at(i));
+            Rule *rule = m_manager->rules()->get(i);
+            QCOMPARE(rule->id(), ids.at(i));
+            QCOMPARE(m_manager->rules()->getRule(ids.at(i)), rule);
+            QCOMPARE(details(rule), expectedDetails(1));
+        }
+    }
+
+    void aLinkLostMidFetchEndsTheDetailsStillToAskFor()
+    {
+        QList<QVariantMap> rules;
+        for (int i = 1; i <= 3 * RequestWindow::DefaultSize; ++i)
+            rules.append(RuleServer::rule(ruleId(i), QStringLiteral("Rule %1").arg(i), 1));
+        m_rules->setRules(rules);
+        m_rules->holdDetails();
+        QVERIFY(connectToServer());
+        QSignalSpy fetching(m_manager, &RuleManager::fetchingDataChanged);
+
+        m_manager->init();
+        QTRY_COMPARE(m_rules->heldDetailsCount(), RequestWindow::DefaultSize);
+        QCOMPARE(m_manager->rules()->rowCount(), rules.count());
+        QVERIFY(m_manager->fetchingData());
+
+        m_server->closeConnections();
+        QTRY_VERIFY(!m_manager->fetchingData());
+        QCOMPARE(fetching.count(), 2);
+        // Nothing more went out, on this link or the next.
+        QTRY_VERIFY(m_client->connected());
+        QCOMPARE(m_server->requestCount(QStringLiteral("Rules.GetRuleDetails")), RequestWindow::DefaultSize);
+        QCOMPARE(m_manager->rules()->rowCount(), rules.count());
     }
 };
 

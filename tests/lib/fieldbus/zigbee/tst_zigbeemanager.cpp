@@ -9,6 +9,9 @@
 #include "fieldbus/zigbee/zigbeenodebinding.h"
 #include "fieldbus/zigbee/zigbeenodes.h"
 
+#include "connection/session/requestwindow.h"
+
+#include "deferredanswers.h"
 #include "enginefixture.h"
 #include "testzigbee.h"
 
@@ -796,6 +799,61 @@ private slots:
         zigbee.fixture.engine = nullptr;
         QVERIFY(!manager.fetchingData());
         QCOMPARE(fetching.count(), 1);
+    }
+
+    // A server may list any number of networks, empty entries and the same
+    // network twice among them: each network is listed once, and its nodes
+    // asked for once, a few networks at a time.
+    void aNetworkListOfAnyLengthAsksForEachNetworksNodesOnceAFewAtATime_data()
+    {
+        QTest::addColumn<int>("networks");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("nothing but entries without a uuid") << 0 << 20000;
+        QTest::newRow("a few networks among many entries without a uuid") << 5 << 20000;
+        QTest::newRow("many networks, each listed twice") << 2000 << 4000;
+    }
+
+    void aNetworkListOfAnyLengthAsksForEachNetworksNodesOnceAFewAtATime()
+    {
+        QFETCH(int, networks);
+        QFETCH(int, entries);
+        ZigbeeServer zigbee;
+        const QList<QUuid> ids = DeferredAnswers::ids(networks);
+        const QVariantList list =
+                DeferredAnswers::hostileList(ids, entries, QStringLiteral("networkUuid"), [](const QUuid &id) {
+                    return QVariantMap{{QStringLiteral("networkUuid"), id},
+                                       {QStringLiteral("serialPort"), QStringLiteral("/dev/ttyUSB0")}};
+                });
+        zigbee.server().setReply(QStringLiteral("Zigbee.GetNetworks"),
+                                 TestServerReply::success({{QStringLiteral("zigbeeNetworks"), list}}));
+        DeferredAnswers nodes(&zigbee.server(), QStringLiteral("Zigbee.GetNodes"), [](const TestServerRequest &request) {
+            const QUuid id = request.params.value(QStringLiteral("networkUuid")).toUuid();
+            const QVariantList nodeMaps{TestZigbee::nodeMap(id, TestZigbee::coordinatorAddress(), 0,
+                                                            QStringLiteral("Coordinator"),
+                                                            QStringLiteral("Maker"), QStringLiteral("Stick"), true, 255)};
+            return TestServerReply::success({{QStringLiteral("zigbeeError"), QStringLiteral("ZigbeeErrorNoError")},
+                                             {QStringLiteral("zigbeeNodes"), nodeMaps}});
+        });
+        QVERIFY(zigbee.fixture.connect());
+        ZigbeeManager manager;
+        const std::unique_ptr<QAbstractItemModelTester> tester = listTester(manager.networks());
+
+        manager.setEngine(zigbee.engine());
+        QTRY_VERIFY(!manager.fetchingData());
+        QTRY_COMPARE_WITH_TIMEOUT(nodes.answered(), networks, 60000);
+        QVERIFY(zigbee.fixture.sync());
+
+        const QList<TestServerRequest> requests = zigbee.server().requests(QStringLiteral("Zigbee.GetNodes"));
+        QVERIFY2(nodes.mostWaiting() <= RequestWindow::DefaultSize,
+                 qPrintable(QStringLiteral("%1 waiting at once").arg(nodes.mostWaiting())));
+        QCOMPARE(requests.count(), networks);
+        QCOMPARE(manager.networks()->count(), networks);
+        for (int i = 0; i < networks; ++i) {
+            QCOMPARE(requests.at(i).params.value(QStringLiteral("networkUuid")).toUuid(), ids.at(i));
+            const ZigbeeNetwork *network = manager.networks()->get(i);
+            QCOMPARE(network->networkUuid(), ids.at(i));
+            QCOMPARE(network->nodes()->count(), 1);
+        }
     }
 };
 
