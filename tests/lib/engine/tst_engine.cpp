@@ -2,7 +2,9 @@
 #include "testsystem.h"
 
 #include "admin/systemcontroller.h"
+#include "connection/session/jsonrpcmessagepump.h"
 #include "connection/session/tokenstore.h"
+#include "connection/transport/zintuconnection.h"
 #include "admin/transfersmanager.h"
 #include "admin/zintuconfiguration.h"
 #include "logs/logmanager.h"
@@ -46,6 +48,13 @@ QStringList firstFetch(const QString &protocolVersion, bool updateManagement = f
         methods << "System.GetTime";
     methods << "Integrations.GetVendors";
     return methods;
+}
+
+// A reply whose params the session refuses to read, for the request.
+TestServerReply unreadableReply(const TestServerRequest &request, const QByteArray &params)
+{
+    return TestServerReply::raw("{\"id\": " + QByteArray::number(request.commandId())
+                                + ", \"status\": \"success\", \"params\": " + params + "}\n");
 }
 
 } // namespace
@@ -278,6 +287,82 @@ private slots:
         QCOMPARE(fixture.server.methods(), (QStringList{"JSONRPC.Hello", "Test.Sync"}));
         QVERIFY(!client->connected());
         QCOMPARE(fixture.thingManager()->things()->rowCount(), 0);
+    }
+
+    void anUnreadableFirstFetchEndsTheAttemptAndTheNextOneFetches_data()
+    {
+        QTest::addColumn<QString>("unreadableMethod");
+        QTest::addColumn<QByteArray>("params");
+        const QByteArray values = QByteArray("0,").repeated(JsonRpcMessagePump::MaximumArrayScalars) + "0";
+        QTest::newRow("things with far too many values")
+                << "Integrations.GetThings" << QByteArray("{\"things\": [" + values + "]}");
+        QTest::newRow("things with a number out of range")
+                << "Integrations.GetThings" << QByteArray("{\"things\": [{\"id\": 1e400}]}");
+        QTest::newRow("thing classes with a number out of range")
+                << "Integrations.GetThingClasses" << QByteArray("{\"thingClasses\": [{\"id\": 1e400}]}");
+    }
+
+    void anUnreadableFirstFetchEndsTheAttemptAndTheNextOneFetches()
+    {
+        QFETCH(QString, unreadableMethod);
+        QFETCH(QByteArray, params);
+        EngineFixture fixture;
+        JsonRpcClient *client = fixture.engine->jsonRpcClient();
+        fixture.server.setHandler(unreadableMethod, 1, [params](const TestServerRequest &request) {
+            return unreadableReply(request, params);
+        });
+        QList<JsonRpcClient::SessionError> errors;
+        QStringList errorTexts;
+        connect(client, &JsonRpcClient::sessionErrorChanged, this, [&]() {
+            errors << client->sessionError();
+            errorTexts << client->sessionErrorText();
+        });
+        int connections = 0;
+        connect(client, &JsonRpcClient::connectedChanged, this, [&](bool connected) { connections += connected; });
+
+        fixture.connectTo();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
+        QCOMPARE(fixture.thingManager()->things()->rowCount(), 4);
+        QCOMPARE(connections, 2);
+        // The session that could not read its things asked for nothing else;
+        // the next one fetched as any does.
+        const QStringList methods = fixture.server.methods();
+        const qsizetype secondSession = methods.lastIndexOf(QStringLiteral("JSONRPC.Hello"));
+        QVERIFY(secondSession > 0);
+        QCOMPARE(methods.mid(secondSession), firstFetch("8.4"));
+        QCOMPARE(methods.mid(0, secondSession),
+                 firstFetch("8.4").mid(0, firstFetch("8.4").indexOf(unreadableMethod) + 1));
+        // The user was told why, until the next session came up.
+        QVERIFY(errors.contains(JsonRpcClient::SessionErrorUnreadableAnswer));
+        QVERIFY(!errorTexts.filter(QStringLiteral("answer could not be read")).isEmpty());
+        QCOMPARE(client->sessionError(), JsonRpcClient::SessionErrorNone);
+    }
+
+    // A server that answers unreadably again and again is asked less and
+    // less often, and once it answers well a later drop is retried at once.
+    void aServerThatKeepsAnsweringUnreadablyIsTriedAtAGrowingPace()
+    {
+        EngineFixture fixture;
+        JsonRpcClient *client = fixture.engine->jsonRpcClient();
+        ZintuConnection *connection = client->connection();
+        connection->setReconnectDelays(50, 10000, 10000);
+        const int failures = 3;
+        for (int call = 1; call <= failures; ++call) {
+            fixture.server.setHandler(QStringLiteral("Integrations.GetThings"), call, [](const TestServerRequest &request) {
+                return unreadableReply(request, "{\"things\": [{\"id\": 1e400}]}");
+            });
+        }
+        QList<int> delays;
+        connect(client, &JsonRpcClient::sessionErrorChanged, this, [&]() {
+            if (client->sessionError() == JsonRpcClient::SessionErrorUnreadableAnswer)
+                delays << connection->reconnectDelay();
+        });
+
+        fixture.connectTo();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
+        QCOMPARE(fixture.server.requestCount(QStringLiteral("Integrations.GetThings")), failures + 1);
+        QCOMPARE(delays, (QList<int>{50, 100, 200}));
+        QCOMPARE(connection->reconnectDelay(), 50);
     }
 };
 
