@@ -14,11 +14,10 @@ const QString light = QStringLiteral("Living room light");
 
 // Far more values than any message of the protocol holds: the session
 // refuses to read it.
-TestServerReply overLimitThings(const TestServerRequest &request)
+TestServerReply overLimitThings()
 {
     const QByteArray values = QByteArray("0,").repeated(JsonRpcMessagePump::MaximumArrayScalars) + "0";
-    return TestServerReply::raw("{\"id\": " + QByteArray::number(request.commandId())
-                                + ", \"status\": \"success\", \"params\": {\"things\": [" + values + "]}}\n");
+    return TestServerReply::successWithParamsText("{\"things\": [" + values + "]}");
 }
 
 } // namespace
@@ -33,7 +32,7 @@ private:
     void nextThingsUnreadable(TestServerRequest *held)
     {
         const QString things = QStringLiteral("Integrations.GetThings");
-        server().setHandler(things, server().requestCount(things) + 1, overLimitThings);
+        server().setReply(things, server().requestCount(things) + 1, overLimitThings());
         const QString hello = QStringLiteral("JSONRPC.Hello");
         server().setHandler(hello, server().requestCount(hello) + 2, [held](const TestServerRequest &request) {
             *held = request;

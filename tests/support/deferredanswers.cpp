@@ -8,6 +8,7 @@ DeferredAnswers::DeferredAnswers(TestServer *server, const QString &method, cons
       m_answer(answer)
 {
     m_server->setHandler(method, [this](const TestServerRequest &request) {
+        m_params.append(request.params);
         m_mostWaiting = qMax(m_mostWaiting, ++m_waiting);
         // After the rest of what the server read at once.
         QTimer::singleShot(0, this, [this, request]() {
@@ -17,6 +18,20 @@ DeferredAnswers::DeferredAnswers(TestServer *server, const QString &method, cons
         });
         return TestServerReply::none();
     });
+}
+
+QString DeferredAnswers::askedOnceEach(const QList<QUuid> &ids, const QString &idKey, int mostAtOnce) const
+{
+    if (m_mostWaiting > mostAtOnce)
+        return QStringLiteral("%1 requests waited at once, more than %2").arg(m_mostWaiting).arg(mostAtOnce);
+    if (m_params.size() != ids.size())
+        return QStringLiteral("%1 requests for %2 ids").arg(m_params.size()).arg(ids.size());
+    for (qsizetype i = 0; i < ids.size(); ++i) {
+        const QVariant asked = m_params.at(i).value(idKey);
+        if (asked.toUuid() != ids.at(i))
+            return QStringLiteral("request %1 named %2, not %3").arg(i).arg(asked.toString(), ids.at(i).toString());
+    }
+    return QString();
 }
 
 QVariantList DeferredAnswers::hostileList(const QList<QUuid> &ids, int size, const QString &idKey,

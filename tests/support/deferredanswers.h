@@ -29,6 +29,11 @@ public:
     int mostWaiting() const { return m_mostWaiting; }
     int answered() const { return m_answered; }
 
+    // What is wrong with the requests so far, in words; empty when there
+    // were no more than mostAtOnce waiting at once and the requests named,
+    // under idKey, each of the ids once, in their order.
+    QString askedOnceEach(const QList<QUuid> &ids, const QString &idKey, int mostAtOnce) const;
+
     // A list as a hostile server sends it, `size` entries long: for each id
     // an entry made by `entry`, and one more naming the id in braces; the
     // rest are empty objects, entries whose idKey is no uuid, and entries
@@ -44,6 +49,7 @@ private:
     int m_waiting = 0;
     int m_mostWaiting = 0;
     int m_answered = 0;
+    QList<QVariantMap> m_params;
 };
 
 #endif // DEFERREDANSWERS_H

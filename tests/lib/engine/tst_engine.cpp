@@ -50,18 +50,41 @@ QStringList firstFetch(const QString &protocolVersion, bool updateManagement = f
     return methods;
 }
 
-// A reply whose params the session refuses to read, for the request.
-TestServerReply unreadableReply(const TestServerRequest &request, const QByteArray &params)
-{
-    return TestServerReply::raw("{\"id\": " + QByteArray::number(request.commandId())
-                                + ", \"status\": \"success\", \"params\": " + params + "}\n");
-}
-
 } // namespace
 
 class TestEngine : public QObject
 {
     Q_OBJECT
+
+private:
+    // Connects to a server whose first fetch fails once at the method, as
+    // the test set it up: the attempt ends with the error, which the user
+    // is told in words, and the next session fetches everything.
+    void oneFailedFetchThenAGoodOne(EngineFixture &fixture, const QString &method,
+                                    JsonRpcClient::SessionError error, const QString &words)
+    {
+        JsonRpcClient *client = fixture.engine->jsonRpcClient();
+        QObject watching;
+        QList<JsonRpcClient::SessionError> errors;
+        QStringList errorTexts;
+        connect(client, &JsonRpcClient::sessionErrorChanged, &watching, [&]() {
+            errors << client->sessionError();
+            errorTexts << client->sessionErrorText();
+        });
+        int connections = 0;
+        connect(client, &JsonRpcClient::connectedChanged, &watching,
+                [&](bool connected) { connections += connected; });
+
+        fixture.connectTo();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
+        QCOMPARE(fixture.thingManager()->things()->rowCount(), 4);
+        QCOMPARE(fixture.server.requestCount(method), 2);
+        QCOMPARE(connections, 2);
+        // The user was told why, until the next session came up.
+        QVERIFY(errors.contains(error));
+        QVERIFY(!errorTexts.filter(words).isEmpty());
+        QCOMPARE(client->sessionError(), JsonRpcClient::SessionErrorNone);
+    }
 
 private slots:
     void theEngineBuildsItsPartsInOrder()
@@ -246,24 +269,8 @@ private slots:
         // The link stays up and nothing arrives that does not parse: only
         // the first request goes unanswered.
         fixture.server.setReply(unansweredMethod, 1, TestServerReply::none());
-        QList<JsonRpcClient::SessionError> errors;
-        QStringList errorTexts;
-        connect(client, &JsonRpcClient::sessionErrorChanged, this, [&]() {
-            errors << client->sessionError();
-            errorTexts << client->sessionErrorText();
-        });
-        int connections = 0;
-        connect(client, &JsonRpcClient::connectedChanged, this, [&](bool connected) { connections += connected; });
-
-        fixture.connectTo();
-        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
-        QCOMPARE(fixture.thingManager()->things()->rowCount(), 4);
-        QCOMPARE(fixture.server.requestCount(unansweredMethod), 2);
-        QCOMPARE(connections, 2);
-        // The user was told why, until the next session came up.
-        QVERIFY(errors.contains(JsonRpcClient::SessionErrorNoAnswer));
-        QVERIFY(!errorTexts.filter(QStringLiteral("did not answer in time")).isEmpty());
-        QCOMPARE(client->sessionError(), JsonRpcClient::SessionErrorNone);
+        oneFailedFetchThenAGoodOne(fixture, unansweredMethod, JsonRpcClient::SessionErrorNoAnswer,
+                                   QStringLiteral("did not answer in time"));
     }
 
     void nothingIsFetchedWhileSetupOrLoginIsPending_data()
@@ -307,23 +314,11 @@ private slots:
         QFETCH(QString, unreadableMethod);
         QFETCH(QByteArray, params);
         EngineFixture fixture;
-        JsonRpcClient *client = fixture.engine->jsonRpcClient();
-        fixture.server.setHandler(unreadableMethod, 1, [params](const TestServerRequest &request) {
-            return unreadableReply(request, params);
-        });
-        QList<JsonRpcClient::SessionError> errors;
-        QStringList errorTexts;
-        connect(client, &JsonRpcClient::sessionErrorChanged, this, [&]() {
-            errors << client->sessionError();
-            errorTexts << client->sessionErrorText();
-        });
-        int connections = 0;
-        connect(client, &JsonRpcClient::connectedChanged, this, [&](bool connected) { connections += connected; });
-
-        fixture.connectTo();
-        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
-        QCOMPARE(fixture.thingManager()->things()->rowCount(), 4);
-        QCOMPARE(connections, 2);
+        fixture.server.setReply(unreadableMethod, 1, TestServerReply::successWithParamsText(params));
+        oneFailedFetchThenAGoodOne(fixture, unreadableMethod, JsonRpcClient::SessionErrorUnreadableAnswer,
+                                   QStringLiteral("answer could not be read"));
+        if (QTest::currentTestFailed())
+            return;
         // The session that could not read its things asked for nothing else;
         // the next one fetched as any does.
         const QStringList methods = fixture.server.methods();
@@ -332,10 +327,6 @@ private slots:
         QCOMPARE(methods.mid(secondSession), firstFetch("8.4"));
         QCOMPARE(methods.mid(0, secondSession),
                  firstFetch("8.4").mid(0, firstFetch("8.4").indexOf(unreadableMethod) + 1));
-        // The user was told why, until the next session came up.
-        QVERIFY(errors.contains(JsonRpcClient::SessionErrorUnreadableAnswer));
-        QVERIFY(!errorTexts.filter(QStringLiteral("answer could not be read")).isEmpty());
-        QCOMPARE(client->sessionError(), JsonRpcClient::SessionErrorNone);
     }
 
     // A server that answers unreadably again and again is asked less and
@@ -348,9 +339,8 @@ private slots:
         connection->setReconnectDelays(50, 10000, 10000);
         const int failures = 3;
         for (int call = 1; call <= failures; ++call) {
-            fixture.server.setHandler(QStringLiteral("Integrations.GetThings"), call, [](const TestServerRequest &request) {
-                return unreadableReply(request, "{\"things\": [{\"id\": 1e400}]}");
-            });
+            fixture.server.setReply(QStringLiteral("Integrations.GetThings"), call,
+                                    TestServerReply::successWithParamsText("{\"things\": [{\"id\": 1e400}]}"));
         }
         QList<int> delays;
         connect(client, &JsonRpcClient::sessionErrorChanged, this, [&]() {

@@ -17,6 +17,7 @@
 
 #include "deferredanswers.h"
 #include "enginefixture.h"
+#include "listlengthrows.h"
 #include "ruleserver.h"
 #include "testserver.h"
 
@@ -815,18 +816,14 @@ private slots:
 
     void aRuleListOfAnyLengthAsksForEachRuleOnceAFewAtATime_data()
     {
-        QTest::addColumn<int>("rules");
-        QTest::addColumn<int>("entries");
-        QTest::newRow("nothing but entries without an id") << 0 << 20000;
-        QTest::newRow("a few rules among many entries without an id") << 50 << 20000;
-        QTest::newRow("many rules, each listed twice") << 10000 << 20000;
+        addListLengthRows(10000);
     }
 
     void aRuleListOfAnyLengthAsksForEachRuleOnceAFewAtATime()
     {
-        QFETCH(int, rules);
+        QFETCH(int, listed);
         QFETCH(int, entries);
-        const QList<QUuid> ids = DeferredAnswers::ids(rules);
+        const QList<QUuid> ids = DeferredAnswers::ids(listed);
         const QVariantList descriptions =
                 DeferredAnswers::hostileList(ids, entries, QStringLiteral("id"), [](const QUuid &id) {
                     return QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("name"), id.toString()}};
@@ -844,14 +841,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_manager->fetchingData(), 60000);
 
         // Every rule asked for once, a few at a time, and listed once.
-        const QList<TestServerRequest> requests = m_server->requests(QStringLiteral("Rules.GetRuleDetails"));
-        QVERIFY2(detailsReplies.mostWaiting() <= RequestWindow::DefaultSize,
-                 qPrintable(QStringLiteral("%1 waiting at once").arg(detailsReplies.mostWaiting())));
-        QCOMPARE(requests.count(), rules);
-        QCOMPARE(detailsReplies.answered(), rules);
-        QCOMPARE(m_manager->rules()->rowCount(), rules);
-        for (int i = 0; i < rules; ++i) {
-            QCOMPARE(requests.at(i).params.value(QStringLiteral("ruleId")).toUuid(), ids.at(i));
+        const QString asked = detailsReplies.askedOnceEach(ids, QStringLiteral("ruleId"), RequestWindow::DefaultSize);
+        QVERIFY2(asked.isEmpty(), qPrintable(asked));
+        QCOMPARE(detailsReplies.answered(), listed);
+        QCOMPARE(m_manager->rules()->rowCount(), listed);
+        for (int i = 0; i < listed; ++i) {
             Rule *rule = m_manager->rules()->get(i);
             QCOMPARE(rule->id(), ids.at(i));
             QCOMPARE(m_manager->rules()->getRule(ids.at(i)), rule);

@@ -13,6 +13,7 @@
 
 #include "deferredanswers.h"
 #include "enginefixture.h"
+#include "listlengthrows.h"
 #include "testzigbee.h"
 
 #include <QAbstractItemModelTester>
@@ -806,19 +807,15 @@ private slots:
     // asked for once, a few networks at a time.
     void aNetworkListOfAnyLengthAsksForEachNetworksNodesOnceAFewAtATime_data()
     {
-        QTest::addColumn<int>("networks");
-        QTest::addColumn<int>("entries");
-        QTest::newRow("nothing but entries without a uuid") << 0 << 20000;
-        QTest::newRow("a few networks among many entries without a uuid") << 5 << 20000;
-        QTest::newRow("many networks, each listed twice") << 2000 << 4000;
+        addListLengthRows(2000);
     }
 
     void aNetworkListOfAnyLengthAsksForEachNetworksNodesOnceAFewAtATime()
     {
-        QFETCH(int, networks);
+        QFETCH(int, listed);
         QFETCH(int, entries);
         ZigbeeServer zigbee;
-        const QList<QUuid> ids = DeferredAnswers::ids(networks);
+        const QList<QUuid> ids = DeferredAnswers::ids(listed);
         const QVariantList list =
                 DeferredAnswers::hostileList(ids, entries, QStringLiteral("networkUuid"), [](const QUuid &id) {
                     return QVariantMap{{QStringLiteral("networkUuid"), id},
@@ -840,16 +837,13 @@ private slots:
 
         manager.setEngine(zigbee.engine());
         QTRY_VERIFY(!manager.fetchingData());
-        QTRY_COMPARE_WITH_TIMEOUT(nodes.answered(), networks, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(nodes.answered(), listed, 60000);
         QVERIFY(zigbee.fixture.sync());
 
-        const QList<TestServerRequest> requests = zigbee.server().requests(QStringLiteral("Zigbee.GetNodes"));
-        QVERIFY2(nodes.mostWaiting() <= RequestWindow::DefaultSize,
-                 qPrintable(QStringLiteral("%1 waiting at once").arg(nodes.mostWaiting())));
-        QCOMPARE(requests.count(), networks);
-        QCOMPARE(manager.networks()->count(), networks);
-        for (int i = 0; i < networks; ++i) {
-            QCOMPARE(requests.at(i).params.value(QStringLiteral("networkUuid")).toUuid(), ids.at(i));
+        const QString asked = nodes.askedOnceEach(ids, QStringLiteral("networkUuid"), RequestWindow::DefaultSize);
+        QVERIFY2(asked.isEmpty(), qPrintable(asked));
+        QCOMPARE(manager.networks()->count(), listed);
+        for (int i = 0; i < listed; ++i) {
             const ZigbeeNetwork *network = manager.networks()->get(i);
             QCOMPARE(network->networkUuid(), ids.at(i));
             QCOMPARE(network->nodes()->count(), 1);

@@ -12,6 +12,7 @@
 
 #include "deferredanswers.h"
 #include "enginefixture.h"
+#include "listlengthrows.h"
 #include "testzwave.h"
 
 #include <QAbstractItemModelTester>
@@ -750,19 +751,15 @@ private slots:
     // asked for once, a few networks at a time.
     void aNetworkListOfAnyLengthAsksForEachNetworksDevicesOnceAFewAtATime_data()
     {
-        QTest::addColumn<int>("networks");
-        QTest::addColumn<int>("entries");
-        QTest::newRow("nothing but entries without a uuid") << 0 << 20000;
-        QTest::newRow("a few networks among many entries without a uuid") << 5 << 20000;
-        QTest::newRow("many networks, each listed twice") << 2000 << 4000;
+        addListLengthRows(2000);
     }
 
     void aNetworkListOfAnyLengthAsksForEachNetworksDevicesOnceAFewAtATime()
     {
-        QFETCH(int, networks);
+        QFETCH(int, listed);
         QFETCH(int, entries);
         ZWaveServer zwave;
-        const QList<QUuid> ids = DeferredAnswers::ids(networks);
+        const QList<QUuid> ids = DeferredAnswers::ids(listed);
         const QVariantList list =
                 DeferredAnswers::hostileList(ids, entries, QStringLiteral("networkUuid"), [](const QUuid &id) {
                     return TestZWave::networkMap(id, QStringLiteral("/dev/ttyACM0"), 1);
@@ -784,16 +781,13 @@ private slots:
 
         manager.setEngine(zwave.engine());
         QTRY_VERIFY(!manager.fetchingData());
-        QTRY_COMPARE_WITH_TIMEOUT(nodes.answered(), networks, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(nodes.answered(), listed, 60000);
         QVERIFY(zwave.fixture.sync());
 
-        const QList<TestServerRequest> requests = zwave.server().requests(QStringLiteral("ZWave.GetNodes"));
-        QVERIFY2(nodes.mostWaiting() <= RequestWindow::DefaultSize,
-                 qPrintable(QStringLiteral("%1 waiting at once").arg(nodes.mostWaiting())));
-        QCOMPARE(requests.count(), networks);
-        QCOMPARE(manager.networks()->count(), networks);
-        for (int i = 0; i < networks; ++i) {
-            QCOMPARE(requests.at(i).params.value(QStringLiteral("networkUuid")).toUuid(), ids.at(i));
+        const QString asked = nodes.askedOnceEach(ids, QStringLiteral("networkUuid"), RequestWindow::DefaultSize);
+        QVERIFY2(asked.isEmpty(), qPrintable(asked));
+        QCOMPARE(manager.networks()->count(), listed);
+        for (int i = 0; i < listed; ++i) {
             const ZWaveNetwork *network = manager.networks()->get(i);
             QCOMPARE(network->networkUuid(), ids.at(i));
             QCOMPARE(nodeIds(network), QList<int>{1});
