@@ -849,6 +849,35 @@ private slots:
             QCOMPARE(network->nodes()->count(), 1);
         }
     }
+
+    void anotherEngineDropsTheNetworksStillToAskFor()
+    {
+        ZigbeeServer first;
+        const QList<QUuid> ids = DeferredAnswers::ids(3 * RequestWindow::DefaultSize);
+        QVariantList list;
+        for (const QUuid &id : ids)
+            list.append(QVariantMap{{QStringLiteral("networkUuid"), id}});
+        first.server().setReply(QStringLiteral("Zigbee.GetNetworks"),
+                                TestServerReply::success({{QStringLiteral("zigbeeNetworks"), list}}));
+        first.server().holdBack(QStringLiteral("Zigbee.GetNodes"));
+        QVERIFY(first.fixture.connect());
+        ZigbeeManager manager;
+        manager.setEngine(first.engine());
+        QTRY_COMPARE(first.server().heldRequests().count(), RequestWindow::DefaultSize);
+
+        ZigbeeServer next;
+        QVERIFY(next.fixture.connect());
+        manager.setEngine(next.engine());
+        QVERIFY(fetched(manager));
+        // The first server's answers ask for no more of its networks.
+        for (const TestServerRequest &held : first.server().heldRequests())
+            first.server().reply(held, TestServerReply::success({{QStringLiteral("zigbeeNodes"), QVariantList()}}));
+        QVERIFY(first.fixture.sync());
+        QVERIFY(next.fixture.sync());
+        QCOMPARE(first.server().requestCount(QStringLiteral("Zigbee.GetNodes")), RequestWindow::DefaultSize);
+        QCOMPARE(next.server().requestCount(QStringLiteral("Zigbee.GetNodes")), 2);
+        QCOMPARE(manager.networks()->count(), 2);
+    }
 };
 
 QTEST_MAIN(TestZigbeeManager)

@@ -820,6 +820,34 @@ private slots:
         QCOMPARE(zwave.server().requestCount(QStringLiteral("ZWave.GetNodes")), RequestWindow::DefaultSize);
         QCOMPARE(manager.networks()->count(), ids.count());
     }
+
+    void anotherEngineDropsTheNetworksStillToAskFor()
+    {
+        ZWaveServer first;
+        const QList<QUuid> ids = DeferredAnswers::ids(3 * RequestWindow::DefaultSize);
+        QVariantList list;
+        for (const QUuid &id : ids)
+            list.append(TestZWave::networkMap(id, QStringLiteral("/dev/ttyACM0"), 1));
+        first.server().setReply(QStringLiteral("ZWave.GetNetworks"),
+                                 TestServerReply::success({{QStringLiteral("networks"), list}}));
+        first.server().holdBack(QStringLiteral("ZWave.GetNodes"));
+        QVERIFY(first.fixture.connect());
+        ZWaveManager manager;
+        manager.setEngine(first.engine());
+        QTRY_COMPARE(first.server().heldRequests().count(), RequestWindow::DefaultSize);
+
+        ZWaveServer next;
+        QVERIFY(start(next, manager));
+        // The first server's answers ask for no more of its networks.
+        for (const TestServerRequest &held : first.server().heldRequests())
+            first.server().reply(held, TestServerReply::success({{QStringLiteral("zwaveError"),
+                                                                  QStringLiteral("ZWaveErrorNoError")}}));
+        QVERIFY(first.fixture.sync());
+        QVERIFY(next.fixture.sync());
+        QCOMPARE(first.server().requestCount(QStringLiteral("ZWave.GetNodes")), RequestWindow::DefaultSize);
+        QCOMPARE(next.server().requestCount(QStringLiteral("ZWave.GetNodes")), 1);
+        QCOMPARE(manager.networks()->count(), 1);
+    }
 };
 
 QTEST_MAIN(TestZWaveManager)
