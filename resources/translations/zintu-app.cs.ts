@@ -1297,6 +1297,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Back to the servers</source>
         <translation>Zpět na servery</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>Odpověď serveru nelze přečíst</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1379,6 +1383,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>Připojení přes proxy %1, kterou uvádí nastavení tohoto systému, selhalo: %2. Nový pokus…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>Odpověď serveru se nepodařilo přečíst, proto nelze zobrazit jeho zařízení.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>Odpověď serveru se nepodařilo přečíst, proto nelze zobrazit jeho zařízení. Nový pokus…</translation>
     </message>
 </context>
 <context>
@@ -3142,6 +3154,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>Toto zařízení nemůže za certifikát serveru ručit. %1 Nic se nepřipojí, dokud certifikát nezkontrolujete a nebudete mu důvěřovat.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Odpověď serveru se nepodařilo přečíst, proto nelze zobrazit jeho zařízení. Spojení bylo ukončeno; zkusí se znovu.</translation>
     </message>
 </context>
 <context>

@@ -1294,6 +1294,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Back to the servers</source>
         <translation>Zurück zu den Servern</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>Antwort des Servers nicht lesbar</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1375,6 +1379,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>Die Verbindung über den Proxy %1, den die Systemeinstellungen angeben, ist fehlgeschlagen: %2. Neuer Versuch…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden, daher können seine Geräte nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden, daher können seine Geräte nicht angezeigt werden. Neuer Versuch…</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3148,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>Dieses Gerät kann die Echtheit des Serverzertifikats nicht bestätigen. %1 Es wird keine Verbindung hergestellt, solange Sie das Zertifikat nicht prüfen und ihm vertrauen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden, daher können seine Geräte nicht angezeigt werden. Die Verbindung wurde getrennt; es wird erneut versucht.</translation>
     </message>
 </context>
 <context>

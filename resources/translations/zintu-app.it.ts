@@ -1294,6 +1294,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Back to the servers</source>
         <translation>Torna ai server</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>Impossibile leggere la risposta del server</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1375,6 +1379,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>La connessione tramite il proxy %1 indicato dalle impostazioni di sistema non è riuscita: %2. Nuovo tentativo…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>Non è stato possibile leggere la risposta del server, quindi i suoi dispositivi non possono essere mostrati.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>Non è stato possibile leggere la risposta del server, quindi i suoi dispositivi non possono essere mostrati. Nuovo tentativo…</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3148,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>Questo dispositivo non può garantire per il certificato del server. %1 Non viene connesso nulla finché non controlli il certificato e lo accetti come attendibile.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Non è stato possibile leggere la risposta del server, quindi i suoi dispositivi non possono essere mostrati. La connessione è stata chiusa; verrà ritentata.</translation>
     </message>
 </context>
 <context>

@@ -1291,6 +1291,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Back to the servers</source>
         <translation>서버 목록으로</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>서버 응답을 읽을 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1371,6 +1375,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>이 시스템 설정에 지정된 프록시(%1)를 통한 연결에 실패했습니다: %2. 다시 시도하는 중…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>서버의 응답을 읽을 수 없어 기기를 표시할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>서버의 응답을 읽을 수 없어 기기를 표시할 수 없습니다. 다시 시도하는 중…</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3142,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>이 기기는 서버의 인증서를 보증할 수 없습니다. %1 인증서를 확인하고 신뢰하기 전에는 연결하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>서버의 응답을 읽을 수 없어 기기를 표시할 수 없습니다. 연결을 닫았으며 다시 시도합니다.</translation>
     </message>
 </context>
 <context>

@@ -1294,6 +1294,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Back to the servers</source>
         <translation>Terug naar de servers</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>Antwoord van de server onleesbaar</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1375,6 +1379,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>De verbinding via de proxy %1 die de systeeminstellingen opgeven, is mislukt: %2. Opnieuw proberen…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>Het antwoord van de server kon niet worden gelezen, dus de apparaten ervan kunnen niet worden getoond.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>Het antwoord van de server kon niet worden gelezen, dus de apparaten ervan kunnen niet worden getoond. Opnieuw proberen…</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3148,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>Dit apparaat kan niet instaan voor het certificaat van de server. %1 Er wordt geen verbinding gemaakt tenzij je het certificaat controleert en vertrouwt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Het antwoord van de server kon niet worden gelezen, dus de apparaten ervan kunnen niet worden getoond. De verbinding is gesloten; er wordt opnieuw geprobeerd.</translation>
     </message>
 </context>
 <context>

@@ -1291,6 +1291,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Back to the servers</source>
         <translation>Sunuculara dön</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>Sunucunun yanıtı okunamıyor</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1371,6 +1375,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>Bu sistemin ayarlarında belirtilen %1 proxy sunucusu üzerinden bağlantı başarısız oldu: %2. Yeniden deneniyor…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>Sunucunun yanıtı okunamadı, bu yüzden cihazları gösterilemiyor.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>Sunucunun yanıtı okunamadı, bu yüzden cihazları gösterilemiyor. Yeniden deneniyor…</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3142,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>Bu cihaz sunucunun sertifikasını doğrulayamıyor. %1 Sertifikayı kontrol edip güvenmediğiniz sürece bağlantı kurulmaz.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Sunucunun yanıtı okunamadı, bu yüzden cihazları gösterilemiyor. Bağlantı kapatıldı; yeniden denenecek.</translation>
     </message>
 </context>
 <context>

@@ -1291,6 +1291,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Back to the servers</source>
         <translation>Quay lại danh sách máy chủ</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>Không đọc được phản hồi của máy chủ</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1371,6 +1375,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>Kết nối qua proxy %1 mà cài đặt hệ thống chỉ định đã thất bại: %2. Đang thử lại…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>Không đọc được phản hồi của máy chủ nên không thể hiển thị các thiết bị của máy chủ.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>Không đọc được phản hồi của máy chủ nên không thể hiển thị các thiết bị của máy chủ. Đang thử lại…</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3142,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>Thiết bị này không thể xác minh chứng chỉ của máy chủ. %1 Sẽ không kết nối nếu chứng chỉ chưa được kiểm tra và tin cậy.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Không đọc được phản hồi của máy chủ nên không thể hiển thị các thiết bị của máy chủ. Kết nối đã bị đóng; sẽ thử lại.</translation>
     </message>
 </context>
 <context>

@@ -69,8 +69,13 @@ void JsonRpcClient::initialize()
     connect(m_connection, &ZintuConnection::certificateQuestion, this, &JsonRpcClient::onCertificateQuestion);
 
     // The server answered as the one expected (a login may still follow): a
-    // later drop is retried at the first pace again.
-    connect(&m_handshake, &JsonRpcHandshake::serverVerified, m_connection, &ZintuConnection::resetReconnectDelay);
+    // later drop is retried at the first pace again. Not after a session
+    // that came up but could not fetch its things: the same server would
+    // fail the same way at once, and the pace grows until a fetch succeeds.
+    connect(&m_handshake, &JsonRpcHandshake::serverVerified, this, [this]() {
+        if (m_sessionError != SessionErrorNoAnswer && m_sessionError != SessionErrorUnreadableAnswer)
+            m_connection->resetReconnectDelay();
+    });
     connect(&m_handshake, &JsonRpcHandshake::connectedChanged, this, [this](bool connected) {
         // Whatever ended an earlier link is over.
         if (connected)
@@ -242,6 +247,9 @@ QString JsonRpcClient::sessionErrorText() const
     case SessionErrorCertificateUntrusted:
         return tr("This device cannot vouch for the server's certificate. %1 Nothing is connected unless you "
                   "check and trust the certificate.").arg(certificateProblem());
+    case SessionErrorUnreadableAnswer:
+        return tr("The server's answer could not be read, so its things cannot be shown. The connection was "
+                  "closed; it is tried again.");
     }
     return QString();
 }

@@ -84,6 +84,10 @@ public:
         // (expired, not yet valid, an unknown authority); nothing is tried
         // until the user trusts it and chooses the server again.
         SessionErrorCertificateUntrusted,
+        // The server's answer to a request of the first fetch could not be
+        // read (a number out of range, far too many values): the session is
+        // of no use without its things, and the next one fetches anew.
+        SessionErrorUnreadableAnswer,
     };
     Q_ENUM(SessionError)
 

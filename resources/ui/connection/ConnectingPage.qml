@@ -27,7 +27,8 @@ Page {
 
     CenteredForm {
         anchors.fill: parent
-        heading: page.failing ? qsTr("Can't reach the server") : qsTr("Connecting")
+        heading: texts.unreadableAnswer ? qsTr("Can't read the server's answer")
+                                        : page.failing ? qsTr("Can't reach the server") : qsTr("Connecting")
         iconSource: page.failing ? "qrc:/ui/icons/warning.svg" : "qrc:/ui/icons/server.svg"
         iconColor: page.failing ? Style.errorColor : Style.accentColor
 

@@ -11,9 +11,13 @@ QtObject {
     // (another service on that port, or a peer that speaks no JSON).
     readonly property bool notAHomeServer: client !== null
                                            && client.sessionError === JsonRpcClient.SessionErrorNotAServer
+    // The server's answer to the first fetch could not be read; the session
+    // connects again.
+    readonly property bool unreadableAnswer: client !== null
+                                             && client.sessionError === JsonRpcClient.SessionErrorUnreadableAnswer
     readonly property int status: client ? client.connectionStatus : ZintuConnection.ConnectionStatusUnconnected
     readonly property bool failing: {
-        if (notAHomeServer)
+        if (notAHomeServer || unreadableAnswer)
             return true
         switch (status) {
         case ZintuConnection.ConnectionStatusUnconnected:
@@ -47,6 +51,8 @@ QtObject {
     function connectingText() {
         if (notAHomeServer)
             return notAHomeServerText
+        if (unreadableAnswer)
+            return qsTr("The server's answer could not be read, so its things cannot be shown.")
         switch (status) {
         case ZintuConnection.ConnectionStatusUnconnected:
         case ZintuConnection.ConnectionStatusConnecting:
@@ -85,6 +91,8 @@ QtObject {
     function reconnectingText() {
         if (notAHomeServer)
             return notAHomeServerText
+        if (unreadableAnswer)
+            return qsTr("The server's answer could not be read, so its things cannot be shown. Trying again…")
         switch (status) {
         case ZintuConnection.ConnectionStatusUnconnected:
         case ZintuConnection.ConnectionStatusConnecting:
