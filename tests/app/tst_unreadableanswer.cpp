@@ -16,7 +16,7 @@ const QString light = QStringLiteral("Living room light");
 // refuses to read it.
 TestServerReply overLimitThings()
 {
-    const QByteArray values = QByteArray("0,").repeated(JsonRpcMessagePump::MaximumArrayScalars) + "0";
+    const QByteArray values = QByteArray("0,").repeated(JsonRpcMessagePump::MaximumValues) + "0";
     return TestServerReply::successWithParamsText("{\"things\": [" + values + "]}");
 }
 

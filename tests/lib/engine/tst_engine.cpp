@@ -300,7 +300,7 @@ private slots:
     {
         QTest::addColumn<QString>("unreadableMethod");
         QTest::addColumn<QByteArray>("params");
-        const QByteArray values = QByteArray("0,").repeated(JsonRpcMessagePump::MaximumArrayScalars) + "0";
+        const QByteArray values = QByteArray("0,").repeated(JsonRpcMessagePump::MaximumValues) + "0";
         QTest::newRow("things with far too many values")
                 << "Integrations.GetThings" << QByteArray("{\"things\": [" + values + "]}");
         QTest::newRow("things with a number out of range")
