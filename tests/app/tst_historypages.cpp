@@ -15,9 +15,15 @@
 
 #include "logs/newlogsmodel.h"
 #include "testolderlogstore.h"
+#include "types/types.h"
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <cmath>
 
 class TestHistoryPages : public InterfaceTest
 {
@@ -451,6 +457,76 @@ private slots:
 
         logServerEntry();
         QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("serverLogList")), before + 1, 10000);
+        backToThings();
+    }
+
+    // A state's bars read in the user's units, as its line does: both are
+    // drawn from the same entries, in degrees Fahrenheit where the user
+    // counts in them. The protocol is the other half of the table (the
+    // older and the newer build of this test).
+    void theBarsReadInTheUsersUnits_data()
+    {
+        QTest::addColumn<int>("unitSystem");
+        QTest::newRow("metric") << int(Types::UnitSystemMetric);
+        QTest::newRow("imperial") << int(Types::UnitSystemImperial);
+    }
+
+    void theBarsReadInTheUsersUnits()
+    {
+        QFETCH(int, unitSystem);
+        Types::instance()->setUnitSystem(Types::UnitSystem(unitSystem));
+        const auto metricAgain = qScopeGuard([]() { Types::instance()->setUnitSystem(Types::UnitSystemMetric); });
+        const bool imperial = unitSystem == Types::UnitSystemImperial;
+
+        openThing(QStringLiteral("Bathroom thermostat"));
+        click(find(QStringLiteral("thingHistoryButton")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
+        QObject *line = find(QStringLiteral("numericChart_temperature"));
+        QVERIFY(line && line->parent());
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > 20, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!line->property("loading").toBool(), 20000);
+        QObject *lineChart = line->parent();
+        QTRY_VERIFY(std::isfinite(lineChart->property("highest").toDouble()));
+        const double lowest = lineChart->property("lowest").toDouble();
+        const double highest = lineChart->property("highest").toDouble();
+        // The bathroom's 18 to 21 degrees Celsius, or 64.4 to 69.8 degrees
+        // Fahrenheit.
+        QVERIFY2(imperial ? lowest > 60 : highest < 30, qPrintable(QStringLiteral("%1 – %2").arg(lowest).arg(highest)));
+
+        showTab(QStringLiteral("historyBarsTab"));
+        QObject *barSlots = find(QStringLiteral("barSlots"));
+        QVERIFY(barSlots && barSlots->parent());
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("barsChart")) == 1, 20000);
+        auto *bars = qobject_cast<QAbstractBarSeries *>(barSlots->parent()->property("series").value<QObject *>());
+        QVERIFY(bars && bars->count() == 1);
+        QBarSet *set = bars->barSets().constFirst();
+        // Each bar is the mean of values the line draws (a slot that
+        // began before the period may count one the line does not).
+        const auto barsRead = [&]() {
+            double top = 0;
+            for (int i = 0; i < set->count(); ++i)
+                top = qMax(top, set->at(i));
+            return top;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(barsRead() >= lowest - 1,
+                                  qPrintable(QStringLiteral("the bars top at %1, the line reads %2 – %3")
+                                                     .arg(barsRead()).arg(lowest).arg(highest)),
+                                  20000);
+        for (int i = 0; i < set->count(); ++i) {
+            QVERIFY2(set->at(i) == 0 || (set->at(i) >= lowest - 1 && set->at(i) <= highest + 1),
+                     qPrintable(QStringLiteral("bar %1 reads %2, the line %3 – %4")
+                                        .arg(i).arg(set->at(i)).arg(lowest).arg(highest)));
+        }
+        // The value axis reaches over the highest bar.
+        QVERIFY2(barSlots->property("axisTop").toDouble() >= barsRead(),
+                 qPrintable(QStringLiteral("axis %1, bars up to %2").arg(barSlots->property("axisTop").toDouble()).arg(barsRead())));
+        QVERIFY(sync());
+        if (imperial)
+            shoot(picture(QStringLiteral("history-bars-fahrenheit")));
+
+        showTab(QStringLiteral("historyChartsTab"));
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
         backToThings();
     }
 };
