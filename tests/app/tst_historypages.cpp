@@ -14,6 +14,7 @@
 #include "interfacetest.h"
 
 #include "logs/newlogsmodel.h"
+#include "testlogstore.h"
 #include "testolderlogstore.h"
 #include "types/types.h"
 
@@ -21,6 +22,7 @@
 #include <QBarSet>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QXYSeries>
 #include <QtTest>
 
 #include <cmath>
@@ -525,6 +527,108 @@ private slots:
             shoot(picture(QStringLiteral("history-bars-fahrenheit")));
 
         showTab(QStringLiteral("historyChartsTab"));
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
+        backToThings();
+    }
+
+    // A period long past of an on/off state is asked for alone and drawn
+    // as it was, however often the state changed after it: here the heating
+    // on for four hours of a day three days ago, and switched 1500 times on
+    // the day after.
+    void aPastOnOffPeriodIsDrawnAsItWas()
+    {
+        openThing(QStringLiteral("Bathroom thermostat"));
+        click(find(QStringLiteral("thingHistoryButton")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("boolChart_heatingOn")), 20000);
+
+        // 24 hours three days ago, from the time of day the period opens
+        // at.
+        tap(find(QStringLiteral("historyRangeButton")));
+        QObject *dialog = find(QStringLiteral("historyRangeDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        const QDate today = QDate::currentDate();
+        tap(find(QStringLiteral("historyRangeFrom"), dialog));
+        const QDateTime from = pickDay(today.addDays(-3));
+        QVERIFY(from.isValid());
+        tap(find(QStringLiteral("historyRangeTo"), dialog));
+        const QDateTime to = pickDay(today.addDays(-2));
+        QVERIFY(to.isValid());
+        QVERIFY(from.secsTo(to) >= 20 * 3600);
+
+        const qint64 hour = 3600 * 1000;
+        const qint64 start = from.toMSecsSinceEpoch();
+        const qint64 end = to.toMSecsSinceEpoch();
+        const QString heatingSource = TestLogStore::stateSource(thermostat().thingId, QStringLiteral("heatingOn"));
+        const auto heating = [&](qint64 moment, bool on) {
+            if (olderFormat())
+                m_olderLog.addEntry(TestOlderLogStore::stateChange(thermostat().thingId, thermostat().heatingOn, moment, on));
+            else
+                home().logs().addEntry({heatingSource, moment, {{QStringLiteral("heatingOn"), on}}});
+        };
+        heating(start + hour, true);
+        heating(start + 5 * hour, false);
+        for (int i = 0; i < 1500; ++i)
+            heating(end + 60 * 1000 + i * 48 * 1000, i % 2 == 0);
+
+        QObject *accept = find(QStringLiteral("historyRangeAccept"), dialog);
+        QTRY_VERIFY(accept->property("enabled").toBool());
+        tap(accept);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(periodStart(), from);
+        QCOMPARE(periodEnd(), to);
+
+        // On from the first hour to the fifth, off after it.
+        QObject *chart = find(QStringLiteral("boolChart_heatingOn"));
+        QVERIFY(chart);
+        QAbstractSeries *drawn = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(chart, "series", Q_RETURN_ARG(QAbstractSeries *, drawn), Q_ARG(int, 0)));
+        auto *curve = qobject_cast<QXYSeries *>(drawn);
+        QVERIFY(curve);
+        // The level in force at a moment: that of the latest point up to it.
+        const auto levelAt = [curve](qint64 moment) {
+            double latest = -1;
+            double level = -1;
+            for (const QPointF &point : curve->points()) {
+                if (point.x() <= double(moment) && point.x() > latest) {
+                    latest = point.x();
+                    level = point.y();
+                }
+            }
+            return level;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!chart->property("loading").toBool(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(start + 3 * hour), 1.0, 20000);
+        QCOMPARE(levelAt(start + 7 * hour), 0.0);
+        QCOMPARE(levelAt(end - hour), 0.0);
+        if (olderFormat())
+            QCOMPARE(levelAt(start + hour / 2), 0.0);
+
+        // The server was asked for that period.
+        const auto askedForThePeriod = [&]() {
+            if (!olderFormat())
+                return askedFor(from, to);
+            const QList<TestServerRequest> requests = server().requests(QStringLiteral("Logging.GetLogEntries"));
+            return std::any_of(requests.cbegin(), requests.cend(), [&](const TestServerRequest &request) {
+                const QVariantMap window = request.params.value(QStringLiteral("timeFilters")).toList().value(0).toMap();
+                const QVariantList typeIds = request.params.value(QStringLiteral("typeIds")).toList();
+                return typeIds.count() == 1 && QUuid::fromString(typeIds.constFirst().toString()) == thermostat().heatingOn
+                        && window.value(QStringLiteral("startDate")).toLongLong() == from.toSecsSinceEpoch()
+                        && window.value(QStringLiteral("endDate")).toLongLong() == to.toSecsSinceEpoch();
+            });
+        };
+        QVERIFY2(askedForThePeriod(), "no request names the chosen period");
+
+        scrollTo(qobject_cast<QQuickItem *>(chart));
+        QVERIFY(sync());
+        shoot(picture(QStringLiteral("history-past-on-off")));
+        set(QStringLiteral("historyCharts"), "contentY", 0);
+
+        // Back to the last 24 hours.
+        pickRow(qobject_cast<QQuickItem *>(find(QStringLiteral("historySpanBox"))), 1);
+        QTRY_VERIFY(period()->property("atPresent").toBool());
         click(find(QStringLiteral("backButton")));
         QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
         backToThings();
