@@ -2134,6 +2134,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Stop charging</source>
         <translation>Zastavit nabíjení</translation>
     </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>Zapnout vše</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>Vypnout vše</translation>
+    </message>
 </context>
 <context>
     <name>Interfaces</name>

@@ -2128,6 +2128,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Stop charging</source>
         <translation>Laden beenden</translation>
     </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>Alle einschalten</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>Alle ausschalten</translation>
+    </message>
 </context>
 <context>
     <name>Interfaces</name>

@@ -2128,6 +2128,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Stop charging</source>
         <translation>Interrompi ricarica</translation>
     </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>Attiva tutto</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>Disattiva tutto</translation>
+    </message>
 </context>
 <context>
     <name>Interfaces</name>

@@ -2122,6 +2122,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Stop charging</source>
         <translation>충전 중지</translation>
     </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>모두 켜기</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>모두 끄기</translation>
+    </message>
 </context>
 <context>
     <name>Interfaces</name>

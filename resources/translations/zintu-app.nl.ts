@@ -2128,6 +2128,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Stop charging</source>
         <translation>Laden stoppen</translation>
     </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>Alles inschakelen</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>Alles uitschakelen</translation>
+    </message>
 </context>
 <context>
     <name>Interfaces</name>

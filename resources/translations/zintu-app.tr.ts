@@ -2122,6 +2122,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Stop charging</source>
         <translation>Şarjı durdur</translation>
     </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>Tümünü aç</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>Tümünü kapat</translation>
+    </message>
 </context>
 <context>
     <name>Interfaces</name>

@@ -2122,6 +2122,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Stop charging</source>
         <translation>Dừng sạc</translation>
     </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>Bật tất cả</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>Tắt tất cả</translation>
+    </message>
 </context>
 <context>
     <name>Interfaces</name>
