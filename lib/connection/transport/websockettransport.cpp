@@ -46,6 +46,7 @@ bool WebsocketTransport::connect(const QUrl &url)
 void WebsocketTransport::open(const ServerProxyPolicy::Choice &proxy)
 {
     m_proxyName = proxy.name;
+    emit routeChosen();
     if (proxy.route == ServerProxyPolicy::Route::Unusable) {
         qCWarning(dcTcpTransport) << "WebSocket: Cannot connect through the proxy" << proxy.name
                                   << "that the system names: only http, socks5 and socks5h proxies can be used";
@@ -68,6 +69,11 @@ bool WebsocketTransport::awaitingTlsHandshake() const
     const auto *link = qobject_cast<const QSslSocket *>(WriteBacklog::socketOf(m_socket));
     return link && m_url.scheme() == QLatin1String("wss") && link->state() == QAbstractSocket::ConnectedState
             && !link->isEncrypted();
+}
+
+bool WebsocketTransport::choosingRoute() const
+{
+    return m_route.isLookingUp();
 }
 
 void WebsocketTransport::setWriteLimit(qint64 bytes)

@@ -136,11 +136,14 @@ public:
     // counts as lost (30 s and 15 s unless set; zero turns it off).
     void setLivenessTimes(int idleMs, int answerMs);
 
-    // How long an attempt may take from its start to the server's reply to
-    // the handshake (15 s unless set): the socket's connect, TLS, a
+    // How long an attempt may take from the start of its link to the
+    // server's reply to the handshake (15 s unless set): the socket's
+    // connect (through the proxy's tunnel, where one is on the way), TLS, a
     // WebSocket upgrade or a tunnel's registration, then the session's own
-    // handshake. An attempt whose link is not up by then fails and is
-    // retried like any other.
+    // handshake. The lookup that decides whether the link goes through a
+    // proxy comes before and is bounded by itself (ServerRouteLookup). An
+    // attempt whose link is not up by then fails and is retried like any
+    // other.
     static constexpr int DefaultHandshakeTimeoutMs = 15000;
     void setHandshakeTimeout(int milliseconds);
     int handshakeTimeout() const;
@@ -263,6 +266,7 @@ private:
 
     void onSslErrors(ZintuTransportInterface *transport, const QList<QSslError> &errors);
     void onError(ZintuTransportInterface *transport, QAbstractSocket::SocketError error);
+    void onRouteChosen(ZintuTransportInterface *transport);
     void onConnected(ZintuTransportInterface *transport);
     void onDisconnected(ZintuTransportInterface *transport);
     void onDataAvailable(ZintuTransportInterface *transport, const QByteArray &data);

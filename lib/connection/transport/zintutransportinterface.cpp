@@ -27,6 +27,11 @@ bool ZintuTransportInterface::awaitingTlsHandshake() const
     return false;
 }
 
+bool ZintuTransportInterface::choosingRoute() const
+{
+    return false;
+}
+
 void ZintuTransportInterface::setMaximumMessageSize(qint64 size)
 {
     Q_UNUSED(size)
