@@ -172,6 +172,15 @@ bool TcpSocketTransport::choosingRoute() const
     return m_route.isLookingUp();
 }
 
+bool TcpSocketTransport::awaitingProxy() const
+{
+    // Through a proxy the socket stays "connecting" until the proxy has
+    // opened the tunnel.
+    const QAbstractSocket::SocketState state = m_socket.state();
+    return !m_proxyName.isEmpty()
+           && (state == QAbstractSocket::HostLookupState || state == QAbstractSocket::ConnectingState);
+}
+
 bool TcpSocketTransport::setReadingPaused(bool paused)
 {
     if (m_readingPaused == paused)

@@ -76,6 +76,15 @@ bool WebsocketTransport::choosingRoute() const
     return m_route.isLookingUp();
 }
 
+bool WebsocketTransport::awaitingProxy() const
+{
+    // The socket under the WebSocket stays "connecting" until the proxy has
+    // opened the tunnel; the WebSocket itself also while it upgrades.
+    const QAbstractSocket *link = WriteBacklog::socketOf(m_socket);
+    return !m_proxyName.isEmpty() && link
+           && (link->state() == QAbstractSocket::HostLookupState || link->state() == QAbstractSocket::ConnectingState);
+}
+
 void WebsocketTransport::setWriteLimit(qint64 bytes)
 {
     m_backlog.setLimit(bytes);

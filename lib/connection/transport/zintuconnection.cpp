@@ -342,10 +342,18 @@ void ZintuConnection::expireAttempts()
         }
         // A port that took the connection and never completed TLS is the
         // one case where the page can say more than "no answer".
-        if (transport->awaitingTlsHandshake())
+        if (transport->awaitingTlsHandshake()) {
             failCandidate(transport, ConnectionStatusNoTls, QStringLiteral("The TLS handshake got no answer"));
-        else
+        } else if (transport->awaitingProxy()) {
+            // The server never had a chance: the proxy that the system
+            // names took the connection, or not even that, and kept silent.
+            m_failedProxy = transport->proxyName();
+            m_failedProxyReason = tr("The proxy did not answer in time");
+            failCandidate(transport, ConnectionStatusProxyFailed,
+                          QStringLiteral("The proxy %1 did not answer in time").arg(m_failedProxy));
+        } else {
             failCandidate(transport, ConnectionStatusTimeout, QStringLiteral("The link did not come up in time"));
+        }
     }
     startAttemptTimer();
 }

@@ -143,7 +143,8 @@ public:
     // handshake. The lookup that decides whether the link goes through a
     // proxy comes before and is bounded by itself (ServerRouteLookup). An
     // attempt whose link is not up by then fails and is retried like any
-    // other.
+    // other; one that still waits for its proxy fails as a failure at the
+    // proxy.
     static constexpr int DefaultHandshakeTimeoutMs = 15000;
     void setHandshakeTimeout(int milliseconds);
     int handshakeTimeout() const;
@@ -169,7 +170,8 @@ public:
     // ConnectionStatusProxyFailed; empty otherwise.
     QString failedProxy() const;
     // What the proxy said, in the socket's words ("Proxy denied
-    // connection"), with failedProxy; empty when it said nothing.
+    // connection"), or that it said nothing in time, with failedProxy;
+    // empty when it said nothing else.
     QString failedProxyReason() const;
 
     void sendData(const QByteArray &data);

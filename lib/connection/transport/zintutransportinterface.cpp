@@ -32,6 +32,11 @@ bool ZintuTransportInterface::choosingRoute() const
     return false;
 }
 
+bool ZintuTransportInterface::awaitingProxy() const
+{
+    return false;
+}
+
 void ZintuTransportInterface::setMaximumMessageSize(qint64 size)
 {
     Q_UNUSED(size)

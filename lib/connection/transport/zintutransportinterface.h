@@ -49,6 +49,10 @@ public:
     // whether it goes through a proxy (the server's name is being looked
     // up, within a bound of its own). routeChosen() follows.
     virtual bool choosingRoute() const;
+    // The link goes through a proxy that has not opened the way to the
+    // server yet: the proxy has not taken the connection, or has not
+    // answered the request for the tunnel.
+    virtual bool awaitingProxy() const;
     // The largest message accepted, for transports that assemble messages
     // themselves; a larger one ends the link after receiveLimitExceeded().
     // Byte-stream transports leave the limit to their owner.

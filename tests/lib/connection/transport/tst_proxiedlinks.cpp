@@ -352,6 +352,9 @@ private slots:
                     << scheme << QString() << QByteArray("404 Not Found") << true;
             QTest::addRow("%s, server refused the proxy", qPrintable(scheme))
                     << scheme << QString() << QByteArray("503 Service Unavailable") << true;
+            // It takes the request for the tunnel and never answers (no
+            // refusal): the server never had a chance.
+            QTest::addRow("%s, proxy never answers", qPrintable(scheme)) << scheme << QString() << QByteArray() << true;
         }
     }
 
@@ -364,13 +367,17 @@ private slots:
         ConnectProxy proxy;
         if (failingProxy.isEmpty()) {
             QVERIFY(proxy.listen());
-            proxy.refuseWith(refusal);
+            if (refusal.isEmpty())
+                proxy.stayQuiet();
+            else
+                proxy.refuseWith(refusal);
             failingProxy = proxy.url();
         }
         qputenv("all_proxy", failingProxy.toUtf8());
 
         const std::unique_ptr<ZintuConnection> wired = wiredManager();
         ZintuConnection &manager = *wired;
+        manager.setHandshakeTimeout(500);
         ZintuHosts hosts;
         ZintuHost *host = hosts.createWanHost(QStringLiteral("Far away"),
                                               QUrl(QStringLiteral("%1://%2:2222").arg(scheme, publicName)));
@@ -379,6 +386,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(manager.connectionStatus(), ZintuConnection::ConnectionStatusProxyFailed, 10000);
         QCOMPARE(manager.failedProxy(), failingProxy);
         QVERIFY2(manager.failedProxyReason().isEmpty() != saysWhy, qPrintable(manager.failedProxyReason()));
+        if (failingProxy == proxy.url() && refusal.isEmpty()) {
+            QCOMPARE(manager.failedProxyReason(), QStringLiteral("The proxy did not answer in time"));
+            // It had taken the connection and the request.
+            QCOMPARE(proxy.targets().value(0), QStringLiteral("%1:2222").arg(publicName));
+        }
         QVERIFY(!manager.connected());
         manager.disconnectFromHost();
     }
