@@ -10521,6 +10521,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
 </context>
 <context>
+    <name>ZintuConnection</name>
+    <message>
+        <source>The proxy did not answer in time</source>
+        <translation>Proxy neodpověděla včas</translation>
+    </message>
+</context>
+<context>
     <name>ZoneCard</name>
     <message>
         <source>Rename</source>

@@ -10495,6 +10495,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     </message>
 </context>
 <context>
+    <name>ZintuConnection</name>
+    <message>
+        <source>The proxy did not answer in time</source>
+        <translation>Il proxy non ha risposto in tempo</translation>
+    </message>
+</context>
+<context>
     <name>ZoneCard</name>
     <message>
         <source>Rename</source>

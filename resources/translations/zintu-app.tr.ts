@@ -10469,6 +10469,13 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     </message>
 </context>
 <context>
+    <name>ZintuConnection</name>
+    <message>
+        <source>The proxy did not answer in time</source>
+        <translation>Proxy sunucusu zamanında yanıt vermedi</translation>
+    </message>
+</context>
+<context>
     <name>ZoneCard</name>
     <message>
         <source>Rename</source>

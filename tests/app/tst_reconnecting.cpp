@@ -337,17 +337,31 @@ private slots:
     }
 
     // The proxy comes from this machine's settings, not from the server: the
-    // page says which one failed. A typed name without a port takes the
-    // server's usual one.
+    // page says which one failed, also when it takes the connection and
+    // never answers (the server never had a chance). A typed name without a
+    // port takes the server's usual one.
+    void aFailureAtTheSystemsProxyNamesTheProxy_data()
+    {
+        QTest::addColumn<bool>("proxyListens");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("proxy not reachable") << false << QString() << QStringLiteral("proxy-failed");
+        QTest::newRow("proxy never answers") << true << QStringLiteral("did not answer in time")
+                                             << QStringLiteral("proxy-silent");
+    }
+
     void aFailureAtTheSystemsProxyNamesTheProxy()
     {
-        quint16 deadPort = 0;
-        {
-            QTcpServer closed;
-            QVERIFY(closed.listen(QHostAddress::LocalHost));
-            deadPort = closed.serverPort();
-        }
-        const QString proxy = QStringLiteral("http://127.0.0.1:%1").arg(deadPort);
+        QFETCH(bool, proxyListens);
+        QFETCH(QString, reason);
+        QFETCH(QString, shot);
+        client()->setHelloTimeout(1000);
+        // What it takes stays pending there, open and silent.
+        QTcpServer proxyServer;
+        QVERIFY(proxyServer.listen(QHostAddress::LocalHost));
+        const QString proxy = QStringLiteral("http://127.0.0.1:%1").arg(proxyServer.serverPort());
+        if (!proxyListens)
+            proxyServer.close();
         qputenv("all_proxy", proxy.toUtf8());
         leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
@@ -358,8 +372,11 @@ private slots:
         QCOMPARE(client()->currentHost()->connections()->get(0)->url(),
                  QUrl(QStringLiteral("zintus://home.zintu.example:2222")));
         QTRY_COMPARE(client()->connectionStatus(), ZintuConnection::ConnectionStatusProxyFailed);
-        QTRY_VERIFY(find(QStringLiteral("connectionStatusText"))->property("text").toString().contains(proxy));
-        shoot(QStringLiteral("proxy-failed"));
+        QObject *status = find(QStringLiteral("connectionStatusText"));
+        QTRY_VERIFY(status->property("text").toString().contains(proxy));
+        QVERIFY2(status->property("text").toString().contains(reason), qPrintable(status->property("text").toString()));
+        QCOMPARE(proxyServer.hasPendingConnections(), proxyListens);
+        shoot(shot);
         qunsetenv("all_proxy");
 
         click(find(QStringLiteral("cancelConnectingButton")));

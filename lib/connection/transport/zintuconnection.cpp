@@ -311,7 +311,8 @@ void ZintuConnection::startAttemptTimer()
 {
     qint64 next = -1;
     for (const Candidate &candidate : std::as_const(m_candidates)) {
-        if (candidate.transport == m_currentTransport)
+        // A link not yet started has a bound of its own for that.
+        if (candidate.transport == m_currentTransport || candidate.transport->choosingRoute())
             continue;
         const qint64 left = std::max<qint64>(0, m_handshakeTimeout - candidate.started.elapsed());
         if (next < 0 || left < next)
@@ -327,7 +328,8 @@ void ZintuConnection::expireAttempts()
 {
     QList<ZintuTransportInterface *> late;
     for (const Candidate &candidate : std::as_const(m_candidates)) {
-        if (candidate.transport != m_currentTransport && candidate.started.elapsed() >= m_handshakeTimeout)
+        if (candidate.transport != m_currentTransport && !candidate.transport->choosingRoute()
+            && candidate.started.elapsed() >= m_handshakeTimeout)
             late.append(candidate.transport);
     }
     for (ZintuTransportInterface *transport : std::as_const(late)) {
@@ -340,10 +342,18 @@ void ZintuConnection::expireAttempts()
         }
         // A port that took the connection and never completed TLS is the
         // one case where the page can say more than "no answer".
-        if (transport->awaitingTlsHandshake())
+        if (transport->awaitingTlsHandshake()) {
             failCandidate(transport, ConnectionStatusNoTls, QStringLiteral("The TLS handshake got no answer"));
-        else
+        } else if (transport->awaitingProxy()) {
+            // The server never had a chance: the proxy that the system
+            // names took the connection, or not even that, and kept silent.
+            m_failedProxy = transport->proxyName();
+            m_failedProxyReason = tr("The proxy did not answer in time");
+            failCandidate(transport, ConnectionStatusProxyFailed,
+                          QStringLiteral("The proxy %1 did not answer in time").arg(m_failedProxy));
+        } else {
             failCandidate(transport, ConnectionStatusTimeout, QStringLiteral("The link did not come up in time"));
+        }
     }
     startAttemptTimer();
 }
@@ -456,6 +466,7 @@ void ZintuConnection::connectInternal(Connection *connection)
             [this, transport]() { onConnected(transport); });
     connect(transport, &ZintuTransportInterface::disconnected, this,
             [this, transport]() { onDisconnected(transport); });
+    connect(transport, &ZintuTransportInterface::routeChosen, this, [this, transport]() { onRouteChosen(transport); });
     connect(transport, &ZintuTransportInterface::receiveLimitExceeded, this, [this, transport]() {
         if (transport == m_currentTransport)
             emit receiveLimitExceeded();
@@ -779,6 +790,17 @@ void ZintuConnection::failCandidate(ZintuTransportInterface *transport, Connecti
         startReconnectTimer();
     if (m_candidates.isEmpty())
         setConnectionStatus(status);
+}
+
+void ZintuConnection::onRouteChosen(ZintuTransportInterface *transport)
+{
+    // The time of the attempt counts from the start of its link: finding
+    // the route (a name server that is slow to answer) has its own bound.
+    const int index = candidateIndex(transport);
+    if (index < 0 || transport == m_currentTransport)
+        return;
+    m_candidates[index].started.start();
+    startAttemptTimer();
 }
 
 void ZintuConnection::onConnected(ZintuTransportInterface *transport)

@@ -136,11 +136,15 @@ public:
     // counts as lost (30 s and 15 s unless set; zero turns it off).
     void setLivenessTimes(int idleMs, int answerMs);
 
-    // How long an attempt may take from its start to the server's reply to
-    // the handshake (15 s unless set): the socket's connect, TLS, a
+    // How long an attempt may take from the start of its link to the
+    // server's reply to the handshake (15 s unless set): the socket's
+    // connect (through the proxy's tunnel, where one is on the way), TLS, a
     // WebSocket upgrade or a tunnel's registration, then the session's own
-    // handshake. An attempt whose link is not up by then fails and is
-    // retried like any other.
+    // handshake. The lookup that decides whether the link goes through a
+    // proxy comes before and is bounded by itself (ServerRouteLookup). An
+    // attempt whose link is not up by then fails and is retried like any
+    // other; one that still waits for its proxy fails as a failure at the
+    // proxy.
     static constexpr int DefaultHandshakeTimeoutMs = 15000;
     void setHandshakeTimeout(int milliseconds);
     int handshakeTimeout() const;
@@ -166,7 +170,8 @@ public:
     // ConnectionStatusProxyFailed; empty otherwise.
     QString failedProxy() const;
     // What the proxy said, in the socket's words ("Proxy denied
-    // connection"), with failedProxy; empty when it said nothing.
+    // connection"), or that it said nothing in time, with failedProxy;
+    // empty when it said nothing else.
     QString failedProxyReason() const;
 
     void sendData(const QByteArray &data);
@@ -263,6 +268,7 @@ private:
 
     void onSslErrors(ZintuTransportInterface *transport, const QList<QSslError> &errors);
     void onError(ZintuTransportInterface *transport, QAbstractSocket::SocketError error);
+    void onRouteChosen(ZintuTransportInterface *transport);
     void onConnected(ZintuTransportInterface *transport);
     void onDisconnected(ZintuTransportInterface *transport);
     void onDataAvailable(ZintuTransportInterface *transport, const QByteArray &data);
