@@ -1380,6 +1380,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>Připojení přes proxy %1, kterou uvádí nastavení tohoto systému, selhalo: %2. Nový pokus…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Poslední pokus: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

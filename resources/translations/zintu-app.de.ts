@@ -1376,6 +1376,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>Die Verbindung über den Proxy %1, den die Systemeinstellungen angeben, ist fehlgeschlagen: %2. Neuer Versuch…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Letzter Versuch: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

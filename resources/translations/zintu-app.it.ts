@@ -1376,6 +1376,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>La connessione tramite il proxy %1 indicato dalle impostazioni di sistema non è riuscita: %2. Nuovo tentativo…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Ultimo tentativo: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

@@ -1372,6 +1372,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>이 시스템 설정에 지정된 프록시(%1)를 통한 연결에 실패했습니다: %2. 다시 시도하는 중…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>마지막 시도: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

@@ -1376,6 +1376,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>De verbinding via de proxy %1 die de systeeminstellingen opgeven, is mislukt: %2. Opnieuw proberen…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Laatste poging: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

@@ -1372,6 +1372,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>Bu sistemin ayarlarında belirtilen %1 proxy sunucusu üzerinden bağlantı başarısız oldu: %2. Yeniden deneniyor…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Son deneme: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

@@ -1372,6 +1372,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>Kết nối qua proxy %1 mà cài đặt hệ thống chỉ định đã thất bại: %2. Đang thử lại…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Lần thử trước: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>

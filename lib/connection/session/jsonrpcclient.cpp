@@ -36,6 +36,7 @@ void JsonRpcClient::initialize()
 
     connect(m_connection, &ZintuConnection::availableBearerTypesChanged, this, &JsonRpcClient::availableBearerTypesChanged);
     connect(m_connection, &ZintuConnection::connectionStatusChanged, this, &JsonRpcClient::connectionStatusChanged);
+    connect(m_connection, &ZintuConnection::lastFailureChanged, this, &JsonRpcClient::lastFailureChanged);
     connect(m_connection, &ZintuConnection::currentHostChanged, this, &JsonRpcClient::currentHostChanged);
     connect(m_connection, &ZintuConnection::currentConnectionChanged, this, &JsonRpcClient::currentConnectionChanged);
     connect(m_connection, &ZintuConnection::connectedChanged, this, &JsonRpcClient::onInterfaceConnectedChanged);
@@ -68,9 +69,10 @@ void JsonRpcClient::initialize()
             [this](const QByteArray &pem) { return m_handshake.certificateStore().pinnedForAnyServer(pem); });
     connect(m_connection, &ZintuConnection::certificateQuestion, this, &JsonRpcClient::onCertificateQuestion);
 
-    // The server answered as the one expected (a login may still follow): a
-    // later drop is retried at the first pace again.
-    connect(&m_handshake, &JsonRpcHandshake::serverVerified, m_connection, &ZintuConnection::resetReconnectDelay);
+    // The server answered as the one expected (a login may still follow):
+    // the attempt succeeded, and a later drop is retried at the first pace
+    // again.
+    connect(&m_handshake, &JsonRpcHandshake::serverVerified, m_connection, &ZintuConnection::attemptSucceeded);
     connect(&m_handshake, &JsonRpcHandshake::connectedChanged, this, [this](bool connected) {
         // Whatever ended an earlier link is over.
         if (connected)
@@ -409,6 +411,11 @@ QString JsonRpcClient::failedProxy() const
 QString JsonRpcClient::failedProxyReason() const
 {
     return m_connection->failedProxyReason();
+}
+
+ZintuConnection::ConnectionStatus JsonRpcClient::lastFailure() const
+{
+    return m_connection->lastFailure();
 }
 
 bool JsonRpcClient::connected() const

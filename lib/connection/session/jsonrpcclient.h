@@ -31,6 +31,9 @@ class JsonRpcClient : public QObject
     Q_PROPERTY(QString failedProxy READ failedProxy NOTIFY connectionStatusChanged)
     // What it said, when it said something.
     Q_PROPERTY(QString failedProxyReason READ failedProxyReason NOTIFY connectionStatusChanged)
+    // Why the last attempt failed, kept while the next ones run (see
+    // ZintuConnection::lastFailure).
+    Q_PROPERTY(ZintuConnection::ConnectionStatus lastFailure READ lastFailure NOTIFY lastFailureChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
     Q_PROPERTY(ZintuHost *currentHost READ currentHost NOTIFY currentHostChanged)
     Q_PROPERTY(Connection *currentConnection READ currentConnection NOTIFY currentConnectionChanged)
@@ -133,6 +136,7 @@ public:
     ZintuConnection::ConnectionStatus connectionStatus() const;
     QString failedProxy() const;
     QString failedProxyReason() const;
+    ZintuConnection::ConnectionStatus lastFailure() const;
     bool connected() const;
     ZintuHost *currentHost() const;
     Connection *currentConnection() const;
@@ -224,6 +228,7 @@ signals:
     void responseReceived(int commandId, const QVariantMap &response);
     void sessionErrorChanged();
     void linkSecurityChanged();
+    void lastFailureChanged();
 
 public slots:
     // The session's own reply and notification slots. The handshake receives

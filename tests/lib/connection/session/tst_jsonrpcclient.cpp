@@ -7,7 +7,9 @@
 #include "connection/hosts/zintuhosts.h"
 
 #include "faketunnelproxy.h"
+#include "silentport.h"
 #include "syncsession.h"
+#include "tcpforwarder.h"
 #include "testcertificates.h"
 #include "testserver.h"
 
@@ -16,6 +18,7 @@
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QtTest>
 
 // Receives replies and notifications the way managers do: by slot name.
@@ -913,6 +916,47 @@ private slots:
         QTRY_COMPARE(changed.count(), 1);
         QCOMPARE(m_client->serverQtVersion(), QStringLiteral("6.4.2"));
         QCOMPARE(m_client->serverQtBuildVersion(), QStringLiteral("6.4.2"));
+    }
+
+    // An attempt that fails names why until one succeeds or fails for
+    // another reason: the attempts in between still have it.
+    void theLastFailureStaysThroughTheNextAttempt()
+    {
+        m_client->connection()->setReconnectDelays(50, 50);
+        m_client->setHelloTimeout(1500);
+        quint16 port = 0;
+        {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            port = closed.serverPort();
+        }
+        m_host = m_hosts->createLanHost(QStringLiteral("Test server"),
+                                        QUrl(QStringLiteral("zintus://127.0.0.1:%1").arg(port)));
+        m_host->setUuid(m_server->serverUuid());
+        QCOMPARE(m_client->lastFailure(), ZintuConnection::ConnectionStatusUnconnected);
+        m_client->connectToHost(m_host);
+        QTRY_COMPARE(m_client->lastFailure(), ZintuConnection::ConnectionStatusConnectionRefused);
+
+        // The port now takes the link and never answers its TLS handshake.
+        SilentPort silent;
+        QSignalSpy taken(&silent, &SilentPort::linkTaken);
+        QSignalSpy failures(m_client, &JsonRpcClient::lastFailureChanged);
+        QVERIFY(silent.listen(port));
+        QVERIFY(taken.wait());
+        QCOMPARE(m_client->connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
+        QCOMPARE(m_client->lastFailure(), ZintuConnection::ConnectionStatusConnectionRefused);
+        QCOMPARE(failures.count(), 0);
+
+        // It fails for another reason, which replaces the first.
+        QTRY_COMPARE_WITH_TIMEOUT(m_client->lastFailure(), ZintuConnection::ConnectionStatusNoTls, 10000);
+        QCOMPARE(failures.count(), 1);
+
+        // The server itself behind the port: the attempt succeeds.
+        silent.close();
+        TcpForwarder forwarder(quint16(m_server->url("zintus").port()));
+        QVERIFY(forwarder.listen(port));
+        QTRY_VERIFY_WITH_TIMEOUT(m_client->connected(), 10000);
+        QCOMPARE(m_client->lastFailure(), ZintuConnection::ConnectionStatusUnconnected);
     }
 };
 
