@@ -6477,6 +6477,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Připojeno na adrese %1</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

@@ -6463,6 +6463,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Verbunden mit %1</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

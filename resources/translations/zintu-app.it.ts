@@ -6463,6 +6463,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Connesso all&apos;indirizzo %1</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

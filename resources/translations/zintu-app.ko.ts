@@ -6449,6 +6449,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>%1(으)로 연결됨</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

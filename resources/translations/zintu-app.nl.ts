@@ -6463,6 +6463,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Verbonden met %1</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

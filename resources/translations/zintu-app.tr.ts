@@ -6449,6 +6449,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>%1 adresinden bağlı</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

@@ -6449,6 +6449,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Close</source>
         <translation>Đóng</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Đã kết nối tại %1</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>

@@ -12,8 +12,10 @@
 
 #include "fakezeroconfbrowser.h"
 #include "silentport.h"
+#include "tcpforwarder.h"
 
 #include <QQuickItem>
+#include <QSettings>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -433,6 +435,94 @@ private slots:
         click(find(QStringLiteral("reconnectLeaveButton"), bar));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }
+
+    // The program was started with an address that only forwards to the
+    // server, and the network announces the server at its own port: at the
+    // first start, or with the server known from before. When the
+    // forwarding stops, the program is back at once at the server's own
+    // port, found by discovery, and says so, also after a sign-in; its menu
+    // names where it is connected. The user who then leaves and chooses the
+    // server is not told.
+    void aServerFoundAtItsOwnPortAfterTheGivenAddressStopsIsSaid_data()
+    {
+        QTest::addColumn<bool>("knownBefore");
+        QTest::newRow("first start") << false;
+        QTest::newRow("known from before") << true;
+    }
+
+    void aServerFoundAtItsOwnPortAfterTheGivenAddressStopsIsSaid()
+    {
+        QFETCH(bool, knownBefore);
+        if (server().port(QStringLiteral("zintu")) == 0)
+            QVERIFY(server().listen());
+        const QUuid uuid = server().serverUuid();
+        {
+            QSettings settings;
+            settings.beginGroup(QStringLiteral("HostCache"));
+            // Every connection of the tests before cached it.
+            QVERIFY(settings.childGroups().contains(uuid.toString()));
+            if (!knownBefore)
+                settings.remove(uuid.toString());
+        }
+        const quint16 port = server().port(QStringLiteral("zintu"));
+        TcpForwarder forwarder(port);
+        QVERIFY(forwarder.listen());
+        const QString given = QStringLiteral("127.0.0.1:%1").arg(forwarder.port());
+        QVERIFY(restart({QStringLiteral("--connect"), QStringLiteral("zintu://") + given}));
+        // Signed in before: the token stored for the server is used.
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
+        QVERIFY(client()->currentConnection());
+        QCOMPARE(client()->currentConnection()->url(), QUrl(QStringLiteral("zintu://") + given));
+
+        QTRY_COMPARE(m_network.browserCount(), 2);
+        m_network.add(FakeZeroconfNetwork::serverService(
+                QStringLiteral("_jsonrpc._tcp"), QHostAddress(QHostAddress::LocalHost), port, uuid,
+                server().helloParams().value(QStringLiteral("name")).toString(), QStringLiteral("1.14.2"), false));
+
+        QQuickItem *bar = item(QStringLiteral("reconnectingBar"));
+        forwarder.stop();
+        QTRY_VERIFY(bar->isVisible());
+        // A plain address that the network announced gets no token: the
+        // user signs in again there.
+        QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("login"), 15000);
+        set(QStringLiteral("loginUsername"), "text", username());
+        set(QStringLiteral("loginPassword"), "text", password());
+        click(find(QStringLiteral("loginButton")));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY(client()->connected());
+        QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
+        const QString own = QStringLiteral("127.0.0.1:%1").arg(port);
+        QCOMPARE(client()->currentConnection()->url(), QUrl(QStringLiteral("zintu://") + own));
+        QObject *notice = find(QStringLiteral("reconnectAddressNotice"));
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("reconnectAddressText"), notice)->property("text").toString(),
+                 QStringLiteral("Reconnected to %1 at %2 (was %3).").arg(client()->serverName(), own, given));
+        if (knownBefore)
+            shoot(QStringLiteral("reconnect-address-notice-discovered"));
+
+        click(find(QStringLiteral("serverMenuButton")));
+        QObject *address = nullptr;
+        QTRY_VERIFY((address = find(QStringLiteral("serverAddressText"))));
+        QTRY_VERIFY(address->property("text").toString().contains(own));
+        if (knownBefore)
+            shoot(QStringLiteral("server-menu-address"));
+        key(Qt::Key_Escape);
+
+        click(find(QStringLiteral("reconnectAddressClose"), notice));
+        QTRY_VERIFY(!notice->property("visible").toBool());
+        leaveServer();
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        set(QStringLiteral("addressField"), "text", server().url(QStringLiteral("ws")).toString());
+        click(find(QStringLiteral("connectButton")));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
+        notice = find(QStringLiteral("reconnectAddressNotice"));
+        QVERIFY(notice);
+        QVERIFY(!notice->property("visible").toBool());
+    }
+
     // An attempt that failed is named, and the next one, which hangs at a
     // port that takes the link and never answers, keeps that reason under
     // "Connecting…" while it runs: a server found on the network, chosen

@@ -75,8 +75,12 @@ void JsonRpcClient::initialize()
     connect(&m_handshake, &JsonRpcHandshake::serverVerified, m_connection, &ZintuConnection::attemptSucceeded);
     connect(&m_handshake, &JsonRpcHandshake::connectedChanged, this, [this](bool connected) {
         // Whatever ended an earlier link is over.
-        if (connected)
+        if (connected) {
             setSessionError(SessionErrorNone);
+            noteSessionAddress();
+        } else {
+            setPreviousAddress(QString());
+        }
         emit connectedChanged(connected);
     });
     connect(&m_handshake, &JsonRpcHandshake::handshakeReceived, this, &JsonRpcClient::handshakeReceived);
@@ -154,7 +158,32 @@ void JsonRpcClient::connectToHost(ZintuHost *host, Connection *connection)
 void JsonRpcClient::disconnectFromHost()
 {
     setSessionError(SessionErrorNone);
+    // The user left: the server is chosen anew, wherever it is then.
+    m_lastServer = QUuid();
+    m_lastAddress.clear();
+    setPreviousAddress(QString());
     m_connection->disconnectFromHost();
+}
+
+void JsonRpcClient::noteSessionAddress()
+{
+    const QUuid server = serverUuid();
+    const QString address = currentAddress();
+    // The entry the link went through does not matter: an address given at
+    // the start and the one discovery found are two entries of one server.
+    const bool moved = !server.isNull() && server == m_lastServer && !m_lastAddress.isEmpty()
+            && !address.isEmpty() && address != m_lastAddress;
+    setPreviousAddress(moved ? m_lastAddress : QString());
+    m_lastServer = server;
+    m_lastAddress = address;
+}
+
+void JsonRpcClient::setPreviousAddress(const QString &address)
+{
+    if (m_previousAddress == address)
+        return;
+    m_previousAddress = address;
+    emit previousAddressChanged();
 }
 
 void JsonRpcClient::onHandshakeFailed(JsonRpcHandshake::Failure failure)
@@ -431,6 +460,17 @@ ZintuHost *JsonRpcClient::currentHost() const
 Connection *JsonRpcClient::currentConnection() const
 {
     return m_connection->currentConnection();
+}
+
+QString JsonRpcClient::currentAddress() const
+{
+    const Connection *connection = m_connection->currentConnection();
+    return connection ? connection->address() : QString();
+}
+
+QString JsonRpcClient::previousAddress() const
+{
+    return m_previousAddress;
 }
 
 bool JsonRpcClient::initialSetupRequired() const
