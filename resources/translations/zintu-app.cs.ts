@@ -1392,6 +1392,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
         <translation>Odpověď serveru se nepodařilo přečíst, proto nelze zobrazit jeho zařízení. Nový pokus…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Poslední pokus: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -6496,6 +6500,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Připojeno na adrese %1</translation>
     </message>
 </context>
 <context>

@@ -1388,6 +1388,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
         <translation>Die Antwort des Servers konnte nicht gelesen werden, daher können seine Geräte nicht angezeigt werden. Neuer Versuch…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Letzter Versuch: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -6482,6 +6486,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Verbunden mit %1</translation>
     </message>
 </context>
 <context>

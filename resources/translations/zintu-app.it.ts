@@ -1388,6 +1388,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
         <translation>Non è stato possibile leggere la risposta del server, quindi i suoi dispositivi non possono essere mostrati. Nuovo tentativo…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Ultimo tentativo: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -6482,6 +6486,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Connesso all&apos;indirizzo %1</translation>
     </message>
 </context>
 <context>

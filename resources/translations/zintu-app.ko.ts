@@ -1384,6 +1384,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
         <translation>서버의 응답을 읽을 수 없어 기기를 표시할 수 없습니다. 다시 시도하는 중…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>마지막 시도: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -6468,6 +6472,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Close</source>
         <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>%1(으)로 연결됨</translation>
     </message>
 </context>
 <context>

@@ -1388,6 +1388,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
         <translation>Het antwoord van de server kon niet worden gelezen, dus de apparaten ervan kunnen niet worden getoond. Opnieuw proberen…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Laatste poging: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -6482,6 +6486,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Close</source>
         <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Verbonden met %1</translation>
     </message>
 </context>
 <context>

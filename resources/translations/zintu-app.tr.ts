@@ -1384,6 +1384,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
         <translation>Sunucunun yanıtı okunamadı, bu yüzden cihazları gösterilemiyor. Yeniden deneniyor…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Son deneme: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -6468,6 +6472,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Close</source>
         <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>%1 adresinden bağlı</translation>
     </message>
 </context>
 <context>

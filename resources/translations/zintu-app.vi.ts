@@ -1384,6 +1384,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
         <translation>Không đọc được phản hồi của máy chủ nên không thể hiển thị các thiết bị của máy chủ. Đang thử lại…</translation>
     </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Lần thử trước: %1</translation>
+    </message>
 </context>
 <context>
     <name>DashboardGrid</name>
@@ -6468,6 +6472,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Close</source>
         <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Đã kết nối tại %1</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,13 @@ void ZintuConnection::resetReconnectDelay()
     m_failuresInARow = 0;
 }
 
+void ZintuConnection::attemptSucceeded(bool keepPace)
+{
+    if (!keepPace)
+        resetReconnectDelay();
+    setLastFailure(ConnectionStatusUnconnected);
+}
+
 int ZintuConnection::reconnectDelay() const
 {
     return m_reconnectDelay;
@@ -251,6 +258,7 @@ void ZintuConnection::setCurrentHost(ZintuHost *host)
         QObject::disconnect(m_currentHost, nullptr, this, nullptr);
     m_currentHost = host;
     m_trustedCertificates.clear();
+    setLastFailure(ConnectionStatusUnconnected);
     emit currentHostChanged();
 
     if (!host) {
@@ -281,6 +289,11 @@ ZintuConnection::BearerTypes ZintuConnection::availableBearerTypes() const
 ZintuConnection::ConnectionStatus ZintuConnection::connectionStatus() const
 {
     return m_connectionStatus;
+}
+
+ZintuConnection::ConnectionStatus ZintuConnection::lastFailure() const
+{
+    return m_lastFailure;
 }
 
 QString ZintuConnection::failedProxy() const
@@ -434,6 +447,7 @@ void ZintuConnection::connectInternal(ZintuHost *host)
         logFailure(QStringLiteral("No available bearers available for host: %1 %2")
                            .arg(host->name(), host->uuid().toString()));
         setConnectionStatus(ConnectionStatusNoBearerAvailable);
+        setLastFailure(ConnectionStatusNoBearerAvailable);
     } else {
         setConnectionStatus(ConnectionStatusConnecting);
     }
@@ -603,16 +617,36 @@ void ZintuConnection::discardAllTransports()
         retireTransport(candidate.transport);
 }
 
+bool ZintuConnection::isFailure(ConnectionStatus status)
+{
+    return status != ConnectionStatusUnconnected && status != ConnectionStatusConnecting
+            && status != ConnectionStatusConnected;
+}
+
 void ZintuConnection::setConnectionStatus(ConnectionStatus status)
 {
     // Announced on every setting, also an unchanged one: a new attempt after
-    // a failure reads as news to the user interface.
-    if (status != ConnectionStatusProxyFailed) {
+    // a failure reads as news to the user interface. The proxy goes with
+    // the next failure, not with the attempt: while it runs, the failure
+    // before it is still named.
+    if (isFailure(status) && status != ConnectionStatusProxyFailed) {
         m_failedProxy.clear();
         m_failedProxyReason.clear();
     }
     m_connectionStatus = status;
     emit connectionStatusChanged();
+}
+
+void ZintuConnection::setLastFailure(ConnectionStatus failure)
+{
+    if (failure == ConnectionStatusUnconnected) {
+        m_failedProxy.clear();
+        m_failedProxyReason.clear();
+    }
+    if (m_lastFailure == failure)
+        return;
+    m_lastFailure = failure;
+    emit lastFailureChanged();
 }
 
 Connection *ZintuConnection::preferredConnection() const
@@ -694,6 +728,7 @@ void ZintuConnection::onSslErrors(ZintuTransportInterface *transport, const QLis
     QObject::disconnect(transport, nullptr, this, nullptr);
     closeLink(AfterClose::WaitForUser);
     setConnectionStatus(ConnectionStatusSslUntrusted);
+    setLastFailure(ConnectionStatusSslUntrusted);
     emit certificateQuestion(certificate, decision);
 }
 
@@ -788,8 +823,11 @@ void ZintuConnection::failCandidate(ZintuTransportInterface *transport, Connecti
     }
     if (previousStatus != ConnectionStatusSslUntrusted)
         startReconnectTimer();
-    if (m_candidates.isEmpty())
+    // While another candidate still runs, the attempt has not failed yet.
+    if (m_candidates.isEmpty()) {
         setConnectionStatus(status);
+        setLastFailure(status);
+    }
 }
 
 void ZintuConnection::onRouteChosen(ZintuTransportInterface *transport)

@@ -48,6 +48,19 @@ Page {
             color: page.failing ? Style.errorColor : Style.foregroundColor
         }
 
+        // The attempt under way may take a while; what went wrong with the
+        // one before stays in sight meanwhile.
+        Label {
+            objectName: "connectionLastFailureText"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            visible: text.length > 0
+            text: texts.lastFailureText()
+            color: Style.secondaryColor
+        }
+
         Label {
             objectName: "connectionAddressText"
             Layout.fillWidth: true

@@ -57,6 +57,15 @@ QtObject {
         case ZintuConnection.ConnectionStatusUnconnected:
         case ZintuConnection.ConnectionStatusConnecting:
             return qsTr("Connecting…")
+        case ZintuConnection.ConnectionStatusConnected:
+            return qsTr("Connected. Waiting for the server…")
+        }
+        return failureText(status)
+    }
+
+    // Why an attempt to reach the server failed.
+    function failureText(failure) {
+        switch (failure) {
         case ZintuConnection.ConnectionStatusNoBearerAvailable:
             return qsTr("This device has no network through which the server can be reached.")
         case ZintuConnection.ConnectionStatusBearerFailed:
@@ -73,8 +82,6 @@ QtObject {
             return qsTr("The encrypted connection could not be set up.")
         case ZintuConnection.ConnectionStatusSslUntrusted:
             return qsTr("The server's certificate is not trusted.")
-        case ZintuConnection.ConnectionStatusConnected:
-            return qsTr("Connected. Waiting for the server…")
         case ZintuConnection.ConnectionStatusProxyFailed:
             return proxyFailedText()
         case ZintuConnection.ConnectionStatusNoTls:
@@ -83,17 +90,28 @@ QtObject {
         return qsTr("The connection failed for an unknown reason.")
     }
 
+    // While an attempt runs, why the one before it failed; empty when none
+    // did since the server last answered, and while the page names a reason
+    // of its own.
+    readonly property int lastFailure: client ? client.lastFailure : ZintuConnection.ConnectionStatusUnconnected
+    readonly property bool lastFailureShown: !failing && lastFailure !== ZintuConnection.ConnectionStatusUnconnected
+    function lastFailureText() {
+        return lastFailureShown ? qsTr("Last attempt: %1").arg(failureText(lastFailure)) : ""
+    }
+
     // The wait before the next attempt, in whole seconds.
     function retryCountdownText(seconds) {
         return qsTr("Next try in %n second(s)", "", seconds)
     }
 
+    // After a drop. During an attempt that follows a failed one, the reason
+    // of that one stays.
     function reconnectingText() {
         if (notAHomeServer)
             return notAHomeServerText
         if (unreadableAnswer)
             return qsTr("The server's answer could not be read, so its things cannot be shown. Trying again…")
-        switch (status) {
+        switch (lastFailureShown ? lastFailure : status) {
         case ZintuConnection.ConnectionStatusUnconnected:
         case ZintuConnection.ConnectionStatusConnecting:
         case ZintuConnection.ConnectionStatusConnected:
