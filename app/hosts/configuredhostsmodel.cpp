@@ -8,6 +8,7 @@
 #include "connection/session/tokenstore.h"
 #include "connection/hosts/zintuhost.h"
 #include "scripts/scriptautosaver.h"
+#include "types/modelrole.h"
 
 #include <QFile>
 #include <QSettings>
@@ -88,7 +89,7 @@ void ConfiguredHostsModel::addHost(ConfiguredHost *host)
     connect(host, &ConfiguredHost::nameChanged, this, [this, host]() {
         const int row = indexOf(host);
         if (row >= 0)
-            emit dataChanged(index(row), index(row), {RoleName});
+            emit dataChanged(index(row), index(row), {modelRole(RoleName)});
     });
     connect(host, &ConfiguredHost::uuidChanged, this, &ConfiguredHostsModel::saveToDisk);
     appendItem(host);

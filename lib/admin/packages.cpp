@@ -1,5 +1,7 @@
 #include "admin/packages.h"
 
+#include "types/modelrole.h"
+
 Packages::Packages(QObject *parent)
     : ObjectList({
           {RoleId, "id", [](const Package *p) { return QVariant(p->id()); }},
@@ -54,7 +56,7 @@ void Packages::announceChange(const Package *package, int role)
     const int row = rowOf(package);
     if (row < 0)
         return;
-    emit dataChanged(index(row), index(row), {role});
+    emit dataChanged(index(row), index(row), {modelRole(role)});
     // The filter models re-read their count: an update that arrives or goes
     // moves a package in or out of the "updates only" view.
     emit countChanged();

@@ -1,11 +1,12 @@
 #include "admin/packagesfiltermodel.h"
 
 #include "admin/packages.h"
+#include "types/modelrole.h"
 
 PackagesFilterModel::PackagesFilterModel(QObject *parent)
     : ObjectListProxy(parent)
 {
-    setSortRole(Packages::RoleDisplayName);
+    setSortRole(modelRole(Packages::RoleDisplayName));
     sort(0, Qt::AscendingOrder);
 }
 

@@ -1,5 +1,7 @@
 #include "admin/users.h"
 
+#include "types/modelrole.h"
+
 Users::Users(QObject *parent)
     : ObjectList({
           {RoleUsername, "username", [](const UserInfo *u) { return QVariant(u->username()); }},
@@ -53,5 +55,5 @@ void Users::announceChange(const UserInfo *info, int role)
 {
     const int row = rowOf(info);
     if (row >= 0)
-        emit dataChanged(index(row), index(row), {role});
+        emit dataChanged(index(row), index(row), {modelRole(role)});
 }

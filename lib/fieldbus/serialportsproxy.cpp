@@ -1,6 +1,7 @@
 #include "fieldbus/serialportsproxy.h"
 
 #include "fieldbus/serialports.h"
+#include "types/modelrole.h"
 
 SerialPortsProxy::SerialPortsProxy(QObject *parent)
     : ObjectListProxy(parent)
@@ -33,7 +34,7 @@ void SerialPortsProxy::setSerialPorts(SerialPorts *serialPorts)
             emit serialPortsChanged();
         }));
     }
-    setSortRole(SerialPorts::RoleSystemLocation);
+    setSortRole(modelRole(SerialPorts::RoleSystemLocation));
     sort(0, Qt::DescendingOrder);
 }
 

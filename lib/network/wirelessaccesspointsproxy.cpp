@@ -1,5 +1,6 @@
 #include "wirelessaccesspointsproxy.h"
 
+#include "types/modelrole.h"
 #include "wirelessaccesspoint.h"
 #include "wirelessaccesspoints.h"
 
@@ -29,11 +30,11 @@ void WirelessAccessPointsProxy::setAccessPoints(WirelessAccessPoints *accessPoin
         // show, so the whole filter has to run again.
         m_sourceConnections.append(connect(accessPoints, &WirelessAccessPoints::dataChanged, this,
                 [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
-                    if (!m_showDuplicates && roles.contains(WirelessAccessPoints::RoleSignalStrength))
+                    if (!m_showDuplicates && roles.contains(modelRole(WirelessAccessPoints::RoleSignalStrength)))
                         refilter();
                 }));
     }
-    setSortRole(WirelessAccessPoints::RoleSignalStrength);
+    setSortRole(modelRole(WirelessAccessPoints::RoleSignalStrength));
     refresh();
 }
 

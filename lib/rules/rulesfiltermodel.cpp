@@ -2,6 +2,7 @@
 
 #include "types/eventdescriptor.h"
 #include "types/eventdescriptors.h"
+#include "types/modelrole.h"
 #include "types/rule.h"
 #include "types/ruleaction.h"
 #include "types/ruleactions.h"
@@ -11,7 +12,7 @@
 RulesFilterModel::RulesFilterModel(QObject *parent)
     : ObjectListProxy(parent)
 {
-    setSortRole(Rules::RoleName);
+    setSortRole(modelRole(Rules::RoleName));
     // People read "alarm scene" between "Aircon" and "Bell", not after "Zone".
     setSortCaseSensitivity(Qt::CaseInsensitive);
     sort(0, Qt::AscendingOrder);

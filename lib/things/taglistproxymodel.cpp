@@ -1,6 +1,7 @@
 #include "things/taglistproxymodel.h"
 
 #include "things/taglistmodel.h"
+#include "types/modelrole.h"
 
 TagListProxyModel::TagListProxyModel(QObject *parent)
     : ObjectListProxy(parent)
@@ -20,7 +21,7 @@ void TagListProxyModel::setTagListModel(TagListModel *tagListModel)
     setSourceList(tagListModel);
     emit tagListModelChanged();
     setSortCaseSensitivity(Qt::CaseInsensitive);
-    setSortRole(TagListModel::RoleTagId);
+    setSortRole(modelRole(TagListModel::RoleTagId));
     sort(0, Qt::AscendingOrder);
 }
 

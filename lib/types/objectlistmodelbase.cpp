@@ -1,5 +1,7 @@
 #include "types/objectlistmodelbase.h"
 
+#include "types/modelrole.h"
+
 #include <utility>
 
 ObjectListModelBase::ObjectListModelBase(const QList<Role> &roles, QObject *parent)
@@ -20,7 +22,7 @@ QVariant ObjectListModelBase::data(const QModelIndex &index, int role) const
     if (!item)
         return QVariant();
     for (const Role &entry : m_roles) {
-        if (entry.role == role)
+        if (modelRole(entry.role) == role)
             return entry.value(item);
     }
     return QVariant();
@@ -30,7 +32,7 @@ QHash<int, QByteArray> ObjectListModelBase::roleNames() const
 {
     QHash<int, QByteArray> names;
     for (const Role &role : m_roles)
-        names.insert(role.role, QByteArray(role.name));
+        names.insert(modelRole(role.role), QByteArray(role.name));
     return names;
 }
 
@@ -163,8 +165,12 @@ bool ObjectListModelBase::announceItemChange(const QObject *item, const QList<in
     const int row = rowOf(item);
     if (row < 0)
         return false;
+    QList<int> changedRoles;
+    changedRoles.reserve(roles.size());
+    for (const int role : roles)
+        changedRoles.append(modelRole(role));
     const QModelIndex changed = index(row);
-    emit dataChanged(changed, changed, roles);
+    emit dataChanged(changed, changed, changedRoles);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "overlay/energy/chargingschedules.h"
 
 #include "overlay/energy/energyloggingcategories.h"
+#include "types/modelrole.h"
 
 #include <limits>
 
@@ -46,7 +47,7 @@ void ChargingSchedules::addChargingSchedule(ChargingSchedule *schedule)
     const auto announce = [this, schedule](int role) {
         const int row = rowOf(schedule);
         if (row >= 0)
-            emit dataChanged(index(row), index(row), {role});
+            emit dataChanged(index(row), index(row), {modelRole(role)});
     };
     connect(schedule, &ChargingSchedule::startDateTimeChanged, this, [schedule, announce]() {
         qCDebug(dcZintuEnergy()) << "Schedule changed start time"

@@ -3,6 +3,7 @@
 #include "fieldbus/zigbee/zigbeeadapters.h"
 #include "fieldbus/zigbee/zigbeemanager.h"
 #include "fieldbus/zigbee/zigbeenetworks.h"
+#include "types/modelrole.h"
 
 ZigbeeAdaptersProxy::ZigbeeAdaptersProxy(QObject *parent)
     : ObjectListProxy(parent)
@@ -36,7 +37,7 @@ void ZigbeeAdaptersProxy::setManager(ZigbeeManager *manager)
         }));
     }
     setSourceList(manager ? manager->adapters() : nullptr);
-    setSortRole(ZigbeeAdapters::RoleSerialPort);
+    setSortRole(modelRole(ZigbeeAdapters::RoleSerialPort));
     sort(0, Qt::DescendingOrder);
     refilter();
 }

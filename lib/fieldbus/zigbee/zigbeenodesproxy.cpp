@@ -1,6 +1,7 @@
 #include "fieldbus/zigbee/zigbeenodesproxy.h"
 
 #include "fieldbus/zigbee/zigbeenodes.h"
+#include "types/modelrole.h"
 
 #include <QDebug>
 
@@ -42,7 +43,7 @@ void ZigbeeNodesProxy::setZigbeeNodes(ZigbeeNodes *zigbeeNodes)
         }));
     }
     setSourceList(zigbeeNodes);
-    setSortRole(ZigbeeNodes::RoleNetworkAddress);
+    setSortRole(modelRole(ZigbeeNodes::RoleNetworkAddress));
     sort(0, Qt::AscendingOrder);
 }
 
@@ -127,7 +128,8 @@ bool ZigbeeNodesProxy::filterAcceptsRow(int sourceRow, const QModelIndex &source
 bool ZigbeeNodesProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     if (!m_newOnTop || !m_zigbeeNodes)
-        return left.data(ZigbeeNodes::RoleNetworkAddress).toUInt() < right.data(ZigbeeNodes::RoleNetworkAddress).toUInt();
+        return left.data(modelRole(ZigbeeNodes::RoleNetworkAddress)).toUInt()
+               < right.data(modelRole(ZigbeeNodes::RoleNetworkAddress)).toUInt();
 
     // Newest first; the nodes that were there before keep the list's order,
     // as the sort is stable.
@@ -141,12 +143,12 @@ void ZigbeeNodesProxy::sourceDataChanged(const QList<int> &roles)
     // changes which rows pass.
     if (roles.isEmpty())
         return;
-    if (roles.contains(ZigbeeNodes::RoleReachable)) {
+    if (roles.contains(modelRole(ZigbeeNodes::RoleReachable))) {
         if (!(m_showOnline && m_showOffline))
             refilter();
         return;
     }
-    if (roles.contains(ZigbeeNodes::RoleType) && !m_showCoordinator)
+    if (roles.contains(modelRole(ZigbeeNodes::RoleType)) && !m_showCoordinator)
         refilter();
 }
 

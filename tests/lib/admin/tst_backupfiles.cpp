@@ -4,6 +4,7 @@
 #include "admin/backupfile.h"
 #include "admin/backupfiles.h"
 #include "admin/backupfilesproxymodel.h"
+#include "types/modelrole.h"
 
 #include "testbackups.h"
 
@@ -33,7 +34,7 @@ QStringList fileNames(const QAbstractItemModel *model)
 {
     QStringList names;
     for (int row = 0; row < model->rowCount(); ++row)
-        names << model->data(model->index(row, 0), BackupFiles::RoleFileName).toString();
+        names << model->data(model->index(row, 0), modelRole(BackupFiles::RoleFileName)).toString();
     return names;
 }
 
@@ -258,11 +259,11 @@ private slots:
         QTest::addColumn<QStringList>("order");
 
         QTest::newRow("file names: numbers as numbers, case ignored")
-                << int(BackupFiles::RoleFileName) << QStringList{"backup-2", "Backup-9", "backup-10", "BACKUP-100"};
-        QTest::newRow("sizes as numbers") << int(BackupFiles::RoleSize)
+                << int(modelRole(BackupFiles::RoleFileName)) << QStringList{"backup-2", "Backup-9", "backup-10", "BACKUP-100"};
+        QTest::newRow("sizes as numbers") << int(modelRole(BackupFiles::RoleSize))
                                           << QStringList{"backup-10", "Backup-9", "BACKUP-100", "backup-2"};
         QTest::newRow("server versions with numbers")
-                << int(BackupFiles::RoleServerVersion) << QStringList{"Backup-9", "backup-10", "backup-2", "BACKUP-100"};
+                << int(modelRole(BackupFiles::RoleServerVersion)) << QStringList{"Backup-9", "backup-10", "backup-2", "BACKUP-100"};
     }
 
     void otherRolesSortAsNumbersOrAsTextWithNumbers()

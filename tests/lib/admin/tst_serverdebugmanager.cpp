@@ -4,6 +4,7 @@
 #include "admin/serverdebugmanager.h"
 #include "admin/serverloggingcategories.h"
 #include "admin/serverloggingcategoriesproxy.h"
+#include "types/modelrole.h"
 
 #include "enginefixture.h"
 #include "testserverdebug.h"
@@ -31,7 +32,7 @@ QStringList names(const QAbstractItemModel *model)
 {
     QStringList result;
     for (int row = 0; row < model->rowCount(); ++row)
-        result << model->data(model->index(row, 0), ServerLoggingCategories::RoleName).toString();
+        result << model->data(model->index(row, 0), modelRole(ServerLoggingCategories::RoleName)).toString();
     return result;
 }
 
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(zigbee->level(), ServerLoggingCategory::LevelDebug);
         QCOMPARE(zigbee->parent(), manager.categories());
         QCOMPARE(manager.categories()->get(5)->type(), ServerLoggingCategory::TypeCustom);
-        QCOMPARE(manager.categories()->data(manager.categories()->index(1), ServerLoggingCategories::RoleLevel).toInt(),
+        QCOMPARE(manager.categories()->data(manager.categories()->index(1), modelRole(ServerLoggingCategories::RoleLevel)).toInt(),
                  int(ServerLoggingCategory::LevelWarning));
         QCOMPARE(manager.categories()->roleNames(),
                  (QHash<int, QByteArray>{{0, "name"}, {1, "level"}, {2, "type"}, {3, "displayName"}}));
@@ -227,9 +228,9 @@ private slots:
         QCOMPARE(levelChanged.count(), 1);
         QCOMPARE(dataChanged.count(), 1);
         QCOMPARE(dataChanged.at(0).at(0).toModelIndex().row(), 1);
-        QCOMPARE(dataChanged.at(0).at(2).value<QList<int>>(), QList<int>{ServerLoggingCategories::RoleLevel});
-        QVERIFY(!categories.data(categories.index(0), 4).isValid());
-        QVERIFY(!categories.data(categories.index(2), 0).isValid());
+        QCOMPARE(dataChanged.at(0).at(2).value<QList<int>>(), QList<int>{modelRole(ServerLoggingCategories::RoleLevel)});
+        QVERIFY(!categories.data(categories.index(0), Qt::UserRole + 4).isValid());
+        QVERIFY(!categories.data(categories.index(2), Qt::UserRole).isValid());
         QVERIFY(!categories.get(2));
     }
 

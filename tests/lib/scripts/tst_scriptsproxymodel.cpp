@@ -1,6 +1,7 @@
 #include "scripts/script.h"
 #include "scripts/scripts.h"
 #include "scripts/scriptsproxymodel.h"
+#include "types/modelrole.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -14,7 +15,7 @@ QStringList shownNames(const ScriptsProxyModel &proxy)
 {
     QStringList result;
     for (int row = 0; row < proxy.rowCount(); ++row)
-        result.append(proxy.data(proxy.index(row, 0), Scripts::RoleName).toString());
+        result.append(proxy.data(proxy.index(row, 0), modelRole(Scripts::RoleName)).toString());
     return result;
 }
 
