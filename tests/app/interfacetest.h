@@ -50,6 +50,12 @@ public:
     // "light" unless ZINTU_TEST_STYLE names another or the test chose one.
     QString style() const;
 
+protected slots:
+    // Qt Test calls it before every test function: each starts from the
+    // same place whatever the one before left open, and so holds alone. A
+    // test with an init() of its own calls returnHome() there.
+    void init() { returnHome(); }
+
 protected:
     // Called after the program's own types are registered and before the
     // root document loads: an experience's module, import paths, context
@@ -81,6 +87,14 @@ protected:
     // server has seen every request sent before, and the client has handled
     // everything the server sent before its answer.
     [[nodiscard]] bool sync();
+
+    // Brings the window to where every test function starts: no popup,
+    // menu or dialog open; on a server's main page every section's stack
+    // back at its first page and the things section shown; the window at
+    // the size it had when the first function began (what initTestCase()
+    // made it). On another page (the servers, a login) only the popups and
+    // the size. A failure fails the running test.
+    void returnHome();
 
     // The privacy policy shows at a first start; the tests start as a user
     // who accepted it, unless they call this before start().
@@ -176,6 +190,8 @@ protected:
 
 private:
     bool loadRootDocument();
+    void closePopups();
+    void popSectionStacks();
     void failOnQmlWarning(const QQmlError &warning);
 
     QString m_style;
@@ -187,6 +203,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     QPointer<QObject> m_hostView;
+    QSize m_homeSize;
     QStringList m_warningsOutsideTests;
 };
 
