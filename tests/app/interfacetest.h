@@ -50,12 +50,6 @@ public:
     // "light" unless ZINTU_TEST_STYLE names another or the test chose one.
     QString style() const;
 
-protected slots:
-    // Qt Test calls it before every test function: each starts from the
-    // same place whatever the one before left open, and so holds alone. A
-    // test with an init() of its own calls returnHome() there.
-    void init() { returnHome(); }
-
 protected:
     // Called after the program's own types are registered and before the
     // root document loads: an experience's module, import paths, context
@@ -88,12 +82,14 @@ protected:
     // everything the server sent before its answer.
     [[nodiscard]] bool sync();
 
-    // Brings the window to where every test function starts: no popup,
+    // Brings the window to where a test function starts: no popup,
     // menu or dialog open; on a server's main page every section's stack
     // back at its first page and the things section shown; the window at
     // the size it had when the first function began (what initTestCase()
     // made it). On another page (the servers, a login) only the popups and
-    // the size. A failure fails the running test.
+    // the size. A failure fails the running test. A test whose functions
+    // each open what they need calls it from its init() slot, so that each
+    // holds alone whatever the one before left open.
     void returnHome();
 
     // The privacy policy shows at a first start; the tests start as a user

@@ -208,6 +208,9 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    // Each function opens its page from the things list.
+    void init() { returnHome(); }
+
     void aThingsHistoryChartsItsStatesAndFollowsThemLive()
     {
         openHistory();

@@ -147,6 +147,9 @@ private slots:
         QVERIFY(configuration->setProperty("tunnelProxyPort", int(m_proxy.port())));
     }
 
+    // Each function opens its page from the things list.
+    void init() { returnHome(); }
+
     void theSettingsListTheThreePages()
     {
         click(find(QStringLiteral("serverMenuButton")));
