@@ -8,7 +8,6 @@
 #include "connection/session/tokenstore.h"
 #include "connection/hosts/zintuhost.h"
 #include "scripts/scriptautosaver.h"
-#include "types/modelrole.h"
 
 #include <QFile>
 #include <QSettings>
@@ -89,7 +88,7 @@ void ConfiguredHostsModel::addHost(ConfiguredHost *host)
     connect(host, &ConfiguredHost::nameChanged, this, [this, host]() {
         const int row = indexOf(host);
         if (row >= 0)
-            emit dataChanged(index(row), index(row), {modelRole(RoleName)});
+            emit dataChanged(index(row), index(row), {RoleName});
     });
     connect(host, &ConfiguredHost::uuidChanged, this, &ConfiguredHostsModel::saveToDisk);
     appendItem(host);

@@ -1,7 +1,6 @@
 #include "hosts/configuredhostsproxymodel.h"
 
 #include "hosts/configuredhostsmodel.h"
-#include "types/modelrole.h"
 
 ConfiguredHostsProxyModel::ConfiguredHostsProxyModel(QObject *parent)
     : ObjectListProxy(parent)
@@ -45,7 +44,7 @@ ConfiguredHost *ConfiguredHostsProxyModel::get(int index) const
 bool ConfiguredHostsProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     const auto isCurrent = [this](const QModelIndex &index) {
-        return !m_currentHost.isNull() && index.data(modelRole(ConfiguredHostsModel::RoleUuid)).toUuid() == m_currentHost;
+        return !m_currentHost.isNull() && index.data(ConfiguredHostsModel::RoleUuid).toUuid() == m_currentHost;
     };
     const bool leftCurrent = isCurrent(left);
     const bool rightCurrent = isCurrent(right);

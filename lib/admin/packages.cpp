@@ -1,7 +1,5 @@
 #include "admin/packages.h"
 
-#include "types/modelrole.h"
-
 Packages::Packages(QObject *parent)
     : ObjectList({
           {RoleId, "id", [](const Package *p) { return QVariant(p->id()); }},
@@ -56,7 +54,7 @@ void Packages::announceChange(const Package *package, int role)
     const int row = rowOf(package);
     if (row < 0)
         return;
-    emit dataChanged(index(row), index(row), {modelRole(role)});
+    emit dataChanged(index(row), index(row), {role});
     // The filter models re-read their count: an update that arrives or goes
     // moves a package in or out of the "updates only" view.
     emit countChanged();

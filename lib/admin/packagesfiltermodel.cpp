@@ -1,12 +1,11 @@
 #include "admin/packagesfiltermodel.h"
 
 #include "admin/packages.h"
-#include "types/modelrole.h"
 
 PackagesFilterModel::PackagesFilterModel(QObject *parent)
     : ObjectListProxy(parent)
 {
-    setSortRole(modelRole(Packages::RoleDisplayName));
+    setSortRole(Packages::RoleDisplayName);
     sort(0, Qt::AscendingOrder);
 }
 

@@ -1,7 +1,5 @@
 #include "admin/repositories.h"
 
-#include "types/modelrole.h"
-
 Repositories::Repositories(QObject *parent)
     : ObjectList({
           {RoleId, "id", [](const Repository *r) { return QVariant(r->id()); }},
@@ -16,7 +14,7 @@ void Repositories::addRepository(Repository *repository)
     connect(repository, &Repository::enabledChanged, this, [this, repository]() {
         const int row = rowOf(repository);
         if (row >= 0)
-            emit dataChanged(index(row), index(row), {modelRole(RoleEnabled)});
+            emit dataChanged(index(row), index(row), {RoleEnabled});
     });
     appendItem(repository);
 }

@@ -1,13 +1,11 @@
 #include "admin/serverloggingcategoriesproxy.h"
 
-#include "types/modelrole.h"
-
 ServerLoggingCategoriesProxy::ServerLoggingCategoriesProxy(QObject *parent)
     : ObjectListProxy(parent)
 {
     setDynamicSortFilter(true);
     setSortCaseSensitivity(Qt::CaseInsensitive);
-    setSortRole(modelRole(ServerLoggingCategories::RoleName));
+    setSortRole(ServerLoggingCategories::RoleName);
 }
 
 ServerLoggingCategories *ServerLoggingCategoriesProxy::categories() const
@@ -53,8 +51,7 @@ bool ServerLoggingCategoriesProxy::filterAcceptsRow(int sourceRow, const QModelI
         return true;
     // What is typed may follow the words shown as well as the name.
     const QModelIndex row = m_categories->index(sourceRow, 0, sourceParent);
-    for (const int role :
-         {modelRole(ServerLoggingCategories::RoleName), modelRole(ServerLoggingCategories::RoleDisplayName)}) {
+    for (const int role : {ServerLoggingCategories::RoleName, ServerLoggingCategories::RoleDisplayName}) {
         const QString name = m_categories->data(row, role).toString();
         if (m_filter.isValid() ? m_filter.match(name).hasMatch() : name.contains(m_filterText, Qt::CaseInsensitive))
             return true;

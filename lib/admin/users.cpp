@@ -1,7 +1,5 @@
 #include "admin/users.h"
 
-#include "types/modelrole.h"
-
 Users::Users(QObject *parent)
     : ObjectList({
           {RoleUsername, "username", [](const UserInfo *u) { return QVariant(u->username()); }},
@@ -55,5 +53,5 @@ void Users::announceChange(const UserInfo *info, int role)
 {
     const int row = rowOf(info);
     if (row >= 0)
-        emit dataChanged(index(row), index(row), {modelRole(role)});
+        emit dataChanged(index(row), index(row), {role});
 }

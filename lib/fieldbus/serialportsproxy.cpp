@@ -1,7 +1,6 @@
 #include "fieldbus/serialportsproxy.h"
 
 #include "fieldbus/serialports.h"
-#include "types/modelrole.h"
 
 SerialPortsProxy::SerialPortsProxy(QObject *parent)
     : ObjectListProxy(parent)
@@ -34,7 +33,7 @@ void SerialPortsProxy::setSerialPorts(SerialPorts *serialPorts)
             emit serialPortsChanged();
         }));
     }
-    setSortRole(modelRole(SerialPorts::RoleSystemLocation));
+    setSortRole(SerialPorts::RoleSystemLocation);
     sort(0, Qt::DescendingOrder);
 }
 

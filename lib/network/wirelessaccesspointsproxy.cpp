@@ -1,6 +1,5 @@
 #include "wirelessaccesspointsproxy.h"
 
-#include "types/modelrole.h"
 #include "wirelessaccesspoint.h"
 #include "wirelessaccesspoints.h"
 
@@ -30,11 +29,11 @@ void WirelessAccessPointsProxy::setAccessPoints(WirelessAccessPoints *accessPoin
         // show, so the whole filter has to run again.
         m_sourceConnections.append(connect(accessPoints, &WirelessAccessPoints::dataChanged, this,
                 [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
-                    if (!m_showDuplicates && roles.contains(modelRole(WirelessAccessPoints::RoleSignalStrength)))
+                    if (!m_showDuplicates && roles.contains(WirelessAccessPoints::RoleSignalStrength))
                         refilter();
                 }));
     }
-    setSortRole(modelRole(WirelessAccessPoints::RoleSignalStrength));
+    setSortRole(WirelessAccessPoints::RoleSignalStrength);
     refresh();
 }
 

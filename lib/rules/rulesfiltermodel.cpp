@@ -2,7 +2,6 @@
 
 #include "types/eventdescriptor.h"
 #include "types/eventdescriptors.h"
-#include "types/modelrole.h"
 #include "types/rule.h"
 #include "types/ruleaction.h"
 #include "types/ruleactions.h"
@@ -12,7 +11,7 @@
 RulesFilterModel::RulesFilterModel(QObject *parent)
     : ObjectListProxy(parent)
 {
-    setSortRole(modelRole(Rules::RoleName));
+    setSortRole(Rules::RoleName);
     // People read "alarm scene" between "Aircon" and "Bell", not after "Zone".
     setSortCaseSensitivity(Qt::CaseInsensitive);
     sort(0, Qt::AscendingOrder);

@@ -1,7 +1,6 @@
 #include "things/taglistproxymodel.h"
 
 #include "things/taglistmodel.h"
-#include "types/modelrole.h"
 
 TagListProxyModel::TagListProxyModel(QObject *parent)
     : ObjectListProxy(parent)
@@ -21,7 +20,7 @@ void TagListProxyModel::setTagListModel(TagListModel *tagListModel)
     setSourceList(tagListModel);
     emit tagListModelChanged();
     setSortCaseSensitivity(Qt::CaseInsensitive);
-    setSortRole(modelRole(TagListModel::RoleTagId));
+    setSortRole(TagListModel::RoleTagId);
     sort(0, Qt::AscendingOrder);
 }
 

@@ -4,7 +4,6 @@
 #include "core/numbersfirst.h"
 #include "things/tags.h"
 #include "things/thingsloggingcategories.h"
-#include "types/modelrole.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ void TagsProxyModel::setTags(Tags *tags)
         connect(tags, &Tags::dataChanged, this, &TagsProxyModel::countChanged, Qt::QueuedConnection);
         connect(tags, &QObject::destroyed, this, &TagsProxyModel::tagsChanged);
     }
-    setSortRole(modelRole(Tags::RoleValue));
+    setSortRole(Tags::RoleValue);
     sort(0, Qt::AscendingOrder);
     emit tagsChanged();
     emit countChanged();
@@ -147,6 +146,6 @@ bool TagsProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePa
 bool TagsProxyModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     // The values decide, whatever the sort role says.
-    return numbersFirstLess(sourceModel()->data(left, modelRole(Tags::RoleValue)).toString(),
-                            sourceModel()->data(right, modelRole(Tags::RoleValue)).toString(), readInteger);
+    return numbersFirstLess(sourceModel()->data(left, Tags::RoleValue).toString(),
+                            sourceModel()->data(right, Tags::RoleValue).toString(), readInteger);
 }

@@ -11,7 +11,6 @@
 #include "types/actiontypes.h"
 #include "types/eventtypes.h"
 #include "types/interfaces.h"
-#include "types/modelrole.h"
 #include "types/statetypes.h"
 
 #include <QtMath>
@@ -75,7 +74,7 @@ bool hasIOStateType(const ThingClass *thingClass, Types::IOType ioType)
 ThingsProxy::ThingsProxy(QObject *parent)
     : ObjectListProxy(parent)
 {
-    setSortRole(modelRole(Things::RoleName));
+    setSortRole(Things::RoleName);
 }
 
 ThingsProxy::~ThingsProxy() = default;
@@ -159,7 +158,7 @@ void ThingsProxy::useThings(Things *things)
     setSourceList(things);
     followSource(things);
     if (things) {
-        setSortRole(modelRole(Things::RoleName));
+        setSortRole(Things::RoleName);
         sort(0, sortOrder());
     }
 }
@@ -530,7 +529,7 @@ bool ThingsProxy::passesValueFilters(const Thing *thing) const
 bool ThingsProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     // By name, the common order, the things' places in the list are compared.
-    const Thing *leftThing = sortRole() == modelRole(Things::RoleName) && m_sortStateName.isEmpty() && m_engine
+    const Thing *leftThing = sortRole() == Things::RoleName && m_sortStateName.isEmpty() && m_engine
             ? thingAt(left.row()) : nullptr;
     const Thing *rightThing = leftThing ? thingAt(right.row()) : nullptr;
     if (leftThing && rightThing) {
@@ -543,8 +542,8 @@ bool ThingsProxy::lessThan(const QModelIndex &left, const QModelIndex &right) co
     }
 
     if (m_groupByInterface) {
-        const QString leftGroup = sourceModel()->data(left, modelRole(Things::RoleBaseInterface)).toString();
-        const QString rightGroup = sourceModel()->data(right, modelRole(Things::RoleBaseInterface)).toString();
+        const QString leftGroup = sourceModel()->data(left, Things::RoleBaseInterface).toString();
+        const QString rightGroup = sourceModel()->data(right, Things::RoleBaseInterface).toString();
         if (leftGroup != rightGroup)
             return QString::localeAwareCompare(leftGroup, rightGroup) < 0;
     }
@@ -555,8 +554,8 @@ bool ThingsProxy::lessThan(const QModelIndex &left, const QModelIndex &right) co
                                                    sourceModel()->data(right, sortRole()).toString());
     if (byRole != 0)
         return byRole < 0;
-    return QString::localeAwareCompare(sourceModel()->data(left, modelRole(Things::RoleId)).toString(),
-                                       sourceModel()->data(right, modelRole(Things::RoleId)).toString())
+    return QString::localeAwareCompare(sourceModel()->data(left, Things::RoleId).toString(),
+                                       sourceModel()->data(right, Things::RoleId).toString())
             < 0;
 }
 

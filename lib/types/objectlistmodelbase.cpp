@@ -1,7 +1,5 @@
 #include "types/objectlistmodelbase.h"
 
-#include "types/modelrole.h"
-
 #include <utility>
 
 ObjectListModelBase::ObjectListModelBase(const QList<Role> &roles, QObject *parent)
@@ -22,7 +20,7 @@ QVariant ObjectListModelBase::data(const QModelIndex &index, int role) const
     if (!item)
         return QVariant();
     for (const Role &entry : m_roles) {
-        if (modelRole(entry.role) == role)
+        if (entry.role == role)
             return entry.value(item);
     }
     return QVariant();
@@ -32,7 +30,7 @@ QHash<int, QByteArray> ObjectListModelBase::roleNames() const
 {
     QHash<int, QByteArray> names;
     for (const Role &role : m_roles)
-        names.insert(modelRole(role.role), QByteArray(role.name));
+        names.insert(role.role, QByteArray(role.name));
     return names;
 }
 
@@ -165,12 +163,8 @@ bool ObjectListModelBase::announceItemChange(const QObject *item, const QList<in
     const int row = rowOf(item);
     if (row < 0)
         return false;
-    QList<int> changedRoles;
-    changedRoles.reserve(roles.size());
-    for (const int role : roles)
-        changedRoles.append(modelRole(role));
     const QModelIndex changed = index(row);
-    emit dataChanged(changed, changed, changedRoles);
+    emit dataChanged(changed, changed, roles);
     return true;
 }
 

@@ -8,7 +8,6 @@
 #include "overlay/energy/zintuenergy.h"
 #include "things/thing.h"
 #include "things/thingsproxy.h"
-#include "types/modelrole.h"
 #include "types/state.h"
 
 #include <climits>
@@ -29,7 +28,7 @@ ChargerPanelInfosProxy::ChargerPanelInfosProxy(QObject *parent)
     , m_chargerPanelInfos(new ChargerPanelInfos(this))
 {
     setSourceList(m_chargerPanelInfos);
-    setSortRole(modelRole(ChargerPanelInfos::RoleIconType));
+    setSortRole(ChargerPanelInfos::RoleIconType);
     emit chargerPanelInfosChanged();
     connect(m_chargerPanelInfos, &ChargerPanelInfos::countChanged, this, [this]() {
         sort(0, Qt::AscendingOrder);

@@ -1,7 +1,5 @@
 #include "overlay/energy/chargingconfigurations.h"
 
-#include "types/modelrole.h"
-
 #include <QDebug>
 
 ChargingConfigurations::ChargingConfigurations(QObject *parent)
@@ -35,7 +33,7 @@ void ChargingConfigurations::addChargingConfiguration(ChargingConfiguration *con
     const auto announce = [this, configuration](int role) {
         const int row = rowOf(configuration);
         if (row >= 0)
-            emit dataChanged(index(row), index(row), {modelRole(role)});
+            emit dataChanged(index(row), index(row), {role});
     };
     connect(configuration, &ChargingConfiguration::assignedCarIdChanged, this, [announce]() { announce(1); });
     connect(configuration, &ChargingConfiguration::chargingModeChanged, this, [announce]() { announce(2); });

@@ -1,7 +1,6 @@
 #include "overlay/energy/chargingschedules.h"
 
 #include "overlay/energy/energyloggingcategories.h"
-#include "types/modelrole.h"
 
 #include <limits>
 
@@ -47,7 +46,7 @@ void ChargingSchedules::addChargingSchedule(ChargingSchedule *schedule)
     const auto announce = [this, schedule](int role) {
         const int row = rowOf(schedule);
         if (row >= 0)
-            emit dataChanged(index(row), index(row), {modelRole(role)});
+            emit dataChanged(index(row), index(row), {role});
     };
     connect(schedule, &ChargingSchedule::startDateTimeChanged, this, [schedule, announce]() {
         qCDebug(dcZintuEnergy()) << "Schedule changed start time"

@@ -1,7 +1,5 @@
 #include "overlay/energy/chargingstates.h"
 
-#include "types/modelrole.h"
-
 ChargingStates::ChargingStates(QObject *parent)
     : ObjectList({
           {0, "evChargerThingId", [](const ChargingState *s) { return QVariant(s->evChargerThingId()); }},
@@ -32,7 +30,7 @@ void ChargingStates::addChargingState(ChargingState *state)
     const auto announce = [this, state](int role) {
         const int row = rowOf(state);
         if (row >= 0)
-            emit dataChanged(index(row), index(row), {modelRole(role)});
+            emit dataChanged(index(row), index(row), {role});
     };
     connect(state, &ChargingState::modeChanged, this, [announce]() { announce(1); });
     connect(state, &ChargingState::overloadProtectionActiveChanged, this, [announce]() { announce(2); });

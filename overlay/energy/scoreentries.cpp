@@ -1,7 +1,6 @@
 #include "overlay/energy/scoreentries.h"
 
 #include "overlay/energy/chargingschedules.h"
-#include "types/modelrole.h"
 
 #include <algorithm>
 
@@ -58,7 +57,7 @@ void ScoreEntries::addScoreEntry(ScoreEntry *entry)
     const auto announce = [this, entry](int role) {
         const int row = rowOf(entry);
         if (row >= 0)
-            emit dataChanged(index(row), index(row), {modelRole(role)});
+            emit dataChanged(index(row), index(row), {role});
     };
     connect(entry, &ScoreEntry::valueChanged, this, [announce]() { announce(2); });
     connect(entry, &ScoreEntry::weightingChanged, this, [announce]() { announce(3); });

@@ -1,7 +1,5 @@
 #include "fieldbus/modbus/modbusrtumasters.h"
 
-#include "types/modelrole.h"
-
 ModbusRtuMasters::ModbusRtuMasters(QObject *parent)
     : ObjectList({
           {RoleUuid, "modbusUuid", [](const ModbusRtuMaster *m) { return QVariant(m->modbusUuid()); }},
@@ -65,5 +63,5 @@ void ModbusRtuMasters::announceChange(const ModbusRtuMaster *modbusRtuMaster, in
 {
     const int row = rowOf(modbusRtuMaster);
     if (row >= 0)
-        emit dataChanged(index(row), index(row), {modelRole(role)});
+        emit dataChanged(index(row), index(row), {role});
 }

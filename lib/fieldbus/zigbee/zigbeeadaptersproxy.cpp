@@ -3,7 +3,6 @@
 #include "fieldbus/zigbee/zigbeeadapters.h"
 #include "fieldbus/zigbee/zigbeemanager.h"
 #include "fieldbus/zigbee/zigbeenetworks.h"
-#include "types/modelrole.h"
 
 ZigbeeAdaptersProxy::ZigbeeAdaptersProxy(QObject *parent)
     : ObjectListProxy(parent)
@@ -37,7 +36,7 @@ void ZigbeeAdaptersProxy::setManager(ZigbeeManager *manager)
         }));
     }
     setSourceList(manager ? manager->adapters() : nullptr);
-    setSortRole(modelRole(ZigbeeAdapters::RoleSerialPort));
+    setSortRole(ZigbeeAdapters::RoleSerialPort);
     sort(0, Qt::DescendingOrder);
     refilter();
 }

@@ -1,7 +1,6 @@
 #include "fieldbus/zigbee/zigbeenodesproxy.h"
 
 #include "fieldbus/zigbee/zigbeenodes.h"
-#include "types/modelrole.h"
 
 #include <QDebug>
 
@@ -43,7 +42,7 @@ void ZigbeeNodesProxy::setZigbeeNodes(ZigbeeNodes *zigbeeNodes)
         }));
     }
     setSourceList(zigbeeNodes);
-    setSortRole(modelRole(ZigbeeNodes::RoleNetworkAddress));
+    setSortRole(ZigbeeNodes::RoleNetworkAddress);
     sort(0, Qt::AscendingOrder);
 }
 
@@ -128,8 +127,7 @@ bool ZigbeeNodesProxy::filterAcceptsRow(int sourceRow, const QModelIndex &source
 bool ZigbeeNodesProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     if (!m_newOnTop || !m_zigbeeNodes)
-        return left.data(modelRole(ZigbeeNodes::RoleNetworkAddress)).toUInt()
-               < right.data(modelRole(ZigbeeNodes::RoleNetworkAddress)).toUInt();
+        return left.data(ZigbeeNodes::RoleNetworkAddress).toUInt() < right.data(ZigbeeNodes::RoleNetworkAddress).toUInt();
 
     // Newest first; the nodes that were there before keep the list's order,
     // as the sort is stable.
@@ -143,12 +141,12 @@ void ZigbeeNodesProxy::sourceDataChanged(const QList<int> &roles)
     // changes which rows pass.
     if (roles.isEmpty())
         return;
-    if (roles.contains(modelRole(ZigbeeNodes::RoleReachable))) {
+    if (roles.contains(ZigbeeNodes::RoleReachable)) {
         if (!(m_showOnline && m_showOffline))
             refilter();
         return;
     }
-    if (roles.contains(modelRole(ZigbeeNodes::RoleType)) && !m_showCoordinator)
+    if (roles.contains(ZigbeeNodes::RoleType) && !m_showCoordinator)
         refilter();
 }
 

@@ -9,7 +9,6 @@
 #include "hosts/hostcache.h"
 #include "connection/hosts/zintuhost.h"
 #include "connection/hosts/zintuhosts.h"
-#include "types/modelrole.h"
 
 #include "testserver.h"
 
@@ -74,8 +73,8 @@ private slots:
         QVERIFY(model.get(0)->engine());
         QVERIFY(!QSettings().childGroups().contains(QStringLiteral("ConfiguredHosts")));
         // The name role falls back to the uuid.
-        QCOMPARE(model.data(model.index(0), modelRole(ConfiguredHostsModel::RoleName)).toUuid(), QUuid());
-        QVERIFY(!model.data(model.index(0), modelRole(ConfiguredHostsModel::RoleEngine)).isValid());
+        QCOMPARE(model.data(model.index(0), ConfiguredHostsModel::RoleName).toUuid(), QUuid());
+        QVERIFY(!model.data(model.index(0), ConfiguredHostsModel::RoleEngine).isValid());
     }
 
     void slotsAreLoadedInNumericOrderAndTheIndexIsClamped()
@@ -382,7 +381,7 @@ private slots:
         QTRY_COMPARE(slot->name(), QStringLiteral("Garage server"));
         QCOMPARE(slot->uuid(), server.serverUuid());
         QCOMPARE(storedNames(), QStringList{"Garage server"});
-        QCOMPARE(model.data(model.index(0), modelRole(ConfiguredHostsModel::RoleName)).toString(), QStringLiteral("Garage server"));
+        QCOMPARE(model.data(model.index(0), ConfiguredHostsModel::RoleName).toString(), QStringLiteral("Garage server"));
 
         client->disconnectFromHost();
         QTRY_VERIFY(slot->uuid().isNull());

@@ -17,7 +17,6 @@
 #include "startup/ruletemplatetexts.h"
 #include "testlogcapture.h"
 #include "types/calendaritem.h"
-#include "types/modelrole.h"
 #include "types/paramdescriptor.h"
 #include "types/paramdescriptors.h"
 #include "types/repeatingoption.h"
@@ -156,8 +155,8 @@ private slots:
         QCOMPARE(ruleTemplate->ruleNameTemplate(), ruleNameTemplate);
         QCOMPARE(ruleTemplate->interfaces(), interfaces);
         const QModelIndex index = m_templates->index(row);
-        QCOMPARE(m_templates->data(index, modelRole(RuleTemplates::RoleDescription)).toString(), description);
-        QCOMPARE(m_templates->data(index, modelRole(RuleTemplates::RoleInterfaces)).toStringList(), interfaces);
+        QCOMPARE(m_templates->data(index, RuleTemplates::RoleDescription).toString(), description);
+        QCOMPARE(m_templates->data(index, RuleTemplates::RoleInterfaces).toStringList(), interfaces);
     }
 
     void pastTheEndIsNull()

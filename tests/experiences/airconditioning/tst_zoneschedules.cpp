@@ -3,7 +3,6 @@
 #include "experiences/airconditioning/temperatureweekschedule.h"
 #include "experiences/airconditioning/zoneinfo.h"
 #include "experiences/airconditioning/zoneinfos.h"
-#include "types/modelrole.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -188,7 +187,7 @@ private slots:
         QCOMPARE(inserted.first().at(1).toInt(), index);
         QCOMPARE(inserted.first().at(2).toInt(), index);
         QCOMPARE(countChanged.count(), 1);
-        QCOMPARE(day.data(day.index(index), modelRole(TemperatureDaySchedule::RoleStartTime)).toTime(), at(start));
+        QCOMPARE(day.data(day.index(index), TemperatureDaySchedule::RoleStartTime).toTime(), at(start));
     }
 
     void theEditorsMinutesReadMidnightAsTheEndOfTheDay_data()
@@ -298,8 +297,8 @@ private slots:
         late->setEndTime(QTime(23, 0));
         QCOMPARE(dataChanged.count(), 1);
         QCOMPARE(dataChanged.first().at(0).toModelIndex().row(), 1);
-        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>{modelRole(TemperatureDaySchedule::RoleEndTime)});
-        QCOMPARE(day.data(day.index(1), modelRole(TemperatureDaySchedule::RoleEndTime)).toTime(), QTime(23, 0));
+        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>{TemperatureDaySchedule::RoleEndTime});
+        QCOMPARE(day.data(day.index(1), TemperatureDaySchedule::RoleEndTime).toTime(), QTime(23, 0));
     }
 
     void theWeekHasSevenRowsAndNoRoles()
@@ -310,7 +309,7 @@ private slots:
         QCOMPARE(week.property("count").toInt(), 7);
         QVERIFY(week.roleNames().isEmpty());
         QVERIFY(!week.data(week.index(0), Qt::DisplayRole).isValid());
-        QVERIFY(!week.data(week.index(0), Qt::UserRole).isValid());
+        QVERIFY(!week.data(week.index(0), 0).isValid());
         QVERIFY(week.get(6));
         QVERIFY(!week.get(7));
         QVERIFY(!week.get(-1));
@@ -398,9 +397,9 @@ private slots:
         zones.addZoneInfo(new ZoneInfo(zoneId(2)));
         QCOMPARE(countChanged.count(), 2);
         QCOMPARE(first->parent(), &zones);
-        QCOMPARE(zones.roleNames(), (QHash<int, QByteArray>{{Qt::UserRole, "id"}, {Qt::UserRole + 1, "name"}}));
-        QCOMPARE(zones.data(zones.index(0), Qt::UserRole).toUuid(), zoneId(1));
-        QCOMPARE(zones.data(zones.index(0), Qt::UserRole + 1).toString(), QStringLiteral("Bathroom"));
+        QCOMPARE(zones.roleNames(), (QHash<int, QByteArray>{{0, "id"}, {1, "name"}}));
+        QCOMPARE(zones.data(zones.index(0), 0).toUuid(), zoneId(1));
+        QCOMPARE(zones.data(zones.index(0), 1).toString(), QStringLiteral("Bathroom"));
 
         QVERIFY(!zones.get(-1));
         QVERIFY(!zones.get(2));
@@ -436,7 +435,7 @@ private slots:
         QCOMPARE(dataChanged.count(), 1);
         QCOMPARE(dataChanged.first().at(0).toModelIndex().row(), 1);
         QCOMPARE(dataChanged.first().at(1).toModelIndex().row(), 1);
-        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>{Qt::UserRole + 1});
+        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>{1});
     }
 
     void theReceivedEntriesOfADayMarkIt()

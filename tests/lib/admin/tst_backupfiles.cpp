@@ -4,7 +4,6 @@
 #include "admin/backupfile.h"
 #include "admin/backupfiles.h"
 #include "admin/backupfilesproxymodel.h"
-#include "types/modelrole.h"
 
 #include "testbackups.h"
 
@@ -34,7 +33,7 @@ QStringList fileNames(const QAbstractItemModel *model)
 {
     QStringList names;
     for (int row = 0; row < model->rowCount(); ++row)
-        names << model->data(model->index(row, 0), modelRole(BackupFiles::RoleFileName)).toString();
+        names << model->data(model->index(row, 0), BackupFiles::RoleFileName).toString();
     return names;
 }
 
@@ -259,11 +258,11 @@ private slots:
         QTest::addColumn<QStringList>("order");
 
         QTest::newRow("file names: numbers as numbers, case ignored")
-                << int(modelRole(BackupFiles::RoleFileName)) << QStringList{"backup-2", "Backup-9", "backup-10", "BACKUP-100"};
-        QTest::newRow("sizes as numbers") << int(modelRole(BackupFiles::RoleSize))
+                << int(BackupFiles::RoleFileName) << QStringList{"backup-2", "Backup-9", "backup-10", "BACKUP-100"};
+        QTest::newRow("sizes as numbers") << int(BackupFiles::RoleSize)
                                           << QStringList{"backup-10", "Backup-9", "BACKUP-100", "backup-2"};
         QTest::newRow("server versions with numbers")
-                << int(modelRole(BackupFiles::RoleServerVersion)) << QStringList{"Backup-9", "backup-10", "backup-2", "BACKUP-100"};
+                << int(BackupFiles::RoleServerVersion) << QStringList{"Backup-9", "backup-10", "backup-2", "BACKUP-100"};
     }
 
     void otherRolesSortAsNumbersOrAsTextWithNumbers()

@@ -3,7 +3,6 @@
 #include "admin/packagesfiltermodel.h"
 #include "admin/repositories.h"
 #include "admin/repository.h"
-#include "types/modelrole.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -53,17 +52,17 @@ private slots:
         QTest::addColumn<PackageChange>("change");
         QTest::addColumn<int>("role");
 
-        QTest::newRow("summary") << PackageChange([](Package *p) { p->setSummary("New"); }) << int(modelRole(Packages::RoleSummary));
+        QTest::newRow("summary") << PackageChange([](Package *p) { p->setSummary("New"); }) << int(Packages::RoleSummary);
         QTest::newRow("installed version") << PackageChange([](Package *p) { p->setInstalledVersion("2.0"); })
-                                           << int(modelRole(Packages::RoleInstalledVersion));
+                                           << int(Packages::RoleInstalledVersion);
         QTest::newRow("candidate version") << PackageChange([](Package *p) { p->setCandidateVersion("2.1"); })
-                                           << int(modelRole(Packages::RoleCandidateVersion));
+                                           << int(Packages::RoleCandidateVersion);
         QTest::newRow("changelog") << PackageChange([](Package *p) { p->setChangelog("- fixed"); })
-                                   << int(modelRole(Packages::RoleChangelog));
+                                   << int(Packages::RoleChangelog);
         QTest::newRow("update available") << PackageChange([](Package *p) { p->setUpdateAvailable(false); })
-                                          << int(modelRole(Packages::RoleUpdateAvailable));
+                                          << int(Packages::RoleUpdateAvailable);
         QTest::newRow("rollback available") << PackageChange([](Package *p) { p->setRollbackAvailable(true); })
-                                            << int(modelRole(Packages::RoleRollbackAvailable));
+                                            << int(Packages::RoleRollbackAvailable);
         QTest::newRow("can remove has no role") << PackageChange([](Package *p) { p->setCanRemove(true); }) << -1;
         QTest::newRow("the same value again") << PackageChange([](Package *p) { p->setSummary(QString()); }) << -1;
     }
@@ -112,9 +111,9 @@ private slots:
         repositories.get(1)->setEnabled(true);
         QCOMPARE(dataChanged.count(), 1);
         QCOMPARE(dataChanged.first().at(0).toModelIndex().row(), 1);
-        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>{modelRole(Repositories::RoleEnabled)});
+        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>{Repositories::RoleEnabled});
         QCOMPARE(countChanged.count(), 0);
-        QCOMPARE(repositories.data(repositories.index(1), modelRole(Repositories::RoleEnabled)), QVariant(true));
+        QCOMPARE(repositories.data(repositories.index(1), Repositories::RoleEnabled), QVariant(true));
     }
 
     void theFirstOfTwoEqualIdsIsFoundAndRemoved()

@@ -6,7 +6,6 @@
 #include "admin/serverconfigurations.h"
 #include "admin/tunnelproxyserverconfigurations.h"
 #include "admin/webserverconfigurations.h"
-#include "types/modelrole.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -55,15 +54,15 @@ private slots:
         QTest::addColumn<int>("role");
 
         QTest::newRow("address") << Change([](QObject *c) { static_cast<ServerConfiguration *>(c)->setAddress("127.0.0.1"); })
-                                 << QByteArray(SIGNAL(addressChanged())) << int(modelRole(ServerConfigurations::RoleAddress));
+                                 << QByteArray(SIGNAL(addressChanged())) << int(ServerConfigurations::RoleAddress);
         QTest::newRow("port") << Change([](QObject *c) { static_cast<ServerConfiguration *>(c)->setPort(2223); })
-                              << QByteArray(SIGNAL(portChanged())) << int(modelRole(ServerConfigurations::RolePort));
+                              << QByteArray(SIGNAL(portChanged())) << int(ServerConfigurations::RolePort);
         QTest::newRow("authentication")
                 << Change([](QObject *c) { static_cast<ServerConfiguration *>(c)->setAuthenticationEnabled(false); })
                 << QByteArray(SIGNAL(authenticationEnabledChanged()))
-                << int(modelRole(ServerConfigurations::RoleAuthenticationEnabled));
+                << int(ServerConfigurations::RoleAuthenticationEnabled);
         QTest::newRow("ssl") << Change([](QObject *c) { static_cast<ServerConfiguration *>(c)->setSslEnabled(true); })
-                             << QByteArray(SIGNAL(sslEnabledChanged())) << int(modelRole(ServerConfigurations::RoleSslEnabled));
+                             << QByteArray(SIGNAL(sslEnabledChanged())) << int(ServerConfigurations::RoleSslEnabled);
     }
 
     void aListedEntryReportsEachChangeAsItsOneRole()
@@ -255,12 +254,12 @@ private slots:
         ServerConfigurations list;
         list.addConfiguration(new ServerConfiguration("id", "10.0.0.1", 2222, true, false));
         const QModelIndex row = list.index(0);
-        QCOMPARE(list.data(row, modelRole(ServerConfigurations::RoleId)).toString(), QStringLiteral("id"));
-        QCOMPARE(list.data(row, modelRole(ServerConfigurations::RoleAddress)).toString(), QStringLiteral("10.0.0.1"));
-        QCOMPARE(list.data(row, modelRole(ServerConfigurations::RolePort)).toInt(), 2222);
-        QCOMPARE(list.data(row, modelRole(ServerConfigurations::RoleAuthenticationEnabled)).toBool(), true);
-        QCOMPARE(list.data(row, modelRole(ServerConfigurations::RoleSslEnabled)).toBool(), false);
-        QVERIFY(!list.data(row, Qt::UserRole + 5).isValid());
+        QCOMPARE(list.data(row, ServerConfigurations::RoleId).toString(), QStringLiteral("id"));
+        QCOMPARE(list.data(row, ServerConfigurations::RoleAddress).toString(), QStringLiteral("10.0.0.1"));
+        QCOMPARE(list.data(row, ServerConfigurations::RolePort).toInt(), 2222);
+        QCOMPARE(list.data(row, ServerConfigurations::RoleAuthenticationEnabled).toBool(), true);
+        QCOMPARE(list.data(row, ServerConfigurations::RoleSslEnabled).toBool(), false);
+        QVERIFY(!list.data(row, 5).isValid());
         QVERIFY(!list.data(row, Qt::UserRole).isValid());
         QCOMPARE(list.roleNames().value(0), QByteArray("id"));
     }
@@ -345,9 +344,9 @@ private slots:
         QCOMPARE(dataChanged.count(), 3);
         for (int role : {0, 1, 2})
             QCOMPARE(dataChanged.at(role).at(2).value<QList<int>>(), QList<int>{role});
-        QCOMPARE(list.data(list.index(0), Qt::UserRole).toString(), QStringLiteral("other"));
-        QCOMPARE(list.data(list.index(0), Qt::UserRole + 4).toStringList(), QStringList{"s"});
-        QVERIFY(!list.data(list.index(0), Qt::UserRole + 5).isValid());
+        QCOMPARE(list.data(list.index(0), 0).toString(), QStringLiteral("other"));
+        QCOMPARE(list.data(list.index(0), 4).toStringList(), QStringList{"s"});
+        QVERIFY(!list.data(list.index(0), 5).isValid());
     }
 
     void aPolicyCloneHasNoParentAndOutlivesItsSource()

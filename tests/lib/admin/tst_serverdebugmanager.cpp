@@ -4,7 +4,6 @@
 #include "admin/serverdebugmanager.h"
 #include "admin/serverloggingcategories.h"
 #include "admin/serverloggingcategoriesproxy.h"
-#include "types/modelrole.h"
 
 #include "enginefixture.h"
 #include "testserverdebug.h"
@@ -32,7 +31,7 @@ QStringList names(const QAbstractItemModel *model)
 {
     QStringList result;
     for (int row = 0; row < model->rowCount(); ++row)
-        result << model->data(model->index(row, 0), modelRole(ServerLoggingCategories::RoleName)).toString();
+        result << model->data(model->index(row, 0), ServerLoggingCategories::RoleName).toString();
     return result;
 }
 
@@ -99,7 +98,7 @@ private slots:
         QCOMPARE(zigbee->level(), ServerLoggingCategory::LevelDebug);
         QCOMPARE(zigbee->parent(), manager.categories());
         QCOMPARE(manager.categories()->get(5)->type(), ServerLoggingCategory::TypeCustom);
-        QCOMPARE(manager.categories()->data(manager.categories()->index(1), modelRole(ServerLoggingCategories::RoleLevel)).toInt(),
+        QCOMPARE(manager.categories()->data(manager.categories()->index(1), ServerLoggingCategories::RoleLevel).toInt(),
                  int(ServerLoggingCategory::LevelWarning));
         QCOMPARE(manager.categories()->roleNames(),
                  (QHash<int, QByteArray>{{0, "name"}, {1, "level"}, {2, "type"}, {3, "displayName"}}));
@@ -228,9 +227,9 @@ private slots:
         QCOMPARE(levelChanged.count(), 1);
         QCOMPARE(dataChanged.count(), 1);
         QCOMPARE(dataChanged.at(0).at(0).toModelIndex().row(), 1);
-        QCOMPARE(dataChanged.at(0).at(2).value<QList<int>>(), QList<int>{modelRole(ServerLoggingCategories::RoleLevel)});
-        QVERIFY(!categories.data(categories.index(0), Qt::UserRole + 4).isValid());
-        QVERIFY(!categories.data(categories.index(2), Qt::UserRole).isValid());
+        QCOMPARE(dataChanged.at(0).at(2).value<QList<int>>(), QList<int>{ServerLoggingCategories::RoleLevel});
+        QVERIFY(!categories.data(categories.index(0), 4).isValid());
+        QVERIFY(!categories.data(categories.index(2), 0).isValid());
         QVERIFY(!categories.get(2));
     }
 

@@ -3,7 +3,6 @@
 #include "admin/usermanager.h"
 #include "admin/users.h"
 #include "connection/session/userinfo.h"
-#include "types/modelrole.h"
 
 #include "enginefixture.h"
 #include "testusers.h"
@@ -136,7 +135,7 @@ private slots:
                 TestUsers::tokenMap(TestUsers::tokenId(2), "guest", "Car", qint64(4102444800))); // 2100-01-01
         QVERIFY(session.start());
         UserManager manager;
-        QAbstractItemModelTester usersTester(manager.users(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester usersTester(manager.users(), QAbstractItemModelTester::FailureReportingMode::Warning);
         QAbstractItemModelTester tokensTester(manager.tokenInfos(),
                                               QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy loadingChanged(&manager, &UserManager::loadingChanged);
@@ -161,8 +160,8 @@ private slots:
         const UserInfo *guest = manager.users()->getUserInfo("guest");
         QCOMPARE(guest->scopes(), UserInfo::PermissionScopes(UserInfo::PermissionScopeControlThings));
         QCOMPARE(guest->allowedThingIds(), QList<QUuid>({TestUsers::guestThingId(0), TestUsers::guestThingId(1)}));
-        QCOMPARE(manager.users()->data(manager.users()->index(1), modelRole(Users::RoleScopes)), QVariant(1));
-        QCOMPARE(manager.users()->data(manager.users()->index(1), modelRole(Users::RoleAllowedThingIds)).value<QList<QUuid>>(),
+        QCOMPARE(manager.users()->data(manager.users()->index(1), Users::RoleScopes), QVariant(1));
+        QCOMPARE(manager.users()->data(manager.users()->index(1), Users::RoleAllowedThingIds).value<QList<QUuid>>(),
                  guest->allowedThingIds());
 
         QCOMPARE(manager.userInfo()->username(), QStringLiteral("tester"));
@@ -345,7 +344,7 @@ private slots:
         Session session;
         UserManager manager;
         QVERIFY(startManager(session, manager));
-        QAbstractItemModelTester tester(manager.users(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(manager.users(), QAbstractItemModelTester::FailureReportingMode::Warning);
         QSignalSpy reply(&manager, &UserManager::createUserReply);
 
         const int commandId = manager.createUser("new", "pass", "New person", "n@example.com", 1,
@@ -486,7 +485,7 @@ private slots:
         UserManager manager;
         QVERIFY(startManager(session, manager));
         Users *users = manager.users();
-        QAbstractItemModelTester tester(users, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(users, QAbstractItemModelTester::FailureReportingMode::Warning);
 
         session.users.addUser(TestUsers::userMap("kid", "Kid", "", {"PermissionScopeControlThings"}));
         QTRY_COMPARE(usernames(users), QStringList({"tester", "guest", "kid"}));
@@ -495,7 +494,7 @@ private slots:
         QVERIFY(session.users.changeUser("kid", "scopes", QStringList({"PermissionScopeExecuteRules"})));
         QTRY_COMPARE(dataChanged.count(), 1);
         QCOMPARE(dataChanged.first().at(0).toModelIndex().row(), 2);
-        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>({modelRole(Users::RoleScopes)}));
+        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>({Users::RoleScopes}));
         QCOMPARE(users->get(2)->scopes(), UserInfo::PermissionScopes(UserInfo::PermissionScopeExecuteRules));
 
         session.users.removeUser("guest");

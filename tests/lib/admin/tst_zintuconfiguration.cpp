@@ -7,7 +7,6 @@
 #include "admin/tunnelproxyserverconfigurations.h"
 #include "admin/webserverconfigurations.h"
 #include "admin/zintuconfiguration.h"
-#include "types/modelrole.h"
 
 #include "configurationsession.h"
 #include "testlogcapture.h"
@@ -592,7 +591,7 @@ private slots:
                 << 0 << 0 << QList<int>() << 0 << "" << "" << noCheck;
         QTest::newRow("a known TCP listener changes in place, one role")
                 << "Configuration.TcpServerConfigurationChanged" << QVariantMap{{"tcpServerConfiguration", tcp}}
-                << nothing << "tcp" << 0 << 0 << QList<int>{modelRole(ServerConfigurations::RolePort)} << 0 << "" << ""
+                << nothing << "tcp" << 0 << 0 << QList<int>{ServerConfigurations::RolePort} << 0 << "" << ""
                 << Check([](ZintuConfiguration *m) { QCOMPARE(m->tcpServerConfigurations()->get(0)->port(), 2300); });
         QTest::newRow("a new TCP listener is added")
                 << "Configuration.TcpServerConfigurationChanged" << QVariantMap{{"tcpServerConfiguration", newTcp}}
@@ -629,7 +628,7 @@ private slots:
         QTest::newRow("a known tunnel proxy changes in place without the adding line")
                 << "Configuration.TunnelProxyServerConfigurationChanged"
                 << QVariantMap{{"tunnelProxyServerConfiguration", tunnel}} << nothing << "tunnel" << 0 << 0
-                << QList<int>{modelRole(ServerConfigurations::RoleAddress)} << 0 << "" << ""
+                << QList<int>{ServerConfigurations::RoleAddress} << 0 << "" << ""
                 << Check([](ZintuConfiguration *m) {
                        QVERIFY(m->tunnelProxyServerConfigurations()->getTunnelProxyServerConfiguration(0)->ignoreSslErrors());
                    });

@@ -2,7 +2,6 @@
 #include "fieldbus/modbus/modbusrtumaster.h"
 #include "fieldbus/modbus/modbusrtumasters.h"
 #include "fieldbus/serialports.h"
-#include "types/modelrole.h"
 
 #include "enginefixture.h"
 #include "testmodbusrtu.h"
@@ -522,7 +521,7 @@ private slots:
         QTRY_COMPARE(timeout.count(), 1);
         QCOMPARE(timeout.first().at(0).toUInt(), 400u);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>({modelRole(ModbusRtuMasters::RoleTimeout)}));
+        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>({ModbusRtuMasters::RoleTimeout}));
 
         // The same values again: nothing to announce. The next one shows that
         // this one has been handled.

@@ -1,6 +1,5 @@
 #include "fieldbus/modbus/modbusrtumaster.h"
 #include "fieldbus/modbus/modbusrtumasters.h"
-#include "types/modelrole.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -56,23 +55,23 @@ private slots:
         QTest::addColumn<QVariant>("value");
 
         QTest::newRow("serial port") << Change([](ModbusRtuMaster *m) { m->setSerialPort("/dev/ttyAMA0"); })
-                                     << int(modelRole(ModbusRtuMasters::RoleSerialPort)) << QVariant("/dev/ttyAMA0");
+                                     << int(ModbusRtuMasters::RoleSerialPort) << QVariant("/dev/ttyAMA0");
         QTest::newRow("baudrate") << Change([](ModbusRtuMaster *m) { m->setBaudrate(115200); })
-                                  << int(modelRole(ModbusRtuMasters::RoleBaudrate)) << QVariant(115200);
+                                  << int(ModbusRtuMasters::RoleBaudrate) << QVariant(115200);
         QTest::newRow("parity") << Change([](ModbusRtuMaster *m) { m->setParity(SerialPort::SerialPortParityOddParity); })
-                                << int(modelRole(ModbusRtuMasters::RoleParity)) << QVariant(3);
+                                << int(ModbusRtuMasters::RoleParity) << QVariant(3);
         QTest::newRow("data bits")
                 << Change([](ModbusRtuMaster *m) { m->setDataBits(SerialPort::SerialPortDataBitsData7); })
-                << int(modelRole(ModbusRtuMasters::RoleDataBits)) << QVariant(7);
+                << int(ModbusRtuMasters::RoleDataBits) << QVariant(7);
         QTest::newRow("stop bits")
                 << Change([](ModbusRtuMaster *m) { m->setStopBits(SerialPort::SerialPortStopBitsOneAndHalfStop); })
-                << int(modelRole(ModbusRtuMasters::RoleStopBits)) << QVariant(3);
+                << int(ModbusRtuMasters::RoleStopBits) << QVariant(3);
         QTest::newRow("retries") << Change([](ModbusRtuMaster *m) { m->setNumberOfRetries(5); })
-                                 << int(modelRole(ModbusRtuMasters::RoleNumberOfRetries)) << QVariant(5u);
+                                 << int(ModbusRtuMasters::RoleNumberOfRetries) << QVariant(5u);
         QTest::newRow("timeout") << Change([](ModbusRtuMaster *m) { m->setTimeout(250); })
-                                 << int(modelRole(ModbusRtuMasters::RoleTimeout)) << QVariant(250u);
+                                 << int(ModbusRtuMasters::RoleTimeout) << QVariant(250u);
         QTest::newRow("connected") << Change([](ModbusRtuMaster *m) { m->setConnected(true); })
-                                   << int(modelRole(ModbusRtuMasters::RoleConnected)) << QVariant(true);
+                                   << int(ModbusRtuMasters::RoleConnected) << QVariant(true);
     }
 
     void eachFieldChangeIsOneRoleChangeOfItsRow()
@@ -108,7 +107,7 @@ private slots:
                                               {3, "parity"}, {4, "dataBits"}, {5, "stopBits"},
                                               {6, "numberOfRetries"}, {7, "timeout"}, {8, "connected"}};
         QCOMPARE(masters.roleNames(), roles);
-        QCOMPARE(masters.data(masters.index(0), modelRole(ModbusRtuMasters::RoleUuid)).toUuid(), uuidFor(1));
+        QCOMPARE(masters.data(masters.index(0), ModbusRtuMasters::RoleUuid).toUuid(), uuidFor(1));
         QVERIFY(!masters.data(masters.index(0), 9).isValid());
         QVERIFY(!masters.data(masters.index(1), 0).isValid());
     }
@@ -123,7 +122,7 @@ private slots:
         QVERIFY(m->setProperty("numberOfRetries", 5));
         QCOMPARE(retries.count(), 1);
         QCOMPARE(retries.first().at(0).toUInt(), 5u);
-        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>({modelRole(ModbusRtuMasters::RoleNumberOfRetries)}));
+        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>({ModbusRtuMasters::RoleNumberOfRetries}));
     }
 
     void uuidIsNoChange()

@@ -1,7 +1,6 @@
 #include "fieldbus/serialport.h"
 #include "fieldbus/serialports.h"
 #include "fieldbus/serialportsproxy.h"
-#include "types/modelrole.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -94,7 +93,7 @@ private slots:
         SerialPorts ports;
         ports.addSerialPort(serialPort);
         QCOMPARE(serialPort->parent(), &ports);
-        QCOMPARE(ports.data(ports.index(0), modelRole(SerialPorts::RoleManufacturer)), QVariant(QString()));
+        QCOMPARE(ports.data(ports.index(0), SerialPorts::RoleManufacturer), QVariant(QString()));
     }
 
     void listShowsPortsByRoleFromZero()
@@ -107,8 +106,8 @@ private slots:
                                               {3, "serialNumber"}};
         QCOMPARE(ports.roleNames(), roles);
         const QModelIndex first = ports.index(0);
-        QCOMPARE(ports.data(first, modelRole(SerialPorts::RoleSystemLocation)).toString(), QStringLiteral("/dev/ttyUSB0"));
-        QCOMPARE(ports.data(first, modelRole(SerialPorts::RoleSerialNumber)).toString(), QStringLiteral("sn-/dev/ttyUSB0"));
+        QCOMPARE(ports.data(first, SerialPorts::RoleSystemLocation).toString(), QStringLiteral("/dev/ttyUSB0"));
+        QCOMPARE(ports.data(first, SerialPorts::RoleSerialNumber).toString(), QStringLiteral("sn-/dev/ttyUSB0"));
         QVERIFY(!ports.data(first, 4).isValid());
         QCOMPARE(ports.property("count").toInt(), 1);
     }

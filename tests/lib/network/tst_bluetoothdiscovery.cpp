@@ -1,5 +1,4 @@
 #include "fakebluetoothplatform.h"
-#include "types/modelrole.h"
 
 #include "network/bluetoothdeviceinfo.h"
 #include "network/bluetoothdeviceinfos.h"
@@ -74,12 +73,12 @@ private slots:
         QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::QtTest);
         list.addBluetoothDeviceInfo(new BluetoothDeviceInfo(device("Box", "AA:BB:CC:DD:EE:01", true, {}, -70)));
         const QModelIndex row = list.index(0);
-        QCOMPARE(list.data(row, modelRole(BluetoothDeviceInfos::BluetoothDeviceInfoRoleName)).toString(), QString("Box"));
-        QCOMPARE(list.data(row, modelRole(BluetoothDeviceInfos::BluetoothDeviceInfoRoleAddress)).toString(),
+        QCOMPARE(list.data(row, BluetoothDeviceInfos::BluetoothDeviceInfoRoleName).toString(), QString("Box"));
+        QCOMPARE(list.data(row, BluetoothDeviceInfos::BluetoothDeviceInfoRoleAddress).toString(),
                  QString("AA:BB:CC:DD:EE:01"));
-        QCOMPARE(list.data(row, modelRole(BluetoothDeviceInfos::BluetoothDeviceInfoRoleLe)).toBool(), true);
-        QCOMPARE(list.data(row, modelRole(BluetoothDeviceInfos::BluetoothDeviceInfoRoleSignalStrength)).toInt(), 60);
-        QVERIFY(!list.data(row, Qt::UserRole + 4).isValid());
+        QCOMPARE(list.data(row, BluetoothDeviceInfos::BluetoothDeviceInfoRoleLe).toBool(), true);
+        QCOMPARE(list.data(row, BluetoothDeviceInfos::BluetoothDeviceInfoRoleSignalStrength).toInt(), 60);
+        QVERIFY(!list.data(row, 4).isValid());
         QCOMPARE(list.roleNames().value(2), QByteArray("lowEnergy"));
         QCOMPARE(list.get(1), nullptr);
         QCOMPARE(list.get(-1), nullptr);

@@ -6,7 +6,6 @@
 #include "network/wirelessaccesspoints.h"
 #include "network/wirelessnetworkdevice.h"
 #include "network/wirelessnetworkdevices.h"
-#include "types/modelrole.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -142,8 +141,8 @@ private slots:
         QCOMPARE(list->data(row, 5).toStringList(), QStringList{QStringLiteral("fe80::1")});
         QCOMPARE(list->data(row, 1000), kindRoleValue);
         // RolePluggedIn names 6, under which nothing is served.
-        QCOMPARE(int(modelRole(NetworkDevices::RolePluggedIn)), 6);
-        QVERIFY(!list->data(row, modelRole(NetworkDevices::RolePluggedIn)).isValid());
+        QCOMPARE(int(NetworkDevices::RolePluggedIn), 6);
+        QVERIFY(!list->data(row, NetworkDevices::RolePluggedIn).isValid());
         QVERIFY(!list->data(list->index(1), 0).isValid());
         QCOMPARE(list->get(0), device);
         QCOMPARE(list->get(-1), nullptr);

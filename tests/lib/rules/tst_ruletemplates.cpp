@@ -12,7 +12,6 @@
 #include "rules/stateevaluatortemplate.h"
 #include "rules/timedescriptortemplate.h"
 #include "testlogcapture.h"
-#include "types/modelrole.h"
 #include "types/paramdescriptor.h"
 #include "types/paramdescriptors.h"
 #include "types/repeatingoption.h"
@@ -181,8 +180,8 @@ private slots:
         QAbstractItemModelTester tester(&templates, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(templates.count(), 0);
         QVERIFY(!templates.get(0));
-        QCOMPARE(templates.roleNames().value(modelRole(RuleTemplates::RoleDescription)), QByteArray("description"));
-        QCOMPARE(templates.roleNames().value(modelRole(RuleTemplates::RoleInterfaces)), QByteArray("interfaces"));
+        QCOMPARE(templates.roleNames().value(RuleTemplates::RoleDescription), QByteArray("description"));
+        QCOMPARE(templates.roleNames().value(RuleTemplates::RoleInterfaces), QByteArray("interfaces"));
     }
 };
 

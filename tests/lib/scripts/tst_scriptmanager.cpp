@@ -1,7 +1,6 @@
 #include "scripts/script.h"
 #include "scripts/scriptmanager.h"
 #include "scripts/scripts.h"
-#include "types/modelrole.h"
 
 #include "enginefixture.h"
 #include "testscripts.h"
@@ -109,8 +108,8 @@ private slots:
         QVERIFY(connectAndFetchScripts());
         QCOMPARE(names(scripts()), (QStringList{"Heating schedule", "Garage door reminder"}));
         QCOMPARE(scripts()->get(0)->id(), heatingId);
-        QCOMPARE(scripts()->data(scripts()->index(1), modelRole(Scripts::RoleId)).toUuid(), garageId);
-        QCOMPARE(scripts()->data(scripts()->index(1), modelRole(Scripts::RoleName)).toString(),
+        QCOMPARE(scripts()->data(scripts()->index(1), Scripts::RoleId).toUuid(), garageId);
+        QCOMPARE(scripts()->data(scripts()->index(1), Scripts::RoleName).toString(),
                  QStringLiteral("Garage door reminder"));
         QCOMPARE(server().lastRequest(QStringLiteral("Scripts.GetScripts")).hasParams, false);
     }

@@ -1,7 +1,6 @@
 #include "scripts/script.h"
 #include "scripts/scripts.h"
 #include "scripts/scriptsproxymodel.h"
-#include "types/modelrole.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -15,7 +14,7 @@ QStringList shownNames(const ScriptsProxyModel &proxy)
 {
     QStringList result;
     for (int row = 0; row < proxy.rowCount(); ++row)
-        result.append(proxy.data(proxy.index(row, 0), modelRole(Scripts::RoleName)).toString());
+        result.append(proxy.data(proxy.index(row, 0), Scripts::RoleName).toString());
     return result;
 }
 

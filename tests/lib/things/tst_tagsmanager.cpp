@@ -1,7 +1,6 @@
 #include "enginefixture.h"
 #include "testlogcapture.h"
 #include "testtags.h"
-#include "types/modelrole.h"
 
 #include "things/tags.h"
 #include "things/tagsmanager.h"
@@ -320,7 +319,7 @@ private slots:
         QCOMPARE(dataChanged.count(), 1);
         QCOMPARE(dataChanged.first().at(0).toModelIndex().row(), 1);
         QCOMPARE(dataChanged.first().at(1).toModelIndex().row(), 1);
-        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>{modelRole(Tags::RoleValue)});
+        QCOMPARE(dataChanged.first().at(2).value<QList<int>>(), QList<int>{Tags::RoleValue});
         QVERIFY(log.lines("Tags").contains("Tag value in model changed"));
         QVERIFY(!log.lines("default").filter("tags value changed").isEmpty());
     }

@@ -3,7 +3,6 @@
 #include "things/tags.h"
 #include "things/tagsproxymodel.h"
 #include "things/tagwatcher.h"
-#include "types/modelrole.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -244,8 +243,8 @@ private slots:
         QTRY_COMPARE(pairs.rowCount(), expected.count());
         QCOMPARE(rowsOf(&pairs), expected);
         for (int row = 0; row < pairs.rowCount(); ++row) {
-            QCOMPARE(pairs.data(pairs.index(row), modelRole(TagListModel::RoleTagId)).toString(), pairs.get(row)->tagId());
-            QCOMPARE(pairs.data(pairs.index(row), modelRole(TagListModel::RoleValue)).toString(), pairs.get(row)->value());
+            QCOMPARE(pairs.data(pairs.index(row), TagListModel::RoleTagId).toString(), pairs.get(row)->tagId());
+            QCOMPARE(pairs.data(pairs.index(row), TagListModel::RoleValue).toString(), pairs.get(row)->value());
             QVERIFY(pairs.containsId(pairs.get(row)->tagId()));
             QVERIFY(pairs.containsValue(pairs.get(row)->value()));
         }

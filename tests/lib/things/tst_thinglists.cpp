@@ -2,7 +2,6 @@
 #include "things/thingclassreader.h"
 #include "things/thingreader.h"
 #include "things/things.h"
-#include "types/modelrole.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -84,13 +83,13 @@ private slots:
         m_things->addThing(thing);
         QCOMPARE(m_things->roleNames().value(role), name);
         QCOMPARE(m_things->data(m_things->index(0), role), expected);
-        QCOMPARE(m_things->data(m_things->index(0), modelRole(Things::RoleId)).toString(), thing->id().toString());
+        QCOMPARE(m_things->data(m_things->index(0), Things::RoleId).toString(), thing->id().toString());
     }
 
     void aClassWithoutInterfacesHasAnEmptyMainInterface()
     {
         m_things->addThing(newThing("Plain", bareClassId));
-        QCOMPARE(m_things->data(m_things->index(0), modelRole(Things::RoleMainInterface)), QVariant(QString()));
+        QCOMPARE(m_things->data(m_things->index(0), Things::RoleMainInterface), QVariant(QString()));
     }
 
     void lookupsFindNothingOutsideTheList()
@@ -104,7 +103,7 @@ private slots:
         QVERIFY(!m_things->getThing(QUuid::createUuid()));
         std::unique_ptr<Thing> stranger(newThing("Stranger"));
         QCOMPARE(m_things->indexOf(stranger.get()), -1);
-        QVERIFY(!m_things->data(m_things->index(0).sibling(5, 0), modelRole(Things::RoleName)).isValid());
+        QVERIFY(!m_things->data(m_things->index(0).sibling(5, 0), Things::RoleName).isValid());
     }
 
     void addingThingsIsOneInsertionAndAnnouncesEachOnceItsRowExists()
@@ -143,14 +142,14 @@ private slots:
         QCOMPARE(changed.count(), 3);
         for (const QList<QVariant> &signal : changed)
             QCOMPARE(signal.at(0).toModelIndex().row(), 1);
-        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{modelRole(Things::RoleName)});
+        QCOMPARE(changed.at(0).at(2).value<QList<int>>(), QList<int>{Things::RoleName});
         QCOMPARE(changed.at(1).at(2).value<QList<int>>(),
-                 (QList<int>{modelRole(Things::RoleSetupStatus), modelRole(Things::RoleSetupDisplayMessage)}));
+                 (QList<int>{Things::RoleSetupStatus, Things::RoleSetupDisplayMessage}));
         // A state's change touches no role that names, groups or sorts the
         // thing, so views that show no state have nothing to bind again.
-        QCOMPARE(changed.at(2).at(2).value<QList<int>>(), QList<int>{modelRole(Things::RoleStates)});
-        QCOMPARE(m_things->roleNames().value(modelRole(Things::RoleStates)), QByteArray("states"));
-        QCOMPARE(m_things->data(m_things->index(1), modelRole(Things::RoleStates)).value<States *>(), b->states());
+        QCOMPARE(changed.at(2).at(2).value<QList<int>>(), QList<int>{Things::RoleStates});
+        QCOMPARE(m_things->roleNames().value(Things::RoleStates), QByteArray("states"));
+        QCOMPARE(m_things->data(m_things->index(1), Things::RoleStates).value<States *>(), b->states());
     }
 
     void removingAThingDropsItsRowAndDeletesItLater()

@@ -9,7 +9,6 @@
 #include "overlay/energy/energyclock.h"
 #include "overlay/energy/zintuenergy.h"
 #include "things/thingsproxy.h"
-#include "types/modelrole.h"
 #include "types/state.h"
 
 #include "chargerpanelhome.h"
@@ -233,11 +232,11 @@ void TestChargerPanelInfos::theListKeepsTheOrderOfAddingAndFindsByType()
     QVERIFY(!infos.getByType(ChargerPanelInfo::TypeNoCarSelected));
     QVERIFY(!infos.get(2));
     QVERIFY(!infos.get(-1));
-    QCOMPARE(infos.data(infos.index(1), modelRole(ChargerPanelInfos::RoleIconType)).toInt(), int(ChargerPanelInfo::IconTypeWarning));
-    QCOMPARE(infos.data(infos.index(1), modelRole(ChargerPanelInfos::RoleDescription)).toString(), QStringLiteral("more"));
-    QCOMPARE(infos.data(infos.index(0), modelRole(ChargerPanelInfos::RoleDescription)).toString(), QString());
-    QVERIFY(!infos.data(infos.index(0), Qt::UserRole + 42).isValid());
-    QCOMPARE(infos.roleNames().value(modelRole(ChargerPanelInfos::RoleText)), QByteArray("text"));
+    QCOMPARE(infos.data(infos.index(1), ChargerPanelInfos::RoleIconType).toInt(), int(ChargerPanelInfo::IconTypeWarning));
+    QCOMPARE(infos.data(infos.index(1), ChargerPanelInfos::RoleDescription).toString(), QStringLiteral("more"));
+    QCOMPARE(infos.data(infos.index(0), ChargerPanelInfos::RoleDescription).toString(), QString());
+    QVERIFY(!infos.data(infos.index(0), 42).isValid());
+    QCOMPARE(infos.roleNames().value(ChargerPanelInfos::RoleText), QByteArray("text"));
 
     ChargerPanelInfo *first = infos.get(0);
     infos.removePanelInfo(first);
@@ -625,10 +624,10 @@ void TestChargerPanelInfos::onlyRealChangesReachTheViews()
     // each of its single role.
     state.setSurplusCoverage(0.61);
     QCOMPARE(listChanges.count(), 2);
-    QCOMPARE(listChanges.at(0).at(2).value<QList<int>>(), QList<int>{modelRole(ChargerPanelInfos::RoleText)});
-    QCOMPARE(listChanges.at(1).at(2).value<QList<int>>(), QList<int>{modelRole(ChargerPanelInfos::RoleDescription)});
+    QCOMPARE(listChanges.at(0).at(2).value<QList<int>>(), QList<int>{ChargerPanelInfos::RoleText});
+    QCOMPARE(listChanges.at(1).at(2).value<QList<int>>(), QList<int>{ChargerPanelInfos::RoleDescription});
     QCOMPARE(shownChanges.count(), 2);
-    QCOMPARE(panel.proxy.data(panel.proxy.index(0, 0), modelRole(ChargerPanelInfos::RoleText)).toString(),
+    QCOMPARE(panel.proxy.data(panel.proxy.index(0, 0), ChargerPanelInfos::RoleText).toString(),
              QStringLiteral("Charging from surplus (61%)"));
 
     // Each tick changes the lock's text alone, and neither filters nor sorts;
@@ -641,7 +640,7 @@ void TestChargerPanelInfos::onlyRealChangesReachTheViews()
     QVERIFY(QTest::qWaitFor([&panel]() { return !panel.proxy.countdownRunning(); }, 10000));
     QCOMPARE(listChanges.count(), 2);
     for (const QList<QVariant> &change : qAsConst(listChanges))
-        QCOMPARE(change.at(2).value<QList<int>>(), QList<int>{modelRole(ChargerPanelInfos::RoleText)});
+        QCOMPARE(change.at(2).value<QList<int>>(), QList<int>{ChargerPanelInfos::RoleText});
     QCOMPARE(panel.proxy.count(), shownBefore - 1);
 }
 
@@ -660,11 +659,11 @@ void TestChargerPanelInfos::textsFilledWhileAddingReachTheViews()
     bool textAnnounced = false;
     for (const QList<QVariant> &change : qAsConst(changes)) {
         if (change.at(0).toModelIndex().row() == row
-            && change.at(2).value<QList<int>>() == QList<int>{modelRole(ChargerPanelInfos::RoleText)})
+            && change.at(2).value<QList<int>>() == QList<int>{ChargerPanelInfos::RoleText})
             textAnnounced = true;
     }
     QVERIFY(textAnnounced);
-    QCOMPARE(proxy.data(proxy.index(0, 0), modelRole(ChargerPanelInfos::RoleText)).toString(),
+    QCOMPARE(proxy.data(proxy.index(0, 0), ChargerPanelInfos::RoleText).toString(),
              QStringLiteral("Charging from surplus (50%)"));
 }
 

@@ -419,7 +419,7 @@ void TestZintuEnergy::configurationsAreReadInBothWireForms()
     QCOMPARE(garage->dischargeFloorPercentage(), dischargeFloor);
     QCOMPARE(garage->stopOnTargetPercentage(), stopOnTarget);
     QCOMPARE(garage->dailySpotMarketPercentage(), dailySpotMarket);
-    QCOMPARE(configurations->data(configurations->index(0), Qt::UserRole + 2).toInt(), 2);
+    QCOMPARE(configurations->data(configurations->index(0), 2).toInt(), 2);
     QCOMPARE(configurations->getChargingConfiguration(session.home.carportWallboxId())->assignedCarId(), QUuid());
 }
 
@@ -440,7 +440,7 @@ void TestZintuEnergy::notificationsUpdateEntriesByCharger()
                                     {{QStringLiteral("chargingConfiguration"), changed}});
     QTRY_VERIFY(!garage->stopOnTargetPercentage());
     QCOMPARE(dataSpy.count(), 1);
-    QCOMPARE(dataSpy.at(0).at(2).value<QList<int>>(), QList<int>({Qt::UserRole + 8}));
+    QCOMPARE(dataSpy.at(0).at(2).value<QList<int>>(), QList<int>({8}));
 
     // An added notification for a known charger updates it.
     changed.insert(QStringLiteral("targetPercentage"), 90);
@@ -769,7 +769,7 @@ void TestZintuEnergy::chargingStatesFollowTheServer()
     QTRY_COMPARE(int(garage->mode()), -1);
     QCOMPARE(garage->powerLockDuration(), 450);
     QCOMPARE(dataSpy.count(), 2);
-    QCOMPARE(states->data(states->index(0), Qt::UserRole + 7).toInt(), 450);
+    QCOMPARE(states->data(states->index(0), 7).toInt(), 450);
 
     session.server.sendNotification(QStringLiteral("ZintuEnergy.ChargingStateAdded"),
                                     {{QStringLiteral("chargingState"), changed}});

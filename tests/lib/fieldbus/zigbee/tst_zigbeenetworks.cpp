@@ -4,7 +4,6 @@
 #include "fieldbus/zigbee/zigbeenetworks.h"
 #include "fieldbus/zigbee/zigbeenode.h"
 #include "fieldbus/zigbee/zigbeenodes.h"
-#include "types/modelrole.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -73,7 +72,7 @@ private slots:
         listed->setName(listed->name());
         QCOMPARE(name.count(), 1);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>({modelRole(ZigbeeAdapters::RoleName)}));
+        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>({ZigbeeAdapters::RoleName}));
 
         // The serial number has no role.
         QSignalSpy serialNumber(listed, &ZigbeeAdapter::serialNumberChanged);
@@ -101,11 +100,11 @@ private slots:
             QCOMPARE(signal.at(0).toModelIndex().row(), 1);
             roles += signal.at(2).value<QList<int>>();
         }
-        QCOMPARE(roles, QList<int>({modelRole(ZigbeeAdapters::RoleDescription), modelRole(ZigbeeAdapters::RoleSerialPort),
-                                    modelRole(ZigbeeAdapters::RoleHardwareRecognized), modelRole(ZigbeeAdapters::RoleBackend),
-                                    modelRole(ZigbeeAdapters::RoleBaudRate)}));
-        QCOMPARE(adapters.data(adapters.index(1), modelRole(ZigbeeAdapters::RoleBaudRate)).toInt(), 115200);
-        QCOMPARE(adapters.data(adapters.index(1), modelRole(ZigbeeAdapters::RoleSerialPort)).toString(),
+        QCOMPARE(roles, QList<int>({ZigbeeAdapters::RoleDescription, ZigbeeAdapters::RoleSerialPort,
+                                    ZigbeeAdapters::RoleHardwareRecognized, ZigbeeAdapters::RoleBackend,
+                                    ZigbeeAdapters::RoleBaudRate}));
+        QCOMPARE(adapters.data(adapters.index(1), ZigbeeAdapters::RoleBaudRate).toInt(), 115200);
+        QCOMPARE(adapters.data(adapters.index(1), ZigbeeAdapters::RoleSerialPort).toString(),
                  QStringLiteral("/dev/ttyS1"));
         QVERIFY(!adapters.data(adapters.index(1), 6).isValid());
         QVERIFY(!adapters.data(adapters.index(2), 0).isValid());
@@ -184,32 +183,32 @@ private slots:
         QTest::addColumn<QVariant>("value");
 
         QTest::newRow("uuid") << Change([](ZigbeeNetwork *n) { n->setNetworkUuid(QUuid()); })
-                              << int(modelRole(ZigbeeNetworks::RoleUuid)) << QVariant(QUuid());
+                              << int(ZigbeeNetworks::RoleUuid) << QVariant(QUuid());
         QTest::newRow("serial port") << Change([](ZigbeeNetwork *n) { n->setSerialPort("/dev/ttyS3"); })
-                                     << int(modelRole(ZigbeeNetworks::RoleSerialPort)) << QVariant("/dev/ttyS3");
+                                     << int(ZigbeeNetworks::RoleSerialPort) << QVariant("/dev/ttyS3");
         QTest::newRow("baud rate") << Change([](ZigbeeNetwork *n) { n->setBaudRate(115200); })
-                                   << int(modelRole(ZigbeeNetworks::RoleBaudRate)) << QVariant(115200u);
+                                   << int(ZigbeeNetworks::RoleBaudRate) << QVariant(115200u);
         QTest::newRow("MAC address") << Change([](ZigbeeNetwork *n) { n->setMacAddress("00:15:8d"); })
-                                     << int(modelRole(ZigbeeNetworks::RoleMacAddress)) << QVariant("00:15:8d");
+                                     << int(ZigbeeNetworks::RoleMacAddress) << QVariant("00:15:8d");
         QTest::newRow("firmware") << Change([](ZigbeeNetwork *n) { n->setFirmwareVersion("1.0.3"); })
-                                  << int(modelRole(ZigbeeNetworks::RoleFirmwareVersion)) << QVariant("1.0.3");
+                                  << int(ZigbeeNetworks::RoleFirmwareVersion) << QVariant("1.0.3");
         QTest::newRow("PAN id") << Change([](ZigbeeNetwork *n) { n->setPanId(6754); })
-                                << int(modelRole(ZigbeeNetworks::RolePanId)) << QVariant(6754u);
+                                << int(ZigbeeNetworks::RolePanId) << QVariant(6754u);
         QTest::newRow("channel") << Change([](ZigbeeNetwork *n) { n->setChannel(15); })
-                                 << int(modelRole(ZigbeeNetworks::RoleChannel)) << QVariant(15u);
+                                 << int(ZigbeeNetworks::RoleChannel) << QVariant(15u);
         QTest::newRow("channel mask") << Change([](ZigbeeNetwork *n) { n->setChannelMask(0x2108800); })
-                                      << int(modelRole(ZigbeeNetworks::RoleChannelMask)) << QVariant(0x2108800u);
+                                      << int(ZigbeeNetworks::RoleChannelMask) << QVariant(0x2108800u);
         QTest::newRow("permit joining") << Change([](ZigbeeNetwork *n) { n->setPermitJoiningEnabled(true); })
-                                        << int(modelRole(ZigbeeNetworks::RolePermitJoiningEnabled)) << QVariant(true);
+                                        << int(ZigbeeNetworks::RolePermitJoiningEnabled) << QVariant(true);
         QTest::newRow("duration") << Change([](ZigbeeNetwork *n) { n->setPermitJoiningDuration(120); })
-                                  << int(modelRole(ZigbeeNetworks::RolePermitJoiningDuration)) << QVariant(120u);
+                                  << int(ZigbeeNetworks::RolePermitJoiningDuration) << QVariant(120u);
         QTest::newRow("remaining") << Change([](ZigbeeNetwork *n) { n->setPermitJoiningRemaining(2); })
-                                   << int(modelRole(ZigbeeNetworks::RolePermitJoiningRemaining)) << QVariant(2u);
+                                   << int(ZigbeeNetworks::RolePermitJoiningRemaining) << QVariant(2u);
         QTest::newRow("backend") << Change([](ZigbeeNetwork *n) { n->setBackend("NXP"); })
-                                 << int(modelRole(ZigbeeNetworks::RoleBackend)) << QVariant("NXP");
+                                 << int(ZigbeeNetworks::RoleBackend) << QVariant("NXP");
         QTest::newRow("state") << Change([](ZigbeeNetwork *n) {
             n->setNetworkState(ZigbeeNetwork::ZigbeeNetworkStateOnline);
-        }) << int(modelRole(ZigbeeNetworks::RoleNetworkState)) << QVariant(int(ZigbeeNetwork::ZigbeeNetworkStateOnline));
+        }) << int(ZigbeeNetworks::RoleNetworkState) << QVariant(int(ZigbeeNetwork::ZigbeeNetworkStateOnline));
     }
 
     void networkRowsFollowEachProperty()

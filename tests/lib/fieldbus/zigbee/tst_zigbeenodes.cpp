@@ -1,7 +1,6 @@
 #include "fieldbus/zigbee/zigbeenode.h"
 #include "fieldbus/zigbee/zigbeenodes.h"
 #include "fieldbus/zigbee/zigbeenodesproxy.h"
-#include "types/modelrole.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -107,14 +106,14 @@ private slots:
         QCOMPARE(nodes.roleNames(), roles);
         const QModelIndex index = nodes.index(0);
         // Role 0 is the display role's number, yet it answers the uuid.
-        QCOMPARE(nodes.data(index, modelRole(ZigbeeNodes::RoleNetworkUuid)).toUuid(), networkUuid);
+        QCOMPARE(nodes.data(index, ZigbeeNodes::RoleNetworkUuid).toUuid(), networkUuid);
         QCOMPARE(nodes.data(index, Qt::DisplayRole).toUuid(), networkUuid);
-        QCOMPARE(nodes.data(index, modelRole(ZigbeeNodes::RoleNetworkAddress)).toUInt(), 0x5a3cu);
-        QCOMPARE(nodes.data(index, modelRole(ZigbeeNodes::RoleType)).toInt(), int(ZigbeeNode::ZigbeeNodeTypeRouter));
-        QCOMPARE(nodes.data(index, modelRole(ZigbeeNodes::RoleState)).toInt(), int(ZigbeeNode::ZigbeeNodeStateInitialized));
-        QCOMPARE(nodes.data(index, modelRole(ZigbeeNodes::RoleModel)).toString(), QStringLiteral("TRADFRI bulb"));
-        QCOMPARE(nodes.data(index, modelRole(ZigbeeNodes::RoleRxOnWhenIdle)).toBool(), true);
-        QCOMPARE(nodes.data(index, modelRole(ZigbeeNodes::RoleLastSeen)).toDateTime().toSecsSinceEpoch(), 1700000000);
+        QCOMPARE(nodes.data(index, ZigbeeNodes::RoleNetworkAddress).toUInt(), 0x5a3cu);
+        QCOMPARE(nodes.data(index, ZigbeeNodes::RoleType).toInt(), int(ZigbeeNode::ZigbeeNodeTypeRouter));
+        QCOMPARE(nodes.data(index, ZigbeeNodes::RoleState).toInt(), int(ZigbeeNode::ZigbeeNodeStateInitialized));
+        QCOMPARE(nodes.data(index, ZigbeeNodes::RoleModel).toString(), QStringLiteral("TRADFRI bulb"));
+        QCOMPARE(nodes.data(index, ZigbeeNodes::RoleRxOnWhenIdle).toBool(), true);
+        QCOMPARE(nodes.data(index, ZigbeeNodes::RoleLastSeen).toDateTime().toSecsSinceEpoch(), 1700000000);
         QVERIFY(!nodes.data(index, 12).isValid());
         QVERIFY(!nodes.data(nodes.index(1), 0).isValid());
         QVERIFY(!nodes.get(-1));
@@ -149,7 +148,7 @@ private slots:
         last->setModel(QStringLiteral("moved"));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex().row(), 1);
-        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>({modelRole(ZigbeeNodes::RoleModel)}));
+        QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>({ZigbeeNodes::RoleModel}));
 
         // A node that left the list speaks for no row any more.
         ZigbeeNode *first = nodes.get(0);
@@ -264,7 +263,7 @@ private slots:
         QCOMPARE(::shown(proxy), QStringList({"end device offline"}));
 
         // A change of the reachable role does.
-        emit nodes.dataChanged(coordinator, coordinator, {modelRole(ZigbeeNodes::RoleReachable)});
+        emit nodes.dataChanged(coordinator, coordinator, {ZigbeeNodes::RoleReachable});
         QCOMPARE(proxy.count(), 0);
     }
 

@@ -2,7 +2,6 @@
 #include "fieldbus/zwave/zwavenetworks.h"
 #include "fieldbus/zwave/zwavenode.h"
 #include "fieldbus/zwave/zwavenodes.h"
-#include "types/modelrole.h"
 
 
 #include <QAbstractItemModelTester>
@@ -56,12 +55,12 @@ private slots:
                                    << Change([](ZWaveNetwork *n) {
                                           n->setNetworkState(ZWaveNetwork::ZWaveNetworkStateOnline);
                                       })
-                                   << QList<int>{modelRole(ZWaveNetworks::RoleNetworkState)};
+                                   << QList<int>{ZWaveNetworks::RoleNetworkState};
         QTest::newRow("an error state") << QByteArray("networkState")
                                         << Change([](ZWaveNetwork *n) {
                                                n->setNetworkState(ZWaveNetwork::ZWaveNetworkStateError);
                                            })
-                                        << QList<int>{modelRole(ZWaveNetworks::RoleNetworkState)};
+                                        << QList<int>{ZWaveNetworks::RoleNetworkState};
         QTest::newRow("the home id") << QByteArray("homeId")
                                      << Change([](ZWaveNetwork *n) { n->setHomeId(0xE3A1C7F2u); }) << none;
         QTest::newRow("Z-Wave Plus") << QByteArray("isZWavePlus")
@@ -106,7 +105,7 @@ private slots:
             QCOMPARE(rowChanged.first().at(0).toModelIndex().row(), 1);
             QCOMPARE(rowChanged.first().at(1).toModelIndex().row(), 1);
             QCOMPARE(rowChanged.first().at(2).value<QList<int>>(), rowRoles);
-            QCOMPARE(networks.data(networks.index(1), modelRole(ZWaveNetworks::RoleNetworkState)).toInt(),
+            QCOMPARE(networks.data(networks.index(1), ZWaveNetworks::RoleNetworkState).toInt(),
                      int(network->networkState()));
         }
     }
@@ -122,15 +121,15 @@ private slots:
         networks.addNetwork(network);
         QCOMPARE(network->parent(), &networks);
         const QModelIndex row = networks.index(0);
-        QCOMPARE(networks.data(row, modelRole(ZWaveNetworks::RoleUuid)).toUuid(), idFor(1));
-        QCOMPARE(networks.data(row, modelRole(ZWaveNetworks::RoleSerialPort)).toString(), QStringLiteral("/dev/ttyACM0"));
-        QCOMPARE(networks.data(row, modelRole(ZWaveNetworks::RoleHomeId)).toUInt(), 0xE3A1C7F2u);
-        QVERIFY(networks.data(row, modelRole(ZWaveNetworks::RoleIsZWavePlus)).toBool());
-        QVERIFY(!networks.data(row, modelRole(ZWaveNetworks::RoleIsPrimaryController)).toBool());
-        QVERIFY(networks.data(row, modelRole(ZWaveNetworks::RoleIsStaticUpdateController)).toBool());
-        QCOMPARE(networks.data(row, modelRole(ZWaveNetworks::RoleNetworkState)).toInt(), 0);
+        QCOMPARE(networks.data(row, ZWaveNetworks::RoleUuid).toUuid(), idFor(1));
+        QCOMPARE(networks.data(row, ZWaveNetworks::RoleSerialPort).toString(), QStringLiteral("/dev/ttyACM0"));
+        QCOMPARE(networks.data(row, ZWaveNetworks::RoleHomeId).toUInt(), 0xE3A1C7F2u);
+        QVERIFY(networks.data(row, ZWaveNetworks::RoleIsZWavePlus).toBool());
+        QVERIFY(!networks.data(row, ZWaveNetworks::RoleIsPrimaryController).toBool());
+        QVERIFY(networks.data(row, ZWaveNetworks::RoleIsStaticUpdateController).toBool());
+        QCOMPARE(networks.data(row, ZWaveNetworks::RoleNetworkState).toInt(), 0);
         QVERIFY(!networks.data(row, 7).isValid());
-        QCOMPARE(networks.roleNames().value(modelRole(ZWaveNetworks::RoleNetworkState)), QByteArray("networkState"));
+        QCOMPARE(networks.roleNames().value(ZWaveNetworks::RoleNetworkState), QByteArray("networkState"));
         QCOMPARE(networks.roleNames().count(), 7);
     }
 

@@ -1,7 +1,6 @@
 #include "fieldbus/zwave/zwavenode.h"
 #include "fieldbus/zwave/zwavenodes.h"
 #include "fieldbus/zwave/zwavenodesproxy.h"
-#include "types/modelrole.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -56,9 +55,9 @@ private slots:
         QAbstractItemModelTester tester(&nodes, QAbstractItemModelTester::FailureReportingMode::Fatal);
         QCOMPARE(nodes.roleNames(), (QHash<int, QByteArray>{{0, "nodeId"}}));
         nodes.addNode(device(200));
-        QCOMPARE(nodes.data(nodes.index(0), modelRole(ZWaveNodes::RoleId)).toInt(), 200);
+        QCOMPARE(nodes.data(nodes.index(0), ZWaveNodes::RoleId).toInt(), 200);
         QVERIFY(!nodes.data(nodes.index(0), 1).isValid());
-        QVERIFY(!nodes.data(nodes.index(1), modelRole(ZWaveNodes::RoleId)).isValid());
+        QVERIFY(!nodes.data(nodes.index(1), ZWaveNodes::RoleId).isValid());
     }
 
     void lookupsTakeTheFirstOfTwoAndNothingOutOfRange()
