@@ -125,6 +125,17 @@ private:
     }
 
     QObject *period() { return find(QStringLiteral("historyPeriod")); }
+
+    // The thermostat's history, from its thing page.
+    void openHistory()
+    {
+        openThing(QStringLiteral("Bathroom thermostat"));
+        QObject *button = find(QStringLiteral("thingHistoryButton"));
+        QVERIFY(button);
+        click(button);
+        QTRY_VERIFY(find(QStringLiteral("thingHistoryPage")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
+    }
     QDateTime periodStart() { return period()->property("start").toDateTime(); }
     QDateTime periodEnd() { return period()->property("end").toDateTime(); }
 
@@ -205,14 +216,12 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    // Each function opens its page from the things list.
+    void init() { returnHome(); }
+
     void aThingsHistoryChartsItsStatesAndFollowsThemLive()
     {
-        openThing(QStringLiteral("Bathroom thermostat"));
-        QObject *button = find(QStringLiteral("thingHistoryButton"));
-        QVERIFY(button);
-        click(button);
-        QTRY_VERIFY(find(QStringLiteral("thingHistoryPage")));
-        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
+        openHistory();
         QCOMPARE(topPage()->property("newerLog").toBool(), !olderFormat());
 
         // A day of temperatures, every ten minutes.
@@ -246,6 +255,7 @@ private slots:
 
     void aTextStateShowsItsValuesAsLabelledSpans()
     {
+        openHistory();
         QObject *timeline = find(QStringLiteral("textTimeline_mode"));
         QVERIFY(timeline);
         // Today's automatic morning (or last night's manual), the boost and
@@ -295,6 +305,7 @@ private slots:
 
     void aChosenPeriodAndPagingBackAskTheServerForThoseTimes()
     {
+        openHistory();
         QObject *rangeButton = find(QStringLiteral("historyRangeButton"));
         QVERIFY(rangeButton);
         tap(rangeButton);
@@ -377,6 +388,7 @@ private slots:
 
     void theBarsFollowThePeriodInSlotsOfItsSize()
     {
+        openHistory();
         showTab(QStringLiteral("historyBarsTab"));
         QObject *barSlots = find(QStringLiteral("barSlots"));
         QVERIFY(barSlots);
@@ -416,6 +428,7 @@ private slots:
 
     void theEventsAndActionsFillLive()
     {
+        openHistory();
         showTab(QStringLiteral("historyEventsTab"));
         QObject *events = find(QStringLiteral("historyEventBox"));
         QVERIFY(events);

@@ -435,7 +435,7 @@ void TestServer::stopFlood()
 
 qint64 TestServer::floodedBytes() const
 {
-    qint64 bytes = 0;
+    qint64 bytes = m_floodedBytesOfClosed;
     for (TestServerConnection *connection : targets(AllConnections))
         bytes += connection->floodedBytes();
     return bytes;
@@ -470,6 +470,7 @@ void TestServer::addConnection(TestServerConnection *connection)
     });
     connect(connection, &TestServerConnection::disconnected, this, [this, connection, id] {
         m_connections.remove(id);
+        m_floodedBytesOfClosed += connection->floodedBytes();
         connection->deleteLater();
         qCDebug(dcTestServer) << "Client" << id << "disconnected";
         emit clientDisconnected(id);
