@@ -45,6 +45,8 @@ class Receiver : public QObject
 public:
     QList<int> replies;
     qint64 notifications = 0;
+    // Off for a flood: a million names would weigh on the memory measured.
+    bool keepNames = false;
     QStringList notificationNames;
 
 public slots:
@@ -52,7 +54,8 @@ public slots:
     void onNotification(const QVariantMap &message)
     {
         ++notifications;
-        notificationNames.append(message.value(QStringLiteral("notification")).toString());
+        if (keepNames)
+            notificationNames.append(message.value(QStringLiteral("notification")).toString());
     }
 };
 
@@ -225,6 +228,7 @@ private slots:
         QFETCH(ManyValues::Shape, shape);
         QVERIFY(connectTo());
         Receiver receiver;
+        receiver.keepNames = true;
         m_client->registerNotificationHandler(&receiver, QStringLiteral("Tags"), QStringLiteral("onNotification"));
         QVERIFY(m_server->waitForRequests(QStringLiteral("JSONRPC.SetNotificationStatus"), 2));
         QVERIFY(syncSession(m_client));
