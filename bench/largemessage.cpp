@@ -1,20 +1,32 @@
-// The memory one large valid message costs on the receive path: a message of
+// The memory one large message costs on the receive path: a message of
 // the given size is cut into 64 KiB reads, handed to the session's message
 // pump as a socket would hand it over, parsed and delivered to a
 // notification handler. Printed per shape of message: the resident size the
-// receiving added at its peak over what the reads themselves hold, what it
-// held when the handler ran and what is left after, and the time it took.
-// Beside it ("whole"), the same bytes parsed and converted the plain way,
-// document and map side by side, as the pump did before it took the document
-// apart while converting.
+// receiving added at its peak over what the reads themselves hold (which
+// are handed over and freed on the way), what it held when the handler ran
+// and what is left after the memory freed has been given back, and the
+// time the receiving took.
+// A message of more values than the pump takes is refused ("refused" in
+// place of its items); what it cost is measured all the same.
+// Beside the first three shapes ("whole"), the same bytes parsed and
+// converted the plain way, document and map side by side, as the pump did
+// before it took the document apart while converting.
 //
-//     bench_largemessage [MiB [shape [whole]]]      (default 60 MiB, every shape)
+// Shapes: things (thing objects), numbers, string (one string), objects
+// (objects of one key), arrays (empty arrays), empties (empty objects),
+// wide (one object of as many members as fit).
+//
+//     bench_largemessage [MiB [shape [whole | times]]]   (default 60 MiB, every shape)
+//
+// A number of times hands that many such messages over one after the other
+// in the same process, and prints what is held after the last.
 //
 // Each shape runs in a process of its own: memory freed by one would
 // otherwise be reused by the next and hide its peak. The peak is read from
 // the kernel ("VmHWM", reset through clear_refs).
 
 #include "connection/session/jsonrpcmessagepump.h"
+#include "core/freedmemory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,6 +34,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTextStream>
+#include <QThreadPool>
 
 #include <functional>
 
@@ -68,17 +81,29 @@ QByteArray notification(qsizetype size, const std::function<QByteArray(int)> &it
     return text;
 }
 
+qsizetype itemCount(const QVariant &items)
+{
+    switch (items.typeId()) {
+    case QMetaType::QVariantList:
+        return items.toList().size();
+    case QMetaType::QVariantMap:
+        return items.toMap().size();
+    default:
+        return items.toString().size();
+    }
+}
+
 class Handler : public QObject
 {
     Q_OBJECT
 public:
-    qsizetype items = 0;
+    // -1 until a message arrived.
+    qsizetype items = -1;
     double residentAtHandlerMb = 0;
 public slots:
     void onNotification(const QVariantMap &message)
     {
-        const QVariant items = message.value(QStringLiteral("params")).toMap().value(QStringLiteral("items"));
-        this->items = items.typeId() == QMetaType::QVariantList ? items.toList().size() : items.toString().size();
+        items = itemCount(message.value(QStringLiteral("params")).toMap().value(QStringLiteral("items")));
         residentAtHandlerMb = residentMb("VmRSS:");
     }
 };
@@ -89,7 +114,7 @@ void printResult(QTextStream &out, const QString &label, qsizetype size, qsizety
     out << QStringLiteral("%1  %2 MiB  %3 items  peak +%4 MB  in handler +%5 MB  after +%6 MB  %7 ms\n")
                    .arg(label, -14)
                    .arg(size / 1048576.0, 0, 'f', 1)
-                   .arg(items, 9)
+                   .arg(items < 0 ? QStringLiteral("refused") : QString::number(items), 9)
                    .arg(peak, 5, 'f', 0)
                    .arg(inHandler, 5, 'f', 0)
                    .arg(after, 4, 'f', 0)
@@ -109,20 +134,20 @@ void measureWhole(QTextStream &out, const char *shape, QByteArray message)
     const QVariantMap map = document.toVariant().toMap();
     document = QJsonDocument();
     const double inHandler = residentMb("VmRSS:") - before;
-    const QVariant itemsValue = map.value(QStringLiteral("params")).toMap().value(QStringLiteral("items"));
-    const qsizetype items = itemsValue.typeId() == QMetaType::QVariantList ? itemsValue.toList().size()
-                                                                           : itemsValue.toString().size();
+    const qsizetype items = itemCount(map.value(QStringLiteral("params")).toMap().value(QStringLiteral("items")));
     const qint64 ms = timer.elapsed();
     printResult(out, QLatin1String(shape) + QLatin1String(" whole"), size, items, residentMb("VmHWM:") - before,
                 inHandler, residentMb("VmRSS:") - before, ms);
 }
 
-void measure(QTextStream &out, const char *shape, QByteArray message)
+void measure(QTextStream &out, const QString &label, QByteArray message, int times)
 {
     const qsizetype size = message.size();
     QList<QByteArray> reads;
-    for (qsizetype at = 0; at < message.size(); at += ReadSize)
-        reads.append(message.mid(at, ReadSize));
+    for (int time = 0; time < times; ++time) {
+        for (qsizetype at = 0; at < message.size(); at += ReadSize)
+            reads.append(message.mid(at, ReadSize));
+    }
     message = QByteArray();
 
     JsonRpcMessagePump pump(nullptr);
@@ -135,13 +160,24 @@ void measure(QTextStream &out, const char *shape, QByteArray message)
     QElapsedTimer timer;
     timer.start();
     // Each read leaves this list as it is handed over, as a socket's buffer
-    // would.
-    while (!reads.isEmpty())
-        pump.receive(reads.takeFirst());
-    QCoreApplication::processEvents();
+    // would; each message is handled before the next comes.
+    while (!reads.isEmpty()) {
+        for (qsizetype at = 0; at < size && !reads.isEmpty(); at += ReadSize)
+            pump.receive(reads.takeFirst());
+        do {
+            QCoreApplication::processEvents();
+        } while (pump.heldBytes() > 0);
+    }
     const qint64 ms = timer.elapsed();
-    printResult(out, QLatin1String(shape), size, handler.items, residentMb("VmHWM:") - before,
-                handler.residentAtHandlerMb - before, residentMb("VmRSS:") - before, ms);
+    // What is left once the memory freed has been given back, as the
+    // pump has it given back a moment after the last large message.
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < 2 * FreedMemory::ReleaseDelayMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, FreedMemory::ReleaseDelayMs);
+    QThreadPool::globalInstance()->waitForDone();
+    printResult(out, label, size, handler.items, residentMb("VmHWM:") - before,
+                handler.items < 0 ? 0 : handler.residentAtHandlerMb - before, residentMb("VmRSS:") - before, ms);
 }
 
 } // namespace
@@ -155,13 +191,14 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
 
     if (shape.isEmpty()) {
-        for (const char *each : {"things", "numbers", "string"}) {
-            for (const QStringList &mode : {QStringList(), QStringList{QStringLiteral("whole")}}) {
-                QProcess run;
-                run.setProcessChannelMode(QProcess::ForwardedChannels);
-                run.start(app.applicationFilePath(), QStringList{mib, QLatin1String(each)} + mode);
-                run.waitForFinished(-1);
-            }
+        const QList<QStringList> runs{
+                {"things"}, {"things", "whole"}, {"numbers"}, {"numbers", "whole"}, {"string"}, {"string", "whole"},
+                {"objects"}, {"objects", "3"}, {"arrays"}, {"empties"}, {"wide"}};
+        for (const QStringList &each : runs) {
+            QProcess run;
+            run.setProcessChannelMode(QProcess::ForwardedChannels);
+            run.start(app.applicationFilePath(), QStringList{mib} + each);
+            run.waitForFinished(-1);
         }
         return 0;
     }
@@ -176,13 +213,31 @@ int main(int argc, char *argv[])
         });
     } else if (shape == QLatin1String("numbers")) {
         message = notification(size, [](int i) { return QByteArray::number(i % 1000); });
+    } else if (shape == QLatin1String("objects")) {
+        message = notification(size, [](int) { return QByteArray(R"({"a":0})"); });
+    } else if (shape == QLatin1String("arrays")) {
+        message = notification(size, [](int) { return QByteArray("[]"); });
+    } else if (shape == QLatin1String("empties")) {
+        message = notification(size, [](int) { return QByteArray("{}"); });
+    } else if (shape == QLatin1String("wide")) {
+        // Members of distinct names: a name given twice would be kept once.
+        QByteArray members;
+        members.reserve(size + 64);
+        members += '{';
+        for (int i = 0; members.size() < size; ++i)
+            members += (i > 0 ? ",\"" : "\"") + QByteArray::number(i, 36) + "\":0";
+        members += '}';
+        message = notification(size, [&](int) { return members; }, false);
     } else {
         message = notification(size, [&](int) { return '"' + QByteArray(size, 'a') + '"'; }, false);
     }
-    if (app.arguments().value(3) == QLatin1String("whole"))
+    const QString mode = app.arguments().value(3);
+    if (mode == QLatin1String("whole")) {
         measureWhole(out, qPrintable(shape), std::move(message));
-    else
-        measure(out, qPrintable(shape), std::move(message));
+    } else {
+        const int times = std::max(1, mode.toInt());
+        measure(out, times > 1 ? QStringLiteral("%1 x%2").arg(shape).arg(times) : shape, std::move(message), times);
+    }
     return 0;
 }
 

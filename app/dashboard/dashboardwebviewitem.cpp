@@ -53,6 +53,16 @@ bool DashboardWebViewItem::allowed() const
 
 void DashboardWebViewItem::allow()
 {
-    if (openable())
-        WebTileAddresses::instance()->allow(m_url);
+    allowAddress(m_url);
+}
+
+bool DashboardWebViewItem::admits(const QUrl &address) const
+{
+    return WebAddresses::isWebPage(address) && WebTileAddresses::instance()->isAllowed(address);
+}
+
+void DashboardWebViewItem::allowAddress(const QUrl &address)
+{
+    if (WebAddresses::isWebPage(address))
+        WebTileAddresses::instance()->allow(address);
 }

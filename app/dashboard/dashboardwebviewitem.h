@@ -32,6 +32,13 @@ public:
     // until then the tile asks, naming it.
     bool allowed() const;
     Q_INVOKABLE void allow();
+    // Whether the tile's page may go on to that address: a web page that
+    // the user allowed on this device. Its page goes nowhere else unasked,
+    // neither by a redirect nor by a link or a script of its own.
+    Q_INVOKABLE bool admits(const QUrl &address) const;
+    // Allows an address that the tile's page went on to, once the user
+    // tapped the tile that names it.
+    Q_INVOKABLE void allowAddress(const QUrl &address);
 
 signals:
     void urlChanged();

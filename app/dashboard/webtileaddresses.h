@@ -20,6 +20,9 @@ public:
     // once that it may load.
     static WebTileAddresses *instance();
 
+    // Whether the address, or the same one as a web view writes it (without
+    // its fragment or user info, with "/" for an empty path, without the
+    // scheme's own port), was allowed.
     bool isAllowed(const QUrl &address) const;
     void allow(const QUrl &address);
 

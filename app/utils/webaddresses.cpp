@@ -9,7 +9,12 @@ bool WebAddresses::isWebPage(const QUrl &address)
 
 QString WebAddresses::hostOf(const QUrl &address)
 {
-    return isWebPage(address) ? address.host() : QString();
+    return isWebPage(address) ? address.host(QUrl::FullyEncoded) : QString();
+}
+
+QString WebAddresses::shownAddress(const QUrl &address)
+{
+    return address.toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded);
 }
 
 bool WebAddresses::isEncrypted(const QUrl &address)

@@ -4,6 +4,7 @@
 #include "connection/transport/certificatetrust.h"
 #include "connection/transport/zintutransportinterface.h"
 #include "connection/transport/zintutransportinterfacefactory.h"
+#include "core/freedmemory.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -13,7 +14,7 @@ TransferConnection::TransferConnection(QObject *parent)
     : QObject(parent)
     , m_received(dcTransfersManager(), MaximumMessageSize)
 {
-    m_received.setMessageHandler([this](const QByteArray &message) { handleMessage(message); });
+    m_received.setMessageHandler([this](QByteArray message) { handleMessage(std::move(message)); });
     m_received.setReadingControl([this](bool paused) {
         return !m_transport || m_transport->setReadingPaused(paused);
     });
@@ -138,10 +139,12 @@ void TransferConnection::onTransportSslErrors(const QList<QSslError> &errors)
     m_transport->ignoreSslErrors(errors);
 }
 
-void TransferConnection::handleMessage(const QByteArray &message)
+void TransferConnection::handleMessage(QByteArray message)
 {
+    const FreedMemory::AfterMessage giveBack(message.size());
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(message, &error);
+    const QJsonDocument document = FreedMemory::parse(message, &error);
+    message = QByteArray();
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCWarning(dcTransfersManager()) << "The transfer connection received an unreadable message:"
                                         << error.errorString();

@@ -85,7 +85,7 @@ signals:
 private:
     void onTransportConnected();
     void onTransportSslErrors(const QList<QSslError> &errors);
-    void handleMessage(const QByteArray &message);
+    void handleMessage(QByteArray message);
     void fail(Failure failure);
 
     QPointer<ZintuTransportInterface> m_transport;

@@ -1,7 +1,10 @@
 #include "core/freedmemory.h"
 
 #include <QByteArray>
+#include <QThreadPool>
+#include <QTimer>
 
+#include <atomic>
 #include <thread>
 
 #if defined(__GLIBC__)
@@ -15,10 +18,42 @@ void FreedMemory::release()
 #endif
 }
 
+namespace {
+
+// Counts the large messages begun and ended; of the waits started, only one
+// that no message has followed releases. Shared by every link, so that one
+// whose reader is gone by then still has its message's memory given back.
+std::atomic<quint64> largeMessageMark{0};
+
+} // namespace
+
+FreedMemory::AfterMessage::AfterMessage(qsizetype textSize)
+    : m_large(textSize >= LargeTextBytes)
+{
+    if (m_large)
+        ++largeMessageMark;
+}
+
+FreedMemory::AfterMessage::~AfterMessage()
+{
+    if (!m_large)
+        return;
+    const quint64 mark = ++largeMessageMark;
+    QTimer::singleShot(ReleaseDelayMs, [mark]() {
+        if (mark == largeMessageMark)
+            QThreadPool::globalInstance()->start([]() { release(); });
+    });
+}
+
 QJsonDocument FreedMemory::parseApart(const QByteArray &text, QJsonParseError *error)
 {
     QJsonDocument document;
     std::thread parser([&text, &document, error]() { document = QJsonDocument::fromJson(text, error); });
     parser.join();
     return document;
+}
+
+QJsonDocument FreedMemory::parse(const QByteArray &text, QJsonParseError *error)
+{
+    return text.size() >= LargeTextBytes ? parseApart(text, error) : QJsonDocument::fromJson(text, error);
 }

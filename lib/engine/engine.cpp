@@ -5,6 +5,7 @@
 #include "admin/zintuconfiguration.h"
 #include "connection/session/jsonrpcclient.h"
 #include "connection/session/requestscopes.h"
+#include "connection/transport/zintuconnection.h"
 #include "engine/scopedfetches.h"
 #include "logs/logmanager.h"
 #include "rules/rulemanager.h"
@@ -54,6 +55,14 @@ Engine::Engine(QObject *parent)
             return;
         qWarning() << "Engine: the first fetch waited in vain for" << method << commandId << "; connecting again";
         m_jsonRpcClient->retryLater(JsonRpcClient::SessionErrorNoAnswer);
+    });
+    // The same for an answer of the first fetch that could not be read: the
+    // next session may be given one that can.
+    connect(m_thingManager, &ThingManager::fetchUnreadable, this, [this]() {
+        if (!m_jsonRpcClient->connected())
+            return;
+        qWarning() << "Engine: the server's answer to the first fetch could not be read; connecting again";
+        m_jsonRpcClient->retryLater(JsonRpcClient::SessionErrorUnreadableAnswer);
     });
     // After the engine's own slots: it learns what the start asked for.
     m_scopedFetches = new ScopedFetches(this);
@@ -147,6 +156,9 @@ void Engine::onThingManagerFetchingChanged()
 {
     if (m_thingManager->fetchingData())
         return;
+    // The session is of use: a later drop is retried at the first pace.
+    if (m_jsonRpcClient->connected())
+        m_jsonRpcClient->connection()->resetReconnectDelay();
     m_tagsManager->init();
     m_ruleManager->init();
     // A session asks only for what its scopes let it read: the server may

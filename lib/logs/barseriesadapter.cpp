@@ -177,9 +177,11 @@ void BarSeriesAdapter::takeEntry(const LogEntry *entry)
     if (index < 0 || index >= m_slots.count())
         return;
     TimeSlot &slot = m_slots[int(index)];
-    slot.sum += entry->value().toDouble();
+    const double value = model->uiValueOf(entry).toDouble();
+    slot.sum += value;
     ++slot.count;
     m_barSet->replace(int(index), slot.value());
+    emit valueCounted(value);
 }
 
 QColor BarSeriesAdapter::color() const

@@ -20,6 +20,8 @@ QT_END_NAMESPACE
 // series. Slots start on whole minutes, hours or local days; a day slot is
 // one calendar day, 23 or 25 hours long where the clock changes.
 //
+// Values are counted in the user's unit system, as the model converts them.
+//
 // Only entries announced after the adapter holds both a model and a series
 // are counted. A new model, series or interval starts over: the adapter
 // takes its bar set out of the series and begins an empty one.
@@ -65,6 +67,9 @@ signals:
     void barSeriesChanged();
     void colorChanged();
     void intervalChanged();
+    // A value counted into a bar, in the user's unit system: a value axis
+    // reaches over it.
+    void valueCounted(double value);
 
 protected:
     void logsModelReplaced() override;

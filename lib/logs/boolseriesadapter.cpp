@@ -42,10 +42,22 @@ void BoolSeriesAdapter::setXySeries(QXYSeries *series)
         return;
     m_points.setSeries(series);
     emit xySeriesChanged();
-    if (!series)
-        return;
+    if (series)
+        setUp();
+}
+
+void BoolSeriesAdapter::setUp()
+{
     m_points.setPoints({QPointF(yearAhead(), 0), QPointF(0, 0)});
     qCDebug(dcLogEngine()) << "Initialized series" << m_points.count();
+}
+
+void BoolSeriesAdapter::logsModelReplaced()
+{
+    // The entries of another model, or another window, start on a curve of
+    // their own.
+    if (logsModel() && m_points.series())
+        setUp();
 }
 
 bool BoolSeriesAdapter::inverted() const
@@ -59,6 +71,29 @@ void BoolSeriesAdapter::setInverted(bool inverted)
         return;
     m_inverted = inverted;
     emit invertedChanged();
+}
+
+LogsModel *BoolSeriesAdapter::openingModel() const
+{
+    return m_openingModel;
+}
+
+void BoolSeriesAdapter::setOpeningModel(LogsModel *model)
+{
+    if (m_openingModel == model)
+        return;
+    if (m_openingModel)
+        disconnect(m_openingModel, nullptr, this, nullptr);
+    m_openingModel = model;
+    emit openingModelChanged();
+    if (!model)
+        return;
+    connect(model, &LogsModel::logEntryAdded, this, [this](LogEntry *entry) {
+        if (entry)
+            takeEntry(entry);
+    });
+    // The guarded pointer is null already.
+    connect(model, &QObject::destroyed, this, &BoolSeriesAdapter::openingModelChanged);
 }
 
 int BoolSeriesAdapter::findIndex(qint64 msecs) const

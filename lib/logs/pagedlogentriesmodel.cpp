@@ -6,6 +6,13 @@
 #include "logs/logmanager.h"
 #include "logs/logsloggingcategories.h"
 #include "logs/logsrequest.h"
+#include "things/thing.h"
+#include "things/thingmanager.h"
+#include "things/things.h"
+#include "types/statetype.h"
+#include "types/statetypes.h"
+#include "types/thingclass.h"
+#include "types/types.h"
 
 #include <algorithm>
 
@@ -218,6 +225,15 @@ LogEntry *PagedLogEntriesModel::findClosest(const QDateTime &dateTime) const
     const auto found = std::partition_point(m_entries.cbegin(), m_entries.cend(),
                                             [msecs](const LogEntry *row) { return row->msecsSinceEpoch() > msecs; });
     return found == m_entries.cend() ? nullptr : *found;
+}
+
+QVariant PagedLogEntriesModel::uiValueOf(const LogEntry *entry) const
+{
+    const Thing *thing = engine() ? engine()->thingManager()->things()->getThing(entry->thingId()) : nullptr;
+    const StateType *stateType = thing && thing->thingClass()
+            ? thing->thingClass()->stateTypes()->getStateType(entry->typeId())
+            : nullptr;
+    return stateType ? Types::instance()->toUiValue(entry->value(), stateType->unit()) : entry->value();
 }
 
 bool PagedLogEntriesModel::declaring() const

@@ -105,6 +105,10 @@ public:
     // The newest entry at or before that moment; null when there is none or
     // the moment is invalid.
     Q_INVOKABLE LogEntry *findClosest(const QDateTime &dateTime) const;
+    // The entry's value in the user's unit system, by the unit of its state
+    // in its thing's class among the engine's things; as logged where the
+    // engine knows no such state.
+    QVariant uiValueOf(const LogEntry *entry) const;
 
 signals:
     void engineChanged();

@@ -25,6 +25,14 @@ RuleManager::RuleManager(JsonRpcClient *client, QObject *parent)
     , m_channel(new CommandChannel(client, this))
     , m_notifications(this, {QStringLiteral("Rules")}, "handleRulesNotification")
     , m_rules(new Rules(this))
+    , m_detailsRequests(
+              [this](const QUuid &ruleId) {
+                  return m_channel->send(QStringLiteral("Rules.GetRuleDetails"),
+                                         {{QStringLiteral("ruleId"), ruleId}}, &RuleManager::getRuleDetailsResponse);
+              },
+              [](const QUuid &ruleId) {
+                  qCDebug(dcRuleManager()) << "Rule details of" << ruleId << "not asked for: the link is gone";
+              })
 {
     m_notifications.bind(client);
 }
@@ -53,9 +61,12 @@ void RuleManager::clear()
 
 void RuleManager::init()
 {
+    // The details still to come of an earlier fetch are asked for anew.
+    m_detailsRequests.reset();
     m_fetchingData = true;
     emit fetchingDataChanged();
-    sendFetchRequest(QStringLiteral("Rules.GetRules"), QVariantMap(), &RuleManager::getRulesResponse);
+    m_rulesRequestPending =
+            m_channel->send(QStringLiteral("Rules.GetRules"), QVariantMap(), &RuleManager::getRulesResponse) >= 0;
 }
 
 Rule *RuleManager::createNewRule()
@@ -90,12 +101,6 @@ int RuleManager::executeActions(const QString &ruleId)
                            &RuleManager::executeRuleActionsResponse);
 }
 
-void RuleManager::sendFetchRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod)
-{
-    if (m_channel->send(method, params, replyMethod) >= 0)
-        ++m_pendingFetchReplies;
-}
-
 int RuleManager::sendRule(Rule *rule, const QString &method, ReplyMethod replyMethod, const char *logText)
 {
     if (!rule) {
@@ -120,8 +125,7 @@ QByteArray RuleManager::loggable(const QVariant &data) const
 
 void RuleManager::fetchReplyHandled()
 {
-    --m_pendingFetchReplies;
-    if (m_pendingFetchReplies > 0 || !m_fetchingData)
+    if (m_rulesRequestPending || !m_detailsRequests.isIdle() || !m_fetchingData)
         return;
     m_fetchingData = false;
     emit fetchingDataChanged();
@@ -138,27 +142,44 @@ void RuleManager::setRuleHeader(Rule *rule, const QVariantMap &ruleMap)
 void RuleManager::getRulesResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
+    m_rulesRequestPending = false;
     const QVariantList descriptions = params.value(QStringLiteral("ruleDescriptions")).toList();
+    QList<Rule *> newRules;
+    IdHash<Rule *> newRulesById;
+    qsizetype withoutId = 0;
     for (const QVariant &element : descriptions) {
         const QVariantMap description = element.toMap();
         const QUuid ruleId = description.value(QStringLiteral("id")).toUuid();
-        // A rule that a notification brought in meanwhile keeps its row.
-        Rule *rule = m_rules->getRule(ruleId);
-        if (rule) {
-            setRuleHeader(rule, description);
-        } else {
-            rule = new Rule(ruleId, m_rules);
-            setRuleHeader(rule, description);
-            m_rules->insert(rule);
+        // Nothing can be asked for, changed or removed without an id.
+        if (ruleId.isNull()) {
+            ++withoutId;
+            continue;
         }
-        sendFetchRequest(QStringLiteral("Rules.GetRuleDetails"), {{QStringLiteral("ruleId"), ruleId}},
-                         &RuleManager::getRuleDetailsResponse);
+        // A rule that a notification brought in meanwhile keeps its row, and
+        // one listed twice takes its second description.
+        Rule *rule = m_rules->getRule(ruleId);
+        if (!rule)
+            rule = newRulesById.value(ruleId);
+        if (!rule) {
+            rule = new Rule(ruleId, m_rules);
+            newRules.append(rule);
+            newRulesById.insert(ruleId, rule);
+        }
+        setRuleHeader(rule, description);
+        // Asked for once, however often the reply names the rule. Replies
+        // come from the event loop, once the rules are listed.
+        m_detailsRequests.request(ruleId);
     }
+    if (withoutId > 0)
+        qCWarning(dcRuleManager()) << "Skipped" << withoutId << "rule descriptions without an id";
+    m_rules->insert(newRules);
     fetchReplyHandled();
 }
 
 void RuleManager::getRuleDetailsResponse(int commandId, const QVariantMap &params)
 {
+    // The next details request goes out, or, with the link gone, none.
+    m_detailsRequests.settle(commandId, m_channel);
     const QVariantMap ruleMap = params.value(QStringLiteral("rule")).toMap();
     Rule *rule = m_rules->getRule(ruleMap.value(QStringLiteral("id")).toUuid());
     if (m_channel->replyFailed()) {

@@ -2,6 +2,7 @@
 #define RULEMANAGER_H
 
 #include "connection/session/notificationregistration.h"
+#include "connection/session/requestwindow.h"
 
 #include <QObject>
 #include <QUuid>
@@ -106,7 +107,6 @@ private slots:
 private:
     using ReplyMethod = void (RuleManager::*)(int commandId, const QVariantMap &params);
 
-    void sendFetchRequest(const QString &method, const QVariantMap &params, ReplyMethod replyMethod);
     // Sends a packed rule; -1 when the rule cannot be packed.
     int sendRule(Rule *rule, const QString &method, ReplyMethod replyMethod, const char *logText);
     // Ends the fetch once nothing of it is pending any more.
@@ -119,8 +119,10 @@ private:
     NotificationRegistration m_notifications;
     Rules *m_rules = nullptr;
     bool m_fetchingData = false;
-    // Requests of the fetch whose reply or failure is still to come.
-    int m_pendingFetchReplies = 0;
+    // Whether the reply or failure of "Rules.GetRules" is still to come.
+    bool m_rulesRequestPending = false;
+    // The details of each listed rule, asked for a few at a time.
+    RequestWindow m_detailsRequests;
     std::function<bool(const QUuid &)> m_isSecretParam;
 };
 

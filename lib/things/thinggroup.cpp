@@ -1,5 +1,6 @@
 #include "things/thinggroup.h"
 
+#include "connection/session/replyindelivery.h"
 #include "things/thingmanager.h"
 #include "things/thingsloggingcategories.h"
 
@@ -177,11 +178,13 @@ void ThingGroup::memberActionReplied(int commandId, Thing::ThingError thingError
             pending->failed = thingError != Thing::ThingErrorNoError;
             pending->error = thingError;
             pending->displayMessage = displayMessage;
+            pending->outcome = ReplyInDelivery::current();
         }
         if (pending->commandIds.isEmpty()) {
             const int groupActionId = pending.key();
             const PendingAction done = *pending;
             m_pendingActions.erase(pending);
+            const ReplyInDelivery::Scope delivering(done.outcome);
             emit executeActionReply(groupActionId, done.error, done.displayMessage);
         }
         return;

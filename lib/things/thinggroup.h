@@ -1,6 +1,7 @@
 #ifndef THINGGROUP_H
 #define THINGGROUP_H
 
+#include "connection/session/replyoutcome.h"
 #include "core/objectlistproxy.h"
 #include "things/thing.h"
 
@@ -38,7 +39,9 @@ public:
     // and "value") rescaled to the member's range. Returns the group action
     // id (1, 2, ... for each group), answered by one executeActionReply once
     // every member has replied; -1 when the group has no such action or no
-    // member received it.
+    // member received it. That reply carries the error and message of the
+    // first member that failed, else of the last one, and while it is
+    // emitted ReplyInDelivery tells what became of that member's request.
     Q_INVOKABLE int executeAction(const QString &actionName, const QVariantList &params = QVariantList()) override;
 
     // Recomputes every state from the members: a flag is true when a
@@ -59,6 +62,9 @@ private:
         bool failed = false;
         Thing::ThingError error = Thing::ThingErrorNoError;
         QString displayMessage;
+        // What became of the request that speaks for the group: a refusal
+        // without an error of its own or a lost request reads as such.
+        ReplyOutcome outcome;
     };
 
     void memberActionReplied(int commandId, Thing::ThingError thingError, const QString &displayMessage);

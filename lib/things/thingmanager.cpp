@@ -208,6 +208,18 @@ bool ThingManager::lostWithTheLink() const
     return m_channel->replyFailed() && !(m_channel->client() && m_channel->client()->connected());
 }
 
+bool ThingManager::unreadable(const char *what)
+{
+    if (m_channel->reply().kind() != ReplyOutcome::Kind::Malformed)
+        return false;
+    // Going on with what could be read would show a server without things
+    // for the whole session.
+    qCWarning(dcThingManager()).noquote() << "The server's answer with the" << what << "could not be read:"
+                                          << m_channel->reply().errorText();
+    emit fetchUnreadable();
+    return true;
+}
+
 void ThingManager::setFetchingData(bool fetchingData)
 {
     m_fetchingData = fetchingData;
@@ -261,7 +273,7 @@ void ThingManager::getThingClassesResponse(int commandId, const QVariantMap &par
 {
     Q_UNUSED(commandId)
     // The next connection starts the fetch anew.
-    if (lostWithTheLink())
+    if (lostWithTheLink() || unreadable("thing classes"))
         return;
     // qCDebug builds its message only when the category lets it through:
     // the dump serialises the whole reply.
@@ -299,7 +311,7 @@ void ThingManager::getThingsResponse(int commandId, const QVariantMap &params)
 {
     Q_UNUSED(commandId)
     // Ending the fetch here would start the other managers on a dead link.
-    if (lostWithTheLink())
+    if (lostWithTheLink() || unreadable("things"))
         return;
     const auto thingMaps = params.constFind(QStringLiteral("things"));
     if (thingMaps != params.constEnd())

@@ -182,6 +182,10 @@ public slots:
 
 signals:
     void fetchingDataChanged();
+    // The server's answer to the thing classes or the things could not be
+    // read. The fetch is not over: the session is of no use without them,
+    // and the engine connects again.
+    void fetchUnreadable();
     void thingStateChanged(const QUuid &thingId, const QUuid &stateTypeId, const QVariant &value);
     void thingAdded(Thing *thing);
     // The thing is deleted only once control returns to the event loop.
@@ -277,6 +281,9 @@ private:
                           const QUuid &typeId, bool enabled, ReplyMethod replyMethod);
     // Whether the reply being handled is a request lost with the link.
     bool lostWithTheLink() const;
+    // For a reply of the first fetch: whether it could not be read, which
+    // is then told with fetchUnreadable().
+    bool unreadable(const char *what);
     void setFetchingData(bool fetchingData);
     // Remembers the param types whose values must stay out of the log.
     void collectSecretParamTypes(const ThingClass *thingClass);

@@ -20,26 +20,56 @@ Rule *Rules::get(int index) const
 
 Rule *Rules::getRule(const QUuid &ruleId) const
 {
-    return findFirst([&ruleId](const Rule *r) { return r->id() == ruleId; });
+    return m_byId.value(ruleId);
 }
 
 void Rules::insert(Rule *rule)
 {
+    indexById(rule);
     appendItem(rule);
+    watch(rule);
+}
+
+void Rules::insert(const QList<Rule *> &rules)
+{
+    m_byId.reserve(m_byId.size() + rules.size());
+    for (Rule *rule : rules)
+        indexById(rule);
+    appendItems(QList<QObject *>(rules.cbegin(), rules.cend()));
+    for (Rule *rule : rules)
+        watch(rule);
+}
+
+void Rules::remove(const QUuid &ruleId)
+{
+    Rule *rule = m_byId.take(ruleId);
+    if (!rule)
+        return;
+    removeItemAt(rowOf(rule));
+    // Another row with that id, added as given, is now the first.
+    if (Rule *next = findFirst([&ruleId](const Rule *r) { return r->id() == ruleId; }))
+        m_byId.insert(ruleId, next);
+}
+
+void Rules::clear()
+{
+    m_byId.clear();
+    clearItems(Disposal::DeleteLater);
+}
+
+void Rules::watch(Rule *rule)
+{
     connect(rule, &Rule::enabledChanged, this, &Rules::ruleChanged);
     connect(rule, &Rule::activeChanged, this, &Rules::ruleChanged);
     connect(rule, &Rule::nameChanged, this, &Rules::ruleChanged);
     connect(rule, &Rule::executableChanged, this, &Rules::ruleChanged);
 }
 
-void Rules::remove(const QUuid &ruleId)
+void Rules::indexById(Rule *rule)
 {
-    removeItemAt(rowOf(getRule(ruleId)));
-}
-
-void Rules::clear()
-{
-    clearItems(Disposal::DeleteLater);
+    // An id listed already keeps its first row.
+    if (!m_byId.contains(rule->id()))
+        m_byId.insert(rule->id(), rule);
 }
 
 void Rules::ruleChanged()

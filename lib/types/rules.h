@@ -1,8 +1,10 @@
 #ifndef RULES_H
 #define RULES_H
 
+#include <QList>
 #include <QUuid>
 
+#include "core/idhash.h"
 #include "types/objectlist.h"
 
 class Rule;
@@ -30,6 +32,9 @@ public:
 
     // Appends the rule as given; the list does not look at ids.
     void insert(Rule *rule);
+    // Appends the rules in one insertion, as given: a fetch of thousands
+    // would otherwise make every view and proxy take them in one by one.
+    void insert(const QList<Rule *> &rules);
     // Removes the first rule with that id; an unknown id changes nothing.
     void remove(const QUuid &ruleId);
     // Empties the list; the rules are deleted later.
@@ -37,6 +42,14 @@ public:
 
 private slots:
     void ruleChanged();
+
+private:
+    void watch(Rule *rule);
+    void indexById(Rule *rule);
+
+    // The first rule in list order with each id: lookups happen for every
+    // rule of a fetch, every details reply and every notification.
+    IdHash<Rule *> m_byId;
 };
 
 #endif // RULES_H

@@ -1297,6 +1297,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Back to the servers</source>
         <translation>Zpět na servery</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>Odpověď serveru nelze přečíst</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1379,6 +1383,18 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>Připojení přes proxy %1, kterou uvádí nastavení tohoto systému, selhalo: %2. Nový pokus…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>Odpověď serveru se nepodařilo přečíst, proto nelze zobrazit jeho zařízení.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>Odpověď serveru se nepodařilo přečíst, proto nelze zobrazit jeho zařízení. Nový pokus…</translation>
+    </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Poslední pokus: %1</translation>
     </message>
 </context>
 <context>
@@ -2121,6 +2137,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Stop charging</source>
         <translation>Zastavit nabíjení</translation>
+    </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>Zapnout vše</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>Vypnout vše</translation>
     </message>
 </context>
 <context>
@@ -3142,6 +3166,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>Toto zařízení nemůže za certifikát serveru ručit. %1 Nic se nepřipojí, dokud certifikát nezkontrolujete a nebudete mu důvěřovat.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Odpověď serveru se nepodařilo přečíst, proto nelze zobrazit jeho zařízení. Spojení bylo ukončeno; zkusí se znovu.</translation>
     </message>
 </context>
 <context>
@@ -6632,6 +6660,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>Close</source>
         <translation>Zavřít</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Připojeno na adrese %1</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>
@@ -8649,6 +8681,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>Z nástěnky serveru; zatím nenačteno. Klepnutím tuto stránku načtete.</translation>
     </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>Stránka chtěla přejít na tuto adresu, která zatím není povolena. Klepnutím ji načtete.</translation>
+    </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>
@@ -10653,6 +10689,13 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Remove</source>
         <translation>Odebrat</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConnection</name>
+    <message>
+        <source>The proxy did not answer in time</source>
+        <translation>Proxy neodpověděla včas</translation>
     </message>
 </context>
 <context>

@@ -1294,6 +1294,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Back to the servers</source>
         <translation>Zurück zu den Servern</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>Antwort des Servers nicht lesbar</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1375,6 +1379,18 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>Die Verbindung über den Proxy %1, den die Systemeinstellungen angeben, ist fehlgeschlagen: %2. Neuer Versuch…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden, daher können seine Geräte nicht angezeigt werden.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden, daher können seine Geräte nicht angezeigt werden. Neuer Versuch…</translation>
+    </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Letzter Versuch: %1</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2131,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Stop charging</source>
         <translation>Laden beenden</translation>
+    </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>Alle einschalten</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>Alle ausschalten</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3160,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>Dieses Gerät kann die Echtheit des Serverzertifikats nicht bestätigen. %1 Es wird keine Verbindung hergestellt, solange Sie das Zertifikat nicht prüfen und ihm vertrauen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Die Antwort des Servers konnte nicht gelesen werden, daher können seine Geräte nicht angezeigt werden. Die Verbindung wurde getrennt; es wird erneut versucht.</translation>
     </message>
 </context>
 <context>
@@ -6618,6 +6646,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Verbunden mit %1</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>
@@ -8625,6 +8657,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>Aus dem Dashboard des Servers; noch nicht geladen. Tippen, um diese Seite zu laden.</translation>
     </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>Die Seite wollte weiter zu dieser Adresse, die noch nicht erlaubt ist. Tippen, um sie zu laden.</translation>
+    </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>
@@ -10627,6 +10663,13 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Remove</source>
         <translation>Entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConnection</name>
+    <message>
+        <source>The proxy did not answer in time</source>
+        <translation>Der Proxy hat nicht rechtzeitig geantwortet</translation>
     </message>
 </context>
 <context>

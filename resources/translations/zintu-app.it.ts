@@ -1294,6 +1294,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Back to the servers</source>
         <translation>Torna ai server</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>Impossibile leggere la risposta del server</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1375,6 +1379,18 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>La connessione tramite il proxy %1 indicato dalle impostazioni di sistema non è riuscita: %2. Nuovo tentativo…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>Non è stato possibile leggere la risposta del server, quindi i suoi dispositivi non possono essere mostrati.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>Non è stato possibile leggere la risposta del server, quindi i suoi dispositivi non possono essere mostrati. Nuovo tentativo…</translation>
+    </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Ultimo tentativo: %1</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2131,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Stop charging</source>
         <translation>Interrompi ricarica</translation>
+    </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>Attiva tutto</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>Disattiva tutto</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3160,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>Questo dispositivo non può garantire per il certificato del server. %1 Non viene connesso nulla finché non controlli il certificato e lo accetti come attendibile.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Non è stato possibile leggere la risposta del server, quindi i suoi dispositivi non possono essere mostrati. La connessione è stata chiusa; verrà ritentata.</translation>
     </message>
 </context>
 <context>
@@ -6618,6 +6646,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Connesso all&apos;indirizzo %1</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>
@@ -8625,6 +8657,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>Dalla dashboard del server; non ancora caricata. Tocca per caricare questa pagina.</translation>
     </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>La pagina voleva passare a questo indirizzo, che non è ancora consentito. Tocca per caricarlo.</translation>
+    </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>
@@ -10627,6 +10663,13 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Remove</source>
         <translation>Rimuovi</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConnection</name>
+    <message>
+        <source>The proxy did not answer in time</source>
+        <translation>Il proxy non ha risposto in tempo</translation>
     </message>
 </context>
 <context>

@@ -1291,6 +1291,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Back to the servers</source>
         <translation>서버 목록으로</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>서버 응답을 읽을 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1371,6 +1375,18 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>이 시스템 설정에 지정된 프록시(%1)를 통한 연결에 실패했습니다: %2. 다시 시도하는 중…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>서버의 응답을 읽을 수 없어 기기를 표시할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>서버의 응답을 읽을 수 없어 기기를 표시할 수 없습니다. 다시 시도하는 중…</translation>
+    </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>마지막 시도: %1</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2125,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Stop charging</source>
         <translation>충전 중지</translation>
+    </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>모두 켜기</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>모두 끄기</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3154,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>이 기기는 서버의 인증서를 보증할 수 없습니다. %1 인증서를 확인하고 신뢰하기 전에는 연결하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>서버의 응답을 읽을 수 없어 기기를 표시할 수 없습니다. 연결을 닫았으며 다시 시도합니다.</translation>
     </message>
 </context>
 <context>
@@ -6604,6 +6632,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>%1(으)로 연결됨</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>
@@ -8600,6 +8632,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>서버의 대시보드에서 온 페이지입니다. 아직 로드되지 않았습니다. 탭하여 이 페이지를 로드하세요.</translation>
+    </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>페이지가 아직 허용되지 않은 이 주소로 이동하려고 했습니다. 탭하여 로드하세요.</translation>
     </message>
 </context>
 <context>
@@ -10601,6 +10637,13 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Remove</source>
         <translation>제거</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConnection</name>
+    <message>
+        <source>The proxy did not answer in time</source>
+        <translation>프록시가 제때 응답하지 않았습니다</translation>
     </message>
 </context>
 <context>

@@ -1294,6 +1294,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Back to the servers</source>
         <translation>Terug naar de servers</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>Antwoord van de server onleesbaar</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1375,6 +1379,18 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>De verbinding via de proxy %1 die de systeeminstellingen opgeven, is mislukt: %2. Opnieuw proberen…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>Het antwoord van de server kon niet worden gelezen, dus de apparaten ervan kunnen niet worden getoond.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>Het antwoord van de server kon niet worden gelezen, dus de apparaten ervan kunnen niet worden getoond. Opnieuw proberen…</translation>
+    </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Laatste poging: %1</translation>
     </message>
 </context>
 <context>
@@ -2115,6 +2131,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Stop charging</source>
         <translation>Laden stoppen</translation>
+    </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>Alles inschakelen</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>Alles uitschakelen</translation>
     </message>
 </context>
 <context>
@@ -3136,6 +3160,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>Dit apparaat kan niet instaan voor het certificaat van de server. %1 Er wordt geen verbinding gemaakt tenzij je het certificaat controleert en vertrouwt.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Het antwoord van de server kon niet worden gelezen, dus de apparaten ervan kunnen niet worden getoond. De verbinding is gesloten; er wordt opnieuw geprobeerd.</translation>
     </message>
 </context>
 <context>
@@ -6618,6 +6646,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Verbonden met %1</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>
@@ -8625,6 +8657,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>Van het dashboard van de server; nog niet geladen. Tik om deze pagina te laden.</translation>
     </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>De pagina wilde verder naar dit adres, dat nog niet is toegestaan. Tik om het te laden.</translation>
+    </message>
 </context>
 <context>
     <name>WeekScheduleEditor</name>
@@ -10627,6 +10663,13 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Remove</source>
         <translation>Verwijderen</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConnection</name>
+    <message>
+        <source>The proxy did not answer in time</source>
+        <translation>De proxy heeft niet op tijd geantwoord</translation>
     </message>
 </context>
 <context>

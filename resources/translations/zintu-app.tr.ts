@@ -1291,6 +1291,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Back to the servers</source>
         <translation>Sunuculara dön</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>Sunucunun yanıtı okunamıyor</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1371,6 +1375,18 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>Bu sistemin ayarlarında belirtilen %1 proxy sunucusu üzerinden bağlantı başarısız oldu: %2. Yeniden deneniyor…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>Sunucunun yanıtı okunamadı, bu yüzden cihazları gösterilemiyor.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>Sunucunun yanıtı okunamadı, bu yüzden cihazları gösterilemiyor. Yeniden deneniyor…</translation>
+    </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Son deneme: %1</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2125,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Stop charging</source>
         <translation>Şarjı durdur</translation>
+    </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>Tümünü aç</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>Tümünü kapat</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3154,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>Bu cihaz sunucunun sertifikasını doğrulayamıyor. %1 Sertifikayı kontrol edip güvenmediğiniz sürece bağlantı kurulmaz.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Sunucunun yanıtı okunamadı, bu yüzden cihazları gösterilemiyor. Bağlantı kapatıldı; yeniden denenecek.</translation>
     </message>
 </context>
 <context>
@@ -6604,6 +6632,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>%1 adresinden bağlı</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>
@@ -8600,6 +8632,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>Sunucunun panosundan; henüz yüklenmedi. Bu sayfayı yüklemek için dokunun.</translation>
+    </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>Sayfa, henüz izin verilmemiş bu adrese geçmek istedi. Yüklemek için dokunun.</translation>
     </message>
 </context>
 <context>
@@ -10601,6 +10637,13 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Remove</source>
         <translation>Kaldır</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConnection</name>
+    <message>
+        <source>The proxy did not answer in time</source>
+        <translation>Proxy sunucusu zamanında yanıt vermedi</translation>
     </message>
 </context>
 <context>

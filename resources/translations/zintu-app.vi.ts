@@ -1291,6 +1291,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Back to the servers</source>
         <translation>Quay lại danh sách máy chủ</translation>
     </message>
+    <message>
+        <source>Can&apos;t read the server&apos;s answer</source>
+        <translation>Không đọc được phản hồi của máy chủ</translation>
+    </message>
 </context>
 <context>
     <name>ConnectionTexts</name>
@@ -1371,6 +1375,18 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>The connection through the proxy %1 that this system&apos;s settings name failed: %2. Trying again…</source>
         <translation>Kết nối qua proxy %1 mà cài đặt hệ thống chỉ định đã thất bại: %2. Đang thử lại…</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown.</source>
+        <translation>Không đọc được phản hồi của máy chủ nên không thể hiển thị các thiết bị của máy chủ.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. Trying again…</source>
+        <translation>Không đọc được phản hồi của máy chủ nên không thể hiển thị các thiết bị của máy chủ. Đang thử lại…</translation>
+    </message>
+    <message>
+        <source>Last attempt: %1</source>
+        <translation>Lần thử trước: %1</translation>
     </message>
 </context>
 <context>
@@ -2109,6 +2125,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Stop charging</source>
         <translation>Dừng sạc</translation>
+    </message>
+    <message>
+        <source>Switch all on</source>
+        <translation>Bật tất cả</translation>
+    </message>
+    <message>
+        <source>Switch all off</source>
+        <translation>Tắt tất cả</translation>
     </message>
 </context>
 <context>
@@ -3130,6 +3154,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>This device cannot vouch for the server&apos;s certificate. %1 Nothing is connected unless you check and trust the certificate.</source>
         <translation>Thiết bị này không thể xác minh chứng chỉ của máy chủ. %1 Sẽ không kết nối nếu chứng chỉ chưa được kiểm tra và tin cậy.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be read, so its things cannot be shown. The connection was closed; it is tried again.</source>
+        <translation>Không đọc được phản hồi của máy chủ nên không thể hiển thị các thiết bị của máy chủ. Kết nối đã bị đóng; sẽ thử lại.</translation>
     </message>
 </context>
 <context>
@@ -6604,6 +6632,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>Close</source>
         <translation>Đóng</translation>
     </message>
+    <message>
+        <source>Connected to %1</source>
+        <translation>Đã kết nối tại %1</translation>
+    </message>
 </context>
 <context>
     <name>ServerSettingsPage</name>
@@ -8600,6 +8632,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>From the server&apos;s dashboard; not loaded yet. Tap to load this page.</source>
         <translation>Từ bảng điều khiển của máy chủ; chưa được tải. Chạm để tải trang này.</translation>
+    </message>
+    <message>
+        <source>The page went on to this address, which is not allowed yet. Tap to load it.</source>
+        <translation>Trang muốn chuyển tới địa chỉ này, địa chỉ này chưa được cho phép. Chạm để tải.</translation>
     </message>
 </context>
 <context>
@@ -10601,6 +10637,13 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Remove</source>
         <translation>Xóa</translation>
+    </message>
+</context>
+<context>
+    <name>ZintuConnection</name>
+    <message>
+        <source>The proxy did not answer in time</source>
+        <translation>Proxy không trả lời kịp thời</translation>
     </message>
 </context>
 <context>

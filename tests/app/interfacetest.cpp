@@ -19,6 +19,8 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlError>
+#include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -191,6 +193,77 @@ bool InterfaceTest::sync()
 {
     auto *engine = m_hostView ? m_hostView->property("engine").value<Engine *>() : nullptr;
     return engine && syncSession(engine->jsonRpcClient());
+}
+
+void InterfaceTest::returnHome()
+{
+    if (!m_window)
+        return;
+    closePopups();
+    if (QTest::currentTestFailed())
+        return;
+    if (m_homeSize.isEmpty())
+        m_homeSize = m_window->size();
+    else if (m_window->size() != m_homeSize)
+        resize(m_homeSize.width(), m_homeSize.height());
+    if (page() != QLatin1String("main"))
+        return;
+    popSectionStacks();
+    if (QTest::currentTestFailed())
+        return;
+    // A server whose main views leave out the things has none to show.
+    QObject *things = find(QStringLiteral("thingsTab"));
+    if (things && !things->property("checked").toBool())
+        showSection(QStringLiteral("thingsTab"));
+    if (QObject *stack = thingsStack())
+        QTRY_VERIFY(!stack->property("busy").toBool());
+}
+
+void InterfaceTest::closePopups()
+{
+    QList<QPointer<QObject>> open;
+    QList<QObject *> objects;
+    QSet<QObject *> seen;
+    // Every object reachable from the window; popups keep their declaring
+    // item as their parent object, wherever their items are shown.
+    collect(m_window, QString(), objects, seen);
+    collect(m_window->contentItem(), QString(), objects, seen);
+    for (QObject *object : qAsConst(seen)) {
+        // A tool tip goes by itself when the pointer leaves.
+        if (object->inherits("QQuickPopup") && !object->inherits("QQuickToolTip")
+            && object->property("visible").toBool()) {
+            open.append(object);
+        }
+    }
+    for (const QPointer<QObject> &popup : qAsConst(open)) {
+        if (popup)
+            QVERIFY(QMetaObject::invokeMethod(popup, "close"));
+    }
+    // Their exit transitions end before anything below takes a click.
+    for (const QPointer<QObject> &popup : qAsConst(open))
+        QTRY_VERIFY(!popup || !popup->property("visible").toBool());
+}
+
+void InterfaceTest::popSectionStacks()
+{
+    QObject *mainView = find(QStringLiteral("serverMainView"));
+    QVERIFY(mainView);
+    QVariant stacks;
+    QVERIFY(QMetaObject::invokeMethod(mainView, "stacks", Q_RETURN_ARG(QVariant, stacks)));
+    const QVariantList list = stacks.toList();
+    for (const QVariant &entry : list) {
+        const QPointer<QObject> stack = entry.value<QObject *>();
+        QVERIFY(stack);
+        QTRY_VERIFY(!stack->property("busy").toBool());
+        if (stack->property("depth").toInt() <= 1)
+            continue;
+        // At once, past any page's question about unsaved work: what a
+        // function left behind is no concern of the next.
+        QQmlExpression pop(qmlContext(stack), stack, QStringLiteral("pop(get(0), StackView.Immediate)"));
+        pop.evaluate();
+        QVERIFY2(!pop.hasError(), qPrintable(pop.error().toString()));
+        QTRY_COMPARE(stack->property("depth").toInt(), 1);
+    }
 }
 
 void InterfaceTest::requireLogin()

@@ -82,6 +82,16 @@ protected:
     // everything the server sent before its answer.
     [[nodiscard]] bool sync();
 
+    // Brings the window to where a test function starts: no popup,
+    // menu or dialog open; on a server's main page every section's stack
+    // back at its first page and the things section shown; the window at
+    // the size it had when the first function began (what initTestCase()
+    // made it). On another page (the servers, a login) only the popups and
+    // the size. A failure fails the running test. A test whose functions
+    // each open what they need calls it from its init() slot, so that each
+    // holds alone whatever the one before left open.
+    void returnHome();
+
     // The privacy policy shows at a first start; the tests start as a user
     // who accepted it, unless they call this before start().
     void showPrivacyPolicyAtStart() { m_privacyPolicyAccepted = false; }
@@ -176,6 +186,8 @@ protected:
 
 private:
     bool loadRootDocument();
+    void closePopups();
+    void popSectionStacks();
     void failOnQmlWarning(const QQmlError &warning);
 
     QString m_style;
@@ -187,6 +199,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     QPointer<QObject> m_hostView;
+    QSize m_homeSize;
     QStringList m_warningsOutsideTests;
 };
 

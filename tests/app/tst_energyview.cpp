@@ -83,6 +83,66 @@ private:
         return labels;
     }
 
+    // Opens the range dialog of that page from its button; the dialog, or
+    // null when it did not open.
+    QObject *openRangeDialog(QObject *page)
+    {
+        tap(find(QStringLiteral("energyRangeButton"), page));
+        QObject *dialog = find(QStringLiteral("historyRangeDialog"), page);
+        if (!dialog || !QTest::qWaitFor([dialog]() { return dialog->property("opened").toBool(); }, 5000))
+            return nullptr;
+        return dialog;
+    }
+
+    // Opens the dialog's picker of the first or the last moment with a tap,
+    // taps that day in it and takes it with Return, keeping the time of day
+    // the picker opened at; false when a step did not come.
+    bool pickRangeDay(QObject *dialog, const QString &bound, const QDate &day)
+    {
+        tap(find(bound, dialog));
+        QObject *picker = find(QStringLiteral("historyRangePicker"), dialog);
+        if (!picker || !QTest::qWaitFor([picker]() { return picker->property("opened").toBool(); }, 5000))
+            return false;
+        // To the day's month with the picker's arrows.
+        const auto monthsAway = [picker, day]() {
+            return (day.year() - picker->property("shownYear").toInt()) * 12 + day.month() - 1
+                    - picker->property("shownMonth").toInt();
+        };
+        for (int steps = 0; steps < 24 && monthsAway() != 0; ++steps)
+            tap(find(monthsAway() < 0 ? QStringLiteral("pickerPreviousMonth") : QStringLiteral("pickerNextMonth"), picker));
+        QObject *dayButton = find(QStringLiteral("pickerDay_") + day.toString(QStringLiteral("yyyy-MM-dd")), picker);
+        if (!dayButton)
+            return false;
+        tap(dayButton);
+        if (picker->property("chosen").toDateTime().date() != day)
+            return false;
+        key(Qt::Key_Return);
+        return QTest::qWaitFor([picker]() { return !picker->property("visible").toBool(); }, 5000);
+    }
+
+    // Shows the dialog's period with its button and waits until the dialog
+    // has gone.
+    void showRange(QObject *dialog)
+    {
+        QObject *accept = find(QStringLiteral("historyRangeAccept"), dialog);
+        QVERIFY(accept);
+        QTRY_VERIFY(accept->property("enabled").toBool());
+        tap(accept);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+    }
+
+    // The moment of the newest point that the series of that name draws.
+    QDateTime lastDrawn(const QString &seriesName, QObject *within)
+    {
+        auto *series = qobject_cast<EnergySeries *>(find(seriesName, within));
+        if (!series || !series->series() || series->series()->count() == 0)
+            return {};
+        qreal newest = series->series()->at(0).x();
+        for (const QPointF &point : series->series()->points())
+            newest = qMax(newest, point.x());
+        return QDateTime::fromMSecsSinceEpoch(qint64(newest));
+    }
+
     // Takes the window shown on that page as a chosen period through its
     // range dialog.
     void chooseTheWindowShown(const QString &pageName)
@@ -400,6 +460,118 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(pointsOf(QStringLiteral("consumptionSeries")), 0, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(server().requestCount(QStringLiteral("Energy.GetPowerBalanceLogs")) > before, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("consumptionSeries")) > 90, 20000);
+    }
+
+    // A chosen period whose end moves later (the same start, so the same
+    // samples) is asked for up to its new end, and the chart and the bars
+    // reach it; one whose end moves earlier asks for nothing more. Chosen in
+    // the page's range dialog with taps.
+    void aChosenPeriodWidenedAtItsEndIsFetchedToItsEnd_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("pageName");
+        QTest::addColumn<QString>("periodName");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("seriesName");
+        QTest::addColumn<QString>("cardName");
+        // The loader asks up to the second before the window's end, the
+        // household's log up to the end itself.
+        QTest::addColumn<int>("toBeforeEnd");
+        QTest::newRow("history") << 1 << "energyHistoryPage" << "energyStatistics" << "Energy.GetPowerBalanceLogs"
+                                 << "consumptionSeries" << QString() << 0;
+        QTest::newRow("consumers") << 2 << "energyConsumersPage" << "consumersPeriod" << "Energy.GetThingPowerLogs"
+                                   << "consumerSeries" << "consumerCard_Garage wallbox" << 1;
+    }
+
+    void aChosenPeriodWidenedAtItsEndIsFetchedToItsEnd()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, pageName);
+        QFETCH(QString, periodName);
+        QFETCH(QString, method);
+        QFETCH(QString, seriesName);
+        QFETCH(QString, cardName);
+        QFETCH(int, toBeforeEnd);
+
+        showEnergyPage(tab);
+        QTRY_VERIFY_WITH_TIMEOUT(find(pageName), 10000);
+        QObject *page = find(pageName);
+        QObject *period = find(periodName, page);
+        QVERIFY(period);
+        QObject *busy = find(QStringLiteral("energyHistoryBusy"), page);
+        QVERIFY(busy);
+        QObject *drawn = page;
+        if (!cardName.isEmpty()) {
+            QTRY_VERIFY_WITH_TIMEOUT((drawn = find(cardName, page)), 10000);
+        }
+        const auto lastTo = [&]() {
+            return QDateTime::fromSecsSinceEpoch(server().lastRequest(method).params.value(QStringLiteral("to")).toLongLong());
+        };
+        const auto periodEnd = [period]() { return period->property("windowEnd").toDateTime(); };
+
+        // Four days, a week back; the server keeps eight days of hourly
+        // samples.
+        const QDate today = QDate::currentDate();
+        QObject *dialog = openRangeDialog(page);
+        QVERIFY(dialog);
+        QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeFrom"), today.addDays(-7)));
+        QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeTo"), today.addDays(-3)));
+        showRange(dialog);
+        QTRY_COMPARE(period->property("span").toInt(), int(EnergyStatistics::SpanChosen));
+        QCOMPARE(period->property("sampleRate").toInt(), int(EnergyLogs::SampleRate1Hour));
+        const QDateTime start = period->property("windowStart").toDateTime();
+        QTRY_VERIFY_WITH_TIMEOUT(lastTo() == periodEnd().addSecs(-toBeforeEnd), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!busy->property("running").toBool(), 10000);
+        QTRY_VERIFY(lastDrawn(seriesName, drawn) >= periodEnd().addSecs(-3600));
+        const int asked = server().requestCount(method);
+
+        // Widened at its end: the days after the old end are asked for,
+        // and drawn.
+        const QDateTime oldEnd = periodEnd();
+        QVERIFY((dialog = openRangeDialog(page)));
+        QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeTo"), today.addDays(-1)));
+        showRange(dialog);
+        QTRY_VERIFY(periodEnd() > oldEnd.addDays(1));
+        QCOMPARE(period->property("windowStart").toDateTime(), start);
+        QCOMPARE(period->property("sampleRate").toInt(), int(EnergyLogs::SampleRate1Hour));
+        QVERIFY2(server().waitForRequests(method, asked + 1),
+                 qPrintable(QStringLiteral("no request after the end moved; the last asked up to %1")
+                                    .arg(lastTo().toString(Qt::ISODate))));
+        QTRY_COMPARE_WITH_TIMEOUT(lastTo(), periodEnd().addSecs(-toBeforeEnd), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!busy->property("running").toBool(), 10000);
+        QTRY_VERIFY(lastDrawn(seriesName, drawn) >= periodEnd().addSecs(-3600));
+        if (pageName == QLatin1String("energyHistoryPage")) {
+            // Every bar has energy, the new days' too.
+            const QVariantList consumed = period->property("consumed").toList();
+            QVERIFY(consumed.size() >= 5);
+            for (const QVariant &energy : consumed)
+                QVERIFY2(energy.toDouble() > 0, qPrintable(period->property("labels").toStringList().join(QLatin1Char(' '))));
+        }
+        QVERIFY(sync());
+        shoot(QStringLiteral("%1-chosen-widened").arg(pageName == QLatin1String("energyHistoryPage")
+                                                              ? QStringLiteral("energy-history")
+                                                              : QStringLiteral("energy-consumers")));
+
+        // Narrowed at its end: all of it is held already.
+        const int widened = server().requestCount(method);
+        QVERIFY((dialog = openRangeDialog(page)));
+        QVERIFY(pickRangeDay(dialog, QStringLiteral("historyRangeTo"), today.addDays(-4)));
+        showRange(dialog);
+        QTRY_VERIFY(periodEnd() < oldEnd);
+        QCOMPARE(period->property("windowStart").toDateTime(), start);
+        // What the page asks goes out before the second round trip ends.
+        QVERIFY(sync());
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(method), widened);
+        if (pageName == QLatin1String("energyHistoryPage")) {
+            const QVariantList consumed = period->property("consumed").toList();
+            QVERIFY(!consumed.isEmpty());
+            for (const QVariant &energy : consumed)
+                QVERIFY(energy.toDouble() > 0);
+        }
+
+        pickSpan(pageName, 0);
+        QTRY_COMPARE(period->property("span").toInt(), 0);
     }
 };
 

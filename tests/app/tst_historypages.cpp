@@ -14,10 +14,18 @@
 #include "interfacetest.h"
 
 #include "logs/newlogsmodel.h"
+#include "testlogstore.h"
 #include "testolderlogstore.h"
+#include "types/types.h"
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
 #include <QQuickItem>
+#include <QScopeGuard>
+#include <QXYSeries>
 #include <QtTest>
+
+#include <cmath>
 
 class TestHistoryPages : public InterfaceTest
 {
@@ -117,6 +125,17 @@ private:
     }
 
     QObject *period() { return find(QStringLiteral("historyPeriod")); }
+
+    // The thermostat's history, from its thing page.
+    void openHistory()
+    {
+        openThing(QStringLiteral("Bathroom thermostat"));
+        QObject *button = find(QStringLiteral("thingHistoryButton"));
+        QVERIFY(button);
+        click(button);
+        QTRY_VERIFY(find(QStringLiteral("thingHistoryPage")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
+    }
     QDateTime periodStart() { return period()->property("start").toDateTime(); }
     QDateTime periodEnd() { return period()->property("end").toDateTime(); }
 
@@ -197,14 +216,12 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    // Each function opens its page from the things list.
+    void init() { returnHome(); }
+
     void aThingsHistoryChartsItsStatesAndFollowsThemLive()
     {
-        openThing(QStringLiteral("Bathroom thermostat"));
-        QObject *button = find(QStringLiteral("thingHistoryButton"));
-        QVERIFY(button);
-        click(button);
-        QTRY_VERIFY(find(QStringLiteral("thingHistoryPage")));
-        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
+        openHistory();
         QCOMPARE(topPage()->property("newerLog").toBool(), !olderFormat());
 
         // A day of temperatures, every ten minutes.
@@ -238,6 +255,7 @@ private slots:
 
     void aTextStateShowsItsValuesAsLabelledSpans()
     {
+        openHistory();
         QObject *timeline = find(QStringLiteral("textTimeline_mode"));
         QVERIFY(timeline);
         // Today's automatic morning (or last night's manual), the boost and
@@ -287,6 +305,7 @@ private slots:
 
     void aChosenPeriodAndPagingBackAskTheServerForThoseTimes()
     {
+        openHistory();
         QObject *rangeButton = find(QStringLiteral("historyRangeButton"));
         QVERIFY(rangeButton);
         tap(rangeButton);
@@ -369,6 +388,7 @@ private slots:
 
     void theBarsFollowThePeriodInSlotsOfItsSize()
     {
+        openHistory();
         showTab(QStringLiteral("historyBarsTab"));
         QObject *barSlots = find(QStringLiteral("barSlots"));
         QVERIFY(barSlots);
@@ -408,6 +428,7 @@ private slots:
 
     void theEventsAndActionsFillLive()
     {
+        openHistory();
         showTab(QStringLiteral("historyEventsTab"));
         QObject *events = find(QStringLiteral("historyEventBox"));
         QVERIFY(events);
@@ -451,6 +472,178 @@ private slots:
 
         logServerEntry();
         QTRY_COMPARE_WITH_TIMEOUT(countOf(QStringLiteral("serverLogList")), before + 1, 10000);
+        backToThings();
+    }
+
+    // A state's bars read in the user's units, as its line does: both are
+    // drawn from the same entries, in degrees Fahrenheit where the user
+    // counts in them. The protocol is the other half of the table (the
+    // older and the newer build of this test).
+    void theBarsReadInTheUsersUnits_data()
+    {
+        QTest::addColumn<int>("unitSystem");
+        QTest::newRow("metric") << int(Types::UnitSystemMetric);
+        QTest::newRow("imperial") << int(Types::UnitSystemImperial);
+    }
+
+    void theBarsReadInTheUsersUnits()
+    {
+        QFETCH(int, unitSystem);
+        Types::instance()->setUnitSystem(Types::UnitSystem(unitSystem));
+        const auto metricAgain = qScopeGuard([]() { Types::instance()->setUnitSystem(Types::UnitSystemMetric); });
+        const bool imperial = unitSystem == Types::UnitSystemImperial;
+
+        openThing(QStringLiteral("Bathroom thermostat"));
+        click(find(QStringLiteral("thingHistoryButton")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
+        QObject *line = find(QStringLiteral("numericChart_temperature"));
+        QVERIFY(line && line->parent());
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("numericChart_temperature")) > 20, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!line->property("loading").toBool(), 20000);
+        QObject *lineChart = line->parent();
+        QTRY_VERIFY(std::isfinite(lineChart->property("highest").toDouble()));
+        const double lowest = lineChart->property("lowest").toDouble();
+        const double highest = lineChart->property("highest").toDouble();
+        // The bathroom's 18 to 21 degrees Celsius, or 64.4 to 69.8 degrees
+        // Fahrenheit.
+        QVERIFY2(imperial ? lowest > 60 : highest < 30, qPrintable(QStringLiteral("%1 – %2").arg(lowest).arg(highest)));
+
+        showTab(QStringLiteral("historyBarsTab"));
+        QObject *barSlots = find(QStringLiteral("barSlots"));
+        QVERIFY(barSlots && barSlots->parent());
+        QTRY_VERIFY_WITH_TIMEOUT(pointsOf(QStringLiteral("barsChart")) == 1, 20000);
+        auto *bars = qobject_cast<QAbstractBarSeries *>(barSlots->parent()->property("series").value<QObject *>());
+        QVERIFY(bars && bars->count() == 1);
+        QBarSet *set = bars->barSets().constFirst();
+        // Each bar is the mean of values the line draws (a slot that
+        // began before the period may count one the line does not).
+        const auto barsRead = [&]() {
+            double top = 0;
+            for (int i = 0; i < set->count(); ++i)
+                top = qMax(top, set->at(i));
+            return top;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(barsRead() >= lowest - 1,
+                                  qPrintable(QStringLiteral("the bars top at %1, the line reads %2 – %3")
+                                                     .arg(barsRead()).arg(lowest).arg(highest)),
+                                  20000);
+        for (int i = 0; i < set->count(); ++i) {
+            QVERIFY2(set->at(i) == 0 || (set->at(i) >= lowest - 1 && set->at(i) <= highest + 1),
+                     qPrintable(QStringLiteral("bar %1 reads %2, the line %3 – %4")
+                                        .arg(i).arg(set->at(i)).arg(lowest).arg(highest)));
+        }
+        // The value axis reaches over the highest bar.
+        QVERIFY2(barSlots->property("axisTop").toDouble() >= barsRead(),
+                 qPrintable(QStringLiteral("axis %1, bars up to %2").arg(barSlots->property("axisTop").toDouble()).arg(barsRead())));
+        QVERIFY(sync());
+        if (imperial)
+            shoot(picture(QStringLiteral("history-bars-fahrenheit")));
+
+        showTab(QStringLiteral("historyChartsTab"));
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
+        backToThings();
+    }
+
+    // A period long past of an on/off state is asked for alone and drawn
+    // as it was, however often the state changed after it: here the heating
+    // on for four hours of a day three days ago, and switched 1500 times on
+    // the day after.
+    void aPastOnOffPeriodIsDrawnAsItWas()
+    {
+        openThing(QStringLiteral("Bathroom thermostat"));
+        click(find(QStringLiteral("thingHistoryButton")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingHistoryPage"));
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("boolChart_heatingOn")), 20000);
+
+        // 24 hours three days ago, from the time of day the period opens
+        // at.
+        tap(find(QStringLiteral("historyRangeButton")));
+        QObject *dialog = find(QStringLiteral("historyRangeDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        const QDate today = QDate::currentDate();
+        tap(find(QStringLiteral("historyRangeFrom"), dialog));
+        const QDateTime from = pickDay(today.addDays(-3));
+        QVERIFY(from.isValid());
+        tap(find(QStringLiteral("historyRangeTo"), dialog));
+        const QDateTime to = pickDay(today.addDays(-2));
+        QVERIFY(to.isValid());
+        QVERIFY(from.secsTo(to) >= 20 * 3600);
+
+        const qint64 hour = 3600 * 1000;
+        const qint64 start = from.toMSecsSinceEpoch();
+        const qint64 end = to.toMSecsSinceEpoch();
+        const QString heatingSource = TestLogStore::stateSource(thermostat().thingId, QStringLiteral("heatingOn"));
+        const auto heating = [&](qint64 moment, bool on) {
+            if (olderFormat())
+                m_olderLog.addEntry(TestOlderLogStore::stateChange(thermostat().thingId, thermostat().heatingOn, moment, on));
+            else
+                home().logs().addEntry({heatingSource, moment, {{QStringLiteral("heatingOn"), on}}});
+        };
+        heating(start + hour, true);
+        heating(start + 5 * hour, false);
+        for (int i = 0; i < 1500; ++i)
+            heating(end + 60 * 1000 + i * 48 * 1000, i % 2 == 0);
+
+        QObject *accept = find(QStringLiteral("historyRangeAccept"), dialog);
+        QTRY_VERIFY(accept->property("enabled").toBool());
+        tap(accept);
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(periodStart(), from);
+        QCOMPARE(periodEnd(), to);
+
+        // On from the first hour to the fifth, off after it.
+        QObject *chart = find(QStringLiteral("boolChart_heatingOn"));
+        QVERIFY(chart);
+        QAbstractSeries *drawn = nullptr;
+        QVERIFY(QMetaObject::invokeMethod(chart, "series", Q_RETURN_ARG(QAbstractSeries *, drawn), Q_ARG(int, 0)));
+        auto *curve = qobject_cast<QXYSeries *>(drawn);
+        QVERIFY(curve);
+        // The level in force at a moment: that of the latest point up to it.
+        const auto levelAt = [curve](qint64 moment) {
+            double latest = -1;
+            double level = -1;
+            for (const QPointF &point : curve->points()) {
+                if (point.x() <= double(moment) && point.x() > latest) {
+                    latest = point.x();
+                    level = point.y();
+                }
+            }
+            return level;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!chart->property("loading").toBool(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(levelAt(start + 3 * hour), 1.0, 20000);
+        QCOMPARE(levelAt(start + 7 * hour), 0.0);
+        QCOMPARE(levelAt(end - hour), 0.0);
+        if (olderFormat())
+            QCOMPARE(levelAt(start + hour / 2), 0.0);
+
+        // The server was asked for that period.
+        const auto askedForThePeriod = [&]() {
+            if (!olderFormat())
+                return askedFor(from, to);
+            const QList<TestServerRequest> requests = server().requests(QStringLiteral("Logging.GetLogEntries"));
+            return std::any_of(requests.cbegin(), requests.cend(), [&](const TestServerRequest &request) {
+                const QVariantMap window = request.params.value(QStringLiteral("timeFilters")).toList().value(0).toMap();
+                const QVariantList typeIds = request.params.value(QStringLiteral("typeIds")).toList();
+                return typeIds.count() == 1 && QUuid::fromString(typeIds.constFirst().toString()) == thermostat().heatingOn
+                        && window.value(QStringLiteral("startDate")).toLongLong() == from.toSecsSinceEpoch()
+                        && window.value(QStringLiteral("endDate")).toLongLong() == to.toSecsSinceEpoch();
+            });
+        };
+        QVERIFY2(askedForThePeriod(), "no request names the chosen period");
+
+        scrollTo(qobject_cast<QQuickItem *>(chart));
+        QVERIFY(sync());
+        shoot(picture(QStringLiteral("history-past-on-off")));
+        set(QStringLiteral("historyCharts"), "contentY", 0);
+
+        // Back to the last 24 hours.
+        pickRow(qobject_cast<QQuickItem *>(find(QStringLiteral("historySpanBox"))), 1);
+        QTRY_VERIFY(period()->property("atPresent").toBool());
+        click(find(QStringLiteral("backButton")));
+        QTRY_COMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
         backToThings();
     }
 };

@@ -10,9 +10,13 @@
 #include "engine/engine.h"
 #include "utils/stillpicture.h"
 
+#include "fakezeroconfbrowser.h"
+#include "silentport.h"
+#include "tcpforwarder.h"
+
 #include <QQuickItem>
+#include <QSettings>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
 namespace {
@@ -26,6 +30,10 @@ class TestReconnecting : public InterfaceTest
     Q_OBJECT
 
 private:
+    // The mDNS of the network the program finds servers on; nothing is
+    // announced until a test does.
+    FakeZeroconfNetwork m_network;
+
     JsonRpcClient *client() { return hostView()->property("engine").value<Engine *>()->jsonRpcClient(); }
 
     QQuickItem *item(const QString &name, QObject *within = nullptr)
@@ -70,10 +78,27 @@ private:
         return nullptr;
     }
 
+    // The server is listening, and the program is on its page. A test before
+    // may have stopped the server, or left it.
+    void serverShown()
+    {
+        if (server().port(QStringLiteral("zintu")) == 0)
+            QVERIFY(server().listen());
+        if (page() == QLatin1String("main") && client()->connected())
+            return;
+        if (page() == QLatin1String("main"))
+            leaveServer();
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        set(QStringLiteral("addressField"), "text", server().url(QStringLiteral("zintu")).toString());
+        click(find(QStringLiteral("connectButton")));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+    }
+
 private slots:
     void initTestCase()
     {
         requireLogin();
+        setDiscoveryBackends(m_network.discoveryBackends());
         QVERIFY(server().listen());
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("login"));
@@ -337,17 +362,31 @@ private slots:
     }
 
     // The proxy comes from this machine's settings, not from the server: the
-    // page says which one failed. A typed name without a port takes the
-    // server's usual one.
+    // page says which one failed, also when it takes the connection and
+    // never answers (the server never had a chance). A typed name without a
+    // port takes the server's usual one.
+    void aFailureAtTheSystemsProxyNamesTheProxy_data()
+    {
+        QTest::addColumn<bool>("proxyListens");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("shot");
+        QTest::newRow("proxy not reachable") << false << QString() << QStringLiteral("proxy-failed");
+        QTest::newRow("proxy never answers") << true << QStringLiteral("did not answer in time")
+                                             << QStringLiteral("proxy-silent");
+    }
+
     void aFailureAtTheSystemsProxyNamesTheProxy()
     {
-        quint16 deadPort = 0;
-        {
-            QTcpServer closed;
-            QVERIFY(closed.listen(QHostAddress::LocalHost));
-            deadPort = closed.serverPort();
-        }
-        const QString proxy = QStringLiteral("http://127.0.0.1:%1").arg(deadPort);
+        QFETCH(bool, proxyListens);
+        QFETCH(QString, reason);
+        QFETCH(QString, shot);
+        client()->setHelloTimeout(1000);
+        // What it takes stays pending there, open and silent.
+        QTcpServer proxyServer;
+        QVERIFY(proxyServer.listen(QHostAddress::LocalHost));
+        const QString proxy = QStringLiteral("http://127.0.0.1:%1").arg(proxyServer.serverPort());
+        if (!proxyListens)
+            proxyServer.close();
         qputenv("all_proxy", proxy.toUtf8());
         leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
@@ -358,8 +397,11 @@ private slots:
         QCOMPARE(client()->currentHost()->connections()->get(0)->url(),
                  QUrl(QStringLiteral("zintus://home.zintu.example:2222")));
         QTRY_COMPARE(client()->connectionStatus(), ZintuConnection::ConnectionStatusProxyFailed);
-        QTRY_VERIFY(find(QStringLiteral("connectionStatusText"))->property("text").toString().contains(proxy));
-        shoot(QStringLiteral("proxy-failed"));
+        QObject *status = find(QStringLiteral("connectionStatusText"));
+        QTRY_VERIFY(status->property("text").toString().contains(proxy));
+        QVERIFY2(status->property("text").toString().contains(reason), qPrintable(status->property("text").toString()));
+        QCOMPARE(proxyServer.hasPendingConnections(), proxyListens);
+        shoot(shot);
         qunsetenv("all_proxy");
 
         click(find(QStringLiteral("cancelConnectingButton")));
@@ -376,14 +418,9 @@ private slots:
         client()->setHelloTimeout(1000);
         leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
-        QTcpServer plain;
-        QList<QTcpSocket *> accepted;
-        connect(&plain, &QTcpServer::pendingConnectionAvailable, this, [&]() {
-            while (QTcpSocket *socket = plain.nextPendingConnection())
-                accepted.append(socket);
-        });
-        QVERIFY(plain.listen(QHostAddress::LocalHost));
-        set(QStringLiteral("addressField"), "text", QStringLiteral("zintus://127.0.0.1:%1").arg(plain.serverPort()));
+        SilentPort plain;
+        QVERIFY(plain.listen());
+        set(QStringLiteral("addressField"), "text", QStringLiteral("zintus://127.0.0.1:%1").arg(plain.port()));
         click(find(QStringLiteral("connectButton")));
         QTRY_COMPARE(page(), QStringLiteral("connecting"));
         QTRY_VERIFY(find(QStringLiteral("connectionStatusText"))->property("text").toString()
@@ -414,6 +451,144 @@ private slots:
 
         click(find(QStringLiteral("reconnectLeaveButton"), bar));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
+    }
+
+    // The program was started with an address that only forwards to the
+    // server, and the network announces the server at its own port: at the
+    // first start, or with the server known from before. When the
+    // forwarding stops, the program is back at once at the server's own
+    // port, found by discovery, and says so, also after a sign-in; its menu
+    // names where it is connected. The user who then leaves and chooses the
+    // server is not told.
+    void aServerFoundAtItsOwnPortAfterTheGivenAddressStopsIsSaid_data()
+    {
+        QTest::addColumn<bool>("knownBefore");
+        QTest::newRow("first start") << false;
+        QTest::newRow("known from before") << true;
+    }
+
+    void aServerFoundAtItsOwnPortAfterTheGivenAddressStopsIsSaid()
+    {
+        QFETCH(bool, knownBefore);
+        if (server().port(QStringLiteral("zintu")) == 0)
+            QVERIFY(server().listen());
+        const QUuid uuid = server().serverUuid();
+        {
+            QSettings settings;
+            settings.beginGroup(QStringLiteral("HostCache"));
+            // Every connection of the tests before cached it.
+            QVERIFY(settings.childGroups().contains(uuid.toString()));
+            if (!knownBefore)
+                settings.remove(uuid.toString());
+        }
+        const quint16 port = server().port(QStringLiteral("zintu"));
+        TcpForwarder forwarder(port);
+        QVERIFY(forwarder.listen());
+        const QString given = QStringLiteral("127.0.0.1:%1").arg(forwarder.port());
+        QVERIFY(restart({QStringLiteral("--connect"), QStringLiteral("zintu://") + given}));
+        // Signed in before: the token stored for the server is used.
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
+        QVERIFY(client()->currentConnection());
+        QCOMPARE(client()->currentConnection()->url(), QUrl(QStringLiteral("zintu://") + given));
+
+        QTRY_COMPARE(m_network.browserCount(), 2);
+        m_network.add(FakeZeroconfNetwork::serverService(
+                QStringLiteral("_jsonrpc._tcp"), QHostAddress(QHostAddress::LocalHost), port, uuid,
+                server().helloParams().value(QStringLiteral("name")).toString(), QStringLiteral("1.14.2"), false));
+
+        QQuickItem *bar = item(QStringLiteral("reconnectingBar"));
+        forwarder.stop();
+        QTRY_VERIFY(bar->isVisible());
+        // A plain address that the network announced gets no token: the
+        // user signs in again there.
+        QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("login"), 15000);
+        set(QStringLiteral("loginUsername"), "text", username());
+        set(QStringLiteral("loginPassword"), "text", password());
+        click(find(QStringLiteral("loginButton")));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY(client()->connected());
+        QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
+        const QString own = QStringLiteral("127.0.0.1:%1").arg(port);
+        QCOMPARE(client()->currentConnection()->url(), QUrl(QStringLiteral("zintu://") + own));
+        QObject *notice = find(QStringLiteral("reconnectAddressNotice"));
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->property("visible").toBool());
+        QCOMPARE(find(QStringLiteral("reconnectAddressText"), notice)->property("text").toString(),
+                 QStringLiteral("Reconnected to %1 at %2 (was %3).").arg(client()->serverName(), own, given));
+        if (knownBefore)
+            shoot(QStringLiteral("reconnect-address-notice-discovered"));
+
+        click(find(QStringLiteral("serverMenuButton")));
+        QObject *address = nullptr;
+        QTRY_VERIFY((address = find(QStringLiteral("serverAddressText"))));
+        QTRY_VERIFY(address->property("text").toString().contains(own));
+        if (knownBefore)
+            shoot(QStringLiteral("server-menu-address"));
+        key(Qt::Key_Escape);
+
+        click(find(QStringLiteral("reconnectAddressClose"), notice));
+        QTRY_VERIFY(!notice->property("visible").toBool());
+        leaveServer();
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        set(QStringLiteral("addressField"), "text", server().url(QStringLiteral("ws")).toString());
+        click(find(QStringLiteral("connectButton")));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
+        notice = find(QStringLiteral("reconnectAddressNotice"));
+        QVERIFY(notice);
+        QVERIFY(!notice->property("visible").toBool());
+    }
+
+    // An attempt that failed is named, and the next one, which hangs at a
+    // port that takes the link and never answers, keeps that reason under
+    // "Connecting…" while it runs: a server found on the network, chosen
+    // from the servers page.
+    void theLastFailureStaysUnderConnectingWhileTheNextAttemptRuns()
+    {
+        serverShown();
+        leaveServer();
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        quint16 port = 0;
+        {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            port = closed.serverPort();
+        }
+        const ZeroconfService attic = FakeZeroconfNetwork::serverService(
+                QStringLiteral("_jsonrpc._tcp"), QHostAddress(QHostAddress::LocalHost), port,
+                QUuid(QStringLiteral("{5b8e1c0a-7d2f-4e93-a6b1-3c9d0f2e8a47}")), QStringLiteral("Attic"),
+                QStringLiteral("1.14.2"), false);
+        QTRY_COMPARE(m_network.browserCount(), 2);
+        m_network.add(attic);
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("knownServer_Attic"))));
+        tap(row);
+        QTRY_COMPARE(page(), QStringLiteral("connecting"));
+        QTRY_VERIFY(find(QStringLiteral("connectionStatusText"))->property("text").toString()
+                            .contains(QStringLiteral("refused")));
+
+        // The next attempt reaches a port that takes the link and says
+        // nothing: it waits for the server's handshake.
+        SilentPort silent;
+        QSignalSpy taken(&silent, &SilentPort::linkTaken);
+        QVERIFY(silent.listen(port));
+        QVERIFY(taken.wait(20000));
+        QCOMPARE(client()->connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
+        QTRY_COMPARE(find(QStringLiteral("connectionStatusText"))->property("text").toString(),
+                     QStringLiteral("Connecting…"));
+        QObject *reason = find(QStringLiteral("connectionLastFailureText"));
+        QVERIFY(reason);
+        QVERIFY(reason->property("visible").toBool());
+        QVERIFY2(reason->property("text").toString().contains(QStringLiteral("refused")),
+                 qPrintable(reason->property("text").toString()));
+        shoot(QStringLiteral("connecting-last-failure"));
+
+        click(find(QStringLiteral("cancelConnectingButton")));
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        m_network.remove(attic);
+        silent.close();
+        serverShown();
     }
 };
 

@@ -110,6 +110,26 @@ private:
 
     void editPolicyField(const QString &name, const QString &text) { set(name, "text", text); }
 
+    // The broker's policies page, with the policy of that client that an
+    // earlier function makes (the wallbox's, renamed "charger" later) on
+    // the server already.
+    void openPoliciesWith(const QString &clientId)
+    {
+        if (TestConfiguration::find(home().configuration().mqttPolicies, clientId, QStringLiteral("clientId"))
+                    .isEmpty()) {
+            const QVariantMap policy{{QStringLiteral("clientId"), clientId},
+                                     {QStringLiteral("username"), QStringLiteral("charger")},
+                                     {QStringLiteral("password"), QStringLiteral("wallbox-secret")},
+                                     {QStringLiteral("allowedPublishTopicFilters"), QStringList{"charging/#"}},
+                                     {QStringLiteral("allowedSubscribeTopicFilters"), QStringList{"charging/set"}}};
+            home().configuration().mqttPolicies.append(policy);
+            server().sendNotification(QStringLiteral("Configuration.MqttPolicyChanged"),
+                                      {{QStringLiteral("policy"), policy}});
+        }
+        openSettingsPage(QStringLiteral("mqtt"), QStringLiteral("mqttPage"));
+        QTRY_VERIFY(find(QStringLiteral("policyRow_") + clientId));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -126,6 +146,9 @@ private slots:
         QVERIFY(configuration->setProperty("tunnelProxyHost", QStringLiteral("127.0.0.1")));
         QVERIFY(configuration->setProperty("tunnelProxyPort", int(m_proxy.port())));
     }
+
+    // Each function opens its page from the things list.
+    void init() { returnHome(); }
 
     void theSettingsListTheThreePages()
     {
@@ -162,6 +185,7 @@ private slots:
 
     void theListenerOfThisConnectionStays()
     {
+        openSettingsPage(QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"));
         const QString method = QStringLiteral("Configuration.DeleteTcpServerConfiguration");
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("tcpRow0"))));
@@ -200,6 +224,7 @@ private slots:
 
     void aTcpListenerIsAddedAndRemoved()
     {
+        openSettingsPage(QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"));
         click(find(QStringLiteral("tcpAddButton")));
         QObject *dialog = find(QStringLiteral("listenerDialog"));
         QTRY_VERIFY(dialog->property("opened").toBool());
@@ -271,6 +296,7 @@ private slots:
     // URL: the last TCP listener is taken as the session's and kept.
     void theLastListenerBehindAPortMappingStays()
     {
+        openSettingsPage(QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"));
         const QString method = QStringLiteral("Configuration.DeleteTcpServerConfiguration");
         QVariantList &listeners = home().configuration().tcpServerConfigurations;
         QCOMPARE(listeners.count(), 1);
@@ -306,6 +332,7 @@ private slots:
     // next one too.
     void cancelKeepsItsPlaceInEveryDialog()
     {
+        openSettingsPage(QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"));
         click(find(QStringLiteral("webDeleteButton0")));
         QObject *question = nullptr;
         QTRY_VERIFY((question = find(QStringLiteral("webDeleteDialog"))) && question->property("opened").toBool());
@@ -340,6 +367,7 @@ private slots:
     // A port another listener uses already is named, and not saved.
     void aPortInUseIsNamed()
     {
+        openSettingsPage(QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"));
         const int before = server().requestCount(QStringLiteral("Configuration.SetTcpServerConfiguration"));
         click(find(QStringLiteral("tcpAddButton")));
         QObject *dialog = find(QStringLiteral("listenerDialog"));
@@ -361,6 +389,7 @@ private slots:
 
     void theRemoteConnectionFollowsTheSwitch()
     {
+        openSettingsPage(QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"));
         QVERIFY(tunnelUrls().isEmpty());
         QVERIFY(find(QStringLiteral("remoteConnectionText"))->property("text").toString().contains("127.0.0.1"));
 
@@ -394,6 +423,7 @@ private slots:
 
     void aFailedFetchKeepsTheRemoteConnection()
     {
+        openSettingsPage(QStringLiteral("configuration"), QStringLiteral("serverConfigurationPage"));
         toggle(QStringLiteral("remoteConnectionSwitch"), true);
         QTRY_COMPARE(tunnelUrls(), QStringList{expectedTunnelUrl()});
         ZintuConfiguration *configuration = serverEngine()->zintuConfiguration();
@@ -474,6 +504,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, clientIds);
+        openPoliciesWith(QStringLiteral("wallbox"));
         typeSearch(QStringLiteral("policySearch"), typed);
         QCOMPARE(shownValues(QStringLiteral("shownPolicies"), "clientId"), clientIds);
         QTRY_COMPARE(find(QStringLiteral("policyList"))->property("count").toInt(), clientIds.size());
@@ -486,6 +517,7 @@ private slots:
 
     void aRefusedRenameKeepsThePolicy()
     {
+        openPoliciesWith(QStringLiteral("wallbox"));
         home().configuration().refuseNext(QStringLiteral("Configuration.SetMqttPolicy"));
         const int sets = server().requestCount(QStringLiteral("Configuration.SetMqttPolicy"));
         click(find(QStringLiteral("policyRow_wallbox")));
@@ -527,6 +559,7 @@ private slots:
 
     void aRenameFromAPageClosedAtOnceEndsWhenTheServerConfirms()
     {
+        openPoliciesWith(QStringLiteral("wallbox"));
         // The server stores the new policy but announces it only later.
         home().configuration().announceChanges = false;
         click(find(QStringLiteral("policyRow_wallbox")));
@@ -554,6 +587,7 @@ private slots:
 
     void anMqttPolicyIsDeleted()
     {
+        openPoliciesWith(QStringLiteral("charger"));
         const QString deletePolicy = QStringLiteral("Configuration.DeleteMqttPolicy");
         const int deletes = server().requestCount(deletePolicy);
         click(find(QStringLiteral("policyDeleteButton_charger")));

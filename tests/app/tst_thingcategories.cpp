@@ -4,6 +4,9 @@
 
 #include "interfacetest.h"
 
+#include "connection/session/jsonrpcclient.h"
+#include "engine/engine.h"
+
 #include <QQuickItem>
 #include <QtTest>
 
@@ -37,6 +40,24 @@ private:
     }
 
     QVariant lightPower() { return server().home().stateValue(light(), QStringLiteral("power")); }
+
+    JsonRpcClient *client() { return hostView()->property("engine").value<Engine *>()->jsonRpcClient(); }
+
+    // The lights' category page, slid in, with the light on.
+    void openLightsSwitchedOn()
+    {
+        if (!lightPower().toBool()) {
+            QVERIFY(server().changeState(light(), QStringLiteral("power"), true));
+        }
+        backToThings();
+        QObject *tile = nullptr;
+        QTRY_VERIFY((tile = find(QStringLiteral("categoryTile_light"))));
+        tap(tile);
+        QTRY_VERIFY(topPageIs(QStringLiteral("interfacePage")));
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+        QTRY_COMPARE(find(QStringLiteral("groupPowerText"))->property("text").toString(), QStringLiteral("Some on"));
+        QTRY_VERIFY(find(QStringLiteral("groupPowerSwitch"))->property("checked").toBool());
+    }
 
 private slots:
     void initTestCase()
@@ -93,7 +114,8 @@ private slots:
         tap(find(QStringLiteral("groupPowerSwitch")));
         QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), requests + 1));
         QTRY_VERIFY(failure->property("visible").toBool());
-        QCOMPARE(failure->property("text").toString(), QStringLiteral("The device is not reachable."));
+        QCOMPARE(failure->property("text").toString(),
+                 QStringLiteral("“Switch all on” was refused: The device is not reachable."));
         QCOMPARE(power->property("text").toString(), QStringLiteral("None on"));
         QCOMPARE(find(QStringLiteral("groupPowerSwitch"))->property("checked").toBool(), false);
         shoot(QStringLiteral("thing-category-failure"));
@@ -163,6 +185,71 @@ private slots:
         QTRY_COMPARE(toggle->property("checked").toBool(), !before);
         scrollTo(toggle);
         shoot(QStringLiteral("thing-logging"));
+        backToThings();
+    }
+
+    // A group action that the server refuses without naming a thing's
+    // error, whose reply cannot be read, or that is lost with the link, is
+    // said beside the group's controls: in the server's words, or in those
+    // of the request tracker. The light stays on, and the page says so.
+    void aGroupActionSaysWhatBecameOfIt_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("answer");
+
+        QTest::newRow("refused without the thing's error")
+                << QStringLiteral("refused") << QStringLiteral("“Switch all off” was refused: Permission denied");
+        QTest::newRow("an unreadable reply")
+                << QStringLiteral("unreadable")
+                << QStringLiteral("The server's answer to “Switch all off” could not be read. It may not have been done.");
+        QTest::newRow("lost with the link")
+                << QStringLiteral("lost")
+                << QStringLiteral("The connection was lost before the server answered “Switch all off”. "
+                                  "It may not have been done.");
+    }
+
+    void aGroupActionSaysWhatBecameOfIt()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QString, answer);
+
+        openLightsSwitchedOn();
+        if (QTest::currentTestFailed())
+            return;
+        QObject *failure = find(QStringLiteral("groupFailure"));
+        QVERIFY(failure);
+        QVERIFY(!failure->property("visible").toBool());
+
+        const QString method = QStringLiteral("Integrations.ExecuteAction");
+        const int requests = server().requestCount(method);
+        if (ending == QLatin1String("refused")) {
+            server().setReply(method, requests + 1, TestServerReply::error(QStringLiteral("Permission denied")));
+        } else if (ending == QLatin1String("unreadable")) {
+            server().setHandler(method, requests + 1, [](const TestServerRequest &request) {
+                return TestServerReply::raw("{\"id\": " + QByteArray::number(request.commandId()) + ", \"params\": {}}\n");
+            });
+        } else {
+            server().setReply(method, requests + 1, TestServerReply::none());
+        }
+        tap(find(QStringLiteral("groupPowerSwitch")));
+        QVERIFY(server().waitForRequests(method, requests + 1));
+        if (ending == QLatin1String("lost"))
+            server().closeConnections();
+        QTRY_VERIFY(failure->property("visible").toBool());
+        QCOMPARE(failure->property("text").toString(), answer);
+        QVERIFY(failure->property("error").toBool());
+        if (ending == QLatin1String("lost")) {
+            QTRY_VERIFY_WITH_TIMEOUT(client()->connected(), 15000);
+            QTRY_COMPARE(find(QStringLiteral("interfaceThingsList"))->property("count").toInt(), 1);
+        } else {
+            QVERIFY(sync());
+        }
+        QVERIFY(lightPower().toBool());
+        QTRY_COMPARE(find(QStringLiteral("groupPowerText"))->property("text").toString(), QStringLiteral("Some on"));
+        QVERIFY(find(QStringLiteral("groupPowerSwitch"))->property("checked").toBool());
+        QCOMPARE(failure->property("text").toString(), answer);
+        if (ending == QLatin1String("refused"))
+            shoot(QStringLiteral("thing-category-refused"));
         backToThings();
     }
 };

@@ -220,6 +220,75 @@ private slots:
         QVERIFY(!item(QStringLiteral("stateValue"), modeRow)->isVisible());
         backToThings();
     }
+
+    // A state's switch shows the state, not the finger: once the reply to
+    // the action it sent is in, it shows what the thing reports, also when
+    // the action changed nothing or was refused; a refusal is said.
+    void aSwitchShowsTheStateOnceAnswered_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("switchedOn");
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("the state follows") << QStringLiteral("follows") << true << QString();
+        QTest::newRow("the action changes nothing") << QStringLiteral("nothing") << false << QString();
+        QTest::newRow("refused with the thing's error")
+                << QStringLiteral("refused") << false << QStringLiteral("The device is not reachable.");
+        QTest::newRow("refused without the thing's error")
+                << QStringLiteral("refusedWithoutError") << false << QStringLiteral("Permission denied");
+    }
+
+    void aSwitchShowsTheStateOnceAnswered()
+    {
+        QFETCH(QString, ending);
+        QFETCH(bool, switchedOn);
+        QFETCH(QString, reason);
+
+        backToThings();
+        QVERIFY(server().changeState(light, QStringLiteral("power"), false));
+        openThing(light);
+        QObject *powerRow = nullptr;
+        QTRY_VERIFY((powerRow = find(QStringLiteral("stateRow_power"))));
+        QObject *flag = nullptr;
+        QTRY_VERIFY((flag = find(QStringLiteral("flagEditor"), powerRow)));
+        QObject *shownState = find(QStringLiteral("stateValue"), powerRow);
+        QTRY_COMPARE(shownState->property("text").toString(), QStringLiteral("Off"));
+        QVERIFY(!flag->property("checked").toBool());
+
+        const QString method = QStringLiteral("Integrations.ExecuteAction");
+        const int requests = actionRequests();
+        if (ending == QLatin1String("nothing")) {
+            server().setReply(method, requests + 1,
+                              TestServerReply::success({{QStringLiteral("thingError"), QStringLiteral("ThingErrorNoError")}}));
+        } else if (ending == QLatin1String("refused")) {
+            server().setReply(method, requests + 1,
+                              TestServerReply::success({{QStringLiteral("thingError"),
+                                                         QStringLiteral("ThingErrorHardwareNotAvailable")}}));
+        } else if (ending == QLatin1String("refusedWithoutError")) {
+            server().setReply(method, requests + 1, TestServerReply::error(QStringLiteral("Permission denied")));
+        }
+        tap(flag);
+        QVERIFY(server().waitForRequests(method, requests + 1));
+        QCOMPARE(lastSentValue(), QVariant(true));
+        // The reply, and the report of the state before it, are handled.
+        QVERIFY(sync());
+
+        QCOMPARE(server().home().stateValue(light, QStringLiteral("power")).toBool(), switchedOn);
+        QCOMPARE(shownState->property("text").toString(), switchedOn ? QStringLiteral("On") : QStringLiteral("Off"));
+        QCOMPARE(flag->property("checked").toBool(), switchedOn);
+        QObject *answer = find(QStringLiteral("actionAnswer"));
+        if (reason.isEmpty()) {
+            QVERIFY(!answer->property("error").toBool());
+        } else {
+            QVERIFY(answer->property("error").toBool());
+            QCOMPARE(answer->property("text").toString(), QStringLiteral("“Power” was refused: ") + reason);
+            if (ending == QLatin1String("refused"))
+                shoot(QStringLiteral("thing-switch-refused"));
+        }
+        if (ending == QLatin1String("nothing"))
+            shoot(QStringLiteral("thing-switch-unchanged"));
+        backToThings();
+    }
 };
 
 QTEST_MAIN(TestThingControls)

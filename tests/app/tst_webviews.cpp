@@ -1,9 +1,10 @@
 // Web pages inside the program, against the demo home's web site on
 // loopback: the dashboard's web tile loads a page that came with the
-// server's dashboard only once the user allows its address, shows its page,
-// never opens an address that is no web page (neither stored nor reached
-// from the page), says when its page cannot be loaded, and keeps the
-// browser as a second way; the sign-in of an OAuth pairing runs inside the
+// server's dashboard only once the user allows its address, which it names
+// by its host first, shows its page, never opens an address that is no web
+// page (neither stored nor reached from the page), lets its page go on to
+// no other address unasked, says when its page cannot be loaded, and keeps
+// the browser as a second way; the sign-in of an OAuth pairing runs inside the
 // pairing dialog under the page's host and whether it is encrypted, which
 // ends it at the address the sign-in names as its end and sends that
 // address to the server, and stays open with the server's reason when the
@@ -30,6 +31,14 @@ const QString leavingPath = QStringLiteral("/leaving");
 // A sign-in that sends itself on to a completion address of another host
 // than the end it names.
 const QString strayingSignInPath = QStringLiteral("/straying");
+// Pages that go on to another service of this machine: by a redirect, and
+// by a script of their own.
+const QString redirectingPath = QStringLiteral("/redirecting");
+const QString sendingOnPath = QStringLiteral("/sending-on");
+const QString adminPath = QStringLiteral("/router-admin");
+const QString settingsPath = QStringLiteral("/router-settings");
+// An address whose user info reads like a host and hides a password.
+const QString disguisedUserInfo = QStringLiteral("myrouter.home:s3cret");
 } // namespace
 
 class TestWebViews : public ThingWizardTest
@@ -46,6 +55,22 @@ private:
     QList<QUrl> m_opened;
     QList<QUrl> m_handedOn;
     QUrl m_unreachable;
+    // Another service on this machine, which no tile names.
+    TestWebServer m_router;
+
+    QUrl routerPage(const QString &path) const
+    {
+        QUrl address = m_router.url(path);
+        address.setHost(QStringLiteral("localhost"));
+        return address;
+    }
+
+    QUrl disguised()
+    {
+        QUrl address = webSite().server().url(QStringLiteral("/disguised"));
+        address.setUserInfo(disguisedUserInfo);
+        return address;
+    }
 
     DemoWebSite &webSite() { return home().webSite(); }
 
@@ -82,6 +107,9 @@ private:
     }
 
     static QString loadState(QObject *view) { return view->property("loadState").toString(); }
+
+    QString headingOf(QObject *tile) { return find(QStringLiteral("tileHeading"), tile)->property("text").toString(); }
+    QString addressOf(QObject *tile) { return find(QStringLiteral("tileAddress"), tile)->property("text").toString(); }
 
     // The tile of a page that came with the server's dashboard, once the
     // user allowed its address with a tap.
@@ -125,6 +153,15 @@ private slots:
         webSite().server().setRedirect(
                 strayingSignInPath,
                 QUrl(QStringLiteral("https://127.0.0.2:%1/x/device-complete?code=stolen").arg(webSite().server().url().port())));
+        QVERIFY(m_router.listen());
+        const QByteArray routerPageHtml = "<html><head><link rel=\"icon\" href=\"/favicon.png\"></head>"
+                                          "<body><p>Router</p><img src=\"/logo.png\"></body></html>";
+        m_router.setPage(adminPath, routerPageHtml);
+        m_router.setPage(settingsPath, routerPageHtml);
+        webSite().server().setRedirect(redirectingPath, routerPage(adminPath));
+        webSite().server().setPage(sendingOnPath,
+                                   "<html><body><p>Sending on</p><script>location.href = '"
+                                           + routerPage(settingsPath).toEncoded() + "';</script></body></html>");
         webSite().server().setPage(leavingPath,
                                    "<html><body><p>Leaving</p>"
                                    "<script>location.href = 'zintu://notification?zintuData=x';</script>"
@@ -134,6 +171,9 @@ private slots:
                 QJsonObject{{"type", "webview"}, {"url", "file:///etc/passwd"}},
                 QJsonObject{{"type", "webview"}, {"url", webSite().server().url(leavingPath).toString()}, {"interactive", true}},
                 QJsonObject{{"type", "webview"}, {"url", m_unreachable.toString()}},
+                QJsonObject{{"type", "webview"}, {"url", webSite().server().url(redirectingPath).toString()}},
+                QJsonObject{{"type", "webview"}, {"url", webSite().server().url(sendingOnPath).toString()}},
+                QJsonObject{{"type", "webview"}, {"url", disguised().toString()}},
         };
         home().appData().setValue(group, configKey, QString::fromUtf8(QJsonDocument(tiles).toJson(QJsonDocument::Compact)));
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
@@ -163,8 +203,8 @@ private slots:
         QVERIFY(view);
         QVERIFY(view->property("available").toBool());
         QTRY_COMPARE(detailOf(tile), QStringLiteral("From the server's dashboard; not loaded yet. Tap to load this page."));
-        QCOMPARE(find(QStringLiteral("tileHeading"), tile)->property("text").toString(),
-                 webSite().weatherPage().toString());
+        QCOMPARE(headingOf(tile), QStringLiteral("127.0.0.1"));
+        QCOMPARE(addressOf(tile), webSite().weatherPage().toString());
         QCOMPARE(webSite().server().requestCount(QStringLiteral("/weather")), 0);
         QCOMPARE(view->property("currentAddress").toUrl(), QUrl());
         QVERIFY(!find(QStringLiteral("webTileBrowserButton"), tile)->property("visible").toBool());
@@ -227,6 +267,61 @@ private slots:
         QVERIFY(!view->property("visible").toBool());
         QCOMPARE(detailOf(tile), QStringLiteral("Not opened: the page went on to an address that is no web page."));
         QVERIFY(m_handedOn.isEmpty());
+    }
+
+    // The tile asks about the host that answers, named first and alone, and
+    // shows the rest of the address without its user info.
+    void theTileNamesTheHostThatWouldAnswer()
+    {
+        showDashboard();
+        QQuickItem *tile = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((tile = webTile(disguised())), 20000);
+        QTRY_COMPARE(detailOf(tile), QStringLiteral("From the server's dashboard; not loaded yet. Tap to load this page."));
+        QCOMPARE(headingOf(tile), QStringLiteral("127.0.0.1"));
+        QCOMPARE(addressOf(tile), webSite().server().url(QStringLiteral("/disguised")).toString());
+        QVERIFY(!addressOf(tile).contains(QStringLiteral("s3cret")));
+        QVERIFY(!headingOf(tile).contains(QStringLiteral("myrouter")));
+        shoot(QStringLiteral("dashboard-web-tile-names-host"));
+    }
+
+    // A page allowed in a tile that goes on to another address, another
+    // service of this machine here, fetches nothing of it: the tile names
+    // that address and loads it only once a tap allows it too.
+    void anAllowedPageGoesNowhereElseUnasked_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("a redirect") << redirectingPath << adminPath;
+        QTest::newRow("the page's own script") << sendingOnPath << settingsPath;
+    }
+
+    void anAllowedPageGoesNowhereElseUnasked()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, target);
+        showDashboard();
+        const QUrl allowed = webSite().server().url(path);
+        const int routerRequests = m_router.requests().size();
+        QQuickItem *tile = allowedWebTile(allowed);
+        QVERIFY(tile);
+        QObject *view = find(QStringLiteral("webTilePage"), tile);
+        QVERIFY(view);
+        QTRY_COMPARE_WITH_TIMEOUT(loadState(view), QStringLiteral("held"), 30000);
+        QCOMPARE(webSite().server().requestCount(path), 1);
+        // Nothing of the other service: neither its page nor its image or icon.
+        QCOMPARE(m_router.requests().size(), routerRequests);
+        QVERIFY(!view->property("visible").toBool());
+        QCOMPARE(headingOf(tile), QStringLiteral("localhost"));
+        QCOMPARE(addressOf(tile), routerPage(target).toString());
+        QCOMPARE(detailOf(tile), QStringLiteral("The page went on to this address, which is not allowed yet. Tap to load it."));
+        if (path == redirectingPath)
+            shoot(QStringLiteral("dashboard-web-tile-held"));
+
+        tap(tile);
+        QTRY_COMPARE_WITH_TIMEOUT(loadState(view), QStringLiteral("loaded"), 30000);
+        QVERIFY(m_router.requestCount(target) > 0);
+        QVERIFY(view->property("visible").toBool());
+        QCOMPARE(detailOf(tile), QString());
     }
 
     void aPageThatCannotBeLoadedIsSaidInWords()

@@ -64,6 +64,8 @@ void ConnectProxy::readRequest(QTcpSocket *client)
         host = host.mid(1, host.size() - 2);
     m_targets.append(target);
     m_passed += rest;
+    if (m_quiet)
+        return;
     if (!m_refusal.isEmpty()) {
         client->write("HTTP/1.1 " + m_refusal + "\r\nContent-Length: 0\r\n\r\n");
         client->disconnectFromHost();

@@ -36,6 +36,8 @@ public:
     // Answers every CONNECT with this status ("403 Forbidden", as a proxy
     // that tunnels only to port 443 does) instead of opening the tunnel.
     void refuseWith(const QByteArray &status) { m_refusal = status; }
+    // Reads every CONNECT and never answers it, as a proxy that hangs.
+    void stayQuiet() { m_quiet = true; }
 
     // "host:port" of every CONNECT, in the order they came.
     QStringList targets() const { return m_targets; }
@@ -56,6 +58,7 @@ private:
     QStringList m_targets;
     QByteArray m_passed;
     QByteArray m_refusal;
+    bool m_quiet = false;
 };
 
 #endif // CONNECTPROXY_H

@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #include <netdb.h>
 
+#include <condition_variable>
 #include <cstring>
 #include <fstream>
 #include <mutex>
@@ -17,6 +18,35 @@ namespace {
 
 std::mutex pathMutex;
 std::string hostsPath;
+
+// Never destroyed: a lookup may still wait on it while the process ends.
+struct SilentLookups
+{
+    std::mutex mutex;
+    std::condition_variable released;
+    unsigned long long releases = 0;
+    int waiting = 0;
+    void (*report)(const char *name) = nullptr;
+};
+
+SilentLookups &silentState()
+{
+    static auto *lookups = new SilentLookups;
+    return *lookups;
+}
+
+int waitUntilReleased(const char *name)
+{
+    SilentLookups &lookups = silentState();
+    std::unique_lock<std::mutex> lock(lookups.mutex);
+    const unsigned long long release = lookups.releases;
+    ++lookups.waiting;
+    if (lookups.report)
+        lookups.report(name);
+    lookups.released.wait(lock, [&lookups, release]() { return lookups.releases != release; });
+    --lookups.waiting;
+    return EAI_AGAIN;
+}
 
 std::string addressFor(const char *name)
 {
@@ -52,6 +82,28 @@ void TestHostsFile::use(const QString &path)
     hostsPath = path.toStdString();
 }
 
+void TestHostsFile::releaseSilentLookups()
+{
+    SilentLookups &lookups = silentState();
+    const std::lock_guard<std::mutex> lock(lookups.mutex);
+    ++lookups.releases;
+    lookups.released.notify_all();
+}
+
+int TestHostsFile::silentLookups()
+{
+    SilentLookups &lookups = silentState();
+    const std::lock_guard<std::mutex> lock(lookups.mutex);
+    return lookups.waiting;
+}
+
+void TestHostsFile::onSilentLookup(void (*report)(const char *name))
+{
+    SilentLookups &lookups = silentState();
+    const std::lock_guard<std::mutex> lock(lookups.mutex);
+    lookups.report = report;
+}
+
 extern "C" int getaddrinfo(const char *node, const char *service, const struct addrinfo *hints,
                            struct addrinfo **result)
 {
@@ -59,6 +111,8 @@ extern "C" int getaddrinfo(const char *node, const char *service, const struct a
     const std::string address = addressFor(node);
     if (address.empty())
         return system(node, service, hints, result);
+    if (address == "silent")
+        return waitUntilReleased(node);
     // The C library builds the answer from the address, so that its
     // freeaddrinfo() releases it as any other.
     struct addrinfo numeric = {};

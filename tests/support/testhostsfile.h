@@ -14,6 +14,17 @@ namespace TestHostsFile {
 // An empty path turns it off.
 void use(const QString &path);
 
+// A name whose address reads "silent" ("silent quiet.zintu.example") is
+// looked up as a name server that takes the query and never answers would
+// have it: the lookup waits, until releaseSilentLookups() lets every such
+// lookup fail as a name server that cannot be reached does.
+void releaseSilentLookups();
+// Lookups that wait on a silent name now.
+int silentLookups();
+// Called with the name as a lookup of a silent name starts to wait, on the
+// thread that looks it up.
+void onSilentLookup(void (*report)(const char *name));
+
 } // namespace TestHostsFile
 
 #endif // TESTHOSTSFILE_H

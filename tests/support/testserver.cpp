@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QSslServer>
 #include <QSslSocket>
@@ -321,7 +322,14 @@ void TestServer::reply(const TestServerRequest &request, const TestServerReply &
     if (!reply.send)
         return;
     QByteArray data = reply.rawBytes;
-    if (data.isEmpty()) {
+    if (data.isEmpty() && !reply.paramsText.isEmpty()) {
+        // The id and status as any reply has them, then the params as written.
+        const QJsonObject head{{QStringLiteral("id"), QJsonValue::fromVariant(reply.id.isValid() ? reply.id : request.id)},
+                               {QStringLiteral("status"), reply.status}};
+        data = QJsonDocument(head).toJson(QJsonDocument::Compact);
+        data.chop(1);
+        data += ",\"params\":" + reply.paramsText + "}\n";
+    } else if (data.isEmpty()) {
         data = outgoing(reply.message(request.id));
         for (const QVariantMap &message : reply.followingMessages)
             data += outgoing(message);
@@ -427,7 +435,7 @@ void TestServer::stopFlood()
 
 qint64 TestServer::floodedBytes() const
 {
-    qint64 bytes = 0;
+    qint64 bytes = m_floodedBytesOfClosed;
     for (TestServerConnection *connection : targets(AllConnections))
         bytes += connection->floodedBytes();
     return bytes;
@@ -462,6 +470,7 @@ void TestServer::addConnection(TestServerConnection *connection)
     });
     connect(connection, &TestServerConnection::disconnected, this, [this, connection, id] {
         m_connections.remove(id);
+        m_floodedBytesOfClosed += connection->floodedBytes();
         connection->deleteLater();
         qCDebug(dcTestServer) << "Client" << id << "disconnected";
         emit clientDisconnected(id);

@@ -156,7 +156,8 @@ public:
     void sendInvalidJson(int connectionId = AllConnections); // "{...}" that is no JSON
     void sendGarbageLine(int connectionId = AllConnections); // a plain text line
     // Writes the message again and again, as fast as each link takes it,
-    // until stopFlood(); floodedBytes() counts what was written.
+    // until stopFlood(); floodedBytes() counts what was written, to links
+    // that have closed since as well.
     void startFlood(const QVariantMap &message, int connectionId = AllConnections);
     void stopFlood();
     qint64 floodedBytes() const;
@@ -194,6 +195,8 @@ private:
     QHash<QString, int> m_callCounts;
     int m_invalidMessages = 0;
     int m_garbageLines = 0;
+    // What the flood wrote to links that are gone.
+    qint64 m_floodedBytesOfClosed = 0;
 
     QHash<QString, Handler> m_handlers;
     QHash<QString, QHash<int, Handler>> m_callHandlers;

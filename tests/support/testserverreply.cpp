@@ -38,6 +38,13 @@ TestServerReply TestServerReply::raw(const QByteArray &bytes)
     return reply;
 }
 
+TestServerReply TestServerReply::successWithParamsText(const QByteArray &paramsText)
+{
+    TestServerReply reply;
+    reply.paramsText = paramsText;
+    return reply;
+}
+
 TestServerReply TestServerReply::withId(const QVariant &id) const
 {
     TestServerReply reply = *this;

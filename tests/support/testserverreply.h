@@ -14,6 +14,7 @@
 //     TestServerReply::none()                       // never answer
 //     TestServerReply::success().withId(4711)       // a reply with an unknown id
 //     TestServerReply::raw("{broken\n")             // any bytes instead of a reply
+//     TestServerReply::successWithParamsText("{\"v\": 1e400}")  // params as written
 struct TestServerReply
 {
     static TestServerReply success(const QVariantMap &params = {});
@@ -21,6 +22,9 @@ struct TestServerReply
     static TestServerReply unauthorized(const QVariantMap &params = {});
     static TestServerReply none();
     static TestServerReply raw(const QByteArray &bytes);
+    // A success whose params are this JSON text as written: values that no
+    // QVariantMap holds, or far more of them than one should.
+    static TestServerReply successWithParamsText(const QByteArray &paramsText);
 
     // Answers with this id instead of the request's.
     TestServerReply withId(const QVariant &id) const;
@@ -43,6 +47,7 @@ struct TestServerReply
     int pieces = 1;
     QList<QVariantMap> followingMessages;
     QByteArray rawBytes;         // written as is when not empty
+    QByteArray paramsText;       // the params as written, when not empty
 };
 
 #endif // TESTSERVERREPLY_H

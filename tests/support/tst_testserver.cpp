@@ -523,6 +523,17 @@ private slots:
         QVERIFY(client.waitForMessages(1));
     }
 
+    void paramsTextGoesOutAsWritten()
+    {
+        m_server->setReply("Integrations.GetThings",
+                           TestServerReply::successWithParamsText("{\"things\": [{\"id\": 1e400}]}"));
+        Client client(m_server->url());
+        QVERIFY(client.waitForConnected());
+        client.send(compact(request(7, "Integrations.GetThings")));
+        QTRY_COMPARE(client.bytes,
+                     QByteArray("{\"id\":7,\"status\":\"success\",\"params\":{\"things\": [{\"id\": 1e400}]}}\n"));
+    }
+
 private:
     std::unique_ptr<TestServer> m_server;
 };

@@ -322,13 +322,22 @@ void UpnpDiscovery::addDescription(const Description &description, const QHostAd
         qCWarning(dcUPnP()) << "Ignoring device description without uuid from" << sender;
         return;
     }
-    ZintuHost *host = m_hosts->find(description.uuid);
-    if (!host) {
-        host = new ZintuHost(m_hosts);
+    // The description is news of the server to every host of it: a link
+    // through another of its addresses may then come back here.
+    QList<ZintuHost *> hosts = m_hosts->findAll(description.uuid);
+    if (hosts.isEmpty()) {
+        auto *host = new ZintuHost(m_hosts);
         host->setUuid(description.uuid);
         qCInfo(dcUPnP()) << "Adding new host to model" << description.name << description.uuid;
         m_hosts->addHost(host);
+        hosts.append(host);
     }
+    for (ZintuHost *host : std::as_const(hosts))
+        describeOn(host, description, sender);
+}
+
+void UpnpDiscovery::describeOn(ZintuHost *host, const Description &description, const QHostAddress &sender)
+{
     host->setAnnouncedName(description.name);
     host->setVersion(description.version);
 

@@ -15,6 +15,7 @@
 class QNetworkAccessManager;
 class QNetworkReply;
 class QUdpSocket;
+class ZintuHost;
 class ZintuHosts;
 
 // Finds servers through SSDP: while it runs it sends a search every 500 ms
@@ -89,6 +90,9 @@ private:
     void bindSockets(const QList<QHostAddress> &localAddresses);
     void processAnswer(const QByteArray &datagram, const QHostAddress &sender);
     void addDescription(const Description &description, const QHostAddress &sender);
+    // The host hears the description: its name and version, and the
+    // acceptable connections online (added when new).
+    void describeOn(ZintuHost *host, const Description &description, const QHostAddress &sender);
     // Each location is looked at, fetched or refused, once per run.
     bool rememberLocation(const QUrl &location);
     void fetchDescription(const QUrl &location, const QHostAddress &sender);

@@ -113,13 +113,22 @@ void ZeroconfDiscovery::serviceEntryAdded(const ZeroconfService &entry)
         m_live.insert(key, announced);
     }
 
-    ZintuHost *host = m_hosts->find(announcement.uuid);
-    if (!host) {
-        host = new ZintuHost(m_hosts);
+    // The announcement is news of the server to every host of it: a link
+    // through another of its addresses may then come back here.
+    QList<ZintuHost *> hosts = m_hosts->findAll(announcement.uuid);
+    if (hosts.isEmpty()) {
+        auto *host = new ZintuHost(m_hosts);
         host->setUuid(announcement.uuid);
         qCInfo(dcZeroConf()) << "Adding new host:" << announcement.name << announcement.uuid;
         m_hosts->addHost(host);
+        hosts.append(host);
     }
+    for (ZintuHost *host : std::as_const(hosts))
+        announceOn(host, announcement, entry.ip.isLoopback());
+}
+
+void ZeroconfDiscovery::announceOn(ZintuHost *host, const Announcement &announcement, bool loopback)
+{
     host->setAnnouncedName(announcement.name);
     host->setVersion(announcement.version);
 
@@ -129,8 +138,7 @@ void ZeroconfDiscovery::serviceEntryAdded(const ZeroconfService &entry)
         return;
     }
     qCInfo(dcZeroConf()) << "Adding new connection to host:" << host->name() << announcement.url.toString();
-    const Connection::BearerType bearerType = entry.ip.isLoopback() ? Connection::BearerTypeLoopback
-                                                                    : Connection::BearerTypeLan;
+    const Connection::BearerType bearerType = loopback ? Connection::BearerTypeLoopback : Connection::BearerTypeLan;
     auto *connection = new Connection(announcement.url, bearerType, announcement.sslEnabled, QStringLiteral("mDNS"));
     connection->setOnline(true);
     host->connections()->addConnection(connection);
@@ -157,11 +165,11 @@ void ZeroconfDiscovery::withdraw(const Announced &announced)
             return;
         }
     }
-    ZintuHost *host = m_hosts->find(announced.uuid);
-    if (!host)
-        return;
-    if (Connection *connection = host->connections()->find(announced.url)) {
-        qCInfo(dcZeroConf()) << "Setting connection offline:" << host->name() << announced.url.toString();
-        connection->setOnline(false);
+    const QList<ZintuHost *> hosts = m_hosts->findAll(announced.uuid);
+    for (ZintuHost *host : hosts) {
+        if (Connection *connection = host->connections()->find(announced.url)) {
+            qCInfo(dcZeroConf()) << "Setting connection offline:" << host->name() << announced.url.toString();
+            connection->setOnline(false);
+        }
     }
 }

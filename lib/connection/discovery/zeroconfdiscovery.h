@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class ZintuHost;
 class ZintuHosts;
 
 // Finds servers that announce their JSON-RPC ("_jsonrpc._tcp") and WebSocket
@@ -57,6 +58,9 @@ private:
 
     ZeroconfBrowser *startBrowser(const BrowserFactory &browserFactory, const QString &type);
     static QString announcementKey(const ZeroconfService &entry);
+    // The host hears the announcement: its name and version, and the
+    // announced connection online (added when new).
+    void announceOn(ZintuHost *host, const Announcement &announcement, bool loopback);
     // Forgets one announcement; its connection goes offline when no other
     // announcement of it is left.
     void withdraw(const Announced &announced);

@@ -57,6 +57,15 @@ int Connection::port() const
     return m_url.port();
 }
 
+QString Connection::address() const
+{
+    const QString host = hostAddress();
+    if (host.isEmpty())
+        return m_url.toDisplayString();
+    const QString shownHost = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
+    return m_url.port() > 0 ? shownHost + QLatin1Char(':') + QString::number(m_url.port()) : shownHost;
+}
+
 Connection::BearerType Connection::bearerType() const
 {
     return m_bearerType;

@@ -15,6 +15,7 @@ class Connection : public QObject
     Q_PROPERTY(QUrl url READ url CONSTANT)
     Q_PROPERTY(QString hostAddress READ hostAddress CONSTANT)
     Q_PROPERTY(int port READ port CONSTANT)
+    Q_PROPERTY(QString address READ address CONSTANT)
     Q_PROPERTY(BearerType bearerType READ bearerType CONSTANT)
     Q_PROPERTY(bool secure READ secure CONSTANT)
     Q_PROPERTY(QString displayName READ displayName CONSTANT)
@@ -49,6 +50,10 @@ public:
     QUrl url() const;
     QString hostAddress() const;
     int port() const;
+    // Where the connection leads, as a person types it: the host and its
+    // port, an IPv6 host in brackets; the whole URL when it names no host
+    // (a Bluetooth device).
+    QString address() const;
     BearerType bearerType() const;
     bool secure() const;
     QString displayName() const;

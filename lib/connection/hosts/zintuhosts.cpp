@@ -131,6 +131,18 @@ ZintuHost *ZintuHosts::find(const QUuid &uuid)
     return nullptr;
 }
 
+QList<ZintuHost *> ZintuHosts::findAll(const QUuid &uuid) const
+{
+    QList<ZintuHost *> found;
+    if (uuid.isNull())
+        return found;
+    for (ZintuHost *host : std::as_const(m_hosts)) {
+        if (host->uuid() == uuid)
+            found.append(host);
+    }
+    return found;
+}
+
 void ZintuHosts::clearModel()
 {
     beginResetModel();

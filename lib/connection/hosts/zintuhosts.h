@@ -37,6 +37,11 @@ public:
 
     Q_INVOKABLE ZintuHost *get(int index) const;
     Q_INVOKABLE ZintuHost *find(const QUuid &uuid);
+    // Every host of that server, in the list's order: besides the one found
+    // or cached, an address typed in or given at the start becomes a host
+    // of its own, which its server's handshake names. Empty for the null
+    // uuid.
+    QList<ZintuHost *> findAll(const QUuid &uuid) const;
 
     void clearModel();
 

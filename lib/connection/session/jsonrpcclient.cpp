@@ -36,6 +36,7 @@ void JsonRpcClient::initialize()
 
     connect(m_connection, &ZintuConnection::availableBearerTypesChanged, this, &JsonRpcClient::availableBearerTypesChanged);
     connect(m_connection, &ZintuConnection::connectionStatusChanged, this, &JsonRpcClient::connectionStatusChanged);
+    connect(m_connection, &ZintuConnection::lastFailureChanged, this, &JsonRpcClient::lastFailureChanged);
     connect(m_connection, &ZintuConnection::currentHostChanged, this, &JsonRpcClient::currentHostChanged);
     connect(m_connection, &ZintuConnection::currentConnectionChanged, this, &JsonRpcClient::currentConnectionChanged);
     connect(m_connection, &ZintuConnection::connectedChanged, this, &JsonRpcClient::onInterfaceConnectedChanged);
@@ -68,13 +69,23 @@ void JsonRpcClient::initialize()
             [this](const QByteArray &pem) { return m_handshake.certificateStore().pinnedForAnyServer(pem); });
     connect(m_connection, &ZintuConnection::certificateQuestion, this, &JsonRpcClient::onCertificateQuestion);
 
-    // The server answered as the one expected (a login may still follow): a
-    // later drop is retried at the first pace again.
-    connect(&m_handshake, &JsonRpcHandshake::serverVerified, m_connection, &ZintuConnection::resetReconnectDelay);
+    // The server answered as the one expected (a login may still follow):
+    // the attempt succeeded, and a later drop is retried at the first pace
+    // again. Not after a session that came up but could not fetch its
+    // things: the same server would fail the same way at once, and the pace
+    // grows until a fetch succeeds.
+    connect(&m_handshake, &JsonRpcHandshake::serverVerified, this, [this]() {
+        m_connection->attemptSucceeded(m_sessionError == SessionErrorNoAnswer
+                                       || m_sessionError == SessionErrorUnreadableAnswer);
+    });
     connect(&m_handshake, &JsonRpcHandshake::connectedChanged, this, [this](bool connected) {
         // Whatever ended an earlier link is over.
-        if (connected)
+        if (connected) {
             setSessionError(SessionErrorNone);
+            noteSessionAddress();
+        } else {
+            setPreviousAddress(QString());
+        }
         emit connectedChanged(connected);
     });
     connect(&m_handshake, &JsonRpcHandshake::handshakeReceived, this, &JsonRpcClient::handshakeReceived);
@@ -152,7 +163,32 @@ void JsonRpcClient::connectToHost(ZintuHost *host, Connection *connection)
 void JsonRpcClient::disconnectFromHost()
 {
     setSessionError(SessionErrorNone);
+    // The user left: the server is chosen anew, wherever it is then.
+    m_lastServer = QUuid();
+    m_lastAddress.clear();
+    setPreviousAddress(QString());
     m_connection->disconnectFromHost();
+}
+
+void JsonRpcClient::noteSessionAddress()
+{
+    const QUuid server = serverUuid();
+    const QString address = currentAddress();
+    // The entry the link went through does not matter: an address given at
+    // the start and the one discovery found are two entries of one server.
+    const bool moved = !server.isNull() && server == m_lastServer && !m_lastAddress.isEmpty()
+            && !address.isEmpty() && address != m_lastAddress;
+    setPreviousAddress(moved ? m_lastAddress : QString());
+    m_lastServer = server;
+    m_lastAddress = address;
+}
+
+void JsonRpcClient::setPreviousAddress(const QString &address)
+{
+    if (m_previousAddress == address)
+        return;
+    m_previousAddress = address;
+    emit previousAddressChanged();
 }
 
 void JsonRpcClient::onHandshakeFailed(JsonRpcHandshake::Failure failure)
@@ -242,6 +278,9 @@ QString JsonRpcClient::sessionErrorText() const
     case SessionErrorCertificateUntrusted:
         return tr("This device cannot vouch for the server's certificate. %1 Nothing is connected unless you "
                   "check and trust the certificate.").arg(certificateProblem());
+    case SessionErrorUnreadableAnswer:
+        return tr("The server's answer could not be read, so its things cannot be shown. The connection was "
+                  "closed; it is tried again.");
     }
     return QString();
 }
@@ -411,6 +450,11 @@ QString JsonRpcClient::failedProxyReason() const
     return m_connection->failedProxyReason();
 }
 
+ZintuConnection::ConnectionStatus JsonRpcClient::lastFailure() const
+{
+    return m_connection->lastFailure();
+}
+
 bool JsonRpcClient::connected() const
 {
     return m_handshake.connected();
@@ -424,6 +468,17 @@ ZintuHost *JsonRpcClient::currentHost() const
 Connection *JsonRpcClient::currentConnection() const
 {
     return m_connection->currentConnection();
+}
+
+QString JsonRpcClient::currentAddress() const
+{
+    const Connection *connection = m_connection->currentConnection();
+    return connection ? connection->address() : QString();
+}
+
+QString JsonRpcClient::previousAddress() const
+{
+    return m_previousAddress;
 }
 
 bool JsonRpcClient::initialSetupRequired() const

@@ -31,9 +31,19 @@ class JsonRpcClient : public QObject
     Q_PROPERTY(QString failedProxy READ failedProxy NOTIFY connectionStatusChanged)
     // What it said, when it said something.
     Q_PROPERTY(QString failedProxyReason READ failedProxyReason NOTIFY connectionStatusChanged)
+    // Why the last attempt failed, kept while the next ones run (see
+    // ZintuConnection::lastFailure).
+    Q_PROPERTY(ZintuConnection::ConnectionStatus lastFailure READ lastFailure NOTIFY lastFailureChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
     Q_PROPERTY(ZintuHost *currentHost READ currentHost NOTIFY currentHostChanged)
     Q_PROPERTY(Connection *currentConnection READ currentConnection NOTIFY currentConnectionChanged)
+    // Where the current link leads, as a person types it; empty without one.
+    Q_PROPERTY(QString currentAddress READ currentAddress NOTIFY currentConnectionChanged)
+    // Where the server answered before its link was lost, when the session
+    // came back to the same server (by the uuid of its handshake) at another
+    // address, through whichever of its entries; empty otherwise, and again
+    // once that link drops or the user leaves the server.
+    Q_PROPERTY(QString previousAddress READ previousAddress NOTIFY previousAddressChanged)
     Q_PROPERTY(bool initialSetupRequired READ initialSetupRequired NOTIFY initialSetupRequiredChanged)
     Q_PROPERTY(bool authenticationRequired READ authenticationRequired NOTIFY authenticationRequiredChanged)
     Q_PROPERTY(bool pushButtonAuthAvailable READ pushButtonAuthAvailable NOTIFY pushButtonAuthAvailableChanged)
@@ -84,6 +94,10 @@ public:
         // (expired, not yet valid, an unknown authority); nothing is tried
         // until the user trusts it and chooses the server again.
         SessionErrorCertificateUntrusted,
+        // The server's answer to a request of the first fetch could not be
+        // read (a number out of range, far too many values): the session is
+        // of no use without its things, and the next one fetches anew.
+        SessionErrorUnreadableAnswer,
     };
     Q_ENUM(SessionError)
 
@@ -133,9 +147,12 @@ public:
     ZintuConnection::ConnectionStatus connectionStatus() const;
     QString failedProxy() const;
     QString failedProxyReason() const;
+    ZintuConnection::ConnectionStatus lastFailure() const;
     bool connected() const;
     ZintuHost *currentHost() const;
     Connection *currentConnection() const;
+    QString currentAddress() const;
+    QString previousAddress() const;
     bool initialSetupRequired() const;
     bool authenticationRequired() const;
     bool pushButtonAuthAvailable() const;
@@ -224,6 +241,8 @@ signals:
     void responseReceived(int commandId, const QVariantMap &response);
     void sessionErrorChanged();
     void linkSecurityChanged();
+    void lastFailureChanged();
+    void previousAddressChanged();
 
 public slots:
     // The session's own reply and notification slots. The handshake receives
@@ -246,6 +265,10 @@ private:
     void onCertificateQuestion(const QSslCertificate &certificate, const CertificateTrust::Decision &decision);
     void setSessionError(SessionError error);
     void setEncrypted(bool encrypted);
+    // A session came up: notes where its server answered, and whether that
+    // is elsewhere than before the link was lost.
+    void noteSessionAddress();
+    void setPreviousAddress(const QString &address);
 
     QPointer<ZintuConnection> m_connection;
     // Members, so that both are gone before the connection manager, a child
@@ -256,6 +279,11 @@ private:
     SessionError m_sessionError = SessionErrorNone;
     QList<CertificateTrust::Finding> m_certificateFindings;
     bool m_encrypted = false;
+    // The server of the last session and where it answered; kept across a
+    // lost link, forgotten when the user leaves.
+    QUuid m_lastServer;
+    QString m_lastAddress;
+    QString m_previousAddress;
 };
 
 #endif // JSONRPCCLIENT_H

@@ -4,9 +4,9 @@
 #include "connection/session/requestscopes.h"
 #include "connection/session/sessionloggingcategories.h"
 #include "connection/transport/zintuconnection.h"
-#include "core/arrayscalars.h"
 #include "core/freedmemory.h"
 #include "core/jsonrpcid.h"
+#include "core/jsonvaluecount.h"
 #include "core/jsonvariant.h"
 #include "core/loggablejson.h"
 
@@ -454,13 +454,13 @@ bool JsonRpcMessagePump::releaseObjectReply()
 
 void JsonRpcMessagePump::handleMessage(QByteArray message)
 {
+    const FreedMemory::AfterMessage giveBack(message.size());
     // Only a message of at least two bytes per value can hold that many.
-    if (message.size() > 2 * MaximumArrayScalars
-        && ArrayScalars::count(message, MaximumArrayScalars) > MaximumArrayScalars) {
+    if (message.size() > 2 * MaximumValues && JsonValueCount::count(message, MaximumValues) > MaximumValues) {
         ++m_parsedMessages;
-        dropUnreadable(message, QStringLiteral("its arrays hold more than %1 values, far more than any message"
+        dropUnreadable(message, QStringLiteral("it holds more than %1 values, far more than any message"
                                                " of the protocol")
-                                        .arg(MaximumArrayScalars));
+                                        .arg(MaximumValues));
         return;
     }
     if (m_pendingObjectReplies > 0) {
@@ -555,8 +555,7 @@ std::optional<QJsonObject> JsonRpcMessagePump::parseMessage(QByteArray message)
     QJsonParseError error;
     // A message of megabytes (a long list of rules, say) is parsed apart
     // from the objects read from it.
-    QJsonDocument document = message.size() >= LargeMessageBytes ? FreedMemory::parseApart(message, &error)
-                                                                 : QJsonDocument::fromJson(message, &error);
+    QJsonDocument document = FreedMemory::parse(message, &error);
     ++m_parsedMessages;
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         dropUnreadable(message, QStringLiteral("it is no JSON object: %1").arg(error.errorString()));

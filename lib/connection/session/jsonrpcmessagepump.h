@@ -44,11 +44,13 @@ public:
     // Requests whose reply waits for long work on the server: making or
     // restoring a backup, installing updates and packages.
     static constexpr int LongRunningRequestTimeoutMs = 30 * 60 * 1000;
-    // Values in the arrays of one message, far beyond what the server sends
-    // (a history page holds thousands); a message with more is refused, as
-    // each would cost a variant of its own: gigabytes for a message of
-    // megabytes.
-    static constexpr qsizetype MaximumArrayScalars = 2 * 1000 * 1000;
+    // Values in one message, each element of an array and each member of an
+    // object counted, however deep: three times those of a first fetch of
+    // 10 000 things (some 700 000), far beyond anything else the server
+    // sends. A message with more is refused unread, as each would cost a
+    // variant of its own, a hundred bytes and more for two or three of text
+    // ({"a":0}, [], {}): gigabytes for a message of megabytes.
+    static constexpr qsizetype MaximumValues = 2 * 1000 * 1000;
 
     explicit JsonRpcMessagePump(ZintuConnection *connection, QObject *parent = nullptr);
     ~JsonRpcMessagePump() override;
@@ -210,8 +212,6 @@ private:
     // Replies handed over as objects, freed by a worker once the interface
     // has had a few frames to show them.
     static constexpr int RetiredReplyDelayMs = 250;
-    // From this size on a message is parsed apart (see FreedMemory).
-    static constexpr qsizetype LargeMessageBytes = 256 * 1024;
     QList<WireObject> m_retiredReplies;
     // The params of the object reply being handed over, while its callback
     // runs; kept when they are still to be cached or watched after it.

@@ -4,17 +4,24 @@
 #include "connection/transport/serverproxypolicy.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <functional>
-
-class QHostInfo;
+#include <memory>
 
 // Chooses the route of one link as ServerProxyPolicy says, looking the
 // server's name up first where the policy would send it through a proxy:
 // a name that stands for an address of the home network is reached
 // directly, so that no proxy carries a home session. The answer comes at
 // once when there is nothing to look up, else once the lookup has ended; a
-// name that cannot be looked up here is left to the proxy.
+// name that cannot be looked up here is left to the proxy, and so is one
+// whose lookup takes longer than the time limit: a name server that never
+// answers must not keep the link from the proxy that can reach the server.
+//
+// The name is looked up on a thread of its own that nobody waits for. Qt's
+// lookups cannot be cancelled, and the application waits for those still
+// running when it ends: one that hangs on a silent name server would hold
+// up quitting by as long as the resolver's own time-outs (20 s and more).
 class ServerRouteLookup : public QObject
 {
     Q_OBJECT
@@ -29,13 +36,25 @@ public:
     void choose(const QUrl &url, const Done &done);
     // The running lookup never answers.
     void abort();
-    bool isLookingUp() const { return m_lookupId >= 0; }
+    bool isLookingUp() const { return m_lookup != nullptr; }
+
+    // How long a lookup may take before the link goes to the proxy without
+    // its answer, for every lookup started from now on (2 s unless set).
+    static constexpr int DefaultTimeLimitMs = 2000;
+    static void setTimeLimit(int milliseconds);
+    static int timeLimit();
 
 private:
-    void lookedUp(const QHostInfo &info);
+    struct Lookup;
 
-    int m_lookupId = -1;
+    void lookedUp(const std::shared_ptr<Lookup> &lookup, const QList<QHostAddress> &addresses);
+    void timedOut();
+    void finish(const ServerProxyPolicy::Choice &choice);
+
+    std::shared_ptr<Lookup> m_lookup;
+    QTimer m_timeLimit;
     ServerProxyPolicy::Choice m_choice;
+    QString m_name;
     Done m_done;
 };
 

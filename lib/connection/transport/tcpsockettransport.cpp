@@ -63,6 +63,7 @@ bool TcpSocketTransport::connect(const QUrl &url)
 void TcpSocketTransport::open(const ServerProxyPolicy::Choice &proxy)
 {
     m_proxyName = proxy.name;
+    emit routeChosen();
     if (proxy.route == ServerProxyPolicy::Route::Unusable) {
         qCWarning(dcTcpTransport) << "TCP socket: Cannot connect through the proxy" << proxy.name
                                   << "that the system names: only http, socks5 and socks5h proxies can be used";
@@ -164,6 +165,20 @@ QSslCertificate TcpSocketTransport::serverCertificate() const
 bool TcpSocketTransport::awaitingTlsHandshake() const
 {
     return isSecureUrl(m_url) && m_socket.state() == QAbstractSocket::ConnectedState && !m_socket.isEncrypted();
+}
+
+bool TcpSocketTransport::choosingRoute() const
+{
+    return m_route.isLookingUp();
+}
+
+bool TcpSocketTransport::awaitingProxy() const
+{
+    // Through a proxy the socket stays "connecting" until the proxy has
+    // opened the tunnel.
+    const QAbstractSocket::SocketState state = m_socket.state();
+    return !m_proxyName.isEmpty()
+           && (state == QAbstractSocket::HostLookupState || state == QAbstractSocket::ConnectingState);
 }
 
 bool TcpSocketTransport::setReadingPaused(bool paused)

@@ -25,6 +25,8 @@ public:
     bool isEncrypted() const override;
     QSslCertificate serverCertificate() const override;
     bool awaitingTlsHandshake() const override;
+    bool choosingRoute() const override;
+    bool awaitingProxy() const override;
     void setWriteLimit(qint64 bytes) override;
     bool setReadingPaused(bool paused) override;
     QString proxyName() const override;

@@ -46,6 +46,7 @@ bool WebsocketTransport::connect(const QUrl &url)
 void WebsocketTransport::open(const ServerProxyPolicy::Choice &proxy)
 {
     m_proxyName = proxy.name;
+    emit routeChosen();
     if (proxy.route == ServerProxyPolicy::Route::Unusable) {
         qCWarning(dcTcpTransport) << "WebSocket: Cannot connect through the proxy" << proxy.name
                                   << "that the system names: only http, socks5 and socks5h proxies can be used";
@@ -68,6 +69,20 @@ bool WebsocketTransport::awaitingTlsHandshake() const
     const auto *link = qobject_cast<const QSslSocket *>(WriteBacklog::socketOf(m_socket));
     return link && m_url.scheme() == QLatin1String("wss") && link->state() == QAbstractSocket::ConnectedState
             && !link->isEncrypted();
+}
+
+bool WebsocketTransport::choosingRoute() const
+{
+    return m_route.isLookingUp();
+}
+
+bool WebsocketTransport::awaitingProxy() const
+{
+    // The socket under the WebSocket stays "connecting" until the proxy has
+    // opened the tunnel; the WebSocket itself also while it upgrades.
+    const QAbstractSocket *link = WriteBacklog::socketOf(m_socket);
+    return !m_proxyName.isEmpty() && link
+           && (link->state() == QAbstractSocket::HostLookupState || link->state() == QAbstractSocket::ConnectingState);
 }
 
 void WebsocketTransport::setWriteLimit(qint64 bytes)

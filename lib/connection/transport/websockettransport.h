@@ -26,6 +26,8 @@ public:
     QSslCertificate serverCertificate() const override;
     void setMaximumMessageSize(qint64 size) override;
     bool awaitingTlsHandshake() const override;
+    bool choosingRoute() const override;
+    bool awaitingProxy() const override;
     void setWriteLimit(qint64 bytes) override;
     bool probePeer() override;
     QString proxyName() const override;

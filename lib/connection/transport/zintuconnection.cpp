@@ -134,6 +134,13 @@ void ZintuConnection::resetReconnectDelay()
     m_failuresInARow = 0;
 }
 
+void ZintuConnection::attemptSucceeded(bool keepPace)
+{
+    if (!keepPace)
+        resetReconnectDelay();
+    setLastFailure(ConnectionStatusUnconnected);
+}
+
 int ZintuConnection::reconnectDelay() const
 {
     return m_reconnectDelay;
@@ -251,6 +258,7 @@ void ZintuConnection::setCurrentHost(ZintuHost *host)
         QObject::disconnect(m_currentHost, nullptr, this, nullptr);
     m_currentHost = host;
     m_trustedCertificates.clear();
+    setLastFailure(ConnectionStatusUnconnected);
     emit currentHostChanged();
 
     if (!host) {
@@ -283,6 +291,11 @@ ZintuConnection::ConnectionStatus ZintuConnection::connectionStatus() const
     return m_connectionStatus;
 }
 
+ZintuConnection::ConnectionStatus ZintuConnection::lastFailure() const
+{
+    return m_lastFailure;
+}
+
 QString ZintuConnection::failedProxy() const
 {
     return m_failedProxy;
@@ -311,7 +324,8 @@ void ZintuConnection::startAttemptTimer()
 {
     qint64 next = -1;
     for (const Candidate &candidate : std::as_const(m_candidates)) {
-        if (candidate.transport == m_currentTransport)
+        // A link not yet started has a bound of its own for that.
+        if (candidate.transport == m_currentTransport || candidate.transport->choosingRoute())
             continue;
         const qint64 left = std::max<qint64>(0, m_handshakeTimeout - candidate.started.elapsed());
         if (next < 0 || left < next)
@@ -327,7 +341,8 @@ void ZintuConnection::expireAttempts()
 {
     QList<ZintuTransportInterface *> late;
     for (const Candidate &candidate : std::as_const(m_candidates)) {
-        if (candidate.transport != m_currentTransport && candidate.started.elapsed() >= m_handshakeTimeout)
+        if (candidate.transport != m_currentTransport && !candidate.transport->choosingRoute()
+            && candidate.started.elapsed() >= m_handshakeTimeout)
             late.append(candidate.transport);
     }
     for (ZintuTransportInterface *transport : std::as_const(late)) {
@@ -340,10 +355,18 @@ void ZintuConnection::expireAttempts()
         }
         // A port that took the connection and never completed TLS is the
         // one case where the page can say more than "no answer".
-        if (transport->awaitingTlsHandshake())
+        if (transport->awaitingTlsHandshake()) {
             failCandidate(transport, ConnectionStatusNoTls, QStringLiteral("The TLS handshake got no answer"));
-        else
+        } else if (transport->awaitingProxy()) {
+            // The server never had a chance: the proxy that the system
+            // names took the connection, or not even that, and kept silent.
+            m_failedProxy = transport->proxyName();
+            m_failedProxyReason = tr("The proxy did not answer in time");
+            failCandidate(transport, ConnectionStatusProxyFailed,
+                          QStringLiteral("The proxy %1 did not answer in time").arg(m_failedProxy));
+        } else {
             failCandidate(transport, ConnectionStatusTimeout, QStringLiteral("The link did not come up in time"));
+        }
     }
     startAttemptTimer();
 }
@@ -424,6 +447,7 @@ void ZintuConnection::connectInternal(ZintuHost *host)
         logFailure(QStringLiteral("No available bearers available for host: %1 %2")
                            .arg(host->name(), host->uuid().toString()));
         setConnectionStatus(ConnectionStatusNoBearerAvailable);
+        setLastFailure(ConnectionStatusNoBearerAvailable);
     } else {
         setConnectionStatus(ConnectionStatusConnecting);
     }
@@ -456,6 +480,7 @@ void ZintuConnection::connectInternal(Connection *connection)
             [this, transport]() { onConnected(transport); });
     connect(transport, &ZintuTransportInterface::disconnected, this,
             [this, transport]() { onDisconnected(transport); });
+    connect(transport, &ZintuTransportInterface::routeChosen, this, [this, transport]() { onRouteChosen(transport); });
     connect(transport, &ZintuTransportInterface::receiveLimitExceeded, this, [this, transport]() {
         if (transport == m_currentTransport)
             emit receiveLimitExceeded();
@@ -592,16 +617,36 @@ void ZintuConnection::discardAllTransports()
         retireTransport(candidate.transport);
 }
 
+bool ZintuConnection::isFailure(ConnectionStatus status)
+{
+    return status != ConnectionStatusUnconnected && status != ConnectionStatusConnecting
+            && status != ConnectionStatusConnected;
+}
+
 void ZintuConnection::setConnectionStatus(ConnectionStatus status)
 {
     // Announced on every setting, also an unchanged one: a new attempt after
-    // a failure reads as news to the user interface.
-    if (status != ConnectionStatusProxyFailed) {
+    // a failure reads as news to the user interface. The proxy goes with
+    // the next failure, not with the attempt: while it runs, the failure
+    // before it is still named.
+    if (isFailure(status) && status != ConnectionStatusProxyFailed) {
         m_failedProxy.clear();
         m_failedProxyReason.clear();
     }
     m_connectionStatus = status;
     emit connectionStatusChanged();
+}
+
+void ZintuConnection::setLastFailure(ConnectionStatus failure)
+{
+    if (failure == ConnectionStatusUnconnected) {
+        m_failedProxy.clear();
+        m_failedProxyReason.clear();
+    }
+    if (m_lastFailure == failure)
+        return;
+    m_lastFailure = failure;
+    emit lastFailureChanged();
 }
 
 Connection *ZintuConnection::preferredConnection() const
@@ -683,6 +728,7 @@ void ZintuConnection::onSslErrors(ZintuTransportInterface *transport, const QLis
     QObject::disconnect(transport, nullptr, this, nullptr);
     closeLink(AfterClose::WaitForUser);
     setConnectionStatus(ConnectionStatusSslUntrusted);
+    setLastFailure(ConnectionStatusSslUntrusted);
     emit certificateQuestion(certificate, decision);
 }
 
@@ -777,8 +823,22 @@ void ZintuConnection::failCandidate(ZintuTransportInterface *transport, Connecti
     }
     if (previousStatus != ConnectionStatusSslUntrusted)
         startReconnectTimer();
-    if (m_candidates.isEmpty())
+    // While another candidate still runs, the attempt has not failed yet.
+    if (m_candidates.isEmpty()) {
         setConnectionStatus(status);
+        setLastFailure(status);
+    }
+}
+
+void ZintuConnection::onRouteChosen(ZintuTransportInterface *transport)
+{
+    // The time of the attempt counts from the start of its link: finding
+    // the route (a name server that is slow to answer) has its own bound.
+    const int index = candidateIndex(transport);
+    if (index < 0 || transport == m_currentTransport)
+        return;
+    m_candidates[index].started.start();
+    startAttemptTimer();
 }
 
 void ZintuConnection::onConnected(ZintuTransportInterface *transport)

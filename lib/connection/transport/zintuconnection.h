@@ -39,6 +39,7 @@ class ZintuConnection : public QObject
     Q_PROPERTY(ConnectionStatus connectionStatus READ connectionStatus NOTIFY connectionStatusChanged)
     Q_PROPERTY(QString failedProxy READ failedProxy NOTIFY connectionStatusChanged)
     Q_PROPERTY(QString failedProxyReason READ failedProxyReason NOTIFY connectionStatusChanged)
+    Q_PROPERTY(ConnectionStatus lastFailure READ lastFailure NOTIFY lastFailureChanged)
     Q_PROPERTY(int secondsUntilRetry READ secondsUntilRetry NOTIFY secondsUntilRetryChanged)
     Q_PROPERTY(bool windowVisible READ windowVisible WRITE setWindowVisible NOTIFY windowVisibleChanged)
 
@@ -110,10 +111,14 @@ public:
     // reconnect pace; WaitForUser only once connectToHost() names it again.
     void closeLink(AfterClose after);
 
-    // The next retry comes after the first delay again. Called once the
-    // server on the link has proved to be the one expected: a link that is
-    // closed again right after it came up keeps slowing the retries down.
+    // The next retry comes after the first delay again.
     void resetReconnectDelay();
+    // The server on the link has proved to be the one expected: the attempt
+    // succeeded. The retries start at the first delay again (not before: a
+    // link that is closed again right after it came up keeps slowing them
+    // down), and the last failure is over. With keepPace the retries go on
+    // at the pace reached: the server answers but its session fails anyway.
+    void attemptSucceeded(bool keepPace = false);
     // The wait before the next retry.
     int reconnectDelay() const;
     // 500 ms and 30 s unless set (tests shorten them). The longest wait
@@ -136,11 +141,15 @@ public:
     // counts as lost (30 s and 15 s unless set; zero turns it off).
     void setLivenessTimes(int idleMs, int answerMs);
 
-    // How long an attempt may take from its start to the server's reply to
-    // the handshake (15 s unless set): the socket's connect, TLS, a
+    // How long an attempt may take from the start of its link to the
+    // server's reply to the handshake (15 s unless set): the socket's
+    // connect (through the proxy's tunnel, where one is on the way), TLS, a
     // WebSocket upgrade or a tunnel's registration, then the session's own
-    // handshake. An attempt whose link is not up by then fails and is
-    // retried like any other.
+    // handshake. The lookup that decides whether the link goes through a
+    // proxy comes before and is bounded by itself (ServerRouteLookup). An
+    // attempt whose link is not up by then fails and is retried like any
+    // other; one that still waits for its proxy fails as a failure at the
+    // proxy.
     static constexpr int DefaultHandshakeTimeoutMs = 15000;
     void setHandshakeTimeout(int milliseconds);
     int handshakeTimeout() const;
@@ -162,11 +171,19 @@ public:
     Connection *currentConnection() const;
     BearerTypes availableBearerTypes() const;
     ConnectionStatus connectionStatus() const;
+    // Why the last attempt failed (a status of a failure), kept while the
+    // attempts after it run, so that the wait can still name the reason;
+    // ConnectionStatusUnconnected when none failed since the host was set
+    // or since the last attempt that succeeded. A link that was up and
+    // drops is no failed attempt.
+    ConnectionStatus lastFailure() const;
     // The proxy of the last failure through one ("http://proxy:3128"), with
-    // ConnectionStatusProxyFailed; empty otherwise.
+    // ConnectionStatusProxyFailed as the status or as the last failure;
+    // empty otherwise.
     QString failedProxy() const;
     // What the proxy said, in the socket's words ("Proxy denied
-    // connection"), with failedProxy; empty when it said nothing.
+    // connection"), or that it said nothing in time, with failedProxy;
+    // empty when it said nothing else.
     QString failedProxyReason() const;
 
     void sendData(const QByteArray &data);
@@ -212,6 +229,7 @@ signals:
     void livenessProbeSent();
     void secondsUntilRetryChanged();
     void windowVisibleChanged();
+    void lastFailureChanged();
 
 private:
     struct Candidate {
@@ -250,6 +268,8 @@ private:
     // scheduled once none is left.
     void failCandidate(ZintuTransportInterface *transport, ConnectionStatus status, const QString &reason);
     void setConnectionStatus(ConnectionStatus status);
+    // An attempt failed for that reason (none: the last failure is over).
+    void setLastFailure(ConnectionStatus failure);
     void setPreferredConnection(Connection *connection);
     void startReconnectTimer();
     void stopReconnectTimer();
@@ -263,6 +283,7 @@ private:
 
     void onSslErrors(ZintuTransportInterface *transport, const QList<QSslError> &errors);
     void onError(ZintuTransportInterface *transport, QAbstractSocket::SocketError error);
+    void onRouteChosen(ZintuTransportInterface *transport);
     void onConnected(ZintuTransportInterface *transport);
     void onDisconnected(ZintuTransportInterface *transport);
     void onDataAvailable(ZintuTransportInterface *transport, const QByteArray &data);
@@ -277,9 +298,12 @@ private:
     static ConnectionStatus statusForSocketError(QAbstractSocket::SocketError error);
     static bool isProxyError(QAbstractSocket::SocketError error);
     static bool isTlsError(QAbstractSocket::SocketError error);
+    // A status that says why an attempt or a link failed.
+    static bool isFailure(ConnectionStatus status);
     static bool isInBackground(Qt::ApplicationState state);
 
     ConnectionStatus m_connectionStatus = ConnectionStatusUnconnected;
+    ConnectionStatus m_lastFailure = ConnectionStatusUnconnected;
     QString m_failedProxy;
     QString m_failedProxyReason;
     Qt::ApplicationState m_applicationState = Qt::ApplicationInactive;

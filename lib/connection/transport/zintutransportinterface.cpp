@@ -27,6 +27,16 @@ bool ZintuTransportInterface::awaitingTlsHandshake() const
     return false;
 }
 
+bool ZintuTransportInterface::choosingRoute() const
+{
+    return false;
+}
+
+bool ZintuTransportInterface::awaitingProxy() const
+{
+    return false;
+}
+
 void ZintuTransportInterface::setMaximumMessageSize(qint64 size)
 {
     Q_UNUSED(size)

@@ -45,6 +45,14 @@ public:
     // The socket is connected and waits for the peer's side of the TLS
     // handshake: a peer that never answers it speaks no TLS.
     virtual bool awaitingTlsHandshake() const;
+    // The link has not started yet: the transport is still finding out
+    // whether it goes through a proxy (the server's name is being looked
+    // up, within a bound of its own). routeChosen() follows.
+    virtual bool choosingRoute() const;
+    // The link goes through a proxy that has not opened the way to the
+    // server yet: the proxy has not taken the connection, or has not
+    // answered the request for the tunnel.
+    virtual bool awaitingProxy() const;
     // The largest message accepted, for transports that assemble messages
     // themselves; a larger one ends the link after receiveLimitExceeded().
     // Byte-stream transports leave the limit to their owner.
@@ -69,6 +77,9 @@ public:
     virtual QString errorText() const;
 
 signals:
+    // The link starts now, directly or through a proxy; emitted also from
+    // within connect() when there was nothing to find out.
+    void routeChosen();
     // The link is up and data may be sent; on TLS links once the handshake
     // has completed.
     void connected();

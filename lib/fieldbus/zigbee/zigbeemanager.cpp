@@ -28,7 +28,16 @@ ZigbeeManager::ZigbeeManager(QObject *parent)
     : QObject(parent),
       m_binding(this, dcZigbee(), {QStringLiteral("Zigbee")}, "notificationReceived"),
       m_adapters(new ZigbeeAdapters(this)),
-      m_networks(new ZigbeeNetworks(this))
+      m_networks(new ZigbeeNetworks(this)),
+      m_nodeRequests(
+              [this](const QUuid &networkUuid) {
+                  return send(QStringLiteral("Zigbee.GetNodes"), networkParams(networkUuid),
+                              &ZigbeeManager::getNodesResponse);
+              },
+              [](const QUuid &networkUuid) {
+                  qCDebug(dcZigbee()) << "The nodes of the Zigbee network" << networkUuid.toString()
+                                      << "were not asked for: the link is gone";
+              })
 {
     // The interface passes the channels and reads the errors of the replies.
     qRegisterMetaType<ZigbeeManager::ZigbeeChannels>();
@@ -253,13 +262,25 @@ void ZigbeeManager::getNetworksResponse(int commandId, const QVariantMap &params
     }
     m_networks->clear();
     const QVariantList networks = params.value(QStringLiteral("zigbeeNetworks")).toList();
+    qsizetype withoutUuid = 0;
     for (const QVariant &element : networks) {
-        ZigbeeNetwork *network = unpackNetwork(element.toMap());
+        const QVariantMap networkMap = element.toMap();
+        const QUuid networkUuid = networkMap.value(networkUuidKey).toUuid();
+        // No request or notification can name a network without its uuid.
+        if (networkUuid.isNull()) {
+            ++withoutUuid;
+            continue;
+        }
+        // A network listed twice is listed, and its nodes asked for, once.
+        if (!m_nodeRequests.request(networkUuid))
+            continue;
+        ZigbeeNetwork *network = unpackNetwork(networkMap);
         qCDebug(dcZigbee()) << "Zigbee network added" << network->networkUuid().toString()
                             << network->serialPort() << network->macAddress();
         m_networks->addNetwork(network);
-        getNodes(network->networkUuid());
     }
+    if (withoutUuid > 0)
+        qCWarning(dcZigbee()) << "Skipped" << withoutUuid << "Zigbee networks without a uuid";
     setFetchingData(false);
 }
 
@@ -291,6 +312,9 @@ void ZigbeeManager::factoryResetNetworkResponse(int commandId, const QVariantMap
 void ZigbeeManager::getNodesResponse(int commandId, const QVariantMap &params)
 {
     qCDebug(dcZigbee()).noquote() << "Zigbee get nodes response" << commandId << loggableJson(params);
+    // A request of the fetch lets the next network's go out, or, with the
+    // link gone, none; one the interface asked for by itself is no part of it.
+    m_nodeRequests.settle(commandId, m_binding.channel());
     if (m_binding.replyFailed()) {
         qCWarning(dcZigbee()) << "Could not read the nodes of a Zigbee network";
         return;
@@ -324,6 +348,7 @@ void ZigbeeManager::removeBindingResponse(int commandId, const QVariantMap &para
 
 void ZigbeeManager::init()
 {
+    m_nodeRequests.reset();
     setFetchingData(true);
     m_adapters->clear();
     m_networks->clear();
@@ -344,6 +369,7 @@ void ZigbeeManager::setFetchingData(bool fetchingData)
 
 void ZigbeeManager::abandonFetch()
 {
+    m_nodeRequests.reset();
     // The replies of a fetch under way went with the engine it was left for.
     if (m_fetchingData)
         setFetchingData(false);

@@ -1,6 +1,7 @@
 #ifndef ZIGBEEMANAGER_H
 #define ZIGBEEMANAGER_H
 
+#include "connection/session/requestwindow.h"
 #include "engine/enginebinding.h"
 
 #include <QObject>
@@ -181,6 +182,9 @@ private:
     QStringList m_availableBackends;
     ZigbeeAdapters *m_adapters;
     ZigbeeNetworks *m_networks;
+    // The "Zigbee.GetNodes" of the fetch, one per listed network, a few at a
+    // time. Emptied with every change of engine.
+    RequestWindow m_nodeRequests;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ZigbeeManager::ZigbeeChannels)

@@ -33,7 +33,16 @@ ZWaveManager::ZWaveManager(QObject *parent)
     : QObject(parent),
       m_binding(this, dcZWave(), {QStringLiteral("ZWave")}, "notificationReceived"),
       m_serialPorts(new SerialPorts(this)),
-      m_networks(new ZWaveNetworks(this))
+      m_networks(new ZWaveNetworks(this)),
+      m_nodeRequests(
+              [this](const QUuid &networkUuid) {
+                  return send(QStringLiteral("ZWave.GetNodes"), networkParams(networkUuid),
+                              &ZWaveManager::getNodesResponse);
+              },
+              [](const QUuid &networkUuid) {
+                  qCDebug(dcZWave()) << "The nodes of the Z-Wave network" << networkUuid.toString()
+                                     << "were not asked for: the link is gone";
+              })
 {
     // The interface reads the errors of the replies.
     qRegisterMetaType<ZWaveManager::ZWaveError>();
@@ -185,20 +194,28 @@ void ZWaveManager::getNetworksResponse(int commandId, const QVariantMap &params)
         return;
     }
     const QVariantList networks = params.value(QStringLiteral("networks")).toList();
+    qsizetype withoutUuid = 0;
     for (const QVariant &network : networks) {
         const QVariantMap networkMap = network.toMap();
-        addOrUpdateNetwork(networkMap);
         const QUuid networkUuid = networkMap.value(networkUuidKey).toUuid();
-        const int commandId = send(QStringLiteral("ZWave.GetNodes"), networkParams(networkUuid),
-                                   &ZWaveManager::getNodesResponse);
-        m_nodeRequests.insert(commandId, networkUuid);
+        // No request or notification can name a network without its uuid.
+        if (networkUuid.isNull()) {
+            ++withoutUuid;
+            continue;
+        }
+        addOrUpdateNetwork(networkMap);
+        // Once per network, however often the reply lists it.
+        m_nodeRequests.request(networkUuid);
     }
+    if (withoutUuid > 0)
+        qCWarning(dcZWave()) << "Skipped" << withoutUuid << "Z-Wave networks without a uuid";
     setFetchingData(false);
 }
 
 void ZWaveManager::getNodesResponse(int commandId, const QVariantMap &params)
 {
-    const QUuid networkUuid = m_nodeRequests.take(commandId);
+    // The next network's nodes are asked for, or, with the link gone, none.
+    const QUuid networkUuid = m_nodeRequests.settle(commandId, m_binding.channel());
     if (m_binding.replyFailed()) {
         qCWarning(dcZWave()) << "Could not read the nodes of the Z-Wave network" << networkUuid.toString();
         return;
@@ -278,7 +295,7 @@ void ZWaveManager::leaveEngine()
 {
     // The node lists still to come went with the engine, and the ids of the
     // next server's requests may be the same numbers.
-    m_nodeRequests.clear();
+    m_nodeRequests.reset();
     // So did the network list of a fetch under way.
     if (m_fetchingData)
         setFetchingData(false);

@@ -1,6 +1,7 @@
 #ifndef ZWAVEMANAGER_H
 #define ZWAVEMANAGER_H
 
+#include "connection/session/requestwindow.h"
 #include "engine/enginebinding.h"
 
 #include <QHash>
@@ -142,10 +143,10 @@ private:
     bool m_zwaveAvailable = false;
     SerialPorts *m_serialPorts;
     ZWaveNetworks *m_networks;
-    // The network each "ZWave.GetNodes" still to be answered asked for, by
-    // command id. Emptied with every change of engine: two servers number
-    // their requests alike.
-    QHash<int, QUuid> m_nodeRequests;
+    // The "ZWave.GetNodes" of the fetch, one per listed network, a few at a
+    // time; each knows the network it asked for. Emptied with every change
+    // of engine: two servers number their requests alike.
+    RequestWindow m_nodeRequests;
 };
 
 #endif // ZWAVEMANAGER_H

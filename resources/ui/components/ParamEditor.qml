@@ -119,6 +119,31 @@ Item {
 
     onValueChanged: if (live) currentValue = value
 
+    // Drops what the person chose: the control shows its value again.
+    function showValue() {
+        currentValue = value
+    }
+
+    // In a list row the person's choice shows only while the request that
+    // sends it is on its way. Once it is answered, done or not, the control
+    // shows the value again: the server's report has moved it by then where
+    // the request took effect, and a request that changed nothing leaves
+    // nothing changed on screen. awaitAnswer() takes the command id of the
+    // request sent for the choice (-1: none went out), answered() that of
+    // every answer.
+    property int awaitedRequest: -1
+    function awaitAnswer(commandId) {
+        awaitedRequest = commandId
+        if (commandId < 0)
+            showValue()
+    }
+    function answered(commandId) {
+        if (commandId < 0 || commandId !== awaitedRequest)
+            return
+        awaitedRequest = -1
+        showValue()
+    }
+
     Loader {
         id: loader
         width: parent.width

@@ -19,12 +19,18 @@ Item {
     property bool active: true
     // function(address): true where the way through the pages ends.
     property var stopsAt: null
+    // function(address): whether the page may go on to that address; where
+    // it may not, nothing of it is loaded, loadState is "held" and
+    // heldAddress names it until goOn() or open().
+    property var admits: null
 
     readonly property bool available: platformView.status === Component.Ready
     // "" before anything opened, "loading", "loaded", "failed", "refused" (an
-    // address that is no web page, which was not opened) or "stopped" (at an
-    // address of stopsAt, which was handed over).
+    // address that is no web page, which was not opened), "stopped" (at an
+    // address of stopsAt, which was handed over) or "held" (at an address
+    // that admits refused, which was not loaded).
     property string loadState: ""
+    property url heldAddress
     readonly property real progress: loader.item ? loader.item.loadProgress / 100 : 0
     // Where the web view is; empty while there is none.
     readonly property url currentAddress: loader.item ? loader.item.url : ""
@@ -42,6 +48,7 @@ Item {
             loadState = "refused"
             return
         }
+        heldAddress = ""
         loadState = "loading"
         if (web.url.toString() === address.toString())
             web.reload()
@@ -49,10 +56,28 @@ Item {
             web.url = address
     }
 
+    // Goes on to the held address, once the caller admits it.
+    function goOn() {
+        var web = loader.item
+        if (!web || loadState !== "held")
+            return
+        var next = heldAddress
+        heldAddress = ""
+        loadState = "loading"
+        web.url = next
+    }
+
+    function hold(reached) {
+        heldAddress = reached
+        loadState = "held"
+        halt()
+    }
+
     // Every address the page goes to passes here before it shows.
     function follow(reached) {
         var web = loader.item
-        if (!web || reached.toString().length === 0 || loadState === "stopped" || loadState === "refused")
+        if (!web || reached.toString().length === 0 || loadState === "stopped" || loadState === "refused"
+                || loadState === "held")
             return
         if (stopsAt && stopsAt(reached.toString())) {
             loadState = "stopped"
@@ -61,6 +86,8 @@ Item {
         } else if (!WebAddresses.isWebPage(reached)) {
             loadState = "refused"
             halt()
+        } else if (admits && !admits(reached)) {
+            hold(reached)
         }
     }
 
@@ -85,7 +112,10 @@ Item {
         active: view.active && view.available
         enabled: view.interactive
         sourceComponent: view.platformView
-        onLoaded: view.open()
+        onLoaded: {
+            item.admits = Qt.binding(function() { return view.admits })
+            view.open()
+        }
         onActiveChanged: {
             if (!active)
                 view.loadState = ""
@@ -96,6 +126,10 @@ Item {
         target: loader.item
         ignoreUnknownSignals: true
         function onUrlChanged() { view.follow(loader.item.url) }
+        function onHeld(address) {
+            if (view.loadState !== "stopped" && view.loadState !== "refused")
+                view.hold(address)
+        }
         function onStarted(address) {
             view.follow(address)
             if (view.loadState === "loaded" || view.loadState === "failed")

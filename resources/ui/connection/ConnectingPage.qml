@@ -27,7 +27,8 @@ Page {
 
     CenteredForm {
         anchors.fill: parent
-        heading: page.failing ? qsTr("Can't reach the server") : qsTr("Connecting")
+        heading: texts.unreadableAnswer ? qsTr("Can't read the server's answer")
+                                        : page.failing ? qsTr("Can't reach the server") : qsTr("Connecting")
         iconSource: page.failing ? "qrc:/ui/icons/warning.svg" : "qrc:/ui/icons/server.svg"
         iconColor: page.failing ? Style.errorColor : Style.accentColor
 
@@ -45,6 +46,19 @@ Page {
             textFormat: Text.PlainText
             text: texts.connectingText()
             color: page.failing ? Style.errorColor : Style.foregroundColor
+        }
+
+        // The attempt under way may take a while; what went wrong with the
+        // one before stays in sight meanwhile.
+        Label {
+            objectName: "connectionLastFailureText"
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            visible: text.length > 0
+            text: texts.lastFailureText()
+            color: Style.secondaryColor
         }
 
         Label {

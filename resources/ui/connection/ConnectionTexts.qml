@@ -11,9 +11,13 @@ QtObject {
     // (another service on that port, or a peer that speaks no JSON).
     readonly property bool notAHomeServer: client !== null
                                            && client.sessionError === JsonRpcClient.SessionErrorNotAServer
+    // The server's answer to the first fetch could not be read; the session
+    // connects again.
+    readonly property bool unreadableAnswer: client !== null
+                                             && client.sessionError === JsonRpcClient.SessionErrorUnreadableAnswer
     readonly property int status: client ? client.connectionStatus : ZintuConnection.ConnectionStatusUnconnected
     readonly property bool failing: {
-        if (notAHomeServer)
+        if (notAHomeServer || unreadableAnswer)
             return true
         switch (status) {
         case ZintuConnection.ConnectionStatusUnconnected:
@@ -47,10 +51,21 @@ QtObject {
     function connectingText() {
         if (notAHomeServer)
             return notAHomeServerText
+        if (unreadableAnswer)
+            return qsTr("The server's answer could not be read, so its things cannot be shown.")
         switch (status) {
         case ZintuConnection.ConnectionStatusUnconnected:
         case ZintuConnection.ConnectionStatusConnecting:
             return qsTr("Connecting…")
+        case ZintuConnection.ConnectionStatusConnected:
+            return qsTr("Connected. Waiting for the server…")
+        }
+        return failureText(status)
+    }
+
+    // Why an attempt to reach the server failed.
+    function failureText(failure) {
+        switch (failure) {
         case ZintuConnection.ConnectionStatusNoBearerAvailable:
             return qsTr("This device has no network through which the server can be reached.")
         case ZintuConnection.ConnectionStatusBearerFailed:
@@ -67,8 +82,6 @@ QtObject {
             return qsTr("The encrypted connection could not be set up.")
         case ZintuConnection.ConnectionStatusSslUntrusted:
             return qsTr("The server's certificate is not trusted.")
-        case ZintuConnection.ConnectionStatusConnected:
-            return qsTr("Connected. Waiting for the server…")
         case ZintuConnection.ConnectionStatusProxyFailed:
             return proxyFailedText()
         case ZintuConnection.ConnectionStatusNoTls:
@@ -77,15 +90,28 @@ QtObject {
         return qsTr("The connection failed for an unknown reason.")
     }
 
+    // While an attempt runs, why the one before it failed; empty when none
+    // did since the server last answered, and while the page names a reason
+    // of its own.
+    readonly property int lastFailure: client ? client.lastFailure : ZintuConnection.ConnectionStatusUnconnected
+    readonly property bool lastFailureShown: !failing && lastFailure !== ZintuConnection.ConnectionStatusUnconnected
+    function lastFailureText() {
+        return lastFailureShown ? qsTr("Last attempt: %1").arg(failureText(lastFailure)) : ""
+    }
+
     // The wait before the next attempt, in whole seconds.
     function retryCountdownText(seconds) {
         return qsTr("Next try in %n second(s)", "", seconds)
     }
 
+    // After a drop. During an attempt that follows a failed one, the reason
+    // of that one stays.
     function reconnectingText() {
         if (notAHomeServer)
             return notAHomeServerText
-        switch (status) {
+        if (unreadableAnswer)
+            return qsTr("The server's answer could not be read, so its things cannot be shown. Trying again…")
+        switch (lastFailureShown ? lastFailure : status) {
         case ZintuConnection.ConnectionStatusUnconnected:
         case ZintuConnection.ConnectionStatusConnecting:
         case ZintuConnection.ConnectionStatusConnected:

@@ -53,7 +53,10 @@ Item {
     readonly property string wantedPage: {
         if (!client)
             return "servers"
-        if (problem.length > 0 || client.sessionError !== JsonRpcClient.SessionErrorNone)
+        // An answer that could not be read is retried as a lost link is:
+        // the page waiting for the server says why.
+        if (problem.length > 0 || (client.sessionError !== JsonRpcClient.SessionErrorNone
+                                   && client.sessionError !== JsonRpcClient.SessionErrorUnreadableAnswer))
             return "problem"
         if (!client.currentHost)
             return wirelessSetupShown ? "wirelesssetup" : "servers"

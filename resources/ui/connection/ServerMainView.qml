@@ -179,17 +179,43 @@ Page {
                     parent: serverMenuButton
                     x: parent.width - width
                     y: parent.height
-                    // How safe the link is, above the choices; it takes no input.
+                    // Where the link leads and how safe it is, above the
+                    // choices; it takes no input.
                     Item {
                         objectName: "linkSecurityEntry"
                         implicitWidth: 320
-                        implicitHeight: menuSecurity.implicitHeight + Style.spacingLarge
-                        LinkSecurity {
-                            id: menuSecurity
+                        implicitHeight: menuLink.implicitHeight + Style.spacingLarge
+                        ColumnLayout {
+                            id: menuLink
                             x: Style.spacingLarge
                             y: Style.spacing
                             width: parent.width - 2 * Style.spacingLarge
-                            client: mainView.client
+                            spacing: Style.spacingSmall
+                            RowLayout {
+                                Layout.fillWidth: true
+                                visible: serverAddress.text.length > 0
+                                spacing: Style.spacing
+                                TintedIcon {
+                                    Layout.alignment: Qt.AlignTop
+                                    size: Style.smallIconSize
+                                    source: "qrc:/ui/icons/server.svg"
+                                    color: Style.secondaryColor
+                                }
+                                Label {
+                                    id: serverAddress
+                                    objectName: "serverAddressText"
+                                    Layout.fillWidth: true
+                                    wrapMode: Text.WrapAnywhere
+                                    textFormat: Text.PlainText
+                                    text: mainView.client && mainView.client.currentAddress.length > 0
+                                          ? qsTr("Connected to %1").arg(mainView.client.currentAddress) : ""
+                                    color: Style.secondaryColor
+                                }
+                            }
+                            LinkSecurity {
+                                Layout.fillWidth: true
+                                client: mainView.client
+                            }
                         }
                     }
                     MenuItem {
@@ -460,16 +486,23 @@ Page {
     }
 
     // The server came back after a drop, the same server (by the identity
-    // its handshake gives) but at another address: said, or the switch to
-    // another address of it would go unnoticed.
+    // its handshake gives) but at another address, whichever entry of it the
+    // link went through: said, or the switch to another address of it would
+    // go unnoticed. The session decides; the notice is shown for a while
+    // once the page is back, or until it is closed.
     Pane {
         id: addressNotice
         objectName: "reconnectAddressNotice"
-        property string text: ""
-        // Where the server of this host last answered, and which one it was.
-        property string lastAddress: ""
-        property string lastServer: ""
+        readonly property string previousAddress: mainView.client ? mainView.client.previousAddress : ""
+        property bool dismissed: false
+        onPreviousAddressChanged: dismissed = false
+        readonly property string text: previousAddress.length > 0 && !dismissed
+                                       ? qsTr("Reconnected to %1 at %2 (was %3).")
+                                         .arg(mainView.client.serverName).arg(mainView.client.currentAddress)
+                                         .arg(previousAddress)
+                                       : ""
         visible: text.length > 0 && !mainView.frozen
+        onVisibleChanged: if (visible) addressNoticeTimer.restart()
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -478,39 +511,10 @@ Page {
         Material.elevation: 4
         Material.background: Style.tileColor
 
-        // As a person types it: host and port, an IPv6 host in brackets.
-        function typedAddress(connection) {
-            var host = connection.hostAddress.indexOf(":") >= 0 ? "[" + connection.hostAddress + "]" : connection.hostAddress
-            return connection.port > 0 ? host + ":" + connection.port : host
-        }
-
-        Connections {
-            target: mainView.client
-            function onCurrentHostChanged() {
-                addressNotice.lastAddress = ""
-                addressNotice.lastServer = ""
-                addressNotice.text = ""
-            }
-            function onConnectedChanged() {
-                var client = mainView.client
-                if (!client.connected || !client.currentConnection)
-                    return
-                var address = addressNotice.typedAddress(client.currentConnection)
-                var server = String(client.serverUuid)
-                if (addressNotice.lastAddress.length > 0 && server === addressNotice.lastServer
-                        && address !== addressNotice.lastAddress) {
-                    addressNotice.text = qsTr("Reconnected to %1 at %2 (was %3).")
-                            .arg(client.serverName).arg(address).arg(addressNotice.lastAddress)
-                    addressNoticeTimer.restart()
-                }
-                addressNotice.lastAddress = address
-                addressNotice.lastServer = server
-            }
-        }
         Timer {
             id: addressNoticeTimer
             interval: 10000
-            onTriggered: addressNotice.text = ""
+            onTriggered: addressNotice.dismissed = true
         }
 
         RowLayout {
@@ -531,7 +535,7 @@ Page {
                 objectName: "reconnectAddressClose"
                 flat: true
                 text: qsTr("Close")
-                onClicked: addressNotice.text = ""
+                onClicked: addressNotice.dismissed = true
             }
         }
     }

@@ -15,7 +15,13 @@ ItemDelegate {
     property string iconSource: ""
     property color iconColor: Style.accentColor
     property string heading: ""
+    // A web address under the heading, wrapped anywhere and whole as far
+    // as the tile's height lets it.
+    property string address: ""
     property string detail: ""
+    // The icon small beside the heading instead of large above it, so that
+    // longer words below keep their room in a small tile.
+    property bool smallIcon: false
 
     // The thing of an id, again when the things are fetched anew.
     function findThing(thingId) {
@@ -34,14 +40,17 @@ ItemDelegate {
         spacing: Style.spacingSmall
         TintedIcon {
             Layout.alignment: Qt.AlignHCenter
-            visible: content.iconSource.length > 0
-            size: Math.min(48, content.height / 3)
+            visible: content.iconSource.length > 0 && !content.smallIcon
+            // Smaller above an address, which takes two lines of its own.
+            size: Math.min(content.address.length > 0 ? 32 : 48, content.height / 3)
             source: content.iconSource
             color: content.iconColor
         }
         Label {
+            id: headingLabel
             objectName: "tileHeading"
             Layout.fillWidth: true
+            leftPadding: smallIconItem.visible ? smallIconItem.width + Style.spacingSmall : 0
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -49,6 +58,32 @@ ItemDelegate {
             elide: Text.ElideRight
             font.bold: true
             text: content.heading
+            TintedIcon {
+                id: smallIconItem
+                visible: content.iconSource.length > 0 && content.smallIcon
+                // Just before the centred words.
+                readonly property real room: headingLabel.width - headingLabel.leftPadding - headingLabel.rightPadding
+                readonly property real words: Math.min(room, headingLabel.implicitWidth - headingLabel.leftPadding
+                                                             - headingLabel.rightPadding)
+                x: headingLabel.leftPadding - width - Style.spacingSmall + Math.max(0, (room - words) / 2)
+                // Beside the first line.
+                y: headingLabel.topPadding
+                   + Math.max(0, (headingLabel.contentHeight / Math.max(1, headingLabel.lineCount) - height) / 2)
+                source: content.iconSource
+                color: content.iconColor
+            }
+        }
+        Label {
+            objectName: "tileAddress"
+            Layout.fillWidth: true
+            visible: text.length > 0
+            horizontalAlignment: Text.AlignHCenter
+            textFormat: Text.PlainText
+            wrapMode: Text.WrapAnywhere
+            maximumLineCount: 3
+            elide: Text.ElideRight
+            font.pixelSize: Style.fontSizeSmall
+            text: content.address
         }
         Label {
             objectName: "tileDetail"
@@ -57,7 +92,7 @@ ItemDelegate {
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            maximumLineCount: 3
+            maximumLineCount: content.smallIcon ? 5 : 3
             elide: Text.ElideRight
             color: Style.secondaryColor
             text: content.detail

@@ -33,7 +33,10 @@ Flickable {
     }
 
     onEngineChanged: if (engine) Qt.callLater(reload)
+    // A chosen period may move only its end; the loader asks for what it
+    // has not asked for yet.
     onWindowStartChanged: Qt.callLater(reload)
+    onWindowEndChanged: Qt.callLater(reload)
     Component.onCompleted: Qt.callLater(reload)
 
     // Powers in watts or kilowatts, as on the other energy pages.

@@ -35,7 +35,10 @@ Flickable {
         balanceLogs.fetchLogs()
     }
 
+    // A chosen period may move only its end; the logs ask for what they
+    // lack.
     onWindowStartChanged: Qt.callLater(reload)
+    onWindowEndChanged: Qt.callLater(reload)
     onEngineChanged: if (engine) Qt.callLater(reload)
     Component.onCompleted: reload()
 

@@ -4,9 +4,12 @@ import Zintu 1.0
 import "Sources.js" as Sources
 
 // The history of one bool state as a step curve of on and off over the
-// page's window. Below protocol 8.0 a bool series adapter draws it live from
-// a logs model that pages back to the window's start; from 8.0 the window
-// comes resampled and the live entries follow it.
+// page's window. Below protocol 8.0 a bool series adapter draws it from logs
+// models: while the window ends now, live from one that pages back to the
+// window's start; a window past is asked for alone, with the one entry in
+// force when it opens, so that the curve's stop at 2000 points is spent on
+// that window. From 8.0 the window comes resampled and the live entries
+// follow it.
 Item {
     id: root
 
@@ -18,6 +21,8 @@ Item {
     property date windowEnd
     property var ticks: []
     property int sampleRate: NewLogsModel.SampleRate15Mins
+    // Whether the window ends now, so that new entries belong in it.
+    property bool live: true
     // The adapter writes whole point lists, which the count of a QML line
     // series does not follow.
     property int pointCount: 0
@@ -82,20 +87,72 @@ Item {
         id: olderFeed
         active: root.engine !== null && root.thing !== null && root.stateType !== null && !root.newerLog
         sourceComponent: Item {
-            readonly property bool busy: logs.busy
-            LogsModel {
-                id: logs
-                engine: root.engine
-                thingId: root.thing.id
-                typeIds: [String(root.stateType.id)]
-                sourceFilter: LogsModel.SourceStates
-                live: true
-                viewStartTime: root.windowStart
-            }
+            id: olderLogs
+            // The models of the window shown, made anew by refresh() when
+            // they no longer serve it.
+            property LogsModel logs: null
+            property LogsModel opening: null
+            // What they were asked for.
+            property var asked: ({})
+            readonly property bool busy: (logs !== null && logs.busy) || (opening !== null && opening.busy)
+
             BoolSeriesAdapter {
-                logsModel: logs
+                id: adapter
                 xySeries: curve
             }
+            Component {
+                id: stateLogs
+                LogsModel {
+                    sourceFilter: LogsModel.SourceStates
+                }
+            }
+
+            function stateLogsOf(properties) {
+                properties.engine = root.engine
+                properties.thingId = root.thing.id
+                properties.typeIds = [String(root.stateType.id)]
+                return stateLogs.createObject(olderLogs, properties)
+            }
+
+            // While the window ends now, its log pages back as far as the
+            // window reaches; a window past is asked for anew whenever it
+            // moves.
+            function refresh() {
+                var same = logs !== null && asked.engine === root.engine && asked.thingId === String(root.thing.id)
+                        && asked.typeId === String(root.stateType.id) && asked.live === root.live
+                if (same && root.live) {
+                    logs.viewStartTime = root.windowStart
+                    return
+                }
+                if (same && asked.start === root.windowStart.getTime() && asked.end === root.windowEnd.getTime())
+                    return
+                var old = [logs, opening]
+                asked = {
+                    "engine": root.engine,
+                    "thingId": String(root.thing.id),
+                    "typeId": String(root.stateType.id),
+                    "live": root.live,
+                    "start": root.windowStart.getTime(),
+                    "end": root.windowEnd.getTime()
+                }
+                if (root.live) {
+                    logs = stateLogsOf({"live": true, "viewStartTime": root.windowStart})
+                    opening = null
+                } else {
+                    logs = stateLogsOf({"startTime": root.windowStart, "endTime": root.windowEnd})
+                    // The newest entry before the window: the state then.
+                    opening = stateLogsOf({"fetchBlockSize": 1, "startTime": new Date(0),
+                                           "endTime": new Date(root.windowStart.getTime() - 1000)})
+                }
+                adapter.logsModel = logs
+                adapter.openingModel = opening
+                for (var i = 0; i < old.length; ++i) {
+                    if (old[i])
+                        old[i].destroy()
+                }
+            }
+
+            Component.onCompleted: refresh()
         }
     }
 
@@ -125,8 +182,21 @@ Item {
         }
     }
 
-    onWindowStartChanged: Qt.callLater(function() {
+    function windowMoved() {
         if (newerFeed.item)
             newerFeed.item.refresh()
-    })
+    }
+    function refreshOlder() {
+        if (olderFeed.item)
+            olderFeed.item.refresh()
+    }
+    onWindowStartChanged: {
+        Qt.callLater(windowMoved)
+        Qt.callLater(refreshOlder)
+    }
+    onWindowEndChanged: Qt.callLater(refreshOlder)
+    onLiveChanged: Qt.callLater(refreshOlder)
+    onEngineChanged: Qt.callLater(refreshOlder)
+    onThingChanged: Qt.callLater(refreshOlder)
+    onStateTypeChanged: Qt.callLater(refreshOlder)
 }

@@ -86,15 +86,12 @@ Item {
         linesVisible: false
     }
 
-    Connections {
-        target: root.logsModel
-        function onLogEntryAdded(entry) { slots.reach(entry.value) }
-    }
-
     BarSeriesAdapter {
         id: adapter
         barSeries: root.newerLog ? null : bars
         color: Style.accentColor
+        // In the user's units, as the bars count it.
+        onValueCounted: function(value) { slots.reach(value) }
     }
 
     Component {

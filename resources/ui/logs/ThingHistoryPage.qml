@@ -339,6 +339,7 @@ FocusScope {
             newerLog: page.newerLog
             windowStart: page.windowStart
             windowEnd: page.windowEnd
+            live: period.atPresent
             ticks: period.ticks
             sampleRate: page.sampleRate
         }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Zintu 1.0
 import "../components"
@@ -45,7 +44,6 @@ FocusScope {
                                                  : interfaceName
     readonly property Interface groupInterface: engine ? engine.interfaces.findByName(groupInterfaceName) : null
     property Thing group: null
-    property string failure: ""
 
     property Interface groupMadeFor: null
 
@@ -54,7 +52,6 @@ FocusScope {
             return
         groupMadeFor = groupInterface
         group = null
-        failure = ""
         if (!engine || !groupInterface || groupInterface.actionTypes.rowCount() === 0)
             return
         group = engine.thingManager.createGroup(groupInterface, interfaceThings)
@@ -70,11 +67,18 @@ FocusScope {
     readonly property bool brightnessKnown: brightnessState !== null && brightnessState.value !== undefined
                                             && brightnessState.value !== null
 
+    // The answers to the group's actions, beside its controls. A success
+    // shows in the values themselves.
+    RequestTracker {
+        id: groupReplies
+        quietSuccess: true
+    }
+
     Connections {
         target: page.group
         function onExecuteActionReply(commandId, thingError, displayMessage) {
-            page.failure = thingError === Thing.ThingErrorNoError ? ""
-                         : formatter.thingErrorText(thingError, displayMessage)
+            groupReplies.settle(commandId, ReplyInDelivery.outcome(thingError === Thing.ThingErrorNoError),
+                                formatter.thingErrorText(thingError, displayMessage))
         }
     }
 
@@ -90,14 +94,15 @@ FocusScope {
     }
 
     function switchPower(on) {
+        var label = on ? qsTr("Switch all on") : qsTr("Switch all off")
         if (on || !chargers) {
-            act("power", "power", on)
+            act("power", "power", on, label)
             return
         }
         stopChargingDialog.ask(qsTr("Stop charging?"),
                                qsTr("%n charger(s) will stop charging now. Each charges again once switched on.", "",
                                     switchedOnThings.count),
-                               qsTr("Stop charging"), function() { page.act("power", "power", false) })
+                               qsTr("Stop charging"), function() { page.act("power", "power", false, label) })
     }
 
     ConfirmationDialog {
@@ -105,12 +110,11 @@ FocusScope {
         objectName: "stopChargingDialog"
     }
 
-    function act(actionName, paramName, value) {
+    function act(actionName, paramName, value, label) {
         if (!group)
             return
-        failure = ""
-        if (group.executeAction(actionName, [{"paramName": paramName, "value": value}]) < 0)
-            failure = qsTr("None of these things can do that.")
+        groupReplies.send(group.executeAction(actionName, [{"paramName": paramName, "value": value}]), label,
+                          qsTr("None of these things can do that."))
     }
 
     ColumnLayout {
@@ -165,7 +169,7 @@ FocusScope {
                         to: 100
                         stepSize: 1
                         value: page.brightnessKnown ? Number(page.brightnessState.value) : 0
-                        onMoved: page.act("brightness", "brightness", Math.round(value))
+                        onMoved: page.act("brightness", "brightness", Math.round(value), qsTr("Brightness"))
                         onPressedChanged: if (!pressed) value = Qt.binding(function() {
                             return page.brightnessKnown ? Number(page.brightnessState.value) : 0
                         })
@@ -179,14 +183,10 @@ FocusScope {
                     }
                 }
 
-                Label {
+                Banner {
                     objectName: "groupFailure"
                     Layout.fillWidth: true
-                    visible: page.failure.length > 0
-                    wrapMode: Text.WordWrap
-                    textFormat: Text.PlainText
-                    color: Material.color(Material.Red)
-                    text: page.failure
+                    tracker: groupReplies
                 }
             }
         }

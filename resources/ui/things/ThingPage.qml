@@ -37,21 +37,29 @@ FocusScope {
         id: actionReplies
     }
 
+    // The command id of the action sent; -1 when none went out.
     function execute(actionTypeId, params, label) {
-        actionReplies.send(engine.thingManager.executeAction(thing.id, actionTypeId, params), label)
+        var commandId = engine.thingManager.executeAction(thing.id, actionTypeId, params)
+        actionReplies.send(commandId, label)
+        return commandId
     }
 
     // A writable state is set by the action that carries the state's id,
     // with one param of that id.
     function setState(stateType, value) {
-        execute(stateType.id, [{"paramTypeId": stateType.id, "value": value}], stateType.displayName)
+        return execute(stateType.id, [{"paramTypeId": stateType.id, "value": value}], stateType.displayName)
     }
+
+    // Every answer to an action, for the state controls: each shows its
+    // state again once the request it sent is answered.
+    signal actionAnswered(int commandId)
 
     Connections {
         target: page.engine ? page.engine.thingManager : null
         function onExecuteActionReply(commandId, thingError, displayMessage) {
             actionReplies.settle(commandId, ReplyInDelivery.outcome(thingError === Thing.ThingErrorNoError),
                                  formatter.thingErrorText(thingError, displayMessage))
+            page.actionAnswered(commandId)
         }
         function onConnectIOReply(commandId, thingError) { page.settleLink(commandId, thingError) }
         function onDisconnectIOReply(commandId, thingError) { page.settleLink(commandId, thingError) }
@@ -225,6 +233,7 @@ FocusScope {
                     color: Style.secondaryColor
                 }
                 ParamEditor {
+                    id: stateEditor
                     objectName: "stateEditor"
                     visible: stateDelegate.writable
                     Layout.fillWidth: parent.columns === 1
@@ -233,7 +242,11 @@ FocusScope {
                     paramType: stateDelegate.stateType
                     value: stateDelegate.state ? stateDelegate.state.value : undefined
                     live: true
-                    onEdited: function(newValue) { page.setState(stateDelegate.stateType, newValue) }
+                    onEdited: function(newValue) { stateEditor.awaitAnswer(page.setState(stateDelegate.stateType, newValue)) }
+                    Connections {
+                        target: page
+                        function onActionAnswered(commandId) { stateEditor.answered(commandId) }
+                    }
                 }
             }
         }

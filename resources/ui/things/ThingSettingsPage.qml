@@ -213,7 +213,7 @@ FocusScope {
                         }
                         Connections {
                             target: page
-                            function onSettingsSent() { settingEditor.currentValue = settingEditor.value }
+                            function onSettingsSent() { settingEditor.showValue() }
                         }
                     }
                 }

@@ -325,6 +325,41 @@ private slots:
         QVERIFY(!qobject_cast<DashboardWebViewItem *>(later.get(1))->allowed());
     }
 
+    // A tile's page goes on only to addresses the user allowed: its own in
+    // every form the web view writes it, no other page, host or port.
+    void aWebTilesPageGoesOnlyWhereTheUserAllowed_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("admitted");
+        QTest::newRow("its own") << "http://127.0.0.1:8124/page" << true;
+        QTest::newRow("with a fragment") << "http://127.0.0.1:8124/page#top" << true;
+        QTest::newRow("its own port named") << "http://router.example.org:80/" << true;
+        QTest::newRow("with a slash for the path") << "http://router.example.org/" << true;
+        QTest::newRow("another page of its host") << "http://127.0.0.1:8124/router-admin" << false;
+        QTest::newRow("another port") << "http://127.0.0.1:8125/page" << false;
+        QTest::newRow("another host") << "http://localhost:8124/page" << false;
+        QTest::newRow("encrypted") << "https://127.0.0.1:8124/page" << false;
+        QTest::newRow("no web page") << "file:///etc/passwd" << false;
+    }
+
+    void aWebTilesPageGoesOnlyWhereTheUserAllowed()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, admitted);
+        DashboardModel model;
+        model.loadFromJson("[{\"type\":\"webview\",\"url\":\"http://127.0.0.1:8124/page\"},"
+                           "{\"type\":\"webview\",\"url\":\"http://router.example.org\"}]");
+        auto *tile = qobject_cast<DashboardWebViewItem *>(model.get(0));
+        tile->allow();
+        qobject_cast<DashboardWebViewItem *>(model.get(1))->allow();
+        QCOMPARE(tile->admits(QUrl(address)), admitted);
+        if (admitted)
+            return;
+        // Allowed once the user tapped the tile that names it.
+        tile->allowAddress(QUrl(address));
+        QCOMPARE(tile->admits(QUrl(address)), QUrl(address).scheme().startsWith(QLatin1String("http")));
+    }
+
     void deeplyNestedFoldersStopLoading()
     {
         QByteArray json = "[]";

@@ -8,6 +8,10 @@
 #include "engine/engine.h"
 #include "rules/rulemanager.h"
 #include "scripts/scriptmanager.h"
+#include "things/thinggroup.h"
+#include "things/thingmanager.h"
+#include "things/thingsproxy.h"
+#include "types/interfaces.h"
 #include "admin/systemcontroller.h"
 #include "admin/usermanager.h"
 #include "admin/zintuconfiguration.h"
@@ -54,6 +58,17 @@ struct Family
     QVariant noError;
     QVariant anError;
 };
+
+// A group of the home's lights, as a category page makes it; it goes with
+// its proxy, which the parent owns.
+QObject *lightsGroup(EngineFixture &fixture, QObject *parent)
+{
+    auto *lights = new ThingsProxy(parent);
+    lights->setEngine(fixture.engine);
+    lights->setShownInterfaces({QStringLiteral("light")});
+    return fixture.thingManager()->createGroup(fixture.engine->interfaces()->findByName(QStringLiteral("light")),
+                                               lights);
+}
 
 template<typename Manager>
 std::function<QObject *(EngineFixture &, QObject *)> created()
@@ -106,7 +121,30 @@ private slots:
         QTest::addColumn<QString>("serverReason");
 
         const QUuid someId = QUuid::createUuid();
+        const auto things = [](EngineFixture &fixture, QObject *) -> QObject * { return fixture.thingManager(); };
         const QList<QPair<const char *, Family>> families = {
+                {"things: execute",
+                 {things,
+                  [someId](QObject *m) { return static_cast<ThingManager *>(m)->executeAction(someId, someId); },
+                  "Integrations.ExecuteAction", "executeActionReply", "thingError", "ThingErrorNoError",
+                  "ThingErrorHardwareNotAvailable"}},
+                {"things: group",
+                 {lightsGroup,
+                  [](QObject *m) {
+                      return static_cast<ThingGroup *>(m)->executeAction(
+                              "power", {QVariantMap{{"paramName", "power"}, {"value", false}}});
+                  },
+                  "Integrations.ExecuteAction", "executeActionReply", "thingError", "ThingErrorNoError",
+                  "ThingErrorHardwareNotAvailable"}},
+                {"things: add",
+                 {things,
+                  [someId](QObject *m) { return static_cast<ThingManager *>(m)->addThing(someId, "Lamp", {}); },
+                  "Integrations.AddThing", "addThingReply", "thingError", "ThingErrorNoError",
+                  "ThingErrorThingClassNotFound"}},
+                {"things: remove",
+                 {things, [someId](QObject *m) { return static_cast<ThingManager *>(m)->removeThing(someId); },
+                  "Integrations.RemoveThing", "removeThingReply", "thingError", "ThingErrorNoError",
+                  "ThingErrorThingNotFound"}},
                 {"rules",
                  {[](EngineFixture &fixture, QObject *) -> QObject * { return fixture.engine->ruleManager(); },
                   [someId](QObject *m) { return static_cast<RuleManager *>(m)->removeRule(someId); },

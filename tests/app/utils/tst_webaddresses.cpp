@@ -47,6 +47,11 @@ private slots:
         QTest::newRow("user info is not the host") << "https://auth.example.org@evil.example.net/" << "evil.example.net"
                                                    << true;
         QTest::newRow("no web page") << "file:///etc/passwd" << "" << false;
+        // Letters of another script that look like Latin ones are named as
+        // the network knows the name.
+        QTest::newRow("look-alike letters, as written") << QString::fromUtf8("https://\xd0\xb0\xd1\x80\xd1\x80\xd3\x8f\xd0\xb5.com/")
+                                                        << "xn--80ak6aa92e.com" << true;
+        QTest::newRow("look-alike letters, encoded") << "https://xn--80ak6aa92e.com/" << "xn--80ak6aa92e.com" << true;
     }
 
     void theHostAndWhetherItIsEncryptedAreShown()
@@ -56,6 +61,28 @@ private slots:
         QFETCH(bool, encrypted);
         QCOMPARE(WebAddresses::hostOf(QUrl(address)), host);
         QCOMPARE(WebAddresses::isEncrypted(QUrl(address)), encrypted);
+    }
+
+    void theShownAddressIsWholeButForItsUserInfo_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "http://127.0.0.1:8080/weather?city=Graz#now"
+                               << "http://127.0.0.1:8080/weather?city=Graz#now";
+        QTest::newRow("a name that reads like the host") << "http://myrouter.home@127.0.0.1:8080/x"
+                                                         << "http://127.0.0.1:8080/x";
+        QTest::newRow("a password") << "https://admin:s3cret@router.example.org/" << "https://router.example.org/";
+        QTest::newRow("a long user info") << "http://" + QString(300, QLatin1Char('a')) + "@10.0.0.1/"
+                                          << "http://10.0.0.1/";
+        QTest::newRow("look-alike letters") << QString::fromUtf8("https://\xd0\xb0\xd1\x80\xd1\x80\xd3\x8f\xd0\xb5.com/login")
+                                            << "https://xn--80ak6aa92e.com/login";
+    }
+
+    void theShownAddressIsWholeButForItsUserInfo()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, shown);
+        QCOMPARE(WebAddresses::shownAddress(QUrl(address)), shown);
     }
 };
 

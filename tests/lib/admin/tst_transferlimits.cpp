@@ -348,6 +348,11 @@ private slots:
 
         startDownload(session);
         QVERIFY(watch.ended());
+        // The transfer ends with its link, which the flood wrote to until
+        // the server saw it closed.
+        const QList<int> links = session.transfers.transferConnectionIds();
+        QCOMPARE(links.size(), 1);
+        QTRY_VERIFY(!session.server.connectionIds().contains(links.first()));
         session.server.stopFlood();
         QVERIFY(session.server.floodedBytes() > 0);
         verifyFailedAndClean(session, watch,

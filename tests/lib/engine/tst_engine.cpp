@@ -2,7 +2,9 @@
 #include "testsystem.h"
 
 #include "admin/systemcontroller.h"
+#include "connection/session/jsonrpcmessagepump.h"
 #include "connection/session/tokenstore.h"
+#include "connection/transport/zintuconnection.h"
 #include "admin/transfersmanager.h"
 #include "admin/zintuconfiguration.h"
 #include "logs/logmanager.h"
@@ -53,6 +55,36 @@ QStringList firstFetch(const QString &protocolVersion, bool updateManagement = f
 class TestEngine : public QObject
 {
     Q_OBJECT
+
+private:
+    // Connects to a server whose first fetch fails once at the method, as
+    // the test set it up: the attempt ends with the error, which the user
+    // is told in words, and the next session fetches everything.
+    void oneFailedFetchThenAGoodOne(EngineFixture &fixture, const QString &method,
+                                    JsonRpcClient::SessionError error, const QString &words)
+    {
+        JsonRpcClient *client = fixture.engine->jsonRpcClient();
+        QObject watching;
+        QList<JsonRpcClient::SessionError> errors;
+        QStringList errorTexts;
+        connect(client, &JsonRpcClient::sessionErrorChanged, &watching, [&]() {
+            errors << client->sessionError();
+            errorTexts << client->sessionErrorText();
+        });
+        int connections = 0;
+        connect(client, &JsonRpcClient::connectedChanged, &watching,
+                [&](bool connected) { connections += connected; });
+
+        fixture.connectTo();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
+        QCOMPARE(fixture.thingManager()->things()->rowCount(), 4);
+        QCOMPARE(fixture.server.requestCount(method), 2);
+        QCOMPARE(connections, 2);
+        // The user was told why, until the next session came up.
+        QVERIFY(errors.contains(error));
+        QVERIFY(!errorTexts.filter(words).isEmpty());
+        QCOMPARE(client->sessionError(), JsonRpcClient::SessionErrorNone);
+    }
 
 private slots:
     void theEngineBuildsItsPartsInOrder()
@@ -237,24 +269,8 @@ private slots:
         // The link stays up and nothing arrives that does not parse: only
         // the first request goes unanswered.
         fixture.server.setReply(unansweredMethod, 1, TestServerReply::none());
-        QList<JsonRpcClient::SessionError> errors;
-        QStringList errorTexts;
-        connect(client, &JsonRpcClient::sessionErrorChanged, this, [&]() {
-            errors << client->sessionError();
-            errorTexts << client->sessionErrorText();
-        });
-        int connections = 0;
-        connect(client, &JsonRpcClient::connectedChanged, this, [&](bool connected) { connections += connected; });
-
-        fixture.connectTo();
-        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
-        QCOMPARE(fixture.thingManager()->things()->rowCount(), 4);
-        QCOMPARE(fixture.server.requestCount(unansweredMethod), 2);
-        QCOMPARE(connections, 2);
-        // The user was told why, until the next session came up.
-        QVERIFY(errors.contains(JsonRpcClient::SessionErrorNoAnswer));
-        QVERIFY(!errorTexts.filter(QStringLiteral("did not answer in time")).isEmpty());
-        QCOMPARE(client->sessionError(), JsonRpcClient::SessionErrorNone);
+        oneFailedFetchThenAGoodOne(fixture, unansweredMethod, JsonRpcClient::SessionErrorNoAnswer,
+                                   QStringLiteral("did not answer in time"));
     }
 
     void nothingIsFetchedWhileSetupOrLoginIsPending_data()
@@ -278,6 +294,65 @@ private slots:
         QCOMPARE(fixture.server.methods(), (QStringList{"JSONRPC.Hello", "Test.Sync"}));
         QVERIFY(!client->connected());
         QCOMPARE(fixture.thingManager()->things()->rowCount(), 0);
+    }
+
+    void anUnreadableFirstFetchEndsTheAttemptAndTheNextOneFetches_data()
+    {
+        QTest::addColumn<QString>("unreadableMethod");
+        QTest::addColumn<QByteArray>("params");
+        const QByteArray values = QByteArray("0,").repeated(JsonRpcMessagePump::MaximumValues) + "0";
+        QTest::newRow("things with far too many values")
+                << "Integrations.GetThings" << QByteArray("{\"things\": [" + values + "]}");
+        QTest::newRow("things with a number out of range")
+                << "Integrations.GetThings" << QByteArray("{\"things\": [{\"id\": 1e400}]}");
+        QTest::newRow("thing classes with a number out of range")
+                << "Integrations.GetThingClasses" << QByteArray("{\"thingClasses\": [{\"id\": 1e400}]}");
+    }
+
+    void anUnreadableFirstFetchEndsTheAttemptAndTheNextOneFetches()
+    {
+        QFETCH(QString, unreadableMethod);
+        QFETCH(QByteArray, params);
+        EngineFixture fixture;
+        fixture.server.setReply(unreadableMethod, 1, TestServerReply::successWithParamsText(params));
+        oneFailedFetchThenAGoodOne(fixture, unreadableMethod, JsonRpcClient::SessionErrorUnreadableAnswer,
+                                   QStringLiteral("answer could not be read"));
+        if (QTest::currentTestFailed())
+            return;
+        // The session that could not read its things asked for nothing else;
+        // the next one fetched as any does.
+        const QStringList methods = fixture.server.methods();
+        const qsizetype secondSession = methods.lastIndexOf(QStringLiteral("JSONRPC.Hello"));
+        QVERIFY(secondSession > 0);
+        QCOMPARE(methods.mid(secondSession), firstFetch("8.4"));
+        QCOMPARE(methods.mid(0, secondSession),
+                 firstFetch("8.4").mid(0, firstFetch("8.4").indexOf(unreadableMethod) + 1));
+    }
+
+    // A server that answers unreadably again and again is asked less and
+    // less often, and once it answers well a later drop is retried at once.
+    void aServerThatKeepsAnsweringUnreadablyIsTriedAtAGrowingPace()
+    {
+        EngineFixture fixture;
+        JsonRpcClient *client = fixture.engine->jsonRpcClient();
+        ZintuConnection *connection = client->connection();
+        connection->setReconnectDelays(50, 10000, 10000);
+        const int failures = 3;
+        for (int call = 1; call <= failures; ++call) {
+            fixture.server.setReply(QStringLiteral("Integrations.GetThings"), call,
+                                    TestServerReply::successWithParamsText("{\"things\": [{\"id\": 1e400}]}"));
+        }
+        QList<int> delays;
+        connect(client, &JsonRpcClient::sessionErrorChanged, this, [&]() {
+            if (client->sessionError() == JsonRpcClient::SessionErrorUnreadableAnswer)
+                delays << connection->reconnectDelay();
+        });
+
+        fixture.connectTo();
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.thingManager()->vendors()->rowCount(), 4, 10000);
+        QCOMPARE(fixture.server.requestCount(QStringLiteral("Integrations.GetThings")), failures + 1);
+        QCOMPARE(delays, (QList<int>{50, 100, 200}));
+        QCOMPARE(connection->reconnectDelay(), 50);
     }
 };
 

@@ -52,6 +52,14 @@ struct Fixture
         return session.connect();
     }
 
+    // The same, with the engine's things fetched, among which the unit of
+    // an entry's state is found.
+    bool startWithThings()
+    {
+        store.install(&session.server);
+        return session.connectAndFetch();
+    }
+
     // A live model of the thermostat's entries of those types, in that
     // window when one is given; the document's declaration is open: the
     // test hands it to an adapter, then complete()s it.

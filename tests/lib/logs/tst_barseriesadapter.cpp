@@ -5,9 +5,11 @@
 #include "logs/barseriesadapter.h"
 
 #include "seriesadapterfixture.h"
+#include "types/types.h"
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QScopeGuard>
 
 #include <numeric>
 
@@ -283,6 +285,62 @@ private slots:
         else
             QCOMPARE(barsOf(*shown).value(60), 7.0);
         QCOMPARE(barsOf(*shown).count(), starts.count());
+    }
+
+    // The bars count in the user's units, as the line of the same state
+    // draws: degrees Fahrenheit where the user counts in them; a value of
+    // a state the engine does not know stays as logged.
+    void theBarsCountInTheUsersUnits_data()
+    {
+        QTest::addColumn<int>("unitSystem");
+        QTest::addColumn<bool>("knownState");
+        QTest::addColumn<QList<double>>("bars");
+        QTest::addColumn<QList<double>>("counted");
+
+        QTest::newRow("metric") << int(Types::UnitSystemMetric) << true << QList<double>{0, 21, 0}
+                                << QList<double>{20, 22};
+        QTest::newRow("imperial") << int(Types::UnitSystemImperial) << true << QList<double>{0, 69.8, 0}
+                                  << QList<double>{68, 71.6};
+        QTest::newRow("imperial, a state unknown") << int(Types::UnitSystemImperial) << false
+                                                   << QList<double>{0, 21, 0} << QList<double>{20, 22};
+    }
+
+    void theBarsCountInTheUsersUnits()
+    {
+        QFETCH(int, unitSystem);
+        QFETCH(bool, knownState);
+        QFETCH(QList<double>, bars);
+        QFETCH(QList<double>, counted);
+
+        Types::instance()->setUnitSystem(Types::UnitSystem(unitSystem));
+        const auto metricAgain = qScopeGuard([]() { Types::instance()->setUnitSystem(Types::UnitSystemMetric); });
+        Fixture fixture;
+        QVERIFY(fixture.startWithThings());
+        const QDateTime ten = local(2024, 5, 14, 10, 0);
+        const QUuid typeId = knownState ? fixture.thermostat.temperature : QUuid::createUuid();
+        const auto logged = [&](qint64 seconds, double value) {
+            return TestOlderLogStore::stateChange(fixture.thermostat.thingId, typeId, msecsOf(ten.addSecs(seconds)),
+                                                  value);
+        };
+        fixture.store.addEntry(logged(60 + 5, 20));
+        LogsModel *model = fixture.declareModel({typeId}, ten, ten.addSecs(2 * 60));
+        QBarSeries series;
+        BarSeriesAdapter adapter;
+        adapter.setLogsModel(model);
+        adapter.setBarSeries(&series);
+        QSignalSpy valueCounted(&adapter, &BarSeriesAdapter::valueCounted);
+        QVERIFY(fixture.complete(model));
+        QVERIFY(fixture.log({logged(60 + 30, 22)}));
+
+        const QList<double> drawn = barsOf(series);
+        QCOMPARE(drawn.count(), bars.count());
+        for (int i = 0; i < bars.count(); ++i)
+            QVERIFY2(qAbs(drawn.at(i) - bars.at(i)) < 1e-9, qPrintable(QStringLiteral("bar %1: %2").arg(i).arg(drawn.at(i))));
+        QCOMPARE(valueCounted.count(), counted.count());
+        for (int i = 0; i < counted.count(); ++i)
+            QVERIFY(qAbs(valueCounted.at(i).at(0).toDouble() - counted.at(i)) < 1e-9);
+        // The rows keep the server's value.
+        QCOMPARE(model->get(0)->value().toDouble(), 22.0);
     }
 
     void anIntervalOutsideItsEnumIsRefused()

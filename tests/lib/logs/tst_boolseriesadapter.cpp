@@ -178,6 +178,79 @@ private slots:
         QCOMPARE(drawn, QList<QPointF>({{endPoint, 0}, {double(base()), 0}, {0, 0}}));
     }
 
+    // A window of the log, asked for alone, and the entry in force when it
+    // opens from a model of its own: the curve enters the window at the
+    // level the state had then, whichever page comes first, and nothing
+    // after the window is drawn.
+    void theWindowAndTheEntryInForceWhenItOpens_data()
+    {
+        QTest::addColumn<bool>("openingFirst");
+        QTest::newRow("the window's page first") << false;
+        QTest::newRow("the opening entry first") << true;
+    }
+
+    void theWindowAndTheEntryInForceWhenItOpens()
+    {
+        QFETCH(bool, openingFirst);
+        Fixture fixture;
+        QVERIFY(fixture.start());
+        const qint64 hour = 60 * minute;
+        const auto at = [](qint64 offset) { return QDateTime::fromMSecsSinceEpoch(base() + offset); };
+        fixture.store.addEntries({fixture.heatingOn(at(-3 * hour), true), fixture.heatingOn(at(hour), false),
+                                  fixture.heatingOn(at(2 * hour), true), fixture.heatingOn(at(5 * hour), false)});
+        LogsModel *window = fixture.declareModel({fixture.thermostat.heatingOn}, at(0), at(3 * hour));
+        LogsModel *opening = fixture.declareModel({fixture.thermostat.heatingOn}, QDateTime::fromSecsSinceEpoch(0),
+                                                  at(-1000));
+        opening->setFetchBlockSize(1);
+        QLineSeries series;
+        BoolSeriesAdapter adapter;
+        adapter.setXySeries(&series);
+        adapter.setLogsModel(window);
+        QSignalSpy openingChanged(&adapter, &BoolSeriesAdapter::openingModelChanged);
+        adapter.setOpeningModel(opening);
+        QCOMPARE(openingChanged.count(), 1);
+        QCOMPARE(adapter.openingModel(), opening);
+        for (LogsModel *model : openingFirst ? QList<LogsModel *>{opening, window} : QList<LogsModel *>{window, opening})
+            QVERIFY(fixture.complete(model));
+        QCOMPARE(opening->rowCount(), 1);
+
+        const double t = double(base());
+        const double h = double(hour);
+        const QList<QPointF> curve{{endPoint, 1}, {t + 2 * h, 1}, {t + 2 * h - 1, 0}, {t + h, 0}, {t + h - 1, 1},
+                                   {t - 3 * h, 1}, {t - 3 * h - 1, 0}, {0, 0}};
+        QList<QPointF> drawn = series.points();
+        QVERIFY(!drawn.isEmpty());
+        drawn.first().setX(endPoint);
+        QCOMPARE(drawn, curve);
+
+        // Let go of with its model, the opening entry stays drawn.
+        fixture.testers.pop_back();
+        fixture.models.pop_back();
+        QCOMPARE(adapter.openingModel(), nullptr);
+        QCOMPARE(openingChanged.count(), 2);
+        QVERIFY(Fixture::written());
+        QCOMPARE(series.count(), curve.count());
+    }
+
+    // Another window's model starts on a curve of its own.
+    void aNewModelStartsTheCurveOver()
+    {
+        HeatingCurve curve;
+        QVERIFY(curve.start());
+        QVERIFY(curve.fixture.log({curve.fixture.heatingOn(QDateTime::fromMSecsSinceEpoch(base()), true)}));
+        QCOMPARE(curve.series.count(), 4);
+        LogsModel *next = curve.fixture.declareModel({curve.fixture.thermostat.connected});
+        curve.adapter.setLogsModel(next);
+        QVERIFY(curve.fixture.complete(next));
+        QCOMPARE(curve.series.count(), 2);
+        QVERIFY(curve.fixture.log({TestOlderLogStore::stateChange(curve.fixture.thermostat.thingId,
+                                                                  curve.fixture.thermostat.connected,
+                                                                  base() - minute, false)}));
+        QList<QPointF> drawn = curve.series.points();
+        drawn.first().setX(endPoint);
+        QCOMPARE(drawn, QList<QPointF>({{endPoint, 0}, {double(base() - minute), 0}, {0, 0}}));
+    }
+
     // The model walks back to its view start page by page; the curve holds
     // the last page by the time the model is no longer busy.
     void theEndOfAWalkIsDrawnAtOnce()

@@ -13,7 +13,11 @@
 #include "types/statedescriptor.h"
 #include "types/timeeventitem.h"
 
+#include "connection/session/requestwindow.h"
+
+#include "deferredanswers.h"
 #include "enginefixture.h"
+#include "listlengthrows.h"
 #include "ruleserver.h"
 #include "testserver.h"
 
@@ -806,6 +810,71 @@ private slots:
         QCOMPARE(evening->active(), true);
         QCOMPARE(data.count(), 2); // the one of syncNotifications(), on row 0
         QCOMPARE(data.at(1).at(0).value<QModelIndex>().row(), 0);
+    }
+
+    // --- A hostile rule list
+
+    void aRuleListOfAnyLengthAsksForEachRuleOnceAFewAtATime_data()
+    {
+        addListLengthRows(10000);
+    }
+
+    void aRuleListOfAnyLengthAsksForEachRuleOnceAFewAtATime()
+    {
+        QFETCH(int, listed);
+        QFETCH(int, entries);
+        const QList<QUuid> ids = DeferredAnswers::ids(listed);
+        const QVariantList descriptions =
+                DeferredAnswers::hostileList(ids, entries, QStringLiteral("id"), [](const QUuid &id) {
+                    return QVariantMap{{QStringLiteral("id"), id}, {QStringLiteral("name"), id.toString()}};
+                });
+        m_server->setReply(QStringLiteral("Rules.GetRules"),
+                           TestServerReply::success({{QStringLiteral("ruleDescriptions"), descriptions}}));
+        DeferredAnswers detailsReplies(m_server, QStringLiteral("Rules.GetRuleDetails"), [](const TestServerRequest &request) {
+            const QUuid id = request.params.value(QStringLiteral("ruleId")).toUuid();
+            return TestServerReply::success(
+                    {{QStringLiteral("rule"), RuleServer::rule(id, QStringLiteral("Details"), 1)}});
+        });
+        QVERIFY(connectToServer());
+
+        m_manager->init();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_manager->fetchingData(), 60000);
+
+        // Every rule asked for once, a few at a time, and listed once.
+        const QString asked = detailsReplies.askedOnceEach(ids, QStringLiteral("ruleId"), RequestWindow::DefaultSize);
+        QVERIFY2(asked.isEmpty(), qPrintable(asked));
+        QCOMPARE(detailsReplies.answered(), listed);
+        QCOMPARE(m_manager->rules()->rowCount(), listed);
+        for (int i = 0; i < listed; ++i) {
+            Rule *rule = m_manager->rules()->get(i);
+            QCOMPARE(rule->id(), ids.at(i));
+            QCOMPARE(m_manager->rules()->getRule(ids.at(i)), rule);
+            QCOMPARE(details(rule), expectedDetails(1));
+        }
+    }
+
+    void aLinkLostMidFetchEndsTheDetailsStillToAskFor()
+    {
+        QList<QVariantMap> rules;
+        for (int i = 1; i <= 3 * RequestWindow::DefaultSize; ++i)
+            rules.append(RuleServer::rule(ruleId(i), QStringLiteral("Rule %1").arg(i), 1));
+        m_rules->setRules(rules);
+        m_rules->holdDetails();
+        QVERIFY(connectToServer());
+        QSignalSpy fetching(m_manager, &RuleManager::fetchingDataChanged);
+
+        m_manager->init();
+        QTRY_COMPARE(m_rules->heldDetailsCount(), RequestWindow::DefaultSize);
+        QCOMPARE(m_manager->rules()->rowCount(), rules.count());
+        QVERIFY(m_manager->fetchingData());
+
+        m_server->closeConnections();
+        QTRY_VERIFY(!m_manager->fetchingData());
+        QCOMPARE(fetching.count(), 2);
+        // Nothing more went out, on this link or the next.
+        QTRY_VERIFY(m_client->connected());
+        QCOMPARE(m_server->requestCount(QStringLiteral("Rules.GetRuleDetails")), RequestWindow::DefaultSize);
+        QCOMPARE(m_manager->rules()->rowCount(), rules.count());
     }
 };
 

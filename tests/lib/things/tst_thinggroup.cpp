@@ -2,6 +2,7 @@
 #include "filterhome.h"
 #include "testintegrations.h"
 
+#include "connection/session/replyindelivery.h"
 #include "things/thinggroup.h"
 #include "things/thingsproxy.h"
 #include "types/interfaces.h"
@@ -23,6 +24,16 @@ struct Member
 } // namespace
 
 Q_DECLARE_METATYPE(Member)
+
+namespace {
+
+// How the first member's request ends in the tests of what a group's reply
+// tells; the second member's is answered.
+enum class FirstReply { Answer, RefusalWithError, RefusalWithoutError, Unreadable };
+
+} // namespace
+
+Q_DECLARE_METATYPE(FirstReply)
 
 namespace {
 
@@ -378,6 +389,69 @@ private slots:
             fixture->server.reply(request, TestServerReply::success({{"thingError", "ThingErrorNoError"}}));
         QVERIFY(fixture->sync());
         QCOMPARE(replies.count(), 0);
+    }
+
+    // A page reads what became of a group action while the group's reply
+    // is emitted: that of the member whose reply speaks for the group, not
+    // that of whichever member answered last.
+    void theGroupReplyTellsWhatBecameOfTheFailedMember_data()
+    {
+        QTest::addColumn<FirstReply>("first");
+        QTest::addColumn<ReplyInDelivery::Outcome>("outcome");
+        QTest::addColumn<QString>("serverReason");
+
+        QTest::newRow("two answers") << FirstReply::Answer << ReplyInDelivery::Done << QString();
+        QTest::newRow("a refusal with the thing's error, then an answer")
+                << FirstReply::RefusalWithError << ReplyInDelivery::Refused << QString();
+        QTest::newRow("a refusal without the thing's error, then an answer")
+                << FirstReply::RefusalWithoutError << ReplyInDelivery::Refused << QStringLiteral("Permission denied");
+        QTest::newRow("an unreadable reply, then an answer")
+                << FirstReply::Unreadable << ReplyInDelivery::Unreadable << QString();
+    }
+
+    void theGroupReplyTellsWhatBecameOfTheFailedMember()
+    {
+        QFETCH(FirstReply, first);
+        QFETCH(ReplyInDelivery::Outcome, outcome);
+        QFETCH(QString, serverReason);
+
+        QVERIFY(fixture->connectAndFetch());
+        ThingGroup *group = makeGroup("light", {"light"});
+        QCOMPARE(lights->rowCount(), 2);
+        fixture->server.holdBack("Integrations.ExecuteAction");
+        QList<ReplyOutcome> seen;
+        QList<int> errors;
+        connect(group, &Thing::executeActionReply, this, [&](int, Thing::ThingError thingError) {
+            seen.append(ReplyInDelivery::current());
+            errors.append(thingError);
+        });
+        QVERIFY(group->executeAction("power", {QVariantMap{{"paramName", "power"}, {"value", false}}}) > 0);
+        QVERIFY(fixture->server.waitFor([&]() { return fixture->server.heldRequests().count() == 2; }, 10000));
+        const QList<TestServerRequest> held = fixture->server.heldRequests();
+        switch (first) {
+        case FirstReply::Answer:
+            fixture->server.reply(held.at(0), TestServerReply::success({{"thingError", "ThingErrorNoError"}}));
+            break;
+        case FirstReply::RefusalWithError:
+            fixture->server.reply(held.at(0), TestServerReply::success({{"thingError", "ThingErrorHardwareFailure"}}));
+            break;
+        case FirstReply::RefusalWithoutError:
+            fixture->server.reply(held.at(0), TestServerReply::error("Permission denied"));
+            break;
+        case FirstReply::Unreadable:
+            fixture->server.reply(held.at(0), TestServerReply::raw("{\"id\": " + QByteArray::number(held.at(0).commandId())
+                                                                   + ", \"params\": {}}\n"));
+            break;
+        }
+        QVERIFY(fixture->sync());
+        QCOMPARE(seen.count(), 0);
+        fixture->server.reply(held.at(1), TestServerReply::success({{"thingError", "ThingErrorNoError"}}));
+        QVERIFY(fixture->sync());
+
+        QCOMPARE(seen.count(), 1);
+        const ReplyOutcome &reply = seen.first();
+        QCOMPARE(ReplyInDelivery::outcomeOf(reply, errors.first() == Thing::ThingErrorNoError), outcome);
+        QCOMPARE(reply.kind() == ReplyOutcome::Kind::Refused ? reply.errorText() : QString(), serverReason);
     }
 };
 

@@ -535,6 +535,39 @@ private slots:
         discovery.discover();
         QVERIFY(!discovery.discovering());
     }
+
+    // As for mDNS: an address typed in is a host of its own, named by its
+    // server's handshake, beside the host found before. Both hear of the
+    // described connections.
+    void aDescriptionReachesEveryHostOfItsServer()
+    {
+        const QUuid uuid = QUuid::createUuid();
+        DescriptionServer server;
+        server.body = description(uuid.toString(), {"zintu://127.0.0.1:2222"});
+        ZintuHosts hosts;
+        QAbstractItemModelTester tester(&hosts);
+        auto *found = new ZintuHost(&hosts);
+        found->setUuid(uuid);
+        hosts.addHost(found);
+        ZintuHost *typed = hosts.createLanHost(QStringLiteral("10.0.0.9"), QUrl("zintu://10.0.0.9:2222"));
+        typed->setUuid(uuid);
+
+        SsdpPeer peer;
+        UpnpDiscovery discovery(&hosts, {loopback}, loopback, peer.socket.localPort());
+        discovery.discover();
+        QVERIFY(peer.readSearch());
+        peer.answer(answer(server.url()));
+        QTRY_COMPARE(typed->connections()->rowCount(), 2);
+        QCOMPARE(hosts.rowCount(), 2);
+        QCOMPARE(found->connections()->rowCount(), 1);
+        for (ZintuHost *host : {found, typed}) {
+            Connection *described = host->connections()->find(QUrl("zintu://127.0.0.1:2222"));
+            QVERIFY(described);
+            QVERIFY(described->online());
+            QCOMPARE(described->displayName(), QStringLiteral("UPnP"));
+        }
+        discovery.stopDiscovery();
+    }
 };
 
 QTEST_GUILESS_MAIN(TestUpnpDiscovery)

@@ -343,6 +343,34 @@ private slots:
         QVERIFY(browser.browserExists());
         QVERIFY(!browser.browsing());
     }
+
+    // An address typed in (or given at the start) is a host of its own,
+    // which its server's handshake names; the server may be known from
+    // before as another host. Both hear of its announced connections.
+    void anAnnouncementReachesEveryHostOfItsServer()
+    {
+        Fixture fixture;
+        fixture.add(service());
+        ZintuHost *found = fixture.hosts.get(0);
+        ZintuHost *typed = fixture.hosts.createLanHost(QStringLiteral("10.0.0.9"), QUrl("zintu://10.0.0.9:2222"));
+        typed->setUuid(serverUuid);
+        ZintuHost *other = fixture.hosts.createLanHost(QStringLiteral("10.0.0.7"), QUrl("zintu://10.0.0.7:2222"));
+
+        fixture.update(service());
+        QCOMPARE(fixture.hosts.rowCount(), 3);
+        QCOMPARE(found->connections()->rowCount(), 1);
+        QCOMPARE(typed->connections()->rowCount(), 2);
+        Connection *announced = typed->connections()->find(QUrl("zintu://192.168.0.2:2222"));
+        QVERIFY(announced);
+        QVERIFY(announced->online());
+        QCOMPARE(announced->displayName(), QStringLiteral("mDNS"));
+        QCOMPARE(other->connections()->rowCount(), 1);
+
+        fixture.remove(service());
+        QVERIFY(!announced->online());
+        QVERIFY(!found->connections()->get(0)->online());
+        QVERIFY(typed->connections()->find(QUrl("zintu://10.0.0.9:2222"))->online());
+    }
 };
 
 // The real browser reaches the daemon over the system bus. libdbus reads the

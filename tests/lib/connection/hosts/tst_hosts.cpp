@@ -426,6 +426,27 @@ private slots:
         Connection connection(QUrl("zintu://127.0.0.1:2222"), Connection::BearerTypeLan, false, hidden);
         QCOMPARE(connection.displayName(), QStringLiteral("Garage"));
     }
+
+    void theAddressReadsAsTyped_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("IPv4 and port") << QUrl("zintus://192.168.1.20:2222") << "192.168.1.20:2222";
+        QTest::newRow("IPv6 and port") << QUrl("ws://[fe80::1]:4444") << "[fe80::1]:4444";
+        QTest::newRow("name without port") << QUrl("zintu://home.lan") << "home.lan";
+        QTest::newRow("tunnel: the proxy") << QUrl("tunnels://relay.example:2213?uuid=9f1c2a1e-0b7d-4c55-8f55-0d8c0a7e2b41")
+                                           << "relay.example:2213";
+        QTest::newRow("Bluetooth: no host") << QUrl("rfcom://?mac=11:22:33:44:55:66&name=Core")
+                                            << "rfcom://?mac=11:22:33:44:55:66&name=Core";
+    }
+
+    void theAddressReadsAsTyped()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, address);
+        const Connection connection(url, Connection::BearerTypeLan, false, QStringLiteral("Test"));
+        QCOMPARE(connection.address(), address);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestHosts)

@@ -8,6 +8,7 @@
 #include "connection/hosts/zintuhosts.h"
 #include "core/wireobject.h"
 
+#include "manyvalues.h"
 #include "testserver.h"
 
 #include <QDir>
@@ -197,10 +198,28 @@ private slots:
         QTest::newRow("a reply that cannot be parsed")
                 << rawReply(", \"status\": \"success\", \"params\": {\"value\": 1e400}") << Kind::Malformed
                 << "The server's reply could not be parsed:" << false;
-        const QByteArray values = QByteArray("0,").repeated(JsonRpcMessagePump::MaximumArrayScalars) + "0";
+        const QByteArray values = QByteArray("0,").repeated(JsonRpcMessagePump::MaximumValues) + "0";
         QTest::newRow("arrays far beyond any message")
                 << rawReply(", \"status\": \"success\", \"params\": {\"values\": [" + values + "]}") << Kind::Malformed
-                << "The server's reply could not be parsed: its arrays hold more than" << false;
+                << "The server's reply could not be parsed: it holds more than" << false;
+        // Every value counts, whatever holds it. The message, its id, status
+        // and params are four more: each of these is one beyond the limit.
+        const qsizetype overTheLimit = JsonRpcMessagePump::MaximumValues - 3;
+        const auto manyValues = [&](ManyValues::Shape shape, qsizetype count) {
+            return rawReply(", \"status\": \"success\", \"params\": {\"values\": " + ManyValues::value(shape, count)
+                            + "}");
+        };
+        const QString tooMany = QStringLiteral("The server's reply could not be parsed: it holds more than");
+        QTest::newRow("one-key objects just beyond the limit")
+                << manyValues(ManyValues::Shape::OneKeyObjects, overTheLimit) << Kind::Malformed << tooMany << false;
+        QTest::newRow("empty arrays just beyond the limit")
+                << manyValues(ManyValues::Shape::EmptyArrays, overTheLimit) << Kind::Malformed << tooMany << false;
+        QTest::newRow("empty objects just beyond the limit")
+                << manyValues(ManyValues::Shape::EmptyObjects, overTheLimit) << Kind::Malformed << tooMany << false;
+        QTest::newRow("one wide object just beyond the limit")
+                << manyValues(ManyValues::Shape::WideObject, overTheLimit) << Kind::Malformed << tooMany << false;
+        QTest::newRow("as many values as the limit allows")
+                << manyValues(ManyValues::Shape::Zeros, overTheLimit - 1) << Kind::Succeeded << QString() << false;
     }
 
     void eachReplyIsReadForItsOutcome()
@@ -230,6 +249,8 @@ private slots:
         QVERIFY(receiver.channel->reply().succeeded());
         QVERIFY(runQueuedCalls());
         QCOMPARE(receiver.replies.count(), 1);
+        // Whatever the reply, the session goes on.
+        QVERIFY(m_client->connected());
     }
 
     // Large replies are taken as parsed when they succeed; errors are never

@@ -7,7 +7,9 @@
 #include "connection/hosts/zintuhosts.h"
 
 #include "faketunnelproxy.h"
+#include "silentport.h"
 #include "syncsession.h"
+#include "tcpforwarder.h"
 #include "testcertificates.h"
 #include "testserver.h"
 
@@ -16,6 +18,7 @@
 #include <QSignalSpy>
 #include <QSslConfiguration>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QtTest>
 
 // Receives replies and notifications the way managers do: by slot name.
@@ -913,6 +916,129 @@ private slots:
         QTRY_COMPARE(changed.count(), 1);
         QCOMPARE(m_client->serverQtVersion(), QStringLiteral("6.4.2"));
         QCOMPARE(m_client->serverQtBuildVersion(), QStringLiteral("6.4.2"));
+    }
+
+    // The server of a lost link answers again, at another address or at the
+    // same one, through the entry the link had or through another entry of
+    // the same server (as discovery makes one); or the user left and chose
+    // the server again.
+    void aServerBackAtAnotherAddressAfterALostLinkIsTold_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("same address") << "same address" << false;
+        QTest::newRow("another connection of the entry") << "another connection" << true;
+        QTest::newRow("another entry of the server") << "another entry" << true;
+        QTest::newRow("chosen again after leaving") << "after leaving" << false;
+    }
+
+    void aServerBackAtAnotherAddressAfterALostLinkIsTold()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, told);
+        m_client->connection()->setReconnectDelays(50, 50);
+        const quint16 serverPort = quint16(m_server->url("zintu").port());
+        TcpForwarder forwarder(serverPort);
+        QVERIFY(forwarder.listen());
+        const QString forwarded = QStringLiteral("127.0.0.1:%1").arg(forwarder.port());
+        const QString own = QStringLiteral("127.0.0.1:%1").arg(serverPort);
+
+        // Reached first through the forwarder, its server not known yet.
+        m_host = m_hosts->createLanHost(QStringLiteral("Forwarded"),
+                                        QUrl(QStringLiteral("zintu://") + forwarded));
+        m_client->connectToHost(m_host);
+        QTRY_VERIFY(m_client->connected());
+        QCOMPARE(m_client->currentAddress(), forwarded);
+        QCOMPARE(m_client->previousAddress(), QString());
+        QSignalSpy notices(m_client, &JsonRpcClient::previousAddressChanged);
+
+        // As discovery reports the server at its own port.
+        auto discovered = [this]() {
+            auto *connection = new Connection(m_server->url("zintu"), Connection::BearerTypeLoopback, false,
+                                              QStringLiteral("mDNS"));
+            connection->setOnline(true);
+            return connection;
+        };
+        ZintuHost *found = nullptr;
+        if (route == QLatin1String("another entry") || route == QLatin1String("after leaving")) {
+            found = new ZintuHost(m_hosts);
+            found->setUuid(m_server->serverUuid());
+            found->connections()->addConnection(discovered());
+        }
+
+        if (route == QLatin1String("same address")) {
+            m_server->closeConnections();
+            QTRY_VERIFY(!m_client->connected());
+        } else if (route == QLatin1String("another connection")) {
+            m_host->connections()->addConnection(discovered());
+            forwarder.stop();
+            QTRY_VERIFY(!m_client->connected());
+        } else if (route == QLatin1String("another entry")) {
+            forwarder.stop();
+            QTRY_VERIFY(!m_client->connected());
+            m_client->connectToHost(found);
+        } else {
+            m_client->disconnectFromHost();
+            forwarder.stop();
+            m_client->connectToHost(found);
+        }
+        QTRY_VERIFY(m_client->connected());
+
+        if (!told) {
+            QCOMPARE(m_client->previousAddress(), QString());
+            QCOMPARE(notices.count(), 0);
+            return;
+        }
+        QCOMPARE(m_client->currentAddress(), own);
+        QCOMPARE(m_client->previousAddress(), forwarded);
+        QCOMPARE(notices.count(), 1);
+
+        // Said of that reconnection only: the next drop ends it.
+        m_server->closeConnections();
+        QTRY_COMPARE(m_client->previousAddress(), QString());
+        QTRY_VERIFY(m_client->connected());
+        QCOMPARE(m_client->previousAddress(), QString());
+    }
+
+    // An attempt that fails names why until one succeeds or fails for
+    // another reason: the attempts in between still have it.
+    void theLastFailureStaysThroughTheNextAttempt()
+    {
+        m_client->connection()->setReconnectDelays(50, 50);
+        m_client->setHelloTimeout(1500);
+        quint16 port = 0;
+        {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            port = closed.serverPort();
+        }
+        m_host = m_hosts->createLanHost(QStringLiteral("Test server"),
+                                        QUrl(QStringLiteral("zintus://127.0.0.1:%1").arg(port)));
+        m_host->setUuid(m_server->serverUuid());
+        QCOMPARE(m_client->lastFailure(), ZintuConnection::ConnectionStatusUnconnected);
+        m_client->connectToHost(m_host);
+        QTRY_COMPARE(m_client->lastFailure(), ZintuConnection::ConnectionStatusConnectionRefused);
+
+        // The port now takes the link and never answers its TLS handshake.
+        SilentPort silent;
+        QSignalSpy taken(&silent, &SilentPort::linkTaken);
+        QSignalSpy failures(m_client, &JsonRpcClient::lastFailureChanged);
+        QVERIFY(silent.listen(port));
+        QVERIFY(taken.wait());
+        QCOMPARE(m_client->connectionStatus(), ZintuConnection::ConnectionStatusConnecting);
+        QCOMPARE(m_client->lastFailure(), ZintuConnection::ConnectionStatusConnectionRefused);
+        QCOMPARE(failures.count(), 0);
+
+        // It fails for another reason, which replaces the first.
+        QTRY_COMPARE_WITH_TIMEOUT(m_client->lastFailure(), ZintuConnection::ConnectionStatusNoTls, 10000);
+        QCOMPARE(failures.count(), 1);
+
+        // The server itself behind the port: the attempt succeeds.
+        silent.close();
+        TcpForwarder forwarder(quint16(m_server->url("zintus").port()));
+        QVERIFY(forwarder.listen(port));
+        QTRY_VERIFY_WITH_TIMEOUT(m_client->connected(), 10000);
+        QCOMPARE(m_client->lastFailure(), ZintuConnection::ConnectionStatusUnconnected);
     }
 };
 

@@ -6,9 +6,11 @@
 #include "connection/hosts/zintuhosts.h"
 #include "connection/session/certificatestore.h"
 #include "connection/session/jsonrpcclient.h"
+#include "connection/session/jsonrpcmessagepump.h"
 #include "connection/session/replycache.h"
 #include "connection/session/tokenstore.h"
 
+#include "manyvalues.h"
 #include "syncsession.h"
 #include "testserver.h"
 
@@ -43,10 +45,15 @@ class Receiver : public QObject
 public:
     QList<int> replies;
     qint64 notifications = 0;
+    QStringList notificationNames;
 
 public slots:
     void onReply(int commandId, const QVariantMap &) { replies.append(commandId); }
-    void onNotification(const QVariantMap &) { ++notifications; }
+    void onNotification(const QVariantMap &message)
+    {
+        ++notifications;
+        notificationNames.append(message.value(QStringLiteral("notification")).toString());
+    }
 };
 
 class TestJsonRpcMessagePump : public QObject
@@ -198,6 +205,43 @@ private slots:
         QTRY_VERIFY(m_server->lastConnectionId() > firstLink);
         QTRY_VERIFY(m_client->connected());
         QCOMPARE(m_client->sessionError(), JsonRpcClient::SessionErrorNone);
+    }
+
+    // Each value a message holds costs a variant of its own once read, some
+    // hundred bytes for a few bytes of text: a message of more values than
+    // any of the protocol is dropped unread, and the session goes on.
+    void aNotificationOfTooManyValuesIsDroppedUnread_data()
+    {
+        QTest::addColumn<ManyValues::Shape>("shape");
+        QTest::newRow("zeros") << ManyValues::Shape::Zeros;
+        QTest::newRow("one-key objects") << ManyValues::Shape::OneKeyObjects;
+        QTest::newRow("empty arrays") << ManyValues::Shape::EmptyArrays;
+        QTest::newRow("empty objects") << ManyValues::Shape::EmptyObjects;
+        QTest::newRow("one wide object") << ManyValues::Shape::WideObject;
+    }
+
+    void aNotificationOfTooManyValuesIsDroppedUnread()
+    {
+        QFETCH(ManyValues::Shape, shape);
+        QVERIFY(connectTo());
+        Receiver receiver;
+        m_client->registerNotificationHandler(&receiver, QStringLiteral("Tags"), QStringLiteral("onNotification"));
+        QVERIFY(m_server->waitForRequests(QStringLiteral("JSONRPC.SetNotificationStatus"), 2));
+        QVERIFY(syncSession(m_client));
+
+        // The message, its name and params are three values more: one beyond
+        // the limit.
+        const QByteArray values = ManyValues::value(shape, JsonRpcMessagePump::MaximumValues - 2);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropping a message of \\d+ bytes from the server: it holds more"
+                                                              " than \\d+ values"));
+        m_server->sendRaw("{\"notification\":\"Tags.TagAdded\",\"params\":{\"values\":" + values + "}}\n");
+        m_server->sendNotification(QStringLiteral("Tags.TagRemoved"));
+        QTRY_VERIFY(receiver.notificationNames.contains(QStringLiteral("Tags.TagRemoved")));
+        QCOMPARE(receiver.notificationNames, QStringList{QStringLiteral("Tags.TagRemoved")});
+        QVERIFY(m_client->connected());
+        QCOMPARE(m_client->sessionError(), JsonRpcClient::SessionErrorNone);
+        const int id = m_client->sendCommand(QStringLiteral("Tags.GetTags"), &receiver, QStringLiteral("onReply"));
+        QTRY_COMPARE(receiver.replies, QList<int>{id});
     }
 
     void onlyIntegerIdsInRangeMatchARequest_data()

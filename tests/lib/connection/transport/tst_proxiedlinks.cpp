@@ -1,5 +1,6 @@
 #include "connection/hosts/zintuhost.h"
 #include "connection/hosts/zintuhosts.h"
+#include "connection/transport/serverroutelookup.h"
 #include "connection/transport/tcpsockettransportfactory.h"
 #include "connection/transport/tunnelproxytransport.h"
 #include "connection/transport/websockettransportfactory.h"
@@ -11,11 +12,14 @@
 #include "faketunnelproxy.h"
 #include "testserver.h"
 
+#include <QGuiApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -29,7 +33,9 @@ const QString publicName = QStringLiteral("home.zintu.example");
 const char *const homeNetworkHosts = "127.0.0.1 homeserver.lan homeserver zintu.home.arpa box.internal fritz.box\n"
                                      "127.0.0.1 zintu.example.net\n"
                                      "100.64.7.1 zintu-vpn.example.net\n"
-                                     "198.51.100.7 public.zintu.example\n";
+                                     "198.51.100.7 public.zintu.example\n"
+                                     // Its name server takes the query and never answers.
+                                     "silent quiet.zintu.example\n";
 
 std::unique_ptr<ZintuTransportInterface> transportFor(const QString &scheme)
 {
@@ -50,6 +56,38 @@ quint16 deadPort()
     QTcpServer closed;
     closed.listen(QHostAddress::LocalHost);
     return closed.serverPort();
+}
+
+// A connection manager on a wired network, with the transports of servers.
+std::unique_ptr<ZintuConnection> wiredManager()
+{
+    auto manager = std::make_unique<ZintuConnection>(new FakeNetworkInformationSource(
+            QNetworkInformation::Reachability::Online, QNetworkInformation::TransportMedium::Ethernet));
+    manager->registerTransport(new TcpSocketTransportFactory());
+    manager->registerTransport(new WebsocketTransportFactory());
+    return manager;
+}
+
+// Makes the test's executable a program that connects to a server whose
+// name server never answers, and quits as soon as the name is being looked
+// up; the second argument is the hosts file.
+const char *const quitWhileLookingUpOption = "--quit-while-looking-up";
+
+int quitWhileLookingUp(int argc, char *argv[])
+{
+    QGuiApplication application(argc, argv);
+    TestHostsFile::use(QString::fromLocal8Bit(argv[2]));
+    TestHostsFile::onSilentLookup([](const char *name) {
+        std::printf("looking up %s\n", name);
+        std::fflush(stdout);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), []() { QCoreApplication::quit(); },
+                                  Qt::QueuedConnection);
+    });
+    const std::unique_ptr<ZintuConnection> manager = wiredManager();
+    ZintuHosts hosts;
+    manager->connectToHost(
+            hosts.createWanHost(QStringLiteral("Far away"), QUrl(QStringLiteral("zintu://quiet.zintu.example:2222"))));
+    return application.exec();
 }
 
 } // namespace
@@ -73,6 +111,8 @@ private slots:
     {
         for (const char *name : {"http_proxy", "https_proxy", "all_proxy", "no_proxy", "NO_PROXY", "HTTP_PROXY"})
             qunsetenv(name);
+        ServerRouteLookup::setTimeLimit(ServerRouteLookup::DefaultTimeLimitMs);
+        TestHostsFile::releaseSilentLookups();
     }
 
     void aLinkGoesThroughTheProxyOnlyOutsideTheHomeNetwork_data()
@@ -312,6 +352,9 @@ private slots:
                     << scheme << QString() << QByteArray("404 Not Found") << true;
             QTest::addRow("%s, server refused the proxy", qPrintable(scheme))
                     << scheme << QString() << QByteArray("503 Service Unavailable") << true;
+            // It takes the request for the tunnel and never answers (no
+            // refusal): the server never had a chance.
+            QTest::addRow("%s, proxy never answers", qPrintable(scheme)) << scheme << QString() << QByteArray() << true;
         }
     }
 
@@ -324,15 +367,17 @@ private slots:
         ConnectProxy proxy;
         if (failingProxy.isEmpty()) {
             QVERIFY(proxy.listen());
-            proxy.refuseWith(refusal);
+            if (refusal.isEmpty())
+                proxy.stayQuiet();
+            else
+                proxy.refuseWith(refusal);
             failingProxy = proxy.url();
         }
         qputenv("all_proxy", failingProxy.toUtf8());
 
-        ZintuConnection manager(new FakeNetworkInformationSource(QNetworkInformation::Reachability::Online,
-                                                                 QNetworkInformation::TransportMedium::Ethernet));
-        manager.registerTransport(new TcpSocketTransportFactory());
-        manager.registerTransport(new WebsocketTransportFactory());
+        const std::unique_ptr<ZintuConnection> wired = wiredManager();
+        ZintuConnection &manager = *wired;
+        manager.setHandshakeTimeout(500);
         ZintuHosts hosts;
         ZintuHost *host = hosts.createWanHost(QStringLiteral("Far away"),
                                               QUrl(QStringLiteral("%1://%2:2222").arg(scheme, publicName)));
@@ -341,8 +386,80 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(manager.connectionStatus(), ZintuConnection::ConnectionStatusProxyFailed, 10000);
         QCOMPARE(manager.failedProxy(), failingProxy);
         QVERIFY2(manager.failedProxyReason().isEmpty() != saysWhy, qPrintable(manager.failedProxyReason()));
+        if (failingProxy == proxy.url() && refusal.isEmpty()) {
+            QCOMPARE(manager.failedProxyReason(), QStringLiteral("The proxy did not answer in time"));
+            // It had taken the connection and the request.
+            QCOMPARE(proxy.targets().value(0), QStringLiteral("%1:2222").arg(publicName));
+        }
         QVERIFY(!manager.connected());
         manager.disconnectFromHost();
+    }
+
+    // Whether a name stands for a home address is asked of the name server
+    // before a proxy is chosen; one that never answers leaves the link to
+    // the proxy once the lookup's own bound has passed, and the attempt's
+    // time counts from there: here it is shorter than the lookup's bound.
+    void aNameServerThatNeverAnswersLeavesTheLinkToTheProxy_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        for (const QString &scheme : TestServer::schemes())
+            QTest::newRow(qPrintable(scheme)) << scheme;
+    }
+
+    void aNameServerThatNeverAnswersLeavesTheLinkToTheProxy()
+    {
+        QFETCH(QString, scheme);
+        const QString quietName = QStringLiteral("quiet.zintu.example");
+        TestServer server;
+        QVERIFY(server.listen());
+        ConnectProxy proxy;
+        QVERIFY(proxy.listen());
+        proxy.mapTo(quietName, QHostAddress::LocalHost);
+        qputenv("all_proxy", proxy.url().toUtf8());
+        ServerRouteLookup::setTimeLimit(1000);
+
+        const std::unique_ptr<ZintuConnection> wired = wiredManager();
+        ZintuConnection &manager = *wired;
+        manager.setHandshakeTimeout(800);
+        manager.setReconnectDelays(10, 100);
+        // The test certificate names neither loopback nor the name; it is
+        // one the user trusted before.
+        const QByteArray trusted = server.identity().certificate.toPem();
+        manager.setPinnedCertificates([](const QUuid &) { return QByteArray(); },
+                                      [trusted](const QByteArray &pem) { return pem == trusted; });
+        QList<ZintuConnection::ConnectionStatus> failures;
+        connect(&manager, &ZintuConnection::connectionStatusChanged, this, [&manager, &failures]() {
+            if (manager.connectionStatus() != ZintuConnection::ConnectionStatusConnecting)
+                failures.append(manager.connectionStatus());
+        });
+        ZintuHosts hosts;
+        const QUrl url = withHost(server.url(scheme), quietName);
+        manager.connectToHost(hosts.createWanHost(QStringLiteral("Far away"), url));
+
+        QTRY_VERIFY_WITH_TIMEOUT(manager.connected(), 10000);
+        QCOMPARE(proxy.targets(), QStringList({QStringLiteral("%1:%2").arg(quietName).arg(url.port())}));
+        QCOMPARE(failures, QList<ZintuConnection::ConnectionStatus>());
+        // The link did not wait for the name server, which still has not
+        // answered.
+        QVERIFY(TestHostsFile::silentLookups() > 0);
+        manager.disconnectFromHost();
+    }
+
+    // Quitting (the event loop's end, the application's, the process's)
+    // never waits for a lookup that does not end.
+    void quittingDoesNotWaitForANameServerThatNeverAnswers()
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // No proxy answers; the name is looked up all the same, to choose.
+        environment.insert(QStringLiteral("http_proxy"), QStringLiteral("http://127.0.0.1:%1").arg(deadPort()));
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QString::fromLatin1(quitWhileLookingUpOption), m_hosts.fileName()});
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.readAllStandardOutput(), QByteArray("looking up quiet.zintu.example\n"));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     void aTunnelProxyOutsideIsReachedThroughTheSystemProxy()
@@ -367,5 +484,15 @@ private:
     QTemporaryFile m_hosts;
 };
 
-QTEST_MAIN(TestProxiedLinks)
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], quitWhileLookingUpOption) == 0)
+        return quitWhileLookingUp(argc, argv);
+    QGuiApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    TestProxiedLinks test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_proxiedlinks.moc"

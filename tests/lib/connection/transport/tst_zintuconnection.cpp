@@ -4,6 +4,7 @@
 
 #include "fakenetworkinformationsource.h"
 #include "faketransport.h"
+#include "silentport.h"
 #include "testcertificates.h"
 
 #include <QGuiApplication>
@@ -914,6 +915,46 @@ private slots:
             QTRY_COMPARE(manager.connectionStatus(), ZintuConnection::ConnectionStatusSslUntrusted);
             QCOMPARE(connected.count(), 0);
         }
+    }
+
+    // The reason that stays in sight between attempts is that of an attempt:
+    // the link coming up again proves nothing until its session says that
+    // the server answered, and a live link that drops is no failed attempt.
+    void onlyAFailedAttemptIsTheLastFailure()
+    {
+        const quint16 port = closedPort();
+        ZintuHost host;
+        addLoopbackConnection(host, port);
+        ZintuConnection manager(new FakeNetworkInformationSource(Reachability::Online, Medium::WiFi));
+        manager.registerTransport(new TcpSocketTransportFactory());
+        manager.setReconnectDelays(20, 20);
+        manager.connectToHost(&host);
+        QTRY_COMPARE(manager.lastFailure(), ZintuConnection::ConnectionStatusConnectionRefused);
+
+        SilentPort silent;
+        QVERIFY(silent.listen(port));
+        QTRY_VERIFY(manager.connected());
+        QCOMPARE(manager.lastFailure(), ZintuConnection::ConnectionStatusConnectionRefused);
+        manager.attemptSucceeded();
+        QCOMPARE(manager.lastFailure(), ZintuConnection::ConnectionStatusUnconnected);
+
+        QSignalSpy failures(&manager, &ZintuConnection::lastFailureChanged);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("Current transport failed:"));
+        silent.closeLinks();
+        QTRY_VERIFY(!manager.connected());
+        QTRY_VERIFY(manager.connected());
+        QCOMPARE(manager.lastFailure(), ZintuConnection::ConnectionStatusUnconnected);
+        QCOMPARE(failures.count(), 0);
+
+        manager.disconnectFromHost();
+        silent.close();
+        manager.connectToHost(&host);
+        QTRY_COMPARE(manager.lastFailure(), ZintuConnection::ConnectionStatusConnectionRefused);
+        // Another host: what failed for the one before says nothing of it.
+        ZintuHost other;
+        addLoopbackConnection(other, closedPort());
+        manager.connectToHost(&other);
+        QCOMPARE(manager.lastFailure(), ZintuConnection::ConnectionStatusUnconnected);
     }
 };
 

@@ -9,7 +9,11 @@
 #include "fieldbus/zigbee/zigbeenodebinding.h"
 #include "fieldbus/zigbee/zigbeenodes.h"
 
+#include "connection/session/requestwindow.h"
+
+#include "deferredanswers.h"
 #include "enginefixture.h"
+#include "listlengthrows.h"
 #include "testzigbee.h"
 
 #include <QAbstractItemModelTester>
@@ -796,6 +800,83 @@ private slots:
         zigbee.fixture.engine = nullptr;
         QVERIFY(!manager.fetchingData());
         QCOMPARE(fetching.count(), 1);
+    }
+
+    // A server may list any number of networks, empty entries and the same
+    // network twice among them: each network is listed once, and its nodes
+    // asked for once, a few networks at a time.
+    void aNetworkListOfAnyLengthAsksForEachNetworksNodesOnceAFewAtATime_data()
+    {
+        addListLengthRows(2000);
+    }
+
+    void aNetworkListOfAnyLengthAsksForEachNetworksNodesOnceAFewAtATime()
+    {
+        QFETCH(int, listed);
+        QFETCH(int, entries);
+        ZigbeeServer zigbee;
+        const QList<QUuid> ids = DeferredAnswers::ids(listed);
+        const QVariantList list =
+                DeferredAnswers::hostileList(ids, entries, QStringLiteral("networkUuid"), [](const QUuid &id) {
+                    return QVariantMap{{QStringLiteral("networkUuid"), id},
+                                       {QStringLiteral("serialPort"), QStringLiteral("/dev/ttyUSB0")}};
+                });
+        zigbee.server().setReply(QStringLiteral("Zigbee.GetNetworks"),
+                                 TestServerReply::success({{QStringLiteral("zigbeeNetworks"), list}}));
+        DeferredAnswers nodes(&zigbee.server(), QStringLiteral("Zigbee.GetNodes"), [](const TestServerRequest &request) {
+            const QUuid id = request.params.value(QStringLiteral("networkUuid")).toUuid();
+            const QVariantList nodeMaps{TestZigbee::nodeMap(id, TestZigbee::coordinatorAddress(), 0,
+                                                            QStringLiteral("Coordinator"),
+                                                            QStringLiteral("Maker"), QStringLiteral("Stick"), true, 255)};
+            return TestServerReply::success({{QStringLiteral("zigbeeError"), QStringLiteral("ZigbeeErrorNoError")},
+                                             {QStringLiteral("zigbeeNodes"), nodeMaps}});
+        });
+        QVERIFY(zigbee.fixture.connect());
+        ZigbeeManager manager;
+        const std::unique_ptr<QAbstractItemModelTester> tester = listTester(manager.networks());
+
+        manager.setEngine(zigbee.engine());
+        QTRY_VERIFY(!manager.fetchingData());
+        QTRY_COMPARE_WITH_TIMEOUT(nodes.answered(), listed, 60000);
+        QVERIFY(zigbee.fixture.sync());
+
+        const QString asked = nodes.askedOnceEach(ids, QStringLiteral("networkUuid"), RequestWindow::DefaultSize);
+        QVERIFY2(asked.isEmpty(), qPrintable(asked));
+        QCOMPARE(manager.networks()->count(), listed);
+        for (int i = 0; i < listed; ++i) {
+            const ZigbeeNetwork *network = manager.networks()->get(i);
+            QCOMPARE(network->networkUuid(), ids.at(i));
+            QCOMPARE(network->nodes()->count(), 1);
+        }
+    }
+
+    void anotherEngineDropsTheNetworksStillToAskFor()
+    {
+        ZigbeeServer first;
+        const QList<QUuid> ids = DeferredAnswers::ids(3 * RequestWindow::DefaultSize);
+        QVariantList list;
+        for (const QUuid &id : ids)
+            list.append(QVariantMap{{QStringLiteral("networkUuid"), id}});
+        first.server().setReply(QStringLiteral("Zigbee.GetNetworks"),
+                                TestServerReply::success({{QStringLiteral("zigbeeNetworks"), list}}));
+        first.server().holdBack(QStringLiteral("Zigbee.GetNodes"));
+        QVERIFY(first.fixture.connect());
+        ZigbeeManager manager;
+        manager.setEngine(first.engine());
+        QTRY_COMPARE(first.server().heldRequests().count(), RequestWindow::DefaultSize);
+
+        ZigbeeServer next;
+        QVERIFY(next.fixture.connect());
+        manager.setEngine(next.engine());
+        QVERIFY(fetched(manager));
+        // The first server's answers ask for no more of its networks.
+        for (const TestServerRequest &held : first.server().heldRequests())
+            first.server().reply(held, TestServerReply::success({{QStringLiteral("zigbeeNodes"), QVariantList()}}));
+        QVERIFY(first.fixture.sync());
+        QVERIFY(next.fixture.sync());
+        QCOMPARE(first.server().requestCount(QStringLiteral("Zigbee.GetNodes")), RequestWindow::DefaultSize);
+        QCOMPARE(next.server().requestCount(QStringLiteral("Zigbee.GetNodes")), 2);
+        QCOMPARE(manager.networks()->count(), 2);
     }
 };
 

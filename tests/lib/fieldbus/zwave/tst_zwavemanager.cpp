@@ -8,7 +8,11 @@
 #include "fieldbus/zwave/zwavenode.h"
 #include "fieldbus/zwave/zwavenodes.h"
 
+#include "connection/session/requestwindow.h"
+
+#include "deferredanswers.h"
 #include "enginefixture.h"
+#include "listlengthrows.h"
 #include "testzwave.h"
 
 #include <QAbstractItemModelTester>
@@ -740,6 +744,109 @@ private slots:
         zwave.fixture.engine = nullptr;
         QVERIFY(!manager.fetchingData());
         QCOMPARE(fetching.count(), 1);
+    }
+
+    // A server may list any number of networks, empty entries and the same
+    // network twice among them: each network is listed once, and its devices
+    // asked for once, a few networks at a time.
+    void aNetworkListOfAnyLengthAsksForEachNetworksDevicesOnceAFewAtATime_data()
+    {
+        addListLengthRows(2000);
+    }
+
+    void aNetworkListOfAnyLengthAsksForEachNetworksDevicesOnceAFewAtATime()
+    {
+        QFETCH(int, listed);
+        QFETCH(int, entries);
+        ZWaveServer zwave;
+        const QList<QUuid> ids = DeferredAnswers::ids(listed);
+        const QVariantList list =
+                DeferredAnswers::hostileList(ids, entries, QStringLiteral("networkUuid"), [](const QUuid &id) {
+                    return TestZWave::networkMap(id, QStringLiteral("/dev/ttyACM0"), 1);
+                });
+        zwave.server().setReply(QStringLiteral("ZWave.GetNetworks"),
+                                TestServerReply::success({{QStringLiteral("networks"), list}}));
+        DeferredAnswers nodes(&zwave.server(), QStringLiteral("ZWave.GetNodes"), [](const TestServerRequest &request) {
+            const QUuid id = request.params.value(QStringLiteral("networkUuid")).toUuid();
+            const QVariantList nodeMaps{TestZWave::nodeMap(id, 1, QStringLiteral("Controller"),
+                                                           QStringLiteral("StaticController"),
+                                                           QStringLiteral("CentralController"),
+                                                           QStringLiteral("CentralController"))};
+            return TestServerReply::success({{QStringLiteral("zwaveError"), QStringLiteral("ZWaveErrorNoError")},
+                                             {QStringLiteral("nodes"), nodeMaps}});
+        });
+        QVERIFY(zwave.fixture.connect());
+        ZWaveManager manager;
+        QAbstractItemModelTester tester(manager.networks(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+        manager.setEngine(zwave.engine());
+        QTRY_VERIFY(!manager.fetchingData());
+        QTRY_COMPARE_WITH_TIMEOUT(nodes.answered(), listed, 60000);
+        QVERIFY(zwave.fixture.sync());
+
+        const QString asked = nodes.askedOnceEach(ids, QStringLiteral("networkUuid"), RequestWindow::DefaultSize);
+        QVERIFY2(asked.isEmpty(), qPrintable(asked));
+        QCOMPARE(manager.networks()->count(), listed);
+        for (int i = 0; i < listed; ++i) {
+            const ZWaveNetwork *network = manager.networks()->get(i);
+            QCOMPARE(network->networkUuid(), ids.at(i));
+            QCOMPARE(nodeIds(network), QList<int>{1});
+        }
+    }
+
+    void aLinkLostWhileDevicesAreAskedForEndsTheRest()
+    {
+        ZWaveServer zwave;
+        const QList<QUuid> ids = DeferredAnswers::ids(3 * RequestWindow::DefaultSize);
+        QVariantList list;
+        for (const QUuid &id : ids)
+            list.append(TestZWave::networkMap(id, QStringLiteral("/dev/ttyACM0"), 1));
+        zwave.server().setReply(QStringLiteral("ZWave.GetNetworks"),
+                                TestServerReply::success({{QStringLiteral("networks"), list}}));
+        zwave.server().holdBack(QStringLiteral("ZWave.GetNodes"));
+        QVERIFY(zwave.fixture.connect());
+        ZWaveManager manager;
+        manager.setEngine(zwave.engine());
+        QTRY_COMPARE(zwave.server().heldRequests().count(), RequestWindow::DefaultSize);
+        QCOMPARE(manager.networks()->count(), ids.count());
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Could not read the nodes of the Z-Wave network"));
+        zwave.server().closeConnections();
+        QTRY_VERIFY(!zwave.engine()->jsonRpcClient()->connected());
+        // Once the link is back nothing is asked for: the manager fetches
+        // only with a new engine.
+        QTRY_VERIFY_WITH_TIMEOUT(zwave.engine()->jsonRpcClient()->connected(), 10000);
+        QVERIFY(zwave.fixture.sync());
+        QCOMPARE(zwave.server().requestCount(QStringLiteral("ZWave.GetNodes")), RequestWindow::DefaultSize);
+        QCOMPARE(manager.networks()->count(), ids.count());
+    }
+
+    void anotherEngineDropsTheNetworksStillToAskFor()
+    {
+        ZWaveServer first;
+        const QList<QUuid> ids = DeferredAnswers::ids(3 * RequestWindow::DefaultSize);
+        QVariantList list;
+        for (const QUuid &id : ids)
+            list.append(TestZWave::networkMap(id, QStringLiteral("/dev/ttyACM0"), 1));
+        first.server().setReply(QStringLiteral("ZWave.GetNetworks"),
+                                 TestServerReply::success({{QStringLiteral("networks"), list}}));
+        first.server().holdBack(QStringLiteral("ZWave.GetNodes"));
+        QVERIFY(first.fixture.connect());
+        ZWaveManager manager;
+        manager.setEngine(first.engine());
+        QTRY_COMPARE(first.server().heldRequests().count(), RequestWindow::DefaultSize);
+
+        ZWaveServer next;
+        QVERIFY(start(next, manager));
+        // The first server's answers ask for no more of its networks.
+        for (const TestServerRequest &held : first.server().heldRequests())
+            first.server().reply(held, TestServerReply::success({{QStringLiteral("zwaveError"),
+                                                                  QStringLiteral("ZWaveErrorNoError")}}));
+        QVERIFY(first.fixture.sync());
+        QVERIFY(next.fixture.sync());
+        QCOMPARE(first.server().requestCount(QStringLiteral("ZWave.GetNodes")), RequestWindow::DefaultSize);
+        QCOMPARE(next.server().requestCount(QStringLiteral("ZWave.GetNodes")), 1);
+        QCOMPARE(manager.networks()->count(), 1);
     }
 };
 
