@@ -24,6 +24,7 @@
 #include "admin/systemcontroller.h"
 #include "admin/tokeninfo.h"
 #include "admin/tokeninfos.h"
+#include "admin/tokeninfosproxy.h"
 #include "admin/usermanager.h"
 #include "admin/users.h"
 #include "admin/usertexts.h"
@@ -80,4 +81,5 @@ void registerAdminQmlTypes(const char *uri)
     qmlRegisterUncreatableType<Users>(uri, 1, 0, "Users", QStringLiteral("Get it from UserManager"));
     qmlRegisterUncreatableType<TokenInfos>(uri, 1, 0, "TokenInfos", QStringLiteral("Get it from UserManager"));
     qmlRegisterUncreatableType<TokenInfo>(uri, 1, 0, "TokenInfo", QStringLiteral("Get it from TokenInfos"));
+    qmlRegisterType<TokenInfosProxy>(uri, 1, 0, "TokenInfosProxy");
 }

@@ -3,7 +3,6 @@
 #include "core/localetexts.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QTimeZone>
 
 QString zonedDateTimeText(const QDateTime &moment)
@@ -19,7 +18,7 @@ QString zonedTimeOfDayText(const QTime &time, const QTimeZone &zone)
     if (!time.isValid())
         return QString();
     return QCoreApplication::translate("ZonedTime", "%1 (%2)")
-            .arg(QLocale().toString(time, QLocale::ShortFormat), zoneNameAt(QDateTime(QDate::currentDate(), time, zone)));
+            .arg(shortTimeText(time), zoneNameAt(QDateTime(QDate::currentDate(), time, zone)));
 }
 
 QString zoneNameAt(const QDateTime &moment)

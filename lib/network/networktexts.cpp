@@ -6,6 +6,8 @@
 #include "network/wirelessnetworkdevice.h"
 
 #include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
 #include <QVariantMap>
 
 NetworkTexts::NetworkTexts(QObject *parent)
@@ -210,4 +212,32 @@ QString NetworkTexts::frequencyText(double frequency) const
     if (frequency < 3)
         return tr("2.4 GHz");
     return frequency < 5.925 ? tr("5 GHz") : tr("6 GHz");
+}
+
+bool NetworkTexts::isIpv4Address(const QString &text)
+{
+    static const QRegularExpression ipv4(QStringLiteral(
+            "^((25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])\\.){3}(25[0-5]|2[0-4][0-9]|1[0-9][0-9]|[1-9]?[0-9])$"));
+    return ipv4.match(text).hasMatch();
+}
+
+QString NetworkTexts::manualAddressMissingText(const QString &address, const QString &gateway,
+                                               const QString &nameServer) const
+{
+    QStringList sentences;
+    const bool noAddress = address.isEmpty();
+    const bool noGateway = gateway.isEmpty();
+    if (noAddress && noGateway)
+        sentences.append(tr("Still missing: an address and a gateway."));
+    else if (noAddress)
+        sentences.append(tr("Still missing: an address."));
+    else if (noGateway)
+        sentences.append(tr("Still missing: a gateway."));
+    if (!noAddress && !isIpv4Address(address))
+        sentences.append(tr("The address is not valid."));
+    if (!noGateway && !isIpv4Address(gateway))
+        sentences.append(tr("The gateway is not a valid address."));
+    if (!nameServer.isEmpty() && !isIpv4Address(nameServer))
+        sentences.append(tr("The name server is not a valid address."));
+    return sentences.join(QLatin1Char(' '));
 }

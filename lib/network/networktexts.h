@@ -40,6 +40,14 @@ public:
     // The band rather than the channel's frequency, in GHz; empty when
     // unknown.
     Q_INVOKABLE QString frequencyText(double frequency) const;
+    // What a manual address still lacks before it can be applied, in
+    // words: the required entries left empty (the address and the gateway),
+    // then each entry that is no IPv4 address; empty when nothing is
+    // lacking. The name server may stay empty.
+    Q_INVOKABLE QString manualAddressMissingText(const QString &address, const QString &gateway,
+                                                 const QString &nameServer) const;
+    // Four numbers of 0 to 255, dotted, without leading zeros or spaces.
+    static bool isIpv4Address(const QString &text);
 };
 
 #endif // NETWORKTEXTS_H

@@ -4,6 +4,7 @@
 #include "rules/rulemanager.h"
 #include "things/thing.h"
 #include "things/things.h"
+#include "things/valueformatter.h"
 #include "types/actiontype.h"
 #include "types/actiontypes.h"
 #include "types/calendaritem.h"
@@ -123,12 +124,70 @@ QString RulePartTexts::knownInterfaceName(const QString &name) const
     return QString();
 }
 
+QString RulePartTexts::everyKindText(const QString &name) const
+{
+    // Whole phrases rather than "Every" before a noun: the word for every
+    // takes the noun's gender in many languages, and the catalogue's names
+    // are plural ("Lights").
+    static const struct { const char *kind; const char *words; } phrases[] = {
+        {"alert", QT_TR_NOOP("Every thing that can alert")},
+        {"simpleclosable", QT_TR_NOOP("Every closable thing")},
+        {"closable", QT_TR_NOOP("Every closable thing")},
+        {"extendedclosable", QT_TR_NOOP("Every closable thing")},
+        {"awning", QT_TR_NOOP("Every awning")},
+        {"extendedawning", QT_TR_NOOP("Every awning")},
+        {"blind", QT_TR_NOOP("Every blind")},
+        {"extendedblind", QT_TR_NOOP("Every blind")},
+        {"shutter", QT_TR_NOOP("Every shutter")},
+        {"extendedshutter", QT_TR_NOOP("Every shutter")},
+        {"garagedoor", QT_TR_NOOP("Every garage door")},
+        {"impulsegaragedoor", QT_TR_NOOP("Every garage door")},
+        {"simplegaragedoor", QT_TR_NOOP("Every garage door")},
+        {"statefulgaragedoor", QT_TR_NOOP("Every garage door")},
+        {"extendedstatefulgaragedoor", QT_TR_NOOP("Every garage door")},
+        {"garagegate", QT_TR_NOOP("Every garage door")},
+        {"cleaningrobot", QT_TR_NOOP("Every cleaning robot")},
+        {"power", QT_TR_NOOP("Every powered thing")},
+        {"light", QT_TR_NOOP("Every light")},
+        {"dimmablelight", QT_TR_NOOP("Every dimmable light")},
+        {"colortemperaturelight", QT_TR_NOOP("Every color temperature light")},
+        {"colorlight", QT_TR_NOOP("Every color light")},
+        {"irrigation", QT_TR_NOOP("Every irrigation system")},
+        {"ventilation", QT_TR_NOOP("Every ventilation unit")},
+        {"powerswitch", QT_TR_NOOP("Every power switch")},
+        {"chargers", QT_TR_NOOP("Every EV charger")},
+        {"evcharger", QT_TR_NOOP("Every EV charger")},
+        {"evchargerac", QT_TR_NOOP("Every EV charger")},
+        {"evchargerdc", QT_TR_NOOP("Every EV charger")},
+        {"heating", QT_TR_NOOP("Every heater")},
+        {"cooling", QT_TR_NOOP("Every cooling unit")},
+        {"mediacontroller", QT_TR_NOOP("Every media controller")},
+        {"mediaplayer", QT_TR_NOOP("Every media player")},
+        {"navigationpad", QT_TR_NOOP("Every navigation pad")},
+        {"extendednavigationpad", QT_TR_NOOP("Every navigation pad")},
+        {"useraccesscontrol", QT_TR_NOOP("Every user access control system")},
+        {"fingerprintreader", QT_TR_NOOP("Every fingerprint reader")},
+        {"notifications", QT_TR_NOOP("Every notification service")},
+        {"outputtrigger", QT_TR_NOOP("Every outgoing event")},
+        {"powersocket", QT_TR_NOOP("Every power socket")},
+        {"smartlock", QT_TR_NOOP("Every smart lock")},
+        {"thermostat", QT_TR_NOOP("Every thermostat")},
+        {"volumecontroller", QT_TR_NOOP("Every speaker")},
+    };
+    for (const auto &phrase : phrases) {
+        if (name == QLatin1String(phrase.kind))
+            return tr(phrase.words);
+    }
+    const QString words = knownInterfaceName(name);
+    return words.isEmpty() ? tr("Every thing of another kind") : tr("Every thing of the kind “%1”").arg(words);
+}
+
 QString RulePartTexts::valueText(const QVariant &value) const
 {
     if (!value.isValid() || value.isNull())
         return QStringLiteral("—");
     if (value.typeId() == QMetaType::Bool)
-        return value.toBool() ? tr("on") : tr("off");
+        return ValueFormatter().format(QStringLiteral("bool"), Types::UnitNone, value);
     // Numbers as the user's locale writes them ("21,5" in German).
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
         return QLocale().toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
@@ -149,7 +208,33 @@ QString RulePartTexts::valueWithUnit(const QVariant &value, int unit) const
 
 QString RulePartTexts::paramValueText(const ParamType *paramType, const QVariant &value) const
 {
-    return paramType ? valueWithUnit(value, paramType->unit()) : valueText(value);
+    if (!paramType)
+        return valueText(value);
+    // Flags and listed values in the thing page's words ("On", "No"). A
+    // number stays as it is: rounded as the page rounds a live value, a
+    // threshold would read as another one.
+    const ValueFormatter formatter;
+    if (isFlag(paramType->type(), value))
+        return formatter.format(paramType->type(), paramType->unit(), value, paramType->name());
+    const QVariant type = QVariant::fromValue(const_cast<ParamType *>(paramType));
+    const int listed = formatter.listedIndex(type, value);
+    if (listed >= 0)
+        return formatter.listedNames(type).value(listed);
+    return valueWithUnit(value, paramType->unit());
+}
+
+QString RulePartTexts::stateValueText(const StateType *stateType, const QVariant &value) const
+{
+    if (!stateType)
+        return valueText(value);
+    if (isFlag(stateType->type(), value) || stateType->possibleValues().contains(value))
+        return ValueFormatter().stateText(const_cast<StateType *>(stateType), value);
+    return valueWithUnit(value, stateType->unit());
+}
+
+bool RulePartTexts::isFlag(const QString &type, const QVariant &value)
+{
+    return value.typeId() == QMetaType::Bool || type.compare(QLatin1String("bool"), Qt::CaseInsensitive) == 0;
 }
 
 QString RulePartTexts::operatorText(int valueOperator) const
@@ -203,7 +288,7 @@ QString RulePartTexts::stateText(StateDescriptor *descriptor) const
     }
     // Without a value the right side is another thing's state.
     const QString right = !descriptor->value().isNull() || descriptor->valueThingId().isNull()
-            ? (type ? valueWithUnit(descriptor->value(), type->unit()) : valueText(descriptor->value()))
+            ? stateValueText(type, descriptor->value())
             : thingStateName(descriptor->valueThingId(), descriptor->valueStateTypeId());
     // "%2" is a sign such as "=" or "≥" between a state and its value.
     return tr("%1 %2 %3").arg(left, operatorText(descriptor->valueOperator()), right);
@@ -253,27 +338,39 @@ QString RulePartTexts::actionText(RuleAction *action) const
     if (!action->interfaceName().isEmpty()) {
         const Interface *entry = catalogueEntry(action->interfaceName());
         type = entry ? entry->actionTypes()->findByName(action->interfaceAction()) : nullptr;
-        text = tr("Every %1: %2").arg(interfaceName(action->interfaceName()),
-                                      type ? type->displayName() : tr("unknown action"));
+        text = tr("%1: %2").arg(everyKindText(action->interfaceName()),
+                                type ? type->displayName() : tr("unknown action"));
     } else {
         const Thing *thing = thingOf(action->thingId());
         type = thing && thing->thingClass() ? thing->thingClass()->actionTypes()->getActionType(action->actionTypeId())
                                             : nullptr;
         text = tr("%1: %2").arg(thingName(action->thingId()), type ? type->displayName() : tr("unknown action"));
     }
+    // The one parameter of an action is what the action sets: its name,
+    // often the state's as a sentence ("Light is turned on"), would only
+    // repeat the action's. Where the action takes several, each is named.
+    const int paramCount = type && type->paramTypes() ? type->paramTypes()->rowCount()
+                                                      : action->ruleActionParams()->rowCount();
+    const bool named = paramCount > 1;
     for (const RuleActionParam *p : action->ruleActionParams()->items()) {
         const ParamType *paramType = type ? paramTypeOf(type->paramTypes(), p->paramTypeId(), p->paramName()) : nullptr;
-        QString value;
+        const QString name = paramType ? paramType->displayName() : tr("a value");
         if (p->isValueBased()) {
-            value = paramValueText(paramType, p->value());
-        } else if (p->isEventParamBased()) {
-            const QString name = eventParamName(QUuid(p->eventTypeId()), QUuid(p->eventParamTypeId()));
-            value = name.isEmpty() ? tr("from the event") : tr("from the event's %1").arg(name);
-        } else {
-            value = tr("from %1").arg(thingStateName(QUuid(p->stateThingId()), QUuid(p->stateTypeId())));
+            const QString value = paramValueText(paramType, p->value());
+            text = named ? tr("%1, %2: %3", "an action, a parameter and its value").arg(text, name, value)
+                         : tr("%1: %2", "an action and the value it sets").arg(text, value);
+            continue;
         }
-        // "%3" says where the value comes from or is the value itself.
-        text = tr("%1, %2 %3").arg(text, paramType ? paramType->displayName() : tr("a value"), value);
+        QString source;
+        if (p->isEventParamBased()) {
+            const QString eventParam = eventParamName(QUuid(p->eventTypeId()), QUuid(p->eventParamTypeId()));
+            source = eventParam.isEmpty() ? tr("from the event") : tr("from the event's %1").arg(eventParam);
+        } else {
+            source = tr("from %1").arg(thingStateName(QUuid(p->stateThingId()), QUuid(p->stateTypeId())));
+        }
+        // "%3" says where the value comes from.
+        text = named ? tr("%1, %2 %3").arg(text, name, source)
+                     : tr("%1 %2", "an action and where the value it sets comes from").arg(text, source);
     }
     return text;
 }

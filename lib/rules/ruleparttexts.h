@@ -19,6 +19,7 @@ class Rule;
 class RuleAction;
 class StateDescriptor;
 class StateEvaluator;
+class StateType;
 class Thing;
 class Things;
 class TimeEventItem;
@@ -91,7 +92,13 @@ private:
     const Interface *catalogueEntry(const QString &name) const;
     // A value with the unit of its type (a state's or a parameter's).
     QString valueWithUnit(const QVariant &value, int unit) const;
+    // Flags and listed values in the thing page's words, numbers with their
+    // unit.
     QString paramValueText(const ParamType *paramType, const QVariant &value) const;
+    QString stateValueText(const StateType *stateType, const QVariant &value) const;
+    static bool isFlag(const QString &type, const QVariant &value);
+    // "Every light": the things of a kind that an action goes to.
+    QString everyKindText(const QString &name) const;
     Thing *thingOf(const QUuid &thingId) const;
     QString thingName(const QUuid &thingId) const;
     QString interfaceName(const QString &name) const;

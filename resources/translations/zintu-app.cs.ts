@@ -1986,7 +1986,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <name>GroupsPage</name>
     <message>
         <source>No groups yet. Make one with the button below, or from a thing&apos;s menu in the list of things.</source>
-        <translation>Zatím žádné skupiny. Vytvořte ji tlačítkem níže nebo z nabídky zařízení v seznamu zařízení.</translation>
+        <translation>Zatím tu nejsou žádné skupiny. Vytvořte skupinu tlačítkem níže nebo z nabídky zařízení v seznamu zařízení.</translation>
     </message>
     <message>
         <source>New group</source>
@@ -3337,7 +3337,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>This app reaches the server through the remote proxy, so the remote connection stays on. Connect to the server in its own network first, then switch it off.</source>
-        <translation>Tato aplikace se k serveru připojuje přes vzdálenou proxy, proto vzdálené připojení zůstává zapnuté. Nejprve se k serveru připojte v jeho vlastní síti a pak ho vypněte.</translation>
+        <translation>Tato aplikace se k serveru připojuje přes vzdálenou proxy, proto vzdálené připojení zůstává zapnuté. Nejprve se k serveru připojte v jeho vlastní síti a potom vzdálené připojení vypněte.</translation>
     </message>
     <message>
         <source>This app is connected to the server through this listener, so it cannot be deleted or cut off from here. Connect through another listener first.</source>
@@ -3532,6 +3532,14 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>“%1” could not be sent: the server is not connected.</source>
         <translation>„%1“ nelze odeslat: server není připojen.</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Povinné</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Nepovinné</translation>
     </message>
 </context>
 <context>
@@ -4319,6 +4327,30 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>6 GHz</source>
         <translation>6 GHz</translation>
+    </message>
+    <message>
+        <source>Still missing: an address and a gateway.</source>
+        <translation>Ještě chybí: adresa a brána.</translation>
+    </message>
+    <message>
+        <source>Still missing: an address.</source>
+        <translation>Ještě chybí: adresa.</translation>
+    </message>
+    <message>
+        <source>Still missing: a gateway.</source>
+        <translation>Ještě chybí: brána.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>Adresa není platná.</translation>
+    </message>
+    <message>
+        <source>The gateway is not a valid address.</source>
+        <translation>Brána není platná adresa.</translation>
+    </message>
+    <message>
+        <source>The name server is not a valid address.</source>
+        <translation>Jmenný server není platná adresa.</translation>
     </message>
 </context>
 <context>
@@ -5870,14 +5902,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
         <translation>Chytré elektroměry</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>zapnuto</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>vypnuto</translation>
-    </message>
-    <message>
         <source>Any %1: %2</source>
         <translation>Kterékoli zařízení (%1): %2</translation>
     </message>
@@ -5896,10 +5920,6 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source> and </source>
         <translation> a </translation>
-    </message>
-    <message>
-        <source>Every %1: %2</source>
-        <translation>Všechna zařízení (%1): %2</translation>
     </message>
     <message>
         <source>unknown action</source>
@@ -6064,6 +6084,145 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>a value</source>
         <translation>hodnota</translation>
+    </message>
+    <message>
+        <source>Every thing that can alert</source>
+        <translation>Každé zařízení, které umí vyhlásit výstrahu</translation>
+    </message>
+    <message>
+        <source>Every closable thing</source>
+        <translation>Každé otvíratelné zařízení</translation>
+    </message>
+    <message>
+        <source>Every awning</source>
+        <translation>Každá markýza</translation>
+    </message>
+    <message>
+        <source>Every blind</source>
+        <translation>Každá žaluzie</translation>
+    </message>
+    <message>
+        <source>Every shutter</source>
+        <translation>Každá roleta</translation>
+    </message>
+    <message>
+        <source>Every garage door</source>
+        <translation>Všechna garážová vrata</translation>
+    </message>
+    <message>
+        <source>Every cleaning robot</source>
+        <translation>Každý úklidový robot</translation>
+    </message>
+    <message>
+        <source>Every powered thing</source>
+        <translation>Každé napájené zařízení</translation>
+    </message>
+    <message>
+        <source>Every light</source>
+        <translation>Každé světlo</translation>
+    </message>
+    <message>
+        <source>Every dimmable light</source>
+        <translation>Každé stmívatelné světlo</translation>
+    </message>
+    <message>
+        <source>Every color temperature light</source>
+        <translation>Každé světlo s teplotou barvy</translation>
+    </message>
+    <message>
+        <source>Every color light</source>
+        <translation>Každé barevné světlo</translation>
+    </message>
+    <message>
+        <source>Every irrigation system</source>
+        <translation>Každý zavlažovací systém</translation>
+    </message>
+    <message>
+        <source>Every ventilation unit</source>
+        <translation>Každá větrací jednotka</translation>
+    </message>
+    <message>
+        <source>Every power switch</source>
+        <translation>Každý vypínač napájení</translation>
+    </message>
+    <message>
+        <source>Every EV charger</source>
+        <translation>Každá nabíječka elektromobilů</translation>
+    </message>
+    <message>
+        <source>Every heater</source>
+        <translation>Každé topení</translation>
+    </message>
+    <message>
+        <source>Every cooling unit</source>
+        <translation>Každé chladicí zařízení</translation>
+    </message>
+    <message>
+        <source>Every media controller</source>
+        <translation>Každý ovladač médií</translation>
+    </message>
+    <message>
+        <source>Every media player</source>
+        <translation>Každý přehrávač médií</translation>
+    </message>
+    <message>
+        <source>Every navigation pad</source>
+        <translation>Každý navigační ovladač</translation>
+    </message>
+    <message>
+        <source>Every user access control system</source>
+        <translation>Každý systém řízení přístupu uživatelů</translation>
+    </message>
+    <message>
+        <source>Every fingerprint reader</source>
+        <translation>Každá čtečka otisků prstů</translation>
+    </message>
+    <message>
+        <source>Every notification service</source>
+        <translation>Každá notifikační služba</translation>
+    </message>
+    <message>
+        <source>Every outgoing event</source>
+        <translation>Každá odchozí událost</translation>
+    </message>
+    <message>
+        <source>Every power socket</source>
+        <translation>Každá zásuvka</translation>
+    </message>
+    <message>
+        <source>Every smart lock</source>
+        <translation>Každý chytrý zámek</translation>
+    </message>
+    <message>
+        <source>Every thermostat</source>
+        <translation>Každý termostat</translation>
+    </message>
+    <message>
+        <source>Every speaker</source>
+        <translation>Každý reproduktor</translation>
+    </message>
+    <message>
+        <source>Every thing of another kind</source>
+        <translation>Každé zařízení jiného druhu</translation>
+    </message>
+    <message>
+        <source>Every thing of the kind “%1”</source>
+        <translation>Každé zařízení druhu „%1“</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <comment>an action, a parameter and its value</comment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an action and the value it sets</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an action and where the value it sets comes from</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -6883,7 +7042,7 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     </message>
     <message>
         <source>Reset the server to its factory settings? Every thing, rule, user and setting on it is erased.</source>
-        <translation>Obnovit tovární nastavení serveru? Všechna zařízení, pravidla, uživatelé a nastavení na něm budou vymazány.</translation>
+        <translation>Obnovit tovární nastavení serveru? Smažou se všechna jeho zařízení, pravidla, uživatelé a nastavení.</translation>
     </message>
     <message>
         <source>Date and time</source>
@@ -8250,6 +8409,10 @@ Pozadí: Některá vozidla při častých přerušeních vyhodnotí zdroj energi
     <message>
         <source>Change</source>
         <translation>Změnit</translation>
+    </message>
+    <message>
+        <source>No device of yours is listed as signed in.</source>
+        <translation>Žádné z vašich zařízení není uvedeno jako přihlášené.</translation>
     </message>
 </context>
 <context>

@@ -3527,6 +3527,14 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <source>“%1” could not be sent: the server is not connected.</source>
         <translation>„%1“ konnte nicht gesendet werden: Der Server ist nicht verbunden.</translation>
     </message>
+    <message>
+        <source>Required</source>
+        <translation>Erforderlich</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optional</translation>
+    </message>
 </context>
 <context>
     <name>ModbusRtuMasterDialog</name>
@@ -4311,6 +4319,30 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>6 GHz</source>
         <translation>6 GHz</translation>
+    </message>
+    <message>
+        <source>Still missing: an address and a gateway.</source>
+        <translation>Es fehlen noch: eine Adresse und ein Gateway.</translation>
+    </message>
+    <message>
+        <source>Still missing: an address.</source>
+        <translation>Es fehlt noch: eine Adresse.</translation>
+    </message>
+    <message>
+        <source>Still missing: a gateway.</source>
+        <translation>Es fehlt noch: ein Gateway.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>Die Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The gateway is not a valid address.</source>
+        <translation>Das Gateway ist keine gültige Adresse.</translation>
+    </message>
+    <message>
+        <source>The name server is not a valid address.</source>
+        <translation>Der Nameserver ist keine gültige Adresse.</translation>
     </message>
 </context>
 <context>
@@ -5857,14 +5889,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
         <translation>Smart Meter</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>an</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>aus</translation>
-    </message>
-    <message>
         <source>Any %1: %2</source>
         <translation>Beliebige %1: %2</translation>
     </message>
@@ -5883,10 +5907,6 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source> and </source>
         <translation> und </translation>
-    </message>
-    <message>
-        <source>Every %1: %2</source>
-        <translation>Alle %1: %2</translation>
     </message>
     <message>
         <source>unknown action</source>
@@ -6050,6 +6070,145 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>a value</source>
         <translation>ein Wert</translation>
+    </message>
+    <message>
+        <source>Every thing that can alert</source>
+        <translation>Jedes Gerät, das alarmieren kann</translation>
+    </message>
+    <message>
+        <source>Every closable thing</source>
+        <translation>Jedes schließbare Gerät</translation>
+    </message>
+    <message>
+        <source>Every awning</source>
+        <translation>Jede Markise</translation>
+    </message>
+    <message>
+        <source>Every blind</source>
+        <translation>Jede Jalousie</translation>
+    </message>
+    <message>
+        <source>Every shutter</source>
+        <translation>Jeder Rollladen</translation>
+    </message>
+    <message>
+        <source>Every garage door</source>
+        <translation>Jedes Garagentor</translation>
+    </message>
+    <message>
+        <source>Every cleaning robot</source>
+        <translation>Jeder Reinigungsroboter</translation>
+    </message>
+    <message>
+        <source>Every powered thing</source>
+        <translation>Jedes schaltbare Gerät</translation>
+    </message>
+    <message>
+        <source>Every light</source>
+        <translation>Jede Lampe</translation>
+    </message>
+    <message>
+        <source>Every dimmable light</source>
+        <translation>Jede dimmbare Lampe</translation>
+    </message>
+    <message>
+        <source>Every color temperature light</source>
+        <translation>Jede Lampe mit Farbtemperatur</translation>
+    </message>
+    <message>
+        <source>Every color light</source>
+        <translation>Jede farbige Lampe</translation>
+    </message>
+    <message>
+        <source>Every irrigation system</source>
+        <translation>Jede Bewässerung</translation>
+    </message>
+    <message>
+        <source>Every ventilation unit</source>
+        <translation>Jedes Lüftungsgerät</translation>
+    </message>
+    <message>
+        <source>Every power switch</source>
+        <translation>Jeder Netzschalter</translation>
+    </message>
+    <message>
+        <source>Every EV charger</source>
+        <translation>Jede Wallbox</translation>
+    </message>
+    <message>
+        <source>Every heater</source>
+        <translation>Jede Heizung</translation>
+    </message>
+    <message>
+        <source>Every cooling unit</source>
+        <translation>Jedes Kühlgerät</translation>
+    </message>
+    <message>
+        <source>Every media controller</source>
+        <translation>Jede Mediensteuerung</translation>
+    </message>
+    <message>
+        <source>Every media player</source>
+        <translation>Jeder Mediaplayer</translation>
+    </message>
+    <message>
+        <source>Every navigation pad</source>
+        <translation>Jedes Navigationspad</translation>
+    </message>
+    <message>
+        <source>Every user access control system</source>
+        <translation>Jedes Benutzer-Zutrittskontrollsystem</translation>
+    </message>
+    <message>
+        <source>Every fingerprint reader</source>
+        <translation>Jeder Fingerabdruckleser</translation>
+    </message>
+    <message>
+        <source>Every notification service</source>
+        <translation>Jeder Benachrichtigungsdienst</translation>
+    </message>
+    <message>
+        <source>Every outgoing event</source>
+        <translation>Jedes ausgehende Ereignis</translation>
+    </message>
+    <message>
+        <source>Every power socket</source>
+        <translation>Jede Steckdose</translation>
+    </message>
+    <message>
+        <source>Every smart lock</source>
+        <translation>Jedes Smart Lock</translation>
+    </message>
+    <message>
+        <source>Every thermostat</source>
+        <translation>Jedes Thermostat</translation>
+    </message>
+    <message>
+        <source>Every speaker</source>
+        <translation>Jeder Lautsprecher</translation>
+    </message>
+    <message>
+        <source>Every thing of another kind</source>
+        <translation>Jedes Gerät einer anderen Art</translation>
+    </message>
+    <message>
+        <source>Every thing of the kind “%1”</source>
+        <translation>Jedes Gerät der Art „%1“</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <comment>an action, a parameter and its value</comment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an action and the value it sets</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an action and where the value it sets comes from</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -8230,6 +8389,10 @@ Hintergrund: Manche Fahrzeuge stufen die Energiequelle bei häufigen Unterbrechu
     <message>
         <source>Change</source>
         <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>No device of yours is listed as signed in.</source>
+        <translation>Keines Ihrer Geräte ist als angemeldet aufgeführt.</translation>
     </message>
 </context>
 <context>

@@ -3527,6 +3527,14 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <source>“%1” could not be sent: the server is not connected.</source>
         <translation>Impossibile inviare “%1”: il server non è connesso.</translation>
     </message>
+    <message>
+        <source>Required</source>
+        <translation>Obbligatorio</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Facoltativo</translation>
+    </message>
 </context>
 <context>
     <name>ModbusRtuMasterDialog</name>
@@ -4311,6 +4319,30 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>6 GHz</source>
         <translation>6 GHz</translation>
+    </message>
+    <message>
+        <source>Still missing: an address and a gateway.</source>
+        <translation>Mancano ancora: un indirizzo e un gateway.</translation>
+    </message>
+    <message>
+        <source>Still missing: an address.</source>
+        <translation>Manca ancora: un indirizzo.</translation>
+    </message>
+    <message>
+        <source>Still missing: a gateway.</source>
+        <translation>Manca ancora: un gateway.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>L&apos;indirizzo non è valido.</translation>
+    </message>
+    <message>
+        <source>The gateway is not a valid address.</source>
+        <translation>Il gateway non è un indirizzo valido.</translation>
+    </message>
+    <message>
+        <source>The name server is not a valid address.</source>
+        <translation>Il server DNS non è un indirizzo valido.</translation>
     </message>
 </context>
 <context>
@@ -5857,14 +5889,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
         <translation>Contatori intelligenti</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>acceso</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>spento</translation>
-    </message>
-    <message>
         <source>Any %1: %2</source>
         <translation>Qualsiasi dispositivo (%1): %2</translation>
     </message>
@@ -5883,10 +5907,6 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source> and </source>
         <translation> e </translation>
-    </message>
-    <message>
-        <source>Every %1: %2</source>
-        <translation>Tutti i dispositivi (%1): %2</translation>
     </message>
     <message>
         <source>unknown action</source>
@@ -6050,6 +6070,145 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>a value</source>
         <translation>un valore</translation>
+    </message>
+    <message>
+        <source>Every thing that can alert</source>
+        <translation>Ogni dispositivo che può dare l&apos;allarme</translation>
+    </message>
+    <message>
+        <source>Every closable thing</source>
+        <translation>Ogni dispositivo apribile</translation>
+    </message>
+    <message>
+        <source>Every awning</source>
+        <translation>Ogni tenda da sole</translation>
+    </message>
+    <message>
+        <source>Every blind</source>
+        <translation>Ogni tenda</translation>
+    </message>
+    <message>
+        <source>Every shutter</source>
+        <translation>Ogni tapparella</translation>
+    </message>
+    <message>
+        <source>Every garage door</source>
+        <translation>Ogni porta del garage</translation>
+    </message>
+    <message>
+        <source>Every cleaning robot</source>
+        <translation>Ogni robot aspirapolvere</translation>
+    </message>
+    <message>
+        <source>Every powered thing</source>
+        <translation>Ogni dispositivo alimentato</translation>
+    </message>
+    <message>
+        <source>Every light</source>
+        <translation>Ogni luce</translation>
+    </message>
+    <message>
+        <source>Every dimmable light</source>
+        <translation>Ogni luce dimmerabile</translation>
+    </message>
+    <message>
+        <source>Every color temperature light</source>
+        <translation>Ogni luce a temperatura di colore</translation>
+    </message>
+    <message>
+        <source>Every color light</source>
+        <translation>Ogni luce colorata</translation>
+    </message>
+    <message>
+        <source>Every irrigation system</source>
+        <translation>Ogni impianto di irrigazione</translation>
+    </message>
+    <message>
+        <source>Every ventilation unit</source>
+        <translation>Ogni unità di ventilazione</translation>
+    </message>
+    <message>
+        <source>Every power switch</source>
+        <translation>Ogni interruttore di alimentazione</translation>
+    </message>
+    <message>
+        <source>Every EV charger</source>
+        <translation>Ogni wallbox</translation>
+    </message>
+    <message>
+        <source>Every heater</source>
+        <translation>Ogni riscaldamento</translation>
+    </message>
+    <message>
+        <source>Every cooling unit</source>
+        <translation>Ogni unità di raffrescamento</translation>
+    </message>
+    <message>
+        <source>Every media controller</source>
+        <translation>Ogni controller multimediale</translation>
+    </message>
+    <message>
+        <source>Every media player</source>
+        <translation>Ogni lettore multimediale</translation>
+    </message>
+    <message>
+        <source>Every navigation pad</source>
+        <translation>Ogni pad di navigazione</translation>
+    </message>
+    <message>
+        <source>Every user access control system</source>
+        <translation>Ogni sistema di controllo accessi utente</translation>
+    </message>
+    <message>
+        <source>Every fingerprint reader</source>
+        <translation>Ogni lettore di impronte digitali</translation>
+    </message>
+    <message>
+        <source>Every notification service</source>
+        <translation>Ogni servizio di notifica</translation>
+    </message>
+    <message>
+        <source>Every outgoing event</source>
+        <translation>Ogni evento in uscita</translation>
+    </message>
+    <message>
+        <source>Every power socket</source>
+        <translation>Ogni presa</translation>
+    </message>
+    <message>
+        <source>Every smart lock</source>
+        <translation>Ogni serratura intelligente</translation>
+    </message>
+    <message>
+        <source>Every thermostat</source>
+        <translation>Ogni termostato</translation>
+    </message>
+    <message>
+        <source>Every speaker</source>
+        <translation>Ogni altoparlante</translation>
+    </message>
+    <message>
+        <source>Every thing of another kind</source>
+        <translation>Ogni dispositivo di un altro tipo</translation>
+    </message>
+    <message>
+        <source>Every thing of the kind “%1”</source>
+        <translation>Ogni dispositivo del tipo «%1»</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <comment>an action, a parameter and its value</comment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an action and the value it sets</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an action and where the value it sets comes from</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -8230,6 +8389,10 @@ Perché: alcuni veicoli, in caso di interruzioni frequenti, considerano la fonte
     <message>
         <source>Change</source>
         <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>No device of yours is listed as signed in.</source>
+        <translation>Nessuno dei tuoi dispositivi risulta aver effettuato l&apos;accesso.</translation>
     </message>
 </context>
 <context>

@@ -3521,6 +3521,14 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <source>“%1” could not be sent: the server is not connected.</source>
         <translation>“%1” 요청을 보내지 못했습니다: 서버가 연결되어 있지 않습니다.</translation>
     </message>
+    <message>
+        <source>Required</source>
+        <translation>필수</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>선택 사항</translation>
+    </message>
 </context>
 <context>
     <name>ModbusRtuMasterDialog</name>
@@ -4303,6 +4311,30 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>6 GHz</source>
         <translation>6 GHz</translation>
+    </message>
+    <message>
+        <source>Still missing: an address and a gateway.</source>
+        <translation>아직 입력하지 않은 항목: 주소, 게이트웨이.</translation>
+    </message>
+    <message>
+        <source>Still missing: an address.</source>
+        <translation>아직 입력하지 않은 항목: 주소.</translation>
+    </message>
+    <message>
+        <source>Still missing: a gateway.</source>
+        <translation>아직 입력하지 않은 항목: 게이트웨이.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>주소가 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The gateway is not a valid address.</source>
+        <translation>게이트웨이가 올바른 주소가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The name server is not a valid address.</source>
+        <translation>네임 서버가 올바른 주소가 아닙니다.</translation>
     </message>
 </context>
 <context>
@@ -5844,14 +5876,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
         <translation>스마트 계량기</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>켜짐</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>꺼짐</translation>
-    </message>
-    <message>
         <source>Any %1: %2</source>
         <translation>임의의 %1: %2</translation>
     </message>
@@ -5870,10 +5894,6 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source> and </source>
         <translation> 그리고 </translation>
-    </message>
-    <message>
-        <source>Every %1: %2</source>
-        <translation>모든 %1: %2</translation>
     </message>
     <message>
         <source>unknown action</source>
@@ -6036,6 +6056,145 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>a value</source>
         <translation>값</translation>
+    </message>
+    <message>
+        <source>Every thing that can alert</source>
+        <translation>경고할 수 있는 모든 기기</translation>
+    </message>
+    <message>
+        <source>Every closable thing</source>
+        <translation>모든 개폐 가능한 기기</translation>
+    </message>
+    <message>
+        <source>Every awning</source>
+        <translation>모든 어닝</translation>
+    </message>
+    <message>
+        <source>Every blind</source>
+        <translation>모든 블라인드</translation>
+    </message>
+    <message>
+        <source>Every shutter</source>
+        <translation>모든 셔터</translation>
+    </message>
+    <message>
+        <source>Every garage door</source>
+        <translation>모든 차고 문</translation>
+    </message>
+    <message>
+        <source>Every cleaning robot</source>
+        <translation>모든 청소 로봇</translation>
+    </message>
+    <message>
+        <source>Every powered thing</source>
+        <translation>모든 전원 기기</translation>
+    </message>
+    <message>
+        <source>Every light</source>
+        <translation>모든 조명</translation>
+    </message>
+    <message>
+        <source>Every dimmable light</source>
+        <translation>모든 밝기 조절 조명</translation>
+    </message>
+    <message>
+        <source>Every color temperature light</source>
+        <translation>모든 색온도 조명</translation>
+    </message>
+    <message>
+        <source>Every color light</source>
+        <translation>모든 컬러 조명</translation>
+    </message>
+    <message>
+        <source>Every irrigation system</source>
+        <translation>모든 관개 시스템</translation>
+    </message>
+    <message>
+        <source>Every ventilation unit</source>
+        <translation>모든 환기 장치</translation>
+    </message>
+    <message>
+        <source>Every power switch</source>
+        <translation>모든 전원 스위치</translation>
+    </message>
+    <message>
+        <source>Every EV charger</source>
+        <translation>모든 전기차 충전기</translation>
+    </message>
+    <message>
+        <source>Every heater</source>
+        <translation>모든 난방 기기</translation>
+    </message>
+    <message>
+        <source>Every cooling unit</source>
+        <translation>모든 냉방 기기</translation>
+    </message>
+    <message>
+        <source>Every media controller</source>
+        <translation>모든 미디어 컨트롤러</translation>
+    </message>
+    <message>
+        <source>Every media player</source>
+        <translation>모든 미디어 플레이어</translation>
+    </message>
+    <message>
+        <source>Every navigation pad</source>
+        <translation>모든 방향 패드</translation>
+    </message>
+    <message>
+        <source>Every user access control system</source>
+        <translation>모든 사용자 출입 통제 시스템</translation>
+    </message>
+    <message>
+        <source>Every fingerprint reader</source>
+        <translation>모든 지문 인식기</translation>
+    </message>
+    <message>
+        <source>Every notification service</source>
+        <translation>모든 알림 서비스</translation>
+    </message>
+    <message>
+        <source>Every outgoing event</source>
+        <translation>모든 발신 이벤트</translation>
+    </message>
+    <message>
+        <source>Every power socket</source>
+        <translation>모든 콘센트</translation>
+    </message>
+    <message>
+        <source>Every smart lock</source>
+        <translation>모든 스마트 도어록</translation>
+    </message>
+    <message>
+        <source>Every thermostat</source>
+        <translation>모든 온도 조절기</translation>
+    </message>
+    <message>
+        <source>Every speaker</source>
+        <translation>모든 스피커</translation>
+    </message>
+    <message>
+        <source>Every thing of another kind</source>
+        <translation>다른 종류의 모든 기기</translation>
+    </message>
+    <message>
+        <source>Every thing of the kind “%1”</source>
+        <translation>‘%1’ 종류의 모든 기기</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <comment>an action, a parameter and its value</comment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an action and the value it sets</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an action and where the value it sets comes from</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -8210,6 +8369,10 @@ Background: Some vehicles classify the energy source as unreliable in the event 
     <message>
         <source>Change</source>
         <translation>변경</translation>
+    </message>
+    <message>
+        <source>No device of yours is listed as signed in.</source>
+        <translation>로그인된 것으로 표시된 내 기기가 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -3527,6 +3527,14 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <source>“%1” could not be sent: the server is not connected.</source>
         <translation>“%1” kon niet worden verzonden: de server is niet verbonden.</translation>
     </message>
+    <message>
+        <source>Required</source>
+        <translation>Verplicht</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Optioneel</translation>
+    </message>
 </context>
 <context>
     <name>ModbusRtuMasterDialog</name>
@@ -4311,6 +4319,30 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>6 GHz</source>
         <translation>6 GHz</translation>
+    </message>
+    <message>
+        <source>Still missing: an address and a gateway.</source>
+        <translation>Nog nodig: een adres en een gateway.</translation>
+    </message>
+    <message>
+        <source>Still missing: an address.</source>
+        <translation>Nog nodig: een adres.</translation>
+    </message>
+    <message>
+        <source>Still missing: a gateway.</source>
+        <translation>Nog nodig: een gateway.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>Het adres is ongeldig.</translation>
+    </message>
+    <message>
+        <source>The gateway is not a valid address.</source>
+        <translation>De gateway is geen geldig adres.</translation>
+    </message>
+    <message>
+        <source>The name server is not a valid address.</source>
+        <translation>De naamserver is geen geldig adres.</translation>
     </message>
 </context>
 <context>
@@ -5857,14 +5889,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
         <translation>Slimme meters</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>aan</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>uit</translation>
-    </message>
-    <message>
         <source>Any %1: %2</source>
         <translation>Een van de %1: %2</translation>
     </message>
@@ -5883,10 +5907,6 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source> and </source>
         <translation> en </translation>
-    </message>
-    <message>
-        <source>Every %1: %2</source>
-        <translation>Alle %1: %2</translation>
     </message>
     <message>
         <source>unknown action</source>
@@ -6050,6 +6070,145 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>a value</source>
         <translation>een waarde</translation>
+    </message>
+    <message>
+        <source>Every thing that can alert</source>
+        <translation>Elk apparaat dat kan waarschuwen</translation>
+    </message>
+    <message>
+        <source>Every closable thing</source>
+        <translation>Elk afsluitbaar apparaat</translation>
+    </message>
+    <message>
+        <source>Every awning</source>
+        <translation>Elk zonnescherm</translation>
+    </message>
+    <message>
+        <source>Every blind</source>
+        <translation>Elke jaloezie</translation>
+    </message>
+    <message>
+        <source>Every shutter</source>
+        <translation>Elk rolluik</translation>
+    </message>
+    <message>
+        <source>Every garage door</source>
+        <translation>Elke garagedeur</translation>
+    </message>
+    <message>
+        <source>Every cleaning robot</source>
+        <translation>Elke robotstofzuiger</translation>
+    </message>
+    <message>
+        <source>Every powered thing</source>
+        <translation>Elk aan/uit-apparaat</translation>
+    </message>
+    <message>
+        <source>Every light</source>
+        <translation>Elke lamp</translation>
+    </message>
+    <message>
+        <source>Every dimmable light</source>
+        <translation>Elke dimbare lamp</translation>
+    </message>
+    <message>
+        <source>Every color temperature light</source>
+        <translation>Elke lamp met kleurtemperatuur</translation>
+    </message>
+    <message>
+        <source>Every color light</source>
+        <translation>Elke kleurenlamp</translation>
+    </message>
+    <message>
+        <source>Every irrigation system</source>
+        <translation>Elke beregeningsinstallatie</translation>
+    </message>
+    <message>
+        <source>Every ventilation unit</source>
+        <translation>Elke ventilatie-unit</translation>
+    </message>
+    <message>
+        <source>Every power switch</source>
+        <translation>Elke aan/uit-schakelaar</translation>
+    </message>
+    <message>
+        <source>Every EV charger</source>
+        <translation>Elke laadpaal</translation>
+    </message>
+    <message>
+        <source>Every heater</source>
+        <translation>Elke verwarming</translation>
+    </message>
+    <message>
+        <source>Every cooling unit</source>
+        <translation>Elk koelapparaat</translation>
+    </message>
+    <message>
+        <source>Every media controller</source>
+        <translation>Elke mediabediening</translation>
+    </message>
+    <message>
+        <source>Every media player</source>
+        <translation>Elke mediaspeler</translation>
+    </message>
+    <message>
+        <source>Every navigation pad</source>
+        <translation>Elk navigatiepad</translation>
+    </message>
+    <message>
+        <source>Every user access control system</source>
+        <translation>Elk toegangscontrolesysteem voor gebruikers</translation>
+    </message>
+    <message>
+        <source>Every fingerprint reader</source>
+        <translation>Elke vingerafdruklezer</translation>
+    </message>
+    <message>
+        <source>Every notification service</source>
+        <translation>Elke meldingsdienst</translation>
+    </message>
+    <message>
+        <source>Every outgoing event</source>
+        <translation>Elke uitgaande gebeurtenis</translation>
+    </message>
+    <message>
+        <source>Every power socket</source>
+        <translation>Elk stopcontact</translation>
+    </message>
+    <message>
+        <source>Every smart lock</source>
+        <translation>Elk slim slot</translation>
+    </message>
+    <message>
+        <source>Every thermostat</source>
+        <translation>Elke thermostaat</translation>
+    </message>
+    <message>
+        <source>Every speaker</source>
+        <translation>Elke luidspreker</translation>
+    </message>
+    <message>
+        <source>Every thing of another kind</source>
+        <translation>Elk apparaat van een andere soort</translation>
+    </message>
+    <message>
+        <source>Every thing of the kind “%1”</source>
+        <translation>Elk apparaat van de soort ‘%1’</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <comment>an action, a parameter and its value</comment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an action and the value it sets</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an action and where the value it sets comes from</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -8230,6 +8389,10 @@ Achtergrond: sommige auto&apos;s beschouwen de energiebron bij vaak onderbreken 
     <message>
         <source>Change</source>
         <translation>Wijzigen</translation>
+    </message>
+    <message>
+        <source>No device of yours is listed as signed in.</source>
+        <translation>Geen van je apparaten staat als ingelogd vermeld.</translation>
     </message>
 </context>
 <context>

@@ -3521,6 +3521,14 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <source>“%1” could not be sent: the server is not connected.</source>
         <translation>“%1” gönderilemedi: sunucu bağlı değil.</translation>
     </message>
+    <message>
+        <source>Required</source>
+        <translation>Zorunlu</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>İsteğe bağlı</translation>
+    </message>
 </context>
 <context>
     <name>ModbusRtuMasterDialog</name>
@@ -4303,6 +4311,30 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>6 GHz</source>
         <translation>6 GHz</translation>
+    </message>
+    <message>
+        <source>Still missing: an address and a gateway.</source>
+        <translation>Hâlâ eksik: adres ve ağ geçidi.</translation>
+    </message>
+    <message>
+        <source>Still missing: an address.</source>
+        <translation>Hâlâ eksik: adres.</translation>
+    </message>
+    <message>
+        <source>Still missing: a gateway.</source>
+        <translation>Hâlâ eksik: ağ geçidi.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>Adres geçerli değil.</translation>
+    </message>
+    <message>
+        <source>The gateway is not a valid address.</source>
+        <translation>Ağ geçidi geçerli bir adres değil.</translation>
+    </message>
+    <message>
+        <source>The name server is not a valid address.</source>
+        <translation>Ad sunucusu geçerli bir adres değil.</translation>
     </message>
 </context>
 <context>
@@ -5844,14 +5876,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
         <translation>Akıllı sayaçlar</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>açık</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>kapalı</translation>
-    </message>
-    <message>
         <source>Any %1: %2</source>
         <translation>%1 (herhangi biri): %2</translation>
     </message>
@@ -5870,10 +5894,6 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source> and </source>
         <translation> ve </translation>
-    </message>
-    <message>
-        <source>Every %1: %2</source>
-        <translation>Tüm %1: %2</translation>
     </message>
     <message>
         <source>unknown action</source>
@@ -6036,6 +6056,145 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>a value</source>
         <translation>bir değer</translation>
+    </message>
+    <message>
+        <source>Every thing that can alert</source>
+        <translation>Uyarı verebilen her cihaz</translation>
+    </message>
+    <message>
+        <source>Every closable thing</source>
+        <translation>Her açılıp kapanabilen cihaz</translation>
+    </message>
+    <message>
+        <source>Every awning</source>
+        <translation>Her tente</translation>
+    </message>
+    <message>
+        <source>Every blind</source>
+        <translation>Her stor</translation>
+    </message>
+    <message>
+        <source>Every shutter</source>
+        <translation>Her panjur</translation>
+    </message>
+    <message>
+        <source>Every garage door</source>
+        <translation>Her garaj kapısı</translation>
+    </message>
+    <message>
+        <source>Every cleaning robot</source>
+        <translation>Her temizlik robotu</translation>
+    </message>
+    <message>
+        <source>Every powered thing</source>
+        <translation>Her güç kontrollü cihaz</translation>
+    </message>
+    <message>
+        <source>Every light</source>
+        <translation>Her ışık</translation>
+    </message>
+    <message>
+        <source>Every dimmable light</source>
+        <translation>Her kısılabilir ışık</translation>
+    </message>
+    <message>
+        <source>Every color temperature light</source>
+        <translation>Her renk sıcaklığı ayarlı ışık</translation>
+    </message>
+    <message>
+        <source>Every color light</source>
+        <translation>Her renkli ışık</translation>
+    </message>
+    <message>
+        <source>Every irrigation system</source>
+        <translation>Her sulama sistemi</translation>
+    </message>
+    <message>
+        <source>Every ventilation unit</source>
+        <translation>Her havalandırma cihazı</translation>
+    </message>
+    <message>
+        <source>Every power switch</source>
+        <translation>Her güç anahtarı</translation>
+    </message>
+    <message>
+        <source>Every EV charger</source>
+        <translation>Her elektrikli araç şarj cihazı</translation>
+    </message>
+    <message>
+        <source>Every heater</source>
+        <translation>Her ısıtıcı</translation>
+    </message>
+    <message>
+        <source>Every cooling unit</source>
+        <translation>Her soğutma cihazı</translation>
+    </message>
+    <message>
+        <source>Every media controller</source>
+        <translation>Her medya kumandası</translation>
+    </message>
+    <message>
+        <source>Every media player</source>
+        <translation>Her medya oynatıcı</translation>
+    </message>
+    <message>
+        <source>Every navigation pad</source>
+        <translation>Her yön tuşu takımı</translation>
+    </message>
+    <message>
+        <source>Every user access control system</source>
+        <translation>Her kullanıcı erişim kontrol sistemi</translation>
+    </message>
+    <message>
+        <source>Every fingerprint reader</source>
+        <translation>Her parmak izi okuyucu</translation>
+    </message>
+    <message>
+        <source>Every notification service</source>
+        <translation>Her bildirim hizmeti</translation>
+    </message>
+    <message>
+        <source>Every outgoing event</source>
+        <translation>Her giden olay</translation>
+    </message>
+    <message>
+        <source>Every power socket</source>
+        <translation>Her priz</translation>
+    </message>
+    <message>
+        <source>Every smart lock</source>
+        <translation>Her akıllı kilit</translation>
+    </message>
+    <message>
+        <source>Every thermostat</source>
+        <translation>Her termostat</translation>
+    </message>
+    <message>
+        <source>Every speaker</source>
+        <translation>Her hoparlör</translation>
+    </message>
+    <message>
+        <source>Every thing of another kind</source>
+        <translation>Başka türdeki her cihaz</translation>
+    </message>
+    <message>
+        <source>Every thing of the kind “%1”</source>
+        <translation>“%1” türündeki her cihaz</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <comment>an action, a parameter and its value</comment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an action and the value it sets</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an action and where the value it sets comes from</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -8210,6 +8369,10 @@ Arka plan: Bazı araçlar sık kesintilerde enerji kaynağını güvenilmez saya
     <message>
         <source>Change</source>
         <translation>Değiştir</translation>
+    </message>
+    <message>
+        <source>No device of yours is listed as signed in.</source>
+        <translation>Oturum açmış olarak listelenen hiçbir cihazınız yok.</translation>
     </message>
 </context>
 <context>

@@ -3521,6 +3521,14 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <source>“%1” could not be sent: the server is not connected.</source>
         <translation>Chưa gửi được “%1”: máy chủ chưa kết nối.</translation>
     </message>
+    <message>
+        <source>Required</source>
+        <translation>Bắt buộc</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Không bắt buộc</translation>
+    </message>
 </context>
 <context>
     <name>ModbusRtuMasterDialog</name>
@@ -4303,6 +4311,30 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>6 GHz</source>
         <translation>6 GHz</translation>
+    </message>
+    <message>
+        <source>Still missing: an address and a gateway.</source>
+        <translation>Còn thiếu: địa chỉ và cổng mặc định.</translation>
+    </message>
+    <message>
+        <source>Still missing: an address.</source>
+        <translation>Còn thiếu: địa chỉ.</translation>
+    </message>
+    <message>
+        <source>Still missing: a gateway.</source>
+        <translation>Còn thiếu: cổng mặc định.</translation>
+    </message>
+    <message>
+        <source>The address is not valid.</source>
+        <translation>Địa chỉ không hợp lệ.</translation>
+    </message>
+    <message>
+        <source>The gateway is not a valid address.</source>
+        <translation>Cổng mặc định không phải là địa chỉ hợp lệ.</translation>
+    </message>
+    <message>
+        <source>The name server is not a valid address.</source>
+        <translation>Máy chủ tên miền không phải là địa chỉ hợp lệ.</translation>
     </message>
 </context>
 <context>
@@ -5844,14 +5876,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
         <translation>Đồng hồ điện thông minh</translation>
     </message>
     <message>
-        <source>on</source>
-        <translation>bật</translation>
-    </message>
-    <message>
-        <source>off</source>
-        <translation>tắt</translation>
-    </message>
-    <message>
         <source>Any %1: %2</source>
         <translation>Bất kỳ %1: %2</translation>
     </message>
@@ -5870,10 +5894,6 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source> and </source>
         <translation> và </translation>
-    </message>
-    <message>
-        <source>Every %1: %2</source>
-        <translation>Mọi %1: %2</translation>
     </message>
     <message>
         <source>unknown action</source>
@@ -6036,6 +6056,145 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>a value</source>
         <translation>một giá trị</translation>
+    </message>
+    <message>
+        <source>Every thing that can alert</source>
+        <translation>Mọi thiết bị có thể cảnh báo</translation>
+    </message>
+    <message>
+        <source>Every closable thing</source>
+        <translation>Mọi thiết bị đóng mở</translation>
+    </message>
+    <message>
+        <source>Every awning</source>
+        <translation>Mọi mái hiên</translation>
+    </message>
+    <message>
+        <source>Every blind</source>
+        <translation>Mọi rèm</translation>
+    </message>
+    <message>
+        <source>Every shutter</source>
+        <translation>Mọi cửa chớp</translation>
+    </message>
+    <message>
+        <source>Every garage door</source>
+        <translation>Mọi cửa gara</translation>
+    </message>
+    <message>
+        <source>Every cleaning robot</source>
+        <translation>Mọi robot hút bụi</translation>
+    </message>
+    <message>
+        <source>Every powered thing</source>
+        <translation>Mọi thiết bị có nguồn</translation>
+    </message>
+    <message>
+        <source>Every light</source>
+        <translation>Mọi đèn</translation>
+    </message>
+    <message>
+        <source>Every dimmable light</source>
+        <translation>Mọi đèn điều chỉnh độ sáng</translation>
+    </message>
+    <message>
+        <source>Every color temperature light</source>
+        <translation>Mọi đèn chỉnh nhiệt độ màu</translation>
+    </message>
+    <message>
+        <source>Every color light</source>
+        <translation>Mọi đèn màu</translation>
+    </message>
+    <message>
+        <source>Every irrigation system</source>
+        <translation>Mọi hệ thống tưới cây</translation>
+    </message>
+    <message>
+        <source>Every ventilation unit</source>
+        <translation>Mọi thiết bị thông gió</translation>
+    </message>
+    <message>
+        <source>Every power switch</source>
+        <translation>Mọi công tắc nguồn</translation>
+    </message>
+    <message>
+        <source>Every EV charger</source>
+        <translation>Mọi bộ sạc xe điện</translation>
+    </message>
+    <message>
+        <source>Every heater</source>
+        <translation>Mọi thiết bị sưởi</translation>
+    </message>
+    <message>
+        <source>Every cooling unit</source>
+        <translation>Mọi thiết bị làm mát</translation>
+    </message>
+    <message>
+        <source>Every media controller</source>
+        <translation>Mọi bộ điều khiển đa phương tiện</translation>
+    </message>
+    <message>
+        <source>Every media player</source>
+        <translation>Mọi trình phát đa phương tiện</translation>
+    </message>
+    <message>
+        <source>Every navigation pad</source>
+        <translation>Mọi bàn phím điều hướng</translation>
+    </message>
+    <message>
+        <source>Every user access control system</source>
+        <translation>Mọi hệ thống kiểm soát ra vào theo người dùng</translation>
+    </message>
+    <message>
+        <source>Every fingerprint reader</source>
+        <translation>Mọi đầu đọc vân tay</translation>
+    </message>
+    <message>
+        <source>Every notification service</source>
+        <translation>Mọi dịch vụ thông báo</translation>
+    </message>
+    <message>
+        <source>Every outgoing event</source>
+        <translation>Mọi sự kiện đi</translation>
+    </message>
+    <message>
+        <source>Every power socket</source>
+        <translation>Mọi ổ cắm điện</translation>
+    </message>
+    <message>
+        <source>Every smart lock</source>
+        <translation>Mọi khóa thông minh</translation>
+    </message>
+    <message>
+        <source>Every thermostat</source>
+        <translation>Mọi bộ điều nhiệt</translation>
+    </message>
+    <message>
+        <source>Every speaker</source>
+        <translation>Mọi loa</translation>
+    </message>
+    <message>
+        <source>Every thing of another kind</source>
+        <translation>Mọi thiết bị loại khác</translation>
+    </message>
+    <message>
+        <source>Every thing of the kind “%1”</source>
+        <translation>Mọi thiết bị thuộc loại “%1”</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <comment>an action, a parameter and its value</comment>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>an action and the value it sets</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an action and where the value it sets comes from</comment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -8210,6 +8369,10 @@ Lý do: Một số xe coi nguồn điện là không ổn định nếu bị ng�
     <message>
         <source>Change</source>
         <translation>Đổi</translation>
+    </message>
+    <message>
+        <source>No device of yours is listed as signed in.</source>
+        <translation>Không có thiết bị nào của bạn được liệt kê là đã đăng nhập.</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,32 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("supportAnswer"))->property("text").toString().contains(QStringLiteral("went out")));
         shoot(QStringLiteral("support-sent"));
     }
+
+    // A profile's send time reads as the moments under it do, without
+    // seconds, also where the server wrote them.
+    void theSendTimeHasNoSeconds()
+    {
+        if (find(QStringLiteral("thingsStack"))->property("depth").toInt() > 1)
+            back();
+        // The handshake names the experience's version that has profiles.
+        sessions().setVersion(QStringLiteral("0.2"));
+        reconnect();
+        openFromMenu(QStringLiteral("chargingReportsItem"), QStringLiteral("chargingReportsPage"));
+        // The server writes one profile's time as "07:30", the other's as
+        // "18:00:00".
+        const QRegularExpression seconds(QStringLiteral("\\d:\\d\\d:\\d\\d"));
+        for (const char *profile : {"Weekly family", "Every ten days"}) {
+            QObject *card = nullptr;
+            QTRY_VERIFY((card = find(QStringLiteral("reportProfile_") + QLatin1String(profile))));
+            for (const char *line : {"profilePeriod", "profileLastSent", "profileNextSend"}) {
+                const QString text = find(QLatin1String(line), card)->property("text").toString();
+                QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\d:\\d\\d"))), qPrintable(text));
+                QVERIFY2(!text.contains(seconds), qPrintable(text));
+            }
+        }
+        shoot(QStringLiteral("charging-reports-send-times"));
+        back();
+    }
 };
 
 QTEST_MAIN(TestChargingReportPages)

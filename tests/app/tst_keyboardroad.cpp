@@ -5,8 +5,10 @@
 
 #include "interfacetest.h"
 
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QStyleHints>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -59,6 +61,34 @@ private:
         }
     }
 
+    // From wherever the test before left the program: the privacy policy
+    // accepted, signed in, the things list on top.
+    void signedInAtTheThings()
+    {
+        QObject *policy = find(QStringLiteral("privacyPolicyDialog"));
+        if (policy && policy->property("visible").toBool()) {
+            QTRY_VERIFY(policy->property("opened").toBool());
+            click(find(QStringLiteral("privacyPolicyAcceptButton")));
+            QTRY_VERIFY(!policy->property("visible").toBool());
+        }
+        if (page() == QLatin1String("servers")) {
+            QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
+            type(server().url(QStringLiteral("zintu")).toString());
+            key(Qt::Key_Return);
+            QTRY_VERIFY(page() == QLatin1String("login") || page() == QLatin1String("main"));
+        }
+        if (page() == QLatin1String("login")) {
+            QTRY_VERIFY(focusIsIn(QStringLiteral("loginUsername")));
+            type(username());
+            key(Qt::Key_Tab);
+            type(password());
+            key(Qt::Key_Return);
+        }
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        showSection(QStringLiteral("thingsTab"));
+        backToThings();
+    }
+
     // Whether the focus ring of the object of that name shows.
     bool ringShownOn(const QString &name)
     {
@@ -69,6 +99,9 @@ private:
 private slots:
     void initTestCase()
     {
+        // A desktop's pointer hovers, and the controls take that when they
+        // are made.
+        QGuiApplication::styleHints()->setUseHoverEffects(true);
         showPrivacyPolicyAtStart();
         requireLogin();
         QVERIFY(server().listen());
@@ -388,6 +421,86 @@ private slots:
         QSignalSpy quit(engine(), &QQmlEngine::quit);
         key(Qt::Key_Q, Qt::ControlModifier);
         QTRY_COMPARE(quit.count(), 1);
+    }
+
+    // The row that Tab and the arrows reached in a list is ringed as every
+    // other control the keyboard reaches; the row under a resting pointer
+    // only takes the tint of a hover, no ring.
+    void theRingMarksTheKeyboardsRowNotThePointers_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<bool>("pointer");
+        QTest::newRow("a category's things, the pointer on another")
+                << "chargers" << "interfaceThingsList" << true;
+        QTest::newRow("the things list") << QString() << "thingsList" << false;
+    }
+
+    void theRingMarksTheKeyboardsRowNotThePointers()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, list);
+        QFETCH(bool, pointer);
+        signedInAtTheThings();
+        if (QTest::currentTestFailed())
+            return;
+        if (!category.isEmpty()) {
+            QObject *tile = find(QStringLiteral("categoryTile_") + category);
+            // Servers before protocol 10.0 group their chargers by the one
+            // kind they know.
+            if (!tile)
+                tile = find(QStringLiteral("categoryTile_evcharger"));
+            QVERIFY(tile);
+            tap(tile);
+            QTRY_VERIFY(topPageIs(QStringLiteral("interfacePage")));
+            QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+        }
+        auto *view = qobject_cast<QQuickItem *>(find(list));
+        QVERIFY(view);
+        QTRY_VERIFY(view->property("count").toInt() >= 2);
+        const auto rowAt = [view](int index) {
+            QQuickItem *row = nullptr;
+            QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, index));
+            return row;
+        };
+        const auto sceneArea = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+        };
+
+        // The pointer comes to rest on the first row.
+        QQuickItem *pointed = nullptr;
+        QTRY_VERIFY((pointed = rowAt(0)));
+        if (pointer) {
+            // From outside the row, as a pointer comes.
+            QTest::mouseMove(window(), sceneArea(pointed).topLeft() - QPoint(0, 4));
+            QTest::mouseMove(window(), sceneArea(pointed).center());
+            QTRY_VERIFY(pointed->property("hovered").toBool());
+        }
+
+        // The keyboard takes another.
+        tabTo(list);
+        key(Qt::Key_Down);
+        auto *mark = qobject_cast<QQuickItem *>(find(QStringLiteral("focusMark")));
+        QVERIFY(mark);
+        for (int step = 0; step < 2; ++step) {
+            auto *current = view->property("currentItem").value<QQuickItem *>();
+            QVERIFY(current);
+            QVERIFY2(current != pointed, "the keyboard stayed on the pointer's row");
+            QVERIFY(current->property("highlighted").toBool());
+            QTRY_VERIFY2(mark->isVisible(), "no ring around the keyboard's row");
+            QTRY_COMPARE(sceneArea(mark), sceneArea(current));
+            QCOMPARE(pointed->property("hovered").toBool(), pointer);
+            QVERIFY(!pointed->property("highlighted").toBool());
+            QVERIFY(sceneArea(mark) != sceneArea(pointed));
+            if (step == 0)
+                shoot(QStringLiteral("focus-ring-row-") + (category.isEmpty() ? QStringLiteral("things") : category));
+            // The ring follows the arrows.
+            if (view->property("currentIndex").toInt() + 1 >= view->property("count").toInt())
+                break;
+            key(Qt::Key_Down);
+        }
+        QTest::mouseMove(window(), QPoint(1, 1));
+        backToThings();
     }
 };
 

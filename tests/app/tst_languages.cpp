@@ -379,6 +379,29 @@ private slots:
         row("de a day", "de", "ValueFormatter", "%n day(s)", "1 Tag", 1);
         row("cs two days", "cs", "ValueFormatter", "%n day(s)", "2 dny", 2);
         row("cs five days", "cs", "ValueFormatter", "%n day(s)", "5 dní", 5);
+        // A rule's action on every thing of a kind: "every" takes the
+        // gender of the one thing.
+        row("de every light", "de", "RulePartTexts", "Every light", "Jede Lampe");
+        row("de every thermostat", "de", "RulePartTexts", "Every thermostat", "Jedes Thermostat");
+        row("cs every light", "cs", "RulePartTexts", "Every light", "Každé světlo");
+        row("cs every socket", "cs", "RulePartTexts", "Every power socket", "Každá zásuvka");
+        // The pronoun "ji" had no noun to stand for.
+        row("cs make a group", "cs", "GroupsPage",
+            "No groups yet. Make one with the button below, or from a thing's menu in the list of things.",
+            "Zatím tu nejsou žádné skupiny. Vytvořte skupinu tlačítkem níže nebo z nabídky zařízení v seznamu "
+            "zařízení.");
+        // Users and settings together: no participle fits them all, the
+        // reflexive form needs none.
+        row("cs erased on a reset", "cs", "SystemPage",
+            "Reset the server to its factory settings? Every thing, rule, user and setting on it is erased.",
+            "Obnovit tovární nastavení serveru? Smažou se všechna jeho zařízení, pravidla, uživatelé a nastavení.");
+        // What is switched off is the remote connection, not the server that
+        // "ho" named.
+        row("cs switch the remote connection off", "cs", "ListenerTexts",
+            "This app reaches the server through the remote proxy, so the remote connection stays on. Connect to "
+            "the server in its own network first, then switch it off.",
+            "Tato aplikace se k serveru připojuje přes vzdálenou proxy, proto vzdálené připojení zůstává zapnuté. "
+            "Nejprve se k serveru připojte v jeho vlastní síti a potom vzdálené připojení vypněte.");
     }
 
     void theWordsMeanWhatTheySay()

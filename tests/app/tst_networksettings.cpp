@@ -13,6 +13,7 @@
 
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestNetworkSettings : public InterfaceTest
@@ -412,6 +413,56 @@ private slots:
         QTRY_VERIFY(!dialogOpen(QStringLiteral("manualConnectionDialog")));
         QTRY_COMPARE(find(QStringLiteral("deviceAddresses"), wired)->property("text").toString().section('\n', 0, 0),
                      QStringLiteral("192.168.1.60"));
+        backToThings();
+    }
+
+    // The manual address says beside Apply what it still needs, as it is
+    // typed; the gateway and the name server show no example that reads as
+    // an address the interface has.
+    void theManualAddressSaysWhatItStillNeeds()
+    {
+        backToThings();
+        home().networkInfo().supported = false;
+        openNetworkSettings();
+        QObject *wired = nullptr;
+        QTRY_VERIFY((wired = find(QStringLiteral("wiredDevice_eth0"))));
+        tap(find(QStringLiteral("manualConnectionButton"), wired));
+        QTRY_VERIFY(dialogOpen(QStringLiteral("manualConnectionDialog")));
+        QObject *apply = find(QStringLiteral("manualSubmitButton"));
+        QVERIFY(!apply->property("enabled").toBool());
+        QTRY_COMPARE(text(QStringLiteral("manualMissing")), QStringLiteral("Still missing: a gateway."));
+        const QRegularExpression address(QStringLiteral("\\d+\\.\\d+"));
+        for (const char *field : {"manualGatewayField", "manualDnsField"}) {
+            const QString placeholder = find(QLatin1String(field))->property("placeholderText").toString();
+            QVERIFY2(!placeholder.contains(address), qPrintable(placeholder));
+        }
+        shoot(QStringLiteral("network-manual-missing"));
+
+        // Half a gateway is not one; the whole one leaves nothing missing.
+        tap(find(QStringLiteral("manualGatewayField")));
+        type(QStringLiteral("192.168.1"));
+        QTRY_COMPARE(text(QStringLiteral("manualMissing")), QStringLiteral("The gateway is not a valid address."));
+        QVERIFY(!apply->property("enabled").toBool());
+        type(QStringLiteral(".1"));
+        QTRY_VERIFY(apply->property("enabled").toBool());
+        QCOMPARE(text(QStringLiteral("manualMissing")), QString());
+
+        // An address taken away is missing again, and said first.
+        tap(find(QStringLiteral("manualAddressField")));
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Backspace);
+        QTRY_COMPARE(text(QStringLiteral("manualMissing")), QStringLiteral("Still missing: an address."));
+        tap(find(QStringLiteral("manualDnsField")));
+        type(QStringLiteral("10.0"));
+        QTRY_COMPARE(text(QStringLiteral("manualMissing")),
+                     QStringLiteral("Still missing: an address. The name server is not a valid address."));
+        QVERIFY(!apply->property("enabled").toBool());
+
+        const int before = server().requestCount(QStringLiteral("NetworkManager.CreateWiredConnection"));
+        QVERIFY(QMetaObject::invokeMethod(find(QStringLiteral("manualConnectionDialog")), "reject"));
+        QTRY_VERIFY(!dialogOpen(QStringLiteral("manualConnectionDialog")));
+        QVERIFY(sync());
+        QCOMPARE(server().requestCount(QStringLiteral("NetworkManager.CreateWiredConnection")), before);
         backToThings();
     }
 };

@@ -484,17 +484,17 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("an interface action with a parameter")
                 << "Presence nested" << "actionRows"
-                << "Every Notification services: Send notification, Title Someone is home";
+                << "Every notification service: Send notification, Title: Someone is home";
         QTest::newRow("a state with its unit") << "Presence nested" << "conditionRows"
                                                << "Roof producer: Current power > 100 W";
         QTest::newRow("a state's display name") << "Presence nested" << "conditionRows"
-                                                << "Hall presence: Present = on";
+                                                << "Hall presence: Present = Yes";
         QTest::newRow("an interface's state") << "Value only" << "conditionRows"
                                               << "Any Lights: Light is turned on = Kitchen light: Power";
         QTest::newRow("an interface action without parameters") << "Value only" << "actionRows"
-                                                                << "Every Alert: Alert";
+                                                                << "Every thing that can alert: Alert";
         QTest::newRow("a thing's exit action") << "Desk off at night" << "exitActionRows"
-                                               << "Desk light: Set power, Power off";
+                                               << "Desk light: Set power: Off";
     }
 
     void aListedRuleReadsInWords()
@@ -796,6 +796,26 @@ private slots:
         closedEditor();
         QCOMPARE(server().lastRequest(QStringLiteral("Rules.AddRule")).params.value(QStringLiteral("name")).toString(),
                  QStringLiteral("Night mode"));
+    }
+
+    // An action on every light names one light, and the value it sets
+    // reads as the light's page shows it, not after the parameter's name,
+    // which is a sentence ("Light is turned on").
+    void anActionOnEveryLightReadsAsTheLightsPage()
+    {
+        if (stack()->property("depth").toInt() > 1) {
+            if (editor())
+                editor()->setProperty("saved", true);
+            back();
+            closedEditor();
+        }
+        openEditor(QStringLiteral("alarm scene"));
+        const QStringList shown = rowTexts(QStringLiteral("actionRows"));
+        QVERIFY2(shown.contains(QStringLiteral("Every light: Turn lights on or off: On")),
+                 qPrintable(shown.join(QStringLiteral(" | "))));
+        shootWide(QStringLiteral("rule-editor-every-light"));
+        back();
+        closedEditor();
     }
 };
 

@@ -89,9 +89,10 @@ private slots:
     {
         QObject *own = nullptr;
         QTRY_VERIFY((own = find(QStringLiteral("tokenRow_Laptop"))) && own->property("visible").toBool());
+        // Not listed at all, or at least not shown.
         QObject *others = find(QStringLiteral("tokenRow_Phone"));
-        QVERIFY(others);
-        QVERIFY(!others->property("visible").toBool());
+        QVERIFY(!others || !others->property("visible").toBool());
+        QVERIFY(!find(QStringLiteral("noTokens"))->property("visible").toBool());
         shoot(QStringLiteral("users-own-devices"));
         backToThings();
     }

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimeZone>
 #include <QtTest>
 
@@ -620,6 +621,51 @@ private slots:
         QTRY_VERIFY(!find(QStringLiteral("serverSettingsItem"))->property("visible").toBool());
         openSettingsEntry(QStringLiteral("system"), QStringLiteral("systemPage"));
         backToThings();
+    }
+
+    // A session without administration sees only its own signed-in
+    // devices; with none of its own the section says so instead of standing
+    // empty.
+    void withoutDevicesOfItsOwnTheSectionSaysSo()
+    {
+        backToThings();
+        const QVariantList tokens = home().users().tokens;
+        home().users().tokens = {TestUsers::tokenMap(TestUsers::tokenId(5), QStringLiteral("guest"),
+                                                     QStringLiteral("Guest phone"), 1720000000)};
+        home().setSessionScopes({QStringLiteral("PermissionScopeControlThings"),
+                                 QStringLiteral("PermissionScopeAccessAllThings")});
+        QVERIFY(sync());
+        const auto restore = qScopeGuard([this, tokens] {
+            home().users().tokens = tokens;
+            home().setSessionScopes({QStringLiteral("PermissionScopeAdmin")});
+        });
+
+        openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
+        QTRY_VERIFY(!find(QStringLiteral("accountsSection"))->property("visible").toBool());
+        QObject *userManager = find(QStringLiteral("userManager"));
+        QVERIFY(userManager);
+        QTRY_VERIFY(!userManager->property("loading").toBool());
+        QVERIFY(sync());
+        // The words the section shows, its title among them.
+        const auto shownTexts = [this]() {
+            QStringList texts;
+            QList<QQuickItem *> items{qobject_cast<QQuickItem *>(find(QStringLiteral("tokensSection")))};
+            while (!items.isEmpty()) {
+                QQuickItem *item = items.takeFirst();
+                if (!item || !item->isVisible())
+                    continue;
+                if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+                    texts.append(item->property("text").toString());
+                items.append(item->childItems());
+            }
+            return texts;
+        };
+        QTRY_VERIFY2(shownTexts().contains(QStringLiteral("No device of yours is listed as signed in.")),
+                     qPrintable(shownTexts().join(QStringLiteral(" | "))));
+        QVERIFY(!shownTexts().contains(QStringLiteral("Guest phone")));
+        shoot(QStringLiteral("users-no-admin-no-devices"));
+        backToThings();
+        QVERIFY(sync());
     }
 };
 

@@ -19,11 +19,32 @@ Item {
     // The control around the focused item, and whether the keyboard put the
     // focus there.
     readonly property Item target: controlOf(focused)
-    readonly property bool shown: target !== null && keyboardFocus(target) && !ownRing(target)
+    readonly property bool shown: target !== null && (rowOf(focused) !== null || keyboardFocus(target))
+                                  && !ownRing(target)
+
+    // The current row of a list that Tab stops at and the arrows move
+    // through: the list holds the focus (its current row has it within the
+    // list), its rows take none of their own, and the row is what Enter
+    // opens. Only the keyboard gives such a list the focus.
+    function rowOf(item) {
+        for (var candidate = item; candidate; candidate = candidate.parent) {
+            // A control of its own within a row is ringed itself.
+            if (candidate.focusPolicy !== undefined && candidate.focusPolicy !== Qt.NoFocus)
+                return null
+            if (candidate.activeFocusOnTab === true && candidate.currentItem !== undefined) {
+                var row = candidate.currentItem
+                return row && row.focusPolicy === Qt.NoFocus ? row : null
+            }
+        }
+        return null
+    }
 
     // A control that takes the focus itself: pages and panes around a
     // focused list take none.
     function controlOf(item) {
+        var row = rowOf(item)
+        if (row)
+            return row
         for (var candidate = item; candidate; candidate = candidate.parent) {
             if (candidate.focusPolicy !== undefined && candidate.focusPolicy !== Qt.NoFocus)
                 return candidate

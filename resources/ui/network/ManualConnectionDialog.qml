@@ -18,10 +18,15 @@ ModalDialog {
     property string interfaceName: ""
     property string serverName: ""
 
-    readonly property bool inputAcceptable: addressField.acceptableInput && gatewayField.acceptableInput
-                                            && (dnsField.text.length === 0 || dnsField.acceptableInput)
+    // What the entries still lack, in words beside Apply; nothing once
+    // they can be applied.
+    readonly property string missing: texts ? texts.manualAddressMissingText(addressField.text, gatewayField.text,
+                                                                             dnsField.text) : ""
+    readonly property bool inputAcceptable: texts !== null && missing.length === 0
 
-    // Opens on the interface's address ("a.b.c.d" or "a.b.c.d/prefix").
+    // Opens on the interface's address ("a.b.c.d" or "a.b.c.d/prefix"). The
+    // server tells neither the gateway nor the name servers an interface
+    // uses: those start empty.
     function openFor(device, serverName) {
         dialog.interfaceName = device.interface
         dialog.serverName = serverName ? serverName : ""
@@ -62,21 +67,38 @@ ModalDialog {
 
     preferredWidth: Style.dialogWidth
     title: qsTr("Manual address for %1").arg(interfaceName)
-    footer: DialogButtons {
-        dialog: dialog
-        Button {
-            text: qsTr("Cancel")
-            flat: true
-            DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+    footer: ColumnLayout {
+        spacing: 0
+        Label {
+            objectName: "manualMissing"
+            Layout.fillWidth: true
+            Layout.leftMargin: Style.spacingHuge
+            Layout.rightMargin: Style.spacingHuge
+            visible: text.length > 0
+            horizontalAlignment: Text.AlignRight
+            wrapMode: Text.WordWrap
+            textFormat: Text.PlainText
+            color: Style.secondaryColor
+            font.pixelSize: Style.fontSizeSmall
+            text: dialog.missing
         }
-        Button {
-            objectName: "manualSubmitButton"
-            text: qsTr("Apply")
-            flat: true
-            enabled: dialog.inputAcceptable && !replies.busy
-            // Not an accepting button: the dialog waits for the server.
-            DialogButtonBox.buttonRole: DialogButtonBox.ApplyRole
-            onClicked: dialog.submit()
+        DialogButtons {
+            dialog: dialog
+            Layout.fillWidth: true
+            Button {
+                text: qsTr("Cancel")
+                flat: true
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            Button {
+                objectName: "manualSubmitButton"
+                text: qsTr("Apply")
+                flat: true
+                enabled: dialog.inputAcceptable && !replies.busy
+                // Not an accepting button: the dialog waits for the server.
+                DialogButtonBox.buttonRole: DialogButtonBox.ApplyRole
+                onClicked: dialog.submit()
+            }
         }
     }
 
@@ -92,7 +114,7 @@ ModalDialog {
             validator: RegularExpressionValidator { regularExpression: dialog.ipv4Pattern }
             objectName: "manualAddressField"
             Layout.fillWidth: true
-            placeholderText: "192.168.1.50"
+            placeholderText: qsTr("Required")
             inputMethodHints: Qt.ImhPreferNumbers
             selectByMouse: true
         }
@@ -111,7 +133,7 @@ ModalDialog {
             validator: RegularExpressionValidator { regularExpression: dialog.ipv4Pattern }
             objectName: "manualGatewayField"
             Layout.fillWidth: true
-            placeholderText: "192.168.1.1"
+            placeholderText: qsTr("Required")
             inputMethodHints: Qt.ImhPreferNumbers
             selectByMouse: true
         }
@@ -121,7 +143,7 @@ ModalDialog {
             validator: RegularExpressionValidator { regularExpression: dialog.ipv4Pattern }
             objectName: "manualDnsField"
             Layout.fillWidth: true
-            placeholderText: "192.168.1.1"
+            placeholderText: qsTr("Optional")
             inputMethodHints: Qt.ImhPreferNumbers
             selectByMouse: true
         }

@@ -245,11 +245,22 @@ Item {
                 Layout.fillWidth: true
                 title: qsTr("Signed-in devices")
 
+                // Others' devices are an administrator's to see and sign
+                // out.
+                TokenInfosProxy {
+                    id: shownTokens
+                    objectName: "shownTokens"
+                    tokenInfos: userManager.tokenInfos
+                    username: access.allowed.userAccounts === true ? "" : userManager.userInfo.username
+                }
                 Label {
+                    objectName: "noTokens"
                     Layout.fillWidth: true
-                    visible: userManager.tokenInfos.count === 0
+                    visible: shownTokens.count === 0
+                    wrapMode: Text.WordWrap
                     color: Style.secondaryColor
-                    text: qsTr("No device is signed in with a token.")
+                    text: access.allowed.userAccounts === true ? qsTr("No device is signed in with a token.")
+                                                              : qsTr("No device of yours is listed as signed in.")
                 }
                 Banner {
                     objectName: "tokensAnswer"
@@ -258,12 +269,9 @@ Item {
                 }
                 Repeater {
                     objectName: "tokensList"
-                    model: userManager.tokenInfos
+                    model: shownTokens
                     delegate: RowLayout {
                         objectName: "tokenRow_" + model.deviceName
-                        // Others' devices are an administrator's to see and
-                        // sign out.
-                        visible: access.allowed.userAccounts || model.username === userManager.userInfo.username
                         Layout.fillWidth: true
                         ColumnLayout {
                             Layout.fillWidth: true

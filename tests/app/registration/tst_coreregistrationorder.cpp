@@ -228,6 +228,7 @@ private slots:
             QStringLiteral("Zintu 1.0 uncreatable Users \"Get it from UserManager\""),
             QStringLiteral("Zintu 1.0 uncreatable TokenInfos \"Get it from UserManager\""),
             QStringLiteral("Zintu 1.0 uncreatable TokenInfo \"Get it from TokenInfos\""),
+            QStringLiteral("Zintu 1.0 creatable TokenInfosProxy"),
             // Zigbee.
             QStringLiteral("Zintu 1.0 creatable ZigbeeManager"),
             QStringLiteral("Zintu 1.0 creatable ZigbeeAdaptersProxy"),

@@ -1,5 +1,6 @@
 #include "admin/tokeninfo.h"
 #include "admin/tokeninfos.h"
+#include "admin/tokeninfosproxy.h"
 #include "admin/usermanager.h"
 #include "admin/users.h"
 #include "connection/session/userinfo.h"
@@ -656,6 +657,41 @@ private slots:
             QVERIFY(!log.text().contains("first-secret"));
             QVERIFY(!log.text().contains("second-secret"));
         }
+    }
+
+    // The tokens of one account, as a page without administration shows
+    // them: compared by the whole name, following the list and the name.
+    void theTokensOfOneAccount()
+    {
+        TokenInfos tokens;
+        TokenInfosProxy shown;
+        QAbstractItemModelTester tester(&shown, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const QDateTime created = QDateTime::fromSecsSinceEpoch(1700000000);
+        tokens.addToken(new TokenInfo(TestUsers::tokenId(0), "anna", "Phone", created));
+        shown.setTokenInfos(&tokens);
+        QSignalSpy count(&shown, &TokenInfosProxy::countChanged);
+        QCOMPARE(shown.count(), 1);
+
+        shown.setUsername("ann");
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(count.count(), 1);
+        QVERIFY(!shown.get(0));
+
+        shown.setUsername("anna");
+        QCOMPARE(shown.count(), 1);
+        tokens.addToken(new TokenInfo(TestUsers::tokenId(1), "ben", "Tablet", created));
+        tokens.addToken(new TokenInfo(TestUsers::tokenId(2), "anna", "Laptop", created));
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(shown.get(1)->deviceName(), QStringLiteral("Laptop"));
+        tokens.removeToken(TestUsers::tokenId(0));
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.get(0)->deviceName(), QStringLiteral("Laptop"));
+
+        // Every account's with no name.
+        shown.setUsername(QString());
+        QCOMPARE(shown.count(), 2);
+        tokens.clear();
+        QCOMPARE(shown.count(), 0);
     }
 };
 

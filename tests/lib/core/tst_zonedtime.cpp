@@ -2,6 +2,7 @@
 
 #include "core/zonedtime.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <ctime>
@@ -45,6 +46,17 @@ private slots:
     void noMomentNoText()
     {
         QCOMPARE(zonedDateTimeText(QDateTime()), QString());
+    }
+
+    // A time of day reads as the moments do, without seconds, also in a
+    // locale whose short format has them.
+    void aTimeOfDayHasNoSeconds()
+    {
+        QLocale::setDefault(QLocale::c());
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); });
+        const QString text = zonedTimeOfDayText(QTime(7, 30, 15), QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+        QVERIFY2(text.startsWith(QStringLiteral("07:30 (")), qPrintable(text));
+        QCOMPARE(zonedTimeOfDayText(QTime(), QTimeZone(QByteArrayLiteral("Europe/Berlin"))), QString());
     }
 };
 

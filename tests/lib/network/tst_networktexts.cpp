@@ -86,6 +86,38 @@ private slots:
         QCOMPARE(texts.addressList(ipv4, ipv6), (QStringList{"192.168.1.20/24", "10.0.0.2/8", "fe80::1/64"}));
         QCOMPARE(texts.addressList({}, {}), QStringList());
     }
+
+    // A manual address says what it still lacks: what is required and
+    // empty first, then each entry that is no address. The name server may
+    // stay empty.
+    void aManualAddressSaysWhatItLacks_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("gateway");
+        QTest::addColumn<QString>("nameServer");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("complete") << "192.168.1.50" << "192.168.1.1" << "" << "";
+        QTest::newRow("with a name server") << "192.168.1.50" << "192.168.1.1" << "9.9.9.9" << "";
+        QTest::newRow("no gateway") << "192.168.1.50" << "" << "" << "Still missing: a gateway.";
+        QTest::newRow("nothing") << "" << "" << "" << "Still missing: an address and a gateway.";
+        QTest::newRow("half a gateway") << "192.168.1.50" << "192.168.1" << "" << "The gateway is not a valid address.";
+        QTest::newRow("a number too large") << "192.168.1.300" << "192.168.1.1" << ""
+                                            << "The address is not valid.";
+        QTest::newRow("a leading zero") << "192.168.1.050" << "192.168.1.1" << ""
+                                        << "The address is not valid.";
+        QTest::newRow("missing and wrong") << "" << "192.168.1.1" << "10.0"
+                                           << "Still missing: an address. The name server is not a valid address.";
+        QTest::newRow("spaces around") << " 192.168.1.50" << "192.168.1.1" << "" << "The address is not valid.";
+    }
+
+    void aManualAddressSaysWhatItLacks()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, gateway);
+        QFETCH(QString, nameServer);
+        QFETCH(QString, missing);
+        QCOMPARE(NetworkTexts().manualAddressMissingText(address, gateway, nameServer), missing);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNetworkTexts)

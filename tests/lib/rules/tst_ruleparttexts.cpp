@@ -12,6 +12,7 @@
 #include "types/eventdescriptors.h"
 #include "types/eventtype.h"
 #include "types/eventtypes.h"
+#include "types/interface.h"
 #include "types/interfaces.h"
 #include "types/paramdescriptor.h"
 #include "types/paramdescriptors.h"
@@ -70,8 +71,8 @@ private slots:
         QTest::addColumn<QString>("text");
 
         QTest::newRow("unknown") << QVariant() << "—";
-        QTest::newRow("on") << QVariant(true) << "on";
-        QTest::newRow("off") << QVariant(false) << "off";
+        QTest::newRow("yes") << QVariant(true) << "Yes";
+        QTest::newRow("no") << QVariant(false) << "No";
         QTest::newRow("number") << QVariant(20.5) << "20.5";
         QTest::newRow("markup stays text") << QVariant(QStringLiteral("<img src=x>")) << "<img src=x>";
     }
@@ -103,15 +104,13 @@ private slots:
         QCOMPARE(rule.actions()->get(0)->ruleActionParams()->rowCount(), 1);
         QCOMPARE(rule.actions()->get(0)->ruleActionParams()->get(0)->value(), QVariant(40));
         QCOMPARE(m_texts->actionText(rule.actions()->get(0)),
-                 QStringLiteral("Desk light: %1, %2 40 %").arg(brightness->displayName(), level->displayName()));
+                 QStringLiteral("Desk light: %1: 40 %").arg(brightness->displayName()));
 
         // An interface action is named by the interface's words, not its key.
         QVERIFY(draft.addAction(rule.actions(), nullptr, brightness, QStringLiteral("dimmablelight")));
         QCOMPARE(rule.actions()->get(1)->interfaceName(), QStringLiteral("dimmablelight"));
         QCOMPARE(rule.actions()->get(1)->ruleActionParams()->get(0)->paramName(), level->name());
-        const QString interfaceWords = m_fixture->engine->interfaces()->findByName(QStringLiteral("dimmablelight"))
-                ? m_texts->interfaceList({QStringLiteral("dimmablelight")}) : QStringLiteral("dimmablelight");
-        QVERIFY(m_texts->actionText(rule.actions()->get(1)).startsWith(QStringLiteral("Every %1: ").arg(interfaceWords)));
+        QVERIFY(m_texts->actionText(rule.actions()->get(1)).startsWith(QStringLiteral("Every dimmable light: ")));
 
         // A thing the server no longer lists, and a type it does not know.
         RuleAction *gone = rule.actions()->createNewRuleAction();
@@ -178,9 +177,9 @@ private slots:
         grandchild->stateDescriptor()->setValue(false);
         rule.setStateEvaluator(root);
 
-        const QString first = QStringLiteral("Kitchen light: %1 = on").arg(power->displayName());
+        const QString first = QStringLiteral("Kitchen light: %1 = On").arg(power->displayName());
         // Another thing's state on the right names the thing and its state.
-        const QString nested = QStringLiteral("(Hall presence: %1 = Kitchen light: %2 and Any Lights: Light is turned on ≠ off)")
+        const QString nested = QStringLiteral("(Hall presence: %1 = Kitchen light: %2 and Any Lights: Light is turned on ≠ Off)")
                 .arg(present->displayName(), power->displayName());
         QCOMPARE(m_texts->evaluatorText(root), first + QStringLiteral(" or ") + nested);
     }
@@ -198,9 +197,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("an action with a parameter")
                 << "action" << "notifications" << "notify" << "title" << QVariant(QStringLiteral("Hi"))
-                << "Every Notification services: Send notification, Title Hi";
+                << "Every notification service: Send notification, Title: Hi";
         QTest::newRow("an action the catalogue lacks") << "action" << "notifications" << "fax" << "" << QVariant()
-                                                       << "Every Notification services: unknown action";
+                                                       << "Every notification service: unknown action";
         QTest::newRow("an event") << "event" << "button" << "pressed" << "" << QVariant()
                                   << "Any Switches: Button pressed";
         QTest::newRow("an event with a parameter")
@@ -307,8 +306,8 @@ private slots:
         QCOMPARE(QUuid(fromEvent->eventTypeId()), changed->id());
         QCOMPARE(QUuid(fromEvent->eventParamTypeId()), changedLevel->id());
         QCOMPARE(m_texts->actionText(rule.actions()->get(0)),
-                 QStringLiteral("Desk light: %1, %2 from the event's %3")
-                         .arg(brightness->displayName(), level->displayName(), changedLevel->displayName()));
+                 QStringLiteral("Desk light: %1 from the event's %2")
+                         .arg(brightness->displayName(), changedLevel->displayName()));
 
         draft.setParamFromState(level, kitchen->id(), QVariant());
         QVERIFY(!draft.sourcesChosen(brightness));
@@ -320,8 +319,8 @@ private slots:
         QCOMPARE(QUuid(fromState->stateThingId()), kitchen->id());
         QCOMPARE(QUuid(fromState->stateTypeId()), power->id());
         QCOMPARE(m_texts->actionText(rule.actions()->get(1)),
-                 QStringLiteral("Desk light: %1, %2 from Kitchen light: %3")
-                         .arg(brightness->displayName(), level->displayName(), power->displayName()));
+                 QStringLiteral("Desk light: %1 from Kitchen light: %2")
+                         .arg(brightness->displayName(), power->displayName()));
 
         // By name for every thing of a kind.
         QVERIFY(draft.addAction(rule.actions(), nullptr, brightness, QStringLiteral("dimmablelight")));
@@ -435,6 +434,107 @@ private slots:
         RulePartTexts bare;
         QCOMPARE(bare.interfaceList({QStringLiteral("light"), QStringLiteral("button"), QStringLiteral("light")}),
                  QStringLiteral("Lights, Switches"));
+    }
+
+    // A value reads in the words the thing page shows it in; an action on
+    // every thing of a kind names the kind in the singular, and an action's
+    // one parameter needs no name beside the action's: a catalogue's
+    // parameter is named like its state, as a sentence.
+    void valuesReadInTheThingPagesWords_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("interfaceName");
+        QTest::addColumn<QString>("thingName");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("paramName");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("every light switched on")
+                << "action" << "light" << "" << "power" << "power" << QVariant(true)
+                << "Every light: Turn lights on or off: On";
+        QTest::newRow("every socket switched off")
+                << "action" << "powersocket" << "" << "power" << "power" << QVariant(false)
+                << "Every power socket: Turn on/off: Off";
+        QTest::newRow("two parameters keep their names")
+                << "action" << "notifications" << "" << "notify" << "title" << QVariant(QStringLiteral("Hi"))
+                << "Every notification service: Send notification, Title: Hi";
+        QTest::newRow("a thing set to a level")
+                << "action" << "" << "Desk light" << "brightness" << "brightness" << QVariant(40)
+                << "Desk light: Set brightness: 40 %";
+        QTest::newRow("a thing's flag compared")
+                << "state" << "" << "Hall presence" << "isPresent" << "" << QVariant(false)
+                << "Hall presence: Present = No";
+        QTest::newRow("a thing's switch compared")
+                << "state" << "" << "Kitchen light" << "power" << "" << QVariant(true) << "Kitchen light: Power = On";
+        QTest::newRow("a kind's switch compared")
+                << "state" << "light" << "" << "power" << "" << QVariant(false)
+                << "Any Lights: Light is turned on = Off";
+    }
+
+    void valuesReadInTheThingPagesWords()
+    {
+        QFETCH(QString, part);
+        QFETCH(QString, interfaceName);
+        QFETCH(QString, thingName);
+        QFETCH(QString, member);
+        QFETCH(QString, paramName);
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        Thing *named = thingName.isEmpty() ? nullptr : thing(thingName);
+        QVERIFY(thingName.isEmpty() || named);
+        Rule rule;
+        if (part == QLatin1String("action")) {
+            RuleAction *action = rule.actions()->createNewRuleAction();
+            if (named) {
+                const ActionType *type = named->thingClass()->actionTypes()->findByName(member);
+                QVERIFY(type);
+                action->setThingId(named->id());
+                action->setActionTypeId(type->id());
+                auto *param = new RuleActionParam(action);
+                param->setParamTypeId(type->paramTypes()->findByName(paramName)->id());
+                param->setValue(value);
+                action->ruleActionParams()->addRuleActionParam(param);
+            } else {
+                action->setInterfaceName(interfaceName);
+                action->setInterfaceAction(member);
+                action->ruleActionParams()->addRuleActionParam(new RuleActionParam(paramName, value));
+            }
+            rule.actions()->addRuleAction(action);
+            QCOMPARE(m_texts->actionText(action), text);
+        } else {
+            StateEvaluator *root = rule.createStateEvaluator();
+            if (named) {
+                root->stateDescriptor()->setThingId(named->id());
+                root->stateDescriptor()->setStateTypeId(named->thingClass()->stateTypes()->findByName(member)->id());
+            } else {
+                root->stateDescriptor()->setInterfaceName(interfaceName);
+                root->stateDescriptor()->setInterfaceState(member);
+            }
+            root->stateDescriptor()->setValue(value);
+            rule.setStateEvaluator(root);
+            QCOMPARE(m_texts->stateText(root->stateDescriptor()), text);
+        }
+    }
+
+    // Every kind that a rule can act on has its own words after "Every".
+    void everyKindThatActsIsNamedInTheSingular()
+    {
+        const Interfaces *catalogue = m_fixture->engine->interfaces();
+        int kinds = 0;
+        for (const Interface *kind : catalogue->items()) {
+            if (kind->actionTypes()->rowCount() == 0)
+                continue;
+            ++kinds;
+            Rule rule;
+            RuleAction *action = rule.actions()->createNewRuleAction();
+            action->setInterfaceName(kind->name());
+            action->setInterfaceAction(kind->actionTypes()->get(0)->name());
+            rule.actions()->addRuleAction(action);
+            const QString text = m_texts->actionText(action);
+            QVERIFY2(!text.startsWith(QStringLiteral("Every thing of the kind")),
+                     qPrintable(kind->name() + QStringLiteral(": ") + text));
+        }
+        QVERIFY(kinds > 20);
     }
 };
 

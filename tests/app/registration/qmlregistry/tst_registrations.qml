@@ -38,6 +38,7 @@ TestCase {
             { tag: "PluginConfigManager", module: "Zintu 1.0", name: "PluginConfigManager" },
             { tag: "ServerDebugManager", module: "Zintu 1.0", name: "ServerDebugManager" },
             { tag: "ServerLoggingCategoriesProxy", module: "Zintu 1.0", name: "ServerLoggingCategoriesProxy" },
+            { tag: "TokenInfosProxy", module: "Zintu 1.0", name: "TokenInfosProxy" },
             { tag: "BackupFilesProxyModel", module: "Zintu 1.0", name: "BackupFilesProxyModel" },
             { tag: "ZigbeeManager", module: "Zintu 1.0", name: "ZigbeeManager" },
             { tag: "ZigbeeAdaptersProxy", module: "Zintu 1.0", name: "ZigbeeAdaptersProxy" },

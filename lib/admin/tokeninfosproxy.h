@@ -1,0 +1,44 @@
+#ifndef TOKENINFOSPROXY_H
+#define TOKENINFOSPROXY_H
+
+#include "admin/tokeninfos.h"
+#include "core/objectlistproxy.h"
+
+#include <QPointer>
+#include <QString>
+
+// The login tokens that a page shows: every one, or only those of one
+// account. An account without the right to administer sees only its own
+// devices, and its page says so when none of the listed ones is.
+class TokenInfosProxy : public ObjectListProxy<TokenInfo>
+{
+    Q_OBJECT
+    Q_PROPERTY(TokenInfos *tokenInfos READ tokenInfos WRITE setTokenInfos NOTIFY tokenInfosChanged)
+    // Empty for every account's tokens; compared exactly.
+    Q_PROPERTY(QString username READ username WRITE setUsername NOTIFY usernameChanged)
+
+public:
+    explicit TokenInfosProxy(QObject *parent = nullptr);
+
+    TokenInfos *tokenInfos() const;
+    void setTokenInfos(TokenInfos *tokenInfos);
+
+    QString username() const;
+    void setUsername(const QString &username);
+
+    // The token shown at that row, or null.
+    Q_INVOKABLE TokenInfo *get(int index) const;
+
+signals:
+    void tokenInfosChanged();
+    void usernameChanged();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    QPointer<TokenInfos> m_tokenInfos;
+    QString m_username;
+};
+
+#endif // TOKENINFOSPROXY_H
