@@ -70,19 +70,21 @@ private slots:
         click(find(QStringLiteral("closeWizardButton")));
         QTRY_VERIFY(topPageIs(QStringLiteral("thingSettingsPage")));
 
-        set(QStringLiteral("renameField"), "text", QStringLiteral("Carport wallbox"));
+        set(QStringLiteral("renameField"), "text", QStringLiteral("Driveway wallbox"));
         click(find(QStringLiteral("renameButton")));
-        QTRY_VERIFY(!server().home().thing(QStringLiteral("Carport wallbox")).isEmpty());
+        QTRY_VERIFY(!server().home().thing(QStringLiteral("Driveway wallbox")).isEmpty());
         backToThings();
-        QTRY_VERIFY(find(QStringLiteral("thingRow_Carport wallbox")) || find(QStringLiteral("thingsList")));
-        openThing(QStringLiteral("Carport wallbox"));
-        QCOMPARE(topPage()->property("title").toString(), QStringLiteral("Carport wallbox"));
+        QTRY_VERIFY(find(QStringLiteral("thingRow_Driveway wallbox")) || find(QStringLiteral("thingsList")));
+        openThing(QStringLiteral("Driveway wallbox"));
+        QCOMPARE(topPage()->property("title").toString(), QStringLiteral("Driveway wallbox"));
     }
 
     void aRefusedSettingSaysWhyAndKeepsWhatWasTyped()
     {
-        const QString wallbox = server().home().thing(QStringLiteral("Carport wallbox")).isEmpty()
-                ? QStringLiteral("Garage wallbox") : QStringLiteral("Carport wallbox");
+        // Renamed by the function before when it ran; the demo home has a
+        // wallbox of its own, without settings, by the name of a carport.
+        const QString wallbox = server().home().thing(QStringLiteral("Driveway wallbox")).isEmpty()
+                ? QStringLiteral("Garage wallbox") : QStringLiteral("Driveway wallbox");
         openSettings(wallbox);
         // The editors come with the page's thing, after the page is in place.
         QObject *editor = nullptr;
