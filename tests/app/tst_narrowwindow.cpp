@@ -160,6 +160,14 @@ class TestNarrowWindow : public EveryPageTest
         QTRY_VERIFY(!stack->property("busy").toBool());
     }
 
+    // A row that the page lists once the server has answered, by name.
+    void openRow(const QString &name, QObject *within)
+    {
+        QObject *row = nullptr;
+        QTRY_VERIFY2((row = find(name, within)), qPrintable(name));
+        openRow(row);
+    }
+
     void openRow(QObject *row)
     {
         QVERIFY(row);
@@ -273,7 +281,7 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         openThing(QStringLiteral("Bathroom thermostat"));
-        openRow(find(QStringLiteral("thingHistoryButton")));
+        openRow(QStringLiteral("thingHistoryButton"), nullptr);
         checkPage(QStringLiteral("thing-history"));
         // The note on the shading keeps its few words on one line rather
         // than squeezed beside the period's choice.
@@ -300,7 +308,7 @@ private slots:
         QTRY_VERIFY(topPageIs(QStringLiteral("serverSettingsPage")));
         QTRY_VERIFY(!thingsStack()->property("busy").toBool());
         checkPage(QStringLiteral("server-settings"));
-        openRow(find(QStringLiteral("serverSettingsEntry_") + entry, topPage()));
+        openRow(QStringLiteral("serverSettingsEntry_") + entry, topPage());
         checkPage(QStringLiteral("settings-") + entry);
         backToThings();
     }
@@ -308,7 +316,7 @@ private slots:
     void aZigbeeDevicesPageFits()
     {
         QVERIFY(openServerSettingsEntry(QStringLiteral("zigbee"), QStringLiteral("zigbeeSettingsPage")));
-        openRow(find(QStringLiteral("zigbeeNetwork_/dev/ttyACM0"), topPage()));
+        openRow(QStringLiteral("zigbeeNetwork_/dev/ttyACM0"), topPage());
         checkPage(QStringLiteral("zigbee-network"));
         QObject *list = nullptr;
         QTRY_VERIFY((list = find(QStringLiteral("zigbeeNodeList"))) && list->property("count").toInt() > 0);
