@@ -31,6 +31,39 @@ private:
         QTRY_VERIFY(find(QStringLiteral("networkSettingsPage")));
     }
 
+    // The network settings of a server that describes its interfaces, with
+    // their list filled.
+    void openInterfaceList()
+    {
+        home().networkInfo().supported = true;
+        openNetworkSettings();
+        QTRY_VERIFY(find(QStringLiteral("interfaceRow_eth0")));
+    }
+
+    // The network settings of a server that does not describe its
+    // interfaces: its network manager's page, with its devices listed.
+    void openNetworkManager()
+    {
+        home().networkInfo().supported = false;
+        // Tall enough for the Wi-Fi networks below the devices.
+        resize(960, 1100);
+        openNetworkSettings();
+        QTRY_VERIFY(find(QStringLiteral("wiredDevice_eth0")));
+        QTRY_VERIFY(find(QStringLiteral("wirelessDevice_wlan0")));
+    }
+
+    // The network manager's page after a scan of wlan0: the networks it
+    // sees are listed.
+    void openScannedNetworks()
+    {
+        openNetworkManager();
+        QObject *scan = nullptr;
+        QTRY_VERIFY((scan = find(QStringLiteral("scanButton"), find(QStringLiteral("wirelessDevice_wlan0"))))
+                    && scan->property("visible").toBool());
+        click(scan);
+        QTRY_VERIFY(find(QStringLiteral("wifiNetwork_Neighbour"), find(QStringLiteral("wirelessDevice_wlan0"))));
+    }
+
     // Flips a switch from the keyboard, as a person would.
     void toggle(QObject *control)
     {
@@ -81,9 +114,11 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    void init() { returnHome(); }
+
     void theInterfaceListHidesLoopbackUntilAsked()
     {
-        openNetworkSettings();
+        openInterfaceList();
         QTRY_COMPARE(shownInterfaces(), QStringList({"eth0", "wlan0"}));
         QObject *backend = find(QStringLiteral("networkBackendLabel"));
         QCOMPARE(backend->property("text").toString(), QStringLiteral("Network back-end: systemd-networkd"));
@@ -100,6 +135,7 @@ private slots:
 
     void theDetailsFollowTheirInterface()
     {
+        openInterfaceList();
         click(find(QStringLiteral("interfaceRow_eth0")));
         QTRY_VERIFY(find(QStringLiteral("networkInterfacePage")));
         QTRY_COMPARE(text(QStringLiteral("interfaceField_operationalState")), QStringLiteral("Connected"));
@@ -129,10 +165,7 @@ private slots:
 
     void withoutInterfaceInformationTheNetworkManagerShows()
     {
-        home().networkInfo().supported = false;
-        // Tall enough for the Wi-Fi networks below the devices.
-        resize(960, 1100);
-        openNetworkSettings();
+        openNetworkManager();
         QObject *state = nullptr;
         QTRY_VERIFY((state = find(QStringLiteral("networkStateLabel"))));
         QTRY_COMPARE(state->property("text").toString(), QStringLiteral("Connected to the internet"));
@@ -146,10 +179,11 @@ private slots:
 
     void switchingNetworkingOffAsksFirst()
     {
+        openNetworkManager();
         const QString method = QStringLiteral("NetworkManager.EnableNetworking");
         QObject *networking = find(QStringLiteral("networkingSwitch"));
         QVERIFY(networking);
-        QVERIFY(networking->property("checked").toBool());
+        QTRY_VERIFY(networking->property("checked").toBool());
         const int before = server().requestCount(method);
 
         toggle(networking);
@@ -180,6 +214,7 @@ private slots:
 
     void theWifiSwitchFollowsTheServer()
     {
+        openNetworkManager();
         QObject *wifi = find(QStringLiteral("wirelessSwitch"));
         QVERIFY(wifi);
         QTRY_VERIFY(wifi->property("enabled").toBool());
@@ -207,6 +242,7 @@ private slots:
 
     void aScanListsTheNetworksStrongestFirst()
     {
+        openNetworkManager();
         QObject *wireless = find(QStringLiteral("wirelessDevice_wlan0"));
         QObject *scan = find(QStringLiteral("scanButton"), wireless);
         QVERIFY(scan);
@@ -228,6 +264,7 @@ private slots:
 
     void joiningANetworkSendsItsPassword()
     {
+        openScannedNetworks();
         click(find(QStringLiteral("wifiNetwork_Home")));
         QTRY_VERIFY(dialogOpen(QStringLiteral("joinWifiDialog")));
         QObject *password = find(QStringLiteral("wifiPasswordField"), find(QStringLiteral("joinWifiDialog")));
@@ -274,6 +311,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(QString, message);
 
+        openScannedNetworks();
         click(find(network));
         QTRY_VERIFY(dialogOpen(QStringLiteral("joinWifiDialog")));
         QObject *dialog = find(QStringLiteral("joinWifiDialog"));
@@ -300,6 +338,7 @@ private slots:
     {
         server().setReply(QStringLiteral("NetworkManager.DisconnectInterface"),
                           TestServerReply::success({{"networkManagerError", "NetworkManagerErrorBrandNew"}}));
+        openNetworkManager();
         QObject *wired = find(QStringLiteral("wiredDevice_eth0"));
         const QString method = QStringLiteral("NetworkManager.DisconnectInterface");
         const int before = server().requestCount(method);
@@ -320,6 +359,7 @@ private slots:
 
     void wiredConnectionsGoOutAsTheServerExpectsThem()
     {
+        openNetworkManager();
         QObject *wired = find(QStringLiteral("wiredDevice_eth0"));
         const QString method = QStringLiteral("NetworkManager.CreateWiredConnection");
         int before = server().requestCount(method);
@@ -374,6 +414,7 @@ private slots:
     // that can be, and a refusal leaves the dialog open with what was typed.
     void theManualAddressStartsFromTheCurrentOneAndKeepsARefusedOne()
     {
+        openNetworkManager();
         QObject *wired = find(QStringLiteral("wiredDevice_eth0"));
         const QString method = QStringLiteral("NetworkManager.CreateWiredConnection");
         const QString current =
@@ -421,11 +462,8 @@ private slots:
     // an address the interface has.
     void theManualAddressSaysWhatItStillNeeds()
     {
-        backToThings();
-        home().networkInfo().supported = false;
-        openNetworkSettings();
-        QObject *wired = nullptr;
-        QTRY_VERIFY((wired = find(QStringLiteral("wiredDevice_eth0"))));
+        openNetworkManager();
+        QObject *wired = find(QStringLiteral("wiredDevice_eth0"));
         tap(find(QStringLiteral("manualConnectionButton"), wired));
         QTRY_VERIFY(dialogOpen(QStringLiteral("manualConnectionDialog")));
         QObject *apply = find(QStringLiteral("manualSubmitButton"));

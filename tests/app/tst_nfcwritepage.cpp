@@ -65,6 +65,26 @@ private:
         QTRY_VERIFY(!dialog->property("visible").toBool());
     }
 
+    // The light's page, from its row in the things list.
+    void openLightPage()
+    {
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("thingRow_Living room light"))));
+        click(row);
+        QTRY_VERIFY(currentPageIs(QStringLiteral("thingPage")));
+    }
+
+    // The light's tag page, through the entry of its thing page.
+    void openWritePage()
+    {
+        openLightPage();
+        QObject *entry = nullptr;
+        QTRY_VERIFY((entry = find(QStringLiteral("writeNfcTagButton"), currentPage()))
+                    && entry->property("visible").toBool());
+        click(entry);
+        QTRY_VERIFY(currentPageIs(QStringLiteral("nfcWritePage")));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -73,12 +93,11 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    void init() { returnHome(); }
+
     void theThingPageOffersTheTagOnlyWhileAnAdapterIsOn()
     {
-        QObject *row = nullptr;
-        QTRY_VERIFY((row = find(QStringLiteral("thingRow_Living room light"))));
-        click(row);
-        QTRY_VERIFY(currentPageIs(QStringLiteral("thingPage")));
+        openLightPage();
         QObject *entry = find(QStringLiteral("writeNfcTagButton"), currentPage());
         QVERIFY(entry);
         QTRY_VERIFY(entry->property("visible").toBool());
@@ -94,8 +113,7 @@ private slots:
 
     void theChosenActionsAreWrittenToTheTagHeldNearOnceAsked()
     {
-        click(find(QStringLiteral("writeNfcTagButton"), currentPage()));
-        QTRY_VERIFY(currentPageIs(QStringLiteral("nfcWritePage")));
+        openWritePage();
         QCOMPARE(text(QStringLiteral("nfcWriteThingName")), QStringLiteral("Living room light"));
         QVERIFY(find(QStringLiteral("nfcWriteNoActions"), currentPage())->property("visible").toBool());
         QVERIFY(!find(QStringLiteral("nfcWriteButton"), currentPage())->property("enabled").toBool());
@@ -137,7 +155,14 @@ private slots:
     void aFailedWriteSaysSo()
     {
         m_nfc.removeTag();
-        click(find(QStringLiteral("nfcWriteButton"), currentPage()));
+        openWritePage();
+        addAction(QStringLiteral("power"), {{QStringLiteral("power"), true}});
+        QObject *write = find(QStringLiteral("nfcWriteButton"), currentPage());
+        QVERIFY(write);
+        QTRY_VERIFY(write->property("enabled").toBool());
+        click(write);
+        QTRY_COMPARE(text(QStringLiteral("nfcWriteStatus")),
+                     QStringLiteral("Waiting for a tag: hold it close to the device."));
         m_nfc.presentTag(QStringLiteral("04a23b1d"));
         QCOMPARE(m_nfc.writeCount(), 1);
         m_nfc.failWrite();

@@ -116,6 +116,21 @@ private:
         QTRY_VERIFY(!wifiSetup());
     }
 
+    // Back on the servers page, whatever the function before left open: out
+    // of the wizard one page at a time, off a server it connected to.
+    void backToTheServers()
+    {
+        while (page() == QStringLiteral("wirelesssetup")) {
+            const QString from = wizardPage();
+            click(find(QStringLiteral("backButton")));
+            QTRY_VERIFY(page() != QStringLiteral("wirelesssetup") || wizardPage() != from);
+        }
+        QTRY_VERIFY(!wifiSetup());
+        if (page() == QStringLiteral("main"))
+            leaveServer();
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+    }
+
     // The device advertises itself beside one that offers no set-up; only
     // the first is listed.
     void advertiseDevices()
@@ -132,7 +147,28 @@ private:
         advertiseDevices();
         click(find(QStringLiteral("setupDevice_") + deviceAddress));
         QTRY_COMPARE_WITH_TIMEOUT(wizardPage(), QStringLiteral("wirelessNetworksPage"), 10000);
-        QTRY_COMPARE(find(QStringLiteral("setupNetworksList"))->property("count").toInt(), 2);
+        QObject *networks = nullptr;
+        QTRY_VERIFY((networks = find(QStringLiteral("setupNetworksList"))));
+        QTRY_COMPARE(networks->property("count").toInt(), 2);
+    }
+
+    // A new device linked, its networks listed, and "Home" joined with its
+    // password: the wizard shows that the device is on the network.
+    void joinedHome()
+    {
+        freshDevice();
+        linkToDevice();
+        joinHome(homePassword);
+        QTRY_COMPARE_WITH_TIMEOUT(wizardPage(), QStringLiteral("wirelessConnectedPage"), 10000);
+    }
+
+    // The test server, announced on the local network at the device's
+    // address, the one the wizard takes once the device is on the network.
+    void announceTheServer()
+    {
+        const QUuid uuid = server().serverUuid();
+        announce(QHostAddress(QHostAddress::LocalHost), quint16(server().url(QStringLiteral("zintu")).port()), uuid,
+                 server().helloParams().value(QStringLiteral("name")).toString());
     }
 
     void joinHome(const QString &password)
@@ -167,6 +203,12 @@ private slots:
         // The program's log capture chose its own levels.
         QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true\nqt.*.debug=false"));
         QTRY_COMPARE(page(), QStringLiteral("servers"));
+    }
+
+    void init()
+    {
+        returnHome();
+        backToTheServers();
     }
 
     void theSetUpDeviceIsListedPickedAndLoaded()
@@ -215,8 +257,7 @@ private slots:
 
     void aNetworkIsJoinedWithThePassword()
     {
-        joinHome(homePassword);
-        QTRY_COMPARE_WITH_TIMEOUT(wizardPage(), QStringLiteral("wirelessConnectedPage"), 10000);
+        joinedHome();
 
         QJsonObject connect;
         for (const QJsonObject &request : m_device->wirelessRequests) {
@@ -233,6 +274,7 @@ private slots:
 
     void aServerAtALongerAddressIsNotTaken()
     {
+        joinedHome();
         const QUuid attic(QStringLiteral("{7d0c2b9e-3a41-4f6b-8e2d-5c1a9f0b4e37}"));
         announce(QHostAddress(QStringLiteral("127.0.0.10")), 2222, attic, QStringLiteral("Attic"));
         ZintuHost *host = nullptr;
@@ -247,9 +289,9 @@ private slots:
 
     void theWizardEndsConnectedToTheServerAtTheReportedAddress()
     {
+        joinedHome();
         const QUuid uuid = server().serverUuid();
-        announce(QHostAddress(QHostAddress::LocalHost), quint16(server().url(QStringLiteral("zintu")).port()), uuid,
-                 server().helloParams().value(QStringLiteral("name")).toString());
+        announceTheServer();
         QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("main"), 15000);
 
         QCOMPARE(client()->currentHost()->uuid(), uuid);
@@ -311,7 +353,8 @@ private slots:
 
     void aFailedJoinGoesBackOnePage()
     {
-        // On from the networks page of the test before.
+        freshDevice();
+        linkToDevice();
         QCOMPARE(wizardPage(), QStringLiteral("wirelessNetworksPage"));
         joinHome(QStringLiteral("not-the-password"));
         QTRY_COMPARE(wifiSetup()->wirelessStatus(), BtWiFiSetup::WirelessStatusFailed);
@@ -366,10 +409,13 @@ private slots:
         server().setReply(QStringLiteral("JSONRPC.RequestPushButtonAuth"),
                           TestServerReply::success({{QStringLiteral("success"), true},
                                                     {QStringLiteral("transactionId"), 9}}));
+        // Known from before at that address: taken at once.
+        announceTheServer();
+        ZintuHost *known = nullptr;
+        QTRY_VERIFY((known = hostCache()->find(server().serverUuid())) && known->connections()->rowCount() > 0);
         freshDevice();
         linkToDevice();
         joinHome(homePassword);
-        // Known from before at that address: taken at once.
         QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("pushbutton"), 15000);
         QVERIFY(server().waitForRequest(QStringLiteral("JSONRPC.RequestPushButtonAuth")));
         QObject *button = nullptr;

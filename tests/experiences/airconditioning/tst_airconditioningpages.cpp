@@ -63,6 +63,22 @@ private:
         QTRY_VERIFY(!stack()->property("busy").toBool());
     }
 
+    // The zones, from the server menu, once both of the demo home's are
+    // listed.
+    void openZones()
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        QObject *item = nullptr;
+        QTRY_VERIFY((item = find(QStringLiteral("airConditioningItem"))) && item->property("visible").toBool());
+        QVERIFY(item->property("height").toDouble() > 0);
+        trigger(item);
+        QTRY_VERIFY(find(QStringLiteral("zonesPage")));
+        QObject *list = nullptr;
+        QTRY_VERIFY((list = find(QStringLiteral("zonesList"))));
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+    }
+
+    // A zone's page, from its row among the zones.
     void openZone(const QString &name)
     {
         QObject *row = nullptr;
@@ -99,17 +115,11 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    void init() { returnHome(); }
+
     void theServerMenuOpensTheZonesWithTheirReadings()
     {
-        click(find(QStringLiteral("serverMenuButton")));
-        QObject *item = find(QStringLiteral("airConditioningItem"));
-        QVERIFY(item);
-        QTRY_VERIFY(item->property("visible").toBool());
-        QVERIFY(item->property("height").toDouble() > 0);
-        trigger(item);
-        QTRY_VERIFY(find(QStringLiteral("zonesPage")));
-        QObject *list = find(QStringLiteral("zonesList"));
-        QTRY_COMPARE(list->property("count").toInt(), 2);
+        openZones();
 
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("zoneRow_Living room"))));
@@ -123,6 +133,7 @@ private slots:
 
     void aSetpointIsOverriddenForAWhile()
     {
+        openZones();
         openZone(QStringLiteral("Living room"));
         set(QStringLiteral("overrideModeBox"), "currentIndex", int(ZoneInfo::SetpointOverrideModeTimed));
         set(QStringLiteral("overrideSetpointBox"), "value", 225);
@@ -146,6 +157,8 @@ private slots:
 
     void theThermostatIsAssignedToAZone()
     {
+        openZones();
+        openZone(QStringLiteral("Living room"));
         QObject *thermostats = find(QStringLiteral("thingRole_thermostats"));
         QVERIFY(thermostats);
         // Only things that can be a zone's thermostat are offered for it.
@@ -181,6 +194,8 @@ private slots:
 
     void aPeriodIsAddedToADayAndSaved()
     {
+        openZones();
+        openZone(QStringLiteral("Living room"));
         click(find(QStringLiteral("editScheduleButton")));
         QTRY_VERIFY(find(QStringLiteral("weekScheduleEditor")));
         click(find(QStringLiteral("addPeriodButton_2")));
@@ -218,6 +233,19 @@ private slots:
 
     void aPeriodThatDoesNotFitIsRefusedWithItsReason()
     {
+        // The living room's Wednesday starts with a morning period.
+        openZones();
+        QVariantList week = zones().zone(livingRoom()).value(QStringLiteral("weekSchedule")).toList();
+        week[2] = QVariantList{TestAirConditioning::entry(QStringLiteral("06:00"), QStringLiteral("08:30"), 21.5),
+                               TestAirConditioning::entry(QStringLiteral("16:00"), QStringLiteral("22:30"), 21.5)};
+        QVERIFY(zones().changeZone(livingRoom(), QStringLiteral("weekSchedule"), week));
+        ZoneInfo *zone = nullptr;
+        QTRY_VERIFY((zone = zoneInfo(livingRoom())));
+        QTRY_COMPARE(zone->weekSchedule()->get(2)->count(), 2);
+        openZone(QStringLiteral("Living room"));
+        click(find(QStringLiteral("editScheduleButton")));
+        QTRY_VERIFY(find(QStringLiteral("weekScheduleEditor")));
+
         click(find(QStringLiteral("addPeriodButton_2")));
         QObject *dialog = find(QStringLiteral("periodDialog"));
         QTRY_VERIFY(dialog->property("opened").toBool());
@@ -244,6 +272,7 @@ private slots:
 
     void leavingAChangedScheduleAsksToSaveDiscardOrStay()
     {
+        openZones();
         openZone(QStringLiteral("Living room"));
         ZoneInfo *zone = zoneInfo(livingRoom());
         QVERIFY(zone);
@@ -313,8 +342,11 @@ private slots:
         QVariantList week = zones().zone(bathroom()).value(QStringLiteral("weekSchedule")).toList();
         week[4] = QVariantList{TestAirConditioning::entry(QStringLiteral("17:00"), QStringLiteral("22:00"), 21),
                                TestAirConditioning::entry(QStringLiteral("21:00"), QStringLiteral("23:00"), 19)};
+        openZones();
         QVERIFY(zones().changeZone(bathroom(), QStringLiteral("weekSchedule"), week));
-        QTRY_COMPARE(zoneInfo(bathroom())->incompleteDays(), QList<int>{4});
+        ZoneInfo *zone = nullptr;
+        QTRY_VERIFY((zone = zoneInfo(bathroom())));
+        QTRY_COMPARE(zone->incompleteDays(), QList<int>{4});
 
         openZone(QStringLiteral("Bathroom"));
         click(find(QStringLiteral("editScheduleButton")));
@@ -347,6 +379,7 @@ private slots:
 
     void aPeriodIsMadeToRunToMidnightWithTheKeyboard()
     {
+        openZones();
         openZone(QStringLiteral("Living room"));
         ZoneInfo *zone = zoneInfo(livingRoom());
         QVERIFY(zone);
@@ -386,7 +419,7 @@ private slots:
 
     void aZoneIsCreatedRenamedAndRemoved()
     {
-        QTRY_VERIFY(find(QStringLiteral("zonesPage")));
+        openZones();
         click(find(QStringLiteral("addZoneButton")));
         QObject *dialog = find(QStringLiteral("newZoneDialog"));
         QTRY_VERIFY(dialog->property("opened").toBool());
@@ -427,10 +460,13 @@ private slots:
 
     void aUserWhoOnlyControlsThingsSetsTemperaturesAndNoMore()
     {
+        openZones();
         home().setSessionScopes({QStringLiteral("PermissionScopeControlThings"),
                                  QStringLiteral("PermissionScopeAccessAllThings")});
         QVERIFY(sync());
-        QTRY_VERIFY(!find(QStringLiteral("addZoneButton"))->property("visible").toBool());
+        QObject *addZone = find(QStringLiteral("addZoneButton"));
+        QVERIFY(addZone);
+        QTRY_VERIFY(!addZone->property("visible").toBool());
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("zoneRow_Living room"))));
         QVERIFY(!find(QStringLiteral("zoneMenuButton"), row)->property("visible").toBool());

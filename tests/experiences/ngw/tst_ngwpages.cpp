@@ -39,6 +39,21 @@ private:
 
     QString text(const QString &name) { return find(name)->property("text").toString(); }
 
+    // The gateway LAN's page, from the server menu, once its configuration
+    // has come.
+    void openLanPage()
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        QObject *item = nullptr;
+        QTRY_VERIFY((item = find(QStringLiteral("ngwItem"))) && item->property("visible").toBool());
+        trigger(item);
+        QObject *lan = nullptr;
+        QTRY_VERIFY((lan = find(QStringLiteral("ngwLanPage"))) && lan->property("visible").toBool());
+        QObject *manager = find(QStringLiteral("ngwManager"), lan);
+        QVERIFY(manager);
+        QTRY_VERIFY(!manager->property("loading").toBool());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -48,15 +63,11 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    void init() { returnHome(); }
+
     void theServerMenuOpensTheLanWithItsLayout()
     {
-        click(find(QStringLiteral("serverMenuButton")));
-        QObject *item = find(QStringLiteral("ngwItem"));
-        QVERIFY(item);
-        QTRY_VERIFY(item->property("visible").toBool());
-        trigger(item);
-        QTRY_VERIFY(find(QStringLiteral("ngwLanPage")));
-        QTRY_VERIFY(!find(QStringLiteral("ngwManager"))->property("loading").toBool());
+        openLanPage();
         QTRY_COMPARE(text(QStringLiteral("ngwLanInterface")), QStringLiteral("eth1"));
         QCOMPARE(text(QStringLiteral("ngwWanInterface")), QStringLiteral("eth0"));
         QCOMPARE(text(QStringLiteral("ngwLanCidr")), QStringLiteral("10.10.0.0/24"));
@@ -72,6 +83,7 @@ private slots:
 
     void openingAllPortsAsksFirst()
     {
+        openLanPage();
         const int sent = server().requestCount(setLanConfiguration);
         choose(find(QStringLiteral("ngwAccessBox")), 2);
         QVERIFY(openedConfirmation());
@@ -84,6 +96,7 @@ private slots:
 
     void switchingTheLanOffAsksFirst()
     {
+        openLanPage();
         const int sent = server().requestCount(setLanConfiguration);
         toggle(find(QStringLiteral("ngwEnabledSwitch")));
         QVERIFY(openedConfirmation());
@@ -95,6 +108,7 @@ private slots:
 
     void theServicesAccessIsChanged()
     {
+        openLanPage();
         choose(find(QStringLiteral("ngwAccessBox")), 2);
         acceptConfirmation(QStringLiteral("confirmDialog"), QStringLiteral("ngw-all-ports-confirm"));
         QVERIFY(server().waitForRequest(setLanConfiguration));
@@ -113,6 +127,7 @@ private slots:
 
     void aRefusalShowsTheServersMessage()
     {
+        openLanPage();
         home().ngw().setError(setLanConfiguration, QStringLiteral("NgwErrorInterfaceBusy"),
                               QStringLiteral("The LAN interface <eth1> is busy"));
         const int sent = server().requestCount(setLanConfiguration);
@@ -140,6 +155,11 @@ private slots:
 
     void twoChangesBeforeTheServersWordGoTogether()
     {
+        // All ports open, so that going back to the configured ones is a
+        // change.
+        home().ngw().change(QStringLiteral("gatewayServicesAccess"), QStringLiteral("GatewayServicesAccessAllPorts"));
+        openLanPage();
+        QTRY_COMPARE(find(QStringLiteral("ngwAccessBox"))->property("currentIndex").toInt(), 2);
         home().ngw().notifyChanges = false;
         const int sent = server().requestCount(setLanConfiguration);
         toggle(find(QStringLiteral("ngwSharingSwitch")));
