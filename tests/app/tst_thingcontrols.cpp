@@ -203,6 +203,7 @@ private slots:
         // The answer's text started its timer; once it has run out a plain
         // answer would have gone.
         QTRY_VERIFY(!timer->property("running").toBool());
+        QVERIFY(answer->property("shown").toBool());
         QVERIFY(answer->isVisible());
         shoot(QStringLiteral("thing-failure"));
         click(find(QStringLiteral("dismissFeedbackButton"), answer));
