@@ -61,9 +61,8 @@ private:
         }
     }
 
-    // From wherever the test before left the program: the privacy policy
-    // accepted, signed in, the things list on top.
-    void signedInAtTheThings()
+    // The privacy policy of the first start accepted, when it still asks.
+    void policyAccepted()
     {
         QObject *policy = find(QStringLiteral("privacyPolicyDialog"));
         if (policy && policy->property("visible").toBool()) {
@@ -71,6 +70,39 @@ private:
             click(find(QStringLiteral("privacyPolicyAcceptButton")));
             QTRY_VERIFY(!policy->property("visible").toBool());
         }
+    }
+
+    // From wherever the test before left the program: the privacy policy
+    // accepted, on the servers page with the focus in its address field.
+    void atTheServers()
+    {
+        policyAccepted();
+        if (page() == QLatin1String("main"))
+            leaveServer();
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
+    }
+
+    // From wherever the test before left the program: on the sign-in of the
+    // demo home, reached by its typed address.
+    void atTheSignIn()
+    {
+        if (page() != QLatin1String("login")) {
+            atTheServers();
+            if (QTest::currentTestFailed())
+                return;
+            type(server().url(QStringLiteral("zintu")).toString());
+            key(Qt::Key_Return);
+        }
+        QTRY_COMPARE(page(), QStringLiteral("login"));
+    }
+
+    // From wherever the test before left the program: the privacy policy
+    // accepted, signed in, the things list on top. The focus stays where
+    // it was when the things list already shows.
+    void signedInAtTheThings()
+    {
+        policyAccepted();
         if (page() == QLatin1String("servers")) {
             QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
             type(server().url(QStringLiteral("zintu")).toString());
@@ -85,8 +117,43 @@ private:
             key(Qt::Key_Return);
         }
         QTRY_COMPARE(page(), QStringLiteral("main"));
-        showSection(QStringLiteral("thingsTab"));
+        QObject *things = nullptr;
+        QTRY_VERIFY((things = find(QStringLiteral("thingsTab"))));
+        if (!things->property("checked").toBool())
+            showSection(QStringLiteral("thingsTab"));
+        QTRY_VERIFY(thingsStack());
         backToThings();
+    }
+
+    // From wherever the test before left the program: signed in, the
+    // light's row current in the things list, which has the focus. The
+    // arrows come down to it from the search above the list.
+    void atTheLightsRow()
+    {
+        signedInAtTheThings();
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
+        if (!focusIsIn(QStringLiteral("thingsList"))) {
+            tabTo(QStringLiteral("thingSearch"));
+            key(Qt::Key_Down);
+        }
+        arrowTo(light);
+    }
+
+    // From wherever the test before left the program: the light's page on
+    // top, opened from its row with Enter.
+    void atTheLightsPage()
+    {
+        if (topPageIs(QStringLiteral("thingPage")) && topPage()->property("title").toString() == light
+            && !thingsStack()->property("busy").toBool()) {
+            return;
+        }
+        atTheLightsRow();
+        if (QTest::currentTestFailed())
+            return;
+        key(Qt::Key_Return);
+        waitForThingPage(light);
     }
 
     // Whether the focus ring of the object of that name shows.
@@ -131,7 +198,11 @@ private slots:
 
     void theServersDrawerKeepsTheKeyboard()
     {
+        atTheServers();
+        if (QTest::currentTestFailed())
+            return;
         QObject *drawer = find(QStringLiteral("serversDrawer"));
+        QVERIFY(drawer);
         click(find(QStringLiteral("menuButton")));
         QTRY_VERIFY(drawer->property("opened").toBool());
         QTRY_VERIFY(focusIsIn(QStringLiteral("serversDrawer")));
@@ -144,14 +215,18 @@ private slots:
 
     void aStrayEnterDoesNotRemoveAServer()
     {
+        atTheServers();
+        if (QTest::currentTestFailed())
+            return;
         QObject *drawer = find(QStringLiteral("serversDrawer"));
         QObject *hosts = find(QStringLiteral("configuredHosts"));
+        QVERIFY(drawer && hosts);
         const int count = hosts->property("count").toInt();
         click(find(QStringLiteral("menuButton")));
         QTRY_VERIFY(drawer->property("opened").toBool());
         click(find(QStringLiteral("removeServer0")));
-        QObject *dialog = find(QStringLiteral("removeServerDialog"));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("removeServerDialog"))) && dialog->property("opened").toBool());
         // The focus starts on Cancel and stays in the question.
         QTRY_VERIFY(focusIsIn(QStringLiteral("confirmCancelButton")));
         tabStaysIn(QStringLiteral("removeServerDialog"));
@@ -168,6 +243,9 @@ private slots:
 
     void theAddressIsTypedAndEnterConnects()
     {
+        atTheServers();
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
         type(server().url(QStringLiteral("zintu")).toString());
         key(Qt::Key_Return);
@@ -176,6 +254,9 @@ private slots:
 
     void theSignInIsTyped()
     {
+        atTheSignIn();
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY(focusIsIn(QStringLiteral("loginUsername")));
         type(username());
         key(Qt::Key_Tab);
@@ -187,6 +268,9 @@ private slots:
 
     void theArrowKeysReachAThingAndEnterOpensIt()
     {
+        signedInAtTheThings();
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY(focusIsIn(QStringLiteral("thingSearch")));
         QTRY_VERIFY(find(QStringLiteral("thingRow_") + light));
         key(Qt::Key_Down);
@@ -197,6 +281,9 @@ private slots:
 
     void aValueIsChangedByKeys()
     {
+        atTheLightsPage();
+        if (QTest::currentTestFailed())
+            return;
         QObject *powerRow = nullptr;
         QTRY_VERIFY((powerRow = find(QStringLiteral("stateRow_power"))));
         QObject *toggle = find(QStringLiteral("flagEditor"), powerRow);
@@ -212,6 +299,9 @@ private slots:
 
     void escapeGoesBackToTheList()
     {
+        atTheLightsPage();
+        if (QTest::currentTestFailed())
+            return;
         key(Qt::Key_Escape);
         QTRY_COMPARE(thingsStack()->property("depth").toInt(), 1);
         QTRY_VERIFY(focusIsIn(QStringLiteral("thingsList")));
@@ -220,6 +310,9 @@ private slots:
 
     void altLeftGoesBackToo()
     {
+        atTheLightsRow();
+        if (QTest::currentTestFailed())
+            return;
         key(Qt::Key_Return);
         waitForThingPage(light);
         key(Qt::Key_Left, Qt::AltModifier);
@@ -231,12 +324,15 @@ private slots:
 
     void enterAcceptsADialogWhoseFieldsAreValid()
     {
+        atTheLightsRow();
+        if (QTest::currentTestFailed())
+            return;
         key(Qt::Key_Return);
         waitForThingPage(light);
         tabTo(QStringLiteral("actionRow_alert"));
         key(Qt::Key_Return);
-        QObject *dialog = find(QStringLiteral("actionDialog"));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("actionDialog"))) && dialog->property("opened").toBool());
         QTRY_VERIFY(focusIsIn(QStringLiteral("actionDialog")));
         const int requests = server().requestCount(QStringLiteral("Integrations.ExecuteAction"));
         key(Qt::Key_Return);
@@ -249,12 +345,15 @@ private slots:
 
     void tabStaysInADialogAndEscapeCancelsIt()
     {
+        atTheLightsRow();
+        if (QTest::currentTestFailed())
+            return;
         key(Qt::Key_Return);
         waitForThingPage(light);
         tabTo(QStringLiteral("actionRow_alert"));
         key(Qt::Key_Return);
-        QObject *dialog = find(QStringLiteral("actionDialog"));
-        QTRY_VERIFY(dialog->property("opened").toBool());
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = find(QStringLiteral("actionDialog"))) && dialog->property("opened").toBool());
         QTRY_VERIFY(focusIsIn(QStringLiteral("actionDialog")));
         tabStaysIn(QStringLiteral("actionDialog"));
         const int requests = server().requestCount(QStringLiteral("Integrations.ExecuteAction"));
@@ -271,7 +370,11 @@ private slots:
 
     void escapeEmptiesTheSearch()
     {
+        atTheLightsRow();
+        if (QTest::currentTestFailed())
+            return;
         QObject *list = find(QStringLiteral("thingsList"));
+        QVERIFY(list);
         for (int i = 0; i < 10 && !focusIsIn(QStringLiteral("thingSearch")); ++i)
             key(Qt::Key_Up);
         QVERIFY(focusIsIn(QStringLiteral("thingSearch")));
@@ -287,6 +390,9 @@ private slots:
     // with its ring, and a category's things by Tab and the arrows.
     void aThingOfACategoryIsReachedByKeys()
     {
+        signedInAtTheThings();
+        if (QTest::currentTestFailed())
+            return;
         tabTo(QStringLiteral("filterDisconnected"));
         QVERIFY(ringShownOn(QStringLiteral("filterDisconnected")));
         tabTo(QStringLiteral("categoryTile_light"));
@@ -298,6 +404,7 @@ private slots:
         QTRY_VERIFY(!thingsStack()->property("busy").toBool());
         tabTo(QStringLiteral("interfaceThingsList"));
         QObject *list = find(QStringLiteral("interfaceThingsList"));
+        QVERIFY(list);
         QTRY_COMPARE(list->property("currentIndex").toInt(), 0);
         key(Qt::Key_Down);
         QCOMPARE(list->property("currentIndex").toInt(), 0);
@@ -327,6 +434,9 @@ private slots:
     void enterPressesASectionTab()
     {
         QFETCH(int, key);
+        signedInAtTheThings();
+        if (QTest::currentTestFailed())
+            return;
         QObject *tabs = find(QStringLiteral("sectionTabs"));
         QVERIFY(tabs);
         QCOMPARE(tabs->property("currentIndex").toInt(), 0);
@@ -354,6 +464,9 @@ private slots:
     {
         QFETCH(QString, section);
         QFETCH(QString, thing);
+        signedInAtTheThings();
+        if (QTest::currentTestFailed())
+            return;
         showSection(section);
         if (!thing.isEmpty())
             openThing(thing);
@@ -402,12 +515,17 @@ private slots:
 
     void theKnownServersAreReachedByKeys()
     {
+        signedInAtTheThings();
+        if (QTest::currentTestFailed())
+            return;
         leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         QTRY_VERIFY(focusIsIn(QStringLiteral("addressField")));
         key(Qt::Key_Backtab, Qt::ShiftModifier);
         QTRY_VERIFY(focusIsIn(QStringLiteral("knownServersList")));
-        QObject *current = find(QStringLiteral("knownServersList"))->property("currentItem").value<QObject *>();
+        QObject *known = find(QStringLiteral("knownServersList"));
+        QVERIFY(known);
+        QObject *current = known->property("currentItem").value<QObject *>();
         QVERIFY(current);
         QVERIFY(current->property("highlighted").toBool());
         key(Qt::Key_Return);

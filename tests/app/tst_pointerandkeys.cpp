@@ -88,6 +88,45 @@ private:
         QVERIFY2(focusIsIn(name) && focusWithin(within), qPrintable(name));
     }
 
+    // The chargers section shown, with the wallbox's card and its "Ready
+    // by" button.
+    void atTheCharger()
+    {
+        showSection(QStringLiteral("chargersTab"));
+        QTRY_VERIFY(card());
+        QTRY_VERIFY(find(QStringLiteral("readyByButton"), card()));
+    }
+
+    // The "Ready by" picker opened from its button with Enter, the focus in
+    // it.
+    void openThePicker()
+    {
+        atTheCharger();
+        if (QTest::currentTestFailed())
+            return;
+        tabTo(QStringLiteral("readyByButton"), card());
+        key(Qt::Key_Return);
+        QObject *dialog = nullptr;
+        QTRY_VERIFY((dialog = picker()) && dialog->property("opened").toBool());
+        QTRY_VERIFY(focusIsIn(QStringLiteral("readyByPicker")));
+    }
+
+    // A new rule's editor, opened from the rules section as by hand.
+    void openTheRuleEditor()
+    {
+        QObject *rules = find(QStringLiteral("rulesTab"));
+        QVERIFY(rules);
+        tap(rules);
+        QTRY_VERIFY(rules->property("checked").toBool());
+        QObject *button = nullptr;
+        QTRY_VERIFY((button = find(QStringLiteral("newRuleButton"))));
+        click(button);
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("createByHandRow"))));
+        click(row);
+        QTRY_VERIFY(find(QStringLiteral("ruleEditorPage")));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -109,8 +148,11 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("readyByButton"), card()));
     }
 
+    void init() { returnHome(); }
+
     void theFocusedControlScrollsIntoView()
     {
+        atTheCharger();
         // A short window: the card's lower controls lie below the page's
         // fold until the focus reaches them.
         resize(400, 480);
@@ -127,6 +169,7 @@ private slots:
 
     void theStatusPopUpIsReachedByKeys()
     {
+        atTheCharger();
         QObject *panel = find(QStringLiteral("chargerPanel"), card());
         QVERIFY(panel);
         QTRY_VERIFY(panel->property("visible").toBool());
@@ -143,6 +186,7 @@ private slots:
 
     void enterOpensTheReadyByPicker()
     {
+        atTheCharger();
         tabTo(QStringLiteral("readyByButton"), card());
         key(Qt::Key_Return);
         QTRY_VERIFY(picker()->property("opened").toBool());
@@ -162,6 +206,9 @@ private slots:
     {
         QFETCH(QString, wheel);
         QFETCH(bool, touchpad);
+        openThePicker();
+        if (QTest::currentTestFailed())
+            return;
         static const QPointingDevice pad(QStringLiteral("test touchpad"), 4711, QInputDevice::DeviceType::TouchPad,
                                          QPointingDevice::PointerType::Finger,
                                          QInputDevice::Capability::Position | QInputDevice::Capability::Scroll
@@ -187,6 +234,9 @@ private slots:
 
     void aClickOnAValueBesideTheMiddleTakesIt()
     {
+        openThePicker();
+        if (QTest::currentTestFailed())
+            return;
         auto *minutes = qobject_cast<QQuickItem *>(find(QStringLiteral("pickerMinute"), picker()));
         QVERIFY(minutes);
         QVERIFY(QMetaObject::invokeMethod(picker(), "showTime", Q_ARG(QVariant, 7), Q_ARG(QVariant, 30)));
@@ -207,7 +257,9 @@ private slots:
 
     void daysThatHavePassedAreGreyedOut()
     {
+        atTheCharger();
         QObject *dialog = picker();
+        QVERIFY(dialog);
         const QDate today = QDate::currentDate();
         QVERIFY(QMetaObject::invokeMethod(dialog, "openAt", Q_ARG(QVariant, QVariant::fromValue(QDateTime(today, QTime(23, 0))))));
         QObject *yesterday = find(dayName(today.addDays(-1)), dialog);
@@ -223,7 +275,11 @@ private slots:
 
     void escapeCancelsThePickerAndTheFocusGoesBack()
     {
+        openThePicker();
+        if (QTest::currentTestFailed())
+            return;
         QObject *dialog = picker();
+        QVERIFY(dialog);
         QVERIFY(focusIsIn(QStringLiteral("readyByPicker")));
         key(Qt::Key_Escape);
         QTRY_VERIFY(!dialog->property("visible").toBool());
@@ -232,6 +288,7 @@ private slots:
 
     void theAnswerMakesWayForTheControlsBeneath()
     {
+        atTheCharger();
         auto *answer = qobject_cast<QQuickItem *>(find(QStringLiteral("chargerAnswer"), card()));
         auto *target = qobject_cast<QQuickItem *>(find(QStringLiteral("targetPercentageBox"), card()));
         QVERIFY(answer && target);
@@ -297,22 +354,15 @@ private slots:
 
     void theRuleEditorsNameTakesTheFocus()
     {
-        QObject *rules = find(QStringLiteral("rulesTab"));
-        QVERIFY(rules);
-        tap(rules);
-        QTRY_VERIFY(rules->property("checked").toBool());
-        QObject *button = nullptr;
-        QTRY_VERIFY((button = find(QStringLiteral("newRuleButton"))));
-        click(button);
-        QObject *row = nullptr;
-        QTRY_VERIFY((row = find(QStringLiteral("createByHandRow"))));
-        click(row);
-        QTRY_VERIFY(find(QStringLiteral("ruleEditorPage")));
+        openTheRuleEditor();
         QTRY_VERIFY(focusIsIn(QStringLiteral("ruleNameField")));
     }
 
     void aLongDropDownInADialogScrollsWithTheWheel()
     {
+        openTheRuleEditor();
+        if (QTest::currentTestFailed())
+            return;
         click(find(QStringLiteral("addEventButton")));
         QObject *dialog = find(QStringLiteral("rulePartDialog"));
         QVERIFY(dialog);

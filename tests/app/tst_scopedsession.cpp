@@ -67,6 +67,8 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    void init() { returnHome(); }
+
     // The session asks only for what its account may read, so the server
     // refuses nothing.
     void theSessionAsksOnlyForWhatItsScopesAllow()
@@ -87,12 +89,15 @@ private slots:
     // Only the own signed-in devices are shown, each with its Sign out.
     void othersDevicesAreNotOffered()
     {
+        QVERIFY(openServerSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage")));
         QObject *own = nullptr;
         QTRY_VERIFY((own = find(QStringLiteral("tokenRow_Laptop"))) && own->property("visible").toBool());
         // Not listed at all, or at least not shown.
         QObject *others = find(QStringLiteral("tokenRow_Phone"));
         QVERIFY(!others || !others->property("visible").toBool());
-        QVERIFY(!find(QStringLiteral("noTokens"))->property("visible").toBool());
+        QObject *none = find(QStringLiteral("noTokens"));
+        QVERIFY(none);
+        QVERIFY(!none->property("visible").toBool());
         shoot(QStringLiteral("users-own-devices"));
         backToThings();
     }

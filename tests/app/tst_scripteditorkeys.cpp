@@ -93,6 +93,8 @@ private slots:
 
     void returnAfterAnOpeningBraceOpensTheBlock()
     {
+        // As a chosen Timer leaves it: the cursor between its braces.
+        setText(QStringLiteral("Item {\n    Timer {}\n}\n"), 18);
         key(Qt::Key_Return);
         QCOMPARE(text(), QStringLiteral("Item {\n    Timer {\n        \n    }\n}\n"));
         QCOMPARE(cursor(), 27);
@@ -107,6 +109,8 @@ private slots:
 
     void aThingIsOfferedAfterThingIdAndItsNameGoesWhenChosen()
     {
+        // Inside a ThingState's block.
+        setText(QStringLiteral("Item {\n    Timer {\n        ThingState {\n            \n        }\n    }\n}\n"), 52);
         type(QStringLiteral("thingId: \""));
         // Offered at once.
         QTRY_VERIFY(boxOpen());

@@ -76,6 +76,26 @@ private:
         QTRY_COMPARE(page(), QStringLiteral("servers"));
     }
 
+    // The test server announces itself on the network twice, by both its
+    // link kinds, and the "Attic" server once, encrypted. The browsers hear
+    // them as a daemon reports each announcement, also a repeated one.
+    void announceServers()
+    {
+        QTRY_COMPARE(m_network.browserCount(), 2);
+        const QHostAddress loopback(QHostAddress::LocalHost);
+        const QUuid uuid = server().serverUuid();
+        const QString name = server().helloParams().value(QStringLiteral("name")).toString();
+        m_network.add(FakeZeroconfNetwork::serverService(QStringLiteral("_jsonrpc._tcp"), loopback,
+                                                         quint16(server().url(QStringLiteral("zintu")).port()), uuid,
+                                                         name, QStringLiteral("1.14.2"), false));
+        m_network.add(FakeZeroconfNetwork::serverService(QStringLiteral("_ws._tcp"), loopback,
+                                                         quint16(server().url(QStringLiteral("ws")).port()), uuid,
+                                                         name, QStringLiteral("1.14.2"), false));
+        const QHostAddress attic(QStringLiteral("127.0.0.3"));
+        m_network.add(FakeZeroconfNetwork::serverService(QStringLiteral("_jsonrpc._tcp"), attic, 2223, m_otherServer,
+                                                         QStringLiteral("Attic"), QStringLiteral("1.13.0"), true));
+    }
+
     void connectToTypedAddress(const QString &address)
     {
         set(QStringLiteral("addressField"), "text", address);
@@ -111,19 +131,8 @@ private slots:
 
     void aServerAnnouncedOnTheNetworkIsOfferedOnce()
     {
-        const QHostAddress loopback(QHostAddress::LocalHost);
         const QUuid uuid = server().serverUuid();
-        const QString name = server().helloParams().value(QStringLiteral("name")).toString();
-        m_network.add(FakeZeroconfNetwork::serverService(QStringLiteral("_jsonrpc._tcp"), loopback,
-                                                         quint16(server().url(QStringLiteral("zintu")).port()), uuid,
-                                                         name, QStringLiteral("1.14.2"), false));
-        m_network.add(FakeZeroconfNetwork::serverService(QStringLiteral("_ws._tcp"), loopback,
-                                                         quint16(server().url(QStringLiteral("ws")).port()), uuid,
-                                                         name, QStringLiteral("1.14.2"), false));
-        const QHostAddress attic(QStringLiteral("127.0.0.3"));
-        m_network.add(FakeZeroconfNetwork::serverService(QStringLiteral("_jsonrpc._tcp"), attic, 2223, m_otherServer,
-                                                         QStringLiteral("Attic"), QStringLiteral("1.13.0"), true));
-
+        announceServers();
         QTRY_COMPARE(serverRows().size(), 2);
         QCOMPARE(rowsOf(uuid).size(), 1);
         QCOMPARE(rowsOf(m_otherServer).size(), 1);
@@ -138,6 +147,7 @@ private slots:
     void choosingAFoundServerConnectsAndCachesIt()
     {
         const QUuid uuid = server().serverUuid();
+        announceServers();
         QTRY_COMPARE(rowsOf(uuid).size(), 1);
         click(rowsOf(uuid).first());
         QTRY_COMPARE_WITH_TIMEOUT(page(), QStringLiteral("main"), 15000);

@@ -38,6 +38,19 @@ private:
         QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, item->mapToScene(point).toPoint());
     }
 
+    // Opens the thermostat's page; its row of the target temperature, or
+    // null when it did not come.
+    QObject *openThermostat()
+    {
+        openThing(thermostat);
+        QObject *row = nullptr;
+        if (!QTest::qWaitFor([&]() { return (row = find(QStringLiteral("stateRow_targetTemperature"))); })) {
+            QTest::qFail("The thermostat's page shows no target temperature", __FILE__, __LINE__);
+            return nullptr;
+        }
+        return row;
+    }
+
     // Empties a state's value in the demo home, as a device does that has
     // not reported it yet.
     void forgetState(const QString &thingName, const QString &stateName)
@@ -56,11 +69,12 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    void init() { returnHome(); }
+
     void aTemperatureTargetStepsByHalfADegree()
     {
-        openThing(thermostat);
-        QObject *row = nullptr;
-        QTRY_VERIFY((row = find(QStringLiteral("stateRow_targetTemperature"))));
+        QObject *row = openThermostat();
+        QVERIFY(row);
         QObject *value = find(QStringLiteral("editorValue"), row);
         QTRY_COMPARE(value->property("text").toString(), QStringLiteral("22.5 °C"));
         // One value per control: the row shows no second copy.
@@ -89,10 +103,12 @@ private slots:
 
     void aClickOnTheSliderTrackSendsNothing()
     {
-        QObject *row = find(QStringLiteral("stateRow_targetTemperature"));
+        QObject *row = openThermostat();
+        QVERIFY(row);
         QQuickItem *slider = item(QStringLiteral("valueSlider"), row);
         QVERIFY(slider);
         auto *handle = slider->property("handle").value<QQuickItem *>();
+        QVERIFY(handle);
         const double before = slider->property("value").toDouble();
         const int requests = actionRequests();
 
@@ -123,8 +139,10 @@ private slots:
 
     void altLeftGoesBackWithoutMovingAFocusedSlider()
     {
-        QObject *row = find(QStringLiteral("stateRow_targetTemperature"));
+        QObject *row = openThermostat();
+        QVERIFY(row);
         QQuickItem *slider = item(QStringLiteral("valueSlider"), row);
+        QVERIFY(slider);
         QTRY_COMPARE(slider->property("value").toDouble(),
                      server().home().stateValue(thermostat, QStringLiteral("targetTemperature")).toDouble());
         const double before = slider->property("value").toDouble();
@@ -140,9 +158,8 @@ private slots:
 
     void anAnswerFloatsOverThePageAndGoesAfterAWhile()
     {
-        openThing(thermostat);
-        QObject *row = nullptr;
-        QTRY_VERIFY((row = find(QStringLiteral("stateRow_targetTemperature"))));
+        QObject *row = openThermostat();
+        QVERIFY(row);
         auto *rowItem = qobject_cast<QQuickItem *>(row);
         auto *answer = item(QStringLiteral("actionAnswer"));
         QVERIFY(answer);
@@ -162,8 +179,19 @@ private slots:
 
     void aFailureStaysUntilDismissed()
     {
-        QObject *row = find(QStringLiteral("stateRow_targetTemperature"));
-        auto *answer = item(QStringLiteral("actionAnswer"));
+        QObject *row = openThermostat();
+        QVERIFY(row);
+        auto *answer = item(QStringLiteral("actionAnswer"), topPage());
+        QVERIFY(answer);
+        // A plain answer would be gone soon after this; the failure stays
+        // past its timer.
+        answer->setProperty("hideAfter", 50);
+        QObject *timer = nullptr;
+        for (QObject *child : answer->children()) {
+            if (child->inherits("QQmlTimer"))
+                timer = child;
+        }
+        QVERIFY(timer);
         server().setReply(QStringLiteral("Integrations.ExecuteAction"), actionRequests() + 1,
                           TestServerReply::success({{QStringLiteral("thingError"),
                                                      QStringLiteral("ThingErrorHardwareNotAvailable")}}));
@@ -172,7 +200,10 @@ private slots:
         QVERIFY(server().waitForRequests(QStringLiteral("Integrations.ExecuteAction"), requests + 1));
         QTRY_VERIFY(answer->property("error").toBool());
         QTRY_VERIFY(answer->isVisible());
-        QTest::qWait(answer->property("hideAfter").toInt() * 4);
+        // The answer's text started its timer; once it has run out a plain
+        // answer would have gone.
+        QTRY_VERIFY(!timer->property("running").toBool());
+        QVERIFY(answer->property("shown").toBool());
         QVERIFY(answer->isVisible());
         shoot(QStringLiteral("thing-failure"));
         click(find(QStringLiteral("dismissFeedbackButton"), answer));
