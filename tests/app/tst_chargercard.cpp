@@ -190,6 +190,11 @@ private slots:
         // The demo's time lies in the past, and says so.
         QObject *readyBy = find(QStringLiteral("readyByButton"), card());
         QVERIFY(readyBy);
+        // The target the card shows goes along unchanged.
+        QObject *target = find(QStringLiteral("targetPercentageBox"), card());
+        QVERIFY(target);
+        const int targetShown = target->property("value").toInt();
+        QCOMPARE(targetShown, storedConfiguration().value(QStringLiteral("targetPercentage")).toInt());
         QVERIFY(card()->property("endIsPast").toBool());
         QVERIFY(find(QStringLiteral("endTimeText"), card())->property("text").toString().contains(QStringLiteral("past")));
         shoot(QStringLiteral("charger-past-time"));
@@ -205,7 +210,7 @@ private slots:
         const QVariantMap sent = lastSentConfiguration();
         QCOMPARE(sent.value(QStringLiteral("chargingMode")).toString(), QStringLiteral("ChargingModeEcoWithTargetTime"));
         QCOMPARE(sent.value(QStringLiteral("endDateTime")).toLongLong(), wanted.toSecsSinceEpoch());
-        QCOMPARE(sent.value(QStringLiteral("targetPercentage")).toInt(), 55);
+        QCOMPARE(sent.value(QStringLiteral("targetPercentage")).toInt(), targetShown);
         QTRY_VERIFY(!card()->property("endIsPast").toBool());
         QVERIFY(find(QStringLiteral("endTimeText"), card())->property("text").toString()
                         .contains(wanted.time().toString(QStringLiteral("HH:mm"))));

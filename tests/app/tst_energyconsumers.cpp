@@ -59,6 +59,9 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    // Each function opens the consumers' page from the things list.
+    void init() { returnHome(); }
+
     void aConsumerIsHiddenFromTheEnergyViewAndShownAgain()
     {
         showConsumersPage();
@@ -106,15 +109,19 @@ private slots:
     void aRefusedChangeShowsInTheConsumersRow()
     {
         // A consumer the server no longer knows cannot be tagged.
+        showConsumersPage();
         const QString garage = QStringLiteral("Garage wallbox");
-        QObject *toggle = visibilitySwitch(garage);
-        QVERIFY(toggle);
+        QObject *toggle = nullptr;
+        QTRY_VERIFY((toggle = visibilitySwitch(garage)));
+        QVERIFY(toggle->property("checked").toBool());
         server().setReply(QStringLiteral("Tags.AddTag"), server().requestCount(QStringLiteral("Tags.AddTag")) + 1,
                           TestServerReply::success({{QStringLiteral("error"), QStringLiteral("TagErrorThingNotFound")}}));
         scrollTo(toggle);
         tap(toggle);
         QObject *row = find(QStringLiteral("consumerVisibility_") + garage);
+        QVERIFY(row);
         QObject *answer = find(QStringLiteral("consumerVisibilityAnswer"), row);
+        QVERIFY(answer);
         QTRY_VERIFY(answer->property("visible").toBool());
         QVERIFY(answer->property("error").toBool());
         // The switch shows what the server keeps: the consumer is shown.

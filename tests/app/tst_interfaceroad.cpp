@@ -58,6 +58,74 @@ private:
         return url;
     }
 
+    // From wherever the function before left the program: signed in at the
+    // test server, its things list shown. From the servers page its plain
+    // address is typed in, and at its login the demo's user signs in.
+    void signedInAtTheThings()
+    {
+        // The link that the start or the function before began comes to
+        // one of these pages.
+        QTRY_VERIFY(page() == QLatin1String("servers") || page() == QLatin1String("login")
+                    || page() == QLatin1String("main"));
+        if (page() == QLatin1String("servers")) {
+            set(QStringLiteral("addressField"), "text", server().url(QStringLiteral("zintu")).toString());
+            click(find(QStringLiteral("connectButton")));
+            QTRY_VERIFY(page() == QLatin1String("login") || page() == QLatin1String("main"));
+        }
+        if (page() == QLatin1String("login")) {
+            QTRY_VERIFY(find(QStringLiteral("loginPage")));
+            set(QStringLiteral("loginUsername"), "text", username());
+            set(QStringLiteral("loginPassword"), "text", password());
+            click(find(QStringLiteral("loginButton")));
+        }
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        returnHome();
+    }
+
+    // Signed in, as above, with the server's certificate pinned: when none
+    // is, the server is left and reached again by its encrypted address,
+    // whose certificate is trusted when asked.
+    void signedInWithItsCertificatePinned()
+    {
+        signedInAtTheThings();
+        if (QTest::currentTestFailed() || !CertificateStore().load(server().serverUuid()).isEmpty())
+            return;
+        leaveServer();
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        set(QStringLiteral("addressField"), "text",
+            QStringLiteral("zintus://127.0.0.1:%1").arg(server().port(QStringLiteral("zintus"))));
+        click(find(QStringLiteral("connectButton")));
+        QObject *dialog = find(QStringLiteral("certificateDialog"), hostView());
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
+        QTRY_COMPARE(page(), QStringLiteral("main"));
+        QVERIFY(!CertificateStore().load(server().serverUuid()).isEmpty());
+        returnHome();
+    }
+
+    // The servers page, with the test server among the known ones: it is
+    // signed in to and left, unless the page shows already.
+    void atTheServers()
+    {
+        if (page() != QLatin1String("servers")) {
+            signedInAtTheThings();
+            if (QTest::currentTestFailed())
+                return;
+            leaveServer();
+        }
+        QTRY_COMPARE(page(), QStringLiteral("servers"));
+    }
+
+    // The page of the living room light, opened from its row.
+    void atTheLight()
+    {
+        signedInAtTheThings();
+        if (QTest::currentTestFailed())
+            return;
+        openThing(QStringLiteral("Living room light"));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -65,6 +133,10 @@ private slots:
         QVERIFY(server().listen());
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
     }
+
+    // Each function walks to the page it needs from wherever the one before
+    // left the program.
+    void init() { returnHome(); }
 
     void theConnectOptionConnectsAndTheServerAsksForALogin()
     {
@@ -75,6 +147,8 @@ private slots:
 
     void aWrongPasswordIsRefusedWithAMessage()
     {
+        QTRY_COMPARE(page(), QStringLiteral("login"));
+        QTRY_VERIFY(find(QStringLiteral("loginPage")));
         set(QStringLiteral("loginUsername"), "text", username());
         set(QStringLiteral("loginPassword"), "text", QStringLiteral("wrong"));
         click(find(QStringLiteral("loginButton")));
@@ -86,6 +160,9 @@ private slots:
 
     void loggingInShowsTheThingsWithTheirValues()
     {
+        QTRY_COMPARE(page(), QStringLiteral("login"));
+        QTRY_VERIFY(find(QStringLiteral("loginPage")));
+        set(QStringLiteral("loginUsername"), "text", username());
         set(QStringLiteral("loginPassword"), "text", password());
         click(find(QStringLiteral("loginButton")));
         QTRY_COMPARE(page(), QStringLiteral("main"));
@@ -117,6 +194,7 @@ private slots:
     // or the keyboard.
     void theServerMenuIsMadeWhenFirstOpenedAndKept()
     {
+        signedInAtTheThings();
         QObject *button = find(QStringLiteral("serverMenuButton"));
         QVERIFY(button);
         QVERIFY(!find(QStringLiteral("serverMenu")));
@@ -157,12 +235,15 @@ private slots:
     // time where it did before, whole inside the window.
     void theServerMenuClosedWhileOpeningOpensInPlace()
     {
+        signedInAtTheThings();
         QObject *button = find(QStringLiteral("serverMenuButton"));
+        QVERIFY(button);
         tap(button);
         auto *menu = find(QStringLiteral("serverMenu"), button);
         QVERIFY(menu);
         QTRY_VERIFY(menu->property("opened").toBool());
         auto *content = menu->property("contentItem").value<QQuickItem *>();
+        QVERIFY(content);
         const QRectF settled = content->mapRectToScene(content->boundingRect());
         key(Qt::Key_Escape);
         QTRY_VERIFY(!menu->property("visible").toBool());
@@ -184,8 +265,12 @@ private slots:
 
     void theSearchNarrowsTheList()
     {
+        signedInAtTheThings();
         QObject *search = find(QStringLiteral("thingSearch"));
         QObject *list = find(QStringLiteral("thingsList"));
+        QVERIFY(search);
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 7);
         search->setProperty("text", QStringLiteral("wallbox"));
         QTRY_COMPARE(list->property("count").toInt(), 2);
         search->setProperty("text", QString());
@@ -194,6 +279,7 @@ private slots:
 
     void aLiveStateChangeReachesTheList()
     {
+        signedInAtTheThings();
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("thingRow_Bathroom thermostat"))));
         QPointer<QObject> temperature = find(QStringLiteral("summaryValue_temperature"), row);
@@ -206,6 +292,7 @@ private slots:
     {
         const QString light = QStringLiteral("Living room light");
         QVERIFY(server().home().setStateValue(light, QStringLiteral("power"), false));
+        signedInAtTheThings();
         openThing(light);
         QObject *powerRow = nullptr;
         QTRY_VERIFY((powerRow = find(QStringLiteral("stateRow_power"))));
@@ -222,12 +309,14 @@ private slots:
         QTRY_COMPARE(server().home().stateValue(light, QStringLiteral("power")), QVariant(true));
         QTRY_COMPARE(value->property("text").toString(), QStringLiteral("On"));
         QObject *answer = find(QStringLiteral("actionAnswer"));
+        QVERIFY(answer);
         QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("done"), Qt::CaseInsensitive));
         shoot(QStringLiteral("thing"));
     }
 
     void anActionWithParamsAsksForThemWithTypedControls()
     {
+        atTheLight();
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("actionRow_alert"))));
         click(row);
@@ -258,20 +347,26 @@ private slots:
                                                      QStringLiteral("ThingErrorHardwareNotAvailable")},
                                                     {QStringLiteral("displayMessage"),
                                                      QStringLiteral("<b>Bulb</b> unreachable")}}));
-        QObject *powerRow = find(QStringLiteral("stateRow_power"));
+        atTheLight();
+        QObject *powerRow = nullptr;
+        QTRY_VERIFY((powerRow = find(QStringLiteral("stateRow_power"))));
         QObject *editor = find(QStringLiteral("stateEditor"), powerRow);
+        QVERIFY(editor);
         QVERIFY(QMetaObject::invokeMethod(editor, "commit", Q_ARG(QVariant, false)));
         QObject *answer = find(QStringLiteral("actionAnswer"));
+        QVERIFY(answer);
         QTRY_VERIFY(answer->property("error").toBool());
         QVERIFY(answer->property("text").toString().contains(QStringLiteral("<b>Bulb</b> unreachable")));
         // The server's text is shown as it is, never as markup.
         QObject *answerText = find(QStringLiteral("bannerText"), answer);
+        QVERIFY(answerText);
         QCOMPARE(answerText->property("textFormat").toInt(), int(Qt::PlainText));
         backToThings();
     }
 
     void aChargerShowsItsConfigurationAndItsModeChanges()
     {
+        signedInAtTheThings();
         set(QStringLiteral("sectionTabs"), "currentIndex", 1);
         QObject *card = nullptr;
         QTRY_VERIFY((card = find(QStringLiteral("chargerCard_Garage wallbox"))));
@@ -299,6 +394,7 @@ private slots:
 
     void theServerMenuOpensTheServerSettings()
     {
+        signedInAtTheThings();
         click(find(QStringLiteral("serverMenuButton")));
         trigger(find(QStringLiteral("serverSettingsItem")));
         QObject *settings = nullptr;
@@ -322,6 +418,7 @@ private slots:
 
     void leavingShowsTheKnownServersAndPickingOneConnectsAgain()
     {
+        signedInAtTheThings();
         leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         QTRY_COMPARE(window()->title(), QStringLiteral("QJ-energy"));
@@ -340,9 +437,11 @@ private slots:
 
     void aTypedAddressConnectsAndATypoIsExplained()
     {
+        signedInAtTheThings();
         leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         QObject *address = find(QStringLiteral("addressField"));
+        QVERIFY(address);
         address->setProperty("text", QStringLiteral("http://nowhere"));
         click(find(QStringLiteral("connectButton")));
         QTRY_VERIFY(!find(QStringLiteral("addressError"))->property("text").toString().isEmpty());
@@ -354,6 +453,7 @@ private slots:
         address->setProperty("text", QStringLiteral("127.0.0.1:%1").arg(server().port(QStringLiteral("zintus"))));
         click(find(QStringLiteral("connectButton")));
         QObject *dialog = find(QStringLiteral("certificateDialog"), hostView());
+        QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(dialog->property("title").toString(), QStringLiteral("Trust this server's certificate?"));
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
@@ -363,6 +463,7 @@ private slots:
 
     void aChangedCertificateAsksAndAcceptingConnectsAgain()
     {
+        signedInWithItsCertificatePinned();
         leaveServer();
         QTRY_COMPARE(page(), QStringLiteral("servers"));
         const TestCertificates::Identity other = TestCertificates::identity(QStringLiteral("replaced.example"));
@@ -398,8 +499,7 @@ private slots:
 
     void aServerWithAnotherIdentityIsExplainedAndItsAddressDropped()
     {
-        leaveServer();
-        QTRY_COMPARE(page(), QStringLiteral("servers"));
+        atTheServers();
         const QVariant uuid = server().helloParams().value(QStringLiteral("uuid"));
         server().setHelloValue(QStringLiteral("uuid"), QUuid::createUuid().toString());
         QObject *row = nullptr;
@@ -416,6 +516,7 @@ private slots:
 
     void anUnsupportedProtocolVersionIsExplained()
     {
+        atTheServers();
         server().setHelloValue(QStringLiteral("protocol version"), QStringLiteral("11.0"));
         set(QStringLiteral("addressField"), "text", server().url(QStringLiteral("zintu")).toString());
         click(find(QStringLiteral("connectButton")));
@@ -428,6 +529,7 @@ private slots:
 
     void aRefusedConnectionIsSaidInWords()
     {
+        atTheServers();
         const QString url = closedServerAddress();
         set(QStringLiteral("addressField"), "text", url);
         click(find(QStringLiteral("connectButton")));
@@ -441,6 +543,7 @@ private slots:
 
     void aFailedConnectionOffersTryNowAndEditAddress()
     {
+        atTheServers();
         const QString url = closedServerAddress();
         set(QStringLiteral("addressField"), "text", url);
         click(find(QStringLiteral("connectButton")));
@@ -466,6 +569,7 @@ private slots:
 
     void aNewServerAsksForItsFirstUserWhoIsThenSignedIn()
     {
+        atTheServers();
         TestServer fresh;
         DemoHome home(fresh);
         home.requireLogin(QStringLiteral("first"), QStringLiteral("pass"));
@@ -496,6 +600,7 @@ private slots:
 
     void theButtonOnTheServerSignsIn()
     {
+        atTheServers();
         TestServer guarded;
         DemoHome home(guarded);
         home.requireLogin(QStringLiteral("nobody"), QStringLiteral("unknown"));
@@ -524,6 +629,7 @@ private slots:
 
     void aRestartConnectsToTheSavedServerAgain()
     {
+        atTheServers();
         // Connected to the server again, as the program was left.
         QObject *row = nullptr;
         QTRY_VERIFY((row = knownServerRow(server().serverUuid())));
@@ -542,6 +648,7 @@ private slots:
     // other than the pinned one: the window asks, as it would later on.
     void aChangedCertificateAtStartIsAskedAbout()
     {
+        signedInWithItsCertificatePinned();
         const TestCertificates::Identity other = TestCertificates::identity(QStringLiteral("renewed.example"));
         QVERIFY(other.isValid());
         server().setIdentity(other);
@@ -560,6 +667,7 @@ private slots:
     // comes up as before.
     void theShownServerIsReachedBeforeTheWindowIsMade()
     {
+        signedInAtTheThings();
         int linkAtWindow = -1;
         const QMetaObject::Connection watch = connect(engine(), &QQmlApplicationEngine::objectCreated, this, [&]() {
             const auto *hosts = engine()->rootContext()->contextProperty(QStringLiteral("startupConfiguredHosts"))
@@ -580,6 +688,7 @@ private slots:
     // not before they leave.
     void theFirstFetchGoesOutBeforeTheServersPageIsBuilt()
     {
+        signedInAtTheThings();
         server().holdBack(QStringLiteral("JSONRPC.SetNotificationStatus"));
         const qsizetype held = server().heldRequests().size();
         QVERIFY(restart());
@@ -611,6 +720,7 @@ private slots:
     // answer waits for it; until then the connecting page shows.
     void theServersPageIsBuiltOnceTheThingsAreIn()
     {
+        signedInAtTheThings();
         server().holdBack(QStringLiteral("Integrations.GetThings"));
         const qsizetype held = server().heldRequests().size();
         QVERIFY(restart());
@@ -632,9 +742,12 @@ private slots:
     // things come in: it follows once their list is on screen.
     void theChargersWaitUntilTheFetchedListIsOnScreen()
     {
+        signedInAtTheThings();
         // The things' section is the one shown after the restart.
         click(find(QStringLiteral("thingsTab")));
-        QTRY_COMPARE(find(QStringLiteral("sectionTabs"))->property("currentIndex").toInt(), 0);
+        QObject *tabs = find(QStringLiteral("sectionTabs"));
+        QVERIFY(tabs);
+        QTRY_COMPARE(tabs->property("currentIndex").toInt(), 0);
         server().holdBack(QStringLiteral("Integrations.GetThings"));
         const qsizetype held = server().heldRequests().size();
         QVERIFY(restart());
@@ -665,15 +778,18 @@ private slots:
 
     void removingTheServerInTheDrawerForgetsItsLoginAndCertificate()
     {
+        signedInWithItsCertificatePinned();
         const QString uuid = server().serverUuid().toString();
         QVERIFY(!TokenStore().token(uuid).isEmpty());
         QVERIFY(!CertificateStore().load(server().serverUuid()).isEmpty());
 
         QObject *drawer = find(QStringLiteral("serversDrawer"));
+        QVERIFY(drawer);
         QVERIFY(QMetaObject::invokeMethod(drawer, "open"));
         QTRY_VERIFY(drawer->property("opened").toBool());
         click(find(QStringLiteral("removeServer0")));
         QObject *confirmation = find(QStringLiteral("removeServerDialog"));
+        QVERIFY(confirmation);
         QTRY_VERIFY(confirmation->property("opened").toBool());
         QVERIFY(QMetaObject::invokeMethod(confirmation, "accept"));
 

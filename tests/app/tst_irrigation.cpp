@@ -45,6 +45,9 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("thingsList"))->property("count").toInt() > 0);
     }
 
+    // Each function opens the sprinkler's page from the things list.
+    void init() { returnHome(); }
+
     void theSprinklerIsWateredOnceAndTheWateringCancelled()
     {
         openThing(sprinkler);
@@ -116,12 +119,15 @@ private slots:
 
     void aWateringThatCannotBeListedIsRemovedAgain()
     {
-        QTRY_VERIFY(find(QStringLiteral("noOneShotWaterings"))->property("visible").toBool());
+        openThing(sprinkler);
+        QObject *none = nullptr;
+        QTRY_VERIFY((none = find(QStringLiteral("noOneShotWaterings"))) && none->property("visible").toBool());
         const int removals = server().requestCount(QStringLiteral("Rules.RemoveRule"));
         server().setReply(QStringLiteral("Tags.AddTag"), server().requestCount(QStringLiteral("Tags.AddTag")) + 1,
                           TestServerReply::success({{QStringLiteral("tagError"), QStringLiteral("TagErrorRuleNotFound")}}));
         click(find(QStringLiteral("waterOnceButton")));
         QObject *dialog = find(QStringLiteral("waterOnceDialog"));
+        QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         click(find(QStringLiteral("wateringStartConfirm")));
         QTRY_VERIFY(!dialog->property("visible").toBool());

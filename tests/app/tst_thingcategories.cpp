@@ -68,6 +68,9 @@ private slots:
         QTRY_COMPARE(find(QStringLiteral("thingsList"))->property("count").toInt(), 7);
     }
 
+    // Each function opens its page from the things list.
+    void init() { returnHome(); }
+
     void theTilesCountTheThingsOfEachCategory()
     {
         QObject *tile = nullptr;
@@ -173,6 +176,9 @@ private slots:
 
     void aLoggingSwitchFollowsTheServer()
     {
+        openThing(thermostat());
+        QTRY_VERIFY(!thingsStack()->property("busy").toBool());
+        showLinksAndLogging();
         QObject *toggle = nullptr;
         QTRY_VERIFY((toggle = find(QStringLiteral("logState_temperature"))));
         const bool before = toggle->property("checked").toBool();
