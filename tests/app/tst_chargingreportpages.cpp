@@ -59,6 +59,37 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 30000);
     }
 
+    // The version of the experience that the server's handshake names.
+    QString listedVersion()
+    {
+        const QVariantList experiences = server().helloParams().value(QStringLiteral("experiences")).toList();
+        for (const QVariant &experience : experiences) {
+            const QVariantMap listed = experience.toMap();
+            if (listed.value(QStringLiteral("name")).toString() == QLatin1String("ChargingSessions"))
+                return listed.value(QStringLiteral("version")).toString();
+        }
+        return QString();
+    }
+
+    // The charging reports' page from the server menu, of that version of
+    // the experience (the link made again when the handshake named
+    // another), once it has fetched what the server keeps.
+    void openReports(const QString &version)
+    {
+        if (listedVersion() != version) {
+            sessions().setVersion(version);
+            reconnect();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        openFromMenu(QStringLiteral("chargingReportsItem"), QStringLiteral("chargingReportsPage"));
+        if (QTest::currentTestFailed())
+            return;
+        ChargingSessions *client = shownSessions();
+        QVERIFY(client);
+        QTRY_VERIFY_WITH_TIMEOUT(client->engine() && !client->fetchingData(), 10000);
+    }
+
     TestMailService m_mail;
     QTemporaryDir m_files;
 
@@ -80,6 +111,9 @@ private slots:
     {
         ImagePicker::setChooser({});
     }
+
+    // Each function opens its page from the things list.
+    void init() { returnHome(); }
 
     void theOlderExperienceShowsTheSenderAndRecipients()
     {
@@ -126,6 +160,21 @@ private slots:
 
     void theFormIsFilledAgainAfterTheLinkDrops()
     {
+        // The sender and recipient that the function before sets, set on
+        // the server when they are not.
+        QVariantMap configuration = sessions().configuration;
+        QStringList recipients = configuration.value(QStringLiteral("recipientEmails")).toStringList();
+        if (configuration.value(QStringLiteral("reporterName")).toString() != QLatin1String("Our household")
+            || !recipients.contains(QStringLiteral("carl@example.invalid"))) {
+            configuration.insert(QStringLiteral("reporterName"), QStringLiteral("Our household"));
+            if (!recipients.contains(QStringLiteral("carl@example.invalid")))
+                recipients.append(QStringLiteral("carl@example.invalid"));
+            configuration.insert(QStringLiteral("recipientEmails"), recipients);
+            sessions().changeConfiguration(configuration);
+        }
+        openReports(QStringLiteral("0.1"));
+        if (QTest::currentTestFailed())
+            return;
         reconnect();
         ChargingSessions *client = shownSessions();
         QVERIFY2(client, qPrintable(currentPage() ? currentPage()->objectName() : QStringLiteral("none")));
@@ -185,6 +234,9 @@ private slots:
 
     void aProfileIsAddedInTheEditor()
     {
+        openReports(QStringLiteral("0.2"));
+        if (QTest::currentTestFailed())
+            return;
         click(find(QStringLiteral("addReportProfileButton")));
         QTRY_VERIFY(currentPage() && currentPage()->objectName() == QStringLiteral("reportProfilePage"));
         set(QStringLiteral("profileNameField"), "text", QStringLiteral("Company cars"));
@@ -216,8 +268,11 @@ private slots:
 
     void aProfileIsRemovedAfterAConfirmation()
     {
-        QObject *card = find(QStringLiteral("reportProfile_Sparse"));
-        QVERIFY(card);
+        openReports(QStringLiteral("0.2"));
+        if (QTest::currentTestFailed())
+            return;
+        QObject *card = nullptr;
+        QTRY_VERIFY((card = find(QStringLiteral("reportProfile_Sparse"))));
         click(find(QStringLiteral("profileRemove"), card));
         QObject *dialog = nullptr;
         QTRY_VERIFY((dialog = find(QStringLiteral("confirmProfileDialog"))) && dialog->property("opened").toBool());

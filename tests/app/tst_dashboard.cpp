@@ -11,6 +11,7 @@
 #include "connection/hosts/zintuhosts.h"
 #include "connection/session/jsonrpcclient.h"
 #include "dashboard/dashboarditem.h"
+#include "dashboard/dashboardmodel.h"
 #include "engine/engine.h"
 #include "testappdatastore.h"
 
@@ -30,6 +31,15 @@ const QString group = QStringLiteral("dashboard-1");
 const QString configKey = QStringLiteral("dashboardConfig");
 const QUuid goodNight = QUuid(QStringLiteral("{5e0b2f1c-7a43-4d8e-9c61-2b7f0a9d3e41}"));
 const QUuid heatingSchedule = QUuid(QStringLiteral("{8a1c4d2e-3f5b-4a6c-8d7e-9f0a1b2c3d4e}"));
+// What the web tiles' function stores: a tile of a file, which is no web
+// page, and one of a web page.
+const QString fileAndWebTiles = QStringLiteral("[{\"type\":\"webview\",\"url\":\"file:///etc/passwd\"},"
+                                               "{\"type\":\"webview\",\"url\":\"https://example.com/weather\"}]");
+
+int tilesIn(const QString &json)
+{
+    return int(QJsonDocument::fromJson(json.toUtf8()).array().count());
+}
 
 QVariantMap ruleMap(const QUuid &id, const QString &name, bool executable)
 {
@@ -104,6 +114,44 @@ private:
         QVERIFY(QTest::qWaitFor([&]() { return changes.count() >= 2 && client->connected(); }, 20000));
     }
 
+    // A dashboard as the wizard builds it in edit mode: a thing, the scene
+    // that can be run by hand and a web page, in the model's own words.
+    QString builtDashboard()
+    {
+        DashboardModel model;
+        model.loadFromJson(QStringLiteral("[{\"type\":\"thing\",\"thingId\":\"%1\"},"
+                                          "{\"type\":\"scene\",\"ruleId\":\"%2\"},"
+                                          "{\"type\":\"webview\",\"url\":\"https://example.com/weather\"}]")
+                                   .arg(server().home().thingId(QStringLiteral("Garage wallbox")).toString(),
+                                        goodNight.toString())
+                                   .toUtf8());
+        return QString::fromUtf8(model.toJson());
+    }
+
+    // Makes the server keep that dashboard, unless it keeps one of as many
+    // tiles already (the one the function before left there); whether it
+    // had to.
+    bool keepOnServer(const QString &json)
+    {
+        if (tilesIn(storedDashboard()) == tilesIn(json))
+            return false;
+        home().appData().setValue(group, configKey, json);
+        return true;
+    }
+
+    // Shows the dashboard with that one kept on the server (see
+    // keepOnServer()), loaded again through a new link when it was not.
+    void showKeptDashboard(const QString &json)
+    {
+        showDashboard();
+        if (QTest::currentTestFailed())
+            return;
+        if (keepOnServer(json))
+            reconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(tileCount(), tilesIn(json), 20000);
+        QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -133,6 +181,9 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     }
 
+    // Each function shows the dashboard it needs from the things list.
+    void init() { returnHome(); }
+
     void theDashboardIsAMainViewBesideTheOthers()
     {
         for (const char *name : {"thingsTab", "chargersTab", "favoritesTab", "groupsTab", "dashboardTab", "rulesTab", "energyTab"})
@@ -143,6 +194,8 @@ private slots:
 
     void aDashboardBuiltInEditModeIsStoredOnceWhenLeft()
     {
+        showDashboard();
+        QTRY_COMPARE(tileCount(), 0);
         click(find(QStringLiteral("dashboardEditButton")));
         QTRY_VERIFY(find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
 
@@ -191,6 +244,7 @@ private slots:
 
     void aSecondClientOfTheServerShowsTheSameDashboard()
     {
+        keepOnServer(builtDashboard());
         ZintuHosts hosts;
         ZintuHost *host = hosts.createLanHost(QStringLiteral("Second"), server().url(QStringLiteral("zintu")));
         host->setUuid(server().serverUuid());
@@ -225,6 +279,9 @@ private slots:
     // the failed one never led to a store.
     void aLoadLostWithTheLinkNeverOverwritesTheSavedDashboard()
     {
+        showKeptDashboard(builtDashboard());
+        if (QTest::currentTestFailed())
+            return;
         const QString saved = storedDashboard();
         server().clearRequests();
         home().appData().setLoadBehaviour(TestAppDataStore::LoadBehaviour::CloseLink);
@@ -241,10 +298,8 @@ private slots:
 
     void aStoredWebTileThatIsNoWebPageIsNotOpened()
     {
-        home().appData().setValue(
-                group, configKey,
-                QStringLiteral("[{\"type\":\"webview\",\"url\":\"file:///etc/passwd\"},"
-                               "{\"type\":\"webview\",\"url\":\"https://example.com/weather\"}]"));
+        showDashboard();
+        home().appData().setValue(group, configKey, fileAndWebTiles);
         reconnect();
         QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 2, 20000);
         QTRY_VERIFY(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool());
@@ -271,6 +326,9 @@ private slots:
 
     void tilesAreMovedByDraggingAndRemoved()
     {
+        showKeptDashboard(fileAndWebTiles);
+        if (QTest::currentTestFailed())
+            return;
         auto *grid = qobject_cast<QQuickItem *>(find(QStringLiteral("dashboardGrid")));
         click(find(QStringLiteral("dashboardEditButton")));
         QTRY_VERIFY(find(QStringLiteral("dashboardAddButton"))->property("visible").toBool());
@@ -310,6 +368,7 @@ private slots:
     // The demo's dashboard holds a tile of most kinds, a folder among them.
     void theDemoDashboardShowsItsTilesAndOpensItsFolder()
     {
+        showDashboard();
         home().appData().setValue(group, configKey, m_demoDashboard);
         reconnect();
         QTRY_COMPARE_WITH_TIMEOUT(tileCount(), 5, 20000);
@@ -341,6 +400,8 @@ private slots:
 
     void theUserChoosesTheMainViews()
     {
+        // The page opens on the stack of the section shown.
+        showDashboard();
         click(find(QStringLiteral("serverMenuButton")));
         trigger(find(QStringLiteral("mainViewsItem")));
         QTRY_VERIFY(stackTopIs(QStringLiteral("mainViewsPage")));

@@ -83,6 +83,25 @@ class TestRulePages : public InterfaceTest
         QVERIFY(QMetaObject::invokeMethod(toggle, "toggled"));
     }
 
+    // The rules section through its tab, once the server's rules are
+    // listed; false, and the test failed, when they are not.
+    [[nodiscard]] bool showRules()
+    {
+        showSection(QStringLiteral("rulesTab"));
+        if (QTest::currentTestFailed())
+            return false;
+        const bool listed = QTest::qWaitFor(
+                [&]() {
+                    QObject *busy = find(QStringLiteral("rulesBusy"));
+                    return find(QStringLiteral("rulesView")) && rulesList() && rulesList()->property("count").toInt() > 0
+                            && busy && !busy->property("visible").toBool();
+                },
+                10000);
+        if (!listed)
+            QTest::qFail("The rules section does not list the server's rules", __FILE__, __LINE__);
+        return listed;
+    }
+
     void dismissAnswer()
     {
         // Its own button: other pages have answers of their own.
@@ -101,6 +120,9 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    // Each function opens its section from the things list.
+    void init() { returnHome(); }
+
     void theRulesSectionListsTheRulesByName()
     {
         showSection(QStringLiteral("rulesTab"));
@@ -115,6 +137,7 @@ private slots:
 
     void theSwitchSendsTheRuleDisabled()
     {
+        QVERIFY(showRules());
         const int before = server().requests(QStringLiteral("Rules.EditRule")).size();
         QObject *toggle = switchOf(QStringLiteral("Bell rings light"));
         QVERIFY(toggle);
@@ -133,6 +156,7 @@ private slots:
 
     void aRuleThatCannotBeWrittenSendsNothing()
     {
+        QVERIFY(showRules());
         const int before = server().requests(QStringLiteral("Rules.EditRule")).size();
         QObject *toggle = switchOf(QStringLiteral("Odd operator"));
         QVERIFY(toggle && toggle->property("checked").toBool());
@@ -147,6 +171,7 @@ private slots:
 
     void aRefusedChangeIsAnsweredWithTheReason()
     {
+        QVERIFY(showRules());
         m_rules->failNext(QStringLiteral("RuleErrorInvalidRuleFormat"));
         flip(switchOf(QStringLiteral("Desk off at night")));
         QTRY_VERIFY(feedbackText(QStringLiteral("rulesAnswer")).contains(QStringLiteral("refused")));
@@ -162,6 +187,7 @@ private slots:
     // reason, and nothing about the link.
     void aRefusalWithoutARuleErrorIsARefusal()
     {
+        QVERIFY(showRules());
         m_rules->refuseNext(QStringLiteral("Permission denied"));
         flip(switchOf(QStringLiteral("Desk off at night")));
         QTRY_VERIFY(feedbackText(QStringLiteral("rulesAnswer")).contains(QStringLiteral("refused")));
@@ -175,6 +201,7 @@ private slots:
 
     void scenesRunByHand()
     {
+        QVERIFY(showRules());
         click(find(QStringLiteral("scenesButton")));
         QTRY_VERIFY(rulesTopIs(QStringLiteral("scenesPage")));
         QObject *list = find(QStringLiteral("scenesList"));
@@ -192,6 +219,7 @@ private slots:
 
     void theNewRulePageOffersWhatTheThingsCanFill()
     {
+        QVERIFY(showRules());
         click(find(QStringLiteral("newRuleButton")));
         QTRY_VERIFY(rulesTopIs(QStringLiteral("newRulePage")));
         QObject *newRule = rulesTop();
@@ -241,6 +269,7 @@ private slots:
     // Last: the link goes down.
     void aRemovalLostWithTheLinkMayNotHaveBeenApplied()
     {
+        QVERIFY(showRules());
         server().holdBack(QStringLiteral("Rules.RemoveRule"));
         QObject *row = ruleRow(QStringLiteral("Value only"));
         click(find(QStringLiteral("removeRuleButton"), row));

@@ -20,6 +20,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -43,6 +44,21 @@ private:
     QObject *editorPage() { return find(QStringLiteral("scriptEditorPage")); }
     QString editorText() { return find(QStringLiteral("scriptEditor"))->property("text").toString(); }
 
+    // The scripts' list, reached from the server settings, with the
+    // server's scripts in it; false, and the test failed, when it does not
+    // come.
+    [[nodiscard]] bool openScriptsPage()
+    {
+        if (!openServerSettingsEntry(QStringLiteral("scripts"), QStringLiteral("scriptsPage")))
+            return false;
+        const int count = int(home().scripts().scripts.count());
+        if (!QTest::qWaitFor([&]() { return scriptsList() && scriptsList()->property("count").toInt() == count; })) {
+            QTest::qFail("The scripts' list does not show the server's scripts", __FILE__, __LINE__);
+            return false;
+        }
+        return true;
+    }
+
     void openScript(const QString &name)
     {
         QObject *row = nullptr;
@@ -50,6 +66,21 @@ private:
         click(row);
         QTRY_VERIFY(editorPage());
         QTRY_VERIFY(!editorPage()->property("loading").toBool());
+    }
+
+    // The editor of the script with that id, opened from the list under
+    // the name the server has for it now (deploying may rename it).
+    [[nodiscard]] bool openEditorOf(const QUuid &scriptId)
+    {
+        if (!openScriptsPage())
+            return false;
+        const QString name = home().scripts().script(scriptId).name;
+        if (name.isEmpty()) {
+            QTest::qFail("The server has no such script", __FILE__, __LINE__);
+            return false;
+        }
+        openScript(name);
+        return !QTest::currentTestFailed();
     }
 
     void back()
@@ -104,6 +135,10 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    // Each function opens the list or the editor it needs from the things
+    // list.
+    void init() { returnHome(); }
+
     void theServerSettingsLeadToTheScripts()
     {
         click(find(QStringLiteral("serverMenuButton")));
@@ -132,6 +167,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, names);
+        QVERIFY(openScriptsPage());
         typeSearch(QStringLiteral("scriptSearch"), typed);
         QTRY_COMPARE(scriptsList()->property("count").toInt(), names.size());
         QCOMPARE(shownValues(QStringLiteral("shownScripts"), "name"), names);
@@ -147,7 +183,10 @@ private slots:
 
     void anOpenedScriptShowsTheServersTextHighlighted()
     {
+        QVERIFY(openScriptsPage());
         openScript(heating.name);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(editorText(), heating.content);
         QCOMPARE(find(QStringLiteral("scriptNameField"))->property("text").toString(), heating.name);
         QVERIFY(!find(QStringLiteral("autosaveNotice"))->property("visible").toBool());
@@ -161,6 +200,8 @@ private slots:
 
     void anEditSurvivesClosingThePageAndComesBackWithANotice()
     {
+        QVERIFY(openEditorOf(heating.id));
+        QCOMPARE(editorText(), heating.content);
         appendText(QStringLiteral("// Evening too\n"));
         const QString edited = heating.content + QStringLiteral("// Evening too\n");
         QCOMPARE(editorText(), edited);
@@ -198,6 +239,7 @@ private slots:
 
     void aRejectedDeployListsTheServersErrorsAndAGoodOneIsTaken()
     {
+        QVERIFY(openEditorOf(heating.id));
         const QString broken = heating.content + QStringLiteral("Timer {\n");
         replaceText(broken);
         deploy();
@@ -234,6 +276,7 @@ private slots:
 
     void theConsoleShowsTheOpenScriptsOutput()
     {
+        QVERIFY(openEditorOf(heating.id));
         home().scripts().sendLogMessage(heating.id, QStringLiteral("ScriptMessageTypeLog"),
                                         QStringLiteral("checked at 6"));
         home().scripts().sendLogMessage(garage.id, QStringLiteral("ScriptMessageTypeWarning"),
@@ -262,6 +305,7 @@ private slots:
 
     void aNewScriptIsCreatedByDeployingIt()
     {
+        QVERIFY(openScriptsPage());
         click(find(QStringLiteral("addScriptButton")));
         QTRY_VERIFY(editorPage());
         QCOMPARE(editorPage()->property("title").toString(), QStringLiteral("New script"));
@@ -282,6 +326,21 @@ private slots:
 
     void aScriptIsRenamedAndRemovedFromTheList()
     {
+        QVERIFY(openScriptsPage());
+        // The script the function before deploys, added on the server when
+        // it is not there.
+        const QString lights = QStringLiteral("Lights at dusk");
+        const bool deployed = std::any_of(home().scripts().scripts.cbegin(), home().scripts().scripts.cend(),
+                                          [&](const TestScripts::Script &script) { return script.name == lights; });
+        if (!deployed) {
+            const TestScripts::Script script{QUuid::createUuid(), lights, QStringLiteral("Item {\n}\n")};
+            home().scripts().scripts.append(script);
+            server().sendNotification(QStringLiteral("Scripts.ScriptAdded"),
+                                      {{QStringLiteral("script"),
+                                        QVariantMap{{QStringLiteral("id"), script.id},
+                                                    {QStringLiteral("name"), script.name}}}});
+        }
+        QTRY_COMPARE(scriptsList()->property("count").toInt(), 3);
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("scriptRow_Lights at dusk"))));
         // The buttons in every dialog's order: a click at the left end of
@@ -318,6 +377,7 @@ private slots:
 
     void aScriptWhoseTextDoesNotArriveIsNeitherEditedNorDeployed()
     {
+        QVERIFY(openScriptsPage());
         server().setReply(QStringLiteral("Scripts.GetScriptContent"),
                           server().requestCount(QStringLiteral("Scripts.GetScriptContent")) + 1,
                           TestServerReply::success({{QStringLiteral("scriptError"),

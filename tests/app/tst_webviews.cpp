@@ -191,6 +191,10 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("zintu"));
     }
 
+    // Each function opens the dashboard or the dialog it needs from the
+    // things list.
+    void init() { returnHome(); }
+
     // A page the server's dashboard names may be a service on this device
     // or in the home network: nothing is fetched before the user allows the
     // address, which the tile names; once allowed, it loads at every start.
@@ -227,8 +231,9 @@ private slots:
     // second way to the page.
     void theBrowserOpensTheTilesPage()
     {
-        QQuickItem *tile = nullptr;
-        QTRY_VERIFY((tile = webTile(webSite().weatherPage())));
+        showDashboard();
+        QQuickItem *tile = allowedWebTile(webSite().weatherPage());
+        QVERIFY(tile);
         QObject *button = find(QStringLiteral("webTileBrowserButton"), tile);
         QVERIFY(button);
         QVERIFY(button->property("visible").toBool());
@@ -239,8 +244,9 @@ private slots:
 
     void anAddressThatIsNoWebPageIsNeverLoaded()
     {
+        showDashboard();
         QQuickItem *tile = nullptr;
-        QTRY_VERIFY((tile = webTile(QUrl(QStringLiteral("file:///etc/passwd")))));
+        QTRY_VERIFY_WITH_TIMEOUT((tile = webTile(QUrl(QStringLiteral("file:///etc/passwd")))), 20000);
         QObject *view = find(QStringLiteral("webTilePage"), tile);
         QVERIFY(view);
         QCOMPARE(detailOf(tile), QStringLiteral("Not a web address; this tile does not open it."));
@@ -257,6 +263,7 @@ private slots:
     // there, and the tile says so.
     void aPageIsNotFollowedToAnAddressThatIsNoWebPage()
     {
+        showDashboard();
         const QUrl leaving = webSite().server().url(leavingPath);
         QQuickItem *tile = allowedWebTile(leaving);
         QVERIFY(tile);
@@ -326,6 +333,7 @@ private slots:
 
     void aPageThatCannotBeLoadedIsSaidInWords()
     {
+        showDashboard();
         QQuickItem *tile = allowedWebTile(m_unreachable);
         QVERIFY(tile);
         QObject *view = find(QStringLiteral("webTilePage"), tile);

@@ -25,6 +25,22 @@ private:
         QVERIFY(QMetaObject::invokeMethod(control, "toggled"));
     }
 
+    // The settings page from the server menu, once it shows the server's
+    // accounts and switch.
+    void openSettingsPage()
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        QObject *item = find(QStringLiteral("evDashItem"));
+        QVERIFY(item);
+        QTRY_VERIFY(item->property("visible").toBool());
+        trigger(item);
+        QTRY_VERIFY(find(QStringLiteral("evDashSettingsPage")));
+        QTRY_VERIFY(find(QStringLiteral("evDashAccount_owner")));
+        QObject *enabled = nullptr;
+        QTRY_VERIFY((enabled = find(QStringLiteral("evDashEnabledSwitch"))));
+        QTRY_COMPARE(enabled->property("checked").toBool(), home().evDash().enabled);
+    }
+
     QString answer() const { return find(QStringLiteral("evDashAnswer"))->property("text").toString(); }
 
     // Types the account into the dialog as a person does and sends it with
@@ -53,15 +69,14 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    // Each function opens the page from the things list.
+    void init() { returnHome(); }
+
     void theServerMenuOpensTheDashboardWithItsAccounts()
     {
-        click(find(QStringLiteral("serverMenuButton")));
-        QObject *item = find(QStringLiteral("evDashItem"));
-        QVERIFY(item);
-        QTRY_VERIFY(item->property("visible").toBool());
-        trigger(item);
-        QTRY_VERIFY(find(QStringLiteral("evDashSettingsPage")));
-        QTRY_VERIFY(find(QStringLiteral("evDashAccount_owner")));
+        openSettingsPage();
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(find(QStringLiteral("evDashAccount_Guest")));
         QTRY_VERIFY(find(QStringLiteral("evDashEnabledSwitch"))->property("checked").toBool());
         // The demo home's network information names the wired address.
@@ -73,6 +88,9 @@ private slots:
 
     void theSwitchAsksTheServerAndFollowsIt()
     {
+        openSettingsPage();
+        if (QTest::currentTestFailed())
+            return;
         QObject *enabled = find(QStringLiteral("evDashEnabledSwitch"));
         toggle(enabled);
         QVERIFY(server().waitForRequest(QStringLiteral("EvDash.SetEnabled")));
@@ -88,6 +106,9 @@ private slots:
 
     void anAddedAccountAppearsWithTheServersNotification()
     {
+        openSettingsPage();
+        if (QTest::currentTestFailed())
+            return;
         QObject *dialog = addAccount(QStringLiteral("dana"), QStringLiteral("dana-secret"));
         QVERIFY(dialog);
         QVERIFY(server().waitForRequest(QStringLiteral("EvDash.AddUser")));
@@ -99,6 +120,9 @@ private slots:
 
     void aDuplicateAccountIsRefusedWithItsReason()
     {
+        openSettingsPage();
+        if (QTest::currentTestFailed())
+            return;
         server().clearRequests();
         QObject *dialog = addAccount(QStringLiteral("owner"), QStringLiteral("another"));
         QVERIFY(dialog);
@@ -129,8 +153,15 @@ private slots:
 
     void anAccountIsRemovedOnceConfirmed()
     {
-        QObject *row = find(QStringLiteral("evDashAccount_dana"));
-        QVERIFY(row);
+        // The account an earlier function adds, made on the server when it
+        // is not there.
+        if (!home().evDash().usernames.contains(QStringLiteral("dana")))
+            home().evDash().addUser(QStringLiteral("dana"));
+        openSettingsPage();
+        if (QTest::currentTestFailed())
+            return;
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("evDashAccount_dana"))));
         click(find(QStringLiteral("removeEvDashAccount"), row));
         QObject *dialog = find(QStringLiteral("confirmDialog"));
         QTRY_VERIFY(dialog->property("opened").toBool());

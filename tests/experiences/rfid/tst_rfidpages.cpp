@@ -16,6 +16,8 @@
 #include <QQuickItem>
 #include <QtTest>
 
+#include <algorithm>
+
 class TestRfidPages : public InterfaceTest
 {
     Q_OBJECT
@@ -37,7 +39,24 @@ private:
         QTRY_VERIFY(!stack()->property("busy").toBool());
     }
 
-    int shownTags() { return find(QStringLiteral("rfidTagList"))->property("count").toInt(); }
+    int shownTags()
+    {
+        QObject *list = find(QStringLiteral("rfidTagList"));
+        return list ? list->property("count").toInt() : -1;
+    }
+
+    // The tags of every account, from the server menu, once the list shows
+    // those the server has.
+    void openTagsPage()
+    {
+        click(find(QStringLiteral("serverMenuButton")));
+        QObject *item = find(QStringLiteral("rfidItem"));
+        QVERIFY(item);
+        QTRY_VERIFY(item->property("visible").toBool());
+        trigger(item);
+        waitForPage(QStringLiteral("rfidTagsPage"));
+        QTRY_COMPARE(shownTags(), int(home().rfid().tags.count()));
+    }
 
     // Types an account into an editable choice, as a person would.
     void typeAccount(QObject *box, const QString &username)
@@ -55,14 +74,14 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    // Each function opens the tags' page from the things list.
+    void init() { returnHome(); }
+
     void theServerMenuOpensTheTagsOfEveryAccount()
     {
-        click(find(QStringLiteral("serverMenuButton")));
-        QObject *item = find(QStringLiteral("rfidItem"));
-        QVERIFY(item);
-        QTRY_VERIFY(item->property("visible").toBool());
-        trigger(item);
-        waitForPage(QStringLiteral("rfidTagsPage"));
+        openTagsPage();
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(shownTags(), 3);
         QObject *fob = nullptr;
         QTRY_VERIFY((fob = find(QStringLiteral("rfidTag_Key fob"))));
@@ -86,6 +105,9 @@ private slots:
 
     void atAPhonesWidthThePageFitsTheWindow()
     {
+        openTagsPage();
+        if (QTest::currentTestFailed())
+            return;
         const QSize size = window()->size();
         resize(400, 760);
         auto *page = qobject_cast<QQuickItem *>(find(QStringLiteral("rfidTagsPage")));
@@ -104,6 +126,9 @@ private slots:
 
     void aTagIsAddedByItsCode()
     {
+        openTagsPage();
+        if (QTest::currentTestFailed())
+            return;
         click(find(QStringLiteral("addRfidTagButton")));
         waitForPage(QStringLiteral("rfidTagPage"));
         set(QStringLiteral("rfidCodeField"), "text", QStringLiteral("04AA55CC"));
@@ -140,9 +165,26 @@ private slots:
 
     void aCodeRegisteredAlreadyIsRefusedOnItsPage()
     {
+        openTagsPage();
+        if (QTest::currentTestFailed())
+            return;
+        // The tag the function before adds, registered on the server when
+        // it is not.
+        const QString code = QStringLiteral("04AA55CC");
+        const bool registered = std::any_of(home().rfid().tags.cbegin(), home().rfid().tags.cend(), [&](const QVariant &tag) {
+            return tag.toMap().value(QStringLiteral("tagHash")) == TestRfid::tagHash(code);
+        });
+        if (!registered) {
+            const QVariantMap tag = TestRfid::tagMap(QUuid::createUuid(), QStringLiteral("guest"),
+                                                     QStringLiteral("Garage card"), true, code,
+                                                     {{QStringLiteral("mode"), QStringLiteral("Eco")}});
+            home().rfid().tags.append(tag);
+            server().sendNotification(QStringLiteral("Rfid.TagAdded"), {{QStringLiteral("tag"), tag}});
+            QTRY_VERIFY(find(QStringLiteral("rfidTag_Garage card")));
+        }
         click(find(QStringLiteral("addRfidTagButton")));
         waitForPage(QStringLiteral("rfidTagPage"));
-        set(QStringLiteral("rfidCodeField"), "text", QStringLiteral("04AA55CC"));
+        set(QStringLiteral("rfidCodeField"), "text", code);
         typeAccount(find(QStringLiteral("rfidUsernameBox")), QStringLiteral("tester"));
         click(find(QStringLiteral("rfidSaveTagButton")));
         QObject *answer = find(QStringLiteral("rfidTagAnswer"));
@@ -153,6 +195,9 @@ private slots:
 
     void aTagIsEnrolledAtTheChargerThroughItsCountdown()
     {
+        openTagsPage();
+        if (QTest::currentTestFailed())
+            return;
         click(find(QStringLiteral("enrollRfidTagButton")));
         waitForPage(QStringLiteral("rfidEnrollmentPage"));
         QObject *chargers = find(QStringLiteral("rfidChargerBox"));
@@ -200,6 +245,9 @@ private slots:
 
     void aWaitingChargerIsCancelled()
     {
+        openTagsPage();
+        if (QTest::currentTestFailed())
+            return;
         click(find(QStringLiteral("enrollRfidTagButton")));
         waitForPage(QStringLiteral("rfidEnrollmentPage"));
         typeAccount(find(QStringLiteral("rfidUsernameBox")), QStringLiteral("guest"));
@@ -215,6 +263,9 @@ private slots:
 
     void aTagIsChangedAndRemoved()
     {
+        openTagsPage();
+        if (QTest::currentTestFailed())
+            return;
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("rfidTag_Blue card"))));
         click(find(QStringLiteral("editRfidTag"), row));
@@ -243,6 +294,9 @@ private slots:
 
     void aTimeLimitIsChanged()
     {
+        openTagsPage();
+        if (QTest::currentTestFailed())
+            return;
         click(find(QStringLiteral("rfidSettingsButton")));
         waitForPage(QStringLiteral("rfidSettingsPage"));
         QObject *enrollment = find(QStringLiteral("rfidEnrollmentTimeoutBox"));
