@@ -46,6 +46,28 @@ private:
         return names;
     }
 
+    // The backups page as a person reaches it, from the server menu's
+    // settings, with the server's archives listed and the downloads going
+    // to the test's folder.
+    QObject *openBackupsPage()
+    {
+        QObject *page = openServerSettingsEntry(QStringLiteral("backups"), QStringLiteral("backupsPage"));
+        if (!page)
+            return nullptr;
+        QObject *list = find(QStringLiteral("backupList"), page);
+        if (!list) {
+            QTest::qFail("The backups page has no list", __FILE__, __LINE__);
+            return nullptr;
+        }
+        const int archives = int(home().backups().backupFiles.size());
+        if (!QTest::qWaitFor([list, archives]() { return list->property("count").toInt() == archives; })) {
+            QTest::qFail("The server's backups were not listed", __FILE__, __LINE__);
+            return nullptr;
+        }
+        set(QStringLiteral("downloadFolderField"), "text", m_folder.path());
+        return page;
+    }
+
     void openArchive(const QString &fileName)
     {
         QObject *row = nullptr;
@@ -64,6 +86,9 @@ private slots:
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
+
+    // Each function opens the backups page from the things list.
+    void init() { returnHome(); }
 
     void theServerSettingsOfferTheBackups()
     {
@@ -90,7 +115,9 @@ private slots:
 
     void theFilterNarrowsTheList()
     {
-        QObject *list = find(QStringLiteral("backupList"));
+        QVERIFY(openBackupsPage());
+        QObject *list = nullptr;
+        QVERIFY((list = find(QStringLiteral("backupList"))));
         set(QStringLiteral("backupFilterField"), "text", QStringLiteral("1.11"));
         QTRY_COMPARE(list->property("count").toInt(), 2);
         set(QStringLiteral("backupFilterField"), "text", QString());
@@ -99,6 +126,7 @@ private slots:
 
     void theSettingsAreSavedOnTheServer()
     {
+        QVERIFY(openBackupsPage());
         set(QStringLiteral("intervalBox"), "currentIndex", 4);
         QTRY_VERIFY(find(QStringLiteral("customIntervalSpinBox"))->property("visible").toBool());
         set(QStringLiteral("customIntervalSpinBox"), "value", 12);
@@ -111,7 +139,8 @@ private slots:
         QCOMPARE(home().backups().destinationDirectory, QStringLiteral("/mnt/usb/backups"));
         QVERIFY(home().backups().autoBackupEnabled);
         QCOMPARE(find(QStringLiteral("intervalBox"))->property("currentIndex").toInt(), 4);
-        QObject *flickable = find(QStringLiteral("backupsFlickable"));
+        QObject *flickable = nullptr;
+        QVERIFY((flickable = find(QStringLiteral("backupsFlickable"))));
         const qreal end = flickable->property("contentHeight").toReal() - flickable->property("height").toReal();
         QVERIFY(flickable->setProperty("contentY", qMax<qreal>(0, end)));
         shoot(QStringLiteral("backups-settings"));
@@ -130,17 +159,22 @@ private slots:
 
     void aNewBackupIsMadeAndDownloaded()
     {
+        QVERIFY(openBackupsPage());
         // The second chunk waits, so that the transfer can be seen.
         TestServerRequest held;
-        server().setHandler(QStringLiteral("Transfer.RequestChunk"), 2, [&held](const TestServerRequest &request) {
-            held = request;
-            return TestServerReply::none();
-        });
-        QObject *list = find(QStringLiteral("backupList"));
+        server().setHandler(QStringLiteral("Transfer.RequestChunk"),
+                            server().requestCount(QStringLiteral("Transfer.RequestChunk")) + 2,
+                            [&held](const TestServerRequest &request) {
+                                held = request;
+                                return TestServerReply::none();
+                            });
+        QObject *list = nullptr;
+        QVERIFY((list = find(QStringLiteral("backupList"))));
         click(find(QStringLiteral("createAndDownloadButton")));
         QTRY_VERIFY(held.isValid());
         QTRY_COMPARE(list->property("count").toInt(), 4);
-        QObject *status = find(QStringLiteral("transferStatus"));
+        QObject *status = nullptr;
+        QVERIFY((status = find(QStringLiteral("transferStatus"))));
         QTRY_VERIFY(status->property("visible").toBool());
         QVERIFY(find(QStringLiteral("transferStatusText"))
                         ->property("text")
@@ -171,6 +205,7 @@ private slots:
         earlier.close();
         const QStringList before = files();
 
+        QVERIFY(openBackupsPage());
         openArchive(name);
         QCOMPARE(find(QStringLiteral("backupDetail_serverVersion"))->property("text").toString(),
                  QStringLiteral("1.11.2"));
@@ -190,7 +225,9 @@ private slots:
 
     void anEmptyDownloadIdIsReported()
     {
-        server().setReply(QStringLiteral("Configuration.CreateAndDownloadBackup"), 2,
+        QVERIFY(openBackupsPage());
+        const QString method = QStringLiteral("Configuration.CreateAndDownloadBackup");
+        server().setReply(method, server().requestCount(method) + 1,
                           TestServerReply::success({{"configurationError", "ConfigurationErrorNoError"}}));
         click(find(QStringLiteral("createAndDownloadButton")));
         QTRY_COMPARE(banner(), QStringLiteral("The server offered no download."));
@@ -199,6 +236,7 @@ private slots:
 
     void aRunningTransferIsCancelledWithItsButton()
     {
+        QVERIFY(openBackupsPage());
         const QStringList before = files();
         TestServerRequest held;
         server().setHandler(QStringLiteral("Transfer.RequestChunk"),
@@ -209,7 +247,8 @@ private slots:
                             });
         click(find(QStringLiteral("createAndDownloadButton")));
         QTRY_VERIFY(held.isValid());
-        QObject *status = find(QStringLiteral("transferStatus"));
+        QObject *status = nullptr;
+        QVERIFY((status = find(QStringLiteral("transferStatus"))));
         QTRY_VERIFY(status->property("visible").toBool());
         click(find(QStringLiteral("cancelTransferButton")));
         QTRY_COMPARE(banner(), QStringLiteral("The transfer was cancelled."));
@@ -220,8 +259,9 @@ private slots:
 
     void aLargeDownloadAsksFirst()
     {
-        auto *transfers = qobject_cast<TransfersManager *>(
-                find(QStringLiteral("backupsPage"))->property("transfers").value<QObject *>());
+        QObject *page = openBackupsPage();
+        QVERIFY(page);
+        auto *transfers = qobject_cast<TransfersManager *>(page->property("transfers").value<QObject *>());
         QVERIFY(transfers);
         transfers->setLargeDownloadSize(10);
         click(find(QStringLiteral("createAndDownloadButton")));
@@ -243,18 +283,23 @@ private slots:
         notes.close();
         const int restores = server().requestCount(QStringLiteral("Configuration.UploadAndRestoreBackup"));
 
+        QVERIFY(openBackupsPage());
         // The field is near the end of the page.
-        QObject *flickable = find(QStringLiteral("backupsFlickable"));
+        QObject *flickable = nullptr;
+        QVERIFY((flickable = find(QStringLiteral("backupsFlickable"))));
         const double bottom = flickable->property("contentHeight").toDouble() - flickable->property("height").toDouble();
         flickable->setProperty("contentY", qMax(0.0, bottom));
-        QObject *field = find(QStringLiteral("uploadFileField"));
+        QObject *field = nullptr;
+        QVERIFY((field = find(QStringLiteral("uploadFileField"))));
         QVERIFY(QMetaObject::invokeMethod(field, "forceActiveFocus"));
         QTRY_VERIFY(field->property("activeFocus").toBool());
         type(notes.fileName());
-        QObject *problem = find(QStringLiteral("uploadProblem"));
+        QObject *problem = nullptr;
+        QVERIFY((problem = find(QStringLiteral("uploadProblem"))));
         QTRY_VERIFY(problem->property("visible").toBool());
         QVERIFY(problem->property("text").toString().contains(QStringLiteral("no backup")));
-        QObject *restore = find(QStringLiteral("uploadRestoreButton"));
+        QObject *restore = nullptr;
+        QVERIFY((restore = find(QStringLiteral("uploadRestoreButton"))));
         QVERIFY(!restore->property("enabled").toBool());
         shoot(QStringLiteral("backups-upload-not-a-backup"));
         tap(restore);
@@ -276,6 +321,7 @@ private slots:
         QVERIFY(local.open(QIODevice::WriteOnly));
         QCOMPARE(local.write(bytes), bytes.size());
         local.close();
+        QVERIFY(openBackupsPage());
         QVERIFY(!find(QStringLiteral("uploadRestoreButton"))->property("enabled").toBool());
         set(QStringLiteral("uploadFileField"), "text", local.fileName());
         click(find(QStringLiteral("uploadRestoreButton")));
@@ -292,6 +338,7 @@ private slots:
     void aStoredBackupIsRestored()
     {
         const QString name = QStringLiteral("zintu-backup-2024-03-10.tar.gz");
+        QVERIFY(openBackupsPage());
         openArchive(name);
         click(find(QStringLiteral("restoreBackupButton")));
         QTRY_VERIFY(find(QStringLiteral("backupsPage")));
@@ -303,7 +350,9 @@ private slots:
     void aStoredBackupIsDeleted()
     {
         const QString name = QStringLiteral("zintu-backup-2024-02-11.tar.gz");
-        QObject *list = find(QStringLiteral("backupList"));
+        QVERIFY(openBackupsPage());
+        QObject *list = nullptr;
+        QVERIFY((list = find(QStringLiteral("backupList"))));
         const int rows = list->property("count").toInt();
         openArchive(name);
         const QString method = QStringLiteral("Configuration.DeleteBackupFile");

@@ -44,6 +44,19 @@ private:
 
     QObject *addressRow(const QString &address) { return find(QStringLiteral("developerAddress_") + address, topPage()); }
 
+    // The server's debug server on, as another client of the server might
+    // have switched it: the server announces its basic configuration.
+    void debugServerSwitchedOn()
+    {
+        TestConfiguration &configuration = home().configuration();
+        configuration.debugServerEnabled = true;
+        server().sendNotification(QStringLiteral("Configuration.BasicConfigurationChanged"),
+                                  {{QStringLiteral("basicConfiguration"),
+                                    QVariantMap{{QStringLiteral("serverName"), configuration.serverName},
+                                                {QStringLiteral("debugServerEnabled"), true}}}});
+        QVERIFY(sync());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -51,6 +64,9 @@ private slots:
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
+
+    // Each function opens the page from the things list.
+    void init() { returnHome(); }
 
     void theAddressesComeFromTheNetworkInformationWiredFirst()
     {
@@ -64,10 +80,13 @@ private slots:
 
     void anAddressIsCopiedAndTheButtonSaysSo()
     {
-        QObject *wifi = addressRow(QStringLiteral("192.168.1.30"));
+        QVERIFY(openDeveloperTools());
+        QObject *wifi = nullptr;
+        QTRY_VERIFY((wifi = addressRow(QStringLiteral("192.168.1.30"))));
         QObject *wired = addressRow(QStringLiteral("192.168.1.20"));
         QVERIFY(wifi && wired);
-        QObject *note = find(QStringLiteral("copyAddressButtonNote"), wifi);
+        QObject *note = nullptr;
+        QVERIFY((note = find(QStringLiteral("copyAddressButtonNote"), wifi)));
         QVERIFY(!note->property("visible").toBool());
         tap(find(QStringLiteral("copyAddressButton"), wifi));
         QTRY_VERIFY(note->property("visible").toBool());
@@ -79,7 +98,9 @@ private slots:
 
     void theDebugInterfaceIsLinkedOnceTheDebugServerIsOn()
     {
-        QObject *state = find(QStringLiteral("debugServerState"), topPage());
+        QVERIFY(openDeveloperTools());
+        QObject *state = nullptr;
+        QVERIFY((state = find(QStringLiteral("debugServerState"), topPage())));
         QTRY_VERIFY(state->property("text").toString().startsWith(QStringLiteral("The debug server is off.")));
         QVERIFY(!find(QStringLiteral("debugServerLink"), topPage())->property("visible").toBool());
 
@@ -123,6 +144,8 @@ private slots:
 
     void withoutNetworkInformationTheWiredDeviceGivesTheAddress()
     {
+        // The link is shown only while the debug server is on.
+        debugServerSwitchedOn();
         home().networkInfo().supported = false;
         QVERIFY(openDeveloperTools());
         QTRY_COMPARE(shownAddresses(), QStringList{"eth0 192.168.1.20"});

@@ -78,6 +78,13 @@ private:
         return nullptr;
     }
 
+    // The light's page on top of the things list, with its states shown.
+    void lightPageShown()
+    {
+        openThing(light);
+        QTRY_VERIFY(find(QStringLiteral("stateRow_power")));
+    }
+
     // The server is listening, and the program is on its page. A test before
     // may have stopped the server, or left it.
     void serverShown()
@@ -107,6 +114,10 @@ private slots:
         click(find(QStringLiteral("loginButton")));
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
+
+    // Each function starts at the things list, or where the function before
+    // left the program when that was no server's main page.
+    void init() { returnHome(); }
 
     void aDropKeepsThePageGreyedUnderABarAndRestoresItAfterTheReconnect()
     {
@@ -163,8 +174,10 @@ private slots:
     // it, as it is, and nothing of it is left behind once it closes.
     void aDialogOpenAtTheDropStaysAboveThePicture()
     {
+        lightPageShown();
         QCOMPARE(topPage()->objectName(), QStringLiteral("thingPage"));
         auto *picture = qobject_cast<StillPicture *>(find(QStringLiteral("sectionsPicture")));
+        QVERIFY(picture);
         const QImage before = sectionsAsDrawn(picture->sourceItem());
         QObject *dialog = find(QStringLiteral("removeIOLinkDialog"), topPage());
         QVERIFY(dialog);
@@ -185,6 +198,7 @@ private slots:
 
     void aPageWhoseThingIsGoneClosesAfterTheReconnect()
     {
+        lightPageShown();
         const QVariantList things = server().home().things;
         QVariantList without;
         for (const QVariant &thing : things) {

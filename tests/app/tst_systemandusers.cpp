@@ -57,6 +57,9 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
 
+    // Each function opens its page from the things list.
+    void init() { returnHome(); }
+
     void theSystemPageShowsTheServersClockAndSwitchesAutomaticTime()
     {
         openSettingsEntry(QStringLiteral("system"), QStringLiteral("systemPage"));
@@ -217,8 +220,12 @@ private slots:
 
     void installingAllUpdatesAsksFirstAndNamesThem()
     {
+        openSettingsEntry(QStringLiteral("updates"), QStringLiteral("updatesPage"));
         const QString method = QStringLiteral("System.UpdatePackages");
         const int before = server().requestCount(method);
+        // The question names the updates the server listed.
+        QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(),
+                     QCoreApplication::translate("UpdatesPage", "%n update(s)", nullptr, 2));
         click(find(QStringLiteral("updateAllButton")));
         QVERIFY(openedConfirmation(QStringLiteral("installUpdatesDialog")));
         const QString question = find(QStringLiteral("confirmText"))->property("text").toString();
@@ -233,6 +240,7 @@ private slots:
 
     void aPackageIsUpdatedFromItsPage()
     {
+        openSettingsEntry(QStringLiteral("updates"), QStringLiteral("updatesPage"));
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("packageRow_zintu-core"))));
         QTRY_COMPARE(find(QStringLiteral("updatesCount"))->property("text").toString(),
@@ -284,6 +292,7 @@ private slots:
     {
         server().setReply(QStringLiteral("System.EnableRepository"),
                           TestServerReply::success({{QStringLiteral("success"), false}}));
+        openSettingsEntry(QStringLiteral("updates"), QStringLiteral("updatesPage"));
         QObject *testing = nullptr;
         QTRY_VERIFY((testing = find(QStringLiteral("repositorySwitch_testing"))));
         toggle(testing);
@@ -335,8 +344,10 @@ private slots:
     // by what is typed.
     void theThingsToReachAreSortedAndSearched()
     {
+        openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
         click(find(QStringLiteral("addUserButton")));
-        QObject *dialog = find(QStringLiteral("userDialog"));
+        QObject *dialog = nullptr;
+        QVERIFY((dialog = find(QStringLiteral("userDialog"))));
         QTRY_VERIFY(dialog->property("opened").toBool());
         toggle(find(QStringLiteral("scopeAccessAllThings")));
         QTRY_VERIFY(find(QStringLiteral("thingSearch"))->property("visible").toBool());
@@ -371,6 +382,18 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, usernames);
+        // The account that aNewAccountArrivesWithTheServersNotification
+        // makes through its dialog; the server gets it here when that
+        // function has not run.
+        if (home().users().user(QStringLiteral("kid")).isEmpty()) {
+            home().users().addUser(TestUsers::userMap(
+                    QStringLiteral("kid"), QStringLiteral("Kid"), QStringLiteral("kid@example.com"),
+                    {QStringLiteral("PermissionScopeControlThings")},
+                    {server().home().thingId(QStringLiteral("Living room light")).toString()}));
+        }
+        openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
+        for (const QString &username : {QStringLiteral("tester"), QStringLiteral("guest"), QStringLiteral("kid")})
+            QTRY_VERIFY2(find(QStringLiteral("userRow_") + username), qPrintable(username));
         typeSearch(QStringLiteral("userSearch"), typed);
         QCOMPARE(shownValues(QStringLiteral("shownUsers"), "username"), usernames);
         QTRY_COMPARE(find(QStringLiteral("accountsList"))->property("count").toInt(), usernames.size());
@@ -384,6 +407,7 @@ private slots:
 
     void aTokenIsRevoked()
     {
+        openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("tokenRow_Phone"))));
         click(find(QStringLiteral("revokeToken"), row));
@@ -399,8 +423,10 @@ private slots:
 
     void aRefusedPasswordChangeKeepsTheDialogOpen()
     {
+        openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
         tap(find(QStringLiteral("changePasswordButton")));
-        QObject *dialog = find(QStringLiteral("passwordDialog"));
+        QObject *dialog = nullptr;
+        QVERIFY((dialog = find(QStringLiteral("passwordDialog"))));
         QTRY_VERIFY(dialog->property("opened").toBool());
         // Too short for the server; typed as a person does, Enter moves on
         // and then sends.
@@ -411,7 +437,8 @@ private slots:
         type(QStringLiteral("abc"));
         key(Qt::Key_Return);
         QVERIFY(server().waitForRequest(QStringLiteral("Users.ChangePassword")));
-        QObject *answer = find(QStringLiteral("passwordDialogAnswer"));
+        QObject *answer = nullptr;
+        QVERIFY((answer = find(QStringLiteral("passwordDialogAnswer"))));
         QTRY_VERIFY(answer->property("visible").toBool());
         QVERIFY(answer->property("error").toBool());
         QVERIFY(answer->property("text").toString().contains(QStringLiteral("password")));
@@ -451,8 +478,10 @@ private slots:
         QFETCH(QString, reason);
 
         server().clearRequests();
+        openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
         tap(find(QStringLiteral("addUserButton")));
-        QObject *dialog = find(QStringLiteral("userDialog"));
+        QObject *dialog = nullptr;
+        QVERIFY((dialog = find(QStringLiteral("userDialog"))));
         QTRY_VERIFY(dialog->property("opened").toBool());
         tap(find(QStringLiteral("newUsernameField")));
         type(username);
@@ -463,7 +492,8 @@ private slots:
         tap(find(QStringLiteral("userDialogOkButton")));
         QVERIFY(server().waitForRequest(QStringLiteral("Users.CreateUser")));
 
-        QObject *answer = find(answerName);
+        QObject *answer = nullptr;
+        QVERIFY((answer = find(answerName)));
         QTRY_VERIFY(answer->property("visible").toBool());
         QVERIFY(answer->property("text").toString().contains(reason));
         QVERIFY(dialog->property("visible").toBool());
@@ -512,7 +542,6 @@ private slots:
         QCOMPARE(find(QStringLiteral("serverLogPlaceholder"))->property("text").toString(),
                  QStringLiteral("No entry loaded so far matches the search."));
         backToThings();
-        openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
     }
 
     // The own scopes change only after a question, and the admin right
@@ -521,6 +550,7 @@ private slots:
     {
         const QString method = QStringLiteral("Users.SetUserScopes");
         const int before = server().requestCount(method);
+        openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("userRow_tester"))));
         tap(find(QStringLiteral("editUser"), row));
@@ -578,7 +608,10 @@ private slots:
     // The last: it takes the session's administration away, then gives it back.
     void aSessionWithoutAdministrationIsOfferedNoAdministrationPage()
     {
-        QVERIFY(find(QStringLiteral("accountsSection"))->property("visible").toBool());
+        openSettingsEntry(QStringLiteral("users"), QStringLiteral("usersPage"));
+        QObject *accounts = nullptr;
+        QVERIFY((accounts = find(QStringLiteral("accountsSection"))));
+        QTRY_VERIFY(accounts->property("visible").toBool());
         backToThings();
         home().setSessionScopes({QStringLiteral("PermissionScopeControlThings"),
                                  QStringLiteral("PermissionScopeAccessAllThings")});
