@@ -482,6 +482,31 @@ private slots:
         backToThings();
     }
 
+    // Back on the link, the program drops the pages it cannot bring back
+    // all at once: a device's page goes together with the settings page
+    // that held its network, and reads none of its bindings once they are
+    // gone.
+    void theLinkLostOnADevicesPageTakesItsPagesAway()
+    {
+        ZigbeeManager *manager = openZigbeeSettings();
+        QVERIFY(manager);
+        QTRY_VERIFY(!manager->fetchingData());
+        openNetwork(QStringLiteral("/dev/ttyACM0"));
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("zigbeeNode_") + TestZigbee::switchAddress(), topPage())));
+        click(row);
+        QTRY_VERIFY(topPageIs(QStringLiteral("zigbeeNodePage")));
+        // Its bindings are listed.
+        QTRY_VERIFY(!itemsNamed(QStringLiteral("zigbeeBinding"), topPage()).isEmpty());
+
+        server().closeConnections();
+        // Back to the server's settings, which are kept.
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("serverSettingsPage")), 15000);
+        QCOMPARE(page(), QStringLiteral("main"));
+        QVERIFY(!find(QStringLiteral("zigbeeNodePage")));
+        backToThings();
+    }
+
     void theLinkClosedDuringTheFetchEndsTheBusyState()
     {
         // Only this fetch's network list is held back.
