@@ -3,6 +3,10 @@
 // chosen settings, a refusal that keeps the dialog and what was chosen,
 // changing a master's settings, removing one only when confirmed, and a
 // server without Modbus RTU.
+//
+// Each function starts on the things list and opens the page it needs
+// itself; the added master it works on is made at the server first when no
+// function before it added one.
 
 #include "interfacetest.h"
 
@@ -41,7 +45,73 @@ private:
         // The page takes taps once it has moved in.
         if (!settings || !server().waitFor([this]() { return !thingsStack()->property("busy").toBool(); }))
             return nullptr;
-        return settings ? qobject_cast<ModbusRtuManager *>(find(QStringLiteral("modbusManager"), settings)) : nullptr;
+        // The form's port choices, checked from here on as the server
+        // changes them, until the function ends.
+        auto *choices = qobject_cast<ModbusRtuPortChoices *>(find(QStringLiteral("modbusPortChoices"), settings));
+        if (!choices)
+            return nullptr;
+        m_portChoicesTester = std::make_unique<QAbstractItemModelTester>(
+                choices, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        return qobject_cast<ModbusRtuManager *>(find(QStringLiteral("modbusManager"), settings));
+    }
+
+    // The settings page with the server's masters and free ports fetched.
+    void openFetchedModbusSettings()
+    {
+        ModbusRtuManager *manager = openModbusSettings();
+        QVERIFY(manager);
+        QTRY_VERIFY(!manager->fetchingData());
+    }
+
+    // The dialog that adds a master, opened from the settings page.
+    void openAddDialog()
+    {
+        openFetchedModbusSettings();
+        if (QTest::currentTestFailed())
+            return;
+        tap(find(QStringLiteral("addModbusMasterButton"), topPage()));
+        QTRY_VERIFY(dialogOpen());
+    }
+
+    // Taps the button of that name on the card of the master on the port.
+    void tapOnCard(const QString &serialPort, const QString &button)
+    {
+        QObject *card = nullptr;
+        QTRY_VERIFY((card = masterCard(serialPort)));
+        tap(find(button, card));
+    }
+
+    static QString addedPort() { return QStringLiteral("/dev/ttyAMA0"); }
+
+    // The master on the port and with the settings chosen when one is
+    // added; made at the server, its port no longer free, when no function
+    // before added it. Before the settings page opens: the page fetches it
+    // then.
+    QUuid addedMaster()
+    {
+        for (const QVariant &master : qAsConst(modbus().modbusRtuMasters)) {
+            if (master.toMap().value(QStringLiteral("serialPort")).toString() == addedPort())
+                return master.toMap().value(QStringLiteral("modbusUuid")).toUuid();
+        }
+        QVariantList &freePorts = modbus().serialPorts;
+        for (int row = 0; row < freePorts.count(); ++row) {
+            if (freePorts.at(row).toMap().value(QStringLiteral("systemLocation")).toString() == addedPort()) {
+                freePorts.removeAt(row);
+                break;
+            }
+        }
+        const QUuid modbusUuid = QUuid::createUuid();
+        QVariantMap master = TestModbusRtu::fixtureMaster();
+        master.insert(QStringLiteral("modbusUuid"), modbusUuid);
+        master.insert(QStringLiteral("serialPort"), addedPort());
+        master.insert(QStringLiteral("baudrate"), 9600);
+        master.insert(QStringLiteral("parity"), QStringLiteral("SerialPortParityNoParity"));
+        master.insert(QStringLiteral("dataBits"), QStringLiteral("SerialPortDataBitsData7"));
+        master.insert(QStringLiteral("stopBits"), QStringLiteral("SerialPortStopBitsTwoStop"));
+        master.insert(QStringLiteral("numberOfRetries"), 5);
+        master.insert(QStringLiteral("timeout"), 250);
+        modbus().modbusRtuMasters.append(master);
+        return modbusUuid;
     }
 
     QString text(const QString &name, QObject *within = nullptr)
@@ -52,14 +122,27 @@ private:
 
     QObject *masterCard(const QString &serialPort) { return find(QStringLiteral("modbusMaster_") + serialPort, topPage()); }
 
-    int masterCount() { return find(QStringLiteral("modbusMasterList"), topPage())->property("count").toInt(); }
+    // -1 while no list shows.
+    int masterCount()
+    {
+        QObject *list = find(QStringLiteral("modbusMasterList"), topPage());
+        return list ? list->property("count").toInt() : -1;
+    }
 
     QObject *dialog() { return find(QStringLiteral("modbusMasterDialog")); }
 
-    bool dialogOpen() { return dialog()->property("opened").toBool(); }
+    bool dialogOpen()
+    {
+        QObject *shown = dialog();
+        return shown && shown->property("opened").toBool();
+    }
 
     // Closed, its leaving transition over: the page takes taps again.
-    bool dialogGone() { return !dialog()->property("visible").toBool(); }
+    bool dialogGone()
+    {
+        QObject *shown = dialog();
+        return shown && !shown->property("visible").toBool();
+    }
 
     // Gives the control the keyboard, as a tab or a click would.
     void focus(const QString &name)
@@ -86,9 +169,29 @@ private:
         type(typed);
     }
 
-    QVariant value(const QString &box) { return find(box)->property("currentValue"); }
+    QVariant value(const QString &box)
+    {
+        QObject *control = find(box);
+        return control ? control->property("currentValue") : QVariant();
+    }
 
-    QString shown(const QString &box) { return find(box)->property("displayText").toString(); }
+    QString shown(const QString &box)
+    {
+        QObject *control = find(box);
+        return control ? control->property("displayText").toString() : QString();
+    }
+
+    int count(const QString &name)
+    {
+        QObject *object = find(name);
+        return object ? object->property("count").toInt() : -1;
+    }
+
+    int spinBoxValue(const QString &name)
+    {
+        QObject *spinBox = find(name);
+        return spinBox ? spinBox->property("value").toInt() : -1;
+    }
 
     QString typedIn(const QString &spinBox)
     {
@@ -105,6 +208,11 @@ private slots:
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
+
+    void init() { returnHome(); }
+
+    // Before the page goes with the next function's start.
+    void cleanup() { m_portChoicesTester.reset(); }
 
     void cleanupTestCase() { m_portChoicesTester.reset(); }
 
@@ -124,11 +232,6 @@ private slots:
         QVERIFY(manager);
         QTRY_VERIFY(!manager->fetchingData());
         QTRY_COMPARE(masterCount(), 1);
-        // The form's port choices, checked from here on as the server changes them.
-        auto *choices = qobject_cast<ModbusRtuPortChoices *>(find(QStringLiteral("modbusPortChoices")));
-        QVERIFY(choices);
-        m_portChoicesTester = std::make_unique<QAbstractItemModelTester>(
-                choices, QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         QObject *card = masterCard(QStringLiteral("/dev/ttyUSB1"));
         QVERIFY(card);
@@ -137,8 +240,11 @@ private slots:
         QCOMPARE(text(QStringLiteral("modbusMasterLine"), card),
                  QStringLiteral("19200 baud, %1, even parity, 1 stop bit").arg(plural("%n data bit(s)", 8)));
         QCOMPARE(text(QStringLiteral("modbusMasterRequests"), card), QStringLiteral("Timeout 100 ms, %1").arg(plural("%n retry(ies)", 3)));
-        QVERIFY(!find(QStringLiteral("modbusUnsupported"), topPage())->property("visible").toBool());
-        QVERIFY(!find(QStringLiteral("modbusNoMasters"), topPage())->property("visible").toBool());
+        QObject *unsupported = find(QStringLiteral("modbusUnsupported"), topPage());
+        QObject *noMasters = find(QStringLiteral("modbusNoMasters"), topPage());
+        QVERIFY(unsupported && noMasters);
+        QVERIFY(!unsupported->property("visible").toBool());
+        QVERIFY(!noMasters->property("visible").toBool());
         shoot(QStringLiteral("modbus-masters"));
 
         // The server loses the bus, and finds it again.
@@ -150,26 +256,27 @@ private slots:
 
     void aNewMasterStartsWithTheUsualSettingsOnAFreePort()
     {
-        tap(find(QStringLiteral("addModbusMasterButton"), topPage()));
-        QTRY_VERIFY(dialogOpen());
-        QCOMPARE(find(QStringLiteral("dialogTitle"), dialog())->property("text").toString(),
-                 QStringLiteral("Add a Modbus RTU master"));
+        openAddDialog();
+        QCOMPARE(text(QStringLiteral("dialogTitle"), dialog()), QStringLiteral("Add a Modbus RTU master"));
         // Only free ports: the master's own is not offered.
-        QCOMPARE(find(QStringLiteral("modbusPortChoices"))->property("count").toInt(), 2);
+        QCOMPARE(count(QStringLiteral("modbusPortChoices")), 2);
         QCOMPARE(value(QStringLiteral("modbusPortBox")).toString(), QStringLiteral("/dev/ttyUSB0"));
         QCOMPARE(shown(QStringLiteral("modbusPortBox")), QStringLiteral("USB RS485 adapter (/dev/ttyUSB0)"));
         QCOMPARE(value(QStringLiteral("modbusBaudrateBox")).toInt(), 19200);
         QCOMPARE(shown(QStringLiteral("modbusParityBox")), QStringLiteral("Even"));
         QCOMPARE(shown(QStringLiteral("modbusDataBitsBox")), QStringLiteral("8"));
         QCOMPARE(shown(QStringLiteral("modbusStopBitsBox")), QStringLiteral("1"));
-        QCOMPARE(find(QStringLiteral("modbusTimeoutBox"))->property("value").toInt(), 100);
-        QCOMPARE(find(QStringLiteral("modbusRetriesBox"))->property("value").toInt(), 3);
-        QVERIFY(find(QStringLiteral("modbusMasterSubmitButton"))->property("enabled").toBool());
+        QCOMPARE(spinBoxValue(QStringLiteral("modbusTimeoutBox")), 100);
+        QCOMPARE(spinBoxValue(QStringLiteral("modbusRetriesBox")), 3);
+        QObject *submit = find(QStringLiteral("modbusMasterSubmitButton"));
+        QVERIFY(submit);
+        QVERIFY(submit->property("enabled").toBool());
         shoot(QStringLiteral("modbus-add-master"));
     }
 
     void theChosenSettingsReachTheServerAndARefusalKeepsThem()
     {
+        openAddDialog();
         step(QStringLiteral("modbusPortBox"), 1);
         step(QStringLiteral("modbusBaudrateBox"), -1);
         step(QStringLiteral("modbusParityBox"), -1);
@@ -223,26 +330,26 @@ private slots:
         QCOMPARE(text(QStringLiteral("modbusMasterRequests"), card), QStringLiteral("Timeout 250 ms, %1").arg(plural("%n retry(ies)", 5)));
         QCOMPARE(text(QStringLiteral("modbusMasterState"), card), QStringLiteral("Connected"));
         // The port is taken: only one free port is left to offer.
-        QTRY_COMPARE(find(QStringLiteral("modbusPortChoices"))->property("count").toInt(), 1);
+        QTRY_COMPARE(count(QStringLiteral("modbusPortChoices")), 1);
     }
 
     void aMastersSettingsAreChangedAndARefusalIsSaidInWords()
     {
-        const QUuid added = modbus().modbusRtuMasters.last().toMap().value(QStringLiteral("modbusUuid")).toUuid();
+        const QUuid added = addedMaster();
         QVERIFY(!added.isNull());
-        tap(find(QStringLiteral("editModbusMaster"), masterCard(QStringLiteral("/dev/ttyAMA0"))));
+        openFetchedModbusSettings();
+        tapOnCard(addedPort(), QStringLiteral("editModbusMaster"));
         QTRY_VERIFY(dialogOpen());
-        QCOMPARE(find(QStringLiteral("dialogTitle"), dialog())->property("text").toString(),
-                 QStringLiteral("Modbus RTU master settings"));
+        QCOMPARE(text(QStringLiteral("dialogTitle"), dialog()), QStringLiteral("Modbus RTU master settings"));
         // Its own port first, then the free one.
-        QCOMPARE(find(QStringLiteral("modbusPortChoices"))->property("count").toInt(), 2);
+        QCOMPARE(count(QStringLiteral("modbusPortChoices")), 2);
         QCOMPARE(shown(QStringLiteral("modbusPortBox")), QStringLiteral("/dev/ttyAMA0"));
         QCOMPARE(value(QStringLiteral("modbusBaudrateBox")).toInt(), 9600);
         QCOMPARE(shown(QStringLiteral("modbusParityBox")), QStringLiteral("None"));
         QCOMPARE(shown(QStringLiteral("modbusDataBitsBox")), QStringLiteral("7"));
         QCOMPARE(shown(QStringLiteral("modbusStopBitsBox")), QStringLiteral("2"));
-        QCOMPARE(find(QStringLiteral("modbusTimeoutBox"))->property("value").toInt(), 250);
-        QCOMPARE(find(QStringLiteral("modbusRetriesBox"))->property("value").toInt(), 5);
+        QCOMPARE(spinBoxValue(QStringLiteral("modbusTimeoutBox")), 250);
+        QCOMPARE(spinBoxValue(QStringLiteral("modbusRetriesBox")), 5);
         QCOMPARE(text(QStringLiteral("modbusMasterSubmitButton"), dialog()), QStringLiteral("Save"));
         shoot(QStringLiteral("modbus-edit-master"));
 
@@ -276,8 +383,9 @@ private slots:
 
     void theDialogIsLeftWithEscapeAndSendsNothing()
     {
+        openFetchedModbusSettings();
         const int before = server().requestCount(QStringLiteral("ModbusRtu.ReconfigureModbusRtuMaster"));
-        tap(find(QStringLiteral("editModbusMaster"), masterCard(QStringLiteral("/dev/ttyUSB1"))));
+        tapOnCard(QStringLiteral("/dev/ttyUSB1"), QStringLiteral("editModbusMaster"));
         QTRY_VERIFY(dialogOpen());
         step(QStringLiteral("modbusParityBox"), 1);
         key(Qt::Key_Escape);
@@ -290,8 +398,11 @@ private slots:
 
     void aMasterIsRemovedOnlyWhenConfirmed()
     {
+        const QUuid added = addedMaster();
+        openFetchedModbusSettings();
         QObject *confirm = find(QStringLiteral("modbusConfirmDialog"));
-        tap(find(QStringLiteral("removeModbusMaster"), masterCard(QStringLiteral("/dev/ttyAMA0"))));
+        QVERIFY(confirm);
+        tapOnCard(addedPort(), QStringLiteral("removeModbusMaster"));
         QTRY_VERIFY(confirm->property("opened").toBool());
         QVERIFY(confirm->property("text").toString().contains(QStringLiteral("/dev/ttyAMA0")));
         QCOMPARE(text(QStringLiteral("confirmButton"), confirm), QStringLiteral("Remove"));
@@ -304,8 +415,7 @@ private slots:
         QCOMPARE(server().requestCount(QStringLiteral("ModbusRtu.RemoveModbusRtuMaster")), 0);
         QCOMPARE(masterCount(), 2);
 
-        const QUuid added = modbus().modbusRtuMasters.last().toMap().value(QStringLiteral("modbusUuid")).toUuid();
-        tap(find(QStringLiteral("removeModbusMaster"), masterCard(QStringLiteral("/dev/ttyAMA0"))));
+        tapOnCard(addedPort(), QStringLiteral("removeModbusMaster"));
         QTRY_VERIFY(confirm->property("opened").toBool());
         tap(find(QStringLiteral("confirmButton"), confirm));
         QVERIFY(server().waitForRequest(QStringLiteral("ModbusRtu.RemoveModbusRtuMaster")));
@@ -325,6 +435,7 @@ private slots:
 
     void aNarrowWindowShowsTheListAndTheDialogWhole()
     {
+        openFetchedModbusSettings();
         const QSize before = window()->size();
         resize(400, 760);
         shoot(QStringLiteral("modbus-masters-narrow"));
@@ -334,7 +445,6 @@ private slots:
         tap(find(QStringLiteral("modbusMasterCancelButton")));
         QTRY_VERIFY(dialogGone());
         resize(before.width(), before.height());
-        m_portChoicesTester.reset();
         backToThings();
     }
 
@@ -344,8 +454,11 @@ private slots:
         ModbusRtuManager *manager = openModbusSettings();
         QVERIFY(manager);
         QTRY_VERIFY(!manager->fetchingData());
-        QTRY_VERIFY(find(QStringLiteral("modbusUnsupported"), topPage())->property("visible").toBool());
-        QVERIFY(!find(QStringLiteral("addModbusMasterButton"), topPage())->property("visible").toBool());
+        QObject *unsupported = find(QStringLiteral("modbusUnsupported"), topPage());
+        QObject *add = find(QStringLiteral("addModbusMasterButton"), topPage());
+        QVERIFY(unsupported && add);
+        QTRY_VERIFY(unsupported->property("visible").toBool());
+        QVERIFY(!add->property("visible").toBool());
         QCOMPARE(masterCount(), 0);
         shoot(QStringLiteral("modbus-unsupported"));
         modbus().supported = true;

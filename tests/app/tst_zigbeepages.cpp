@@ -3,6 +3,10 @@
 // counting down, devices that join and are removed, a device's endpoints
 // and bindings, the topology, and what the pages do when the network or the
 // link goes away.
+//
+// Each function starts on the things list and opens the pages it needs
+// itself; a function that works on the added network adds it first when no
+// function before it did.
 
 #include "interfacetest.h"
 
@@ -29,12 +33,70 @@ private:
         return settings ? qobject_cast<ZigbeeManager *>(find(QStringLiteral("zigbeeManager"), settings)) : nullptr;
     }
 
+    // The settings page with the server's networks fetched.
+    void openFetchedZigbeeSettings()
+    {
+        ZigbeeManager *manager = openZigbeeSettings();
+        QVERIFY(manager);
+        QTRY_VERIFY(!manager->fetchingData());
+    }
+
     void openNetwork(const QString &serialPort)
     {
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("zigbeeNetwork_") + serialPort, topPage())));
         click(row);
         QTRY_VERIFY(topPageIs(QStringLiteral("zigbeeNetworkPage")));
+    }
+
+    // Opens the device's page from its row on the network page.
+    void openNode(const QString &ieeeAddress)
+    {
+        QObject *row = nullptr;
+        QTRY_VERIFY((row = find(QStringLiteral("zigbeeNode_") + ieeeAddress, topPage())));
+        click(row);
+        QTRY_VERIFY(topPageIs(QStringLiteral("zigbeeNodePage")));
+    }
+
+    // The page of the dimmer switch of the home network.
+    void openSwitch()
+    {
+        openFetchedZigbeeSettings();
+        if (QTest::currentTestFailed())
+            return;
+        openNetwork(QStringLiteral("/dev/ttyACM0"));
+        if (QTest::currentTestFailed())
+            return;
+        openNode(TestZigbee::switchAddress());
+    }
+
+    static QString addedPort() { return QStringLiteral("/dev/ttyUSB0"); }
+
+    // The settings page with a network on the free adapter: added there as
+    // a person adds one when no function before added it.
+    void openSettingsWithAddedNetwork()
+    {
+        openFetchedZigbeeSettings();
+        if (QTest::currentTestFailed() || find(QStringLiteral("zigbeeNetwork_") + addedPort(), topPage()))
+            return;
+        click(find(QStringLiteral("addZigbeeNetworkButton"), topPage()));
+        QTRY_VERIFY(topPageIs(QStringLiteral("zigbeeAddNetworkPage")));
+        QTRY_VERIFY(find(QStringLiteral("zigbeeAdapter_") + addedPort(), topPage()));
+        set(QStringLiteral("zigbeeAdapter_") + addedPort(), "checked", true);
+        click(find(QStringLiteral("zigbeeAddNetworkButton"), topPage()));
+        QTRY_VERIFY(topPageIs(QStringLiteral("zigbeeSettingsPage")));
+        QTRY_VERIFY(find(QStringLiteral("zigbeeNetwork_") + addedPort(), topPage()));
+    }
+
+    // The uuid of the server's network on the free adapter; null when
+    // there is none.
+    QUuid addedNetwork()
+    {
+        for (const QVariant &network : qAsConst(zigbee().networks)) {
+            if (network.toMap().value(QStringLiteral("serialPort")).toString() == addedPort())
+                return network.toMap().value(QStringLiteral("networkUuid")).toUuid();
+        }
+        return {};
     }
 
     ZigbeeNetwork *shownNetwork()
@@ -53,7 +115,11 @@ private:
         return item;
     }
 
-    QString text(const QString &name) { return find(name)->property("text").toString(); }
+    QString text(const QString &name)
+    {
+        QObject *object = find(name);
+        return object ? object->property("text").toString() : QString();
+    }
 
     // Every item of that name below an item; a repeater's items are its
     // parent's child items, not its object children.
@@ -85,8 +151,6 @@ private:
         view->setProperty("contentY", qBound(0.0, y, bottom));
     }
 
-    QUuid m_addedNetwork;
-
 private slots:
     void initTestCase()
     {
@@ -94,6 +158,8 @@ private slots:
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
+
+    void init() { returnHome(); }
 
     void theSettingsPageShowsTheNetworksWithTheirAdaptersAndDisconnectedDevices()
     {
@@ -115,7 +181,8 @@ private slots:
 
     void aNetworkIsAddedOnTheFreeAdapterOnOneChannel()
     {
-        click(find(QStringLiteral("addZigbeeNetworkButton")));
+        openFetchedZigbeeSettings();
+        click(find(QStringLiteral("addZigbeeNetworkButton"), topPage()));
         QTRY_VERIFY(find(QStringLiteral("zigbeeAddNetworkPage")));
         // Only the free ones, in their two groups.
         QTRY_VERIFY(find(QStringLiteral("zigbeeAdapter_/dev/ttyUSB0")));
@@ -133,6 +200,7 @@ private slots:
         QTRY_VERIFY(!find(QStringLiteral("zigbeeBackendBox"))->property("visible").toBool());
         // Any channel, the light-link channels, then 11 to 26.
         QObject *channels = find(QStringLiteral("zigbeeChannelBox"));
+        QVERIFY(channels);
         QCOMPARE(channels->property("count").toInt(), 18);
         channels->setProperty("currentIndex", 11);
         QCOMPARE(channels->property("currentText").toString(), QStringLiteral("Channel 20"));
@@ -147,18 +215,19 @@ private slots:
         // Back on the settings page with the new network.
         QTRY_VERIFY(!find(QStringLiteral("zigbeeAddNetworkPage")));
         QTRY_VERIFY(find(QStringLiteral("zigbeeNetwork_/dev/ttyUSB0")));
-        m_addedNetwork = zigbee().networks.last().toMap().value(QStringLiteral("networkUuid")).toUuid();
-        QVERIFY(!m_addedNetwork.isNull());
+        QVERIFY(!zigbee().networks.last().toMap().value(QStringLiteral("networkUuid")).toUuid().isNull());
     }
 
     void anAdapterTakenByAnotherNetworkIsRefusedInWords()
     {
+        openFetchedZigbeeSettings();
         zigbee().errors.insert(QStringLiteral("Zigbee.AddNetwork"), QStringLiteral("ZigbeeErrorAdapterAlreadyInUse"));
-        click(find(QStringLiteral("addZigbeeNetworkButton")));
+        click(find(QStringLiteral("addZigbeeNetworkButton"), topPage()));
         QTRY_VERIFY(find(QStringLiteral("zigbeeSerialPort_/dev/ttyS0")));
         set(QStringLiteral("zigbeeSerialPort_/dev/ttyS0"), "checked", true);
         click(find(QStringLiteral("zigbeeAddNetworkButton")));
         QObject *answer = find(QStringLiteral("zigbeeAddNetworkAnswer"));
+        QVERIFY(answer);
         QTRY_VERIFY(answer->property("text").toString().contains(QStringLiteral("already uses")));
         zigbee().errors.clear();
         click(find(QStringLiteral("backButton")));
@@ -167,10 +236,11 @@ private slots:
 
     void theNewNetworkOpensForJoiningAndCountsDown()
     {
-        openNetwork(QStringLiteral("/dev/ttyUSB0"));
+        openSettingsWithAddedNetwork();
+        openNetwork(addedPort());
         ZigbeeNetwork *network = shownNetwork();
         QVERIFY(network);
-        QCOMPARE(network->networkUuid(), m_addedNetwork);
+        QCOMPARE(network->networkUuid(), addedNetwork());
         network->setCountdownInterval(40);
         QCOMPARE(text(QStringLiteral("zigbeePermitJoinText")), QStringLiteral("New devices cannot join now."));
 
@@ -183,9 +253,12 @@ private slots:
         QVERIFY(first <= 120 && first > 0);
         QTRY_VERIFY(open.match(text(QStringLiteral("zigbeePermitJoinText"))).captured(1).toInt() < first);
         QObject *progress = find(QStringLiteral("zigbeePermitJoinProgress"));
+        QVERIFY(progress);
         QVERIFY(progress->property("visible").toBool());
         QVERIFY(progress->property("value").toDouble() < 1.0);
-        QVERIFY(find(QStringLiteral("zigbeeExtendButton"))->property("visible").toBool());
+        QObject *extend = find(QStringLiteral("zigbeeExtendButton"));
+        QVERIFY(extend);
+        QVERIFY(extend->property("visible").toBool());
         shoot(QStringLiteral("zigbee-network-open"));
 
         click(find(QStringLiteral("zigbeeCloseButton")));
@@ -196,35 +269,45 @@ private slots:
 
     void aJoiningDeviceComesOnTopAndIsRemoved()
     {
-        QTRY_COMPARE(find(QStringLiteral("zigbeeNodeList"))->property("count").toInt(), 0);
+        openSettingsWithAddedNetwork();
+        openNetwork(addedPort());
+        const QUuid added = addedNetwork();
+        QObject *list = find(QStringLiteral("zigbeeNodeList"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 0);
         const QString first = QStringLiteral("00:17:88:01:0b:00:00:01");
         const QString second = QStringLiteral("00:17:88:01:0b:00:00:02");
-        zigbee().announceNode(TestZigbee::nodeMap(m_addedNetwork, first, 0x0101, QStringLiteral("EndDevice"),
+        zigbee().announceNode(TestZigbee::nodeMap(added, first, 0x0101, QStringLiteral("EndDevice"),
                                                   QStringLiteral("Philips"), QStringLiteral("SML001"), true, 160));
-        QTRY_COMPARE(find(QStringLiteral("zigbeeNodeList"))->property("count").toInt(), 1);
+        QTRY_COMPARE(list->property("count").toInt(), 1);
         // A later one, with a lower address, still comes first.
-        zigbee().announceNode(TestZigbee::nodeMap(m_addedNetwork, second, 0x0001, QStringLiteral("Router"),
+        zigbee().announceNode(TestZigbee::nodeMap(added, second, 0x0001, QStringLiteral("Router"),
                                                   QStringLiteral("innr"), QStringLiteral("SP 120"), true, 210));
-        QTRY_COMPARE(find(QStringLiteral("zigbeeNodeList"))->property("count").toInt(), 2);
-        QTRY_COMPARE(nodeRowAt(0)->objectName(), QStringLiteral("zigbeeNode_") + second);
+        QTRY_COMPARE(list->property("count").toInt(), 2);
+        QTRY_VERIFY(nodeRowAt(0) && nodeRowAt(0)->objectName() == QStringLiteral("zigbeeNode_") + second);
+        QVERIFY(nodeRowAt(1));
         QCOMPARE(nodeRowAt(1)->objectName(), QStringLiteral("zigbeeNode_") + first);
 
         click(find(QStringLiteral("removeZigbeeNodeButton"), nodeRowAt(0)));
         QObject *dialog = find(QStringLiteral("removeZigbeeNodeDialog"));
+        QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(dialog->property("text").toString().contains(QStringLiteral("innr SP 120")));
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
         QVERIFY(server().waitForRequest(QStringLiteral("Zigbee.RemoveNode")));
         QCOMPARE(server().lastRequest(QStringLiteral("Zigbee.RemoveNode")).params.value(QStringLiteral("ieeeAddress")).toString(),
                  second);
-        QTRY_COMPARE(find(QStringLiteral("zigbeeNodeList"))->property("count").toInt(), 1);
+        QTRY_COMPARE(list->property("count").toInt(), 1);
         QTRY_COMPARE(text(QStringLiteral("zigbeeNetworkAnswer")), QStringLiteral("Done: “Remove the device”."));
     }
 
     void theNetworkIsRemovedFromItsPage()
     {
-        click(find(QStringLiteral("zigbeeRemoveNetworkButton")));
+        openSettingsWithAddedNetwork();
+        openNetwork(addedPort());
+        click(find(QStringLiteral("zigbeeRemoveNetworkButton"), topPage()));
         QObject *dialog = find(QStringLiteral("zigbeeRemoveNetworkDialog"));
+        QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(QMetaObject::invokeMethod(dialog, "accept"));
         QVERIFY(server().waitForRequest(QStringLiteral("Zigbee.RemoveNetwork")));
@@ -235,6 +318,7 @@ private slots:
 
     void theHomeNetworkShowsItsDevicesAndADevicesDetails()
     {
+        openFetchedZigbeeSettings();
         openNetwork(QStringLiteral("/dev/ttyACM0"));
         // The coordinator is not among the devices.
         QTRY_COMPARE(find(QStringLiteral("zigbeeNodeList"))->property("count").toInt(), 3);
@@ -244,6 +328,7 @@ private slots:
         // The search finds a device by its maker or model, whatever the case.
         QObject *list = find(QStringLiteral("zigbeeNodeList"));
         QObject *search = find(QStringLiteral("zigbeeNodeSearch"));
+        QVERIFY(list && search);
         QVERIFY(QMetaObject::invokeMethod(search, "forceActiveFocus"));
         QTRY_VERIFY(search->property("activeFocus").toBool());
         type(QStringLiteral("PHILIPS"));
@@ -255,13 +340,11 @@ private slots:
         QTRY_VERIFY(find(QStringLiteral("zigbeeNode_") + TestZigbee::sensorAddress()));
         search->setProperty("text", QStringLiteral("nothing like it"));
         QTRY_COMPARE(list->property("count").toInt(), 0);
-        QCOMPARE(find(QStringLiteral("zigbeeNoNodesHint"))->property("text").toString(),
-                 QStringLiteral("No device matches the search."));
+        QCOMPARE(text(QStringLiteral("zigbeeNoNodesHint")), QStringLiteral("No device matches the search."));
         search->setProperty("text", QString());
         QTRY_COMPARE(list->property("count").toInt(), 3);
 
-        click(find(QStringLiteral("zigbeeNode_") + TestZigbee::switchAddress()));
-        QTRY_VERIFY(find(QStringLiteral("zigbeeNodePage")));
+        openNode(TestZigbee::switchAddress());
         QCOMPARE(text(QStringLiteral("zigbeeNodeAddress")), TestZigbee::switchAddress());
         QStringList clusters;
         QObject *endpoint = nullptr;
@@ -276,8 +359,10 @@ private slots:
 
     void aBindingIsMadeToAGroupAndRemoved()
     {
+        openSwitch();
         ZigbeeNetwork *network = nullptr;
         QObject *nodePage = find(QStringLiteral("zigbeeNodePage"));
+        QVERIFY(nodePage);
         network = qobject_cast<ZigbeeNetwork *>(nodePage->property("network").value<QObject *>());
         QVERIFY(network);
         const auto bindings = [&]() {
@@ -297,6 +382,7 @@ private slots:
         QTRY_COMPARE(bindings(), 3);
         QTRY_VERIFY(text(QStringLiteral("zigbeeNodeAnswer")).startsWith(QStringLiteral("Done: “Bind to group")));
         QObject *flickable = find(QStringLiteral("zigbeeNodeFlickable"), nodePage);
+        QVERIFY(flickable);
         flickable->setProperty("contentY", flickable->property("contentHeight").toReal()
                                                    - flickable->property("height").toReal());
         shoot(QStringLiteral("zigbee-node-bindings"));
@@ -306,6 +392,7 @@ private slots:
         click(find(QStringLiteral("removeZigbeeBindingButton"), rows.last()));
         // Removing a binding asks first.
         QObject *confirm = find(QStringLiteral("confirmDialog"));
+        QVERIFY(confirm);
         QTRY_VERIFY(confirm->property("opened").toBool());
         shoot(QStringLiteral("zigbee-remove-binding-confirm"));
         click(find(QStringLiteral("confirmButton")));
@@ -318,10 +405,12 @@ private slots:
     // one chosen is the one the server is asked to bind to.
     void aBindingToADeviceReachesTheEndpointChosenByItsClusters()
     {
+        openSwitch();
         QObject *nodePage = find(QStringLiteral("zigbeeNodePage"));
         QVERIFY(nodePage);
-        // The removal's question takes the pointer until it has faded out.
-        QTRY_VERIFY(!find(QStringLiteral("confirmDialog"))->property("visible").toBool());
+        // A question still fading out takes the pointer.
+        QObject *confirm = find(QStringLiteral("confirmDialog"));
+        QTRY_VERIFY(!confirm || !confirm->property("visible").toBool());
         const QString relay = QStringLiteral("00:12:4b:00:00:00:00:21");
         const QString newcomer = QStringLiteral("00:12:4b:00:00:00:00:22");
         QVariantMap relayNode = TestZigbee::nodeMap(TestZigbee::homeNetworkUuid(), relay, 0x2121,
@@ -338,12 +427,14 @@ private slots:
 
         set(QStringLiteral("zigbeeBindToDevice"), "checked", true);
         QObject *clusterBox = find(QStringLiteral("zigbeeBindingCluster"));
+        QVERIFY(clusterBox);
         // The switch's first endpoint switches lights on and off.
         QTRY_VERIFY(clusterBox->property("count").toInt() > 3);
         clusterBox->setProperty("currentIndex", 3);
         QCOMPARE(clusterBox->property("displayText").toString(), QStringLiteral("On/Off"));
 
         QObject *targetBox = find(QStringLiteral("zigbeeBindingTarget"));
+        QVERIFY(targetBox);
         const auto chooseTarget = [&](const QString &ieeeAddress) {
             return QTest::qWaitFor([&]() {
                 for (int row = 0; row < targetBox->property("count").toInt(); ++row) {
@@ -363,12 +454,14 @@ private slots:
         // The device's name as the server wrote it.
         QCOMPARE(targetBox->property("displayText").toString(), QStringLiteral("innr SP 242 <b>double</b>"));
         QObject *endpoints = find(QStringLiteral("zigbeeBindingTargetEndpoint"));
+        QVERIFY(endpoints);
         QTRY_COMPARE(endpoints->property("count").toInt(), 2);
         QVERIFY(endpoints->property("visible").toBool());
         QCOMPARE(endpoints->property("displayText").toString(),
                  QStringLiteral("Endpoint 1 — Basic, Identify, On/Off"));
         QObject *flickable = find(QStringLiteral("zigbeeNodeFlickable"), nodePage);
         QObject *popup = endpoints->property("popup").value<QObject *>();
+        QVERIFY(flickable && popup);
         scrollTo(flickable, endpoints);
         tap(endpoints);
         QTRY_VERIFY(popup->property("opened").toBool());
@@ -379,6 +472,7 @@ private slots:
         QCOMPARE(endpoints->property("displayText").toString(), QStringLiteral("Endpoint 2 — On/Off, Level control"));
 
         QObject *bind = find(QStringLiteral("zigbeeBindButton"));
+        QVERIFY(bind);
         QVERIFY(bind->property("enabled").toBool());
         const int created = server().requestCount(QStringLiteral("Zigbee.CreateBinding"));
         click(bind);
@@ -396,6 +490,7 @@ private slots:
         // A device without endpoints cannot be bound to, and says why.
         QVERIFY(chooseTarget(newcomer));
         QObject *none = find(QStringLiteral("zigbeeBindingNoEndpoints"));
+        QVERIFY(none);
         QTRY_VERIFY(none->property("visible").toBool());
         QVERIFY(!endpoints->property("visible").toBool());
         QVERIFY(!bind->property("enabled").toBool());
@@ -416,7 +511,9 @@ private slots:
 
     void theTopologyFollowsTheDevices()
     {
-        click(find(QStringLiteral("zigbeeTopologyButton")));
+        openFetchedZigbeeSettings();
+        openNetwork(QStringLiteral("/dev/ttyACM0"));
+        click(find(QStringLiteral("zigbeeTopologyButton"), topPage()));
         QObject *nodes = nullptr;
         QTRY_VERIFY((nodes = find(QStringLiteral("zigbeeTopologyNodes"))));
         // The coordinator in the middle, the others around it.
@@ -424,7 +521,9 @@ private slots:
         QVERIFY(find(QStringLiteral("zigbeeTopologyNode_") + TestZigbee::coordinatorAddress()));
         // A line for each neighbor table entry naming a device of the
         // network: the coordinator's two, the bulb's two, the sensor's one.
-        QTRY_COMPARE(find(QStringLiteral("zigbeeTopologyLinks"))->property("count").toInt(), 5);
+        QObject *links = find(QStringLiteral("zigbeeTopologyLinks"));
+        QVERIFY(links);
+        QTRY_COMPARE(links->property("count").toInt(), 5);
         shoot(QStringLiteral("zigbee-topology"));
 
         const int refreshes = server().requestCount(QStringLiteral("Zigbee.RefreshNeighborTables"));
@@ -453,6 +552,7 @@ private slots:
         server().sendNotification(QStringLiteral("Zigbee.NetworkRemoved"),
                                   {{QStringLiteral("networkUuid"), TestZigbee::secondNetworkUuid()}});
         QObject *gone = find(QStringLiteral("zigbeeNetworkGone"), topPage());
+        QVERIFY(gone);
         QTRY_VERIFY(gone->property("visible").toBool());
         QVERIFY(proxy);
         QVERIFY(!proxy->property("zigbeeNodes").value<QObject *>());
@@ -471,6 +571,7 @@ private slots:
         const QVariantList adapters = std::exchange(server.adapters, {});
         const QVariantList networks = std::exchange(server.networks, {});
         ZigbeeManager *manager = openZigbeeSettings();
+        QVERIFY(manager);
         QTRY_VERIFY(!manager->fetchingData());
         QObject *note = find(QStringLiteral("zigbeeUnavailable"), topPage());
         QTRY_VERIFY(note->property("visible").toBool());
@@ -482,12 +583,31 @@ private slots:
         backToThings();
     }
 
+    // Back on the link, the program drops the pages it cannot bring back
+    // all at once: a device's page goes together with the settings page
+    // that held its network, and reads none of its bindings once they are
+    // gone.
+    void theLinkLostOnADevicesPageTakesItsPagesAway()
+    {
+        openSwitch();
+        // Its bindings are listed.
+        QTRY_VERIFY(!itemsNamed(QStringLiteral("zigbeeBinding"), topPage()).isEmpty());
+
+        server().closeConnections();
+        // Back to the server's settings, which are kept.
+        QTRY_VERIFY_WITH_TIMEOUT(topPageIs(QStringLiteral("serverSettingsPage")), 15000);
+        QCOMPARE(page(), QStringLiteral("main"));
+        QVERIFY(!find(QStringLiteral("zigbeeNodePage")));
+        backToThings();
+    }
+
     void theLinkClosedDuringTheFetchEndsTheBusyState()
     {
         // Only this fetch's network list is held back.
         const int fetches = server().requestCount(QStringLiteral("Zigbee.GetNetworks"));
         server().setReply(QStringLiteral("Zigbee.GetNetworks"), fetches + 1, TestServerReply::none());
         QPointer<ZigbeeManager> manager = openZigbeeSettings();
+        QVERIFY(manager);
         QVERIFY(server().waitForRequests(QStringLiteral("Zigbee.GetNetworks"), fetches + 1));
         QVERIFY(manager->fetchingData());
         QVERIFY(find(QStringLiteral("zigbeeBusy"), topPage())->property("running").toBool());
@@ -501,9 +621,12 @@ private slots:
         QTRY_COMPARE(page(), QStringLiteral("main"));
         QTRY_VERIFY_WITH_TIMEOUT(!find(QStringLiteral("reconnectingBar"))->property("visible").toBool(), 15000);
         manager = openZigbeeSettings();
+        QVERIFY(manager);
         QTRY_VERIFY(!manager->fetchingData());
         QVERIFY(!find(QStringLiteral("zigbeeBusy"), topPage())->property("running").toBool());
-        QTRY_COMPARE(find(QStringLiteral("zigbeeNetworkList"), topPage())->property("count").toInt(), 1);
+        // Every network the server has.
+        QTRY_COMPARE(find(QStringLiteral("zigbeeNetworkList"), topPage())->property("count").toInt(),
+                     int(zigbee().networks.count()));
     }
 };
 

@@ -3,6 +3,10 @@
 // excluding devices while the network waits for them, removing a failed
 // device, a device's details, resetting and removing networks, and a server
 // without Z-Wave.
+//
+// Each function starts on the things list and opens the pages it needs
+// itself; the networks and devices it works on are made at the server first
+// when no function before it made them.
 
 #include "interfacetest.h"
 
@@ -26,12 +30,67 @@ private:
         return settings ? qobject_cast<ZWaveManager *>(find(QStringLiteral("zwaveManager"), settings)) : nullptr;
     }
 
+    // The settings page with the server's networks fetched.
+    void openFetchedZWaveSettings()
+    {
+        ZWaveManager *manager = openZWaveSettings();
+        QVERIFY(manager);
+        QTRY_VERIFY(!manager->fetchingData());
+    }
+
     void openNetwork(const QString &serialPort)
     {
         QObject *row = nullptr;
         QTRY_VERIFY((row = find(QStringLiteral("zwaveNetwork_") + serialPort, topPage())));
         click(row);
         QTRY_VERIFY(topPageIs(QStringLiteral("zwaveNetworkPage")));
+    }
+
+    // The page of the network on the Z-Wave stick, from the settings page.
+    void openHomeNetwork()
+    {
+        openFetchedZWaveSettings();
+        if (QTest::currentTestFailed())
+            return;
+        openNetwork(QStringLiteral("/dev/ttyACM0"));
+    }
+
+    // The network on the plain adapter, with its controller alone, as the
+    // server makes it when it is added from the settings page; made at the
+    // server when no function before added it. Before the settings page
+    // opens: the page fetches it then.
+    QUuid addedNetwork()
+    {
+        const QString serialPort = QStringLiteral("/dev/ttyUSB0");
+        for (const QVariant &network : qAsConst(zwave().networks)) {
+            if (network.toMap().value(QStringLiteral("serialPort")).toString() == serialPort)
+                return network.toMap().value(QStringLiteral("networkUuid")).toUuid();
+        }
+        const QUuid networkUuid = QUuid::createUuid();
+        zwave().networks.append(TestZWave::networkMap(networkUuid, serialPort, 0xC0DE0101u));
+        zwave().nodes.insert(networkUuid, {TestZWave::nodeMap(networkUuid, TestZWave::ControllerId, QString(),
+                                                              QStringLiteral("StaticController"),
+                                                              QStringLiteral("CentralController"),
+                                                              QStringLiteral("CentralController"))});
+        return networkUuid;
+    }
+
+    // The dimmer that is included into the home network.
+    static constexpr int DimmerId = 20;
+    static QVariantMap dimmer()
+    {
+        return TestZWave::nodeMap(TestZWave::homeNetworkUuid(), DimmerId, QStringLiteral("Bedroom dimmer"),
+                                  QStringLiteral("RoutingSlave"), QStringLiteral("AlwaysOnSlabe"),
+                                  QStringLiteral("LightDimmerSwitch"));
+    }
+
+    // The dimmer in the home network and set up, as its inclusion leaves
+    // it; made at the server when no function before included it. Before
+    // the settings page opens: the page fetches it then.
+    void includedDimmer()
+    {
+        if (zwave().node(TestZWave::homeNetworkUuid(), DimmerId).isEmpty())
+            zwave().nodes[TestZWave::homeNetworkUuid()].append(dimmer());
     }
 
     // The device row at a position of the network page's list.
@@ -44,14 +103,24 @@ private:
         return item;
     }
 
-    int deviceCount() { return find(QStringLiteral("zwaveDeviceList"), topPage())->property("count").toInt(); }
+    // -1 while no device list shows.
+    int deviceCount()
+    {
+        QObject *list = find(QStringLiteral("zwaveDeviceList"), topPage());
+        return list ? list->property("count").toInt() : -1;
+    }
 
     QString text(const QString &name, QObject *within = nullptr)
     {
-        return find(name, within ? within : topPage())->property("text").toString();
+        QObject *object = find(name, within ? within : topPage());
+        return object ? object->property("text").toString() : QString();
     }
 
-    bool dialogOpen(const QString &name) { return find(name)->property("opened").toBool(); }
+    bool dialogOpen(const QString &name)
+    {
+        QObject *dialog = find(name);
+        return dialog && dialog->property("opened").toBool();
+    }
 
     // The Z-Wave requests the server received since the given one.
     QStringList zwaveMethods(int from)
@@ -64,8 +133,6 @@ private:
         return methods;
     }
 
-    QUuid m_addedNetwork;
-
 private slots:
     void initTestCase()
     {
@@ -73,6 +140,8 @@ private slots:
         QVERIFY(start({QStringLiteral("--connect"), server().url(QStringLiteral("zintu")).toString()}));
         QTRY_COMPARE(page(), QStringLiteral("main"));
     }
+
+    void init() { returnHome(); }
 
     void theServerSettingsOfferZWave()
     {
@@ -92,6 +161,7 @@ private slots:
         QTRY_VERIFY(!manager->fetchingData());
         QTRY_COMPARE(find(QStringLiteral("zwaveNetworkList"))->property("count").toInt(), 1);
         QObject *network = find(QStringLiteral("zwaveNetwork_/dev/ttyACM0"));
+        QVERIFY(network);
         QTRY_COMPARE(text(QStringLiteral("zwaveNetworkTitle"), network), QStringLiteral("Z-Wave USB stick"));
         QCOMPARE(text(QStringLiteral("zwaveHomeId"), network), QStringLiteral("0xE3A1C7F2"));
         QCOMPARE(text(QStringLiteral("zwaveController"), network), QStringLiteral("Primary · static update controller"));
@@ -103,7 +173,8 @@ private slots:
 
     void aNetworkIsAddedOnAFreeSerialPort()
     {
-        click(find(QStringLiteral("addZWaveNetworkButton")));
+        openFetchedZWaveSettings();
+        click(find(QStringLiteral("addZWaveNetworkButton"), topPage()));
         QTRY_VERIFY(topPageIs(QStringLiteral("zwaveAddNetworkPage")));
         QTRY_VERIFY(find(QStringLiteral("zwaveSerialPort_/dev/ttyUSB0")));
         QVERIFY(find(QStringLiteral("zwaveSerialPort_/dev/ttyACM0")));
@@ -123,15 +194,17 @@ private slots:
         // Back on the settings page with the new network.
         QTRY_VERIFY(topPageIs(QStringLiteral("zwaveSettingsPage")));
         QTRY_VERIFY(find(QStringLiteral("zwaveNetwork_/dev/ttyUSB0")));
-        m_addedNetwork = zwave().networks.last().toMap().value(QStringLiteral("networkUuid")).toUuid();
-        QVERIFY(!m_addedNetwork.isNull());
+        QVERIFY(!zwave().networks.last().toMap().value(QStringLiteral("networkUuid")).toUuid().isNull());
     }
 
     void aNewNetworkHintsThatItHasNoDevicesYet()
     {
+        addedNetwork();
+        openFetchedZWaveSettings();
         openNetwork(QStringLiteral("/dev/ttyUSB0"));
         // Its controller is there, but no device.
         QObject *hint = find(QStringLiteral("zwaveNoDevicesHint"), topPage());
+        QVERIFY(hint);
         QTRY_VERIFY(hint->property("visible").toBool());
         QCOMPARE(deviceCount(), 0);
         QCOMPARE(text(QStringLiteral("zwaveDisconnectedCount")), QStringLiteral("All devices are connected."));
@@ -142,10 +215,12 @@ private slots:
 
     void theHomeNetworkListsItsDevicesWithoutTheController()
     {
-        openNetwork(QStringLiteral("/dev/ttyACM0"));
+        openHomeNetwork();
         QTRY_COMPARE(deviceCount(), 3);
         QVERIFY(!find(QStringLiteral("zwaveDevice_1"), topPage()));
-        QVERIFY(!find(QStringLiteral("zwaveNoDevicesHint"), topPage())->property("visible").toBool());
+        QObject *hint = find(QStringLiteral("zwaveNoDevicesHint"), topPage());
+        QVERIFY(hint);
+        QVERIFY(!hint->property("visible").toBool());
         // The door sensor has failed.
         QCOMPARE(text(QStringLiteral("zwaveDisconnectedCount")), QCoreApplication::translate("ZWaveNetworkPage", "%n device(s) disconnected", nullptr, 1));
         shoot(QStringLiteral("zwave-network"));
@@ -167,6 +242,9 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QStringList, names);
+        openHomeNetwork();
+        // Every device is listed before the search narrows the list.
+        QTRY_COMPARE(deviceCount(), 3);
         QObject *search = find(QStringLiteral("zwaveDeviceSearch"), topPage());
         QVERIFY(search);
         search->setProperty("text", QString());
@@ -175,6 +253,7 @@ private slots:
         type(typed);
         QTRY_COMPARE(deviceCount(), names.size());
         QObject *shown = find(QStringLiteral("shownZWaveDevices"), topPage());
+        QVERIFY(shown);
         QStringList shownNames;
         for (int row = 0; row < shown->property("count").toInt(); ++row) {
             QObject *node = nullptr;
@@ -182,7 +261,9 @@ private slots:
             shownNames.append(node->property("name").toString());
         }
         QCOMPARE(shownNames, names);
-        QCOMPARE(find(QStringLiteral("zwaveNoDeviceMatches"), topPage())->property("visible").toBool(), names.isEmpty());
+        QObject *noMatches = find(QStringLiteral("zwaveNoDeviceMatches"), topPage());
+        QVERIFY(noMatches);
+        QCOMPARE(noMatches->property("visible").toBool(), names.isEmpty());
         if (QTest::currentDataTag() == QByteArray("name, any case"))
             shoot(QStringLiteral("zwave-network-search"));
         search->setProperty("text", QString());
@@ -191,6 +272,8 @@ private slots:
 
     void aDeviceIsIncludedWhileTheNetworkWaitsAndComesOnTop()
     {
+        openHomeNetwork();
+        QTRY_COMPARE(deviceCount(), 3);
         const int before = server().requests().count();
         click(find(QStringLiteral("zwaveIncludeButton"), topPage()));
         QVERIFY(server().waitForRequest(QStringLiteral("ZWave.AddNode")));
@@ -201,22 +284,24 @@ private slots:
         QTRY_VERIFY(dialogOpen(QStringLiteral("zwaveInclusionDialog")));
         shoot(QStringLiteral("zwave-inclusion"));
 
-        QVariantMap dimmer = TestZWave::nodeMap(TestZWave::homeNetworkUuid(), 20, QStringLiteral("Bedroom dimmer"),
-                                                QStringLiteral("RoutingSlave"), QStringLiteral("AlwaysOnSlabe"),
-                                                QStringLiteral("LightDimmerSwitch"));
-        dimmer.insert(QStringLiteral("initialized"), false);
-        QVERIFY(zwave().includeNode(dimmer));
+        QVariantMap joining = dimmer();
+        joining.insert(QStringLiteral("initialized"), false);
+        QVERIFY(zwave().includeNode(joining));
         QTRY_VERIFY(!dialogOpen(QStringLiteral("zwaveInclusionDialog")));
         QTRY_COMPARE(deviceCount(), 4);
-        QTRY_COMPARE(deviceRowAt(0)->objectName(), QStringLiteral("zwaveDevice_20"));
+        QTRY_VERIFY(deviceRowAt(0) && deviceRowAt(0)->objectName() == QStringLiteral("zwaveDevice_20"));
+        QVERIFY(deviceRowAt(1));
         QCOMPARE(deviceRowAt(1)->objectName(), QStringLiteral("zwaveDevice_5"));
 
         // The controller sets it up.
-        QVERIFY(zwave().changeNode(TestZWave::homeNetworkUuid(), 20, QStringLiteral("initialized"), true));
+        QVERIFY(zwave().changeNode(TestZWave::homeNetworkUuid(), DimmerId, QStringLiteral("initialized"), true));
     }
 
     void aWaitStartedElsewhereOpensTheDialogAndCancellingEndsIt()
     {
+        includedDimmer();
+        openHomeNetwork();
+        QTRY_COMPARE(deviceCount(), 4);
         QVERIFY(zwave().changeNetwork(TestZWave::homeNetworkUuid(), QStringLiteral("waitingForNodeAddition"), true));
         QTRY_VERIFY(dialogOpen(QStringLiteral("zwaveInclusionDialog")));
 
@@ -231,12 +316,15 @@ private slots:
 
     void aDeviceIsExcludedWhileTheNetworkWaits()
     {
+        includedDimmer();
+        openHomeNetwork();
+        QTRY_COMPARE(deviceCount(), 4);
         const int before = server().requests().count();
         click(find(QStringLiteral("zwaveExcludeButton"), topPage()));
         QVERIFY(server().waitForRequest(QStringLiteral("ZWave.RemoveNode")));
         QCOMPARE(zwaveMethods(before), QStringList({"ZWave.CancelPendingOperation", "ZWave.RemoveNode"}));
         QTRY_VERIFY(dialogOpen(QStringLiteral("zwaveExclusionDialog")));
-        QVERIFY(zwave().excludeNode(TestZWave::homeNetworkUuid(), 20));
+        QVERIFY(zwave().excludeNode(TestZWave::homeNetworkUuid(), DimmerId));
         QTRY_VERIFY(!dialogOpen(QStringLiteral("zwaveExclusionDialog")));
         QTRY_COMPARE(deviceCount(), 3);
         QVERIFY(!find(QStringLiteral("zwaveDevice_20"), topPage()));
@@ -244,15 +332,21 @@ private slots:
 
     void onlyAFailedDeviceIsOfferedForRemoval()
     {
+        openHomeNetwork();
+        QTRY_COMPARE(deviceCount(), 3);
         QObject *failed = find(QStringLiteral("zwaveDevice_") + QString::number(TestZWave::FailedId), topPage());
         QObject *plug = find(QStringLiteral("zwaveDevice_") + QString::number(TestZWave::SwitchId), topPage());
         QVERIFY(failed && plug);
-        QVERIFY(!find(QStringLiteral("removeFailedZWaveDeviceButton"), plug)->property("visible").toBool());
+        QObject *plugsRemove = find(QStringLiteral("removeFailedZWaveDeviceButton"), plug);
+        QVERIFY(plugsRemove);
+        QVERIFY(!plugsRemove->property("visible").toBool());
         QObject *remove = find(QStringLiteral("removeFailedZWaveDeviceButton"), failed);
+        QVERIFY(remove);
         QVERIFY(remove->property("visible").toBool());
 
         click(remove);
         QObject *dialog = find(QStringLiteral("removeFailedZWaveDeviceDialog"));
+        QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
         QVERIFY(dialog->property("text").toString().contains(QStringLiteral("Garage door")));
         shoot(QStringLiteral("zwave-remove-failed"));
@@ -269,7 +363,10 @@ private slots:
 
     void aDeviceShowsWhatItIsAndIsBusyUntilSetUp()
     {
-        click(find(QStringLiteral("zwaveDevice_") + QString::number(TestZWave::SwitchId), topPage()));
+        openHomeNetwork();
+        QObject *plug = nullptr;
+        QTRY_VERIFY((plug = find(QStringLiteral("zwaveDevice_") + QString::number(TestZWave::SwitchId), topPage())));
+        click(plug);
         QTRY_VERIFY(topPageIs(QStringLiteral("zwaveNodePage")));
         QCOMPARE(text(QStringLiteral("zwaveNodeName")), QStringLiteral("Kitchen plug"));
         QCOMPARE(text(QStringLiteral("zwaveNodeManufacturer")), QStringLiteral("Fibargroup (0x010F)"));
@@ -281,26 +378,31 @@ private slots:
         QCOMPARE(text(QStringLiteral("zwaveNodeSecurityMode")), QStringLiteral("S2 Authenticated"));
         QCOMPARE(text(QStringLiteral("zwaveNodeBeaming")), QStringLiteral("Yes"));
         QCOMPARE(text(QStringLiteral("zwaveNodeSleeping")), QStringLiteral("No"));
-        QVERIFY(find(QStringLiteral("zwaveNodeDetails"), topPage())->property("visible").toBool());
+        QObject *details = find(QStringLiteral("zwaveNodeDetails"), topPage());
+        QVERIFY(details);
+        QVERIFY(details->property("visible").toBool());
         shoot(QStringLiteral("zwave-node"));
 
         // A name from the server is shown as it is, never as markup.
         QVERIFY(zwave().changeNode(TestZWave::homeNetworkUuid(), TestZWave::SwitchId, QStringLiteral("name"),
                                    QStringLiteral("<b>Kitchen</b> plug")));
         QTRY_COMPARE(text(QStringLiteral("zwaveNodeName")), QStringLiteral("<b>Kitchen</b> plug"));
-        QCOMPARE(find(QStringLiteral("zwaveNodeName"), topPage())->property("textFormat").toInt(),
-                 int(Qt::PlainText));
+        QObject *name = find(QStringLiteral("zwaveNodeName"), topPage());
+        QVERIFY(name);
+        QCOMPARE(name->property("textFormat").toInt(), int(Qt::PlainText));
         QVERIFY(zwave().changeNode(TestZWave::homeNetworkUuid(), TestZWave::SwitchId, QStringLiteral("name"),
                                    QStringLiteral("Kitchen plug")));
 
         QVERIFY(zwave().changeNode(TestZWave::homeNetworkUuid(), TestZWave::SwitchId, QStringLiteral("initialized"),
                                    false));
-        QTRY_VERIFY(find(QStringLiteral("zwaveNodeBusy"), topPage())->property("running").toBool());
-        QVERIFY(!find(QStringLiteral("zwaveNodeDetails"), topPage())->property("visible").toBool());
+        QObject *busy = find(QStringLiteral("zwaveNodeBusy"), topPage());
+        QVERIFY(busy);
+        QTRY_VERIFY(busy->property("running").toBool());
+        QVERIFY(!details->property("visible").toBool());
         shoot(QStringLiteral("zwave-node-busy"));
         QVERIFY(zwave().changeNode(TestZWave::homeNetworkUuid(), TestZWave::SwitchId, QStringLiteral("initialized"),
                                    true));
-        QTRY_VERIFY(find(QStringLiteral("zwaveNodeDetails"), topPage())->property("visible").toBool());
+        QTRY_VERIFY(details->property("visible").toBool());
         click(find(QStringLiteral("backButton")));
         QTRY_VERIFY(topPageIs(QStringLiteral("zwaveNetworkPage")));
         click(find(QStringLiteral("backButton")));
@@ -309,12 +411,16 @@ private slots:
 
     void networksAreResetAndRemovedOnlyWhenConfirmedWithTheAnswerInWords()
     {
+        const QUuid added = addedNetwork();
+        openFetchedZWaveSettings();
         // A reset the controller does not answer in time.
         zwave().errors.insert(QStringLiteral("ZWave.FactoryResetNetwork"), QStringLiteral("ZWaveErrorTimeout"));
-        QObject *homeRow = find(QStringLiteral("zwaveNetwork_/dev/ttyACM0"), topPage());
+        QObject *homeRow = nullptr;
+        QTRY_VERIFY((homeRow = find(QStringLiteral("zwaveNetwork_/dev/ttyACM0"), topPage())));
         click(find(QStringLiteral("zwaveNetworkMenuButton"), homeRow));
         trigger(find(QStringLiteral("zwaveFactoryResetItem"), homeRow));
         QObject *resetDialog = find(QStringLiteral("zwaveFactoryResetDialog"));
+        QVERIFY(resetDialog);
         QTRY_VERIFY(resetDialog->property("opened").toBool());
         QVERIFY(QMetaObject::invokeMethod(resetDialog, "reject"));
         QVERIFY(server().waitFor([&]() { return !resetDialog->property("visible").toBool(); }));
@@ -329,14 +435,16 @@ private slots:
         shoot(QStringLiteral("zwave-settings-answer"));
 
         QObject *addedRow = find(QStringLiteral("zwaveNetwork_/dev/ttyUSB0"), topPage());
+        QVERIFY(addedRow);
         click(find(QStringLiteral("zwaveNetworkMenuButton"), addedRow));
         trigger(find(QStringLiteral("zwaveRemoveNetworkItem"), addedRow));
         QObject *removeDialog = find(QStringLiteral("zwaveRemoveNetworkDialog"));
+        QVERIFY(removeDialog);
         QTRY_VERIFY(removeDialog->property("opened").toBool());
         QVERIFY(QMetaObject::invokeMethod(removeDialog, "accept"));
         QVERIFY(server().waitForRequest(QStringLiteral("ZWave.RemoveNetwork")));
         QCOMPARE(server().lastRequest(QStringLiteral("ZWave.RemoveNetwork")).params.value(QStringLiteral("networkUuid")).toUuid(),
-                 m_addedNetwork);
+                 added);
         QTRY_COMPARE(find(QStringLiteral("zwaveNetworkList"), topPage())->property("count").toInt(), 1);
         QTRY_COMPARE(text(QStringLiteral("zwaveSettingsAnswer")), QStringLiteral("Done: “Remove the network”."));
         backToThings();

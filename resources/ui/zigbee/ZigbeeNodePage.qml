@@ -206,7 +206,10 @@ Item {
                         Layout.fillWidth: true
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
-                        text: modelData.type === ZigbeeNode.ZigbeeNodeBindingTypeGroup
+                        // A page dropped together with the settings page
+                        // sees its node's bindings deleted before its rows.
+                        text: !modelData ? ""
+                              : modelData.type === ZigbeeNode.ZigbeeNodeBindingTypeGroup
                               ? qsTr("%1 of endpoint %2 to group %3").arg(texts.clusterText(modelData.clusterId))
                                     .arg(modelData.sourceEndpointId).arg(texts.hex16(modelData.groupAddress))
                               : qsTr("%1 of endpoint %2 to %3, endpoint %4").arg(texts.clusterText(modelData.clusterId))
