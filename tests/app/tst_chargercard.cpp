@@ -383,6 +383,34 @@ private slots:
         QCOMPARE(lastSentConfiguration().value(QStringLiteral("targetPercentage")).toInt(), settled - 15);
     }
 
+    // A target the server tells while an arrow key is held (another
+    // client's, or the echo of an earlier step) takes none of the steps
+    // taken: the held value is sent when the key is let go.
+    void aTargetToldWhileAStepIsHeldUndoesNoStep()
+    {
+        auto *target = qobject_cast<QQuickItem *>(find(QStringLiteral("targetPercentageBox"), card()));
+        QVERIFY(target);
+        bringIntoView(target);
+        const int start = target->property("value").toInt();
+        QVERIFY(start > 20);
+        const int requests = configurationRequests();
+        target->forceActiveFocus();
+        QTest::keyPress(window(), Qt::Key_Down);
+        QCOMPARE(target->property("value").toInt(), start - 5);
+
+        setStoredConfiguration(QStringLiteral("targetPercentage"), start + 10);
+        server().sendNotification(QStringLiteral("ZintuEnergy.ChargingConfigurationChanged"),
+                                  {{QStringLiteral("chargingConfiguration"), storedConfiguration()}});
+        QVERIFY(sync());
+        QCOMPARE(target->property("value").toInt(), start - 5);
+        QTest::keyPress(window(), Qt::Key_Down);
+        QCOMPARE(target->property("value").toInt(), start - 10);
+        QTest::keyRelease(window(), Qt::Key_Down);
+        waitForAnswer(requests);
+        QCOMPARE(lastSentConfiguration().value(QStringLiteral("targetPercentage")).toInt(), start - 10);
+        QTRY_COMPARE(target->property("value").toInt(), start - 10);
+    }
+
     // Stopping asks the charger to stop (it cuts nothing that stays), and
     // the card switches it on again; the answers show at the card's foot
     // with its others and go once the charger does something else.

@@ -331,7 +331,12 @@ Frame {
                     from: 1
                     to: 100
                     editable: true
-                    value: card.configuration ? card.configuration.targetPercentage : 80
+                    // The server's target, shown unless a step is held: a
+                    // change told meanwhile (the echo of an earlier step, say)
+                    // would undo the steps taken so far.
+                    readonly property int serverTarget: card.configuration ? card.configuration.targetPercentage : 80
+                    value: serverTarget
+                    onServerTargetChanged: if (!stepping()) value = serverTarget
                     // Whole numbers from 1 to 100, with or without the unit:
                     // only digits and the unit can be typed, and a number out
                     // of range is undone, never sent.
@@ -381,8 +386,15 @@ Frame {
                             return
                         if (pressed)
                             valueAtPress = value
-                        else if (value !== valueAtPress)
+                        else
+                            letGo()
+                    }
+                    // Sends a held step's value, or shows the server's again.
+                    function letGo() {
+                        if (value !== valueAtPress)
                             sendTarget()
+                        else
+                            value = serverTarget
                     }
                     function isStepKey(key) {
                         return key === Qt.Key_Up || key === Qt.Key_Down || key === Qt.Key_PageUp || key === Qt.Key_PageDown
@@ -398,8 +410,7 @@ Frame {
                         if (event.isAutoRepeat || !keyMoving || !isStepKey(event.key))
                             return
                         keyMoving = false
-                        if (value !== valueAtPress)
-                            sendTarget()
+                        letGo()
                         // The indicator is let go after this: nothing more to send.
                         valueAtPress = value
                     }
