@@ -53,11 +53,7 @@ ChargingConfiguration *ChargingConfigurations::getChargingConfiguration(const QU
 void ChargingConfigurations::addChargingConfiguration(ChargingConfiguration *configuration)
 {
     appendItem(configuration);
-    const auto announce = [this, configuration](int role) {
-        const int row = rowOf(configuration);
-        if (row >= 0)
-            emit dataChanged(index(row), index(row), {role});
-    };
+    const auto announce = [this, configuration](int role) { announceItemChange(configuration, {role}); };
     connect(configuration, &ChargingConfiguration::assignedCarIdChanged, this,
             [announce]() { announce(RoleAssignedCarId); });
     connect(configuration, &ChargingConfiguration::chargingModeChanged, this,

@@ -52,11 +52,7 @@ void ChargingSchedules::setSchedules(const QList<ChargingSchedule *> &schedules)
 void ChargingSchedules::addChargingSchedule(ChargingSchedule *schedule)
 {
     appendItem(schedule);
-    const auto announce = [this, schedule](int role) {
-        const int row = rowOf(schedule);
-        if (row >= 0)
-            emit dataChanged(index(row), index(row), {role});
-    };
+    const auto announce = [this, schedule](int role) { announceItemChange(schedule, {role}); };
     connect(schedule, &ChargingSchedule::startDateTimeChanged, this, [schedule, announce]() {
         qCDebug(dcZintuEnergy()) << "Schedule changed start time"
                                  << schedule->startDateTime().toString(logDateTimeFormat);

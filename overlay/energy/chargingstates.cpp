@@ -55,11 +55,7 @@ ChargingState *ChargingStates::getChargingState(const QUuid &evChargerThingId) c
 void ChargingStates::addChargingState(ChargingState *state)
 {
     appendItem(state);
-    const auto announce = [this, state](int role) {
-        const int row = rowOf(state);
-        if (row >= 0)
-            emit dataChanged(index(row), index(row), {role});
-    };
+    const auto announce = [this, state](int role) { announceItemChange(state, {role}); };
     connect(state, &ChargingState::modeChanged, this, [announce]() { announce(RoleMode); });
     connect(state, &ChargingState::overloadProtectionActiveChanged, this,
             [announce]() { announce(RoleOverloadProtectionActive); });

@@ -69,11 +69,7 @@ ScoreEntry *ScoreEntries::getLatest() const
 void ScoreEntries::addScoreEntry(ScoreEntry *entry)
 {
     appendItem(entry);
-    const auto announce = [this, entry](int role) {
-        const int row = rowOf(entry);
-        if (row >= 0)
-            emit dataChanged(index(row), index(row), {role});
-    };
+    const auto announce = [this, entry](int role) { announceItemChange(entry, {role}); };
     connect(entry, &ScoreEntry::valueChanged, this, [announce]() { announce(RoleValue); });
     connect(entry, &ScoreEntry::weightingChanged, this, [announce]() { announce(RoleWeighting); });
     connect(entry, &ScoreEntry::linearWeightingChanged, this, [announce]() { announce(RoleLinearWeighting); });
