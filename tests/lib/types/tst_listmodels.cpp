@@ -54,9 +54,6 @@ struct ListFixture
     // below it views and proxies read Qt's own roles (text, alignment...).
     QHash<int, QByteArray> roles;
     bool hasCount = true;
-    // A list whose roles hold values that are no text (a list of uuids)
-    // gets the tester's warnings rather than its failures.
-    QAbstractItemModelTester::FailureReportingMode testerMode = QAbstractItemModelTester::FailureReportingMode::Fatal;
 };
 
 // The roles are given by their place after Qt::UserRole.
@@ -182,12 +179,10 @@ private slots:
                 &Repositories::addRepository,
                 [](const Repositories *l, int n) { return l->getRepository(idFor(n).toString()); },
                 {{0, "id"}, {1, "displayName"}, {2, "enabled"}});
-        ListFixture users = fixture<Users, UserInfo>(
+        QTest::newRow("Users") << fixture<Users, UserInfo>(
                 [](int n) { return new UserInfo(QStringLiteral("user%1").arg(n)); }, &Users::insertUser,
                 [](const Users *l, int n) { return l->getUserInfo(QStringLiteral("user%1").arg(n)); },
                 {{0, "username"}, {1, "displayName"}, {2, "email"}, {3, "scopes"}, {4, "allowedThingIds"}});
-        users.testerMode = QAbstractItemModelTester::FailureReportingMode::Warning;
-        QTest::newRow("Users") << users;
         QTest::newRow("TokenInfos") << fixture<TokenInfos, TokenInfo>(
                 [](int n) {
                     return new TokenInfo(idFor(n), QStringLiteral("user"), QStringLiteral("device"),
@@ -278,7 +273,7 @@ private slots:
     {
         QFETCH(ListFixture, list);
         std::unique_ptr<QAbstractItemModel> model(list.create());
-        QAbstractItemModelTester tester(model.get(), list.testerMode);
+        QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         QCOMPARE(model->roleNames(), list.roles);
         QCOMPARE(model->rowCount(), 0);
